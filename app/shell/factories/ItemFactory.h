@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+
+class BaseRectItem;
+class QJsonObject;
+
+/// Turns item records back into items. Filled at start-up by TessaryApplication::RegisterItemTypes().
+class ItemFactory
+{
+public:
+    /// Builds an empty item with a null uid; the record supplies everything else.
+    using Creator = std::function<QSharedPointer<BaseRectItem>()>;
+
+    static ItemFactory* Get();
+
+    /// `typeName` is the class name, as records hold it in "type". Replaces an earlier creator of that name.
+    void RegisterItemType(const QString& typeName, Creator creator);
+
+    /// Null when the record's "type" is not registered.
+    QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record) const;
+
+private:
+    QMap<QString, Creator> m_creators;
+};
