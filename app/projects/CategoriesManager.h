@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/projects/Category.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+/// Stores the project categories and which project, named by its absolute folder path, belongs to which.
+/// The null id stands for no category. Every change is saved before its signal is emitted. GUI thread only.
+class CategoriesManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The application's store, in its data folder; loaded on the first call.
+    static CategoriesManager* Get();
+
+    /// A store kept in the file `storagePath`, which is read here and never again.
+    explicit CategoriesManager(const QString& storagePath);
+
+    // Categories
+
+    Category CreateCategory(const QString& name, const QColor& color, const QString& iconName);
+    /// Replaces the whole record that has the same id.
+    void UpdateCategory(const Category& category);
+    /// Its projects become uncategorised.
+    void DeleteCategory(const QUuid& id);
+    /// In display order.
+    QList<Category> GetAllCategories() const;
+    /// A record with a null id when there is none.
+    Category GetCategory(const QUuid& id) const;
+
+    // Order
+
+    /// The indices count in stored order, which then becomes the display order.
+    void MoveCategory(int from, int to);
+    /// Takes the ids of all categories, in display order.
+    void UpdateCategoriesSortOrder(const QList<QUuid>& ids);
+
+    // Projects
+
+    void AssignProjectToCategory(const QString& projectPath, const QUuid& categoryId);
+    void RemoveProjectFromCategory(const QString& projectPath);
+    QUuid GetProjectCategory(const QString& projectPath) const;
+    QStringList GetProjectsInCategory(const QUuid& categoryId) const;
+
+signals:
+    void CategoryAdded(const Category& category);
+    void CategoryUpdated(const Category& category);
+    void CategoryRemoved(const QUuid& category_id);
+    void CategoryOrderChanged();
+    void ProjectCategoryChanged(const QString& project_path, const QUuid& category_id);
+
+private:
+    qsizetype IndexOf(const QUuid& id) const;
+    /// Gives each category its index in `ids` as its sort order; true when any changed.
+    bool ApplySortOrder(const QList<QUuid>& ids);
+    void LoadFromJson();
+    void SaveToJson() const;
+
+    QString m_storagePath;
+    QList<Category> m_categories;
+    QHash<QString, QUuid> m_categoryByProject;
+};

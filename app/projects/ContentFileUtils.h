@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+/// Decides which files belong in a project's content folder, and puts them there without piling up copies.
+/// File operations return the resulting absolute path, or an empty string on failure, and show nothing.
+namespace contentfileutils {
+
+// Kinds and the storage policy. The policy comes from the preferences, which belong to the GUI thread.
+
+enum class EContentKind { Image, Gif, Video, Audio, Pdf, Svg };
+
+/// For each kind, whether imported files are copied into the content folder or shown from where they are.
+struct ContentStoragePolicy {
+    bool copyImages = false;
+    bool copyGifs = false;
+    bool copyVideos = false;
+    bool copyAudio = false;
+    bool copyPdfs = false;
+    bool copySvg = false;
+
+    bool ShouldCopy(EContentKind kind) const;
+};
+
+ContentStoragePolicy ContentStoragePolicyFromPreferences();
+bool ShouldCopyContentKindToContentFolder(EContentKind kind);
+
+bool IsAnimatedImageFile(const QString& path);
+
+/// By suffix; animated images of any format are EContentKind::Gif. None for anything but an existing file.
+std::optional<EContentKind> ContentKindForFile(const QString& path);
+
+/// Whether importing `path` would leave it in the content folder. Changes nothing.
+bool WillStoreFileInContentFolder(const QDir& contentFolder, const QString& path, bool force = false);
+
+// Paths and names
+
+/// False for a QDir made from an empty path, which stands for the absence of a folder.
+bool HasContentFolder(const QDir& folder);
+
+/// Resolves links, and is case-sensitive on every platform. A folder is inside itself.
+bool IsPathInsideFolder(const QString& folder, const QString& path);
+
+inline constexpr int kMaxFileNameNumber = 99999;
+
+/// "photo.jpg" and 2 give "photo-2.jpg"; 0 gives the name itself.
+QString FileNameWithSuffix(const QString& fileName, int number);
+
+/// The first numbered form of `fileName` that nothing in the folder has, in any letter case.
+QString UniqueContentFileName(const QDir& folder, const QString& fileName);
+
+/// The file's path with its fingerprint for a name. Moves nothing.
+QString ContentHashPathForFile(const QString& path);
+
+/// The content files that only removed items refer to. `allItemPaths` includes the paths of the removed items.
+QSet<QString> PathsToRemoveWithSelectedItems(const QList<QString>& allItemPaths, const QList<QString>& removedItemPaths,
+                                             const QDir& contentFolder);
+
+// Comparing files
+
+/// Cheap, but blind to the middle of large files. Empty files have no fingerprint.
+bool HaveSameContentFingerprint(const QString& pathA, const QString& pathB);
+
+/// Reads both files up to their first difference.
+bool HaveSameBytes(const QString& pathA, const QString& pathB);
+
+// Moving files in
+
+/// Never overwrites: reuses an identical file of the same name, or copies under a numbered name.
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath);
+
+/// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was.
+QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path);
+
+/// Never overwrites: drops the source when the target is identical, and takes a numbered name when it differs.
+QString MoveToContentPath(const QString& sourcePath, const QString& targetPath);
+
+/// Moves the source onto the target, which is replaced whole or not at all.
+QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath);
+
+/// Copies the source onto the target, which is replaced whole or not at all.
+bool CopyFileOver(const QString& sourcePath, const QString& targetPath);
+
+} // namespace contentfileutils

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/shell/SubsystemRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QPixmap;
+class QWidget;
+
+enum class ProjectItem { MainBoardFile = 1, ContentFolder = 2 };
+
+/// Names a project: a folder with a main board file and a content folder for media, generated files and notes.
+/// It is only a name; validity and thumbnail are read from disk on each call. The statics belong to the GUI thread.
+class Project
+{
+    Q_DECLARE_TR_FUNCTIONS(Project)
+
+public:
+    /// A missing or empty folder, a file-system root or no path at all gives "DefaultProject" in the default root.
+    explicit Project(const QDir& folder);
+
+    bool IsValid() const;
+    QDir GetFolder() const { return m_folder; }
+    QDir GetContentFolder() const;
+    QString GetMainBoardFilePath() const;
+    QString GetProjectFileName() const;
+    QString GetProjectName() const;
+
+    /// The picture stored in the main board file; null when there is none.
+    QPixmap GetThumbnail() const;
+    /// A null pixmap clears it. On false the board file is as it was.
+    bool UpdateThumbnail(const QPixmap& thumbnail);
+
+    /// Removes the content folder's direct sub-folders that hold nothing visible, except the protected ones.
+    void RemoveEmptyFolders();
+    static QList<QString> ProtectedContentFolders();
+
+    // Project folders
+
+    static bool IsValidProjectFolder(const QDir& folder);
+    static bool IsValidFolderForNewProject(const QDir& folder, QString* errorMessage = nullptr);
+    /// Creates the folder and its content folder; the board file is the caller's to write.
+    static bool CreateEmptyProjectStructureAt(const QDir& folder);
+    static QDir AskUserForNewProjectLocation(bool& accepted, QWidget* parent);
+
+    // The current project: that of the board being shown
+
+    /// Never null, and the same object for the life of the process. Not valid until a project is set.
+    static Project* GetCurrent();
+    static void SetCurrentProject(const Project& project);
+
+    /// The absolute form of a path relative to the content folder, whether or not the file exists.
+    /// Any other path, one that climbs out of the folder included, comes back unchanged.
+    static QString ResolveContentRelativePath(const QString& path);
+    /// Like ResolveContentRelativePath(), but only when something exists there.
+    static QString CheckInContentFolderIfNotExists(const QString& path);
+    /// The path a board should use for the file: that of a copy in the content folder when the storage policy asks for
+    /// one, else its own. Empty when it is no file or the copy fails.
+    static QString ImportFileIntoContentFolder(const QString& path);
+
+    // Project subsystems
+
+    static void SetSubsystemRegistry(SubsystemRegistry* registry) { s_registry = registry; }
+    static SubsystemRegistry* GetSubsystemRegistry() { return s_registry; }
+
+    /// Null when the open project has no such subsystem.
+    template <typename T>
+    static T* GetSubsystem()
+    {
+        return s_registry ? s_registry->GetProjectSubsystem<T>() : nullptr;
+    }
+
+private:
+    QDir m_folder;
+    QHash<ProjectItem, QString> m_paths;
+
+    static inline SubsystemRegistry* s_registry = nullptr;
+};
+
+/// home/organisation/application/Projects. Creates nothing.
+QDir GetDefaultProjectsFolder();
+
+/// Where projects are listed and created: the configured root when it is usable, else the default one, created here.
+QDir GetProjectsFolder();
+
+/// Any folder that is not itself a project.
+bool IsValidProjectsRoot(const QDir& folder);
+
+/// The current project's content folder. Without a project the result has no path, which QDir takes for the working
+/// directory: test it with contentfileutils::HasContentFolder(), or use GetWritableCacheFolder().
+QDir GetCacheFolder();
+
+/// Where downloaded and generated files go: GetCacheFolder(), or without a project the application's cache location,
+/// created when missing.
+QDir GetWritableCacheFolder();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+/// Remembers projects wherever they lie, and which ones the user has taken off the projects page.
+/// Everything is on disk, one small file for each. Paths are compared as exact strings: pass absolute ones.
+namespace projects_memory {
+
+/// Also brings back the board's project if it was forgotten.
+void AddKnownProject(const QString& boardFilePath);
+bool IsKnownProject(const QString& boardFilePath);
+void RemoveKnownProject(const QString& boardFilePath);
+
+/// The board files of known projects that still exist, in no order.
+QList<QString> GetKnownProjects();
+
+/// Drops the known projects whose board file is gone.
+void RemoveMissingProjects();
+
+void ForgetProject(const QString& folderPath);
+bool IsProjectForgotten(const QString& folderPath);
+
+} // namespace projects_memory

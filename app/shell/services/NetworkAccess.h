@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class QNetworkAccessManager;
+
+/// The manager that carries every request of the application, created on first use. GUI thread only.
+/// Its replies delete themselves once finished: hold them in a QPointer and never delete them.
+QNetworkAccessManager* GetNetworkAccessManager();
+
+/// Aborts all running requests and releases the shared manager. The next use creates a new one.
+void ShutdownNetworkAccessManager();
+
+/// Request headers of a desktop web browser, for sites that turn other clients away.
+QMap<QString, QString> GetCommonHeaders();
