@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSharedPointer>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace hx {
+
+/// Keeps downscaled copies of images (levels of detail) in memory and on disk, so that painting never waits for a
+/// decode. Level 0 is full size and each further level halves the sides.
+/// Use it from the GUI thread; callbacks arrive there too.
+class ImageDiskLodCache
+{
+public:
+    static constexpr int kMaxLod = 3;
+    using LevelKeys = std::array<QString, kMaxLod + 1>;
+
+    /// One wanted level of one source.
+    struct Request {
+        QString sourcePath;
+        /// Part of the key, so a changed file gets new entries.
+        qint64 sourceMtimeSecs = 0;
+        int level = 0;
+        bool grayscale = false;
+        qint64 pageIndex = 0;
+        /// Tells renderings of one page at different scales apart.
+        int scaleKey = 0;
+        /// The size of level 0; read from the source file when invalid.
+        QSize baseSize;
+        /// Produces the image at the given size, on a worker thread. When empty, the source file is decoded.
+        std::function<QImage(QSize)> renderFn;
+        /// MakeCacheKey() of each level, for callers that ask at every paint. Empty entries are computed.
+        LevelKeys levelKeys;
+        /// Identifies the asking object, which is then called back once however often it asks; 0 is anonymous.
+        quintptr requester = 0;
+        /// Asked just before the callback; empty means yes.
+        std::function<bool()> stillWanted;
+    };
+
+    struct Stats {
+        int memoryEntries = 0;
+        qint64 memoryBytes = 0;
+        /// Entries being loaded or queued.
+        int inFlight = 0;
+        /// Entries that somebody waits for.
+        int waitingKeys = 0;
+        quint64 generation = 0;
+    };
+
+    /// The cache that the whole process shares.
+    static ImageDiskLodCache& Get();
+
+    ImageDiskLodCache();
+    /// Waits for the running loads.
+    ~ImageDiskLodCache();
+
+    /// The wanted level when it is in memory. Otherwise the nearest level that is, or null, while the wanted one
+    /// loads; `onReady` is called when that has finished or failed. After a failure the entry is left alone for a
+    /// while, and requests for it are not called back.
+    QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
+
+    // Releasing memory. Disk files stay, and a pixmap lives on for whoever still holds it.
+    void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,
+                              int pageIndex = 0, int scaleKey = 0);
+    void ReleaseHigherResThan(const LevelKeys& levelKeys, int level);
+    void ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int pageIndex = 0,
+                               int scaleKey = 0);
+    /// Also forgets all requests and failures: loads under way insert nothing and call nobody.
+    void ClearMemoryCache();
+    /// Deletes the cache's own files, and nothing else that the folder holds.
+    void ClearDiskCache();
+
+    // Configuration
+    void SetMemoryLruLimit(int entries);
+    /// 0 means no limit.
+    void SetMemoryLimitBytes(qint64 bytes);
+    /// 0 means no limit.
+    void SetDiskLimitBytes(qint64 bytes);
+    /// Empty restores the default location.
+    void SetCustomCacheDir(const QString& dir);
+    QString DiskCacheDir() const;
+    Stats GetStats() const;
+
+    // Keys and paths
+    static QString MakeCacheKey(const Request& request);
+    static QString HashKeyToFileName(const QString& key);
+    static int ClampLod(int level);
+    /// 1, 2, 4 or 8.
+    static int LodScaleDivisor(int level);
+    QString DiskPathForKey(const QString& key) const;
+    QString DiskPathForRequest(const Request& request) const;
+
+private:
+    Q_DISABLE_COPY_MOVE(ImageDiskLodCache)
+
+    QString DiskPathForLevel(const Request& request, int level) const;
+    QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
+    void ScheduleRequestIfNeeded(const Request& request, const QString& diskPath, std::function<void()> onReady);
+    void StartPendingLoads();
+    void LoadOrBuildInWorker(const Request& request, const QString& diskPath);
+    void FinishLoadOnGui(const QString& diskPath, const QImage& image, const QString& sourcePath);
+    void FinishFailureOnGui(const QString& diskPath);
+    void ReleaseLevelsBelow(const Request& request, int endLevel);
+
+    struct Self;
+    std::unique_ptr<Self> self;
+};
+
+} // namespace hx

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+
+namespace hx::ui {
+class UserPreferences;
+}
+
+namespace hx::input {
+
+/// Dynamic property of a registered action: its default shortcut in portable text form.
+inline constexpr char kActionDefaultShortcutProperty[] = "action_default_shortcut";
+/// Dynamic property of a registered action: where its shortcut is active; see ui::ShortcutContextsOverlap().
+inline constexpr char kActionShortcutContextProperty[] = "action_shortcut_context";
+
+/// The registry of the application's actions by id (the object name), and the buttons and modifiers with which
+/// pointer input is read. It owns no action; a destroyed action leaves it. GUI thread only.
+class InputManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The newest instance is the one Get() returns.
+    explicit InputManager(QObject* parent = nullptr);
+
+    /// Null while there is no instance.
+    static QPointer<InputManager> Get();
+
+    void RegisterAction(QAction* action);
+    void UnregisterAction(QAction* action);
+    QAction* GetAction(const QString& id) const;
+    /// In registration order.
+    QList<QAction*> GetActions() const { return m_actions; }
+
+    /// Gives every action that has a setting in the "shortcuts" category that setting's key sequence.
+    void ApplyOverrides(const ui::UserPreferences* preferences);
+
+    /// Every action that shares its shortcut with another, whatever their contexts.
+    QList<QAction*> FindConflictingActions() const;
+    /// The actions other than `id` that are bound to `shortcut` (portable text) in a context overlapping `context`.
+    QList<QAction*> FindConflictingActionsFor(const QString& shortcut, const QString& id, const QString& context) const;
+
+    /// The key of Shift, Control or Alt; Qt::Key_unknown for anything else.
+    static Qt::Key ModifierToKey(Qt::KeyboardModifier modifier);
+
+    /// Drags a floating panel or a window; a framed window only with exactly `moveWidgetModifiers` held.
+    Qt::MouseButton moveWidgetButton = Qt::RightButton;
+    Qt::KeyboardModifiers moveWidgetModifiers = Qt::NoModifier;
+    Qt::KeyboardModifier snapModifier = Qt::ShiftModifier;
+    Qt::MouseButton selectButton = Qt::LeftButton;
+    Qt::MouseButton panButton = Qt::MiddleButton;
+    Qt::KeyboardModifier extendSelectionModifier = Qt::ShiftModifier;
+    /// Pans and zooms inside an item's frame instead of the view.
+    Qt::KeyboardModifier localPanZoomModifier = Qt::AltModifier;
+    /// Lets an item that keeps its proportions be scaled freely.
+    Qt::KeyboardModifier freeScaleModifier = Qt::ControlModifier;
+    /// Frames everything, and returns to the previous view when pressed again.
+    Qt::Key overviewKey = Qt::Key_Space;
+
+private:
+    void Forget(const QAction* action);
+
+    QList<QAction*> m_actions;
+    QHash<QString, QAction*> m_actionsById;
+};
+
+} // namespace hx::input

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+/// Text helpers without state, safe on any thread.
+namespace hx::stringutils {
+
+// Images in dropped or pasted HTML, which may arrive escaped as a JSON string
+
+/// The best source of every img tag that is not inline data, in document order.
+QList<QUrl> FetchUrlsFromHtml(const QString& html);
+/// The images embedded as Base64 data; one that does not decode is a null image in the list.
+QList<QImage> FetchImageFromUrlBase64(const QString& html);
+bool HtmlHasBase64Image(const QString& html);
+/// The image address that an image search's result URL carries in its query, or an empty URL.
+QUrl ExtractImageUrlFromQuery(const QUrl& url);
+
+// Names and search
+
+/// How well `text` matches `query`, from 0 to 1, ignoring case and accents.
+float TokenBasedSimilarity(const QString& query, const QString& text);
+/// The initials of the words that begin with a letter, at most `maxLength` of them.
+QString GetAbbreviation(const QString& text, int maxLength);
+
+} // namespace hx::stringutils
