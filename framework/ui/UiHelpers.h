@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/ui/theme/UiEnums.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLayout;
+class QWidget;
+
+namespace hx::ui {
+
+// Colours
+
+double sRGBtoLinear(double channel);
+/// Relative luminance of linear components.
+double Luminance(double red, double green, double blue);
+/// Whether black reads better on `color` than white does. Alpha is ignored.
+bool IsLightColor(const QColor& color);
+QColor GetTextColorFor(const QColor& background);
+QColor GetBorderColorFor(const QColor& fill);
+QColor GetDisabledTextColor(const QColor& background);
+/// `color` with its alpha replaced by `alpha` (0 to 1).
+QColor WithAlphaF(QColor color, float alpha);
+/// Scales the saturation by `amount` percent (-100 to 100) and keeps the colour's spec.
+QColor saturate(const QColor& color, float amount);
+/// Like saturate(), but leaves the result in the HSL spec.
+QColor saturate_fast(const QColor& color, float amount);
+
+// Style sheets for input fields, from the theme's present colours. `selector` is a class such as "QLineEdit".
+
+QString GetFocusBorderStyleSheet(const QString& selector, int borderWidth);
+QString GetDangerBorderStyleSheet(const QString& selector, int borderWidth);
+
+// Widgets
+
+/// Empties `layout`, nested layouts included; its widgets are silenced, hidden and deleted later. Accepts null.
+void ClearLayout(QLayout* layout);
+/// Takes the focus out of `widget`, hides it and deletes it later. Accepts null.
+void RetireWidget(QWidget* widget);
+/// Where a popup of `size` goes: `margin` pixels above the global point `anchor`, else below it, on its screen.
+QRect FindSafePopupPosition(const QPoint& anchor, const QSize& size, int margin);
+/// Qt does not tell when a window manager has tiled a window, so no window counts as snapped.
+bool IsSnappedToScreen(QWidget* widget);
+
+// Display names
+
+/// "UpperCamelCase" gives "Upper Camel Case".
+QString UpperCamelCaseToDisplayName(const QString& name);
+/// "MAX_ROLE" gives "Max role".
+QString UpperCaseToDisplayName(const QString& name, const QString& separator = QStringLiteral("_"));
+/// Not translated.
+QString RoleToString(ERole role);
+
+// TODO(widgets): add ToJson(const CurveProfile&) and CurveProfileFromJson(const QJsonObject&), which forward to
+// CurveProfile::ToJson() and CurveProfile::FromJson().
+
+} // namespace hx::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QSvgRenderer>
+
+namespace hx::ui {
+
+/// Keeps one renderer for each SVG file and renders tinted icons. GUI thread only.
+class SvgRendererFactory
+{
+public:
+    static SvgRendererFactory* Get();
+
+    /// Null when there is no file at `path`. `parent` owns the renderer if this call creates it; without one the
+    /// application does.
+    QSvgRenderer* GetRenderer(const QString& path, QObject* parent = nullptr);
+    /// Deletes the renderer of `path`. Pixmaps already rendered stay in the pixmap cache.
+    void Invalidate(const QString& path);
+
+    /// The SVG at the size of its view box, kept in QPixmapCache; null when it cannot be read. An invalid `tint`
+    /// keeps its own colours, an empty `cacheKey` is derived from the arguments and `force` renders it anew.
+    QPixmap RenderToPixmap(const QString& path, const QColor& tint = {}, const QString& cacheKey = {},
+                           float rotationDegrees = 0, bool force = false);
+
+private:
+    QHash<QString, QPointer<QSvgRenderer>> m_renderers;
+};
+
+} // namespace hx::ui
