@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/ui/components/containers/Panel.h"
+
+#include <QList>
+#include <QPointer>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace hx::ui {
+struct NotificationData;
+}
+
+namespace hx::ui::widgets {
+
+class NotificationTray;
+
+/// The popup that lists the notification history, with a remove mark on every row.
+class NotificationTrayPopup : public components::Panel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidthPx = 360;
+    static constexpr int kMaxHeightPx = 400;
+
+    explicit NotificationTrayPopup(QWidget* parent = nullptr);
+
+    void SetTray(NotificationTray* tray);
+    void Rebuild();
+    /// Shows the popup with its top-left corner at `globalPos`, or as near as the screen allows.
+    void ShowAt(const QPoint& globalPos);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void popupClosed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* CreateRow(const NotificationData& data);
+
+    QPointer<NotificationTray> m_tray;
+    QLabel* m_emptyLabel;
+    QScrollArea* m_scrollArea;
+    QVBoxLayout* m_listLayout;
+    /// One for each entry of the history, in its order.
+    QList<QObject*> m_removeMarks;
+};
+
+} // namespace hx::ui::widgets

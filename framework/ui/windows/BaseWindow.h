@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+
+class ResizeMoveEventFilter;
+
+namespace hx::input {
+class InputManager;
+}
+
+/// The base of every top-level window: frameless, always-on-top, full-screen and opacity modes, edge grips and
+/// dragging, and a state that is saved when the window closes.
+class BaseWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit BaseWindow(hx::input::InputManager* inputManager, QWidget* parent = nullptr);
+    ~BaseWindow() override;
+
+    hx::input::InputManager* GetInputManager() const { return m_inputManager; }
+    ResizeMoveEventFilter* GetResizeMoveFilter() const { return m_resizeMoveFilter; }
+
+    /// The mode in which the window shows nothing but its content: no frame and no menu bar.
+    bool IsFrameless() const { return m_frameless; }
+    void SetFrameless(bool frameless);
+    void ToggleFrameless();
+
+    bool IsAlwaysOnTop() const;
+    void SetAlwaysOnTop(bool onTop);
+    void ToggleAlwaysOnTop();
+
+    bool IsFullScreen() const { return isFullScreen(); }
+    /// Leaving full screen returns to the maximised state if the window came from there.
+    void SetFullScreen(bool fullScreen);
+    void ToggleFullScreen();
+    void ToggleMaximized();
+
+    void IncreaseWindowOpacity();
+    void DecreaseWindowOpacity();
+    void ResetWindowOpacity();
+
+    /// Leaves full screen first, so that it is never restored.
+    void SaveWindowStateToSettings();
+    /// Call once while setting the window up; the constructor restores nothing.
+    void RestoreWindowStateFromSettings();
+
+    /// Whether the button now being released has dragged the window, and so was no click.
+    bool WasWindowJustDragged() const;
+
+signals:
+    void FramelessChanged(bool frameless);
+    void AlwaysOnTopChanged(bool onTop);
+    void FullScreenChanged(bool fullScreen);
+
+    // For subclasses to emit.
+    void ResizeStarted();
+    void ResizeChanged();
+    void ResizeFinished();
+
+protected slots:
+    virtual void OnEnteredResizeGripInFramelessMode() {}
+    virtual void OnExitedResizeGripInFramelessMode() {}
+
+protected:
+    /// The settings group of the window's state; the class name by default.
+    virtual QString windowStateSettingsKey() const;
+    /// Whether the window has the platform's frame while it is not in frameless mode.
+    virtual bool UsesNativeFrame() const { return true; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ChangeWindowFlag(Qt::WindowType flag, bool on);
+    void SetOpacityStep(int index);
+
+    static constexpr int kNoOpacityStep = -1;
+
+    ResizeMoveEventFilter* m_resizeMoveFilter;
+    hx::input::InputManager* m_inputManager;
+    int m_opacityIndex = kNoOpacityStep;
+    bool m_maximizedBeforeFullScreen = false;
+    bool m_frameless = false;
+};
