@@ -1,0 +1,362 @@
+#pragma once
+
+#include "app/identifiers/BoardTypes.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QList>
+#include <QMargins>
+#include <QSet>
+#include <QSharedPointer>
+#include <QUuid>
+
+#include <memory>
+
+class BaseRectItem;
+class CanvasState;
+class CanvasStateMachine;
+class ItemGroup;
+class QDir;
+class QJsonObject;
+class QTouchEvent;
+class QUndoCommand;
+class QUndoGroup;
+class QUndoStack;
+struct CanvasBookmark;
+struct ViewportTransform;
+
+namespace hx::fileutils {
+class FileChangeDetector;
+}
+namespace hx::ui {
+class UserPreferences;
+}
+
+/// The view of one board. It owns the scene, the items, the undo stack and the interaction states.
+///
+/// Items belong to a registry keyed by uid. Everyone else keeps a uid or a weak pointer and looks the item up again;
+/// a raw pointer that a query returns is good for the current call only.
+///
+/// The view never scrolls. Its scene rectangle is 1 x 1 and so stays in the middle of the viewport: panning moves that
+/// rectangle, zooming changes the view transform.
+///
+/// Each group of members below is implemented in the file named in its heading; the fields are in CanvasSelf.h.
+class Canvas : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    enum ECanvasRenderMode { Normal, HighQuality, Debug };
+    Q_ENUM(ECanvasRenderMode)
+
+    using ItemList = QList<QWeakPointer<BaseRectItem>>;
+
+    // Life, modes and undo (Canvas.cpp)
+
+    Canvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWidget* parent = nullptr);
+    ~Canvas() override;
+
+    /// The canvas that shows `item`, or null.
+    static Canvas* FromItem(const QGraphicsItem* item);
+
+    QUndoGroup* GetUndoGroup() const;
+    QUndoStack* GetUndoStack() const;
+    /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
+    void PushCommand(QUndoCommand* command);
+
+    /// Switching it on cancels a state that edits. Refusing an edit is up to whoever offers it.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const;
+    /// Turns the canvas's own keys off while an item's text is being edited.
+    void SetUIActionsDisabled(bool disabled);
+    bool AreUIActionsDisabled() const;
+
+    void SetContentFolder(const QDir& folder);
+    QDir GetContentFolder() const;
+    hx::fileutils::FileChangeDetector* GetFileChangeDetector() const;
+
+    // The item registry (CanvasRegistry.cpp)
+
+    /// Makes an item from its record without adding it. Null for an unknown type.
+    virtual QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record);
+    /// Neither selects nor records an undo step. An item that already has this uid is removed first.
+    QWeakPointer<BaseRectItem> AddItem(QSharedPointer<BaseRectItem> item);
+    void RemoveItem(const QUuid& uid);
+    void RemoveItem(QSharedPointer<BaseRectItem> item);
+    QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const;
+    /// Removes every item, forgets the undo history and resets the zoom.
+    void ClearBoard(bool clearPixmapCache);
+    /// Stacks siblings of equal z in the order in which they first joined the board, whatever was removed, brought
+    /// back or regrouped since. Runs by itself after every undo step.
+    void RestoreStackingOrder();
+
+    // Finding items (CanvasQueries.cpp)
+
+    /// All registered items, topmost first, or the selected ones in no particular order.
+    ItemList GetCanvasItems(bool selectedOnly) const;
+    /// The items whose shape contains the point.
+    ItemList GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const;
+    /// The scene's items that are a `T` (a class or an interface), registered or not, topmost first.
+    template <typename T>
+    QList<T*> GetCanvasItems(bool selectedOnly) const
+    {
+        return ItemsOfType<T>(GetSceneItems(selectedOnly));
+    }
+    /// The scene's items that are a `T` and meet the circle of `radius` scene units around the point.
+    template <typename T>
+    QList<T*> GetCanvasItems(const QPointF& scenePos, const QList<BaseRectItem*>& exclude, Qt::SortOrder order,
+                             int radius, Qt::ItemSelectionMode mode) const
+    {
+        return ItemsOfType<T>(GetSceneItemsNear(scenePos, exclude, order, radius, mode));
+    }
+    QWeakPointer<BaseRectItem> GetItemUnderMouse(Qt::SortOrder order = Qt::DescendingOrder) const;
+    /// The items whose shape meets the rectangle, topmost first.
+    QList<BaseRectItem*> GetItemsInRect(const QRectF& sceneRect) const;
+    QList<BaseRectItem*> GetVisibleItems() const;
+    ItemList GetMediaPlaybackItems(bool selectedOnly, bool firstOnly) const;
+    QRectF GetItemsRect(const QList<QGraphicsItem*>& items) const;
+    QRectF GetItemsRect(const ItemList& items) const;
+    /// Lets the visible items follow what they are pinned to.
+    void UpdateConstrainedItems();
+
+    // The selection (CanvasSelection.cpp)
+
+    void SelectAllItems();
+    void ReplaceSelectionWith(const ItemList& items);
+    void ReplaceSelectionWith(const QList<QUuid>& uids);
+    void SelectItemUnderMouse();
+    void ToggleItemSelectionUnderMouse();
+    /// Rubber-band selection, which never selects edges.
+    void UpdateSelectionArea(const QRect& sceneRect, bool extend);
+    /// Deselects the items and remembers them for RestoreSelection().
+    void StoreSelection(const ItemList& items);
+    void RestoreSelection();
+    QRectF GetSelectionRect() const;
+    /// Cached until the selection changes or UpdateGizmoRect() runs, as is GetSelectionShapeRect().
+    QRectF GetSelectionBoundingRect() const;
+    QRectF GetSelectionShapeRect() const;
+
+    // Groups (CanvasGroups.cpp). Only DropItemsIntoGroup() records an undo step.
+
+    /// Null when there is nothing to group.
+    QWeakPointer<ItemGroup> CreateGroupFromItems(const ItemList& items, const QUuid& groupUid);
+    QWeakPointer<ItemGroup> CreateGroupFromUuids(const QSet<QUuid>& uids, const QUuid& groupUid);
+    /// Removes the group and returns its former members, which stay where they are.
+    QSet<QUuid> Ungroup(const QUuid& groupUid);
+    void UngroupAllGroups();
+    /// Appends the members of the groups in `items` that are not listed yet.
+    static void IncludeGroupedItems(const Canvas* canvas, ItemList& items);
+    /// Moves the items into the lowest group at the point. A group that loses all its members is dissolved.
+    void DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos);
+    void RefitVisibleGroups();
+    void UpdateGroupLabelTransforms();
+
+    // TODO(canvas): add the groups for selection operations, grouping the selection, the clipboard, deleting,
+    // arrangement and search (with SetSearchProvider and SearchAcrossBoards).
+
+    // The board JSON (CanvasJson.cpp)
+
+    /// With `newUids` the records are copies: they carry fresh uids and are linked among themselves.
+    virtual QJsonObject Serialize(bool selectedOnly, bool newUids);
+    /// Clears the board and restores the view. Creating the items, in the order listed, is up to the caller.
+    virtual void Deserialize(const QJsonObject& board);
+
+    // Zoom, pan and framing (CanvasViewport.cpp)
+
+    float ViewScale() const;
+    /// How much detail to paint: 1 near, 2 and 3 farther out.
+    int GetLODLevel() const;
+    QRect GetViewportSceneRect() const;
+    QPointF GetViewportCenterSceneSpace() const;
+    ViewportTransform GetCurrentViewTransform(const QString& name) const;
+    /// A position that cannot be shown gives the default view.
+    void SetViewTransform(const ViewportTransform& position);
+    /// Jumps to a view, without the zoom limits.
+    void SetView(const QTransform& viewTransform, const QRectF& viewSceneRect);
+    void ResetCanvasTransform();
+
+    /// Moves the content by `delta` viewport pixels, unless the current state blocks panning.
+    void Pan(const QPointF& delta);
+    void ZoomCentered(float factor);
+    /// Zooms by e^logFactor, keeping what is at `viewportPos` in place.
+    void ZoomAnchored(const QPoint& viewportPos, float logFactor);
+    void BeginZoomAnchor(const QPoint& viewportPos);
+    /// Zooms by a drag of `delta` pixels in all since BeginZoomAnchor().
+    void ZoomAnchoredDiff(const QPoint& viewportPos, float delta);
+    void ScheduleImageCacheSweep();
+
+    void FrameRectangle(const QRectF& rect, int margin);
+    void FrameItems(const ItemList& items, const QMargins& margins = {});
+    /// Frames the selection, or everything when nothing is selected.
+    void OnFrameSelectedItems();
+    /// Remembers the view from before the first of a run of framings, for RestoreTempBookmark().
+    void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {});
+    void RestoreTempBookmark();
+    bool IsTempBookmarkStored() const;
+    void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
+
+    // The pointer (CanvasPointer.cpp)
+
+    QPointF GetSceneMousePosition() const;
+    QPointF GetMousePressScenePos() const;
+    QWidget* GetRubberBand() const;
+    /// While set, mouse events are left to the window.
+    void SetMouseOverResizeGrip(bool over);
+    bool IsMouseOverResizeGrip() const;
+    void SetSuppressSelectionClearForRmb(bool suppress);
+    void SetRmbDragStarted(bool started);
+
+    // The gizmo (CanvasGizmo.cpp)
+
+    /// Fits the gizmo to the selection now. Costs time in proportion to the selection.
+    void UpdateGizmoRect();
+    /// The same, once, when control returns to the event loop.
+    void ScheduleGizmoRefit();
+
+    // Interaction states (CanvasStates.cpp)
+
+    CanvasStateMachine* GetStateMachine() const;
+    CanvasState* GetCurrentState() const;
+    /// Empty until the first state is entered.
+    QString GetCurrentStateId() const;
+    bool TransitionToState(const QString& id);
+    void GoToInitialState();
+    void CommitAndExitCurrentState();
+    void CancelAndExitCurrentState();
+    virtual void StartDrawing();
+
+    // Panels and other widgets over the board (CanvasPanels.cpp)
+
+    void TryFillPropertiesOnSelection();
+    void HidePropertiesWidget();
+    void UpdatePropertiesWidgetPosition();
+    void UpdateWelcomeOverlayVisibility();
+    void OnWindowFramelessChanged(bool frameless);
+    bool IsInFramelessMode() const;
+
+    // The background (CanvasBackground.cpp)
+
+    void SetBackgroundPattern(boardtypes::ECanvasBackgroundPattern pattern);
+    void RestoreCanvasPatternFromSettings();
+    void UpdateCanvasColorFromTheme();
+    void RedrawGrid();
+
+    // Painting (CanvasPainting.cpp)
+
+    void SetRenderMode(ECanvasRenderMode mode);
+    void SetHighlightItemsUnderCursor(bool highlight);
+    void SetDrawItemTypeHintsEnabled(bool enabled);
+    /// The items in `sceneRect` on a transparent ground, at `scale` pixels per scene unit.
+    QImage RenderToImage(const QRectF& sceneRect, double scale);
+
+    // Keys (CanvasEvents.cpp)
+
+    QKeySequence GetItemTypeHintShortcut() const;
+
+signals:
+    /// The undo stack has moved.
+    void sceneModified();
+    void canvasClicked(const QPointF& scenePos);
+    void viewScaleChanged(float newScale);
+    void requestedExitFramelessMode();
+    void crossTabSearchNavigationRequested(Canvas* target, const CanvasBookmark& bookmark);
+
+protected:
+    // CanvasPointer.cpp
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    // CanvasGestures.cpp
+    bool viewportEvent(QEvent* event) override;
+
+    // CanvasEvents.cpp
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // CanvasPainting.cpp
+    void paintEvent(QPaintEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    // Canvas.cpp
+    void ConfigureView();
+    void CreateScene();
+    void CreateUndoStack();
+    void CreateTimers();
+    void DestroyItems();
+    void OnUndoStackIndexChanged(int index);
+
+    // CanvasQueries.cpp
+    QList<QGraphicsItem*> GetSceneItems(bool selectedOnly) const;
+    QList<QGraphicsItem*> GetSceneItemsNear(const QPointF& scenePos, const QList<BaseRectItem*>& exclude,
+                                            Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const;
+    ItemList KeepRegisteredItems(const QList<QGraphicsItem*>& items) const;
+    template <typename T>
+    static QList<T*> ItemsOfType(const QList<QGraphicsItem*>& items)
+    {
+        QList<T*> matches;
+        for (QGraphicsItem* item : items) {
+            if (auto* match = dynamic_cast<T*>(item))
+                matches.append(match);
+        }
+        return matches;
+    }
+
+    // CanvasSelection.cpp
+    void OnSceneSelectionChanged();
+
+    // CanvasViewport.cpp
+    void OnViewScaleChanged();
+    void ToggleFraming();
+    void SweepImageCacheOnZoomChange();
+
+    // CanvasPointer.cpp
+    void ApplyPendingZoom();
+    void DiscardPendingZoom();
+
+    // CanvasGestures.cpp
+    bool HandleTouch(QTouchEvent* event);
+    void UpdateTwoFingerGesture(const QLineF& fingers, qint64 nowMs);
+    void EndTwoFingerGesture(qint64 nowMs);
+    bool HandleDoubleClick(QMouseEvent* event);
+    void OnMomentumTimer();
+    void StopMomentum();
+
+    // CanvasGizmo.cpp
+    void SnapDroppedItemToGrid(BaseRectItem& item) const;
+
+    // CanvasStates.cpp
+    void CreateStates();
+    void OnStateChanged(const QString& newStateId);
+
+    // CanvasPanels.cpp
+    void CreatePanels();
+    void NotifyPanelsOfMouseActivity();
+    void OnExitFramelessMode();
+
+    // CanvasBackground.cpp
+    void OnThemeModified();
+    void OnUserPrefsChanged(const QString& category, const QString& key, const QVariant& newValue);
+
+    // CanvasPainting.cpp
+    void DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) const;
+    void DrawItemUnderCursor(QPainter* painter) const;
+    void DrawGroupDropTarget(QPainter* painter, const QList<BaseRectItem*>& dragged) const;
+    void DrawItemTypeHints(QPainter* painter) const;
+    void DrawReadOnlyBadge(QPainter* painter) const;
+
+    // CanvasEvents.cpp
+    bool AcceptsCanvasKeys() const;
+
+    struct Self;
+    std::unique_ptr<Self> m_self;
+};

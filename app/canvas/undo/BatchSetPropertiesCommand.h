@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/canvas/undo/CanvasUndoCommand.h"
+#include "app/canvas/undo/CommandIds.h"
+
+#include <QMultiHash>
+#include <QVariant>
+
+#include <utility>
+
+/// Writes properties of several items in one step. A run of changes to the same properties of the same items merges.
+class BatchSetPropertiesCommand : public CanvasUndoCommand
+{
+public:
+    /// From an item's uid to a property's name and value.
+    using Values = QMultiHash<QUuid, std::pair<QString, QVariant>>;
+
+    BatchSetPropertiesCommand(Canvas* canvas, const Values& oldValues, const Values& newValues,
+                              QUndoCommand* parent = nullptr);
+
+    int id() const override { return commandids::kBatchSetProperties; }
+    void undo() override { Apply(m_oldValues); }
+    void redo() override { Apply(m_newValues); }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void Apply(const Values& values);
+
+    Values m_oldValues;
+    Values m_newValues;
+};

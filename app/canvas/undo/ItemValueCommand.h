@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/canvas/undo/CanvasUndoCommand.h"
+
+#include <utility>
+
+/// The base of commands that take one item from an old value to a new one. A run of commands of one class on one
+/// item merges into a single step.
+template <typename Value>
+class ItemValueCommand : public CanvasUndoCommand
+{
+public:
+    void undo() override { Run(m_oldValue); }
+    void redo() override { Run(m_newValue); }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* newer = AsSameClass<ItemValueCommand>(other);
+        if (!newer || newer->m_uid != m_uid)
+            return false;
+        m_newValue = newer->m_newValue;
+        return true;
+    }
+
+protected:
+    ItemValueCommand(Canvas* canvas, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
+                     QUndoCommand* parent)
+        : CanvasUndoCommand(canvas, text, parent)
+        , m_uid(uid)
+        , m_oldValue(std::move(oldValue))
+        , m_newValue(std::move(newValue))
+    {
+    }
+
+    virtual void Apply(BaseRectItem& item, const Value& value) = 0;
+    virtual void OnItemGone() { setObsolete(true); }
+
+    QUuid m_uid;
+    Value m_oldValue;
+    Value m_newValue;
+
+private:
+    void Run(const Value& value)
+    {
+        if (BaseRectItem* item = FindItem(m_uid))
+            Apply(*item, value);
+        else
+            OnItemGone();
+    }
+};

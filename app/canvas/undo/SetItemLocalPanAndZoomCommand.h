@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/canvas/undo/CommandIds.h"
+#include "app/canvas/undo/ItemValueCommand.h"
+
+#include <QTransform>
+
+/// Pans and zooms the content inside an item's frame.
+class SetItemLocalPanAndZoomCommand : public ItemValueCommand<QTransform>
+{
+public:
+    SetItemLocalPanAndZoomCommand(Canvas* canvas, const QUuid& uid, const QTransform& oldTransform,
+                                  const QTransform& newTransform, QUndoCommand* parent = nullptr);
+
+    int id() const override { return commandids::kSetLocalPanAndZoom; }
+
+private:
+    void Apply(BaseRectItem& item, const QTransform& transform) override;
+};
