@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// Each benchmark measures the product and a floor in the same run, so that their ratio means the same on any machine.
+/// It runs in a process of its own, in the tests' sandbox and application:
+///
+///     static const bench::Registration kPack("pack", 1.5, [] {
+///         return bench::Comparison{bench::MedianMs(5, Pack), bench::MedianMs(5, Zip)};
+///     });
+namespace bench {
+
+struct Comparison {
+    double ours = 0;
+    double floor = 0;
+    QString unit = "ms";
+};
+
+struct Registration {
+    /// `limit` is the highest ratio of ours to the floor that we aim for.
+    Registration(const char* name, double limit, std::function<Comparison()> run);
+};
+
+/// The median of `runs` values that `measure` returns.
+double Median(int runs, const std::function<double()>& measure);
+
+/// The median time that `work` takes. `prepare` runs before each run and is not timed.
+double MedianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+double ElapsedMs(const std::function<void()>& work);
+
+/// Ends the benchmark with `what` unless `condition` holds: a figure for work that failed means nothing.
+void Require(bool condition, const char* what);
+
+} // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QThreadPool>
+#include <QtConcurrentRun>
+
+#include <type_traits>
+#include <utility>
+
+namespace hx {
+
+/// Runs `task` on `pool`, then hands what it returned to `onResult` on the thread of `context`, which must be the
+/// calling thread. The task owns its inputs by value and never touches `context`: if that is destroyed meanwhile, the
+/// task still runs to its end and the result is dropped.
+template <typename Task, typename OnResult>
+void RunInBackground(QObject* context, Task task, OnResult onResult, QThreadPool* pool = QThreadPool::globalInstance())
+{
+    using Value = std::invoke_result_t<Task>;
+    auto* watcher = new QFutureWatcher<Value>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, onResult = std::move(onResult)]() mutable {
+                         watcher->deleteLater();
+                         if (watcher->isCanceled())
+                             return;
+                         if constexpr (std::is_void_v<Value>)
+                             onResult();
+                         else
+                             onResult(watcher->future().takeResult());
+                     });
+    watcher->setFuture(QtConcurrent::run(pool, std::move(task)));
+}
+
+} // namespace hx

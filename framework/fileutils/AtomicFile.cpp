@@ -1,0 +1,86 @@
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace hx::fileutils {
+namespace {
+
+constexpr qint64 kCopyChunkBytes = 1 << 20;
+
+bool FailWith(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return WriteFileAtomically(
+        path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FailWith(error, file.errorString());
+
+    if (!write(file) && file.error() == QFileDevice::NoError)
+        return FailWith(error, QCoreApplication::translate("hx::fileutils", "The content could not be written"));
+
+    // Older versions of commit() overlook a failure to write out what is still buffered.
+    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
+        return FailWith(error, file.errorString());
+    return true;
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return FailWith(error, input.errorString());
+
+    const auto copy = [&input](QIODevice& output) {
+        QByteArray chunk(kCopyChunkBytes, Qt::Uninitialized);
+        for (;;) {
+            const qint64 count = input.read(chunk.data(), chunk.size());
+            if (count <= 0)
+                return count == 0;
+            if (output.write(chunk.constData(), count) != count)
+                return false;
+        }
+    };
+    if (WriteFileAtomically(target, copy, error))
+        return true;
+    return input.error() == QFileDevice::NoError ? false : FailWith(error, input.errorString());
+}
+
+bool ReplaceFile(const QString& source, const QString& target, QString* error)
+{
+    // QFile::rename() refuses an existing target, and removing that first would leave a moment with no file at all.
+    std::error_code code;
+    std::filesystem::rename(NativePath(source), NativePath(target), code);
+    if (!code)
+        return true;
+    if (code != std::errc::cross_device_link)
+        return FailWith(error, QString::fromStdString(code.message()));
+
+    if (!CopyFileAtomically(source, target, error))
+        return false;
+    QFile::remove(source);
+    return true;
+}
+
+} // namespace hx::fileutils

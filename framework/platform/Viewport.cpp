@@ -1,0 +1,42 @@
+#include "framework/platform/Viewport.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+
+#include <algorithm>
+
+namespace hx::platform {
+namespace {
+
+bool HasHardwareRenderer()
+{
+    if (QGuiApplication::platformName() == u"offscreen")
+        return false;
+
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    return renderer && !IsSoftwareRenderer(QString::fromLatin1(renderer));
+}
+
+} // namespace
+
+QWidget* CreateViewport()
+{
+    static const bool useOpenGL = HasHardwareRenderer();
+    return useOpenGL ? new QOpenGLWidget : new QWidget;
+}
+
+bool IsSoftwareRenderer(const QString& renderer)
+{
+    static constexpr QStringView kMarks[] = {u"llvmpipe", u"softpipe", u"swrast", u"swiftshader", u"software"};
+    return std::ranges::any_of(kMarks, [&](QStringView mark) { return renderer.contains(mark, Qt::CaseInsensitive); });
+}
+
+} // namespace hx::platform

@@ -1,0 +1,101 @@
+#include "framework/platform/Platform.h"
+#include "framework/async/Background.h"
+#include "framework/platform/CredentialStore.h"
+#include "framework/platform/Desktop.h"
+#include "framework/platform/Media.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/Testing.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace platform = hx::platform;
+
+TEST(CredentialStore, WithoutAServiceKeepsSecretsInAnOwnerOnlyFile)
+{
+    if (test::IsSecondProcess()) {
+        EXPECT_EQ(platform::credentials::Read("kept"), "s3cret");
+        EXPECT_EQ(platform::credentials::Read("deleted"), "");
+        return;
+    }
+    if (!platform::kIsMacOS) {
+        qunsetenv("TESSARY_CREDENTIAL_STORE");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + test::ScratchPath("no-bus").toUtf8());
+    }
+    ASSERT_TRUE(platform::credentials::Write("kept", "s3cret"));
+    ASSERT_TRUE(platform::credentials::Write("deleted", "other"));
+    ASSERT_TRUE(platform::credentials::Delete("deleted"));
+
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    ASSERT_TRUE(QFile::exists(platform::credentials::FallbackFilePath()));
+    EXPECT_FALSE(QFile::permissions(platform::credentials::FallbackFilePath()).testAnyFlags(others));
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST(Desktop, OpensOnlyWebAddresses)
+{
+    test::ScriptedDesktop desktop;
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share", "http:", ""})
+        EXPECT_FALSE(platform::OpenWebUrl(QUrl(address))) << address;
+    EXPECT_TRUE(platform::OpenWebUrl(QUrl("HTTPS://example.org/a")));
+    EXPECT_EQ(desktop.OpenedUrls(), QList<QUrl>{QUrl("https://example.org/a")});
+}
+
+TEST(Trash, TakesAFileAndReportsWhatItCannotTake)
+{
+    const QString path = test::WriteFile("unused.png", "x");
+    EXPECT_TRUE(platform::MoveToTrash(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(platform::MoveToTrash(path));
+}
+
+TEST(Media, PlaysOnAMachineWithoutSound)
+{
+    qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
+    QVideoSink sink;
+    QMediaPlayer player;
+    platform::AttachAudioOutput(&player)->setVolume(0.5F);
+    player.setVideoSink(&sink);
+    player.setSource(QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 10, .withAudio = true})));
+    player.play();
+    EXPECT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia; }));
+}
+
+TEST(Media, APausedSeekShowsExactlyTheFrameAskedFor)
+{
+    QVideoSink sink;
+    QMediaPlayer player;
+    player.setVideoSink(&sink);
+    player.setSource(QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 60})));
+    ASSERT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }));
+    player.pause();
+
+    const auto shown = [&] { return test::FrameNumberOf(sink.videoFrame().toImage()); };
+    ASSERT_TRUE(test::WaitUntil([&] { return shown() == 0; }));
+    for (const int frame : {30, 1, 47, 20}) {
+        player.setPosition(platform::PausedSeekPositionMs(frame, 30));
+        ASSERT_TRUE(test::WaitUntil([&] { return shown() == frame; })) << frame << " shows " << shown();
+    }
+}
+
+TEST(Background, DropsTheResultWhenItsContextIsGone)
+{
+    QList<int> results;
+    const auto collect = [&](int value) { results << value; };
+    QObject living;
+    auto doomed = std::make_unique<QObject>();
+    hx::RunInBackground(
+        doomed.get(), [] { return 1; }, collect);
+    hx::RunInBackground(
+        &living, [] { return 2; }, collect);
+    doomed.reset();
+
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(test::WaitUntil([&] { return !results.isEmpty(); }));
+    EXPECT_EQ(results, QList<int>{2});
+}

@@ -1,0 +1,46 @@
+#include "tests/support/ChildProcess.h"
+
+#include "tests/support/Waiting.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace test {
+namespace {
+
+constexpr int kProcessTimeoutMs = 180'000;
+constexpr char kSecondProcessVariable[] = "TESSARY_TEST_SECOND_PROCESS";
+
+} // namespace
+
+ProcessResult RunProcess(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    const bool ended = WaitUntil([&] { return process.state() == QProcess::NotRunning; }, kProcessTimeoutMs);
+    if (!ended || process.error() != QProcess::UnknownError)
+        return {-1, process.readAllStandardOutput(), process.readAllStandardError() + process.errorString().toUtf8()};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+testing::AssertionResult RunSecondProcess()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    qputenv(kSecondProcessVariable, "1");
+    const ProcessResult result =
+        RunProcess(QCoreApplication::applicationFilePath(),
+                   {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    qunsetenv(kSecondProcessVariable);
+
+    if (result.exitCode == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
+}
+
+bool IsSecondProcess()
+{
+    return qEnvironmentVariableIsSet(kSecondProcessVariable);
+}
+
+} // namespace test

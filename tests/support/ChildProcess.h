@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+struct ProcessResult {
+    int exitCode = -1; ///< -1 when the program did not start, crashed or had to be killed.
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Runs a program to its end. The event loop runs meanwhile, so the program can talk to an `HttpServer` of the test.
+ProcessResult RunProcess(const QString& program, const QStringList& arguments);
+
+/// Runs the current test again in a new process with the same home and scratch folder, to see what survives a restart:
+///
+///     if (test::IsSecondProcess()) { /* check */ return; }
+///     /* prepare */
+///     EXPECT_TRUE(test::RunSecondProcess());
+testing::AssertionResult RunSecondProcess();
+bool IsSecondProcess();
+
+} // namespace test

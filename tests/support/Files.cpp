@@ -1,0 +1,58 @@
+#include "tests/support/Files.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QImage>
+#include <QWidget>
+
+namespace test {
+
+QString ScratchPath(const QString& name)
+{
+    const QFileInfo file(QDir(qEnvironmentVariable("TESSARY_TEST_SANDBOX") + "/scratch"), name);
+    QDir().mkpath(file.absolutePath());
+    return file.absoluteFilePath();
+}
+
+QString SourcePath(const QString& name)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" TESSARY_SOURCE_FROM_BIN "/" + name);
+}
+
+QString WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(ScratchPath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+    return file.fileName();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ListFiles(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+void SaveScreenshot(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TESSARY_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(folder + "/" + name + ".png");
+}
+
+void SaveScreenshot(QWidget* widget, const QString& name)
+{
+    SaveScreenshot(widget->grab().toImage(), name);
+}
+
+} // namespace test

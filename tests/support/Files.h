@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QImage;
+class QWidget;
+
+namespace test {
+
+/// An absolute path in this process's scratch folder, which is not its working directory. Creates the folders above.
+QString ScratchPath(const QString& name);
+
+/// A file of the source tree, such as "tests/app/items/data/board.json".
+QString SourcePath(const QString& name);
+
+/// Writes a file and the folders above it; a relative name is a scratch path. Returns the absolute path.
+QString WriteFile(const QString& name, const QByteArray& bytes);
+
+/// Empty when the file cannot be read.
+QByteArray ReadFile(const QString& path);
+
+/// Every file below `folder`, hidden ones included, as sorted relative paths.
+QStringList ListFiles(const QString& folder);
+
+/// Saves NAME.png for a person to look at, when TESSARY_SCREENSHOTS names a folder.
+void SaveScreenshot(const QImage& image, const QString& name);
+void SaveScreenshot(QWidget* widget, const QString& name);
+
+} // namespace test

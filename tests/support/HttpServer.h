@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMap>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+
+namespace test {
+
+struct HttpRequest {
+    QByteArray method;
+    QUrl url;                             ///< Path and query.
+    QMap<QByteArray, QByteArray> headers; ///< Names in lower case.
+    QByteArray body;
+};
+
+struct HttpResponse {
+    enum class EDelivery {
+        Whole,
+        Cut,     ///< Half of the body, then the connection closes.
+        Stalled, ///< Half of the body, then nothing.
+        Silent,  ///< Not even a status line.
+    };
+
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/octet-stream";
+    QMap<QByteArray, QByteArray> headers;
+    EDelivery delivery = EDelivery::Whole;
+
+    static HttpResponse Redirect(const QUrl& target)
+    {
+        return {.status = 302, .headers = {{"Location", target.toEncoded()}}};
+    }
+};
+
+/// A web server on a free loopback port, run by the test's event loop. Paths without a route give 404.
+class HttpServer
+{
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    HttpServer();
+
+    void Route(const QString& path, Handler handler);
+    void Route(const QString& path, const HttpResponse& response);
+    void Serve(const QString& path, const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
+
+    QUrl Url(const QString& path = {}) const;
+    const QList<HttpRequest>& Requests() const { return m_requests; }
+    int RequestCount(const QString& path) const;
+
+private:
+    void Accept(QTcpSocket* socket);
+    void Answer(QTcpSocket* socket, const HttpRequest& request);
+
+    QMap<QString, Handler> m_routes;
+    QList<HttpRequest> m_requests;
+    QTcpServer m_server;
+};
+
+} // namespace test

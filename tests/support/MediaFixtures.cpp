@@ -1,0 +1,118 @@
+#include "tests/support/MediaFixtures.h"
+
+#include "framework/platform/Tools.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace test {
+namespace {
+
+constexpr int kFrameNumberBits = 10;
+
+/// One pixel for each bit of the frame number, scaled up to `size`.
+QStringList NumberedFramesInput(QSize size, int frames, int framesPerSecond)
+{
+    const QString graph = QString("color=black:s=%1x2:r=%2,trim=end_frame=%3,format=gray,"
+                                  "geq=lum='255*mod(floor(N/pow(2,X)),2)',scale=%4:%5:flags=neighbor,setsar=1")
+                              .arg(kFrameNumberBits)
+                              .arg(framesPerSecond)
+                              .arg(frames)
+                              .arg(size.width())
+                              .arg(size.height());
+    return {"-f", "lavfi", "-i", graph};
+}
+
+QStringList ToneInput(double seconds, int frequencyHz)
+{
+    return {"-f", "lavfi", "-i", QString("sine=frequency=%1:duration=%2").arg(frequencyHz).arg(seconds)};
+}
+
+} // namespace
+
+QString MakeImage(const QString& name, QSize size, const QColor& color)
+{
+    QImage image(size, color.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(color);
+    const QString path = ScratchPath(name);
+    if (!image.save(path))
+        qFatal("Cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString MakeVideo(const QString& name, const VideoOptions& options)
+{
+    QStringList arguments = NumberedFramesInput(options.size, options.frames, options.framesPerSecond);
+    if (options.withAudio)
+        arguments << ToneInput(double(options.frames) / options.framesPerSecond, 440);
+    return MakeWithFfmpeg(name, arguments << "-c:v" << options.codec << "-pix_fmt"
+                                          << "yuv420p");
+}
+
+QString MakeGif(const QString& name, int frames, int framesPerSecond, QSize size)
+{
+    return MakeWithFfmpeg(name, NumberedFramesInput(size, frames, framesPerSecond));
+}
+
+int FrameNumberOf(const QImage& frame)
+{
+    if (frame.isNull())
+        return -1;
+    int number = 0;
+    for (int bit = 0; bit < kFrameNumberBits; ++bit) {
+        const int x = (2 * bit + 1) * frame.width() / (2 * kFrameNumberBits);
+        if (qGray(frame.pixel(x, frame.height() / 2)) > 127)
+            number |= 1 << bit;
+    }
+    return number;
+}
+
+QString MakeAudio(const QString& name, double seconds, int frequencyHz)
+{
+    return MakeWithFfmpeg(name, ToneInput(seconds, frequencyHz));
+}
+
+QString MakePdf(const QString& name, int pages)
+{
+    const QString path = ScratchPath(name);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    writer.setPageMargins({});
+    QPainter painter(&writer);
+    painter.setFont(QFont(painter.font().family(), 48));
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.fillRect(painter.viewport(), PdfPageColor(page));
+        painter.drawText(painter.viewport(), Qt::AlignHCenter | Qt::AlignTop, QString::number(page + 1));
+    }
+    return path;
+}
+
+QColor PdfPageColor(int page)
+{
+    return QColor::fromHsv(page * 47 % 360, 120, 255).toRgb();
+}
+
+QJsonObject Probe(const QString& path)
+{
+    const ProcessResult result =
+        RunProcess("ffprobe", {"-v", "error", "-of", "json", "-show_format", "-show_streams", path});
+    return result.exitCode == 0 ? QJsonDocument::fromJson(result.output).object() : QJsonObject();
+}
+
+QString MakeWithFfmpeg(const QString& name, const QStringList& arguments)
+{
+    const QString path = ScratchPath(name);
+    const ProcessResult result =
+        RunProcess(hx::platform::FfmpegPath(), QStringList{"-v", "error", "-y"} << arguments << path);
+    if (result.exitCode != 0)
+        qFatal("ffmpeg could not make %s: %s", qPrintable(name), result.errors.constData());
+    return path;
+}
+
+} // namespace test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QSize>
+#include <QStringList>
+
+class QImage;
+
+/// Real media files, made on the spot. A relative name is a scratch path, its suffix picks the format, and each
+/// function returns the absolute path.
+namespace test {
+
+QString MakeImage(const QString& name, QSize size = {64, 48}, const QColor& color = Qt::red);
+
+struct VideoOptions {
+    QSize size = {160, 120};
+    int frames = 30;
+    int framesPerSecond = 30;
+    bool withAudio = false;
+    QString codec = "libx264";
+};
+
+/// Every frame shows its own number, as black and white bars that `FrameNumberOf` reads.
+QString MakeVideo(const QString& name, const VideoOptions& options = {});
+QString MakeGif(const QString& name, int frames = 10, int framesPerSecond = 10, QSize size = {160, 120});
+
+/// The number, counted from 0, of a frame of `MakeVideo` or `MakeGif` at any scale; -1 for a null image.
+int FrameNumberOf(const QImage& frame);
+
+/// A mono sine tone.
+QString MakeAudio(const QString& name, double seconds = 1, int frequencyHz = 440);
+
+/// Page N, counted from 0, is filled with `PdfPageColor(N)` and shows N + 1 near its top.
+QString MakePdf(const QString& name, int pages);
+QColor PdfPageColor(int page);
+
+/// What ffprobe says of a file: "format" and "streams". Empty when it cannot read it.
+QJsonObject Probe(const QString& path);
+
+/// Runs ffmpeg with `arguments` to write any other fixture.
+QString MakeWithFfmpeg(const QString& name, const QStringList& arguments);
+
+} // namespace test

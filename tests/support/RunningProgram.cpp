@@ -1,0 +1,130 @@
+#include "tests/support/RunningProgram.h"
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/Waiting.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace test {
+namespace {
+
+constexpr int kStartTimeoutMs = 90'000;
+constexpr int kDragSteps = 8;
+
+QRect WindowGeometry(const QString& window)
+{
+    // xdotool counts the window's frame twice.
+    const QString info = RunProcess("xwininfo", {"-id", window}).output;
+    const auto field = [&](const QString& name) {
+        return QRegularExpression(name + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+} // namespace
+
+RunningProgram::RunningProgram()
+{
+    // The display lasts until `cat` sees its input close, which also happens if this process dies.
+    m_display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_display.start(SourcePath("scripts/with-display"), {"sh", "-c", "echo $DISPLAY; exec cat"});
+    if (!m_display.waitForReadyRead(kStartTimeoutMs))
+        qFatal("Cannot start a virtual display");
+    qputenv("DISPLAY", m_display.readLine().trimmed());
+}
+
+RunningProgram::~RunningProgram()
+{
+    m_program.kill();
+    m_program.waitForFinished();
+    m_display.closeWriteChannel();
+    m_display.waitForFinished();
+}
+
+bool RunningProgram::Start(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    m_program.start(QCoreApplication::applicationDirPath() + "/tessary", arguments);
+    m_log.clear();
+
+    const auto shownOrEnded = [this] {
+        m_window = FindMainWindow();
+        return !m_window.isEmpty() || m_program.state() == QProcess::NotRunning;
+    };
+    if (!WaitUntil(shownOrEnded, kStartTimeoutMs) || m_window.isEmpty())
+        return false;
+    Drive({"windowactivate", "--sync", m_window});
+    return true;
+}
+
+QString RunningProgram::FindMainWindow()
+{
+    const QString pid = QString::number(m_program.processId());
+    const QString found = Drive({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "Tessary"});
+    for (const QString& window : found.split('\n', Qt::SkipEmptyParts)) {
+        const QByteArray properties = RunProcess("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE", "WM_STATE"}).output;
+        if (properties.contains("window state: Normal") && !properties.contains("SPLASH"))
+            return window;
+    }
+    return {};
+}
+
+int RunningProgram::Quit()
+{
+    Drive({"windowactivate", "--sync", m_window, "key", "alt+F4"});
+    const bool ended = WaitUntil([this] { return m_program.state() == QProcess::NotRunning; });
+    return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
+}
+
+QString RunningProgram::Drive(const QStringList& arguments)
+{
+    return QString::fromUtf8(RunProcess("xdotool", arguments).output).trimmed();
+}
+
+void RunningProgram::MovePointer(QPoint screenPoint)
+{
+    Drive({"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
+void RunningProgram::Click(QPoint point, int button)
+{
+    MovePointer(Geometry().topLeft() + point);
+    Drive({"click", QString::number(button)});
+}
+
+void RunningProgram::Drag(QPoint from, QPoint to, int button)
+{
+    const QPoint start = Geometry().topLeft() + from;
+    MovePointer(start);
+    Drive({"mousedown", QString::number(button)});
+    for (int step = 1; step <= kDragSteps; ++step)
+        MovePointer(start + (to - from) * step / kDragSteps);
+    Drive({"mouseup", QString::number(button)});
+}
+
+QString RunningProgram::Title()
+{
+    return Drive({"getwindowname", m_window});
+}
+
+QRect RunningProgram::Geometry()
+{
+    return WindowGeometry(m_window);
+}
+
+QImage RunningProgram::Screenshot()
+{
+    return QImage::fromData(RunProcess("import", {"-silent", "-window", "root", "ppm:-"}).output).copy(Geometry());
+}
+
+QString RunningProgram::Log()
+{
+    return m_log += QString::fromUtf8(m_program.readAll());
+}
+
+} // namespace test

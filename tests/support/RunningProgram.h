@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+
+namespace test {
+
+/// The real program on a virtual display of its own with a window manager, driven with xdotool. It lives in the
+/// test's home, so starting it again is a restart.
+class RunningProgram
+{
+public:
+    RunningProgram();
+    ~RunningProgram();
+
+    /// Starts the program and waits for its main window.
+    [[nodiscard]] bool Start(const QStringList& arguments = {});
+
+    /// Closes the main window as its close button would. Returns the exit code, or -1 after a crash or a hang.
+    int Quit();
+
+    /// Runs one xdotool command, such as {"key", "ctrl+s"}, and returns what it printed.
+    QString Drive(const QStringList& arguments);
+
+    /// Points are in the main window's coordinates.
+    void Click(QPoint point, int button = 1);
+    void Drag(QPoint from, QPoint to, int button = 1);
+
+    QString Title();
+    QRect Geometry();
+    QImage Screenshot();
+
+    /// All that the program has printed since it was started.
+    QString Log();
+
+private:
+    void MovePointer(QPoint screenPoint);
+    QString FindMainWindow();
+
+    QProcess m_display;
+    QProcess m_program;
+    QString m_window;
+    QString m_log;
+};
+
+} // namespace test

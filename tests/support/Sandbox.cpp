@@ -1,0 +1,60 @@
+#include "tests/support/Sandbox.h"
+
+#include "framework/platform/Media.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace test {
+
+Sandbox::Sandbox(char*& programPath)
+    : m_programPath(QFile::encodeName(QFileInfo(QFile::decodeName(programPath)).absoluteFilePath()))
+{
+    programPath = m_programPath.data();
+    if (qEnvironmentVariableIsSet("TESSARY_TEST_SANDBOX"))
+        return;
+
+    m_root.emplace(QDir::tempPath() + "/tessary-test-XXXXXX");
+    if (!m_root->isValid())
+        qFatal("Cannot create the sandbox: %s", qPrintable(m_root->errorString()));
+    const QDir root(QDir(m_root->path()).canonicalPath());
+
+    const struct {
+        const char* variable;
+        const char* folder;
+    } folders[] = {
+        {"HOME", "home"},
+        {"CFFIXED_USER_HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_STATE_HOME", "home/.local/state"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+        {"TMPDIR", "tmp"},
+        {"PWD", "work"},
+    };
+    for (const auto& [variable, folder] : folders) {
+        root.mkpath(folder);
+        qputenv(variable, QFile::encodeName(root.filePath(folder)));
+    }
+    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir::setCurrent(root.filePath("work"));
+
+    qputenv("TESSARY_TEST_SANDBOX", QFile::encodeName(root.path()));
+    qputenv("TESSARY_CREDENTIAL_STORE", "file");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TESSARY_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "LANGUAGE", "QT_SCALE_FACTOR"})
+        qunsetenv(variable);
+    for (const char* variable : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy"})
+        qunsetenv(variable);
+    hx::platform::ConfigureMediaBackend();
+}
+
+Sandbox::~Sandbox()
+{
+    if (m_root)
+        QDir::setCurrent(QDir::rootPath());
+}
+
+} // namespace test

@@ -1,0 +1,30 @@
+#include "tests/support/ScriptedDesktop.h"
+
+#include <QDesktopServices>
+
+namespace test {
+namespace {
+
+constexpr const char* kRecordedSchemes[] = {"http", "https", "file"};
+
+} // namespace
+
+ScriptedDesktop::ScriptedDesktop()
+{
+    hx::platform::SetFilePromptHandler([this](const hx::platform::FilePrompt& prompt) {
+        m_prompts << prompt;
+        return m_answers.isEmpty() ? QStringList() : m_answers.takeFirst();
+    });
+    for (const char* scheme : kRecordedSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "OnOpenUrl");
+}
+
+ScriptedDesktop::~ScriptedDesktop()
+{
+    for (const char* scheme : kRecordedSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    hx::platform::SetFilePromptHandler({});
+    hx::platform::OverrideHeldModifiers(std::nullopt);
+}
+
+} // namespace test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/platform/UserPrompts.h"
+
+#include <QObject>
+#include <QUrl>
+
+namespace test {
+
+/// While it lives, answers the file dialogs, holds modifier keys, and records what would open in other applications.
+class ScriptedDesktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScriptedDesktop();
+    ~ScriptedDesktop() override;
+
+    /// Queues the answer to one file dialog. A dialog without an answer is cancelled.
+    void AnswerFileDialog(const QString& path) { m_answers << QStringList{path}; }
+    void AnswerFileDialog(const QStringList& paths) { m_answers << paths; }
+    void HoldModifiers(Qt::KeyboardModifiers modifiers) { hx::platform::OverrideHeldModifiers(modifiers); }
+
+    const QList<hx::platform::FilePrompt>& Prompts() const { return m_prompts; }
+    const QList<QUrl>& OpenedUrls() const { return m_openedUrls; }
+
+private:
+    Q_SLOT void OnOpenUrl(const QUrl& url) { m_openedUrls << url; }
+
+    QList<QStringList> m_answers;
+    QList<hx::platform::FilePrompt> m_prompts;
+    QList<QUrl> m_openedUrls;
+};
+
+} // namespace test
