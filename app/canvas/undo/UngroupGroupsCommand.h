@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/canvas/undo/CanvasUndoCommand.h"
+#include "app/canvas/undo/CommandIds.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QUuid>
+
+/// Dissolves whole groups; undo brings them back with every stored property.
+class UngroupGroupsCommand : public CanvasUndoCommand
+{
+public:
+    UngroupGroupsCommand(Canvas* canvas, const QSet<QUuid>& groupUids, QUndoCommand* parent = nullptr);
+
+    int id() const override { return commandids::kUngroupGroups; }
+    void redo() override;
+    void undo() override;
+
+private:
+    QSet<QUuid> m_groupUids;
+    QList<QJsonObject> m_records;
+};

@@ -1,0 +1,383 @@
+#pragma once
+
+#include "app/items/ItemCropInfo.h"
+#include "app/items/ItemType.h"
+#include "framework/overlay/CompositionOverlayConfig.h"
+
+#include <QColor>
+#include <QGraphicsRectItem>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QUuid>
+#include <QVariant>
+
+#include <functional>
+
+class BasePropertyEditor;
+class Canvas;
+
+/// The base of every board item. Its rectangle is (0, 0, width, height) and its position stays (0, 0): the whole
+/// placement lives in the transform.
+///
+/// The stored Qt properties are the file format. They are written and read in declaration order, base class first, so
+/// a setter must not depend on a later property, and neither their names nor their types may change.
+class BaseRectItem : public QObject, public QGraphicsRectItem
+{
+    Q_OBJECT
+    Q_INTERFACES(QGraphicsItem)
+    Q_PROPERTY(QUuid uid READ GetUID WRITE SetUID NOTIFY uidChanged)
+    Q_PROPERTY(float width READ GetWidth WRITE SetWidth)
+    Q_PROPERTY(float height READ GetHeight WRITE SetHeight)
+    Q_PROPERTY(QTransform itemTransform READ sceneTransform WRITE SetSceneTransform)
+    Q_PROPERTY(float zDepth READ GetZ WRITE SetZ)
+    Q_PROPERTY(float itemOpacity READ opacity WRITE SetOpacity)
+    Q_PROPERTY(QPointF cropOffset READ GetCropOffset WRITE SetCropOffset RESET ResetCrop)
+    Q_PROPERTY(bool antialiased READ IsAntialiased WRITE SetAntialiased)
+    Q_PROPERTY(QString sourceURL READ GetSourceURL WRITE SetSourceUrl)
+    Q_PROPERTY(QString label READ GetLabel WRITE SetLabel)
+    Q_PROPERTY(QString centerHtml READ GetCenterHTML WRITE SetCenterHTML)
+    Q_PROPERTY(int cornerRadius READ GetCornerRadius WRITE SetCornerRadius)
+    Q_PROPERTY(int borderWidth READ GetBorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(QColor borderColor READ GetBorderColor WRITE SetBorderColor)
+    Q_PROPERTY(Qt::PenStyle borderStyle READ GetBorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(QColor backgroundColor READ GetBackgroundColor WRITE SetBackgroundColor RESET ResetBackgroundColor)
+    Q_PROPERTY(int rating READ GetRating WRITE SetRating RESET ResetRating)
+    Q_PROPERTY(QStringList tags READ GetTags WRITE SetTags)
+    Q_PROPERTY(qlonglong createdAt READ GetCreatedAt WRITE SetCreatedAt)
+    Q_PROPERTY(bool drawGrayscale READ GetDrawGrayscale WRITE SetDrawGrayscale)
+    Q_PROPERTY(bool forceHighResRender READ GetForceHighResRender WRITE SetForceHighResRender STORED false)
+    Q_PROPERTY(QRectF normalizedCropRegion READ GetNormalizedCropRegion WRITE SetNormalizedCropRegion)
+    Q_PROPERTY(bool isCropped READ IsCropped WRITE SetIsCropped)
+    Q_PROPERTY(bool locked READ IsLocked WRITE SetLocked)
+    Q_PROPERTY(QJsonArray compositionOverlays READ GetCompositionOverlays WRITE SetCompositionOverlays)
+
+public:
+    enum { Type = itemtype::kBase };
+    using EditorCreator = std::function<BasePropertyEditor*()>;
+
+    /// The smallest width and height to which item types clamp their own resizing; the setters here do not clamp.
+    static constexpr float MIN_SIZE = 10.0f;
+
+    /// A null `uid` is replaced by a fresh one.
+    explicit BaseRectItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
+    ~BaseRectItem() override;
+
+    int type() const override { return Type; }
+
+    // ---- The record (BaseRectItemRecord.cpp) ----
+
+    /// With `newUid` the record carries a fresh uid, marked to be renewed again by whoever copies the record.
+    virtual QJsonObject Serialize(bool newUid = false) const;
+    /// Entries that are unknown or do not convert are skipped.
+    virtual void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false);
+    /// Declared properties only; dynamic ones do not count.
+    bool HasAttribute(const QString& name) const;
+    bool SetAttributeByName(const QString& name, const QVariant& value);
+
+    // ---- Identity and description (BaseRectItem.cpp) ----
+
+    QUuid GetUID() const { return m_uid; }
+    void SetUID(const QUuid& uid);
+    /// Milliseconds since the Unix epoch.
+    qint64 GetCreatedAt() const { return m_createdAtMs; }
+    void SetCreatedAt(qint64 ms) { m_createdAtMs = ms; }
+    QString GetLabel() const { return m_label; }
+    void SetLabel(const QString& text);
+    /// The label under its older name; markup is reduced to plain text.
+    QString GetCenterHTML() const { return m_label; }
+    void SetCenterHTML(const QString& text);
+    int GetRating() const { return m_rating; }
+    void SetRating(int rating) { m_rating = rating; }
+    void ResetRating() { m_rating = 0; }
+    QStringList GetTags() const { return m_tags; }
+    void SetTags(const QStringList& tags) { m_tags = tags; }
+
+    // ---- Where the content comes from (BaseRectItem.cpp) ----
+
+    /// Where the content was found.
+    QString GetSourceURL() const { return m_sourceUrl; }
+    void SetSourceUrl(const QString& url) { m_sourceUrl = url; }
+    /// Opens http and https addresses only: the text comes from a board file.
+    void OpenSourceUrlWithDefaultBrowser() const;
+    /// Where the item's file can be fetched again.
+    QString GetDownloadUrl() const { return m_downloadUrl; }
+    void SetDownloadUrl(const QString& url) { m_downloadUrl = url; }
+    bool IsDownloading() const { return m_downloading; }
+    virtual void Download(bool /*force*/) {}
+    /// Pixel size of the source media; invalid for items without any.
+    virtual QSize GetSourceSize() const { return {}; }
+    virtual void OpenSourceFileWithExternalApp() {}
+    virtual void OpenContainingFolder() {}
+
+    // ---- What the gizmo and the canvas may do with the item ----
+
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
+    bool IsTranslationLocked() const { return m_translationLocked; }
+    void SetTranslationLocked(bool locked) { m_translationLocked = locked; }
+    bool IsRotationLocked() const { return m_rotationLocked; }
+    bool IsScalingLocked() const { return m_scalingLocked; }
+    bool AllowsNonUniformScaling() const { return m_allowsNonUniformScaling; }
+    void SetAllowsNonUniformScaling(bool allows) { m_allowsNonUniformScaling = allows; }
+    bool DefaultUniformScaling() const { return m_defaultUniformScaling; }
+    void SetDefaultUniformScaling(bool uniform) { m_defaultUniformScaling = uniform; }
+    bool IsStorable() const { return m_storable; }
+    void SetStorable(bool storable) { m_storable = storable; }
+    bool IsDeletableByUser() const { return m_deletableByUser; }
+    void SetDeletableByUser(bool deletable) { m_deletableByUser = deletable; }
+
+    // ---- Size and placement (BaseRectItemGeometry.cpp) ----
+
+    float GetWidth() const { return float(rect().width()); }
+    virtual void SetWidth(float width);
+    float GetHeight() const { return float(rect().height()); }
+    void SetHeight(float height);
+    /// Replaces the transform relative to the parent item.
+    virtual void SetItemTransform(const QTransform& transform);
+    void SetSceneTransform(const QTransform& transform);
+    /// `delta` acts after the current transform.
+    void AddTransform(const QTransform& delta);
+    /// Degrees and uniform scale of the last transform given to `SetItemTransform`.
+    float GetAngle() const { return m_angleDegrees; }
+    float GetScale() const { return m_scale; }
+    /// Set in units of the bounding rectangle's size, read in item coordinates.
+    void SetPivot(const QPointF& pivot) { m_pivot = pivot; }
+    QPointF GetPivot() const;
+    void RecenterPivot() { m_pivot = {0.5, 0.5}; }
+    /// Normalized coordinates run from -1 to 1 across the bounding rectangle.
+    QPointF ToNDC(const QPointF& scenePoint) const;
+    QPointF ToScene(const QPointF& ndc) const;
+    void SnapTranslationToGrid(double grid);
+
+    // ---- Stacking (BaseRectItemGeometry.cpp) ----
+
+    float GetZ() const { return float(zValue()); }
+    void SetZ(float z) { setZValue(z); }
+    /// Only items of one layer are stacked against each other by `StackInFrontOfIntersectingItems`.
+    int GetZLayer() const { return m_zLayer; }
+    void SetZLayer(int layer) { m_zLayer = layer; }
+    QList<BaseRectItem*> GetIntersectingItems() const;
+    static QList<BaseRectItem*> GetIntersectingItems(const BaseRectItem* item);
+    /// One undo step, unless the item is in front already.
+    void StackInFrontOfIntersectingItems();
+
+    // ---- Crop (BaseRectItemGeometry.cpp); item types that can be cropped override the virtual functions ----
+
+    bool CanCropItem(const QRectF& sceneRect) const;
+    virtual ItemCropInfo GetCropInfo(const QRectF& /*sceneRect*/) const { return {}; }
+    virtual void Crop(const QRectF& /*sceneRect*/) {}
+    virtual void ApplyCropInfo(const ItemCropInfo& /*info*/) {}
+    virtual void ResetCrop() {}
+    ItemCropInfo GetLastCropInfo() const { return m_lastCropInfo; }
+    void ResetLastCropInfo() { m_lastCropInfo = {}; }
+    QPointF GetCropOffset() const { return m_cropOffset; }
+    void SetCropOffset(const QPointF& offset) { m_cropOffset = offset; }
+    bool IsCropped() const { return m_lastCropInfo.IsCropped(); }
+    /// False forgets the whole last crop, its region included.
+    void SetIsCropped(bool cropped);
+    QRectF GetNormalizedCropRegion() const { return m_lastCropInfo.GetNormalizedCropRegion(); }
+    void SetNormalizedCropRegion(const QRectF& region) { m_lastCropInfo.SetNormalizedCropRegion(region); }
+
+    // ---- Border, background and drawing flags (BaseRectItemStyle.cpp) ----
+
+    int GetBorderWidth() const;
+    void SetBorderWidth(int width);
+    QColor GetBorderColor() const;
+    void SetBorderColor(const QColor& color);
+    Qt::PenStyle GetBorderStyle() const;
+    void SetBorderStyle(Qt::PenStyle style);
+    QColor GetBackgroundColor() const;
+    void SetBackgroundColor(const QColor& color);
+    /// Fully transparent, whatever the type's default is.
+    void ResetBackgroundColor();
+    float GetCornerRadius() const { return m_cornerRadius; }
+    void SetCornerRadius(float radius);
+    /// Kept within 0.01 to 1, so that an item can always be found again.
+    void SetOpacity(float opacity);
+    bool IsAntialiased() const { return m_antialiased; }
+    void SetAntialiased(bool antialiased);
+    bool GetDrawGrayscale() const { return m_drawGrayscale; }
+    void SetDrawGrayscale(bool grayscale);
+    bool GetForceHighResRender() const { return m_forceHighResRender; }
+    void SetForceHighResRender(bool force);
+    QList<hx::overlay::CompositionOverlayConfig> GetCompositionOverlayConfigs() const { return m_overlays; }
+    void SetCompositionOverlayConfigs(const QList<hx::overlay::CompositionOverlayConfig>& configs);
+    QJsonArray GetCompositionOverlays() const;
+    void SetCompositionOverlays(const QJsonArray& overlays);
+
+    // ---- The item type's default style (BaseRectItemStyle.cpp) ----
+
+    QColor GetDefaultBorderColor() const { return m_defaultBorderColor; }
+    void SetDefaultBorderColor(const QColor& color) { m_defaultBorderColor = color; }
+    int GetDefaultBorderWidth() const { return m_defaultBorderWidth; }
+    void SetDefaultBorderWidth(int width) { m_defaultBorderWidth = width; }
+    Qt::PenStyle GetDefaultBorderStyle() const { return m_defaultBorderStyle; }
+    void SetDefaultBorderStyle(Qt::PenStyle style) { m_defaultBorderStyle = style; }
+    float GetDefaultCornerRadius() const { return m_defaultCornerRadius; }
+    void SetDefaultCornerRadius(float radius) { m_defaultCornerRadius = radius; }
+    QColor GetDefaultBackgroundColor() const { return m_defaultBackgroundColor; }
+    void SetDefaultBackgroundColor(const QColor& color) { m_defaultBackgroundColor = color; }
+    void ResetBorderAndBackgroundStyle();
+
+    // ---- Painting and previews (BaseRectItemPainting.cpp) ----
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    /// Item types that cache what they draw override this.
+    virtual void Redraw() { update(); }
+    /// Clips to the frame while the content is panned or zoomed inside it.
+    void ApplyClipping(QPainter* painter) const;
+    void DrawLabel(QPainter* painter) const;
+    void DrawCompositionOverlays(QPainter* painter) const;
+    /// The item alone on black, at its scene size and unrotated.
+    QImage RenderToImage();
+    /// Cached until `MarkPreviewDirty`.
+    virtual QPixmap GetPreview(const QSize& size);
+    void MarkPreviewDirty() { m_previewDirty = true; }
+    void MarkPreviewClean() { m_previewDirty = false; }
+    bool IsPreviewClean() const { return !m_previewDirty; }
+    /// See `ScopedMediaBorderRenderSuppression`. Safe on any thread.
+    static bool IsMediaBorderRenderSuppressed();
+    static void PushMediaBorderRenderSuppression();
+    static void PopMediaBorderRenderSuppression();
+
+    // ---- The centre item: another board item held centred on this one (BaseRectItemGeometry.cpp) ----
+
+    /// Does nothing while another is attached.
+    void SetCenterItem(const QWeakPointer<BaseRectItem>& item);
+    QWeakPointer<BaseRectItem> GetCenterItem() const { return m_centerItem; }
+    QWeakPointer<BaseRectItem> RemoveCenterItem();
+    virtual void UpdateCenterItemPosition();
+    /// Whether this item is another's centre item, which its dynamic property "center_item" says.
+    bool IsCenterItem() const;
+
+    // ---- The canvas that shows the item (BaseRectItemCanvas.cpp) ----
+
+    /// Null until the item has entered a canvas's scene; that canvas from then on.
+    Canvas* GetOwningCanvas() const;
+    /// The canvas's zoom and level of detail; 1 without a canvas.
+    float GetViewScale() const;
+    int GetViewLODLevel() const;
+    /// True once for each change of the level of detail.
+    bool HasLODChanged();
+    bool IsOffscreen() const;
+    bool IsUnderMouse() const;
+
+    // ---- Property editors (BaseRectItem.cpp) ----
+
+    virtual QStringList GetExposedPropertyNames() const;
+    /// Runs when the item enters a scene. Overrides call the base first.
+    virtual void SetupPropertyEditors();
+    void SetEditorCreatorForProperty(const QString& name, const EditorCreator& creator);
+    /// When none is found, the result is a creator that returns null.
+    EditorCreator GetEditorCreatorForProperty(const QString& name, bool& found) const;
+
+    // ---- Hooks that the canvas, its states and the gizmo call ----
+
+    /// Creation by click and drag: the press point and the current point, in scene coordinates.
+    virtual void UpdateItemFromMouseDragPositionsStarted(const QPointF& /*start*/, const QPointF& /*current*/) {}
+    virtual void UpdateItemFromMouseDragPositions(const QPointF& /*start*/, const QPointF& /*current*/) {}
+    virtual void UpdateItemFromMouseDragPositionsEnded(const QPointF& /*start*/, const QPointF& /*current*/) {}
+    /// Other items may have moved.
+    virtual void UpdateConstraints() {}
+    virtual void OnGizmoBegin() {}
+    virtual void OnGizmoEnd() {}
+    /// Overrides call the base.
+    virtual void OnAboutToBeRemoved();
+    virtual void OnClearBoard() {}
+    virtual void OnSettingChanged(const QString& /*category*/, const QString& /*key*/, const QVariant& /*value*/) {}
+
+    /// What undoing and redoing a transform must restore besides size and transform: where a group's members lie in
+    /// it, what a line's ends are pinned to. The transform command takes it when it is made, and hands the matching
+    /// half to `RestoreTransformState` each time it has applied a transform.
+    struct TransformState {
+        QVariant before;
+        QVariant after;
+    };
+    virtual TransformState CaptureTransformState() const { return {}; }
+    virtual void RestoreTransformState(const QVariant& /*state*/) {}
+
+signals:
+    void uidChanged(const QUuid& uid);
+    void downloaded();
+    void downloadFailed(const QString& message);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+    virtual void OnTransformChanged() { UpdateCenterItemPosition(); }
+    /// Overrides call the base, which connects `OnSettingChanged`.
+    virtual void OnAddedToScene() { SetupPreferencesConnection(); }
+    /// Runs just before the selection changes: `isSelected()` still gives the old state.
+    virtual void OnItemSelectionChanged() {}
+    virtual void OnBackgroundColorWasSet() {}
+    /// Zooms onto the item, and back at the next double click.
+    virtual void DoubleClickFocusLogic();
+    void SetupPreferencesConnection();
+
+    /// The item with this uid on the owning canvas, or null.
+    BaseRectItem* FindItemOnCanvas(const QUuid& uid) const;
+    /// The cached preview of this size, which `draw` paints anew, onto transparency, when it is stale.
+    QPixmap CachedPreview(const QSize& size, const std::function<void(QPainter&)>& draw);
+    /// Paints `item`, at its opacity, outside any view.
+    static void PaintDetached(QPainter& painter, BaseRectItem& item);
+
+    /// True while `Deserialize` runs, so that setters can defer their work.
+    bool IsDeserializing() const { return m_deserializing; }
+    void SetDownloading(bool downloading) { m_downloading = downloading; }
+    void SetDoubleClickFocusEnabled(bool enabled) { m_doubleClickFocus = enabled; }
+    void SetLastCropInfo(const ItemCropInfo& info) { m_lastCropInfo = info; }
+    /// The view of the content inside the frame; where `ILocalPanZoom` items keep theirs.
+    const QTransform& GetLocalTransform() const { return m_localTransform; }
+    void SetLocalTransform(const QTransform& transform) { m_localTransform = transform; }
+
+private:
+    QUuid m_uid;
+    qint64 m_createdAtMs = 0;
+    QString m_label;
+    QStringList m_tags;
+    int m_rating = 0;
+    QString m_sourceUrl;
+    QString m_downloadUrl;
+
+    float m_angleDegrees = 0;
+    float m_scale = 1;
+    QPointF m_pivot{0.5, 0.5};
+    int m_zLayer = 0;
+    QPointF m_cropOffset;
+    ItemCropInfo m_lastCropInfo;
+    QTransform m_localTransform;
+
+    float m_cornerRadius = 0;
+    QColor m_defaultBorderColor{0, 0, 0, 0};
+    int m_defaultBorderWidth = 0;
+    Qt::PenStyle m_defaultBorderStyle = Qt::SolidLine;
+    float m_defaultCornerRadius = 0;
+    QColor m_defaultBackgroundColor{0, 0, 0, 0};
+    QList<hx::overlay::CompositionOverlayConfig> m_overlays;
+    int m_lastLODLevel = 1;
+
+    QWeakPointer<BaseRectItem> m_centerItem;
+    mutable QPointer<QObject> m_owningCanvas;
+    QMetaObject::Connection m_preferencesConnection;
+
+    bool m_locked = false;
+    bool m_translationLocked = false;
+    bool m_rotationLocked = false;
+    bool m_scalingLocked = false;
+    bool m_allowsNonUniformScaling = false;
+    bool m_defaultUniformScaling = true;
+    bool m_storable = true;
+    bool m_deletableByUser = true;
+    bool m_doubleClickFocus = true;
+    bool m_antialiased = true;
+    bool m_drawGrayscale = false;
+    bool m_forceHighResRender = false;
+    bool m_previewDirty = true;
+    bool m_downloading = false;
+    bool m_deserializing = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+
+class Canvas;
+class ItemGroup;
+
+/// The name above a group, edited in place. An edit that changes the text becomes one undo step when the focus leaves.
+class GroupLabel : public QGraphicsTextItem
+{
+    Q_OBJECT
+
+public:
+    GroupLabel(const QString& text, QGraphicsItem* parent);
+
+    /// Takes the keyboard focus with the whole text selected.
+    void StartEditing();
+    void CommitEditing();
+    /// Keeps the text typed so far, like committing.
+    void CancelEditing();
+    /// Ends editing without an undo step, for a group that is leaving the canvas, perhaps in the middle of an undo.
+    void AbandonEditing();
+    void ClearSelection();
+    void HideIfEmpty();
+    void GoToTextEditingState();
+    void GoToIdleState();
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    bool sceneEvent(QEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    ItemGroup* Group() const;
+    Canvas* OwningCanvas() const;
+    bool CanStartEditing() const;
+
+    QString m_textAtFocusIn;
+};
