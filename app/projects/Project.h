@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/SubsystemRegistry.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
