@@ -29,6 +29,19 @@ QAudioOutput* AttachAudioOutput(QMediaPlayer* player)
     return output;
 }
 
+void SeekPlayer(QMediaPlayer* player, qint64 positionMs)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Once its reader has reached the end of the file, a paused player ignores seeks until it has played again.
+    if (player->playbackState() == QMediaPlayer::PausedState && player->hasVideo()) {
+        const QSignalBlocker blocker(player);
+        player->play();
+        player->pause();
+    }
+#endif
+    player->setPosition(positionMs);
+}
+
 qint64 PausedSeekPositionMs(qint64 frame, double framesPerSecond)
 {
     if (frame <= 0 || framesPerSecond <= 0)

@@ -17,6 +17,9 @@ void ConfigureMediaBackend();
 /// output without a device. So keep the returned pointer: `player->audioOutput()` may be null.
 QAudioOutput* AttachAudioOutput(QMediaPlayer* player);
 
+/// Moves `player` to `positionMs`. Use it in place of `setPosition()`, which can leave a paused picture stale.
+void SeekPlayer(QMediaPlayer* player, qint64 positionMs);
+
 /// The position at which a paused player shows `frame`. A frame's exact start gives the one before on some versions.
 qint64 PausedSeekPositionMs(qint64 frame, double framesPerSecond);
 

@@ -78,7 +78,7 @@ TEST(Media, APausedSeekShowsExactlyTheFrameAskedFor)
     const auto shown = [&] { return test::FrameNumberOf(sink.videoFrame().toImage()); };
     ASSERT_TRUE(test::WaitUntil([&] { return shown() == 0; }));
     for (const int frame : {30, 1, 47, 20}) {
-        player.setPosition(platform::PausedSeekPositionMs(frame, 30));
+        platform::SeekPlayer(&player, platform::PausedSeekPositionMs(frame, 30));
         ASSERT_TRUE(test::WaitUntil([&] { return shown() == frame; })) << frame << " shows " << shown();
     }
 }
