@@ -9,6 +9,9 @@ class BoardWindow;
 class QMenu;
 class SubsystemRegistry;
 
+namespace hx::ui {
+class SettingsCategory;
+}
 namespace hx::ui::components {
 class Slider;
 }
@@ -43,7 +46,7 @@ public:
     void CloseStartupSplash();
 
     /// Gives every slider the wheel direction of the preferences.
-    void ApplySliderWheelInversionToSliders();
+    static void ApplySliderWheelInversionToSliders();
 
     /// Drops known noise and writes the rest to standard error.
     static void CustomMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
@@ -58,9 +61,28 @@ protected:
     void InitializeLocalization() override;
     void InitializeAnalytics() override;
     void InstallMessageHandler() override;
+
+    // The preference schema (shell/preferences/)
     void InitPreferences() override;
 
 private:
+    static void BuildAppearanceCategory(hx::ui::SettingsCategory* category);
+    static void BuildWindowCategory(hx::ui::SettingsCategory* category);
+    static void BuildDrawCategory(hx::ui::SettingsCategory* category);
+    static void BuildItemsCategory(hx::ui::SettingsCategory* category);
+    static void BuildFilesCategory(hx::ui::SettingsCategory* category);
+    static void BuildInputCategory(hx::ui::SettingsCategory* category);
+    static void BuildShortcutsCategory(hx::ui::SettingsCategory* category);
+    static void BuildAnnotationShortcutsCategory(hx::ui::SettingsCategory* category);
+    static void BuildComparisonShortcutsCategory(hx::ui::SettingsCategory* category);
+    static void BuildPerformanceCategory(hx::ui::SettingsCategory* category);
+    static void BuildSavingLoadingCategory(hx::ui::SettingsCategory* category);
+    static void BuildToolsCategory(hx::ui::SettingsCategory* category);
+    static void BuildSystemCategory(hx::ui::SettingsCategory* category);
+    static void BuildNotificationsCategory(hx::ui::SettingsCategory* category);
+    static void BuildScriptingCategory(hx::ui::SettingsCategory* category);
+    static void BuildScriptEditorCategory(hx::ui::SettingsCategory* category);
+
     // What board files are made of (TessaryApplicationTypes.cpp)
     static void RegisterMetaTypeConverters();
     static void RegisterItemTypes();
@@ -70,7 +92,8 @@ private:
     void OnSettingChanged(const QString& category, const QString& key);
     void ReadPreferredMenusPosition();
     void ApplyMenusPosition(QMenu* menu) const;
-    void ApplySliderWheelInversionToSlider(hx::ui::components::Slider* slider) const;
+    static void ApplySliderWheelInversionToSlider(hx::ui::components::Slider* slider);
+    static void ApplyShowMenuIcons(const QVariant& show);
 
     BoardWindow* m_boardWindow = nullptr;
     QPointer<hx::ui::widgets::LoadingPage> m_splash;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Application.h"
+#include "framework/AppConfig.h"
 
 #include <QString>
 

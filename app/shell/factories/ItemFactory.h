@@ -21,6 +21,14 @@ public:
     /// `typeName` is the class name, as records hold it in "type". Replaces an earlier creator of that name.
     void RegisterItemType(const QString& typeName, Creator creator);
 
+    /// Registers `Item` under its class name, to be built by its default constructor.
+    template <typename Item>
+    void RegisterItemType()
+    {
+        RegisterItemType(QString::fromLatin1(Item::staticMetaObject.className()),
+                         [] { return QSharedPointer<BaseRectItem>(new Item); });
+    }
+
     /// Null when the record's "type" is not registered.
     QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record) const;
 
