@@ -1,0 +1,50 @@
+#include "framework/overlay/CompositionOverlayParams.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace hx::overlay {
+namespace {
+
+QJsonObject ColorToJson(const QColor& color)
+{
+    const QColor rgb = color.isValid() ? color.toRgb() : QColor(0, 0, 0, 0);
+    return {{"r", rgb.red()}, {"g", rgb.green()}, {"b", rgb.blue()}, {"a", rgb.alpha()}};
+}
+
+QColor ColorFromJson(const QJsonValue& value, const QColor& fallback)
+{
+    return {value["r"].toInt(fallback.red()), value["g"].toInt(fallback.green()), value["b"].toInt(fallback.blue()),
+            value["a"].toInt(fallback.alpha())};
+}
+
+} // namespace
+
+QJsonObject CompositionOverlayParams::ToJson() const
+{
+    return {
+        {"line_thickness", line_thickness},
+        {"line_color", ColorToJson(line_color)},
+        {"draw_fill", draw_fill},
+        {"fill_color", ColorToJson(fill_color)},
+        {"opacity", opacity},
+        {"flip_x", flip_x},
+        {"flip_y", flip_y},
+    };
+}
+
+CompositionOverlayParams CompositionOverlayParams::FromJson(const QJsonObject& json)
+{
+    const CompositionOverlayParams defaults;
+    return {
+        .line_thickness = static_cast<float>(json["line_thickness"].toDouble(defaults.line_thickness)),
+        .line_color = ColorFromJson(json["line_color"], defaults.line_color),
+        .draw_fill = json["draw_fill"].toBool(defaults.draw_fill),
+        .fill_color = ColorFromJson(json["fill_color"], defaults.fill_color),
+        .opacity = static_cast<float>(json["opacity"].toDouble(defaults.opacity)),
+        .flip_x = json["flip_x"].toBool(defaults.flip_x),
+        .flip_y = json["flip_y"].toBool(defaults.flip_y),
+    };
+}
+
+} // namespace hx::overlay
