@@ -1,0 +1,128 @@
+#include "framework/input/HotbarConfig.h"
+
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr QLatin1String kHotbarConfigSlotsKey("slots");
+constexpr QLatin1String kHotbarConfigVersionKey("version");
+constexpr int kHotbarConfigVersion = 1;
+
+bool IsHotbarSlot(int index)
+{
+    return index >= 0 && index < HotbarConfig::kSlotCount;
+}
+
+} // namespace
+
+HotbarConfig::HotbarConfig()
+    : m_settingsCategory(Settings::Categories::SHORTCUTS)
+    , m_slotKeysPrefix(QStringLiteral("hotbar_slot_"))
+{
+    LoadFromJson();
+}
+
+HotbarConfig* HotbarConfig::Get()
+{
+    static HotbarConfig instance;
+    return &instance;
+}
+
+int HotbarConfig::SlotNumberForIndex(int index)
+{
+    return IsHotbarSlot(index) ? (index + 1) % kSlotCount : -1;
+}
+
+void HotbarConfig::SetDefaultSlotActions(const QList<QString>& ids)
+{
+    m_defaultSlotActions = ids;
+    if (!m_loaded)
+        ResetToDefaults();
+}
+
+void HotbarConfig::SetActionValidator(std::function<bool(const QString&)> validator)
+{
+    m_actionValidator = std::move(validator);
+}
+
+QString HotbarConfig::SlotKeyPreferenceKey(int index) const
+{
+    return m_slotKeysPrefix + QString::number(index + 1);
+}
+
+QKeySequence HotbarConfig::GetSlotKey(int index, const UserPreferences* preferences) const
+{
+    if (!IsHotbarSlot(index))
+        return {};
+    QString text;
+    if (preferences && !m_settingsCategory.isEmpty())
+        text = preferences->GetSettingValue(m_settingsCategory, SlotKeyPreferenceKey(index)).toString().trimmed();
+    if (text.isEmpty())
+        text = QString::number(SlotNumberForIndex(index));
+    return {text, QKeySequence::NativeText};
+}
+
+void HotbarConfig::SetSlotAction(int index, const QString& id)
+{
+    if (IsHotbarSlot(index))
+        m_slots[index] = id;
+}
+
+void HotbarConfig::ClearSlot(int index)
+{
+    SetSlotAction(index, QString());
+}
+
+void HotbarConfig::ResetToDefaults()
+{
+    m_loaded = false;
+    m_slots = m_defaultSlotActions;
+    m_slots.resize(kSlotCount);
+}
+
+QString HotbarConfig::GetStoragePath() const
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    folder.mkpath(QStringLiteral("."));
+    return folder.absoluteFilePath(QStringLiteral("hotbar.json"));
+}
+
+void HotbarConfig::LoadFromJson()
+{
+    ResetToDefaults();
+    QFile file(GetStoragePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonArray ids = QJsonDocument::fromJson(file.readAll()).object().value(kHotbarConfigSlotsKey).toArray();
+    if (ids.size() != kSlotCount)
+        return;
+    for (int index = 0; index < kSlotCount; ++index)
+        m_slots[index] = ids[index].toString();
+    m_loaded = true;
+}
+
+void HotbarConfig::SaveToJson()
+{
+    QJsonArray ids;
+    for (const QString& id : std::as_const(m_slots)) {
+        const bool rejected = !id.isEmpty() && m_actionValidator && !m_actionValidator(id);
+        ids.append(rejected ? QString() : id);
+    }
+    const QJsonObject json{{kHotbarConfigVersionKey, kHotbarConfigVersion}, {kHotbarConfigSlotsKey, ids}};
+    if (fileutils::WriteFileAtomically(GetStoragePath(), QJsonDocument(json).toJson(QJsonDocument::Indented)))
+        m_loaded = true;
+}
+
+} // namespace hx::ui::widgets

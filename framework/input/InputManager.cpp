@@ -1,0 +1,124 @@
+#include "framework/input/InputManager.h"
+
+#include "framework/input/ShortcutContext.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMap>
+
+#include <algorithm>
+#include <utility>
+
+namespace hx::input {
+namespace {
+
+QPointer<InputManager> g_input_manager_instance;
+
+} // namespace
+
+InputManager::InputManager(QObject* parent)
+    : QObject(parent)
+{
+    g_input_manager_instance = this;
+}
+
+QPointer<InputManager> InputManager::Get()
+{
+    return g_input_manager_instance;
+}
+
+void InputManager::RegisterAction(QAction* action)
+{
+    if (!action || m_actions.contains(action))
+        return;
+    m_actions.append(action);
+    m_actionsById.insert(action->objectName(), action);
+    connect(action, &QObject::destroyed, this, [this, action] { Forget(action); });
+}
+
+void InputManager::UnregisterAction(QAction* action)
+{
+    if (!action)
+        return;
+    disconnect(action, &QObject::destroyed, this, nullptr);
+    Forget(action);
+}
+
+void InputManager::Forget(const QAction* action)
+{
+    m_actions.removeAll(action);
+    m_actionsById.removeIf([action](QHash<QString, QAction*>::iterator entry) { return entry.value() == action; });
+}
+
+QAction* InputManager::GetAction(const QString& id) const
+{
+    if (id.isEmpty())
+        return nullptr;
+    if (QAction* action = m_actionsById.value(id))
+        return action;
+    // The action was named after it was registered, or a namesake took its entry and has gone since.
+    const auto named =
+        std::ranges::find_if(m_actions, [&id](const QAction* action) { return action->objectName() == id; });
+    return named != m_actions.end() ? *named : nullptr;
+}
+
+void InputManager::ApplyOverrides(const ui::UserPreferences* preferences)
+{
+    if (!preferences)
+        return;
+    for (QAction* action : GetActions()) {
+        // An action without a setting here gets its shortcut elsewhere, as the painter's do.
+        if (const ui::SettingItem* setting =
+                preferences->GetSetting(Settings::Categories::SHORTCUTS, action->objectName()))
+            action->setShortcut(QKeySequence(setting->Value().toString(), QKeySequence::PortableText));
+    }
+}
+
+QList<QAction*> InputManager::FindConflictingActions() const
+{
+    QMap<QKeySequence, QList<QAction*>> actionsByShortcut;
+    for (QAction* action : m_actions) {
+        if (!action->shortcut().isEmpty())
+            actionsByShortcut[action->shortcut()].append(action);
+    }
+    QList<QAction*> conflicts;
+    for (const QList<QAction*>& group : std::as_const(actionsByShortcut)) {
+        if (group.size() > 1)
+            conflicts += group;
+    }
+    return conflicts;
+}
+
+QList<QAction*> InputManager::FindConflictingActionsFor(const QString& shortcut, const QString& id,
+                                                        const QString& context) const
+{
+    const QKeySequence sequence(shortcut, QKeySequence::PortableText);
+    if (sequence.isEmpty())
+        return {};
+    QList<QAction*> conflicts;
+    for (QAction* action : m_actions) {
+        if (action->shortcut() == sequence && action->objectName() != id &&
+            ui::ShortcutContextsOverlap(action->property(kActionShortcutContextProperty).toString(), context))
+            conflicts.append(action);
+    }
+    return conflicts;
+}
+
+Qt::Key InputManager::ModifierToKey(Qt::KeyboardModifier modifier)
+{
+    switch (modifier) {
+    case Qt::ShiftModifier:
+        return Qt::Key_Shift;
+    case Qt::ControlModifier:
+        return Qt::Key_Control;
+    case Qt::AltModifier:
+        return Qt::Key_Alt;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace hx::input

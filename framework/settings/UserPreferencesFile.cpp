@@ -1,0 +1,156 @@
+#include "framework/settings/EditorTypes.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <limits>
+
+namespace hx::ui {
+namespace {
+
+bool HoldsSecret(const QString& category, const QString& key)
+{
+    return category == Settings::Categories::SCRIPTING &&
+           (key == Settings::Scripting::MCP_TOKEN || key == Settings::Scripting::MCP_VISION_API_KEY);
+}
+
+QVariant StoredForm(const SettingItem& setting, const QVariant& value)
+{
+    if (setting.EditorType() == settings::editortypes::ENUM) {
+        const QMetaEnum metaEnum = setting.GetMetaEnum();
+        bool isKey = false;
+        const int enumerator = metaEnum.keyToValue(value.toString().toLatin1().constData(), &isKey);
+        return isKey ? QString::fromLatin1(metaEnum.valueToKey(enumerator)) : QString();
+    }
+    if (setting.DataType() == QLatin1String("QColor")) {
+        const auto color = value.value<QColor>();
+        return QVariantList{color.red(), color.green(), color.blue(), color.alpha()};
+    }
+    // QSettings would write a float as an opaque binary variant.
+    if (value.typeId() == QMetaType::Float)
+        return QString::number(value.toFloat(), 'g', std::numeric_limits<float>::digits10 + 1);
+    return value;
+}
+
+/// Takes a secret out of the current group of the file. One that the credential store already holds wins, and the
+/// entry stays for the next run when the store refuses it.
+void MoveToCredentialStore(QSettings& file, SettingItem& setting)
+{
+    const QString secret = file.value(setting.Key()).toString();
+    if (!secret.isEmpty() && setting.Value().toString().isEmpty())
+        setting.StoreValue(secret);
+    if (!setting.HasUnsavedSecret())
+        file.remove(setting.Key());
+}
+
+void Flush(QSettings& file)
+{
+    file.sync();
+    if (file.status() == QSettings::AccessError)
+        qWarning() << "[Preferences] Cannot write" << file.fileName();
+}
+
+} // namespace
+
+void UserPreferences::MarkSecrets(const SettingsCategory* category) const
+{
+    for (SettingItem* setting : category->Settings()) {
+        if (HoldsSecret(category->id(), setting->Key()))
+            setting->SetCredentialName(m_name + u'/' + setting->Key());
+    }
+}
+
+QSettings UserPreferences::GetUserSettings() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/%1.ini").arg(m_name);
+    if (!QFileInfo::exists(path))
+        SaveDefaultSettings(path);
+    return QSettings(path, QSettings::IniFormat);
+}
+
+void UserPreferences::LoadSettings()
+{
+    QSettings file = GetUserSettings();
+    for (const QString& group : file.childGroups()) {
+        file.beginGroup(group);
+        for (const QString& key : file.allKeys()) {
+            SettingItem* setting = GetSetting(group, key);
+            if (setting && setting->IsSecret())
+                MoveToCredentialStore(file, *setting);
+            else if (setting)
+                setting->StoreValue(file.value(key));
+        }
+        file.endGroup();
+    }
+    ThemeManager::Get()->LoadFromUserPrefs(this);
+}
+
+void UserPreferences::LoadCategoryFromIni(const QString& id)
+{
+    QSettings file = GetUserSettings();
+    LoadCategory(file, id);
+}
+
+void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
+{
+    const SettingsCategory* category = GetCategory(id);
+    if (!category)
+        return;
+
+    settings.beginGroup(id);
+    for (const QString& key : settings.childKeys()) {
+        SettingItem* setting = category->GetSetting(key);
+        if (setting && setting->IsSecret())
+            MoveToCredentialStore(settings, *setting);
+        else if (setting)
+            setting->SetValue(settings.value(key));
+    }
+    settings.endGroup();
+
+    for (const SettingsCategory* subcategory : category->Subcategories())
+        LoadCategory(settings, subcategory->id());
+}
+
+void UserPreferences::SaveSettings() const
+{
+    QSettings file = GetUserSettings();
+    for (const SettingsCategory* category : m_categories)
+        SaveCategory(file, category, false);
+    Flush(file);
+}
+
+void UserPreferences::SaveDefaultSettings(const QString& path) const
+{
+    QSettings file(path, QSettings::IniFormat);
+    for (const SettingsCategory* category : m_categories)
+        SaveCategory(file, category, true);
+    Flush(file);
+}
+
+void UserPreferences::SaveCategory(QSettings& settings, const SettingsCategory* category, bool defaults) const
+{
+    settings.beginGroup(category->id());
+    for (const SettingItem* setting : category->Settings()) {
+        // By name rather than IsSecret(), which a setting added since the last Finalize() does not know yet.
+        if (!HoldsSecret(category->id(), setting->Key()))
+            settings.setValue(setting->Key(),
+                              StoredForm(*setting, defaults ? setting->DefaultValue() : setting->Value()));
+    }
+    settings.endGroup();
+
+    for (const SettingsCategory* subcategory : category->Subcategories())
+        SaveCategory(settings, subcategory, defaults);
+}
+
+} // namespace hx::ui
