@@ -1,0 +1,62 @@
+#include "framework/stringutils/StringUtils.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace hx::stringutils {
+namespace {
+
+constexpr float kSubstringScore = 0.9f;
+// A matching token scores its weight once for matching, and once more in proportion to how much of the word it covers.
+constexpr float kTokenPrefixWeight = 0.5f;
+constexpr float kTokenInfixWeight = 0.3f;
+
+QString NormalizeForSearch(const QString& text)
+{
+    static const QRegularExpression combiningMarks(QStringLiteral(R"([\p{M}])"));
+    return text.normalized(QString::NormalizationForm_KD).remove(combiningMarks).toLower().simplified();
+}
+
+float BestTokenScore(const QString& token, const QStringList& words)
+{
+    float best = 0;
+    for (const QString& word : words) {
+        if (!word.contains(token))
+            continue;
+        const float weight = word.startsWith(token) ? kTokenPrefixWeight : kTokenInfixWeight;
+        const float coverage = static_cast<float>(token.size()) / static_cast<float>(word.size());
+        best = qMax(best, coverage * weight + weight);
+    }
+    return best;
+}
+
+} // namespace
+
+float TokenBasedSimilarity(const QString& query, const QString& text)
+{
+    const QString wanted = NormalizeForSearch(query);
+    const QString offered = NormalizeForSearch(text);
+    if (offered.startsWith(wanted) || offered.compare(wanted, Qt::CaseInsensitive) == 0)
+        return 1.0f;
+    if (offered.contains(wanted))
+        return kSubstringScore;
+
+    const QStringList tokens = wanted.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = offered.split(u' ', Qt::SkipEmptyParts);
+    float sum = 0;
+    for (const QString& token : tokens)
+        sum += BestTokenScore(token, words);
+    return sum / static_cast<float>(tokens.size());
+}
+
+QString GetAbbreviation(const QString& text, int maxLength)
+{
+    QString initials;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word.front().isLetter() && initials.size() < maxLength)
+            initials.append(word.front());
+    }
+    return initials;
+}
+
+} // namespace hx::stringutils
