@@ -102,10 +102,9 @@ private:
     QString DiskPathForLevel(const Request& request, int level) const;
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
     void ScheduleRequestIfNeeded(const Request& request, const QString& diskPath, std::function<void()> onReady);
-    void StartPendingLoads();
+    void StartNextPendingLoad();
     void LoadOrBuildInWorker(const Request& request, const QString& diskPath);
     void FinishLoadOnGui(const QString& diskPath, const QImage& image, const QString& sourcePath);
-    void FinishFailureOnGui(const QString& diskPath);
     void ReleaseLevelsBelow(const Request& request, int endLevel);
 
     struct Self;

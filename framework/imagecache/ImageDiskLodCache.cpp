@@ -1,0 +1,378 @@
+#include "framework/imagecache/ImageDiskLodCache.h"
+
+#include "framework/async/Background.h"
+#include "framework/imagecache/LodDiskTier.h"
+#include "framework/imagecache/LodMemoryTier.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QList>
+#include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <utility>
+
+namespace hx {
+namespace {
+
+constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
+constexpr int kMaxLoaderThreads = 4;
+constexpr int kMaxPendingLoads = 256;
+constexpr int kMaxMemoisedPaths = 20'000;
+constexpr qint64 kFirstRetryDelayMs = 1000;
+constexpr qint64 kMaxRetryDelayMs = 60'000;
+
+/// For each wanted level, the levels that can stand in for it: the nearest first, and the smaller image on a tie.
+constexpr int kFallbackOrder[][ImageDiskLodCache::kMaxLod + 1] = {
+    {0, 1, 2, 3}, {1, 2, 0, 3}, {2, 3, 1, 0}, {3, 2, 1, 0}};
+
+QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
+{
+    // One call fills all the places, so a "%2" in the path stays as it is.
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(request.sourcePath, QString::number(request.sourceMtimeSecs), QString::number(level),
+             QString::number(int{request.grayscale}), QString::number(request.pageIndex),
+             QString::number(request.scaleKey));
+}
+
+ImageDiskLodCache::Request RequestForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
+                                          int pageIndex, int scaleKey)
+{
+    ImageDiskLodCache::Request request;
+    request.sourcePath = sourcePath;
+    request.sourceMtimeSecs = sourceMtimeSecs;
+    request.grayscale = grayscale;
+    request.pageIndex = pageIndex;
+    request.scaleKey = scaleKey;
+    return request;
+}
+
+QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
+{
+    if (!QFileInfo::exists(request.sourcePath))
+        return {};
+    QImageReader reader(request.sourcePath);
+    const QSize baseSize = request.baseSize.isValid() ? request.baseSize : reader.size();
+    if (!baseSize.isValid())
+        return {};
+
+    const int divisor = ImageDiskLodCache::LodScaleDivisor(request.level);
+    const QSize size(qMax(1, baseSize.width() / divisor), qMax(1, baseSize.height() / divisor));
+    reader.setScaledSize(size);
+    const QImage image = request.renderFn ? request.renderFn(size) : reader.read();
+    return request.grayscale ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
+} // namespace
+
+/// Workers share only the disk tier with the GUI thread, so the rest needs no lock. Entries are known by disk path.
+struct ImageDiskLodCache::Self {
+    struct Waiter {
+        quintptr requester = 0;
+        std::function<bool()> stillWanted;
+        std::function<void()> onReady;
+
+        bool Declines() const { return stillWanted && !stillWanted(); }
+    };
+
+    struct PendingLoad {
+        Request request;
+        QString diskPath;
+    };
+
+    struct Failure {
+        qint64 delayMs = 0;
+        QDeadlineTimer retry;
+    };
+
+    static void CallBack(const QList<Waiter>& waiters)
+    {
+        // Asked one by one: an earlier callback may have destroyed a later requester.
+        for (const Waiter& waiter : waiters) {
+            if (!waiter.Declines())
+                waiter.onReady();
+        }
+    }
+
+    LodMemoryTier memory;
+    std::shared_ptr<LodDiskTier> disk = std::make_shared<LodDiskTier>();
+    QString customCacheDir;
+    QHash<QString, QString> diskPathByKey;
+
+    /// The entries being loaded or queued, with those who wait for them.
+    QHash<QString, QList<Waiter>> inFlight;
+    /// Oldest first.
+    QList<PendingLoad> pending;
+    QHash<QString, Failure> failures;
+    int activeLoads = 0;
+    quint64 generation = 1;
+
+    QObject resultContext;
+    QThreadPool pool;
+};
+
+ImageDiskLodCache& ImageDiskLodCache::Get()
+{
+    static ImageDiskLodCache instance;
+    [[maybe_unused]] static const bool registered = [] {
+        // Neither pixmaps nor decoders may outlive the application object.
+        qAddPostRoutine([] {
+            instance.ClearMemoryCache();
+            instance.self->pool.waitForDone();
+        });
+        return true;
+    }();
+    return instance;
+}
+
+ImageDiskLodCache::ImageDiskLodCache()
+    : self(std::make_unique<Self>())
+{
+    self->pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxLoaderThreads));
+}
+
+ImageDiskLodCache::~ImageDiskLodCache() = default;
+
+QSharedPointer<QPixmap> ImageDiskLodCache::AcquireOrRequest(const Request& request, std::function<void()> onReady)
+{
+    if (request.sourcePath.isEmpty())
+        return {};
+    const QString diskPath = DiskPathForRequest(request);
+    if (QSharedPointer<QPixmap> hit = self->memory.Find(diskPath))
+        return hit;
+
+    QSharedPointer<QPixmap> fallback = FindFallbackInMemory(request);
+    ScheduleRequestIfNeeded(request, diskPath, std::move(onReady));
+    return fallback;
+}
+
+QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
+{
+    for (const int level : kFallbackOrder[ClampLod(request.level)]) {
+        const QString diskPath = DiskPathForLevel(request, level);
+        if (QSharedPointer<QPixmap> pixmap = self->memory.Find(diskPath))
+            return pixmap;
+        if (QSharedPointer<QPixmap> ghost = self->memory.FindGhost(diskPath))
+            return ghost;
+    }
+    return {};
+}
+
+void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& diskPath,
+                                                std::function<void()> onReady)
+{
+    // A failure calls back, and the requester repaints and asks again: without a pause that would never end.
+    if (!self->failures.value(diskPath).retry.hasExpired())
+        return;
+
+    const bool isNew = !self->inFlight.contains(diskPath);
+    QList<Self::Waiter>& waiters = self->inFlight[diskPath];
+    const bool isWaiting = request.requester != 0 &&
+                           std::ranges::count(std::as_const(waiters), request.requester, &Self::Waiter::requester) > 0;
+    if (onReady && !isWaiting)
+        waiters.append({request.requester, request.stillWanted, std::move(onReady)});
+    if (!isNew)
+        return;
+
+    if (self->activeLoads < self->pool.maxThreadCount()) {
+        LoadOrBuildInWorker(request, diskPath);
+        return;
+    }
+    self->pending.append({request, diskPath});
+    if (self->pending.size() > kMaxPendingLoads)
+        Self::CallBack(self->inFlight.take(self->pending.takeFirst().diskPath));
+}
+
+void ImageDiskLodCache::StartNextPendingLoad()
+{
+    if (self->pending.isEmpty())
+        return;
+    // Coarse levels first: they are quick, and give every item something to show.
+    qsizetype next = self->pending.size() - 1;
+    for (qsizetype i = 0; i < self->pending.size(); ++i) {
+        if (ClampLod(self->pending[i].request.level) > ClampLod(self->pending[next].request.level))
+            next = i;
+    }
+    const Self::PendingLoad load = self->pending.takeAt(next);
+    LoadOrBuildInWorker(load.request, load.diskPath);
+}
+
+void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QString& diskPath)
+{
+    ++self->activeLoads;
+    const auto load = [request, diskPath, disk = self->disk] {
+        QImage image = LodDiskTier::Read(diskPath);
+        if (image.isNull()) {
+            image = BuildLevelFromSource(request);
+            if (!image.isNull())
+                disk->Write(diskPath, image);
+        }
+        return image;
+    };
+    const auto finish = [this, diskPath, sourcePath = request.sourcePath,
+                         generation = self->generation](const QImage& image) {
+        if (generation == self->generation)
+            FinishLoadOnGui(diskPath, image, sourcePath);
+    };
+    RunInBackground(&self->resultContext, load, finish, &self->pool);
+}
+
+void ImageDiskLodCache::FinishLoadOnGui(const QString& diskPath, const QImage& image, const QString& sourcePath)
+{
+    const QList<Self::Waiter> waiters = self->inFlight.take(diskPath);
+    --self->activeLoads;
+    StartNextPendingLoad();
+
+    if (image.isNull()) {
+        Self::Failure& failure = self->failures[diskPath];
+        failure.delayMs = qBound(kFirstRetryDelayMs, failure.delayMs * 2, kMaxRetryDelayMs);
+        failure.retry.setRemainingTime(failure.delayMs);
+        Self::CallBack(waiters);
+        return;
+    }
+
+    self->failures.remove(diskPath);
+    QList<Self::Waiter> kept = waiters;
+    kept.removeIf([](const Self::Waiter& waiter) { return waiter.Declines(); });
+    if (waiters.isEmpty() || !kept.isEmpty())
+        self->memory.Insert(diskPath, QSharedPointer<QPixmap>::create(QPixmap::fromImage(image)), sourcePath);
+    for (const Self::Waiter& waiter : std::as_const(kept))
+        waiter.onReady();
+}
+
+void ImageDiskLodCache::ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
+                                             int level, int pageIndex, int scaleKey)
+{
+    ReleaseLevelsBelow(RequestForPage(sourcePath, sourceMtimeSecs, grayscale, pageIndex, scaleKey), ClampLod(level));
+}
+
+void ImageDiskLodCache::ReleaseHigherResThan(const LevelKeys& levelKeys, int level)
+{
+    for (int finer = 0; finer < ClampLod(level); ++finer) {
+        if (!levelKeys[finer].isEmpty())
+            self->memory.Release(DiskPathForKey(levelKeys[finer]));
+    }
+}
+
+void ImageDiskLodCache::ReleaseAllLodsForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
+                                              int pageIndex, int scaleKey)
+{
+    ReleaseLevelsBelow(RequestForPage(sourcePath, sourceMtimeSecs, grayscale, pageIndex, scaleKey), kMaxLod + 1);
+}
+
+void ImageDiskLodCache::ReleaseLevelsBelow(const Request& request, int endLevel)
+{
+    if (request.sourcePath.isEmpty())
+        return;
+    for (int level = 0; level < endLevel; ++level)
+        self->memory.Release(DiskPathForLevel(request, level));
+}
+
+void ImageDiskLodCache::ClearMemoryCache()
+{
+    ++self->generation;
+    self->memory.Clear();
+    self->inFlight.clear();
+    self->pending.clear();
+    self->failures.clear();
+    self->activeLoads = 0;
+}
+
+void ImageDiskLodCache::ClearDiskCache()
+{
+    LodDiskTier::Clear(DiskCacheDir());
+}
+
+void ImageDiskLodCache::SetMemoryLruLimit(int entries)
+{
+    self->memory.entryLimit = qMax(0, entries);
+}
+
+void ImageDiskLodCache::SetMemoryLimitBytes(qint64 bytes)
+{
+    self->memory.byteLimit = qMax<qint64>(0, bytes);
+}
+
+void ImageDiskLodCache::SetDiskLimitBytes(qint64 bytes)
+{
+    self->disk->byteLimit = qMax<qint64>(0, bytes);
+}
+
+void ImageDiskLodCache::SetCustomCacheDir(const QString& dir)
+{
+    self->customCacheDir = dir;
+    self->diskPathByKey.clear();
+}
+
+QString ImageDiskLodCache::DiskCacheDir() const
+{
+    if (!self->customCacheDir.isEmpty())
+        return self->customCacheDir;
+    QString root = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (root.isEmpty())
+        root = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return QDir(root).filePath(kCacheSubdir);
+}
+
+ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
+{
+    const auto waitedFor = std::count_if(self->inFlight.cbegin(), self->inFlight.cend(),
+                                         [](const QList<Self::Waiter>& waiters) { return !waiters.isEmpty(); });
+    return {
+        .memoryEntries = static_cast<int>(self->memory.Count()),
+        .memoryBytes = self->memory.Bytes(),
+        .inFlight = static_cast<int>(self->inFlight.size()),
+        .waitingKeys = static_cast<int>(waitedFor),
+        .generation = self->generation,
+    };
+}
+
+QString ImageDiskLodCache::MakeCacheKey(const Request& request)
+{
+    return CacheKeyAtLevel(request, ClampLod(request.level));
+}
+
+QString ImageDiskLodCache::HashKeyToFileName(const QString& key)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+int ImageDiskLodCache::ClampLod(int level)
+{
+    return qBound(0, level, kMaxLod);
+}
+
+int ImageDiskLodCache::LodScaleDivisor(int level)
+{
+    return 1 << ClampLod(level);
+}
+
+QString ImageDiskLodCache::DiskPathForKey(const QString& key) const
+{
+    if (const auto known = self->diskPathByKey.constFind(key); known != self->diskPathByKey.cend())
+        return *known;
+    const QString path = LodDiskTier::PathFor(DiskCacheDir(), HashKeyToFileName(key));
+    if (self->diskPathByKey.size() < kMaxMemoisedPaths)
+        self->diskPathByKey.insert(key, path);
+    return path;
+}
+
+QString ImageDiskLodCache::DiskPathForRequest(const Request& request) const
+{
+    return DiskPathForLevel(request, ClampLod(request.level));
+}
+
+QString ImageDiskLodCache::DiskPathForLevel(const Request& request, int level) const
+{
+    const QString& key = request.levelKeys[level];
+    return DiskPathForKey(key.isEmpty() ? CacheKeyAtLevel(request, level) : key);
+}
+
+} // namespace hx

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+namespace hx {
+
+/// The PNG files of ImageDiskLodCache, kept under a byte budget by deleting those used longest ago. The folder may be
+/// one that the user chose, so only files named as the cache names them are ever deleted.
+/// Safe on any thread. Own it through a shared pointer: a running prune keeps it alive.
+class LodDiskTier : public std::enable_shared_from_this<LodDiskTier>
+{
+public:
+    /// The file of an entry, given the hash of its key.
+    static QString PathFor(const QString& dir, const QString& keyHash);
+
+    /// Null when the file is missing or damaged. Counts as a use of the file.
+    static QImage Read(const QString& path);
+    /// Every so often this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
+    void Write(const QString& path, const QImage& image);
+    static void Clear(const QString& dir);
+
+    /// 0 means no limit.
+    std::atomic<qint64> byteLimit = qint64{10} << 30;
+
+private:
+    void MaybePruneDiskCacheAsync(const QString& dir);
+    void PruneDiskCacheNow(const QString& dir) const;
+
+    QMutex m_pruneMutex;
+    bool m_pruneRunning = false;
+    int m_writesSincePrune = 0;
+    /// Expired at first, so that the first write of a run prunes.
+    QDeadlineTimer m_nextPrune;
+};
+
+} // namespace hx

@@ -1,0 +1,98 @@
+#include "framework/imagecache/LodMemoryTier.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace hx {
+namespace {
+
+constexpr qint64 kMinEvictAgeMs = 2000;
+constexpr int kEvictionScanWindow = 64;
+constexpr int kGhostLimit = 50;
+constexpr int kBytesPerPixel = 4;
+
+qint64 EstimatePixmapBytes(const QPixmap& pixmap)
+{
+    return qint64{pixmap.width()} * pixmap.height() * kBytesPerPixel;
+}
+
+} // namespace
+
+QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& path)
+{
+    const auto found = m_index.constFind(path);
+    if (found == m_index.cend())
+        return {};
+    m_entries.splice(m_entries.begin(), m_entries, *found);
+    return m_entries.front().pixmap;
+}
+
+QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& path) const
+{
+    const auto ghost = std::ranges::find(m_ghosts, path, &Entry::path);
+    return ghost != m_ghosts.end() ? ghost->pixmap : nullptr;
+}
+
+void LodMemoryTier::Insert(const QString& path, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
+{
+    if (!pixmap || pixmap->isNull())
+        return;
+
+    Release(path);
+    m_entries.push_front({path, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs)});
+    m_index.insert(path, m_entries.begin());
+    m_bytes += m_entries.front().bytes;
+    ++m_entriesPerSource[sourcePath];
+
+    while (!m_entries.empty() && (Count() > entryLimit || (byteLimit > 0 && m_bytes > byteLimit))) {
+        m_ghosts.append(Take(ChooseVictim()));
+        if (m_ghosts.size() > kGhostLimit)
+            m_ghosts.removeFirst();
+    }
+}
+
+void LodMemoryTier::Release(const QString& path)
+{
+    if (const auto found = m_index.constFind(path); found != m_index.cend())
+        Take(*found);
+    m_ghosts.removeIf([&path](const Entry& ghost) { return ghost.path == path; });
+}
+
+void LodMemoryTier::Clear()
+{
+    m_entries.clear();
+    m_index.clear();
+    m_entriesPerSource.clear();
+    m_bytes = 0;
+    m_ghosts.clear();
+}
+
+LodMemoryTier::Position LodMemoryTier::ChooseVictim()
+{
+    // The best victim is old, and its source keeps another level to paint with.
+    Position victim = std::prev(m_entries.end());
+    Position candidate = m_entries.end();
+    for (int examined = 0; examined < kEvictionScanWindow && candidate != m_entries.begin(); ++examined) {
+        --candidate;
+        if (!candidate->young.hasExpired())
+            continue;
+        victim = candidate;
+        if (m_entriesPerSource.value(victim->sourcePath) > 1)
+            break;
+    }
+    return victim;
+}
+
+LodMemoryTier::Entry LodMemoryTier::Take(Position position)
+{
+    Entry entry = std::move(*position);
+    m_entries.erase(position);
+    m_index.remove(entry.path);
+    m_bytes -= entry.bytes;
+    if (--m_entriesPerSource[entry.sourcePath] <= 0)
+        m_entriesPerSource.remove(entry.sourcePath);
+    return entry;
+}
+
+} // namespace hx
