@@ -57,7 +57,7 @@ private:
     bool IsAutoCheckEnabled() const;
     bool ShouldCheckForUpdates() const;
     void ParseUpdateResponse(const QJsonObject& response);
-    void ShowUpdateDialog(const UpdateInfo& info);
+    void OfferUpdate(const UpdateInfo& info);
     void FailCheck(const QString& error, const QString& textForUser);
 
     // Downloading
@@ -77,7 +77,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     UpdateInfo m_currentUpdate;
     bool m_silent = false;
-    /// Set only while a verified installer lies there.
+    /// Empty until an installer has been verified.
     QString m_installerPath;
     QPointer<hx::ui::widgets::ProgressDialog> m_progressDialog;
     QTimer* m_checkTimer;

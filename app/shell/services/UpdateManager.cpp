@@ -1,0 +1,326 @@
+#include "app/shell/services/UpdateManager.h"
+
+#include "app/identifiers/Settings.h"
+#include "app/shell/ServiceAddresses.h"
+#include "app/shell/TessaryAppConfig.h"
+#include "app/shell/services/NetworkAccess.h"
+#include "app/shell/services/UpdateOffer.h"
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+const QString kUpdatePlatform = QStringLiteral("macos");
+
+QString UpdateStateKey(const QString& name)
+{
+    return QStringLiteral("Updates/%1").arg(name);
+}
+
+void RememberUpdateState(const QString& name, const QVariant& value)
+{
+    QSettings settings;
+    settings.setValue(UpdateStateKey(name), value);
+    settings.sync();
+}
+
+QVariant RecallUpdateState(const QString& name)
+{
+    return QSettings().value(UpdateStateKey(name));
+}
+
+} // namespace
+
+UpdateManager::UpdateManager(hx::ui::UserPreferences* preferences, QObject* parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_checkTimer(new QTimer(this))
+{
+    m_checkTimer->setSingleShot(true);
+    connect(m_checkTimer, &QTimer::timeout, this, &UpdateManager::OnScheduledCheck);
+}
+
+UpdateManager::~UpdateManager()
+{
+    AbandonReply();
+    CleanupProgressDialog();
+}
+
+void UpdateManager::ScheduleUpdateCheck(int seconds)
+{
+    if (!IsAutoCheckEnabled())
+        return;
+    qDebug() << "Scheduling update check in" << seconds << "seconds";
+    m_checkTimer->start(std::chrono::seconds(seconds));
+}
+
+void UpdateManager::OnScheduledCheck()
+{
+    qDebug() << "Performing scheduled update check";
+    if (ShouldCheckForUpdates())
+        CheckForUpdates(true);
+}
+
+bool UpdateManager::IsAutoCheckEnabled() const
+{
+    return m_preferences->GetSettingValue(Settings::Categories::SYSTEM, Settings::System::AUTO_CHECK).toBool();
+}
+
+bool UpdateManager::ShouldCheckForUpdates() const
+{
+    const QDateTime lastCheck = RecallUpdateState(Settings::System::LAST_CHECK_TIME).toDateTime();
+    const int intervalDays =
+        m_preferences->GetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS).toInt();
+    return !lastCheck.isValid() || lastCheck.daysTo(QDateTime::currentDateTime()) >= intervalDays;
+}
+
+void UpdateManager::CheckForUpdates(bool silent)
+{
+    // A download is never interrupted, and the timer never takes over a check whose answer the user is waiting for.
+    if (m_progressDialog || (silent && m_reply))
+        return;
+    AbandonReply();
+    m_silent = silent;
+
+    const QString address = ServiceAddresses::Current().update;
+    if (address.isEmpty()) {
+        const QString reason = tr("The update service is not configured.");
+        FailCheck(reason, reason);
+        return;
+    }
+
+    const TessaryAppConfig config;
+    QNetworkRequest request{QUrl(address)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("User-Agent",
+                         QStringLiteral("%1/%2").arg(config.GetAppName(), config.GetAppVersion()).toUtf8());
+    const QJsonObject body{{"currentVersion", config.GetAppVersion()}, {"platform", kUpdatePlatform}};
+
+    m_reply = GetNetworkAccessManager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateManager::OnUpdateCheckFinished);
+}
+
+void UpdateManager::OnUpdateCheckFinished()
+{
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    if (!reply)
+        return;
+
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning() << "Update check failed:" << reply->errorString();
+        FailCheck(reply->errorString(), tr("Failed to check for updates") + ": " + reply->errorString());
+        return;
+    }
+
+    const QJsonDocument response = QJsonDocument::fromJson(reply->readAll());
+    if (!response.isObject()) {
+        FailCheck(tr("Invalid response format"), tr("Received invalid response from update server"));
+        return;
+    }
+    RememberUpdateState(Settings::System::LAST_CHECK_TIME, QDateTime::currentDateTime());
+    ParseUpdateResponse(response.object());
+}
+
+void UpdateManager::ParseUpdateResponse(const QJsonObject& response)
+{
+    const UpdateInfo info = UpdateInfo::FromJson(response);
+    if (!info.updateAvailable) {
+        if (!m_silent) {
+            ShowMessageBoxLater([] {
+                hx::ui::widgets::MessageBoxDialog::Info(nullptr, tr("Update Check"),
+                                                        tr("You have the latest version!"));
+            });
+        }
+        return;
+    }
+
+    if (!info.critical && info.latestVersion == RecallUpdateState(Settings::System::SKIPPED_VERSION).toString()) {
+        qDebug() << "Skipping version" << info.latestVersion << "as requested by user";
+        return;
+    }
+    m_currentUpdate = info;
+    emit updateAvailable(info);
+    ShowMessageBoxLater([this, info] { OfferUpdate(info); });
+}
+
+void UpdateManager::OfferUpdate(const UpdateInfo& info)
+{
+    const QPointer<UpdateManager> alive(this);
+    const updateoffer::EAnswer answer = updateoffer::Ask(info);
+    if (answer == updateoffer::EAnswer::UpdateNow && alive) {
+        DownloadAndInstallUpdate();
+    } else if (answer == updateoffer::EAnswer::SkipVersion) {
+        RememberUpdateState(Settings::System::SKIPPED_VERSION, info.latestVersion);
+        qDebug() << "User chose to skip version" << info.latestVersion;
+    }
+}
+
+void UpdateManager::FailCheck(const QString& error, const QString& textForUser)
+{
+    emit updateCheckFailed(error);
+    if (m_silent)
+        return;
+    ShowMessageBoxLater(
+        [textForUser] { hx::ui::widgets::MessageBoxDialog::Warning(nullptr, tr("Update Check Failed"), textForUser); });
+}
+
+void UpdateManager::DownloadAndInstallUpdate()
+{
+    if (m_currentUpdate.installerUrl.isEmpty()) {
+        const QString error = tr("No update URL available");
+        emit downloadError(error);
+        hx::ui::widgets::MessageBoxDialog::Error(nullptr, tr("Download Error"), error);
+        return;
+    }
+
+    AbandonReply();
+    CleanupProgressDialog();
+    m_progressDialog = new hx::ui::widgets::ProgressDialog;
+    m_progressDialog->setWindowTitle(tr("Downloading Update"));
+    m_progressDialog->setLabelText(tr("Downloading version") +
+                                   QStringLiteral(" %1...").arg(m_currentUpdate.latestVersion));
+    m_progressDialog->setCancelButtonText(tr("Cancel"));
+    m_progressDialog->setRange(0, 100);
+    m_progressDialog->setWindowModality(Qt::ApplicationModal);
+    m_progressDialog->show();
+
+    StartDownload(m_currentUpdate.installerUrl);
+}
+
+void UpdateManager::StartDownload(const QString& url)
+{
+    m_reply = GetNetworkAccessManager()->get(QNetworkRequest(QUrl(url)));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
+    connect(m_progressDialog, &hx::ui::widgets::ProgressDialog::canceled, m_reply, &QNetworkReply::abort);
+}
+
+void UpdateManager::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (!m_progressDialog)
+        return;
+    if (bytesTotal > 0) {
+        m_progressDialog->setValue(int(bytesReceived * 100 / bytesTotal));
+        m_progressDialog->setLabelText(QStringLiteral("%1 %2 %3 %4")
+                                           .arg(tr("Downloaded"), updateoffer::FormatFileSize(bytesReceived), tr("of"),
+                                                updateoffer::FormatFileSize(bytesTotal)));
+    }
+    emit downloadProgress(bytesReceived, bytesTotal);
+}
+
+void UpdateManager::OnDownloadFinished()
+{
+    CleanupProgressDialog();
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    if (!reply)
+        return;
+
+    if (reply->error() == QNetworkReply::NoError)
+        StoreInstaller(reply->readAll());
+    else
+        FailDownload(reply->errorString(), tr("Download Failed"),
+                     tr("Failed to download update") + ": " + reply->errorString());
+}
+
+void UpdateManager::StoreInstaller(const QByteArray& bytes)
+{
+    // Only this user can enter the folder, so nobody can swap the file between the check and the launch.
+    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/tessary-update-XXXXXX");
+    const QString path = folder.path() + '/' + QFileInfo(m_currentUpdate.installerUrl).fileName();
+
+    if (QString error = folder.errorString();
+        !folder.isValid() || !hx::fileutils::WriteFileAtomically(path, bytes, &error)) {
+        const QString message = tr("Could not save downloaded file") + ": " + error;
+        FailDownload(message, tr("Download Failed"), message);
+        return;
+    }
+    if (!VerifyDownload(path)) {
+        const QString message = tr("Download verification failed. The file may be corrupted.");
+        FailDownload(message, tr("Verification Failed"), message);
+        return;
+    }
+
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    folder.setAutoRemove(false);
+    m_installerPath = path;
+    emit downloadFinished();
+    ShowMessageBoxLater([this] { AskToInstallDownloadedUpdate(); });
+}
+
+bool UpdateManager::VerifyDownload(const QString& path) const
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) &&
+           QString::fromLatin1(hash.result().toHex()) == m_currentUpdate.sha256;
+}
+
+void UpdateManager::FailDownload(const QString& error, const QString& title, const QString& textForUser)
+{
+    emit downloadError(error);
+    ShowMessageBoxLater(
+        [title, textForUser] { hx::ui::widgets::MessageBoxDialog::Error(nullptr, title, textForUser); });
+}
+
+void UpdateManager::AskToInstallDownloadedUpdate()
+{
+    using hx::ui::widgets::MessageBoxDialog;
+
+    // The manager may not outlive the question's event loop.
+    const QString path = m_installerPath;
+    const QString question = tr("The update has been downloaded successfully. Would you like to install it now?") +
+                             "\n\n" + tr("The application will close to complete the installation.");
+
+    if (MessageBoxDialog::Question(nullptr, tr("Update Ready"), question) != QMessageBox::Yes) {
+        MessageBoxDialog::Info(nullptr, tr("Update Postponed"),
+                               tr("You can install the update later by running") + ":\n" + path);
+    } else if (QProcess::startDetached(path, {})) {
+        QCoreApplication::quit();
+    } else {
+        MessageBoxDialog::Error(nullptr, tr("Installation Failed"),
+                                tr("Failed to launch installer. Please run it manually from") + ":\n" + path);
+    }
+}
+
+void UpdateManager::CleanupProgressDialog()
+{
+    // Hidden, not closed: closing would count as the user's Cancel.
+    if (hx::ui::widgets::ProgressDialog* dialog = std::exchange(m_progressDialog, nullptr)) {
+        dialog->hide();
+        dialog->deleteLater();
+    }
+}
+
+void UpdateManager::AbandonReply()
+{
+    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+    }
+}
+
+void UpdateManager::ShowMessageBoxLater(std::function<void()> show)
+{
+    QTimer::singleShot(0, this, std::move(show));
+}

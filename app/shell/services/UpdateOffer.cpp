@@ -1,0 +1,132 @@
+#include "app/shell/services/UpdateOffer.h"
+
+#include "app/shell/services/UpdateInfo.h"
+#include "app/shell/services/UpdateManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace updateoffer {
+namespace {
+
+constexpr QSize kDialogSizePx(600, 500);
+constexpr int kHeaderDragHeightPx = 100;
+constexpr int kHeadlinePointSize = 14;
+constexpr int kChangeLogGapPx = 10;
+constexpr int kChangeLogMaxHeightPx = 200;
+
+QString DetailsLine(const UpdateInfo& info)
+{
+    QString line = QStringLiteral("%1: %2").arg(UpdateManager::tr("Release date"), info.releaseDate);
+    if (info.installerSize > 0)
+        line += QStringLiteral(" | %1: %2").arg(UpdateManager::tr("Size"), FormatFileSize(info.installerSize));
+    if (info.critical)
+        line += QStringLiteral(" | <b style='color:#ef4444;'>%1</b>").arg(UpdateManager::tr("Critical Update"));
+    return line;
+}
+
+QString ChangeLogHtml(const QJsonObject& changelog)
+{
+    const std::pair<const char*, QString> sections[] = {
+        {"newFeatures", UpdateManager::tr("New Features")},
+        {"improvements", UpdateManager::tr("Improvements")},
+        {"bugFixes", UpdateManager::tr("Bug Fixes")},
+    };
+
+    QString html;
+    for (const auto& [key, title] : sections) {
+        const QJsonArray entries = changelog[key].toArray();
+        if (entries.isEmpty())
+            continue;
+        html += "<h4><b>" + title + "</b></h4><ul>";
+        for (const QJsonValue entry : entries)
+            html += "<li>" + entry.toString() + "</li>";
+        html += "</ul>";
+    }
+    return html;
+}
+
+void AddDescription(const UpdateInfo& info, QWidget* content, QVBoxLayout* layout)
+{
+    auto* headline = new QLabel(UpdateManager::tr("New Version %1 is Available!").arg(info.latestVersion), content);
+    QFont font = headline->font();
+    font.setPointSize(kHeadlinePointSize);
+    font.setBold(true);
+    headline->setFont(font);
+    headline->setAlignment(Qt::AlignCenter);
+    layout->addWidget(headline);
+
+    auto* details = new QLabel(DetailsLine(info), content);
+    details->setAlignment(Qt::AlignCenter);
+    layout->addWidget(details);
+
+    layout->addSpacing(kChangeLogGapPx);
+    layout->addWidget(new QLabel(QStringLiteral("<b>%1:</b>").arg(UpdateManager::tr("What's New")), content));
+
+    auto* changeLog = new QTextEdit(content);
+    changeLog->setReadOnly(true);
+    changeLog->setMaximumHeight(kChangeLogMaxHeightPx);
+    changeLog->setHtml(ChangeLogHtml(info.changelog));
+    layout->addWidget(changeLog);
+}
+
+} // namespace
+
+EAnswer Ask(const UpdateInfo& info)
+{
+    using hx::ui::widgets::MessageBoxDialog;
+
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok | QMessageBox::Ignore;
+    buttons.setFlag(QMessageBox::Cancel, !info.critical);
+
+    const QPointer<MessageBoxDialog> dialog =
+        MessageBoxDialog::Builder()
+            .withTitle(UpdateManager::tr("Update Available"))
+            .withTitleIcon(":/resources/icons/download.svg")
+            .withButtons(buttons)
+            .withDefaultButton(QMessageBox::Ok)
+            .withButtonText(QMessageBox::Ok, UpdateManager::tr("Update Now"))
+            .withButtonText(QMessageBox::Ignore, UpdateManager::tr("Skip This Version"))
+            .withButtonText(QMessageBox::Cancel, UpdateManager::tr("Remind Me Later"))
+            .withHeaderDragHeight(kHeaderDragHeightPx)
+            .withCustomContent([info](QWidget* content, QVBoxLayout* layout) { AddDescription(info, content, layout); })
+            .build();
+    dialog->resize(kDialogSizePx);
+    if (info.critical)
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    dialog->exec();
+    if (!dialog)
+        return EAnswer::Later;
+    dialog->deleteLater();
+
+    switch (dialog->GetResult()) {
+    case QMessageBox::Ok:
+        return EAnswer::UpdateNow;
+    case QMessageBox::Ignore:
+        return EAnswer::SkipVersion;
+    default:
+        return EAnswer::Later;
+    }
+}
+
+QString FormatFileSize(qint64 bytes)
+{
+    static constexpr std::array kUnits = {"B", "KB", "MB", "GB"};
+    constexpr double kUnitStep = 1024;
+
+    double value = double(bytes);
+    size_t unit = 0;
+    for (; value >= kUnitStep && unit + 1 < kUnits.size(); ++unit)
+        value /= kUnitStep;
+    return QStringLiteral("%1 %2").arg(value, 0, 'f', 1).arg(kUnits[unit]);
+}
+
+} // namespace updateoffer
