@@ -83,7 +83,4 @@ QString MoveToContentPath(const QString& sourcePath, const QString& targetPath);
 /// Moves the source onto the target, which is replaced whole or not at all.
 QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath);
 
-/// Copies the source onto the target, which is replaced whole or not at all.
-bool CopyFileOver(const QString& sourcePath, const QString& targetPath);
-
 } // namespace contentfileutils

@@ -1,0 +1,212 @@
+#include "app/projects/CategoriesManager.h"
+
+#include "app/projects/JsonFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCategoriesFileVersion = 1;
+
+const QString kVersionKey = QStringLiteral("version");
+const QString kCategoriesKey = QStringLiteral("categories");
+const QString kProjectMappingsKey = QStringLiteral("project_mappings");
+const QString kIdKey = QStringLiteral("id");
+const QString kNameKey = QStringLiteral("name");
+const QString kColorKey = QStringLiteral("color");
+const QString kIconNameKey = QStringLiteral("icon_name");
+const QString kSortOrderKey = QStringLiteral("sort_order");
+const QString kProjectPathKey = QStringLiteral("project_path");
+const QString kCategoryIdKey = QStringLiteral("category_id");
+
+QJsonObject CategoryToJson(const Category& category)
+{
+    return {
+        {kIdKey, category.id.toString()},  {kNameKey, category.name},           {kColorKey, category.color.name()},
+        {kIconNameKey, category.iconName}, {kSortOrderKey, category.sortOrder},
+    };
+}
+
+Category CategoryFromJson(const QJsonObject& object)
+{
+    return {
+        .id = QUuid::fromString(object[kIdKey].toString()),
+        .name = object[kNameKey].toString(),
+        .color = QColor::fromString(object[kColorKey].toString()),
+        .iconName = object[kIconNameKey].toString(),
+        .sortOrder = object[kSortOrderKey].toInt(),
+    };
+}
+
+QList<QUuid> IdsOf(const QList<Category>& categories)
+{
+    QList<QUuid> ids;
+    for (const Category& category : categories)
+        ids.append(category.id);
+    return ids;
+}
+
+} // namespace
+
+CategoriesManager* CategoriesManager::Get()
+{
+    static auto* const instance = new CategoriesManager(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("categories.json"));
+    return instance;
+}
+
+CategoriesManager::CategoriesManager(const QString& storagePath)
+    : m_storagePath(storagePath)
+{
+    LoadFromJson();
+}
+
+Category CategoriesManager::CreateCategory(const QString& name, const QColor& color, const QString& iconName)
+{
+    const Category category{.name = name, .color = color, .iconName = iconName, .sortOrder = int(m_categories.size())};
+    m_categories.append(category);
+    SaveToJson();
+    emit CategoryAdded(category);
+    return category;
+}
+
+void CategoriesManager::UpdateCategory(const Category& category)
+{
+    const qsizetype index = IndexOf(category.id);
+    if (index < 0)
+        return;
+    m_categories[index] = category;
+    SaveToJson();
+    emit CategoryUpdated(category);
+}
+
+void CategoriesManager::DeleteCategory(const QUuid& id)
+{
+    const qsizetype index = IndexOf(id);
+    if (index < 0)
+        return;
+    m_categories.removeAt(index);
+    for (const QString& path : GetProjectsInCategory(id))
+        m_categoryByProject.remove(path);
+    ApplySortOrder(IdsOf(GetAllCategories()));
+    SaveToJson();
+    emit CategoryRemoved(id);
+}
+
+QList<Category> CategoriesManager::GetAllCategories() const
+{
+    QList<Category> sorted = m_categories;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Category& a, const Category& b) { return a.sortOrder < b.sortOrder; });
+    return sorted;
+}
+
+Category CategoriesManager::GetCategory(const QUuid& id) const
+{
+    Category none;
+    none.id = QUuid();
+    return m_categories.value(IndexOf(id), none);
+}
+
+void CategoriesManager::MoveCategory(int from, int to)
+{
+    const auto isIndex = [this](int index) { return index >= 0 && index < m_categories.size(); };
+    if (from == to || !isIndex(from) || !isIndex(to))
+        return;
+    m_categories.move(from, to);
+    ApplySortOrder(IdsOf(m_categories));
+    SaveToJson();
+    emit CategoryOrderChanged();
+}
+
+void CategoriesManager::UpdateCategoriesSortOrder(const QList<QUuid>& ids)
+{
+    if (ids.size() != m_categories.size() || !ApplySortOrder(ids))
+        return;
+    SaveToJson();
+    emit CategoryOrderChanged();
+}
+
+void CategoriesManager::AssignProjectToCategory(const QString& projectPath, const QUuid& categoryId)
+{
+    m_categoryByProject.insert(projectPath, categoryId);
+    SaveToJson();
+    emit ProjectCategoryChanged(projectPath, categoryId);
+}
+
+void CategoriesManager::RemoveProjectFromCategory(const QString& projectPath)
+{
+    if (!m_categoryByProject.remove(projectPath))
+        return;
+    SaveToJson();
+    emit ProjectCategoryChanged(projectPath, QUuid());
+}
+
+QUuid CategoriesManager::GetProjectCategory(const QString& projectPath) const
+{
+    return m_categoryByProject.value(projectPath);
+}
+
+QStringList CategoriesManager::GetProjectsInCategory(const QUuid& categoryId) const
+{
+    return m_categoryByProject.keys(categoryId);
+}
+
+qsizetype CategoriesManager::IndexOf(const QUuid& id) const
+{
+    return IdsOf(m_categories).indexOf(id);
+}
+
+bool CategoriesManager::ApplySortOrder(const QList<QUuid>& ids)
+{
+    bool changed = false;
+    for (Category& category : m_categories) {
+        const int position = int(ids.lastIndexOf(category.id));
+        if (position >= 0 && position != category.sortOrder) {
+            category.sortOrder = position;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void CategoriesManager::LoadFromJson()
+{
+    const QJsonObject root = ReadJsonObjectFile(m_storagePath).value_or(QJsonObject());
+
+    for (const QJsonValue category : root[kCategoriesKey].toArray())
+        m_categories.append(CategoryFromJson(category.toObject()));
+
+    for (const QJsonValue mapping : root[kProjectMappingsKey].toArray()) {
+        const QString path = mapping[kProjectPathKey].toString();
+        const QUuid id = QUuid::fromString(mapping[kCategoryIdKey].toString());
+        if (QFileInfo(path).isDir() && !id.isNull())
+            m_categoryByProject.insert(path, id);
+    }
+}
+
+void CategoriesManager::SaveToJson() const
+{
+    QJsonArray categories;
+    for (const Category& category : m_categories)
+        categories.append(CategoryToJson(category));
+
+    QJsonArray mappings;
+    for (auto mapping = m_categoryByProject.cbegin(); mapping != m_categoryByProject.cend(); ++mapping)
+        mappings.append(QJsonObject{{kProjectPathKey, mapping.key()}, {kCategoryIdKey, mapping.value().toString()}});
+
+    const QJsonObject root{
+        {kVersionKey, kCategoriesFileVersion},
+        {kCategoriesKey, categories},
+        {kProjectMappingsKey, mappings},
+    };
+    QDir().mkpath(QFileInfo(m_storagePath).absolutePath());
+    if (QString error; !WriteJsonObjectFile(m_storagePath, root, &error))
+        qWarning() << "[Categories] Could not save:" << error;
+}

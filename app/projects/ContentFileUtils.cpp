@@ -1,0 +1,213 @@
+#include "app/projects/ContentFileUtils.h"
+
+#include "app/shell/services/FastHash.h"
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace contentfileutils {
+namespace {
+
+constexpr qint64 kCompareBlockBytes = 1024 * 1024;
+
+QString CleanAbsolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString CanonicalOrAbsolute(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? CleanAbsolutePath(path) : canonical;
+}
+
+bool AreFilesOfEqualSize(const QFileInfo& a, const QFileInfo& b)
+{
+    return a.isFile() && b.isFile() && a.size() == b.size();
+}
+
+/// The fingerprint spares reading two large files that differ; only the bytes can tell that they do not.
+bool CanStandInFor(const QString& existingPath, const QString& newPath)
+{
+    return HaveSameContentFingerprint(existingPath, newPath) && HaveSameBytes(existingPath, newPath);
+}
+
+/// The path of the folder's entry called `name` in any letter case; empty when there is none.
+QString ExistingEntryPath(const QDir& folder, const QString& name)
+{
+    const QString prefix = folder.absolutePath() + '/';
+    if (QFileInfo::exists(prefix + name))
+        return QDir::cleanPath(prefix + name);
+
+    for (const QString& entry : QDir(prefix).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return QDir::cleanPath(prefix + entry);
+    }
+    return {};
+}
+
+QString UniqueSiblingPath(const QString& path)
+{
+    const QFileInfo file(path);
+    for (int number = 1; number <= kMaxFileNameNumber; ++number) {
+        const QString sibling = file.absoluteDir().filePath(FileNameWithSuffix(file.fileName(), number));
+        if (!QFileInfo::exists(sibling))
+            return sibling;
+    }
+    return {};
+}
+
+void CreateFolderFor(const QString& filePath)
+{
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+}
+
+} // namespace
+
+bool HasContentFolder(const QDir& folder)
+{
+    return !folder.path().isEmpty() && folder.path() != ".";
+}
+
+bool IsPathInsideFolder(const QString& folder, const QString& path)
+{
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
+    const QString outer = CanonicalOrAbsolute(folder);
+    const QString inner = CanonicalOrAbsolute(path);
+    return inner == outer || inner.startsWith(outer.endsWith('/') ? outer : outer + '/');
+}
+
+QString FileNameWithSuffix(const QString& fileName, int number)
+{
+    if (number == 0)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf('.');
+    return QString(fileName).insert(dot > 0 ? dot : fileName.size(), QStringLiteral("-%1").arg(number));
+}
+
+QString UniqueContentFileName(const QDir& folder, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return {};
+    for (int number = 0; number <= kMaxFileNameNumber; ++number) {
+        const QString name = FileNameWithSuffix(fileName, number);
+        if (ExistingEntryPath(folder, name).isEmpty())
+            return name;
+    }
+    return {};
+}
+
+QString ContentHashPathForFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString digest = file.isFile() ? FastHashFileContent(path) : QString();
+    if (digest.isEmpty())
+        return {};
+    return file.absoluteDir().filePath(file.suffix().isEmpty() ? digest : digest + '.' + file.suffix());
+}
+
+QSet<QString> PathsToRemoveWithSelectedItems(const QList<QString>& allItemPaths, const QList<QString>& removedItemPaths,
+                                             const QDir& contentFolder)
+{
+    if (!HasContentFolder(contentFolder))
+        return {};
+    const auto normalized = [&](const QString& path) {
+        return CanonicalOrAbsolute(contentFolder.absoluteFilePath(path));
+    };
+
+    QHash<QString, int> references;
+    for (const QString& path : allItemPaths) {
+        if (!path.isEmpty())
+            ++references[normalized(path)];
+    }
+
+    QSet<QString> unreferenced;
+    for (const QString& path : removedItemPaths) {
+        const auto count = path.isEmpty() ? references.end() : references.find(normalized(path));
+        if (count != references.end() && --*count <= 0 && IsPathInsideFolder(contentFolder.absolutePath(), count.key()))
+            unreferenced.insert(count.key());
+    }
+    return unreferenced;
+}
+
+bool HaveSameContentFingerprint(const QString& pathA, const QString& pathB)
+{
+    if (!AreFilesOfEqualSize(QFileInfo(pathA), QFileInfo(pathB)))
+        return false;
+    const QString digest = FastHashFileContent(pathA);
+    return !digest.isEmpty() && digest == FastHashFileContent(pathB);
+}
+
+bool HaveSameBytes(const QString& pathA, const QString& pathB)
+{
+    QFile a(pathA);
+    QFile b(pathB);
+    if (!AreFilesOfEqualSize(QFileInfo(a), QFileInfo(b)) || !a.open(QIODevice::ReadOnly) ||
+        !b.open(QIODevice::ReadOnly))
+        return false;
+
+    while (!a.atEnd()) {
+        // A failed read gives an empty block, and two of those prove nothing.
+        const QByteArray block = a.read(kCompareBlockBytes);
+        if (block.isEmpty() || block != b.read(kCompareBlockBytes))
+            return false;
+    }
+    return true;
+}
+
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath)
+{
+    const QFileInfo sourceFile(sourcePath);
+    const QDir folder(folderPath);
+    if (!sourceFile.isFile() || !HasContentFolder(folder) || !QDir().mkpath(folderPath))
+        return {};
+
+    const QString source = CleanAbsolutePath(sourcePath);
+    if (IsPathInsideFolder(folder.absolutePath(), source))
+        return source;
+    if (const QString existing = ExistingEntryPath(folder, sourceFile.fileName()); CanStandInFor(existing, source))
+        return existing;
+
+    const QString name = UniqueContentFileName(folder, sourceFile.fileName());
+    const QString target = QDir::cleanPath(folder.absolutePath() + '/' + name);
+    return !name.isEmpty() && QFile::copy(source, target) ? target : QString();
+}
+
+QString MoveToContentPath(const QString& sourcePath, const QString& targetPath)
+{
+    if (!QFileInfo(sourcePath).isFile() || targetPath.isEmpty())
+        return {};
+
+    QString target = CleanAbsolutePath(targetPath);
+    if (CanonicalOrAbsolute(sourcePath) == CanonicalOrAbsolute(target))
+        return target;
+    if (CanStandInFor(target, sourcePath)) {
+        QFile::remove(sourcePath);
+        return target;
+    }
+
+    if (QFileInfo::exists(target))
+        target = UniqueSiblingPath(target);
+    if (target.isEmpty())
+        return {};
+    CreateFolderFor(target);
+    return QFile::rename(sourcePath, target) ? target : QString();
+}
+
+QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath)
+{
+    if (!QFileInfo(sourcePath).isFile() || targetPath.isEmpty())
+        return {};
+
+    const QString target = CleanAbsolutePath(targetPath);
+    if (CanonicalOrAbsolute(sourcePath) == CanonicalOrAbsolute(target))
+        return target;
+
+    CreateFolderFor(target);
+    return hx::fileutils::ReplaceFile(sourcePath, target) ? target : QString();
+}
+
+} // namespace contentfileutils

@@ -1,0 +1,236 @@
+#include "app/projects/Project.h"
+
+#include "app/identifiers/Settings.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/JsonFile.h"
+#include "app/projects/ProjectLayout.h"
+#include "app/shell/TessaryAppConfig.h"
+#include "app/shell/services/ImageEncoding.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+const QString kThumbnailKey = QStringLiteral("thumbnail");
+
+bool IsFileSystemRoot(const QDir& folder)
+{
+    return QDir(folder.canonicalPath()).isRoot();
+}
+
+bool IsUsableForProject(const QDir& folder)
+{
+    return folder.path() != "." && !folder.isEmpty() && !IsFileSystemRoot(folder);
+}
+
+QDir ProjectsRootBelow(const QString& base)
+{
+    const TessaryAppConfig config;
+    return QDir(
+        QDir(base).filePath(QStringLiteral("%1/%2/Projects").arg(config.GetOrganizationName(), config.GetAppName())));
+}
+
+/// Whether a stored path is one to look up in the current project's content folder.
+bool IsContentRelative(const QString& path)
+{
+    return !path.isEmpty() && !QDir::isAbsolutePath(path) && Project::GetCurrent()->IsValid();
+}
+
+QString CurrentContentPath()
+{
+    return QDir::cleanPath(Project::GetCurrent()->GetContentFolder().absolutePath());
+}
+
+} // namespace
+
+Project::Project(const QDir& folder)
+    : m_folder(IsUsableForProject(folder) ? folder : QDir(GetDefaultProjectsFolder().filePath("DefaultProject")))
+    , m_paths{{ProjectItem::MainBoardFile, m_folder.filePath(projectlayout::MainBoardFileName())},
+              {ProjectItem::ContentFolder, m_folder.filePath(projectlayout::kContentFolderName)}}
+{
+}
+
+bool Project::IsValid() const
+{
+    return IsValidProjectFolder(m_folder);
+}
+
+QDir Project::GetContentFolder() const
+{
+    return QDir(m_paths.value(ProjectItem::ContentFolder));
+}
+
+QString Project::GetMainBoardFilePath() const
+{
+    return m_paths.value(ProjectItem::MainBoardFile);
+}
+
+QString Project::GetProjectFileName() const
+{
+    return QFileInfo(GetMainBoardFilePath()).fileName();
+}
+
+QString Project::GetProjectName() const
+{
+    return QFileInfo(GetMainBoardFilePath()).absoluteDir().dirName();
+}
+
+QPixmap Project::GetThumbnail() const
+{
+    const std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
+    return board ? Base64ToPixmap(board->value(kThumbnailKey).toString()) : QPixmap();
+}
+
+bool Project::UpdateThumbnail(const QPixmap& thumbnail)
+{
+    std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
+    if (!board)
+        return false;
+    board->insert(kThumbnailKey, PixmapToBase64(thumbnail));
+    return WriteJsonObjectFile(GetMainBoardFilePath(), *board);
+}
+
+void Project::RemoveEmptyFolders()
+{
+    const QDir content = GetContentFolder();
+    for (const QString& name :
+         content.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted)) {
+        QDir folder(content.filePath(name));
+        if (ProtectedContentFolders().contains(name) || !folder.isEmpty())
+            continue;
+        // Hidden files are a file browser's litter. A hidden folder may be someone's work.
+        if (folder.isEmpty(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            folder.removeRecursively();
+    }
+}
+
+QList<QString> Project::ProtectedContentFolders()
+{
+    return {projectlayout::kNotesFolderName};
+}
+
+bool Project::IsValidProjectFolder(const QDir& folder)
+{
+    // Through a fresh QDir: one that has been listed before may answer from its cache.
+    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QString boardSuffix = '.' + projectlayout::BoardFileExtension();
+    return names.contains(projectlayout::kContentFolderName) &&
+           std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.endsWith(boardSuffix); }) &&
+           !IsFileSystemRoot(folder);
+}
+
+bool Project::IsValidFolderForNewProject(const QDir& folder, QString* errorMessage)
+{
+    QString refusal;
+    if (!folder.isEmpty() || IsFileSystemRoot(folder))
+        refusal = tr("Invalid folder for new project");
+    else if (QDir parent = folder; parent.cdUp() && IsValidProjectFolder(parent))
+        refusal = tr("Cannot create project inside another project");
+
+    if (errorMessage && !refusal.isEmpty())
+        *errorMessage = refusal;
+    return refusal.isEmpty();
+}
+
+bool Project::CreateEmptyProjectStructureAt(const QDir& folder)
+{
+    return contentfileutils::HasContentFolder(folder) && folder.mkpath(projectlayout::kContentFolderName);
+}
+
+QDir Project::AskUserForNewProjectLocation(bool& accepted, QWidget* parent)
+{
+    const QDir root = GetProjectsFolder();
+    const QString path = hx::platform::AskSaveFile(parent, tr("Select New Project Location"),
+                                                   root.exists() ? root.absolutePath() : QDir::homePath(), {});
+    accepted = !path.isEmpty();
+    return QDir(path);
+}
+
+Project* Project::GetCurrent()
+{
+    static Project current{QDir(QString())};
+    return &current;
+}
+
+void Project::SetCurrentProject(const Project& project)
+{
+    *GetCurrent() = project;
+}
+
+QString Project::ResolveContentRelativePath(const QString& path)
+{
+    if (!IsContentRelative(path))
+        return path;
+    const QString base = CurrentContentPath();
+    const QString candidate = QDir::cleanPath(base + '/' + path);
+    return candidate == base || candidate.startsWith(base + '/') ? candidate : path;
+}
+
+QString Project::CheckInContentFolderIfNotExists(const QString& path)
+{
+    if (!IsContentRelative(path))
+        return path;
+    const QString base = CurrentContentPath();
+    const QString candidate = QDir(base).absoluteFilePath(path);
+    return QFileInfo::exists(candidate) && contentfileutils::IsPathInsideFolder(base, candidate) ? candidate : path;
+}
+
+QString Project::ImportFileIntoContentFolder(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    const QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
+    if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
+        return absolutePath;
+    return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath);
+}
+
+QDir GetDefaultProjectsFolder()
+{
+    return ProjectsRootBelow(QDir::homePath());
+}
+
+QDir GetProjectsFolder()
+{
+    const QFileInfo configured(hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING,
+                                                    Settings::SavingLoading::PROJECTS_LOCATION, QString()));
+    if (configured.isDir() && configured.isWritable())
+        return QDir(configured.filePath());
+
+    const QDir defaultRoot = GetDefaultProjectsFolder();
+    if (defaultRoot.mkpath("."))
+        return defaultRoot;
+
+    qWarning() << "Failed to create projects directory at:" << defaultRoot.path();
+    const QDir fallback = ProjectsRootBelow(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    fallback.mkpath(".");
+    return fallback;
+}
+
+bool IsValidProjectsRoot(const QDir& folder)
+{
+    return !Project::IsValidProjectFolder(folder);
+}
+
+QDir GetCacheFolder()
+{
+    const Project* project = Project::GetCurrent();
+    return project->IsValid() ? project->GetContentFolder() : QDir(QString());
+}
+
+QDir GetWritableCacheFolder()
+{
+    if (const QDir content = GetCacheFolder(); contentfileutils::HasContentFolder(content))
+        return content;
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    cache.mkpath(".");
+    return cache;
+}

@@ -1,0 +1,103 @@
+#include "app/projects/ProjectsMemory.h"
+
+#include "app/shell/services/FastHash.h"
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace projects_memory {
+namespace {
+
+QDir GetOrCreateDataDir(const QString& relativePath)
+{
+    const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(relativePath));
+    folder.mkpath(".");
+    return folder;
+}
+
+QDir GetOrCreateMemoryDir()
+{
+    return GetOrCreateDataDir("projects_memory");
+}
+
+QString KnownFilePath(const QString& boardFilePath)
+{
+    return GetOrCreateMemoryDir().filePath(FastHash(boardFilePath) + ".project");
+}
+
+QString ForgottenMarkerPath(const QString& folderPath)
+{
+    return GetOrCreateDataDir("projects_memory/forgotten").filePath(FastHash(folderPath) + ".forgotten");
+}
+
+void WritePathFile(const QString& file, const QString& path)
+{
+    if (QString error; !hx::fileutils::WriteFileAtomically(file, path.toUtf8(), &error))
+        qWarning() << "[ProjectsMemory] Could not remember" << path << error;
+}
+
+QFileInfoList ListKnownFiles()
+{
+    return GetOrCreateMemoryDir().entryInfoList(QDir::Files, QDir::Unsorted);
+}
+
+QFileInfo ReadProjectPathFromKnownFile(const QFileInfo& knownFile)
+{
+    QFile file(knownFile.filePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QFileInfo(QString::fromUtf8(file.readLine()).remove('\n'));
+}
+
+} // namespace
+
+void AddKnownProject(const QString& boardFilePath)
+{
+    QFile::remove(ForgottenMarkerPath(QFileInfo(boardFilePath).absoluteDir().absolutePath()));
+    if (!IsKnownProject(boardFilePath))
+        WritePathFile(KnownFilePath(boardFilePath), boardFilePath);
+}
+
+bool IsKnownProject(const QString& boardFilePath)
+{
+    return QFileInfo::exists(KnownFilePath(boardFilePath));
+}
+
+void RemoveKnownProject(const QString& boardFilePath)
+{
+    QFile::remove(KnownFilePath(boardFilePath));
+}
+
+QList<QString> GetKnownProjects()
+{
+    QList<QString> boardFiles;
+    for (const QFileInfo& knownFile : ListKnownFiles()) {
+        if (const QFileInfo board = ReadProjectPathFromKnownFile(knownFile); board.exists())
+            boardFiles.append(board.absoluteFilePath());
+    }
+    return boardFiles;
+}
+
+void RemoveMissingProjects()
+{
+    for (const QFileInfo& knownFile : ListKnownFiles()) {
+        if (!ReadProjectPathFromKnownFile(knownFile).exists())
+            QFile::remove(knownFile.filePath());
+    }
+}
+
+void ForgetProject(const QString& folderPath)
+{
+    WritePathFile(ForgottenMarkerPath(folderPath), folderPath);
+}
+
+bool IsProjectForgotten(const QString& folderPath)
+{
+    return QFileInfo::exists(ForgottenMarkerPath(folderPath));
+}
+
+} // namespace projects_memory

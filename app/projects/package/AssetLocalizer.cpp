@@ -1,0 +1,167 @@
+#include "app/projects/package/AssetLocalizer.h"
+
+#include "app/projects/ContentFileUtils.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+
+namespace {
+
+bool IsPathProperty(const QString& name)
+{
+    static const QSet<QString> kPathProperties = {"filePath", "svgPath", "previewImagePath", "faviconPath",
+                                                  "annotationPath"};
+    return kPathProperties.contains(name);
+}
+
+/// The same for every path that leads to one file.
+QString SourceKey(const QFileInfo& file)
+{
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
+void AddWarning(QList<QString>* warnings, const QString& warning)
+{
+    if (warnings)
+        warnings->append(warning);
+}
+
+/// True when the path under `key` was rewritten.
+bool LocalizeMember(QJsonObject& object, const QString& key, AssetLocalizer& localizer, QList<QString>* warnings)
+{
+    const QString path = object.value(key).toString();
+    const QString localized = localizer.Localize(path, warnings);
+    if (localized == path)
+        return false;
+    object[key] = localized;
+    return true;
+}
+
+} // namespace
+
+AssetLocalizer::AssetLocalizer(const QString& contentFolder, const QSet<QString>& reservedNames, FileCopier copier)
+    : m_contentFolder(contentFolder)
+    , m_copier(std::move(copier))
+{
+    for (const QString& name : reservedNames)
+        m_sourceByName.insert(name.toLower(), SourceKey(QFileInfo(contentFolder + '/' + name)));
+}
+
+QSet<QString> AssetLocalizer::ReservedNames(const QDir& contentFolder)
+{
+    const QStringList names = contentFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return {names.begin(), names.end()};
+}
+
+QString AssetLocalizer::Localize(const QString& path, QList<QString>* warnings)
+{
+    if (path.isEmpty())
+        return path;
+
+    if (const QFileInfo file(path); file.isAbsolute()) {
+        const QString relative = m_contentFolder.relativeFilePath(file.absoluteFilePath());
+        const bool inside = !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
+        return inside ? relative : LocalizeExternal(path, file, warnings);
+    }
+
+    const QString relative = QDir::fromNativeSeparators(path);
+    if (!QFileInfo::exists(m_contentFolder.filePath(relative)))
+        AddWarning(warnings, QObject::tr("Resource not found in board content: %1").arg(path));
+    return relative;
+}
+
+QString AssetLocalizer::LocalizeExternal(const QString& path, const QFileInfo& fileInfo, QList<QString>* warnings)
+{
+    if (!fileInfo.isFile()) {
+        AddWarning(warnings, QObject::tr("External resource is missing: %1").arg(path));
+        return path;
+    }
+
+    const QString sourceKey = SourceKey(fileInfo);
+    if (m_uncopiedSources.contains(sourceKey))
+        return path;
+
+    QString name = m_nameBySource.value(sourceKey);
+    if (name.isEmpty()) {
+        name = FreeName(fileInfo.fileName(), sourceKey);
+        if (name.isEmpty()) {
+            AddWarning(warnings, QObject::tr("Could not resolve a unique name for %1").arg(path));
+            return path;
+        }
+        if (m_copier && !m_copier(fileInfo.absoluteFilePath(), name)) {
+            AddWarning(warnings, QObject::tr("Failed to copy resource %1").arg(fileInfo.absoluteFilePath()));
+            m_uncopiedSources.insert(sourceKey);
+            return path;
+        }
+        m_sourceByName.insert(name.toLower(), sourceKey);
+        m_nameBySource.insert(sourceKey, name);
+    }
+    m_externalFiles.insert(name, fileInfo.absoluteFilePath());
+    return name;
+}
+
+QString AssetLocalizer::FreeName(const QString& fileName, const QString& sourceKey) const
+{
+    for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
+        const QString name = contentfileutils::FileNameWithSuffix(fileName, number);
+        if (m_sourceByName.value(name.toLower(), sourceKey) == sourceKey)
+            return name;
+    }
+    return {};
+}
+
+void LocalizeItemProperties(QJsonArray* items, AssetLocalizer& localizer, QList<QString>* warnings)
+{
+    for (QJsonValueRef itemValue : *items) {
+        QJsonObject item = itemValue.toObject();
+        QJsonArray properties = item.value("properties").toArray();
+        for (QJsonValueRef propertyValue : properties) {
+            QJsonObject property = propertyValue.toObject();
+            if (IsPathProperty(property.value("name").toString()) &&
+                LocalizeMember(property, "value", localizer, warnings))
+                propertyValue = property;
+        }
+        item["properties"] = properties;
+        itemValue = item;
+    }
+}
+
+void LocalizeBoardFile(QJsonObject* boardFile, AssetLocalizer& localizer, QList<QString>* warnings)
+{
+    QJsonObject board = boardFile->value("board").toObject();
+    QJsonArray items = board.value("items").toArray();
+    LocalizeItemProperties(&items, localizer, warnings);
+    board["items"] = items;
+    boardFile->insert("board", board);
+}
+
+void LocalizeNoteBlocks(QJsonObject* note, AssetLocalizer& localizer, QList<QString>* warnings)
+{
+    QJsonArray blocks = note->value("blocks").toArray();
+    for (QJsonValueRef blockValue : blocks) {
+        QJsonObject block = blockValue.toObject();
+        QJsonObject data = block.value("data").toObject();
+        if (LocalizeMember(data, "file", localizer, warnings)) {
+            block["data"] = data;
+            blockValue = block;
+        }
+    }
+    note->insert("blocks", blocks);
+}
+
+QByteArray LocalizeNoteText(const QByteArray& text, const QString& path, AssetLocalizer& localizer,
+                            QList<QString>* warnings)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isObject()) {
+        AddWarning(warnings, QObject::tr("Failed to parse note file, copying as is: %1").arg(path));
+        return text;
+    }
+    QJsonObject note = document.object();
+    LocalizeNoteBlocks(&note, localizer, warnings);
+    return QJsonDocument(note).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,227 @@
+#include "app/projects/package/BoardUnpacker.h"
+
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/ProjectLayout.h"
+#include "app/projects/package/ZipReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+
+namespace {
+
+constexpr quint64 kMaxPackageEntries = 100'000;
+constexpr quint64 kMaxUnpackedBytes = 64ULL * 1024 * 1024 * 1024;
+constexpr quint64 kMaxManifestBytes = 1024 * 1024;
+
+BoardPackOutcome UnpackFailure(const QString& message)
+{
+    return {EBoardPackStatus::Failed, message};
+}
+
+BoardUnpackResult Refuse(const QString& message)
+{
+    return {UnpackFailure(message), {}};
+}
+
+QString NormalizedEntryName(QString name)
+{
+    return name.replace('\\', '/');
+}
+
+/// The folder an import goes into. Unless told to keep it, it takes away what was created since it was made, and only
+/// that: hidden entries that were there before are neither overwritten nor removed.
+class ImportFolder
+{
+    Q_DISABLE_COPY_MOVE(ImportFolder)
+
+public:
+    explicit ImportFolder(const QDir& folder)
+        : m_path(QDir::cleanPath(folder.absolutePath()))
+        , m_earlierEntries(ListEntries())
+    {
+        m_foldersToRemove.append(m_path);
+        for (QFileInfo parent(QFileInfo(m_path).path()); !parent.exists(); parent.setFile(parent.path()))
+            m_foldersToRemove.append(parent.filePath());
+    }
+
+    ~ImportFolder()
+    {
+        if (m_kept)
+            return;
+        for (const QString& name : ListEntries()) {
+            if (!m_earlierEntries.contains(name) && !QFile::remove(PathOf(name)))
+                QDir(PathOf(name)).removeRecursively();
+        }
+        for (const QString& folder : std::as_const(m_foldersToRemove))
+            QDir().rmdir(folder);
+    }
+
+    void Keep() { m_kept = true; }
+    QDir GetDir() const { return QDir(m_path); }
+    QString PathOf(const QString& name) const { return m_path + '/' + name; }
+
+    bool WasHereBefore(const QString& name) const
+    {
+        return m_earlierEntries.contains(QDir::cleanPath(name).section('/', 0, 0), Qt::CaseInsensitive);
+    }
+
+private:
+    QStringList ListEntries() const
+    {
+        return GetDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QString m_path;
+    QStringList m_earlierEntries;
+    /// Innermost first.
+    QStringList m_foldersToRemove;
+    bool m_kept = false;
+};
+
+BoardUnpackResult ReadPackageManifest(ZipReader& archive, const QString& packagePath)
+{
+    if (!QFileInfo::exists(packagePath))
+        return Refuse(QObject::tr("Board package not found: %1").arg(packagePath));
+    if (!archive.IsOpen())
+        return Refuse(QObject::tr("Failed to open the board package: %1").arg(archive.GetError()));
+
+    const QString foreign = QObject::tr("The file is not a Tessary board package");
+    const std::optional<quint64> index = archive.FindEntry(BoardPackManifest::kEntryName);
+    if (!index)
+        return Refuse(foreign);
+
+    const QString unreadable = QObject::tr("Failed to read the package manifest: %1");
+    if (archive.GetEntrySize(*index).value_or(0) > kMaxManifestBytes)
+        return Refuse(unreadable.arg(QObject::tr("The manifest is unexpectedly large")));
+    QBuffer text;
+    if (!text.open(QIODevice::WriteOnly) || archive.CopyEntry(*index, text) != ZipReader::ECopyResult::Copied)
+        return Refuse(unreadable.arg(archive.GetError()));
+
+    const QJsonDocument document = QJsonDocument::fromJson(text.data());
+    if (!document.isObject())
+        return Refuse(QObject::tr("The package manifest is corrupted"));
+    if (document["format"].toString() != BoardPackManifest::FormatId())
+        return Refuse(foreign);
+
+    const BoardPackManifest manifest = BoardPackManifest::FromJson(document.object());
+    if (const QString reason = manifest.Validate(); !reason.isEmpty())
+        return Refuse(reason);
+    return {{EBoardPackStatus::Ok, {}}, manifest};
+}
+
+/// Judges the archive by its directory alone. Returns the reason to refuse it, or nothing.
+QString CheckEntries(ZipReader& archive)
+{
+    if (archive.GetEntryCount() > kMaxPackageEntries)
+        return QObject::tr("The board package contains too many files");
+
+    quint64 bytesLeft = kMaxUnpackedBytes;
+    for (quint64 index = 0; index < archive.GetEntryCount(); ++index) {
+        const std::optional<QString> name = archive.GetEntryName(index);
+        if (!name)
+            return QObject::tr("The board package contains an invalid entry");
+        if (!BoardUnpacker::IsSafeEntryName(*name))
+            return QObject::tr("The board package contains an unsafe path: %1").arg(NormalizedEntryName(*name));
+        if (archive.IsSymlinkEntry(index))
+            return QObject::tr("The board package contains a symbolic link, which is not allowed");
+
+        const std::optional<quint64> size = archive.GetEntrySize(index);
+        if (!size)
+            return QObject::tr("Failed to inspect the board package: %1").arg(archive.GetError());
+        if (*size > bytesLeft)
+            return QObject::tr("The board package is unexpectedly large");
+        bytesLeft -= *size;
+    }
+    return {};
+}
+
+/// Returns the reason for a failure, or nothing.
+QString ExtractEntry(ZipReader& archive, quint64 index, const QString& name, const QString& targetPath)
+{
+    if (name.endsWith('/')) {
+        QDir().mkpath(targetPath);
+        return {};
+    }
+
+    QDir().mkpath(QFileInfo(targetPath).path());
+    QFile target(targetPath);
+    const ZipReader::ECopyResult result = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                                              ? archive.CopyEntry(index, target)
+                                              : ZipReader::ECopyResult::WriteFailed;
+    target.close();
+    if (result == ZipReader::ECopyResult::ReadFailed)
+        return QObject::tr("Failed to read %1: %2").arg(name, archive.GetError());
+    if (result == ZipReader::ECopyResult::WriteFailed || target.error() != QFileDevice::NoError)
+        return QObject::tr("Failed to write %1").arg(targetPath);
+    return {};
+}
+
+BoardPackOutcome ExtractBoard(ZipReader& archive, const ImportFolder& folder, const BoardPackProgress& progress)
+{
+    if (const QString refusal = CheckEntries(archive); !refusal.isEmpty())
+        return UnpackFailure(refusal);
+
+    const int count = int(archive.GetEntryCount());
+    for (int index = 0; index < count; ++index) {
+        const QString name = NormalizedEntryName(*archive.GetEntryName(quint64(index)));
+        if (progress && !progress(index, count, name))
+            return {EBoardPackStatus::Canceled, QObject::tr("Import was canceled")};
+        if (folder.WasHereBefore(name))
+            continue;
+        if (const QString failure = ExtractEntry(archive, quint64(index), name, folder.PathOf(name));
+            !failure.isEmpty())
+            return UnpackFailure(failure);
+    }
+
+    if (projectlayout::FindBoardFile(folder.GetDir()).isEmpty())
+        return UnpackFailure(QObject::tr("The board package has no board file"));
+    // Packages have no folder entries, so that of a board without media has no trace of its content folder.
+    if (!folder.GetDir().mkpath(projectlayout::kContentFolderName))
+        return UnpackFailure(QObject::tr("The board package has no content folder"));
+    return {EBoardPackStatus::Ok, {}};
+}
+
+} // namespace
+
+BoardUnpackResult BoardUnpacker::ReadManifest(const QString& packagePath)
+{
+    ZipReader archive(packagePath);
+    return ReadPackageManifest(archive, packagePath);
+}
+
+BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, QDir destination, const BoardPackProgress& progress)
+{
+    ZipReader archive(packagePath);
+    const BoardUnpackResult header = ReadPackageManifest(archive, packagePath);
+    if (!header.IsOk())
+        return header;
+
+    const QString path = destination.absolutePath();
+    if (!destination.isEmpty())
+        return Refuse(QObject::tr("The destination folder is not empty: %1").arg(path));
+    const QString notCreated = QObject::tr("Failed to create the destination folder: %1").arg(path);
+    if (!contentfileutils::HasContentFolder(destination))
+        return Refuse(notCreated);
+    ImportFolder folder(destination);
+    if (!QDir().mkpath(path))
+        return Refuse(notCreated);
+
+    if (const BoardPackOutcome outcome = ExtractBoard(archive, folder, progress); !outcome.IsOk())
+        return {outcome, header.manifest};
+    if (!archive.Close())
+        return Refuse(QObject::tr("Failed to finalize the import: %1").arg(packagePath));
+    folder.Keep();
+    return header;
+}
+
+bool BoardUnpacker::IsSafeEntryName(const QString& name)
+{
+    const QString normalized = NormalizedEntryName(name);
+    const bool hasDriveLetter = normalized.size() >= 2 && normalized[1] == ':';
+    return !normalized.isEmpty() && !normalized.startsWith('/') && !hasDriveLetter &&
+           !normalized.split('/').contains("..");
+}
