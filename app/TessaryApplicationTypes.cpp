@@ -1,0 +1,58 @@
+// What board files are made of: the item types, the shapes, and the JSON forms of stored property values.
+
+#include "app/TessaryApplication.h"
+
+#include "app/shell/PointConstraintInfo.h"
+#include "framework/overlay/CompositionOverlayRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSet>
+#include <QUuid>
+
+namespace {
+
+QJsonValue UidSetToJson(const QSet<QUuid>& uids)
+{
+    QJsonArray array;
+    for (const QUuid& uid : uids)
+        array.append(uid.toString());
+    return array;
+}
+
+QSet<QUuid> UidSetFromJson(const QJsonValue& value)
+{
+    QSet<QUuid> uids;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue element : array)
+        uids.insert(QUuid::fromString(element.toString()));
+    return uids;
+}
+
+} // namespace
+
+void TessaryApplication::RegisterMetaTypeConverters()
+{
+    using Constraints = QMap<int, PointConstraintInfo>;
+    QMetaType::registerConverter<PointConstraintInfo, QJsonValue>(&PointConstraintInfo::toJsonValue);
+    QMetaType::registerConverter<QJsonValue, PointConstraintInfo>(PointConstraintInfo::fromJsonValue);
+    QMetaType::registerConverter<Constraints, QJsonValue>(PointConstraintInfo::toJsonValueFromMap);
+    QMetaType::registerConverter<QJsonValue, Constraints>(PointConstraintInfo::fromJsonValueFromMap);
+    QMetaType::registerConverter<QSet<QUuid>, QJsonValue>(UidSetToJson);
+    QMetaType::registerConverter<QJsonValue, QSet<QUuid>>(UidSetFromJson);
+    // TODO(canvas): register CanvasBookmark to QJsonValue and back
+}
+
+void TessaryApplication::RegisterItemTypes()
+{
+    // TODO(items): RegisterItemType<T>() for LineItem, ItemGroup, PortalItem and EdgeItem
+    // TODO(content): RegisterItemType<T>() for TextItem, SvgItem, ShapeItem, ColorSwatchItem, TodoItem and WebLinkItem
+    // TODO(media): RegisterItemType<T>() for ImageItem, VideoItem, GifItem, PdfItem and AudioItem
+    // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()
+    hx::overlay::RegisterBuiltInCompositionOverlays();
+}
+
+void TessaryApplication::RegisterShapes()
+{
+    // TODO(content): write RectangleRenderer and CircleRenderer and register them with ItemShapesFactory
+}

@@ -1,0 +1,25 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/projects/Project.h"
+#include "app/shell/services/UpdateManager.h"
+#include "framework/ui/windows/WindowButtons.h"
+
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+constexpr int kFirstUpdateCheckDelaySeconds = 5;
+
+} // namespace
+
+void BoardWindow::PostInit()
+{
+    if (!QDir().mkpath(GetProjectsFolder().absolutePath()))
+        qWarning() << "Failed to create projects fodler!";
+
+    // TODO(window): open the board named on the command line, the last board or the projects page
+    hx::ui::components::WindowButtons::SetUseMacOSStyleButtons();
+    m_updateManager->ScheduleUpdateCheck(kFirstUpdateCheckDelaySeconds);
+    // TODO(window): configure the title bar
+}

@@ -1,0 +1,13 @@
+#include "app/shell/Notifications.h"
+
+#include "app/identifiers/Settings.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
+
+void ShowNotification(QWidget* parent, const hx::ui::NotificationData& data, bool force)
+{
+    // A notification without a group, or of a group without a switch, finds no setting and is shown.
+    if (force || hx::ui::PreferenceOr(Settings::Categories::NOTIFICATIONS, data.group, true))
+        hx::ui::widgets::ToastManager::Instance()->Show(parent, data);
+}

@@ -1,0 +1,39 @@
+// The preference categories "Shortcuts", "Annotation" and "Comparison".
+
+#include "app/TessaryApplication.h"
+
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/shell/preferences/SettingRow.h"
+
+#include <QKeySequence>
+
+// Only the keys that are held down. The main window and the script plug-ins append a row for each of their actions.
+void TessaryApplication::BuildShortcutsCategory(hx::ui::SettingsCategory* category)
+{
+    using namespace Settings::Input;
+    using schema::Row;
+
+    const auto rows = {
+        Row::Shortcut(GLOBAL_COLOR_SAMPLER_KEY, QKeySequence(Qt::Key_S), stateids::IDLE,
+                      QT_TR_NOOP("Color sampler key"),
+                      QT_TR_NOOP("Hold this key and left click, to start sample color on canvas")),
+        Row::Shortcut(ITEM_TYPE_HINT_SHORTCUT, QKeySequence(Qt::Key_I), stateids::IDLE,
+                      QT_TR_NOOP("Item type hint key"),
+                      QT_TR_NOOP("Hold this key to temporarily show item type hints")),
+    };
+    schema::AddRows(category, rows);
+}
+
+void TessaryApplication::BuildAnnotationShortcutsCategory(hx::ui::SettingsCategory*)
+{
+    // TODO(annotation): add a schema::Row::Shortcut for each of PainterActionSet::AvailableActions under the
+    // annotation editor's configuration: keyed by the object name, with the default and context of the action's
+    // properties, labelled by the action registered in the input manager or else by the text captured here.
+}
+
+void TessaryApplication::BuildComparisonShortcutsCategory(hx::ui::SettingsCategory*)
+{
+    // TODO(compare): add a schema::Row::Shortcut for each of ComparisonActionSet::Actions: keyed by the object name,
+    // with the default and context of the action's properties, labelled by ComparisonActionSet::TextForId.
+}
