@@ -1,0 +1,124 @@
+#include "framework/overlay/CompositionOverlayRegistry.h"
+#include "tests/support/Testing.h"
+
+#include <QPainter>
+#include <QPicture>
+
+#include <limits>
+
+namespace hx::overlay {
+namespace {
+
+QImage Rendered(const CompositionOverlayConfig& config, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    RenderCompositionOverlay(painter, image.rect(), config);
+    painter.end();
+    return image;
+}
+
+/// Grows with the number of strokes.
+uint RecordedBytes(const QString& id, const QRectF& rect)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    RenderCompositionOverlay(painter, rect, {id, {}});
+    painter.end();
+    return picture.size();
+}
+
+TEST(OverlayRendering, PutsLinesWhereTheConstructionsSay)
+{
+    const struct {
+        const char* id;
+        bool flipX;
+        QList<QPoint> inked;
+        QList<QPoint> clear;
+    } cases[] = {
+        {"phi_grid", false, {{382, 20}, {618, 20}, {20, 191}, {20, 309}}, {{333, 20}, {500, 250}}},
+        {"golden_spiral", false, {{708, 364}, {618, 0}, {0, 499}}, {{292, 364}, {999, 499}}},
+        {"golden_spiral", true, {{292, 364}, {382, 0}, {999, 499}}, {{708, 364}, {0, 499}}},
+        {"golden_triangles", false, {{900, 200}, {100, 300}}, {{775, 450}}},
+        {"dynamic_symmetry_armature", false, {{200, 30}, {800, 30}, {500, 100}, {500, 400}}, {{500, 30}}},
+        {"rectangle_1_5", false, {{125, 250}, {875, 250}}, {{0, 250}}},
+        {"column_grid", false, {{60, 250}, {265, 250}, {285, 250}, {940, 250}, {100, 470}}, {{275, 30}}},
+        {"poster_editorial", false, {{22, 25}, {50, 12}, {978, 475}, {333, 60}}, {{333, 12}, {22, 125}}},
+    };
+    for (const auto& [id, flipX, inked, clear] : cases) {
+        const QImage image = Rendered({id, {.line_thickness = 3, .flip_x = flipX}}, {1000, 500});
+        for (const QPoint& point : inked)
+            EXPECT_GT(qAlpha(image.pixel(point)), 0) << id << testing::PrintToString(point);
+        for (const QPoint& point : clear)
+            EXPECT_EQ(qAlpha(image.pixel(point)), 0) << id << testing::PrintToString(point);
+    }
+}
+
+TEST(OverlayRendering, EveryOverlayDrawsAFigureOfItsOwn)
+{
+    const QStringList ids = CompositionOverlayRegistry::Get().Ids();
+    const QSize size(300, 220);
+    QList<QImage> seen = {Rendered({}, size)};
+    QStringList repeats;
+    for (const QString& id : ids) {
+        const QImage image = Rendered({id, {}}, size);
+        if (seen.contains(image))
+            repeats.append(id);
+        seen.append(image);
+    }
+    EXPECT_EQ(repeats, QStringList{"quadrant"}); // the centre cross under another name
+
+    constexpr int kColumns = 12;
+    const QSize cell(165, 200);
+    QImage sheet(kColumns * cell.width(), (ids.size() + kColumns - 1) / kColumns * cell.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    painter.setPen(Qt::yellow);
+    for (int i = 0; i < ids.size(); ++i) {
+        const QPoint corner(i % kColumns * cell.width(), i / kColumns * cell.height());
+        painter.drawText(corner + QPoint(4, 12), ids[i]);
+        painter.drawImage(corner + QPoint(4, 16), Rendered({ids[i], {.draw_fill = true}}, {150, 84}));
+        painter.drawImage(corner + QPoint(4, 104), Rendered({ids[i], {.draw_fill = true}}, {62, 92}));
+    }
+    test::SaveScreenshot(sheet, "overlays");
+}
+
+TEST(OverlayRendering, MultipliesOpacityAndLeavesThePainterAsItWas)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setOpacity(0.8);
+    const QPen pen = painter.pen();
+
+    for (const auto& [opacity, alpha] : {std::pair{0.5f, 102}, {2.0f, 204}}) {
+        image.fill(Qt::transparent);
+        const CompositionOverlayParams params{
+            .draw_fill = true, .fill_color = Qt::red, .opacity = opacity, .flip_y = true};
+        RenderCompositionOverlay(painter, image.rect(), {"dot_grid", params});
+        EXPECT_NEAR(qAlpha(image.pixel(10, 10)), alpha, 1);
+        RenderCompositionOverlay(painter, image.rect(), {"isometric", params});
+    }
+    EXPECT_EQ(painter.opacity(), 0.8);
+    EXPECT_EQ(painter.pen(), pen);
+    EXPECT_EQ(painter.brush(), QBrush());
+    EXPECT_TRUE(painter.transform().isIdentity());
+    EXPECT_FALSE(painter.hasClipping());
+}
+
+TEST(OverlayRendering, StaysBoundedOnAnyRectangle)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const uint nothing = RecordedBytes("", {0, 0, 10, 10});
+    EXPECT_EQ(RecordedBytes("unknown", {0, 0, 10, 10}), nothing);
+
+    for (const char* id : {"isometric", "triangular_grid", "hexagonal_grid", "diamond_grid"}) {
+        for (const QRectF& rect : {QRectF(0, 0, 1e6, 0.01), QRectF(0, 0, 0.01, 1e6), QRectF(0, 0, 1e7, 1e7)})
+            EXPECT_LT(RecordedBytes(id, rect), 2'000'000u) << id;
+        for (const QRectF& rect : {QRectF(0, 0, 0, 10), QRectF(0, 0, infinity, 10), QRectF(0, 0, 10, qQNaN())})
+            EXPECT_EQ(RecordedBytes(id, rect), nothing) << id;
+    }
+}
+
+} // namespace
+} // namespace hx::overlay
