@@ -6,10 +6,13 @@
 #include <QRect>
 #include <QString>
 
+class QJsonObject;
 class QLayout;
 class QWidget;
 
 namespace hx::ui {
+
+class CurveProfile;
 
 // Colours
 
@@ -53,7 +56,9 @@ QString UpperCaseToDisplayName(const QString& name, const QString& separator = Q
 /// Not translated.
 QString RoleToString(ERole role);
 
-// TODO(widgets): add ToJson(const CurveProfile&) and CurveProfileFromJson(const QJsonObject&), which forward to
-// CurveProfile::ToJson() and CurveProfile::FromJson().
+// Curves
+
+QJsonObject ToJson(const CurveProfile& curve);
+CurveProfile CurveProfileFromJson(const QJsonObject& json);
 
 } // namespace hx::ui

@@ -14,7 +14,6 @@ class UIComponent : public QObject
 
 public:
     explicit UIComponent(EComponent type, QObject* parent = nullptr);
-    ~UIComponent() override;
 
     EComponent componentType() const { return m_type; }
 

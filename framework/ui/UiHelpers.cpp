@@ -1,0 +1,209 @@
+#include "framework/ui/UiHelpers.h"
+
+#include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/curve/CurveProfile.h"
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace hx::ui {
+namespace {
+
+// The luminance at which black and white text have the same contrast.
+constexpr double kLightLuminanceThreshold = 0.179;
+constexpr int kDangerFillAlpha = 30;
+
+QString CssChannels(const QColor& color)
+{
+    return QStringLiteral("%1, %2, %3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+QString FieldStyleSheet(const QString& selector, int borderWidth, const QString& background, ERole border,
+                        ERole focusBorder)
+{
+    return QStringLiteral(
+               "%1 { border-style: solid; border-radius: 4px; background-color: %2; border-width: %3px; "
+               "border-color: rgb(%4); } "
+               "%1:focus { border-style: solid; border-radius: 4px; border-width: %3px; border-color: rgb(%5); }")
+        .arg(selector, background, QString::number(borderWidth), CssChannels(ThemeColor(border)),
+             CssChannels(ThemeColor(focusBorder)));
+}
+
+QString WithCapitalInitial(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+} // namespace
+
+double sRGBtoLinear(double channel)
+{
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(double red, double green, double blue)
+{
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue;
+}
+
+bool IsLightColor(const QColor& color)
+{
+    return Luminance(sRGBtoLinear(color.redF()), sRGBtoLinear(color.greenF()), sRGBtoLinear(color.blueF())) >
+           kLightLuminanceThreshold;
+}
+
+QColor GetTextColorFor(const QColor& background)
+{
+    return IsLightColor(background) ? Qt::black : Qt::white;
+}
+
+QColor GetBorderColorFor(const QColor& fill)
+{
+    return IsLightColor(fill) ? fill.darker(120) : fill.lighter(120);
+}
+
+QColor GetDisabledTextColor(const QColor& background)
+{
+    return WithAlphaF(GetTextColorFor(background), 0.65f);
+}
+
+QColor WithAlphaF(QColor color, float alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+QColor saturate(const QColor& color, float amount)
+{
+    return saturate_fast(color, amount).convertTo(color.spec());
+}
+
+QColor saturate_fast(const QColor& color, float amount)
+{
+    const QColor hsl = color.toHsl();
+    const float factor = std::clamp(amount, -100.0f, 100.0f) / 100 + 1;
+    const float saturation = std::clamp(hsl.hslSaturationF() * factor, 0.0f, 1.0f);
+    return QColor::fromHslF(hsl.hslHueF(), saturation, hsl.lightnessF(), hsl.alphaF());
+}
+
+QString GetFocusBorderStyleSheet(const QString& selector, int borderWidth)
+{
+    return FieldStyleSheet(selector, borderWidth, ThemeColor(BACKGROUND).name(), BORDER, PRIMARY);
+}
+
+QString GetDangerBorderStyleSheet(const QString& selector, int borderWidth)
+{
+    const QString fill = QStringLiteral("rgba(%1, %2)").arg(CssChannels(ThemeColor(DANGER))).arg(kDangerFillAlpha);
+    return FieldStyleSheet(selector, borderWidth, fill, DANGER, DANGER);
+}
+
+void ClearLayout(QLayout* layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            ClearLayout(widget->layout());
+            widget->blockSignals(true);
+            widget->disconnect();
+            widget->hide();
+            widget->deleteLater();
+        } else {
+            ClearLayout(item->layout());
+        }
+        delete item;
+    }
+}
+
+void RetireWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
+    widget->hide();
+    widget->deleteLater();
+}
+
+QRect FindSafePopupPosition(const QPoint& anchor, const QSize& size, int margin)
+{
+    QRect popup(QPoint(), size);
+    popup.moveCenter(anchor);
+
+    const QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return popup;
+    const QRect available = screen->availableGeometry();
+
+    if (popup.top() - margin > available.top())
+        popup.moveBottom(anchor.y() - margin);
+    if (popup.right() > available.right())
+        popup.moveRight(available.right() - margin);
+    if (popup.left() < available.left())
+        popup.moveLeft(available.left() + margin);
+    if (popup.bottom() > available.bottom()) {
+        popup.moveBottom(anchor.y() - margin);
+        if (popup.top() < available.top())
+            popup.moveBottom(available.bottom());
+    }
+    if (popup.top() < available.top())
+        popup.moveTop(available.top());
+    if (popup.contains(anchor) && popup.bottom() + margin < available.bottom()) {
+        popup.moveTop(anchor.y() + margin);
+        // Covering the anchor is better than hanging off the screen.
+        popup.moveBottom(std::min(popup.bottom(), available.bottom()));
+    }
+    return popup;
+}
+
+bool IsSnappedToScreen(QWidget*)
+{
+    return false;
+}
+
+QString UpperCamelCaseToDisplayName(const QString& name)
+{
+    QString spaced;
+    for (const QChar letter : name) {
+        if (letter.isUpper() && !spaced.isEmpty())
+            spaced += u' ';
+        spaced += letter;
+    }
+    return WithCapitalInitial(spaced);
+}
+
+QString UpperCaseToDisplayName(const QString& name, const QString& separator)
+{
+    return WithCapitalInitial(QString(name).replace(separator, QStringLiteral(" ")).toLower());
+}
+
+QString RoleToString(ERole role)
+{
+    static constexpr std::array<const char*, MAX_ROLE> kNames = {
+        "Background dark", "Background", "Background light", "Text primary", "Text muted", "Border highlight", "Border",
+        "Border muted",    "Primary",    "Secondary",        "Danger",       "Warning",    "Success",          "Info",
+    };
+    return QString::fromLatin1(role >= 0 && role < MAX_ROLE ? kNames[role] : "Unknown");
+}
+
+QJsonObject ToJson(const CurveProfile& curve)
+{
+    return curve.ToJson();
+}
+
+CurveProfile CurveProfileFromJson(const QJsonObject& json)
+{
+    return CurveProfile::FromJson(json);
+}
+
+} // namespace hx::ui

@@ -1,0 +1,22 @@
+#include "framework/ui/components/inputs/TextEdit.h"
+
+#include <QKeyEvent>
+
+namespace hx::ui::widgets {
+
+void TextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly() || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+
+    QTextCursor cursor = textCursor();
+    const QTextCharFormat format = currentCharFormat();
+    cursor.insertBlock(cursor.blockFormat(), format);
+    setTextCursor(cursor);
+    setCurrentCharFormat(format);
+    event->accept();
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+namespace hx::ui {
+
+class UIComponent;
+
+/// Null when `widget` is null or not themed.
+const UIComponent* ComponentOf(const QWidget* widget);
+
+/// Restores a painter's state at the end of a scope.
+class ScopedPainterState
+{
+public:
+    explicit ScopedPainterState(QPainter* painter);
+    ~ScopedPainterState();
+    Q_DISABLE_COPY_MOVE(ScopedPainterState)
+
+private:
+    QPainter* m_painter;
+};
+
+/// The size of one device pixel in logical pixels, at most 1.
+qreal DevicePixel(const QPainter* painter);
+
+/// `rect` shrunk by `inset` on every side.
+QRectF Inset(const QRectF& rect, qreal inset);
+
+/// Leaves the painter without a pen and with `fill` as its brush.
+void FillRoundedRect(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill);
+
+/// Draws a rounded shape whose border lies inside `rect`, on whole device pixels. A border of width 1 is one device
+/// pixel wide on any screen; one of width 0 is not drawn.
+void DrawBorderedRect(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill, const QColor& border,
+                      int borderWidth);
+
+} // namespace hx::ui
