@@ -115,8 +115,11 @@ QUrl ExtractImageUrlFromQuery(const QUrl& url)
         return {};
     const QUrlQuery query(url);
     for (const char* key : {"imgurl", "mediaurl", "cdnurl"}) {
-        const QString value = query.queryItemValue(QLatin1String(key), QUrl::PrettyDecoded);
-        if (const QUrl image(QUrl::fromPercentEncoding(value.toUtf8()), QUrl::TolerantMode); image.isValid())
+        QString address = query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+        // Some engines encode the address twice. One that already shows its scheme keeps its own escapes.
+        if (QUrl(address).isRelative())
+            address = QUrl::fromPercentEncoding(address.toUtf8());
+        if (const QUrl image(address, QUrl::TolerantMode); image.isValid())
             return image;
     }
     return {};
