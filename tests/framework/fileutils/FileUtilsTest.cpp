@@ -1,0 +1,61 @@
+#include "framework/fileutils/FileUtils.h"
+
+#include "framework/fileutils/FileChangeDetector.h"
+#include "tests/support/Testing.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+
+using hx::fileutils::FileChangeDetector;
+using hx::fileutils::RenameFileKeepExtension;
+
+TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)
+{
+    const QString source = test::WriteFile("art/sketch.v2.png", "new");
+    const QString target = test::WriteFile("art/final.png", "old");
+    EXPECT_EQ(RenameFileKeepExtension(source, "final"), target);
+    EXPECT_EQ(RenameFileKeepExtension(target, "final"), target);
+    EXPECT_EQ(test::ReadFile(RenameFileKeepExtension(target, "Final")), "new");
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Final.png"});
+}
+
+TEST(RenameFile, ARefusedRenameLosesNothing)
+{
+    const QString source = test::WriteFile("art/sketch.png", "pixels");
+    test::WriteFile("art/folder.png/inner", "x");
+    const QString link = test::ScratchPath("art/link.png");
+    ASSERT_TRUE(QFile::link(source, link));
+
+    EXPECT_EQ(RenameFileKeepExtension(source, "../escaped"), "");
+    EXPECT_EQ(RenameFileKeepExtension(source, "folder"), "");
+    EXPECT_EQ(RenameFileKeepExtension(link, "sketch"), "");
+    EXPECT_EQ(test::ReadFile(source), "pixels");
+}
+
+TEST(FileChangeDetector, ReportsEachChangeOnce)
+{
+    const QString root = test::ScratchPath("board");
+    const QString edited = test::WriteFile("board/deep/edited.png", "x");
+    const QString deleted = test::WriteFile("board/deleted.png", "x");
+    ASSERT_TRUE(QFile::link(root, root + "/deep/loop"));
+    FileChangeDetector detector(root, {"cache"});
+    QSignalSpy modified(&detector, &FileChangeDetector::fileModified);
+
+    const QString added = test::WriteFile("board/added.png", "x");
+    test::WriteFile("board/deep/cache/ignored.png", "x");
+    QFile::remove(deleted);
+    QFile file(edited);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+
+    const QSet<FileChangeDetector::Change> expected = {{added, FileChangeDetector::Added},
+                                                       {edited, FileChangeDetector::Modified},
+                                                       {deleted, FileChangeDetector::Deleted}};
+    EXPECT_EQ(detector.Run(), expected);
+    EXPECT_TRUE(detector.Run().isEmpty());
+    EXPECT_EQ(modified.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "framework/imagecache/ImageDiskLodCache.h"
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+using Request = hx::ImageDiskLodCache::Request;
+
+class ImageCache : public testing::Test
+{
+protected:
+    ImageCache()
+    {
+        if (test::IsSecondProcess())
+            return;
+        QImage image(1000, 601, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(source);
+    }
+
+    Request At(int level, int page = 0) const
+    {
+        Request request;
+        request.sourcePath = source;
+        request.level = level;
+        request.pageIndex = page;
+        return request;
+    }
+
+    bool Settle()
+    {
+        return test::WaitUntil([this] { return cache.GetStats().inFlight == 0; });
+    }
+
+    /// The size of what the cache gives once the request has loaded.
+    QSize Load(const Request& request)
+    {
+        cache.AcquireOrRequest(request, {});
+        EXPECT_TRUE(Settle());
+        return SizeNow(request);
+    }
+
+    QSize SizeNow(const Request& request)
+    {
+        const QSharedPointer<QPixmap> pixmap = cache.AcquireOrRequest(request, {});
+        return pixmap ? pixmap->size() : QSize();
+    }
+
+    const QString source = test::ScratchPath("source.png");
+    hx::ImageDiskLodCache& cache = hx::ImageDiskLodCache::Get();
+};
+
+TEST_F(ImageCache, AMissCallsEachRequesterBackOnceOnTheGuiThread)
+{
+    QList<QThread*> calls;
+    Request request = At(2);
+    for (const quintptr requester : {1, 1, 2}) {
+        request.requester = requester;
+        EXPECT_FALSE(cache.AcquireOrRequest(request, [&] { calls << QThread::currentThread(); }));
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(calls, QList<QThread*>(2, QThread::currentThread()));
+    EXPECT_EQ(SizeNow(request), QSize(250, 150));
+}
+
+TEST_F(ImageCache, KeysKeepTheirText)
+{
+    Request request = At(9, 4);
+    request.sourcePath = "/a%2.png";
+    request.sourceMtimeSecs = 17;
+    request.grayscale = true;
+    EXPECT_EQ(cache.MakeCacheKey(request), "/a%2.png|17|3|1|4|0");
+    EXPECT_TRUE(cache.DiskPathForKey("abc").endsWith("/ImageLodCache/v1/900150983cd24fb0d6963f7d28e17f72.png"));
+}
+
+TEST_F(ImageCache, RendersSmallAndGrey)
+{
+    Request request = At(3);
+    request.grayscale = true;
+    request.baseSize = {1, 16};
+    request.renderFn = [](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        return image;
+    };
+    ASSERT_EQ(Load(request), QSize(1, 2));
+    EXPECT_TRUE(cache.AcquireOrRequest(request, {})->toImage().allGray());
+}
+
+TEST_F(ImageCache, TheNearestLevelStandsInAndReleasingDropsFinerOnes)
+{
+    Load(At(0));
+    Load(At(2));
+    EXPECT_EQ(SizeNow(At(1)), QSize(250, 150));
+    ASSERT_TRUE(Settle());
+
+    cache.ReleaseHigherResThan(source, 0, false, 2);
+    EXPECT_EQ(cache.GetStats().memoryBytes, 250 * 150 * 4);
+    cache.ReleaseAllLodsForPage(source, 0, false);
+    EXPECT_EQ(cache.GetStats().memoryEntries, 0);
+}
+
+TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
+{
+    cache.SetMemoryLimitBytes(2 * 125 * 75 * 4);
+    for (const int page : {0, 1, 0, 2})
+        Load(At(3, page));
+    EXPECT_EQ(cache.GetStats().memoryEntries, 2);
+
+    EXPECT_EQ(SizeNow(At(3, 0)), QSize(125, 75));
+    EXPECT_EQ(cache.GetStats().inFlight, 0);
+    EXPECT_EQ(SizeNow(At(3, 1)), QSize(125, 75));
+    EXPECT_EQ(cache.GetStats().inFlight, 1);
+}
+
+TEST_F(ImageCache, ASecondProcessIsServedFromDisk)
+{
+    EXPECT_EQ(Load(At(2)), QSize(250, 150));
+    if (test::IsSecondProcess())
+        return;
+    ASSERT_TRUE(QFile::remove(source));
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST_F(ImageCache, ATruncatedFileIsRebuilt)
+{
+    Load(At(2));
+    const QString path = cache.DiskPathForRequest(At(2));
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_TRUE(QFile::resize(path, size / 2));
+    cache.ClearMemoryCache();
+    EXPECT_EQ(Load(At(2)), QSize(250, 150));
+    EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)
+{
+    const QString folder = test::ScratchPath("pictures");
+    const QString photo = test::WriteFile("pictures/photo.png", QByteArray(200'000, 'x'));
+    const QString stale = test::WriteFile("pictures/" + QString(32, 'a') + ".png", QByteArray(100'000, 'x'));
+    for (const QString& path : {photo, stale}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    }
+    cache.SetCustomCacheDir(folder);
+    cache.SetDiskLimitBytes(100'000);
+
+    Load(At(3));
+    ASSERT_TRUE(test::WaitUntil([&] { return !QFile::exists(stale); }));
+    EXPECT_EQ(test::ListFiles(folder).size(), 2);
+    cache.ClearDiskCache();
+    EXPECT_EQ(test::ListFiles(folder), QStringList{"photo.png"});
+}
+
+TEST_F(ImageCache, AFailureDoesNotLoopButIsRetriedLater)
+{
+    Request request = At(1);
+    request.sourcePath = test::ScratchPath("late.png");
+    int repaints = 0;
+    std::function<void()> repaint = [&] {
+        ++repaints;
+        cache.AcquireOrRequest(request, repaint);
+    };
+    cache.AcquireOrRequest(request, repaint);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(repaints, 1);
+
+    ASSERT_TRUE(QFile::copy(source, request.sourcePath));
+    EXPECT_TRUE(test::WaitUntil([&] { return SizeNow(request).isValid(); }));
+}
+
+TEST_F(ImageCache, DeclinedAndStaleResultsAreNotKept)
+{
+    int calls = 0;
+    cache.AcquireOrRequest(At(1), [&] { ++calls; });
+    cache.ClearMemoryCache();
+    ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(cache.DiskPathForRequest(At(1))); }));
+
+    Request declined = At(2);
+    declined.stillWanted = [] { return false; };
+    cache.AcquireOrRequest(declined, [&] { ++calls; });
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(cache.GetStats().memoryEntries, 0);
+    EXPECT_TRUE(QFile::exists(cache.DiskPathForRequest(declined)));
+}
+
+TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
+{
+    // Each worker is held by a load of its own. Only one is let go, so the queue drains one load at a time.
+    const int workers = qBound(1, QThread::idealThreadCount() / 2, 4);
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto openGate = qScopeGuard([&] { gate->release(workers); });
+    int page = 0;
+    QList<int> called;
+    const auto ask = [&](int level, bool held) {
+        Request request = At(level, page);
+        request.renderFn = [gate, held](QSize) {
+            gate->acquire(held ? 1 : 0);
+            return QImage();
+        };
+        cache.AcquireOrRequest(request, [&called, index = page++ - workers] { called << index; });
+    };
+    for (int i = 0; i < workers; ++i)
+        ask(0, true);
+    for (int i = 0; i < 257; ++i)
+        ask(i == 5 || i == 9 ? 3 : 1, false);
+    EXPECT_EQ(called, QList{0});
+
+    gate->release();
+    ASSERT_TRUE(test::WaitUntil([&] { return called.size() >= 5; }));
+    EXPECT_EQ(called.mid(2, 3), (QList{5, 9, 256}));
+    cache.ClearMemoryCache();
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "framework/input/HotbarConfig.h"
+
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+using hx::ui::widgets::HotbarConfig;
+
+TEST(HotbarConfig, SavedSlotsWinOverDefaultsUnlessTheFileIsDamaged)
+{
+    HotbarConfig& config = *HotbarConfig::Get();
+    config.SetDefaultSlotActions({"crop"});
+    config.SetActionValidator([](const QString& id) { return id != "gone"; });
+    config.SetSlotAction(3, "gone");
+    config.SetSlotAction(9, "flip");
+    config.SetSlotAction(10, "beyond");
+    config.SaveToJson();
+    EXPECT_EQ(config.GetActionNameForSlot(3), "gone");
+
+    config.LoadFromJson();
+    config.SetDefaultSlotActions({"undo"});
+    EXPECT_EQ(config.GetActionNameForSlot(0), "crop");
+    EXPECT_EQ(config.GetActionNameForSlot(3), "");
+    EXPECT_EQ(config.GetActionNameForSlot(9), "flip");
+
+    for (const char* damaged : {"{\"slots\": [", "[]", "{\"slots\": [\"crop\"]}"}) {
+        test::WriteFile(config.GetStoragePath(), damaged);
+        config.SetSlotAction(0, "edited");
+        config.LoadFromJson();
+        EXPECT_EQ(config.GetActionNameForSlot(0), "undo") << damaged;
+    }
+}
+
+TEST(HotbarConfig, ASlotHasItsDigitUnlessThePreferencesGiveAKey)
+{
+    hx::ui::UserPreferences prefs("trial");
+    auto* shortcuts = new hx::ui::SettingsCategory(&prefs, "shortcuts", {});
+    shortcuts->AddSetting(new hx::ui::SettingItem(shortcuts, "hotbar_slot_10", QString(), " F2 ", "", QString(), {}));
+    prefs.AddCategory(shortcuts);
+    prefs.Finalize();
+
+    const HotbarConfig& config = *HotbarConfig::Get();
+    EXPECT_EQ(config.GetSlotKey(9, &prefs), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(config.GetSlotKey(0, &prefs), QKeySequence(Qt::Key_1));
+    EXPECT_EQ(config.GetSlotKey(9, nullptr), QKeySequence(Qt::Key_0));
+    EXPECT_TRUE(config.GetSlotKey(10, &prefs).isEmpty());
+}
+
+} // namespace

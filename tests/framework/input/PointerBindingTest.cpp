@@ -1,0 +1,87 @@
+#include "framework/input/PointerBinding.h"
+
+#include "framework/input/PointerInputButton.h"
+#include "tests/support/Testing.h"
+
+#include <QPointingDevice>
+#include <QTabletEvent>
+
+namespace {
+
+using hx::input::PointerBinding;
+using hx::ui::widgets::PointerInputButton;
+
+TEST(PointerBinding, ReadsAndWritesItsText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"+", ""},
+        {"Shift+Ctrl+Left MB", "Shift+Ctrl+Left MB"},
+        {"Left MB+Right MB", "Right MB"},
+        {"PenTip+PenBarrel2", "PenBarrel2"},
+        {"PenTip+Left MB+Ctrl", "Ctrl+Left MB+PenTip"},
+        {"a+F5+F35+Plus+Tab+Back", "A+F5+F35+Plus+Tab+Back"},
+        {"F36+F0+left mb+Button0+Button64", "Button64"},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(PointerBinding::FromString(text).ToString(), written) << text;
+}
+
+TEST(PointerBinding, MatchesTheButtonWithExactlyItsModifiers)
+{
+    const struct {
+        const char* binding;
+        Qt::KeyboardModifiers held;
+        bool mouse;
+        bool tablet;
+    } leftPresses[] = {
+        {"Alt+Left MB", Qt::AltModifier, true, false},
+        {"Alt+Left MB", Qt::AltModifier | Qt::KeypadModifier, true, false},
+        {"Alt+Left MB", Qt::AltModifier | Qt::ShiftModifier, false, false},
+        {"Alt+Left MB", {}, false, false},
+        {"Right MB", {}, false, false},
+        {"Space+Left MB", {}, false, false},
+        {"Ctrl+PenTip", Qt::ControlModifier, false, true},
+    };
+    for (const auto& [binding, held, mouse, tablet] : leftPresses) {
+        EXPECT_EQ(PointerInputButton::MatchesMousePressStatic(Qt::LeftButton, held, binding), mouse) << binding;
+        EXPECT_EQ(PointerInputButton::MatchesTabletPressStatic(Qt::LeftButton, held, binding), tablet) << binding;
+    }
+    // Move events carry no button, and must not match a binding that has none.
+    EXPECT_FALSE(PointerInputButton::MatchesMousePressStatic(Qt::NoButton, Qt::ControlModifier, "Ctrl"));
+}
+
+TEST(PointerInputButton, CapturesCancelsAndClears)
+{
+    PointerInputButton button;
+    QSignalSpy finished(&button, &PointerInputButton::captureFinished);
+    QSignalSpy cancelled(&button, &PointerInputButton::captureCancelled);
+    EXPECT_EQ(button.placeholderText(), "Click to capture...");
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyPress(&button, Qt::Key_Shift);
+    QTest::keyPress(&button, Qt::Key_Control);
+    QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, {}, true);
+    QCoreApplication::sendEvent(&button, &repeatedRelease);
+    EXPECT_EQ(button.text(), "Ctrl+Shift+...");
+    QTest::mouseClick(&button, Qt::RightButton);
+    EXPECT_EQ(button.text(), "Ctrl+Shift+Right MB");
+    EXPECT_EQ(finished.size(), 1);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::keyClick(&button, Qt::Key_Escape);
+    QTest::keyClicks(&button, "typed");
+    EXPECT_EQ(button.text(), "Ctrl+Shift+Right MB");
+    EXPECT_EQ(cancelled.size(), 1);
+
+    button.SetCapturing(true);
+    QTabletEvent pen(QEvent::TabletPress, QPointingDevice::primaryPointingDevice(), {}, {}, 1, 0, 0, 0, 0, 0,
+                     Qt::AltModifier, Qt::RightButton, Qt::RightButton);
+    QCoreApplication::sendEvent(&button, &pen);
+    EXPECT_EQ(button.text(), "Alt+PenBarrel1");
+
+    button.clear();
+    EXPECT_EQ(button.ToString(), "");
+    EXPECT_EQ(finished.size(), 3);
+}
+
+} // namespace

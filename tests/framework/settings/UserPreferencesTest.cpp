@@ -1,0 +1,248 @@
+#include "framework/settings/UserPreferences.h"
+
+#include "framework/platform/CredentialStore.h"
+#include "framework/settings/EditorTypes.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/ui/theme/UiEnums.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <QColor>
+#include <QDir>
+#include <QKeySequence>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+using namespace hx::ui;
+using namespace hx::ui::settings::editortypes;
+namespace credentials = hx::platform::credentials;
+
+QStringList KeysOf(const QList<SettingItem*>& items)
+{
+    QStringList keys;
+    for (const SettingItem* item : items)
+        keys << item->Key();
+    return keys;
+}
+
+class Preferences : public testing::Test
+{
+protected:
+    Preferences()
+    {
+        Add(look, "snap", true, TOGGLE, "Snap to grid");
+        Add(look, "spacing", 0.1f, settings::editortypes::SLIDER, "Grid spacing");
+        Add(look, "colors/LINE", QColor(Qt::black), COLOR_PICKER);
+        Add(look, "size", QVariant::fromValue(EUIElementSize::Medium), ENUM)
+            ->SetMetaEnum(QMetaEnum::fromType<EUIElementSize>());
+        Add(scripting, "search_paths", QStringList(), PATH_LIST);
+        Add(scripting, "mcp_token", QString());
+        Add(scripting, "mcp_vision_api_key", QString());
+        Add(nested, "depth", 1);
+        look->AddSubcategory(nested);
+        prefs.AddCategory(look);
+        prefs.AddCategory(scripting);
+        prefs.Finalize();
+    }
+
+    static SettingItem* Add(SettingsCategory* category, const QString& key, const QVariant& value,
+                            const QString& editor = {}, const QString& name = {})
+    {
+        auto* item = new SettingItem(category, key, name, value, value, QString(), editor);
+        category->AddSetting(item);
+        return item;
+    }
+
+    UserPreferences prefs{"trial"};
+    SettingsCategory* look = new SettingsCategory(&prefs, "look", [] { return QString("Appearance"); });
+    SettingsCategory* nested = new SettingsCategory(look, "nested", {});
+    SettingsCategory* scripting = new SettingsCategory(&prefs, "scripting", {});
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/trial.ini";
+};
+
+TEST_F(Preferences, EnumAndColourValuesAreNormalised)
+{
+    const struct {
+        const char* key;
+        QVariant given;
+        QVariant stored;
+    } steps[] = {
+        {"size", 2, "Large"},
+        {"size", -1, "Large"},
+        {"size", 0.5, "Large"},
+        {"size", QVariant::fromValue(EDirection2D::Horizontal), "Large"},
+        {"size", QVariant::fromValue(EUIElementSize::Small), "Small"},
+        {"size", 7, ""},
+        {"colors/LINE", "#ff0000", QColor(Qt::red)},
+        {"colors/LINE", QStringList{"0", "255", "0", "128"}, QColor(0, 255, 0, 128)},
+        {"colors/LINE", QStringList{"9", "9"}, QColor(0, 255, 0, 128)},
+    };
+    for (const auto& [key, given, stored] : steps) {
+        prefs.SetSettingValue("look", key, given);
+        EXPECT_EQ(prefs.GetSettingValue("look", key), stored) << key << ' ' << given.typeName();
+    }
+}
+
+TEST_F(Preferences, TypedReadsFallBackWhenThereIsNoUsableValue)
+{
+    EXPECT_EQ(PreferenceOr("look", "size", EUIElementSize::Small), EUIElementSize::Medium);
+    prefs.SetSettingValue("look", "size", "Large");
+    EXPECT_EQ(PreferenceOr("look", "size", EUIElementSize::Small), EUIElementSize::Large);
+    prefs.SetSettingValue("look", "size", "Huge");
+    EXPECT_EQ(PreferenceOr("look", "size", EUIElementSize::Small), EUIElementSize::Small);
+    EXPECT_EQ(PreferenceOr("look", "absent", 5), 5);
+}
+
+TEST_F(Preferences, CallbacksGetTheStoredValueAndListenersTheGivenOne)
+{
+    QVariantList stored;
+    look->GetSetting("size")->AddSetCallback([&](const QVariant& value) { stored << value; });
+    QSignalSpy changed(&prefs, &UserPreferences::settingChanged);
+
+    prefs.SetSettingValue("look", "size", 2);
+    prefs.SetSettingValue("absent", "size", 0);
+    prefs.ResetSettingValue("look", "size");
+    prefs.ResetSettingValue("look", "absent");
+
+    EXPECT_EQ(stored, (QVariantList{"Large", "Medium"}));
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed[0], (QVariantList{"look", "size", 2}));
+    EXPECT_EQ(changed[1], (QVariantList{"look", "size", "Medium"}));
+
+    prefs.SetSettingValue("look", "snap", false);
+    changed.clear();
+    prefs.ResetToDefaults();
+    EXPECT_EQ(changed.value(0), (QVariantList{"look", "snap", true}));
+    EXPECT_EQ(changed.size(), look->Settings().size() + scripting->Settings().size());
+}
+
+TEST_F(Preferences, SurviveARestartWithUnknownKeysKeptAndNoSecretInTheFile)
+{
+    if (test::IsSecondProcess()) {
+        prefs.LoadSettings();
+        EXPECT_FALSE(PreferenceOr("look", "snap", true));
+        EXPECT_EQ(PreferenceOr("look", "spacing", 0.0f), 2.3f);
+        EXPECT_EQ(PreferenceValue("look", "colors/LINE"), QColor(255, 0, 0, 64));
+        EXPECT_EQ(PreferenceValue("look", "size"), "Large");
+        EXPECT_EQ(PreferenceOr("nested", "depth", 0), 4);
+        EXPECT_EQ(PreferenceValue("scripting", "search_paths").toStringList(), (QStringList{"/a,b", "/c"}));
+        EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "hunter2");
+        return;
+    }
+    test::WriteFile(path, "[look]\nfrom_the_future=1\n");
+    prefs.LoadSettings();
+    prefs.SetSettingValue("look", "snap", false);
+    prefs.SetSettingValue("look", "spacing", 2.3f);
+    prefs.SetSettingValue("look", "colors/LINE", QColor(255, 0, 0, 64));
+    prefs.SetSettingValue("look", "size", 2);
+    prefs.SetSettingValue("nested", "depth", 4);
+    prefs.SetSettingValue("scripting", "search_paths", QStringList{"/a,b", "/c"});
+    prefs.SetSettingValue("scripting", "mcp_token", "hunter2");
+    prefs.SaveSettings();
+
+    const QByteArray text = test::ReadFile(path);
+    for (const char* line : {"from_the_future=1\n", "spacing=2.3\n", "LINE=255, 0, 0, 64\n", "[nested]\n"})
+        EXPECT_TRUE(text.contains(line)) << line << text.constData();
+    EXPECT_FALSE(text.contains("mcp_"));
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST_F(Preferences, AMissingOrDamagedFileGivesTheDefaults)
+{
+    prefs.LoadSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("size=Medium"));
+
+    test::WriteFile(path, "\x01\xff[[[\n=\n[look]\ncolors\\LINE=1, x, 3\nsize=@Variant(\\0\\0\n");
+    prefs.LoadSettings();
+    EXPECT_TRUE(PreferenceOr("look", "snap", false));
+    EXPECT_EQ(PreferenceValue("look", "colors/LINE"), QColor(Qt::black));
+}
+
+TEST_F(Preferences, OnlyReloadingACategoryRunsCallbacks)
+{
+    int calls = 0;
+    nested->GetSetting("depth")->AddSetCallback([&](const QVariant&) { ++calls; });
+    QSignalSpy changed(&prefs, &UserPreferences::settingChanged);
+    prefs.LoadSettings();
+    EXPECT_EQ(calls, 0);
+    prefs.LoadCategoryFromIni("look");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(changed.isEmpty());
+}
+
+TEST_F(Preferences, SecretsMoveOutOfTheFileAndSavingNeverOverwritesANewerOne)
+{
+    ASSERT_TRUE(credentials::Write("trial/mcp_vision_api_key", "kept"));
+    test::WriteFile(path, "[scripting]\nmcp_token=old\nmcp_vision_api_key=stale\n");
+    prefs.LoadSettings();
+    EXPECT_FALSE(test::ReadFile(path).contains("mcp_"));
+    EXPECT_EQ(credentials::Read("trial/mcp_token"), "old");
+    EXPECT_EQ(PreferenceValue("scripting", "mcp_vision_api_key"), "kept");
+
+    ASSERT_TRUE(credentials::Write("trial/mcp_token", "newer"));
+    prefs.SaveSettings();
+    EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "newer");
+
+    prefs.ResetSettingValue("scripting", "mcp_token");
+    EXPECT_EQ(credentials::Read("trial/mcp_token"), "");
+}
+
+TEST_F(Preferences, ASecretThatTheStoreRefusesIsNotLost)
+{
+    ASSERT_TRUE(QDir().mkpath(credentials::FallbackFilePath()));
+    test::WriteFile(path, "[scripting]\nmcp_token=old\n");
+    prefs.LoadSettings();
+    prefs.SaveSettings();
+    EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "old");
+    EXPECT_TRUE(test::ReadFile(path).contains("mcp_token=old"));
+}
+
+TEST_F(Preferences, SearchRanksByMatchingWordsAndFollowsCategories)
+{
+    EXPECT_EQ(KeysOf(prefs.Search(" GRID  spacing")), (QStringList{"spacing", "snap"}));
+    EXPECT_EQ(KeysOf(prefs.Search("appear depth")), (QStringList{"depth", "snap", "spacing", "colors/LINE", "size"}));
+    EXPECT_EQ(KeysOf(prefs.Search("snap paths", "scripting")), QStringList{"search_paths"});
+    EXPECT_TRUE(prefs.Search("  ").isEmpty());
+    EXPECT_EQ(prefs.FindCategoryForSetting("depth"), nested);
+    EXPECT_EQ(prefs.FindCategoryForSetting("Depth"), nullptr);
+}
+
+TEST_F(Preferences, KeysConflictWithinAContextAndPointerBindingsEverywhere)
+{
+    Add(look, "copy", "Ctrl+K", SHORTCUT_EDIT);
+    Add(look, "chord", "Ctrl+K, Ctrl+C", SHORTCUT_EDIT);
+    Add(look, "unbound", "", SHORTCUT_EDIT);
+    Add(look, "brush", "Ctrl+K", SHORTCUT_EDIT)->SetShortcutContext("painter");
+    Add(look, "pan", "Alt+Left MB", MOUSE_BUTTON_EDIT)->SetShortcutContext("painter");
+
+    const QKeySequence keys("Ctrl+K");
+    EXPECT_EQ(KeysOf(prefs.FindConflictingShortcutSettings(keys, "new", "")), QStringList{"copy"});
+    EXPECT_EQ(KeysOf(prefs.FindConflictingShortcutSettings(keys, "new", "painter")), QStringList{"brush"});
+    EXPECT_TRUE(prefs.FindConflictingShortcutSettings(keys, "copy", "").isEmpty());
+    EXPECT_TRUE(prefs.FindConflictingShortcutSettings({}, "new", "").isEmpty());
+    EXPECT_EQ(KeysOf(prefs.FindConflictingMouseShortcutSettings("Alt+Left MB", "zoom")), QStringList{"pan"});
+    EXPECT_EQ(prefs.GetConflictingItemForMouseShortcut("alt+Left MB"), nullptr);
+}
+
+TEST_F(Preferences, TextsFollowTheLanguage)
+{
+    QString language = "en";
+    auto* item = new SettingItem(
+        look, "side", [&] { return language; }, 0, 0, {}, ENUM);
+    look->AddSetting(item);
+    item->SetMetaEnum(QMetaEnum::fromType<EMenuPopupPosition>());
+    item->SetTranslateCallback([&](SettingItem* self) { self->SetMetaEnumDisplayName(0, language); });
+    EXPECT_EQ(item->Name(), "en");
+
+    language = "de";
+    prefs.Translate();
+    EXPECT_EQ(item->Name(), "de");
+    EXPECT_EQ(item->GetMetaEnumDisplayName(0), "de");
+    EXPECT_EQ(item->GetMetaEnumDisplayName(1), "To The Left Of The Pointer");
+    EXPECT_EQ(look->GetSetting("snap")->Name(), "Snap to grid");
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "framework/stringutils/StringUtils.h"
+
+#include "tests/support/Testing.h"
+
+#include <QBuffer>
+
+namespace {
+
+using namespace hx::stringutils;
+
+TEST(StringUtils, FindsTheBestSourceOfEachImageTag)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<IMG SRC='a.png'><p><img src=\\\"b.png\\\">", "a.png b.png"},
+        {"<img src=a.png>", ""},
+        {"<img src='a.png' srcset='b.png 1200w,c.png 2x, d.png 2000w'>", "c.png"},
+        {"<img srcset='a.png, b.png 10w'>", "b.png"},
+        {"<img srcset='/originals/a.png 1w, b.png 900w'>", "/originals/a.png"},
+        {"<img srcset='/w_9,h_9/a.png 900w, b.png 10w'>", "/w_9,h_9/a.png"},
+        {"<img src='a.png' srcset='data:image/png;base64,QUJD 2x'>", "a.png"},
+        {"<img srcset='data:image/png;base64,QUJD, b.png 1x'>", "b.png"},
+        {"<img src='data:image/png;base64,QUJD'>", ""},
+    };
+    for (const auto& [html, urls] : cases)
+        EXPECT_EQ(QUrl::toStringList(FetchUrlsFromHtml(html)).join(' '), urls) << html;
+}
+
+TEST(StringUtils, DecodesInlineImages)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer png;
+    ASSERT_TRUE(image.save(&png, "PNG"));
+    const QString html = "<img src=\"data:image/png;base64," + png.data().toBase64() +
+                         "\"><img src=\"a.png\"><img src=\"data:image/png;base64,QUJD\">";
+    EXPECT_EQ(FetchImageFromUrlBase64(html), (QList{image, QImage()}));
+    EXPECT_TRUE(HtmlHasBase64Image(html));
+    EXPECT_FALSE(HtmlHasBase64Image("<img src=\"a.png\">"));
+}
+
+TEST(StringUtils, ExtractsTheImageOfASearchResult)
+{
+    EXPECT_EQ(ExtractImageUrlFromQuery(QUrl("http://s/?mediaurl=http://m/&imgurl=http%253A%252F%252Fi%252Fa.png")),
+              QUrl("http://i/a.png"));
+    EXPECT_EQ(ExtractImageUrlFromQuery(QUrl("http://s/?cdnurl=http%3A%2F%2Fi%2Fa%252Fb.png")),
+              QUrl("http://i/a%2Fb.png"));
+    EXPECT_TRUE(ExtractImageUrlFromQuery(QUrl("http://s/?q=cat")).isEmpty());
+}
+
+TEST(StringUtils, ScoresSimilarityAndAbbreviates)
+{
+    const struct {
+        const char* query;
+        const char* text;
+        float score;
+    } cases[] = {
+        {"", "any", 1},
+        {"CAFÉ", "cafe corner", 1},
+        {"corner", "cafe corner", 0.9f},
+        {"corn caf", "cafe corner", (4 / 6.0f * 0.5f + 0.5f + 3 / 4.0f * 0.5f + 0.5f) / 2},
+        {"orn dog", "cafe corner", (3 / 6.0f * 0.3f + 0.3f) / 2},
+    };
+    for (const auto& [query, text, score] : cases)
+        EXPECT_FLOAT_EQ(TokenBasedSimilarity(query, text), score) << query;
+    EXPECT_EQ(GetAbbreviation("3d  Figure drawing Notes", 2), "Fd");
+}
+
+} // namespace

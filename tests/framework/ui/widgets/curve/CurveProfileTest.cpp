@@ -1,0 +1,44 @@
+#include "framework/ui/widgets/curve/CurveProfile.h"
+
+#include "tests/support/Testing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using hx::ui::CurveProfile;
+using Preset = CurveProfile::Preset;
+using Points = QList<QPointF>;
+
+TEST(CurveProfile, EvaluatesAMonotoneCubic)
+{
+    const struct {
+        CurveProfile curve;
+        double x;
+        double y;
+    } cases[] = {
+        {CurveProfile(Points{}), 0.3, 0.3},
+        {CurveProfile(Points{}), 2, 1},
+        {CurveProfile(Points{{0.4, 0.7}}), 0.9, 0.7},
+        {CurveProfile(), 0.3, 0.3},
+        {CurveProfile::FromPreset(Preset::Smooth), 0.2, 0.117292},
+        {CurveProfile::FromPreset(Preset::EaseIn), 0.2, 0.042045},
+        {CurveProfile::FromPreset(Preset::EaseIn), 0.5, 0.174242},
+        {CurveProfile(Points{{0, 0}, {0.5, 0.8}, {1, 0}}), 0.25, 0.5},
+    };
+    for (const auto& [curve, x, y] : cases)
+        EXPECT_NEAR(curve.Evaluate(x), y, 1e-6) << x;
+}
+
+TEST(CurveProfile, JsonRoundTripsAndIsMadeSafe)
+{
+    const CurveProfile smooth = CurveProfile::FromPreset(Preset::Smooth);
+    EXPECT_EQ(CurveProfile::FromJson(smooth.ToJson()), smooth);
+
+    const auto messy = QJsonDocument::fromJson(R"({"points": [[3, -4], [0.5], "x", [0.5, 0.2], [0.5, 0.9], [-1, 2]]})");
+    EXPECT_EQ(CurveProfile::FromJson(messy.object()).Points(), (Points{{0, 1}, {0.5, 0.9}, {1, 0}}));
+    EXPECT_TRUE(CurveProfile::FromJson({}).Points().isEmpty());
+}
+
+} // namespace
