@@ -61,6 +61,8 @@ public:
 
     /// The smallest width and height to which item types clamp their own resizing; the setters here do not clamp.
     static constexpr float MIN_SIZE = 10.0f;
+    /// Scales are raised to this before anything is divided by them.
+    static constexpr float kMinViewScale = 0.0001f;
 
     /// A null `uid` is replaced by a fresh one.
     explicit BaseRectItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
@@ -258,7 +260,7 @@ public:
 
     /// Null until the item has entered a canvas's scene; that canvas from then on.
     Canvas* GetOwningCanvas() const;
-    /// The canvas's zoom and level of detail; 1 without a canvas.
+    /// The canvas's zoom (never zero) and level of detail; 1 without a canvas.
     float GetViewScale() const;
     int GetViewLODLevel() const;
     /// True once for each change of the level of detail.
@@ -321,8 +323,8 @@ protected:
 
     /// The item with this uid on the owning canvas, or null.
     BaseRectItem* FindItemOnCanvas(const QUuid& uid) const;
-    /// The cached preview of this size, which `draw` paints anew, onto transparency, when it is stale.
-    QPixmap CachedPreview(const QSize& size, const std::function<void(QPainter&)>& draw);
+    /// The cached preview of this size. When it is stale, `draw` paints it anew, with `area` fitted and centred.
+    QPixmap CachedPreview(const QSize& size, const QRectF& area, const std::function<void(QPainter&)>& draw);
     /// Paints `item`, at its opacity, outside any view.
     static void PaintDetached(QPainter& painter, BaseRectItem& item);
 

@@ -17,6 +17,10 @@ enum EdgeSide : int { Top, Right, Bottom, Left };
 /// Which ends carry an arrow head: none, the "to" end, both.
 enum EdgeDirection : int { NoDirection, OneDirection, BothDirections };
 
+inline constexpr int kNumSides = 4;
+/// A shorter vector has no direction.
+inline constexpr float kMinDirectionLengthSquared = 1e-8f;
+
 /// Zero for a number that is no side.
 QVector2D SideOutwardNormal(int side);
 int OppositeSide(int side);

@@ -52,7 +52,7 @@ public:
     void SetGroupColor(const QColor& color);
     void UpdateDrawBordersFromSettings();
 
-    // ---- The label ----
+    // ---- The label (ItemGroupLabel.cpp) ----
 
     QString GetLabelText() const;
     void SetLabelText(const QString& text);
@@ -85,8 +85,6 @@ protected:
     void OnTransformChanged() override;
 
 private:
-    /// The board items among the graphics children, lowest first.
-    QList<BaseRectItem*> ChildBoardItems() const;
     /// The members that are on the canvas, in no order.
     QList<BaseRectItem*> FindMembers() const;
     QRectF HeaderRect() const;
@@ -97,6 +95,7 @@ private:
     QString m_pendingLabelText; ///< Given while the group was in no scene.
     QColor m_groupColor;
     int m_headerHeight = 60;
+    QMetaObject::Connection m_viewScaleConnection;
     bool m_drawBorders = true;
     bool m_audioCycling = false;
 };

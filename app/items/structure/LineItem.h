@@ -111,13 +111,11 @@ protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
-    /// The width of the clickable band, and the reach for finding an item to pin an end to.
-    static constexpr float kInteractionThicknessPx = 20;
-
     struct EndDrag {
         int index = 0;
+        QPointF startPoint;
         std::optional<PointConstraintInfo> releasedConstraint;
-        bool moved = false;
+        bool isOnUndoStack = false;
     };
     struct WholeMove {
         QTransform startTransform;
@@ -127,14 +125,16 @@ private:
 
     bool IsDragging(int index) const { return m_endDrag && m_endDrag->index == index; }
     std::optional<PointConstraintInfo> FindConstraint(int index) const;
-    /// The item that the constraint names; null when it is missing or a line.
+    bool CanPinTo(const BaseRectItem& item) const;
+    /// The item that the constraint names; null when it is missing or no end can be pinned to it.
     const BaseRectItem* ConstraintTarget(const PointConstraintInfo& constraint) const;
     const BaseRectItem* FindTargetAt(const QPointF& scenePoint) const;
+    /// What the ends are pinned to when the whole line is let go where it is now.
     Constraints ConstraintsAtRest() const;
     void PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
                         const std::optional<PointConstraintInfo>& newConstraint);
 
-    /// `kInteractionThicknessPx` in item coordinates.
+    /// The width of the clickable band, in item coordinates.
     float CalculateInteractionThickness() const;
     void DrawEndMarkers(QPainter* painter, const QStyleOptionGraphicsItem& option) const;
     bool IsBeingMovedByPointer(const QStyleOptionGraphicsItem& option) const;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/canvas/undo/CommandIds.h"
+#include "app/canvas/undo/ControlPointCommand.h"
+#include "app/shell/PointConstraintInfo.h"
+
+#include <QPointF>
+
+#include <optional>
+
+struct LineEnd {
+    QPointF scenePoint;
+    std::optional<PointConstraintInfo> constraint; ///< Empty for a free end.
+};
+
+/// Moves one end of a line, and pins or frees it.
+class SetLineControlPointCommand : public ControlPointCommand<LineEnd>
+{
+public:
+    SetLineControlPointCommand(Canvas* canvas, const QUuid& lineUid, int index, const LineEnd& oldEnd,
+                               const LineEnd& newEnd, QUndoCommand* parent = nullptr);
+
+    int id() const override { return commandids::kSetLineControlPoint; }
+
+private:
+    void Apply(BaseRectItem& item, const LineEnd& end) override;
+};

@@ -1,0 +1,134 @@
+#include "app/items/BaseRectItem.h"
+
+#include "framework/platform/Desktop.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QBrush>
+#include <QDateTime>
+#include <QGraphicsScene>
+#include <QPen>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+constexpr qreal kInitialItemSize = 100;
+constexpr qreal kInitialItemZ = 100;
+
+/// `std::function` has no meta-type name of its own; this gives it one for a dynamic property.
+struct StoredEditorCreator {
+    BaseRectItem::EditorCreator create;
+};
+
+QByteArray EditorPropertyName(const QString& propertyName)
+{
+    return propertyName.toUtf8() + "_editor";
+}
+
+} // namespace
+
+BaseRectItem::BaseRectItem(const QUuid& uid, QGraphicsItem* parent)
+    : QGraphicsRectItem(0, 0, kInitialItemSize, kInitialItemSize, parent)
+    , m_uid(uid.isNull() ? QUuid::createUuid() : uid)
+    , m_createdAtMs(QDateTime::currentMSecsSinceEpoch())
+{
+    setFlags(ItemIsSelectable | ItemSendsGeometryChanges | ItemIgnoresParentOpacity);
+    setZValue(kInitialItemZ);
+    setPen(Qt::NoPen);
+    setBrush(Qt::black);
+}
+
+BaseRectItem::~BaseRectItem()
+{
+    RemoveCenterItem();
+}
+
+void BaseRectItem::SetUID(const QUuid& uid)
+{
+    if (m_uid == uid)
+        return;
+    m_uid = uid;
+    emit uidChanged(uid);
+}
+
+void BaseRectItem::SetLabel(const QString& text)
+{
+    if (m_label == text)
+        return;
+    m_label = text;
+    update();
+}
+
+void BaseRectItem::SetCenterHTML(const QString& text)
+{
+    // A record holds the label twice; a plain label with angle brackets must survive the second entry.
+    if (text == m_label)
+        return;
+    if (!text.contains(u'<') || !text.contains(u'>')) {
+        SetLabel(text);
+        return;
+    }
+    QTextDocument document;
+    document.setHtml(text);
+    SetLabel(document.toPlainText());
+}
+
+void BaseRectItem::OpenSourceUrlWithDefaultBrowser() const
+{
+    hx::platform::OpenWebUrl(QUrl(m_sourceUrl, QUrl::TolerantMode));
+}
+
+QStringList BaseRectItem::GetExposedPropertyNames() const
+{
+    return {QStringLiteral("itemOpacity")};
+}
+
+void BaseRectItem::SetupPropertyEditors()
+{
+    // TODO(properties): register for "itemOpacity" a creator of a parentless FloatPropertyEditorNormalized with the
+    // text tr("Opacity").
+}
+
+void BaseRectItem::SetEditorCreatorForProperty(const QString& name, const EditorCreator& creator)
+{
+    setProperty(EditorPropertyName(name).constData(), QVariant::fromValue(StoredEditorCreator{creator}));
+}
+
+BaseRectItem::EditorCreator BaseRectItem::GetEditorCreatorForProperty(const QString& name, bool& found) const
+{
+    const auto stored = property(EditorPropertyName(name).constData()).value<StoredEditorCreator>();
+    found = bool(stored.create);
+    return found ? stored.create : []() -> BasePropertyEditor* { return nullptr; };
+}
+
+void BaseRectItem::SetupPreferencesConnection()
+{
+    const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get();
+    if (!preferences)
+        return;
+    // Qt::UniqueConnection would search the connections of all other items.
+    disconnect(m_preferencesConnection);
+    m_preferencesConnection =
+        connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BaseRectItem::OnSettingChanged);
+}
+
+QVariant BaseRectItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (scene()) {
+        if (change == ItemSceneHasChanged) {
+            SetupPropertyEditors();
+            OnAddedToScene();
+        } else if (change == ItemTransformHasChanged) {
+            OnTransformChanged();
+        } else if (change == ItemSelectedChange) {
+            OnItemSelectionChanged();
+        }
+    }
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void BaseRectItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsRectItem::mouseDoubleClickEvent(event);
+    DoubleClickFocusLogic();
+}

@@ -1,0 +1,97 @@
+// What an item asks of the canvas that shows it.
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/SetItemZValueCommand.h"
+#include "app/items/BaseRectItem.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double kStackingStep = 0.1;
+
+QUuid g_lastDoubleClickFocusedUid;
+
+} // namespace
+
+Canvas* BaseRectItem::GetOwningCanvas() const
+{
+    if (!m_owningCanvas)
+        m_owningCanvas = Canvas::FromItem(this);
+    return static_cast<Canvas*>(m_owningCanvas.data());
+}
+
+BaseRectItem* BaseRectItem::FindItemOnCanvas(const QUuid& uid) const
+{
+    const Canvas* canvas = GetOwningCanvas();
+    return canvas ? canvas->GetItemByUuid(uid).toStrongRef().data() : nullptr;
+}
+
+float BaseRectItem::GetViewScale() const
+{
+    const Canvas* canvas = GetOwningCanvas();
+    return canvas ? std::max(canvas->ViewScale(), kMinViewScale) : 1.0f;
+}
+
+int BaseRectItem::GetViewLODLevel() const
+{
+    const Canvas* canvas = GetOwningCanvas();
+    return canvas ? canvas->GetLODLevel() : 1;
+}
+
+bool BaseRectItem::HasLODChanged()
+{
+    const int level = GetViewLODLevel();
+    return std::exchange(m_lastLODLevel, level) != level;
+}
+
+bool BaseRectItem::IsOffscreen() const
+{
+    const Canvas* canvas = GetOwningCanvas();
+    return canvas && !QRectF(canvas->GetViewportSceneRect()).intersects(sceneBoundingRect());
+}
+
+bool BaseRectItem::IsUnderMouse() const
+{
+    const Canvas* canvas = GetOwningCanvas();
+    return canvas && sceneBoundingRect().contains(canvas->GetSceneMousePosition());
+}
+
+void BaseRectItem::StackInFrontOfIntersectingItems()
+{
+    Canvas* canvas = GetOwningCanvas();
+    if (!canvas)
+        return;
+
+    const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
+    float top = -1;
+    for (const BaseRectItem* other : GetIntersectingItems()) {
+        if (other != centerItem.data() && other->GetZLayer() == m_zLayer)
+            top = std::max(top, other->GetZ());
+    }
+    if (GetZ() <= top)
+        canvas->PushCommand(new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep)));
+}
+
+void BaseRectItem::DoubleClickFocusLogic()
+{
+    Canvas* canvas = GetOwningCanvas();
+    if (!m_doubleClickFocus || !canvas)
+        return;
+
+    if (canvas->IsTempBookmarkStored() && g_lastDoubleClickFocusedUid == m_uid) {
+        canvas->RestoreTempBookmark();
+        return;
+    }
+    canvas->FrameItemsAndStoreTempBookmark({canvas->GetItemByUuid(m_uid)});
+    g_lastDoubleClickFocusedUid = m_uid;
+}
+
+void BaseRectItem::OnAboutToBeRemoved()
+{
+    const QSharedPointer<BaseRectItem> centerItem = RemoveCenterItem().toStrongRef();
+    Canvas* canvas = GetOwningCanvas();
+    if (centerItem && centerItem->scene() && canvas)
+        canvas->RemoveItem(centerItem);
+}

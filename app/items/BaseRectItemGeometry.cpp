@@ -1,0 +1,149 @@
+#include "app/items/BaseRectItem.h"
+#include "framework/math/Math.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr char kCenterItemProperty[] = "center_item";
+
+} // namespace
+
+void BaseRectItem::SetWidth(float width)
+{
+    setRect(QRectF(0, 0, width, rect().height()).normalized());
+    RecenterPivot();
+}
+
+void BaseRectItem::SetHeight(float height)
+{
+    setRect(QRectF(0, 0, rect().width(), height).normalized());
+    RecenterPivot();
+}
+
+void BaseRectItem::SetItemTransform(const QTransform& transform)
+{
+    m_angleDegrees = hx::math::GetRotationFromTransformInDegrees(transform);
+    m_scale = float(std::hypot(transform.m11(), transform.m12()));
+    setTransform(transform);
+}
+
+void BaseRectItem::SetSceneTransform(const QTransform& transform)
+{
+    if (!parentItem()) {
+        SetItemTransform(transform);
+        return;
+    }
+    bool invertible = false;
+    const QTransform fromScene = parentItem()->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        qWarning() << "Could not invert parent transform";
+    SetItemTransform(invertible ? transform * fromScene : transform);
+}
+
+void BaseRectItem::AddTransform(const QTransform& delta)
+{
+    SetItemTransform(transform() * delta);
+}
+
+QPointF BaseRectItem::GetPivot() const
+{
+    const QSizeF size = boundingRect().size();
+    return {m_pivot.x() * size.width(), m_pivot.y() * size.height()};
+}
+
+QPointF BaseRectItem::ToNDC(const QPointF& scenePoint) const
+{
+    const QRectF bounds = boundingRect();
+    const QPointF offset = mapFromScene(scenePoint) - bounds.center();
+    const auto normalize = [](qreal distance, qreal extent) { return extent > 0 ? distance / (extent / 2) : 0; };
+    return {normalize(offset.x(), bounds.width()), normalize(offset.y(), bounds.height())};
+}
+
+QPointF BaseRectItem::ToScene(const QPointF& ndc) const
+{
+    const QRectF bounds = boundingRect();
+    return mapToScene(bounds.center() + QPointF(ndc.x() * bounds.width() / 2, ndc.y() * bounds.height() / 2));
+}
+
+void BaseRectItem::SnapTranslationToGrid(double grid)
+{
+    if (grid <= 0)
+        return;
+    const QPointF origin = scenePos();
+    QPointF snapped(std::round(origin.x() / grid) * grid, std::round(origin.y() / grid) * grid);
+    if (parentItem())
+        snapped = parentItem()->mapFromScene(snapped);
+
+    const QTransform t = transform();
+    SetItemTransform({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), snapped.x(), snapped.y(), t.m33()});
+}
+
+QList<BaseRectItem*> BaseRectItem::GetIntersectingItems() const
+{
+    return GetIntersectingItems(this);
+}
+
+QList<BaseRectItem*> BaseRectItem::GetIntersectingItems(const BaseRectItem* item)
+{
+    QList<BaseRectItem*> boardItems;
+    for (QGraphicsItem* other : item->collidingItems(Qt::IntersectsItemBoundingRect)) {
+        if (auto* boardItem = dynamic_cast<BaseRectItem*>(other))
+            boardItems.append(boardItem);
+    }
+    return boardItems;
+}
+
+bool BaseRectItem::CanCropItem(const QRectF& sceneRect) const
+{
+    return !sceneRect.intersected(sceneBoundingRect()).isEmpty();
+}
+
+void BaseRectItem::SetIsCropped(bool cropped)
+{
+    if (cropped)
+        m_lastCropInfo.MarkAsCropped();
+    else
+        ResetLastCropInfo();
+}
+
+void BaseRectItem::SetCenterItem(const QWeakPointer<BaseRectItem>& item)
+{
+    const QSharedPointer<BaseRectItem> centerItem = item.toStrongRef();
+    if (m_centerItem || !centerItem || centerItem == this)
+        return;
+    m_centerItem = item;
+    centerItem->setProperty(kCenterItemProperty, true);
+    UpdateCenterItemPosition();
+}
+
+QWeakPointer<BaseRectItem> BaseRectItem::RemoveCenterItem()
+{
+    if (const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef()) {
+        const QTransform placement = centerItem->sceneTransform();
+        centerItem->setParentItem(nullptr);
+        centerItem->SetSceneTransform(placement);
+        centerItem->setProperty(kCenterItemProperty, QVariant());
+    }
+    return std::exchange(m_centerItem, {});
+}
+
+void BaseRectItem::UpdateCenterItemPosition()
+{
+    const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
+    if (!centerItem)
+        return;
+    const QPointF ownCenter = centerItem->boundingRect().center();
+    const QPointF shift = sceneBoundingRect().center() - ownCenter;
+    centerItem->SetSceneTransform(hx::math::RotateAroundPointTr(ownCenter, centerItem->GetAngle()) *
+                                  QTransform::fromTranslate(shift.x(), shift.y()));
+    centerItem->SetZ(GetZ() + 1);
+}
+
+bool BaseRectItem::IsCenterItem() const
+{
+    return property(kCenterItemProperty).toBool();
+}

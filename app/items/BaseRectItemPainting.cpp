@@ -1,0 +1,165 @@
+#include "app/items/BaseRectItem.h"
+#include "app/items/LabelDefs.h"
+#include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "framework/overlay/CompositionOverlayRegistry.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+constexpr float kMinClippedCornerRadius = 0.01f;
+constexpr qreal kLabelGapPx = 6;
+
+std::atomic<int> g_mediaBorderSuppressionDepth{0};
+
+} // namespace
+
+void BaseRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform,
+                            m_antialiased && GetViewLODLevel() == 1);
+    if (GetBorderWidth() == 0)
+        painter->setPen(Qt::NoPen);
+    else
+        painter->setPen(pen());
+    painter->setBrush(brush());
+    ApplyClipping(painter);
+
+    if (m_cornerRadius == 0)
+        painter->drawRect(rect());
+    else
+        painter->drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    UpdateCenterItemPosition();
+}
+
+void BaseRectItem::ApplyClipping(QPainter* painter) const
+{
+    if (m_localTransform.isIdentity())
+        return;
+    if (m_cornerRadius <= kMinClippedCornerRadius) {
+        painter->setClipRect(rect());
+        return;
+    }
+    QPainterPath frame;
+    frame.addRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    painter->setClipPath(frame);
+}
+
+void BaseRectItem::DrawLabel(QPainter* painter) const
+{
+    if (m_label.isEmpty())
+        return;
+    const labeldefs::ELabelPosition position = labeldefs::PositionForType(type());
+    if (position == labeldefs::ELabelPosition::None)
+        return;
+
+    const auto unitsPerPixel = [this](qreal dx, qreal dy) {
+        const qreal length = std::hypot(dx, dy);
+        return 1 / (length < kMinViewScale ? GetViewScale() : length);
+    };
+    const QTransform world = painter->worldTransform();
+    const QSize size = labeldefs::BadgeSize(m_label);
+    const bool centered = position == labeldefs::ELabelPosition::Centered;
+
+    painter->save();
+    painter->setClipping(false);
+    if (centered)
+        painter->translate(boundingRect().center());
+    painter->scale(unitsPerPixel(world.m11(), world.m12()), unitsPerPixel(world.m21(), world.m22()));
+    painter->translate(centered ? QPointF(size.width(), size.height()) / -2
+                                : QPointF(kLabelGapPx, -size.height() - kLabelGapPx));
+    labeldefs::DrawBadge(painter, size, m_label, hx::ui::ThemeColor(hx::ui::PRIMARY));
+    painter->restore();
+}
+
+void BaseRectItem::DrawCompositionOverlays(QPainter* painter) const
+{
+    if (!painter)
+        return;
+    for (const hx::overlay::CompositionOverlayConfig& overlay : m_overlays)
+        hx::overlay::RenderCompositionOverlay(*painter, rect(), overlay);
+}
+
+void BaseRectItem::PaintDetached(QPainter& painter, BaseRectItem& item)
+{
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item.boundingRect();
+    option.rect = option.exposedRect.toRect();
+    painter.setOpacity(item.opacity());
+    item.paint(&painter, &option, nullptr);
+}
+
+QImage BaseRectItem::RenderToImage()
+{
+    QImage image(sceneBoundingRect().size().toSize(), QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::black);
+
+    const ScopedMediaBorderRenderSuppression noBorders;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
+    painter.scale(m_scale, m_scale);
+    PaintDetached(painter, *this);
+    painter.end();
+    return image;
+}
+
+QPixmap BaseRectItem::GetPreview(const QSize& size)
+{
+    return CachedPreview(size, QRectF(0, 0, GetWidth(), GetHeight()),
+                         [this](QPainter& painter) { PaintDetached(painter, *this); });
+}
+
+QPixmap BaseRectItem::CachedPreview(const QSize& size, const QRectF& area, const std::function<void(QPainter&)>& draw)
+{
+    const QString key = QStringLiteral("%1.preview.%2x%3").arg(m_uid.toString()).arg(size.width()).arg(size.height());
+    QPixmap preview;
+    if (IsPreviewClean() && QPixmapCache::find(key, &preview))
+        return preview;
+
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    if (!image.isNull() && !area.isEmpty()) {
+        const ScopedMediaBorderRenderSuppression noBorders;
+        const qreal fit = std::min(size.width() / area.width(), size.height() / area.height());
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
+        painter.translate(QRectF(image.rect()).center());
+        painter.scale(fit, fit);
+        painter.translate(-area.center());
+        draw(painter);
+    }
+
+    preview = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, preview);
+    MarkPreviewClean();
+    return preview;
+}
+
+bool BaseRectItem::IsMediaBorderRenderSuppressed()
+{
+    return g_mediaBorderSuppressionDepth.load(std::memory_order_relaxed) > 0;
+}
+
+void BaseRectItem::PushMediaBorderRenderSuppression()
+{
+    g_mediaBorderSuppressionDepth.fetch_add(1, std::memory_order_relaxed);
+}
+
+void BaseRectItem::PopMediaBorderRenderSuppression()
+{
+    int depth = g_mediaBorderSuppressionDepth.load(std::memory_order_relaxed);
+    while (depth > 0 &&
+           !g_mediaBorderSuppressionDepth.compare_exchange_weak(depth, depth - 1, std::memory_order_relaxed)) {
+    }
+}

@@ -1,0 +1,114 @@
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
+#include "app/items/Serialization.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMetaProperty>
+#include <QScopedValueRollback>
+
+#include <map>
+
+namespace {
+
+/// What is the same for the records of all items of one class.
+struct RecordSchema {
+    struct StoredProperty {
+        QMetaProperty property;
+        QJsonObject entry; ///< Complete but for the value.
+        bool isUid = false;
+    };
+
+    QList<StoredProperty> stored;
+    QHash<QString, QMetaProperty> byName;
+};
+
+RecordSchema BuildRecordSchema(const QMetaObject& metaObject)
+{
+    RecordSchema schema;
+    for (int i = 0; i < metaObject.propertyCount(); ++i) {
+        const QMetaProperty property = metaObject.property(i);
+        const QLatin1String name(property.name());
+        schema.byName.insert(name, property);
+        if (!property.isStored() || name == QLatin1String("objectName"))
+            continue;
+
+        QJsonObject entry;
+        entry.insert(itemrecord::kType, QLatin1String(property.typeName()));
+        entry.insert(itemrecord::kName, name);
+        entry.insert(itemrecord::kAction, itemrecord::kActionNone);
+        schema.stored.append({property, entry, name == itemrecord::kUidProperty});
+    }
+    return schema;
+}
+
+const RecordSchema& RecordSchemaOf(const QObject& item)
+{
+    // Not a QHash: a setter may serialize an item of another class while a reference is held.
+    static std::map<const QMetaObject*, RecordSchema> schemas;
+    const auto [it, isNew] = schemas.try_emplace(item.metaObject());
+    if (isNew)
+        it->second = BuildRecordSchema(*item.metaObject());
+    return it->second;
+}
+
+bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
+{
+    // QMetaProperty::write() does not turn JSON into an enumeration.
+    if (property.isEnumType() && value.typeId() == QMetaType::QJsonValue) {
+        const QJsonValue json = value.toJsonValue();
+        return json.isDouble() && property.write(&item, json.toInt());
+    }
+    return property.write(&item, value);
+}
+
+} // namespace
+
+QJsonObject BaseRectItem::Serialize(bool newUid) const
+{
+    QJsonArray entries;
+    for (const RecordSchema::StoredProperty& stored : RecordSchemaOf(*this).stored) {
+        const bool renew = newUid && stored.isUid;
+        QJsonObject entry = stored.entry;
+        entry.insert(itemrecord::kValue,
+                     serialization::toJsonValue(renew ? QVariant(QUuid::createUuid()) : stored.property.read(this)));
+        if (renew)
+            entry.insert(itemrecord::kAction, itemrecord::kActionRenewUid);
+        entries.append(entry);
+    }
+
+    QJsonObject record;
+    record.insert(itemrecord::kProperties, entries);
+    record.insert(itemrecord::kType, QLatin1String(metaObject()->className()));
+    return record;
+}
+
+void BaseRectItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
+{
+    const QScopedValueRollback deserializing(m_deserializing, true);
+    const RecordSchema& schema = RecordSchemaOf(*this);
+    const QJsonArray entries = record.value(itemrecord::kProperties).toArray();
+    for (const QJsonValue entry : entries) {
+        const QString name = entry[itemrecord::kName].toString();
+        if ((skipUid && name == itemrecord::kUidProperty) || (skipTransform && name == itemrecord::kTransformProperty))
+            continue;
+        const auto property = schema.byName.constFind(name);
+        if (property == schema.byName.cend())
+            continue;
+
+        const QVariant value = serialization::fromJsonValue(entry);
+        if (!WriteRecordValue(*this, *property, value))
+            qDebug().nospace().noquote() << "Failed to set property " << name << " to value " << value;
+    }
+}
+
+bool BaseRectItem::HasAttribute(const QString& name) const
+{
+    return RecordSchemaOf(*this).byName.contains(name);
+}
+
+bool BaseRectItem::SetAttributeByName(const QString& name, const QVariant& value)
+{
+    const QMetaProperty property = RecordSchemaOf(*this).byName.value(name);
+    return property.isValid() && WriteRecordValue(*this, property, value);
+}

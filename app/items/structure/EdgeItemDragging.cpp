@@ -1,0 +1,155 @@
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/SetEdgeEndpointCommand.h"
+#include "app/items/structure/Connector.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+
+#include <utility>
+
+namespace {
+
+constexpr qreal kEdgeSnapReachPx = 40;
+
+/// The anchor nearest to `scenePoint` on the screen, if one is within reach.
+std::optional<EdgeEndpoint> FindEdgeSnapAnchor(const Canvas& canvas, const QPointF& scenePoint,
+                                               const QList<QUuid>& excluded)
+{
+    const QPointF pointer = canvas.mapFromScene(scenePoint);
+    qreal bestDistanceSquared = kEdgeSnapReachPx * kEdgeSnapReachPx;
+    std::optional<EdgeEndpoint> best;
+    for (const BaseRectItem* item : canvas.GetCanvasItems<BaseRectItem>(/*selectedOnly=*/false)) {
+        if (!edgeutils::IsEdgeSnapHost(item) || excluded.contains(item->GetUID()))
+            continue;
+        const QList<QPointF> anchors = edgeutils::EdgeAnchorPoints(item);
+        for (int side = 0; side < anchors.size(); ++side) {
+            const QPointF offset = QPointF(canvas.mapFromScene(anchors[side])) - pointer;
+            const qreal distanceSquared = QPointF::dotProduct(offset, offset);
+            if (distanceSquared <= bestDistanceSquared) {
+                bestDistanceSquared = distanceSquared;
+                best = EdgeEndpoint{item->GetUID(), side, anchors[side]};
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void EdgeItem::SetControlPoint(int index, const QPointF& scenePoint)
+{
+    EdgeEndpoint end = GetEndpoint(index);
+    if (end.point == scenePoint)
+        return;
+    end.point = scenePoint;
+    ApplyEndpoint(index, end);
+    UpdateDragSnap(index, scenePoint);
+}
+
+void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const QPointF& newPoint)
+{
+    Canvas* canvas = GetOwningCanvas();
+    if (!canvas)
+        return;
+
+    const EdgeEndpoint end = GetEndpoint(index);
+    EdgeEndpoint before{end.itemUid, end.side, oldPoint};
+    // The drag has freed the end already; undo must anchor it again.
+    if (index == m_dragIndex && !std::exchange(m_dragIsOnUndoStack, true))
+        before = m_dragStartEnds[Slot(index)];
+    canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, before, {end.itemUid, end.side, newPoint}));
+    UpdateDragSnap(index, newPoint);
+}
+
+void EdgeItem::StartedDraggingControlPoint(int index)
+{
+    if (index == m_dragIndex)
+        return;
+    m_dragStartEnds[Slot(index)] = GetEndpoint(index);
+    EdgeEndpoint freed = ResolveEndpointForRead(index);
+    freed.itemUid = {};
+    ApplyEndpoint(index, freed);
+    m_dragIndex = index;
+    m_dragIsOnUndoStack = false;
+    ClearDragSnap();
+}
+
+EdgeEndpoint EdgeItem::ChooseDropEndpoint(int index) const
+{
+    const EdgeEndpoint& start = m_dragStartEnds[Slot(index)];
+    EdgeEndpoint drop = start;
+    if (m_snap) {
+        drop = m_snap->endpoint;
+    } else {
+        const QPointF point = GetControlPoint(index);
+        if (const BaseRectItem* target = FindTargetItemAt(point))
+            drop = {target->GetUID(), edgeutils::NearestSide(target, point), {}};
+    }
+    const bool refused = drop.itemUid == start.itemUid || drop.itemUid == m_ends[1 - Slot(index)].itemUid;
+    return refused ? start : drop;
+}
+
+void EdgeItem::FinishedDraggingControlPoint(int index)
+{
+    if (index != m_dragIndex)
+        return;
+    const EdgeEndpoint drop = ChooseDropEndpoint(index);
+    EndDraggingControlPoint(index);
+
+    // The command merges with the moves, so that redo ends anchored too.
+    if (Canvas* canvas = GetOwningCanvas(); canvas && m_dragIsOnUndoStack)
+        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop));
+    else
+        ApplyEndpoint(index, drop);
+}
+
+void EdgeItem::EndDraggingControlPoint(int index)
+{
+    if (index != m_dragIndex)
+        return;
+    m_dragIndex = -1;
+    ClearDragSnap();
+}
+
+void EdgeItem::RestoreControlPointAfterCancel(int index)
+{
+    ApplyEndpoint(index, m_dragStartEnds[Slot(index)]);
+    EndDraggingControlPoint(index);
+    MarkGeometryChanged();
+}
+
+void EdgeItem::UpdateDragSnap(int index, const QPointF& scenePoint)
+{
+    const int slot = Slot(index);
+    const EdgeEndpoint& other = m_ends[1 - slot];
+    const bool isLooseEnd = !m_ends[slot].IsAnchored() && other.IsAnchored();
+    const Canvas* canvas = GetOwningCanvas();
+    if (!canvas || (index != m_dragIndex && !isLooseEnd))
+        return;
+
+    std::optional<Snap> snap;
+    if (const auto anchor = FindEdgeSnapAnchor(*canvas, scenePoint, {other.itemUid, m_dragStartEnds[slot].itemUid}))
+        snap = Snap{slot, *anchor};
+    if (snap == m_snap)
+        return;
+    MarkGeometryChanged();
+    m_snap = snap;
+}
+
+void EdgeItem::GetDragSnap(EdgeEndpoint* snap, bool* hasSnap) const
+{
+    if (hasSnap)
+        *hasSnap = m_snap.has_value();
+    if (snap && m_snap)
+        *snap = m_snap->endpoint;
+}
+
+void EdgeItem::ClearDragSnap()
+{
+    m_snap.reset();
+}
+
+BaseRectItem* EdgeItem::FindTargetItemAt(const QPointF& scenePoint) const
+{
+    return connector::FindTarget(*this, scenePoint,
+                                 [](const BaseRectItem& item) { return item.type() != Type && !item.IsCenterItem(); });
+}

@@ -1,0 +1,179 @@
+#include "app/items/structure/GroupLabel.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/items/structure/ItemGroup.h"
+#include "framework/ui/UiHelpers.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextCursor>
+
+#include <utility>
+
+namespace {
+
+constexpr qreal kGroupLabelRadiusPx = 4;
+
+} // namespace
+
+GroupLabel::GroupLabel(const QString& text, QGraphicsItem* parent)
+    : QGraphicsTextItem(text, parent)
+{
+    setTabChangesFocus(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+ItemGroup* GroupLabel::Group() const
+{
+    return ItemGroup::GetParentGroupForItem(this);
+}
+
+Canvas* GroupLabel::OwningCanvas() const
+{
+    const ItemGroup* group = Group();
+    return group ? group->GetOwningCanvas() : nullptr;
+}
+
+bool GroupLabel::CanStartEditing() const
+{
+    const Canvas* canvas = OwningCanvas();
+    return textInteractionFlags() != Qt::TextEditorInteraction && !(canvas && canvas->IsReadOnly());
+}
+
+void GroupLabel::StartEditing()
+{
+    show(); // A hidden item cannot take the focus.
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    setFocus();
+    QTextCursor cursor = textCursor();
+    cursor.select(QTextCursor::Document);
+    setTextCursor(cursor);
+}
+
+void GroupLabel::CommitEditing()
+{
+    ClearSelection();
+    clearFocus();
+    HideIfEmpty();
+}
+
+void GroupLabel::CancelEditing()
+{
+    CommitEditing();
+}
+
+void GroupLabel::AbandonEditing()
+{
+    m_textAtFocusIn = toPlainText();
+    clearFocus();
+}
+
+void GroupLabel::ClearSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    update();
+}
+
+void GroupLabel::HideIfEmpty()
+{
+    if (toPlainText().isEmpty())
+        hide();
+}
+
+void GroupLabel::GoToTextEditingState()
+{
+    if (Canvas* canvas = OwningCanvas())
+        canvas->TransitionToState(stateids::TEXT_EDITING);
+}
+
+void GroupLabel::GoToIdleState()
+{
+    if (Canvas* canvas = OwningCanvas())
+        canvas->TransitionToState(stateids::IDLE);
+}
+
+void GroupLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (const ItemGroup* group = Group()) {
+        const QColor fill = group->GetBorderColor();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(boundingRect(), kGroupLabelRadiusPx, kGroupLabelRadiusPx);
+        // Setting the colour asks for another repaint.
+        if (const QColor textColor = hx::ui::GetTextColorFor(fill); textColor != defaultTextColor())
+            setDefaultTextColor(textColor);
+    }
+    QGraphicsTextItem::paint(painter, option, widget);
+}
+
+bool GroupLabel::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::GraphicsSceneMouseDoubleClick && CanStartEditing()) {
+        setTextInteractionFlags(Qt::TextEditorInteraction);
+        setFocus();
+        event->accept();
+        return true;
+    }
+    return QGraphicsTextItem::sceneEvent(event);
+}
+
+void GroupLabel::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!CanStartEditing()) {
+        QGraphicsTextItem::mousePressEvent(event);
+        return;
+    }
+    StartEditing();
+    event->accept();
+}
+
+void GroupLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+        event->ignore();
+        CommitEditing();
+        break;
+    case Qt::Key_Escape:
+        event->ignore();
+        CancelEditing();
+        break;
+    case Qt::Key_Tab:
+        event->ignore();
+        break;
+    default:
+        QGraphicsTextItem::keyPressEvent(event);
+    }
+}
+
+void GroupLabel::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsTextItem::focusInEvent(event);
+    m_textAtFocusIn = toPlainText();
+    GoToTextEditingState();
+}
+
+void GroupLabel::focusOutEvent(QFocusEvent* event)
+{
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    QGraphicsTextItem::focusOutEvent(event);
+    // Taken before anything that could end the editing a second time, which then finds no change.
+    const QString newText = toPlainText();
+    const QString oldText = std::exchange(m_textAtFocusIn, newText);
+    GoToIdleState();
+    HideIfEmpty();
+    ClearSelection();
+
+    Canvas* canvas = OwningCanvas();
+    if (!canvas || newText == oldText)
+        return;
+    auto* command = new SetPropertyCommand(canvas, Group()->GetUID(), QStringLiteral("labelText"), oldText, newText);
+    command->setText(tr("Change group label"));
+    canvas->PushCommand(command);
+}

@@ -1,0 +1,368 @@
+#include "app/items/structure/ItemGroup.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/GroupLabel.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kGroupZLayer = -1;
+constexpr float kGroupCornerRadius = 10;
+constexpr QColor kDefaultGroupColor(67, 67, 67);
+constexpr int kGroupFillAlpha = 40;
+constexpr qreal kGroupMargin = 60;
+constexpr float kHeaderScaleAtLevel2 = 2.5f;
+constexpr float kHeaderScaleBeyondLevel2 = 8;
+constexpr int kHeaderLighterPercent = 120;
+constexpr float kHeaderSeparatorAlpha = 0.35f;
+
+using MemberTransforms = QHash<QUuid, QTransform>;
+
+/// Lowest first.
+QList<BaseRectItem*> ChildBoardItems(const QGraphicsItem& parent)
+{
+    QList<BaseRectItem*> boardItems;
+    for (QGraphicsItem* child : parent.childItems()) {
+        if (auto* boardItem = dynamic_cast<BaseRectItem*>(child))
+            boardItems.append(boardItem);
+    }
+    return boardItems;
+}
+
+/// Includes the members of groups inside the group, which only a board file can bring about.
+QList<BaseRectItem*> DescendantBoardItems(const QGraphicsItem& parent)
+{
+    QList<BaseRectItem*> items = ChildBoardItems(parent);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i]->type() == itemtype::kGroup)
+            items += ChildBoardItems(*items[i]);
+    }
+    return items;
+}
+
+IMediaPlayback* AsAudio(BaseRectItem* item)
+{
+    return item->type() == itemtype::kAudio ? dynamic_cast<IMediaPlayback*>(item) : nullptr;
+}
+
+void SetAudioAutoLoop(BaseRectItem* item, bool autoLoop)
+{
+    if (IMediaPlayback* audio = AsAudio(item))
+        audio->SetAutoLoop(autoLoop);
+}
+
+void ReparentInPlace(BaseRectItem* item, QGraphicsItem* parent)
+{
+    const QTransform placement = item->sceneTransform();
+    item->setParentItem(parent);
+    item->SetSceneTransform(placement);
+}
+
+bool IsEdgeEndingAt(const BaseRectItem* item, const QUuid& uid)
+{
+    const auto* edge = qgraphicsitem_cast<const EdgeItem*>(item);
+    return edge && (edge->GetFromItemUid() == uid || edge->GetToItemUid() == uid);
+}
+
+} // namespace
+
+ItemGroup::ItemGroup(const QUuid& uid, QGraphicsItem* parent)
+    : BaseRectItem(uid, parent)
+{
+    SetZLayer(kGroupZLayer);
+    SetZ(0);
+    SetBorderWidth(1);
+    SetBorderStyle(Qt::SolidLine);
+    SetCornerRadius(kGroupCornerRadius);
+    SetGroupColor(kDefaultGroupColor);
+}
+
+ItemGroup::~ItemGroup()
+{
+    // QGraphicsItem deletes its children, but the members are not the group's to delete.
+    for (BaseRectItem* member : ChildBoardItems(*this))
+        ReparentInPlace(member, nullptr);
+}
+
+ItemGroup* ItemGroup::GetParentGroupForItem(const QGraphicsItem* item)
+{
+    return item ? qgraphicsitem_cast<ItemGroup*>(item->parentItem()) : nullptr;
+}
+
+// Membership
+
+QList<BaseRectItem*> ItemGroup::FindMembers() const
+{
+    QList<BaseRectItem*> members;
+    for (const QUuid& uid : m_childrenIds) {
+        if (BaseRectItem* member = FindItemOnCanvas(uid))
+            members.append(member);
+    }
+    return members;
+}
+
+void ItemGroup::UpdateParentChildRelationships()
+{
+    for (BaseRectItem* child : ChildBoardItems(*this)) {
+        if (!m_childrenIds.contains(child->GetUID()))
+            UnparentItem(child);
+    }
+    for (BaseRectItem* member : FindMembers()) {
+        if (member->parentItem() != this)
+            ParentItem(member);
+    }
+}
+
+QSet<QUuid> ItemGroup::ExtractItems()
+{
+    const QSet<QUuid> members = std::exchange(m_childrenIds, {});
+    UpdateParentChildRelationships();
+    return members;
+}
+
+void ItemGroup::ParentItem(BaseRectItem* item)
+{
+    if (item == this || item->isAncestorOf(this))
+        return;
+    ReparentInPlace(item, this);
+    SetAudioAutoLoop(item, !m_audioCycling);
+}
+
+void ItemGroup::UnparentItem(BaseRectItem* item)
+{
+    SetAudioAutoLoop(item, true);
+    ReparentInPlace(item, nullptr);
+}
+
+// The frame
+
+void ItemGroup::FitToChildren()
+{
+    MarkPreviewDirty();
+
+    const QList<BaseRectItem*> members = ChildBoardItems(*this);
+    QRectF bounds;
+    for (const BaseRectItem* member : members) {
+        // An edge that ends on this very frame would push it outwards at every refit.
+        if (!IsEdgeEndingAt(member, GetUID()))
+            bounds |= member->sceneBoundingRect();
+    }
+    const QRectF frame =
+        bounds.adjusted(-kGroupMargin, -kGroupMargin - GetScaledHeaderHeight(), kGroupMargin, kGroupMargin);
+    SetWidth(float(frame.width()));
+    SetHeight(float(frame.height()));
+
+    const QTransform placement = QTransform::fromTranslate(frame.left(), frame.top());
+    if (qFuzzyCompare(placement, sceneTransform()))
+        return;
+
+    QList<QTransform> memberPlacements;
+    for (const BaseRectItem* member : members)
+        memberPlacements.append(member->sceneTransform());
+    SetSceneTransform(placement);
+    for (qsizetype i = 0; i < members.size(); ++i)
+        members[i]->SetSceneTransform(memberPlacements[i]);
+}
+
+QRectF ItemGroup::GetChildrenSceneRect() const
+{
+    QRectF bounds;
+    for (const BaseRectItem* member : FindMembers())
+        bounds |= member->sceneBoundingRect();
+    return bounds;
+}
+
+float ItemGroup::GetScaledHeaderHeight() const
+{
+    const int level = GetViewLODLevel();
+    return float(m_headerHeight) * (level == 1 ? 1 : level == 2 ? kHeaderScaleAtLevel2 : kHeaderScaleBeyondLevel2);
+}
+
+QRectF ItemGroup::HeaderRect() const
+{
+    return {rect().topLeft(), QSizeF(rect().width(), GetScaledHeaderHeight())};
+}
+
+void ItemGroup::SetGroupColor(const QColor& color)
+{
+    m_groupColor = color;
+    SetBorderColor(QColor(color.red(), color.green(), color.blue()));
+    SetBackgroundColor(QColor(color.red(), color.green(), color.blue(), kGroupFillAlpha));
+    MarkPreviewDirty();
+}
+
+void ItemGroup::UpdateDrawBordersFromSettings()
+{
+    const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get();
+    if (!preferences)
+        return;
+    const QVariant value =
+        preferences->GetSettingValue(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_GROUP_BORDERS);
+    m_drawBorders = !value.isValid() || value.toBool();
+    update();
+}
+
+// A refit moves the frame, and any scale or rotation of it, into the members' own transforms. Putting the group's
+// transform back would then misplace them, so theirs are put back with it.
+BaseRectItem::TransformState ItemGroup::CaptureTransformState() const
+{
+    MemberTransforms transforms;
+    for (const BaseRectItem* member : DescendantBoardItems(*this))
+        transforms.insert(member->GetUID(), member->transform());
+    const QVariant state = QVariant::fromValue(transforms);
+    return {state, state};
+}
+
+void ItemGroup::RestoreTransformState(const QVariant& state)
+{
+    const auto transforms = state.value<MemberTransforms>();
+    for (BaseRectItem* member : DescendantBoardItems(*this)) {
+        if (const auto it = transforms.constFind(member->GetUID()); it != transforms.cend())
+            member->SetItemTransform(*it);
+    }
+}
+
+// Audio
+
+void ItemGroup::SetAudioCycling(bool cycling)
+{
+    if (m_audioCycling == cycling)
+        return;
+    m_audioCycling = cycling;
+    for (BaseRectItem* member : FindMembers())
+        SetAudioAutoLoop(member, !cycling);
+}
+
+bool ItemGroup::PlayNextAudioItem(const BaseRectItem* finished)
+{
+    QList<BaseRectItem*> playlist = FindMembers();
+    playlist.removeIf([](BaseRectItem* member) { return !AsAudio(member); });
+    std::sort(playlist.begin(), playlist.end(),
+              [](const BaseRectItem* a, const BaseRectItem* b) { return a->scenePos().y() < b->scenePos().y(); });
+
+    const qsizetype index = playlist.indexOf(finished);
+    if (playlist.size() < 2 || index < 0)
+        return false;
+    IMediaPlayback* next = AsAudio(playlist[(index + 1) % playlist.size()]);
+    next->JumpToStart();
+    next->Play();
+    return true;
+}
+
+// Painting
+
+void ItemGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // The header's height depends on the level of detail, and geometry must not change while the scene paints.
+    if (HasLODChanged())
+        QTimer::singleShot(0, this, &ItemGroup::FitToChildren);
+
+    QPainterPath frame;
+    frame.addRoundedRect(rect(), GetCornerRadius(), GetCornerRadius());
+    const QRectF header = HeaderRect();
+    painter->setRenderHint(QPainter::Antialiasing, IsAntialiased());
+    painter->fillPath(frame, brush());
+
+    // Clipping the frame to a rectangle gives the same pixels as the reverse, without a clip mask.
+    painter->save();
+    painter->setClipRect(header, Qt::IntersectClip);
+    painter->fillPath(frame, GetBackgroundColor().lighter(kHeaderLighterPercent));
+    painter->restore();
+
+    if (header.height() > 0) {
+        QPen separator(hx::ui::WithAlphaF(GetBorderColor(), kHeaderSeparatorAlpha), 1);
+        separator.setCosmetic(true);
+        painter->setPen(separator);
+        painter->drawLine(header.bottomLeft(), header.bottomRight());
+    }
+    if (m_drawBorders) {
+        QPen outline(pen().brush(), 1, GetBorderStyle(), Qt::RoundCap, Qt::RoundJoin);
+        outline.setCosmetic(true);
+        painter->strokePath(frame, outline);
+    }
+}
+
+QPainterPath ItemGroup::shape() const
+{
+    QPainterPath path;
+    path.addRect(HeaderRect());
+    return path;
+}
+
+QPainterPath ItemGroup::opaqueArea() const
+{
+    QPainterPath path;
+    path.addRect(rect());
+    return path;
+}
+
+QPixmap ItemGroup::GetPreview(const QSize& size)
+{
+    return CachedPreview(size, sceneBoundingRect(), [this](QPainter& painter) {
+        for (BaseRectItem* item : QList<BaseRectItem*>{this} + ChildBoardItems(*this)) {
+            painter.save();
+            painter.setTransform(item->sceneTransform(), /*combine=*/true);
+            PaintDetached(painter, *item);
+            painter.restore();
+        }
+    });
+}
+
+// Life on the canvas
+
+void ItemGroup::OnAddedToScene()
+{
+    BaseRectItem::OnAddedToScene();
+    if (!m_pendingLabelText.isEmpty())
+        SetLabelText(std::exchange(m_pendingLabelText, {}));
+
+    for (const QUuid& uid : std::as_const(m_childrenIds)) {
+        if (!FindItemOnCanvas(uid))
+            qWarning() << "ItemGroup::SetChildrenIds: childId not found in canvas";
+    }
+    UpdateParentChildRelationships();
+    FitToChildren();
+
+    disconnect(m_viewScaleConnection);
+    if (const Canvas* canvas = GetOwningCanvas())
+        m_viewScaleConnection = connect(canvas, &Canvas::viewScaleChanged, this, &ItemGroup::UpdateLabelTransform);
+    UpdateDrawBordersFromSettings();
+}
+
+void ItemGroup::OnTransformChanged()
+{
+    BaseRectItem::OnTransformChanged();
+    UpdateLabelTransform();
+    // Edges follow their ends, not their group.
+    for (BaseRectItem* member : DescendantBoardItems(*this)) {
+        if (member->type() == itemtype::kEdge)
+            member->SetItemTransform({});
+    }
+}
+
+void ItemGroup::OnAboutToBeRemoved()
+{
+    if (m_labelItem)
+        m_labelItem->AbandonEditing();
+    ExtractItems();
+    BaseRectItem::OnAboutToBeRemoved();
+}
+
+void ItemGroup::OnSettingChanged(const QString& category, const QString& key, const QVariant&)
+{
+    if (key == Settings::Appearance::DRAW_GROUP_BORDERS && category == Settings::Categories::APPEARANCE)
+        UpdateDrawBordersFromSettings();
+}
