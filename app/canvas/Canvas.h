@@ -195,6 +195,13 @@ public:
     bool IsTempBookmarkStored() const;
     void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
 
+    // Portals (CanvasPortals.cpp)
+
+    /// Jumps from the topmost selected portal to its partner. False when the view did not move.
+    bool TeleportToConnectedPortal();
+    /// Makes the present zoom the one taken by jumps to the one selected portal.
+    void UpdateSelectedPortalZoom();
+
     // The pointer (CanvasPointer.cpp)
 
     QPointF GetSceneMousePosition() const;

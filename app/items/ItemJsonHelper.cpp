@@ -40,10 +40,8 @@ const struct {
     QLatin1String property;
     QJsonValue (*renew)(const QJsonValue&, const ItemJsonHelper::UidMap&);
 } kUidReferences[] = {
-    {"ItemGroup"_L1, "childrenIds"_L1, WithRenewedMembers},
-    {"PortalItem"_L1, "linkedItemUid"_L1, WithRenewedUid},
-    {"EdgeItem"_L1, "fromItemUid"_L1, WithRenewedUid},
-    {"EdgeItem"_L1, "toItemUid"_L1, WithRenewedUid},
+    {"ItemGroup"_L1, "childrenIds"_L1, WithRenewedMembers},    {"PortalItem"_L1, "linkedItemUid"_L1, WithRenewedUid},
+    {"EdgeItem"_L1, "fromItemUid"_L1, WithRenewedUid},         {"EdgeItem"_L1, "toItemUid"_L1, WithRenewedUid},
     {"LineItem"_L1, "constraints"_L1, WithRenewedConstraints},
 };
 

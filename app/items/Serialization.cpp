@@ -170,15 +170,9 @@ QJsonValue toJsonValue(const QVariant& value)
 QVariant fromJsonValue(const QJsonValue& tagged)
 {
     static const QHash<QString, QVariant (*)(const QJsonValue&)> readers = {
-        {u"QColor"_s, ReadColor},
-        {u"QUuid"_s, ReadUuid},
-        {u"QPoint"_s, ReadPoint},
-        {u"QPointF"_s, ReadPointF},
-        {u"QRect"_s, ReadRect},
-        {u"QRectF"_s, ReadRectF},
-        {u"QTransform"_s, ReadTransform},
-        {u"QPolygonF"_s, ReadPolygon},
-        {u"QStringList"_s, ReadStringList},
+        {u"QColor"_s, ReadColor},         {u"QUuid"_s, ReadUuid},        {u"QPoint"_s, ReadPoint},
+        {u"QPointF"_s, ReadPointF},       {u"QRect"_s, ReadRect},        {u"QRectF"_s, ReadRectF},
+        {u"QTransform"_s, ReadTransform}, {u"QPolygonF"_s, ReadPolygon}, {u"QStringList"_s, ReadStringList},
         {u"QJsonArray"_s, ReadArray},
     };
 

@@ -1,7 +1,7 @@
 #include "app/items/structure/EdgeUtils.h"
 
-#include "app/items/BaseRectItem.h"
 #include "app/canvas/Canvas.h"
+#include "app/items/BaseRectItem.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
 

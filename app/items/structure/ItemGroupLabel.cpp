@@ -75,6 +75,6 @@ void ItemGroup::UpdateLabelTransform()
         return;
     const qreal unitsPerPixel = 1 / std::max(GetViewScale() * GetScale(), kMinViewScale);
     const qreal gapPx = kGroupLabelGapPx + (m_drawBorders ? kHalfGroupBorderPx : 0);
-    m_labelItem->setTransform(
-        QTransform::fromScale(unitsPerPixel, unitsPerPixel).translate(0, -m_labelItem->boundingRect().height() - gapPx));
+    m_labelItem->setTransform(QTransform::fromScale(unitsPerPixel, unitsPerPixel)
+                                  .translate(0, -m_labelItem->boundingRect().height() - gapPx));
 }
