@@ -1,0 +1,71 @@
+#include "app/projects/CategoriesManager.h"
+
+#include "tests/support/Testing.h"
+
+namespace {
+
+QStringList DisplayedNames(const CategoriesManager& store)
+{
+    QStringList names;
+    for (const Category& category : store.GetAllCategories())
+        names << category.name;
+    return names;
+}
+
+} // namespace
+
+TEST(CategoriesManager, KeepsTheUsersOrderThroughDeletionAndRestart)
+{
+    const QString file = test::ScratchPath("data") + "/categories.json";
+    CategoriesManager store(file);
+    const Category red = store.CreateCategory("Red", Qt::red, "star");
+    const Category green = store.CreateCategory("Green", Qt::green, "star");
+    const Category blue = store.CreateCategory("Blue", Qt::blue, "star");
+
+    const QSignalSpy reordered(&store, &CategoriesManager::CategoryOrderChanged);
+    store.UpdateCategoriesSortOrder({red.id, green.id, blue.id});
+    store.UpdateCategoriesSortOrder({blue.id, red.id});
+    store.MoveCategory(0, 3);
+    EXPECT_EQ(reordered.size(), 0);
+
+    store.UpdateCategoriesSortOrder({blue.id, green.id, red.id});
+    store.DeleteCategory(green.id);
+    store.CreateCategory("Last", Qt::black, "star");
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Blue", "Red", "Last"}));
+
+    store.MoveCategory(2, 0);
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Last", "Red", "Blue"}));
+    EXPECT_EQ(reordered.size(), 2);
+}
+
+TEST(CategoriesManager, StoresEditsAndAssignmentsOfProjectsThatStillExist)
+{
+    const QString file = test::ScratchPath("categories.json");
+    const QString project = QFileInfo(test::WriteFile("project/main.tessary", "{}")).path();
+    CategoriesManager store(file);
+    Category category = store.CreateCategory("Old", Qt::red, "star");
+    category.name = "New";
+    category.color = QColor(1, 2, 3, 128);
+    store.UpdateCategory(category);
+    store.AssignProjectToCategory(project, category.id);
+    store.AssignProjectToCategory(test::ScratchPath("gone"), category.id);
+
+    CategoriesManager reloaded(file);
+    EXPECT_EQ(reloaded.GetCategory(category.id).name, "New");
+    EXPECT_EQ(reloaded.GetCategory(category.id).color, QColor(1, 2, 3));
+    EXPECT_EQ(reloaded.GetCategory(category.id).iconName, "star");
+    EXPECT_EQ(reloaded.GetProjectsInCategory(category.id), QStringList{project});
+
+    reloaded.DeleteCategory(category.id);
+    EXPECT_TRUE(reloaded.GetCategory(category.id).id.isNull());
+    EXPECT_TRUE(reloaded.GetProjectCategory(project).isNull());
+}
+
+TEST(CategoriesManager, LeavesADamagedFileAloneUntilSomethingChanges)
+{
+    const QString file = test::WriteFile("categories.json", "{ half");
+    CategoriesManager store(file);
+    store.RemoveProjectFromCategory("/nowhere");
+    EXPECT_TRUE(store.GetAllCategories().isEmpty());
+    EXPECT_EQ(test::ReadFile(file), "{ half");
+}

@@ -1,0 +1,131 @@
+#include "app/projects/package/BoardUnpacker.h"
+
+#include "tests/support/Testing.h"
+
+#include <QDataStream>
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+struct RawEntry {
+    QByteArray name;
+    QByteArray data = {};
+    std::optional<quint64> declaredSize = {};
+    quint32 unixMode = 0100644;
+};
+
+quint32 Crc32(const QByteArray& data)
+{
+    quint32 crc = ~0U;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320U : 0);
+    }
+    return ~crc;
+}
+
+template <typename... Fields>
+QByteArray LittleEndian(Fields... fields)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    (stream << ... << fields);
+    return bytes;
+}
+
+/// Written by hand, since no zip library will lie about sizes. Every size is declared in a Zip64 field.
+QString WriteRawZip(const QList<RawEntry>& entries)
+{
+    constexpr quint16 kNone = 0;
+    QByteArray body;
+    QByteArray directory;
+    for (const RawEntry& entry : entries) {
+        // A zlib stream is a deflate stream with a header and a checksum; Qt puts a length before it.
+        const QByteArray deflated =
+            entry.data.isEmpty() ? QByteArray("\3\0", 2) : qCompress(entry.data).mid(6).chopped(4);
+        const QByteArray extra = LittleEndian(quint16(1), quint16(8), entry.declaredSize.value_or(entry.data.size()));
+        const QByteArray common =
+            LittleEndian(quint16(45), kNone, quint16(8), kNone, kNone, Crc32(entry.data), quint32(deflated.size()), ~0U,
+                         quint16(entry.name.size()), quint16(extra.size()));
+        directory += "PK\1\2" + LittleEndian(quint16(0x032D)) + common +
+                     LittleEndian(kNone, kNone, kNone, entry.unixMode << 16, quint32(body.size())) + entry.name + extra;
+        body += "PK\3\4" + common + entry.name + extra + deflated;
+    }
+    const quint64 count = entries.size();
+    const QByteArray end = "PK\6\6" +
+                           LittleEndian(quint64(44), quint16(45), quint16(45), 0U, 0U, count, count,
+                                        quint64(directory.size()), quint64(body.size())) +
+                           "PK\6\7" + LittleEndian(0U, quint64(body.size() + directory.size()), 1U) + "PK\5\6" +
+                           LittleEndian(kNone, kNone, quint16(0xFFFF), quint16(0xFFFF), ~0U, ~0U, kNone);
+    return test::WriteFile("package.tspack", body + directory + end);
+}
+
+const RawEntry kManifest{"container.json", R"({"format": "tessary-board-package", "format_version": 1})"};
+const RawEntry kBoard{"main.tessary", "{}"};
+
+} // namespace
+
+TEST(BoardUnpacker, TellsSafeNamesFromUnsafe)
+{
+    for (const char* name : {"", "../x", "a/../b", "/x", "D:/x", "a\\..\\b", "\\x"})
+        EXPECT_FALSE(BoardUnpacker::IsSafeEntryName(name)) << name;
+    for (const char* name : {"a/./b", "a//b", "..x", "x.."})
+        EXPECT_TRUE(BoardUnpacker::IsSafeEntryName(name)) << name;
+}
+
+TEST(BoardUnpacker, RefusesForeignAndHostileArchivesWithoutATrace)
+{
+    constexpr quint64 k40GiB = 40ULL << 30;
+    const struct {
+        QList<RawEntry> entries;
+        const char* message;
+    } cases[] = {
+        {{kBoard}, "The file is not a Tessary board package"},
+        {{{"container.json", R"({"format": "other"})"}}, "The file is not a Tessary board package"},
+        {{{"container.json", "[]"}}, "The package manifest is corrupted"},
+        {{{"container.json", R"({"format": "tessary-board-package", "format_version": 1.5})"}},
+         "missing container manifest"},
+        {{{"container.json", R"({"format": "tessary-board-package", "format_version": 2})"}},
+         "the board package was created by a newer"},
+        {{{"container.json", kManifest.data + QByteArray(2 << 20, ' ')}}, "Failed to read the package manifest"},
+        {{{"container.json", kManifest.data, 5}}, "Failed to read the package manifest"},
+        {{kManifest, kBoard, {"content\\..\\..\\x"}}, "The board package contains an unsafe path: content/../../x"},
+        {{kManifest, kBoard, {"content", "/etc", {}, 0120777}}, "The board package contains a symbolic link"},
+        {{kManifest, {"a", "x", k40GiB}, {"b", "x", k40GiB}}, "The board package is unexpectedly large"},
+        {{kManifest, {"a", "x", std::numeric_limits<quint64>::max() - 9}}, "The board package is unexpectedly large"},
+        {{kManifest, kBoard, {"content/bomb", QByteArray(1 << 20, 0), 10}}, "Failed to read content/bomb"},
+        {QList<RawEntry>{kManifest} + QList<RawEntry>(100'000, {"a"}), "The board package contains too many files"},
+        {{kManifest, kBoard, {"main.tessary/below"}}, "Failed to write"},
+        {{kManifest, {"content/a"}}, "The board package has no board file"},
+        {{kManifest, kBoard, {"content"}}, "The board package has no content folder"},
+    };
+    const QString parent = test::ScratchPath("imports");
+    for (const auto& [entries, message] : cases) {
+        const BoardUnpackResult result = BoardUnpacker::Unpack(WriteRawZip(entries), parent + "/board");
+        EXPECT_EQ(result.status, EBoardPackStatus::Failed) << message;
+        EXPECT_TRUE(result.message.startsWith(message)) << message << " / " << result.message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(parent)) << message;
+    }
+}
+
+TEST(BoardUnpacker, NeverTouchesWhatWasInTheDestination)
+{
+    const QString package = WriteRawZip({kManifest, {"./.git/config", "theirs"}, {"content/"}, kBoard});
+    const QString config = test::WriteFile("board/.git/config", "ours");
+    const QString folder = test::ScratchPath("board");
+
+    EXPECT_TRUE(BoardUnpacker::Unpack(package, folder, [](int done, int count, const QString&) {
+                    return done < count - 1;
+                }).IsCanceled());
+    EXPECT_EQ(test::ListFiles(folder), QStringList{".git/config"});
+
+    EXPECT_TRUE(BoardUnpacker::Unpack(package, folder).IsOk());
+    EXPECT_EQ(test::ReadFile(config), "ours");
+
+    EXPECT_EQ(BoardUnpacker::Unpack(package, folder).message, "The destination folder is not empty: " + folder);
+    EXPECT_EQ(test::ListFiles(folder), (QStringList{".git/config", "container.json", "main.tessary"}));
+}

@@ -1,0 +1,109 @@
+#include "app/shell/services/FileDownloader.h"
+
+#include "app/shell/services/NetworkAccess.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Testing.h"
+
+class FileDownloaderTest : public testing::Test
+{
+protected:
+    using EDelivery = test::HttpResponse::EDelivery;
+
+    QPointer<FileDownloader> Create(const QString& path, const QDir& into)
+    {
+        errors.clear();
+        return new FileDownloader(
+            server.Url(path), into, [this](const FileDownloadResult& result) { results << result; },
+            [this](const ErrorResult& error) { errors << error; }, "preview", GetCommonHeaders());
+    }
+
+    static bool WaitUntilGone(const QPointer<FileDownloader>& downloader)
+    {
+        return test::WaitUntil([&] { return downloader.isNull(); });
+    }
+
+    test::HttpServer server;
+    const QString folder = test::ScratchPath("downloads");
+    const QByteArray body = QByteArray(300'000, 'x');
+    QList<FileDownloadResult> results;
+    QList<ErrorResult> errors;
+};
+
+TEST_F(FileDownloaderTest, FollowsRedirectsAndSavesUnderTheUrlsName)
+{
+    server.Route("/my cat.png", test::HttpResponse::Redirect(server.Url("/real")));
+    server.Serve("/real", body);
+    const QPointer downloader = Create("/my cat.png", folder);
+    const QSignalSpy progress(downloader.data(), &FileDownloader::onProgress);
+    downloader->Start();
+    ASSERT_TRUE(WaitUntilGone(downloader));
+
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].tag, "preview");
+    EXPECT_EQ(results[0].filePath, folder + "/my cat.png");
+    EXPECT_EQ(test::ReadFile(results[0].filePath), body);
+    EXPECT_EQ(progress.last()[0].toInt(), 100);
+    EXPECT_TRUE(server.Requests()[0].headers["user-agent"].startsWith("Mozilla/5.0"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FileDownloaderTest, ReportsEachFailureOnceAndKeepsTheOldFile)
+{
+    server.Route("/cut", {.body = body, .delivery = EDelivery::Cut});
+    server.Route("/stalled", {.body = body, .delivery = EDelivery::Stalled});
+    const QString target = test::WriteFile(folder + "/target", "old");
+    const std::pair<QString, int> cases[] = {
+        {"/missing", QNetworkReply::ContentNotFoundError},
+        {"/cut", QNetworkReply::RemoteHostClosedError},
+        {"/stalled", QNetworkReply::OperationCanceledError},
+    };
+    for (const auto& [path, code] : cases) {
+        const QPointer downloader = Create(path, QDir());
+        downloader->SetOutFileNameOverride(target);
+        downloader->Start();
+        if (path == "/stalled") {
+            ASSERT_TRUE(test::WaitUntil([this] { return server.RequestCount("/stalled") > 0; }));
+            downloader->Abort();
+        }
+        ASSERT_TRUE(WaitUntilGone(downloader));
+
+        ASSERT_EQ(errors.size(), 1) << path.toStdString();
+        EXPECT_EQ(errors[0].code, code);
+        EXPECT_EQ(test::ReadFile(target), "old");
+        EXPECT_EQ(test::ListFiles(folder), QStringList{"target"});
+    }
+    EXPECT_TRUE(results.isEmpty());
+}
+
+TEST_F(FileDownloaderTest, ReportsAFileThatCannotBeCommitted)
+{
+    server.Serve("/file", body);
+    const QPointer downloader = Create("/file", folder);
+    downloader->Start();
+    test::WriteFile(folder + "/file/a-folder-is-in-the-way", "x");
+    ASSERT_TRUE(WaitUntilGone(downloader));
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_TRUE(results.isEmpty());
+}
+
+TEST_F(FileDownloaderTest, RefusesToStartWithoutAFileNameOrAFolder)
+{
+    const std::pair<QString, QString> cases[] = {{"/folder/", folder}, {"/file", ""}};
+    for (const auto& [path, into] : cases) {
+        const std::unique_ptr<FileDownloader> downloader(Create(path, into));
+        downloader->Start();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0].code, 0);
+    }
+}
+
+TEST_F(FileDownloaderTest, IsCancelledWhenNetworkAccessShutsDown)
+{
+    server.Route("/slow", {.delivery = EDelivery::Silent});
+    const QPointer downloader = Create("/slow", folder);
+    downloader->Start();
+    ShutdownNetworkAccessManager();
+    ASSERT_TRUE(WaitUntilGone(downloader));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].code, QNetworkReply::OperationCanceledError);
+}
