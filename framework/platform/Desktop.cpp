@@ -37,8 +37,17 @@ bool RevealInFileBrowser(const QString& path)
 
 bool OpenMicrophoneSettings()
 {
-    return kIsMacOS && QDesktopServices::openUrl(
-                           QUrl("x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"));
+    if (!kIsMacOS)
+        return false;
+    // The page of System Settings, then the pane of the System Preferences that it replaced.
+    for (const char* link :
+         {"x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension?Privacy_Microphone",
+          "x-apple.systempreferences:com.apple.preference.security?Privacy_Microphone"}) {
+        if (QDesktopServices::openUrl(QUrl(QString::fromLatin1(link))))
+            return true;
+        qWarning("Failed to open microphone settings URL %s", link);
+    }
+    return false;
 }
 
 } // namespace hx::platform

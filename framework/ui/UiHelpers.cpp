@@ -104,6 +104,13 @@ QString GetDangerBorderStyleSheet(const QString& selector, int borderWidth)
     return FieldStyleSheet(selector, borderWidth, fill, DANGER, DANGER);
 }
 
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole paletteRole, ERole themeRole)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(paletteRole, ThemeColor(themeRole));
+    widget->setPalette(palette);
+}
+
 void ClearLayout(QLayout* layout)
 {
     if (!layout)

@@ -3,6 +3,7 @@
 #include "framework/ui/theme/UiEnums.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -38,6 +39,8 @@ QString GetDangerBorderStyleSheet(const QString& selector, int borderWidth);
 
 // Widgets
 
+/// Gives one role of `widget`'s palette the theme's present colour for `themeRole`.
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole paletteRole, ERole themeRole);
 /// Empties `layout`, nested layouts included; its widgets are silenced, hidden and deleted later. Accepts null.
 void ClearLayout(QLayout* layout);
 /// Takes the focus out of `widget`, hides it and deletes it later. Accepts null.

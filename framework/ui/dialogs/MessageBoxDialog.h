@@ -142,8 +142,6 @@ public:
     std::pair<QString, StandardButton> execAndGetText();
 
 private:
-    friend class MessageBoxDialog;
-
     struct TextInput {
         QString label;
         QString text;

@@ -52,10 +52,10 @@ private:
     void updateBusyAnimation();
     QString elideText(const QString& text) const;
 
-    QLabel* m_label;
-    QTextBrowser* m_historyView;
-    QProgressBar* m_progressBar;
-    QPushButton* m_cancelButton;
+    QLabel* m_label = nullptr;
+    QTextBrowser* m_historyView = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     QTimer m_busyTimer;
     QStringList m_history;
     bool m_historyExpanded = false;

@@ -47,8 +47,8 @@ private:
 
     QPointer<NotificationTray> m_tray;
     QLabel* m_emptyLabel;
-    QScrollArea* m_scrollArea;
-    QVBoxLayout* m_listLayout;
+    QScrollArea* m_scrollArea = nullptr;
+    QVBoxLayout* m_listLayout = nullptr;
     /// One for each entry of the history, in its order.
     QList<QObject*> m_removeMarks;
 };

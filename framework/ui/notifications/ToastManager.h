@@ -8,6 +8,8 @@
 #include <QMargins>
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace hx::ui::widgets {
@@ -54,7 +56,8 @@ private:
     void Watch(QWidget* parent);
     void OnParentDestroyed(QObject* parent);
     void OnToastDestroyed(QObject* toast);
-    void RemoveEntry(QWidget* parent, qsizetype index);
+    /// Takes the first matching toast off its stack and closes the gap.
+    ToastWidget* TakeFirst(const std::function<bool(const ToastWidget*)>& matches);
 
     /// Oldest first. A parent without toasts has no entry.
     QHash<QWidget*, QList<ToastEntry>> m_toasts;

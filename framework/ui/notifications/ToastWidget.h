@@ -29,6 +29,8 @@ public:
     const NotificationData& GetData() const { return m_data; }
     /// Updates the parts that the toast was first built with, and restarts its time.
     void UpdateContent(const NotificationData& data);
+    /// Fixes the width, and the height that the content needs at that width.
+    void SetToastWidth(int width);
     void SetCornerRadius(int radius);
 
     void AnimateShow(const QEasingCurve& curve, int durationMs);

@@ -108,6 +108,7 @@ private:
     static constexpr int kMinimumExtentPx = 24;
 
     int CurrentThickness() const;
+    QPoint OutwardDirection() const;
     void ApplyEdgeToContent();
     void SlideTo(int offset);
     void HideIfOutOfView();

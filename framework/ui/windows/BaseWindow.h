@@ -82,3 +82,7 @@ private:
     bool m_maximizedBeforeFullScreen = false;
     bool m_frameless = false;
 };
+
+// For window chrome, whose window may or may not be a `BaseWindow`.
+void ToggleWindowMaximized(QWidget* window);
+void LeaveWindowFullScreen(QWidget* window);

@@ -33,6 +33,8 @@ public:
     void SetTranslationEnabled(bool enabled) { m_translationEnabled = enabled; }
     void SetMaximizeOnDoubleClickEnabled(bool enabled) { m_maximizeOnDoubleClick = enabled; }
     void SetHeaderDragHeight(int height) { m_headerDragHeight = height; }
+    /// Switches all four of the above off, for a widget that only its owner places.
+    void DisableAll();
 
     /// The Manhattan distance that a drag with the window-move binding must exceed before the widget moves.
     void SetWindowMoveThreshold(int distance) { m_moveThreshold = distance; }

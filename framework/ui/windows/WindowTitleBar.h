@@ -65,6 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateParts();
     bool HandleLeftButton(const QMouseEvent& event);
 
     struct Self;

@@ -1,0 +1,226 @@
+#include "framework/ui/windows/BaseWindow.h"
+
+#include "framework/ui/windows/ResizeMoveEventFilter.h"
+
+#include <QDebug>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array kOpacitySteps = {0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr int kLastOpacityStep = kOpacitySteps.size() - 1;
+
+const QString kGeometryKey = QStringLiteral("geometry");
+const QString kWindowStateKey = QStringLiteral("windowState");
+const QString kFramelessKey = QStringLiteral("frameless");
+const QString kAlwaysOnTopKey = QStringLiteral("alwaysOnTop");
+const QString kOpacityKey = QStringLiteral("opacity");
+const QString kOpacityIndexKey = QStringLiteral("opacityIndex");
+
+} // namespace
+
+BaseWindow::BaseWindow(hx::input::InputManager* inputManager, QWidget* parent)
+    : QMainWindow(parent)
+    , m_resizeMoveFilter(new ResizeMoveEventFilter(this))
+    , m_inputManager(inputManager)
+{
+    connect(m_resizeMoveFilter, &ResizeMoveEventFilter::cursorEnteredGrip, this,
+            &BaseWindow::OnEnteredResizeGripInFramelessMode);
+    connect(m_resizeMoveFilter, &ResizeMoveEventFilter::cursorLeftGrip, this,
+            &BaseWindow::OnExitedResizeGripInFramelessMode);
+    installEventFilter(m_resizeMoveFilter);
+}
+
+BaseWindow::~BaseWindow()
+{
+    qDebug() << "~BaseWindow()";
+    // The base classes still send events, which must not end in slots of this class.
+    removeEventFilter(m_resizeMoveFilter);
+}
+
+void BaseWindow::SetFrameless(bool frameless)
+{
+    if (frameless == m_frameless)
+        return;
+    m_frameless = frameless;
+
+    if (UsesNativeFrame())
+        ChangeWindowFlag(Qt::FramelessWindowHint, frameless);
+    // menuBar() creates one on demand, which would put an empty strip above custom chrome.
+    if (QWidget* menu = UsesNativeFrame() ? menuBar() : menuWidget())
+        menu->setVisible(!frameless);
+    emit FramelessChanged(frameless);
+}
+
+void BaseWindow::ToggleFrameless()
+{
+    SetFrameless(!IsFrameless());
+}
+
+bool BaseWindow::IsAlwaysOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void BaseWindow::SetAlwaysOnTop(bool onTop)
+{
+    if (onTop == IsAlwaysOnTop())
+        return;
+    ChangeWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    emit AlwaysOnTopChanged(onTop);
+}
+
+void BaseWindow::ToggleAlwaysOnTop()
+{
+    SetAlwaysOnTop(!IsAlwaysOnTop());
+}
+
+void BaseWindow::ChangeWindowFlag(Qt::WindowType flag, bool on)
+{
+    const bool wasVisible = isVisible();
+    const bool wasMaximized = isMaximized();
+    const bool wasFullScreen = isFullScreen();
+    const QRect oldGeometry = geometry();
+
+    // This hides the window.
+    setWindowFlag(flag, on);
+    if (!wasVisible)
+        return;
+
+    if (wasFullScreen) {
+        showFullScreen();
+    } else if (wasMaximized) {
+        showMaximized();
+    } else {
+        showNormal();
+        setGeometry(oldGeometry);
+    }
+}
+
+void BaseWindow::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen) {
+        if (!isFullScreen())
+            m_maximizedBeforeFullScreen = isMaximized();
+        showFullScreen();
+    } else if (std::exchange(m_maximizedBeforeFullScreen, false)) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+    emit FullScreenChanged(fullScreen);
+}
+
+void BaseWindow::ToggleFullScreen()
+{
+    SetFullScreen(!isFullScreen());
+}
+
+void BaseWindow::ToggleMaximized()
+{
+    if (isFullScreen())
+        SetFullScreen(false);
+    else if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void BaseWindow::IncreaseWindowOpacity()
+{
+    if (m_opacityIndex != kNoOpacityStep && m_opacityIndex < kLastOpacityStep)
+        SetOpacityStep(m_opacityIndex + 1);
+}
+
+void BaseWindow::DecreaseWindowOpacity()
+{
+    const int current = m_opacityIndex == kNoOpacityStep ? kLastOpacityStep : m_opacityIndex;
+    if (current > 0)
+        SetOpacityStep(current - 1);
+}
+
+void BaseWindow::ResetWindowOpacity()
+{
+    SetOpacityStep(kLastOpacityStep);
+}
+
+void BaseWindow::SetOpacityStep(int index)
+{
+    m_opacityIndex = index;
+    setWindowOpacity(kOpacitySteps[index]);
+}
+
+QString BaseWindow::windowStateSettingsKey() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+void BaseWindow::SaveWindowStateToSettings()
+{
+    if (isFullScreen())
+        SetFullScreen(false);
+
+    QSettings settings;
+    settings.beginGroup(windowStateSettingsKey());
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kWindowStateKey, saveState());
+    settings.setValue(kFramelessKey, IsFrameless());
+    settings.setValue(kAlwaysOnTopKey, IsAlwaysOnTop());
+    settings.setValue(kOpacityKey, windowOpacity());
+    settings.setValue(kOpacityIndexKey, qint64{m_opacityIndex});
+    settings.endGroup();
+    settings.sync();
+}
+
+void BaseWindow::RestoreWindowStateFromSettings()
+{
+    QSettings settings;
+    if (const QString group = windowStateSettingsKey(); settings.childGroups().contains(group))
+        settings.beginGroup(group);
+
+    if (settings.contains(kGeometryKey))
+        restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    if (settings.contains(kWindowStateKey))
+        restoreState(settings.value(kWindowStateKey).toByteArray());
+    SetFrameless(settings.value(kFramelessKey, IsFrameless()).toBool());
+    SetAlwaysOnTop(settings.value(kAlwaysOnTopKey, IsAlwaysOnTop()).toBool());
+    // Unreadable text converts to 0, and an invisible window would be lost to the user.
+    if (const float opacity = settings.value(kOpacityKey).toFloat(); opacity > 0)
+        setWindowOpacity(opacity);
+
+    const qint64 index = settings.value(kOpacityIndexKey, m_opacityIndex).toLongLong();
+    m_opacityIndex = index >= 0 && index <= kLastOpacityStep ? static_cast<int>(index) : kNoOpacityStep;
+}
+
+bool BaseWindow::WasWindowJustDragged() const
+{
+    return m_resizeMoveFilter->WasWindowJustDragged();
+}
+
+void BaseWindow::closeEvent(QCloseEvent* event)
+{
+    SaveWindowStateToSettings();
+    QMainWindow::closeEvent(event);
+}
+
+void ToggleWindowMaximized(QWidget* window)
+{
+    if (auto* base = qobject_cast<BaseWindow*>(window))
+        base->ToggleMaximized();
+    else if (window->isFullScreen() || window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
+
+void LeaveWindowFullScreen(QWidget* window)
+{
+    if (auto* base = qobject_cast<BaseWindow*>(window))
+        base->SetFullScreen(false);
+    else
+        window->showNormal();
+}
