@@ -84,6 +84,8 @@ public:
     void RemoveItem(const QUuid& uid);
     void RemoveItem(QSharedPointer<BaseRectItem> item);
     QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const;
+    /// The items that exist, in the order given.
+    ItemList GetItemsByUuids(const QList<QUuid>& uids) const;
     /// Removes every item, forgets the undo history and resets the zoom.
     void ClearBoard(bool clearPixmapCache);
     /// Stacks siblings of equal z in the order in which they first joined the board, whatever was removed, brought
@@ -321,6 +323,9 @@ private:
     // CanvasSelection.cpp
     void OnSceneSelectionChanged();
 
+    // CanvasGroups.cpp
+    ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos, Qt::ItemSelectionMode mode) const;
+
     // CanvasViewport.cpp
     void OnViewScaleChanged();
     void ToggleFraming();
@@ -336,7 +341,6 @@ private:
     void EndTwoFingerGesture(qint64 nowMs);
     bool HandleDoubleClick(QMouseEvent* event);
     void OnMomentumTimer();
-    void StopMomentum();
 
     // CanvasGizmo.cpp
     void SnapDroppedItemToGrid(BaseRectItem& item) const;

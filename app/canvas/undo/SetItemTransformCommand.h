@@ -5,10 +5,12 @@
 
 #include <QRectF>
 #include <QTransform>
+#include <QVariant>
 
 struct ItemPlacement {
     QTransform transform;
     QRectF rect; ///< An invalid one leaves the item's size alone.
+    QVariant itemState; ///< See BaseRectItem::CaptureTransformState().
 };
 
 /// Moves, scales or rotates an item, and may resize it too.

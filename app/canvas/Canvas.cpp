@@ -1,0 +1,216 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/items/BaseRectItem.h"
+#include "framework/fileutils/FileChangeDetector.h"
+#include "framework/platform/Viewport.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+constexpr int kImageCacheSweepDelayMs = 150;
+constexpr int kWheelGatherMs = 8;
+
+} // namespace
+
+Canvas::Canvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWidget* parent)
+    : QGraphicsView(parent)
+    , m_self(std::make_unique<Self>())
+{
+    m_self->preferences = preferences;
+    m_self->undoGroup = undoGroup;
+    m_self->fileChangeDetector = new hx::fileutils::FileChangeDetector({}, {}, this);
+    m_self->stateMachine = new CanvasStateMachine(this);
+
+    ConfigureView();
+    CreateScene();
+    RestoreCanvasPatternFromSettings();
+    CreateUndoStack();
+    // TODO(gizmo): create the gizmo (hidden, z 2000, its handles in the scene) and its snap manager.
+    // TODO(canvas): create the DragAndDropManager.
+    CreateStates();
+    CreatePanels();
+    CreateTimers();
+
+    connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this, &Canvas::OnThemeModified);
+    connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &Canvas::OnUserPrefsChanged);
+}
+
+Canvas::~Canvas()
+{
+    // Qt deletes children after the members are gone, when neither they nor their signals may reach the canvas.
+    disconnect();
+    scene()->disconnect();
+    m_self->undoStack->disconnect();
+
+    // States may hold items, which must not outlive the scene.
+    delete std::exchange(m_self->stateMachine, nullptr);
+    // TODO(properties): hide the properties and playback panels.
+    // TODO(gizmo): hide the left and top toolbars.
+    DestroyItems();
+    scene()->clear();
+    qDebug("~Canvas()");
+}
+
+void Canvas::ConfigureView()
+{
+    setViewport(hx::platform::CreateViewport());
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    setViewportUpdateMode(FullViewportUpdate);
+    setCacheMode(CacheBackground);
+    setTransformationAnchor(AnchorUnderMouse);
+    setResizeAnchor(AnchorUnderMouse);
+    setRubberBandSelectionMode(Qt::IntersectsItemBoundingRect);
+    SetRenderMode(HighQuality);
+
+    // Without a frame, positions in the canvas and in its viewport are the same.
+    setFrameShape(NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Canvas::CreateScene()
+{
+    auto* board = new QGraphicsScene(0, 0, 1, 1, this);
+    board->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(board);
+    connect(board, &QGraphicsScene::selectionChanged, this, &Canvas::OnSceneSelectionChanged);
+}
+
+void Canvas::CreateUndoStack()
+{
+    // A child of the canvas rather than of the group: its commands point at the canvas and must go with it.
+    m_self->undoStack = new QUndoStack(this);
+    m_self->undoStack->setObjectName(QStringLiteral("DefaultCanvasUndoStack"));
+    connect(m_self->undoStack, &QUndoStack::indexChanged, this, &Canvas::OnUndoStackIndexChanged);
+    m_self->undoGroup->addStack(m_self->undoStack);
+    m_self->undoStack->setActive(true);
+}
+
+void Canvas::CreateTimers()
+{
+    const struct {
+        QTimer& timer;
+        int intervalMs;
+        bool singleShot;
+        void (Canvas::*onTimeout)();
+    } timers[] = {
+        {m_self->imageCacheSweepTimer, kImageCacheSweepDelayMs, true, &Canvas::SweepImageCacheOnZoomChange},
+        {m_self->pendingZoomTimer, kWheelGatherMs, true, &Canvas::ApplyPendingZoom},
+        {m_self->momentumTimer, TouchState::kGlideStepMs, false, &Canvas::OnMomentumTimer},
+        {m_self->gizmoRefitTimer, 0, true, &Canvas::UpdateGizmoRect},
+    };
+    for (const auto& [timer, intervalMs, singleShot, onTimeout] : timers) {
+        timer.setInterval(intervalMs);
+        timer.setSingleShot(singleShot);
+        connect(&timer, &QTimer::timeout, this, onTimeout);
+    }
+}
+
+void Canvas::DestroyItems()
+{
+    // The shared pointers own the items, so neither a group nor the scene may be left to delete one.
+    const auto items = std::exchange(m_self->items, {});
+    for (const QSharedPointer<BaseRectItem>& item : items) {
+        if (item->parentItem())
+            item->setParentItem(nullptr);
+    }
+    for (const QSharedPointer<BaseRectItem>& item : items) {
+        if (item->scene() == scene())
+            scene()->removeItem(item.data());
+    }
+}
+
+Canvas* Canvas::FromItem(const QGraphicsItem* item)
+{
+    if (!item || !item->scene())
+        return nullptr;
+    return qobject_cast<Canvas*>(item->scene()->views().value(0));
+}
+
+QUndoGroup* Canvas::GetUndoGroup() const
+{
+    return m_self->undoGroup;
+}
+
+QUndoStack* Canvas::GetUndoStack() const
+{
+    return m_self->undoStack;
+}
+
+void Canvas::PushCommand(QUndoCommand* command)
+{
+    if (command)
+        m_self->undoStack->push(command);
+}
+
+void Canvas::OnUndoStackIndexChanged(int /*index*/)
+{
+    RefitVisibleGroups();
+    UpdateConstrainedItems();
+    RestoreStackingOrder();
+    UpdateGizmoRect();
+    emit sceneModified();
+    if (scene()->selectedItems().isEmpty())
+        HidePropertiesWidget();
+    // The items have settled only when the current event is over.
+    QTimer::singleShot(0, this, &Canvas::UpdatePropertiesWidgetPosition);
+}
+
+void Canvas::SetReadOnly(bool readOnly)
+{
+    if (m_self->readOnly == readOnly)
+        return;
+    m_self->readOnly = readOnly;
+
+    const QStringList viewingStates = {stateids::IDLE, stateids::SELECT, stateids::PAN_ZOOM, stateids::SEARCH};
+    if (readOnly && !viewingStates.contains(GetCurrentStateId()))
+        CancelAndExitCurrentState();
+
+    // TODO(properties): pass the flag on to the panel's SetReadOnly().
+    UpdateGizmoRect();
+    TryFillPropertiesOnSelection();
+    viewport()->update();
+}
+
+bool Canvas::IsReadOnly() const
+{
+    return m_self->readOnly;
+}
+
+void Canvas::SetUIActionsDisabled(bool disabled)
+{
+    m_self->uiActionsDisabled = disabled;
+}
+
+bool Canvas::AreUIActionsDisabled() const
+{
+    return m_self->uiActionsDisabled;
+}
+
+void Canvas::SetContentFolder(const QDir& folder)
+{
+    m_self->contentFolder = folder;
+}
+
+QDir Canvas::GetContentFolder() const
+{
+    return m_self->contentFolder;
+}
+
+hx::fileutils::FileChangeDetector* Canvas::GetFileChangeDetector() const
+{
+    return m_self->fileChangeDetector;
+}

@@ -1,0 +1,76 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/identifiers/Settings.h"
+#include "app/shell/patterns/CheckerPattern.h"
+#include "app/shell/patterns/DotPattern.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kCheckerCellSizePx = 100;
+constexpr int kPatternLightnessPercent = 120;
+
+/// Accepts the enumerator, its name and its value; anything else is no pattern.
+boardtypes::ECanvasBackgroundPattern ToBackgroundPattern(const QVariant& setting)
+{
+    return setting.value<boardtypes::ECanvasBackgroundPattern>();
+}
+
+} // namespace
+
+void Canvas::SetBackgroundPattern(boardtypes::ECanvasBackgroundPattern pattern)
+{
+    delete std::exchange(m_self->backgroundPattern, nullptr);
+    if (pattern == boardtypes::ECanvasBackgroundPattern::Checker)
+        m_self->backgroundPattern = new CheckerPattern(this, kCheckerCellSizePx, {}, {});
+    UpdateCanvasColorFromTheme();
+}
+
+void Canvas::RestoreCanvasPatternFromSettings()
+{
+    SetBackgroundPattern(ToBackgroundPattern(m_self->preferences->GetSettingValue(
+        Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE)));
+}
+
+void Canvas::UpdateCanvasColorFromTheme()
+{
+    const QColor base = hx::ui::ThemeColor(hx::ui::BACKGROUND);
+    const QColor light = base.lighter(kPatternLightnessPercent);
+    if (auto* checker = qobject_cast<CheckerPattern*>(m_self->backgroundPattern)) {
+        checker->SetColors(base, light);
+    } else if (auto* dots = qobject_cast<DotPattern*>(m_self->backgroundPattern)) {
+        dots->SetBgColor(base);
+        dots->SetDotColor(light);
+    }
+    RedrawGrid();
+}
+
+void Canvas::RedrawGrid()
+{
+    if (!m_self->backgroundPattern) {
+        setBackgroundBrush(hx::ui::ThemeColor(hx::ui::BACKGROUND));
+        return;
+    }
+    m_self->backgroundPattern->ResetCache();
+    setBackgroundBrush(m_self->backgroundPattern->Draw());
+}
+
+void Canvas::OnThemeModified()
+{
+    UpdateCanvasColorFromTheme();
+    viewport()->update();
+}
+
+void Canvas::OnUserPrefsChanged(const QString& category, const QString& key, const QVariant& newValue)
+{
+    if (category != Settings::Categories::APPEARANCE)
+        return;
+    if (key == Settings::Appearance::CANVAS_BACKGROUND_TYPE)
+        SetBackgroundPattern(ToBackgroundPattern(newValue));
+    else if (key == u"colors/BACKGROUND" && m_self->backgroundPattern)
+        UpdateCanvasColorFromTheme();
+}

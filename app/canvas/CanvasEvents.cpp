@@ -1,0 +1,151 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+using hx::ui::widgets::HotbarConfig;
+
+/// The lowest hotbar slot that has an action and this key, or -1.
+int GetMatchingHotbarSlotPressed(const QKeyEvent& event, const hx::ui::UserPreferences* preferences)
+{
+    const HotbarConfig* hotbar = HotbarConfig::Get();
+    const QKeySequence pressed(event.keyCombination());
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot) {
+        if (!hotbar->GetActionNameForSlot(slot).isEmpty() && hotbar->GetSlotKey(slot, preferences) == pressed)
+            return slot;
+    }
+    return -1;
+}
+
+QAction* HotbarActionFor(const QKeyEvent& event, const hx::ui::UserPreferences* preferences)
+{
+    const int slot = GetMatchingHotbarSlotPressed(event, preferences);
+    if (slot < 0)
+        return nullptr;
+    return hx::input::InputManager::Get()->GetAction(HotbarConfig::Get()->GetActionNameForSlot(slot));
+}
+
+} // namespace
+
+bool Canvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // These keys modify drags and must not open the menu bar; hotbar keys come before the menus' shortcuts.
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        const int key = keyEvent.key();
+        if (key == Qt::Key_Alt || key == Qt::Key_AltGr || key == Qt::Key_Meta ||
+            (AcceptsCanvasKeys() && GetMatchingHotbarSlotPressed(keyEvent, m_self->preferences) >= 0)) {
+            event->accept();
+            return true;
+        }
+    }
+    // TODO(properties): hand the format of a TextFormatChangeEvent to the panel's ApplyFormatFromItemToTextEditor().
+    // TODO(notes): on a NoteSavedEvent, every other NoteItem of that note calls RefreshFirstBlockContent(); then
+    // repaint the viewport.
+    return QGraphicsView::event(event);
+}
+
+bool Canvas::AcceptsCanvasKeys() const
+{
+    return !m_self->uiActionsDisabled && GetCurrentStateId() == stateids::IDLE;
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event)
+{
+    if (m_self->stateMachine->Update(event))
+        return;
+
+    // Asked first: a key that ends the editing of a text must not go on to act on the canvas.
+    const bool isCanvasKey = AcceptsCanvasKeys() && !event->isAutoRepeat();
+    if (QAction* action = isCanvasKey ? HotbarActionFor(*event, m_self->preferences) : nullptr) {
+        event->accept();
+        action->trigger();
+        return;
+    }
+
+    QGraphicsView::keyPressEvent(event);
+
+    if (isCanvasKey && event->keyCombination() == QKeyCombination(hx::input::InputManager::Get()->overviewKey))
+        ToggleFraming();
+    if (!m_self->uiActionsDisabled && QKeySequence(event->keyCombination()) == GetItemTypeHintShortcut())
+        SetDrawItemTypeHintsEnabled(true);
+}
+
+void Canvas::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_self->stateMachine->Update(event))
+        QGraphicsView::keyReleaseEvent(event);
+    // Some systems repeat a held key as releases and presses, which would make the hints flicker.
+    if (m_self->drawItemTypeHints && !event->isAutoRepeat())
+        SetDrawItemTypeHintsEnabled(false);
+}
+
+QKeySequence Canvas::GetItemTypeHintShortcut() const
+{
+    const QVariant shortcut =
+        m_self->preferences->GetSettingValue(Settings::Categories::SHORTCUTS, Settings::Input::ITEM_TYPE_HINT_SHORTCUT);
+    return QKeySequence::fromString(shortcut.toString(), QKeySequence::PortableText);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusInEvent(event);
+    m_self->undoStack->setActive(true);
+}
+
+void Canvas::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    RedrawGrid();
+    if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
+        ResetCanvasTransform();
+    // TODO(gizmo): UpdateTopToolbarVisibility(false).
+    GoToInitialState();
+}
+
+void Canvas::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    // TODO(gizmo): the left, bottom and top toolbars UpdatePosition().
+    UpdatePropertiesWidgetPosition();
+}
+
+void Canvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_self->readOnly) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::dragEnterEvent(event);
+    // TODO(canvas): the drop manager's handleDragEnter().
+}
+
+void Canvas::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_self->readOnly) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::dragMoveEvent(event);
+    // TODO(canvas): the drop manager's handleDragMove().
+}
+
+void Canvas::dropEvent(QDropEvent* event)
+{
+    if (m_self->readOnly) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::dropEvent(event);
+    // TODO(canvas): the drop manager's handleDrop().
+}

@@ -1,0 +1,120 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/undo/AddItemsToGroupCommand.h"
+#include "app/canvas/undo/UngroupGroupsCommand.h"
+#include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
+#include "app/items/structure/ItemGroup.h"
+
+#include <QUndoStack>
+
+namespace {
+
+constexpr int kGroupDropRadius = 2; // Scene units.
+
+} // namespace
+
+QWeakPointer<ItemGroup> Canvas::CreateGroupFromItems(const ItemList& items, const QUuid& groupUid)
+{
+    if (items.isEmpty())
+        return {};
+
+    const QRectF bounds = GetItemsRect(items);
+    const auto group = QSharedPointer<ItemGroup>::create(groupUid);
+    AddItem(group);
+    group->SetItemTransform(QTransform::fromTranslate(bounds.left(), bounds.top()));
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+        group->AddItemUid(item->GetUID());
+    group->UpdateParentChildRelationships();
+    group->FitToChildren();
+    return group;
+}
+
+QWeakPointer<ItemGroup> Canvas::CreateGroupFromUuids(const QSet<QUuid>& uids, const QUuid& groupUid)
+{
+    return CreateGroupFromItems(GetItemsByUuids(uids.values()), groupUid);
+}
+
+QSet<QUuid> Canvas::Ungroup(const QUuid& groupUid)
+{
+    const auto group = m_self->items.value(groupUid).objectCast<ItemGroup>();
+    if (!group)
+        return {};
+    QSet<QUuid> members = group->ExtractItems();
+    RemoveItem(group);
+    return members;
+}
+
+void Canvas::UngroupAllGroups()
+{
+    for (const QUuid& uid : m_self->items.keys())
+        Ungroup(uid);
+}
+
+void Canvas::IncludeGroupedItems(const Canvas* canvas, ItemList& items)
+{
+    QSet<QUuid> listed;
+    QSet<QUuid> members;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        listed.insert(item->GetUID());
+        if (const auto group = item.objectCast<ItemGroup>())
+            members.unite(group->GetChildrenIds());
+    }
+    items += canvas->GetItemsByUuids(members.subtract(listed).values());
+}
+
+ItemGroup* Canvas::FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
+                                       Qt::ItemSelectionMode mode) const
+{
+    return GetCanvasItems<ItemGroup>(scenePos, dragged, Qt::AscendingOrder, kGroupDropRadius, mode).value(0);
+}
+
+void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos)
+{
+    const ItemGroup* target = FindGroupDropTarget(items, scenePos, Qt::IntersectsItemBoundingRect);
+    if (!target)
+        return;
+
+    QSet<QUuid> joining;
+    QHash<QUuid, QSet<QUuid>> leavingByGroup;
+    QSet<QUuid> dissolved;
+    for (BaseRectItem* item : items) {
+        const ItemGroup* oldGroup = ItemGroup::GetParentGroupForItem(item);
+        if (oldGroup == target || qobject_cast<ItemGroup*>(item))
+            continue;
+        joining.insert(item->GetUID());
+        if (!oldGroup)
+            continue;
+        QSet<QUuid>& leaving = leavingByGroup[oldGroup->GetUID()];
+        leaving.insert(item->GetUID());
+        if (leaving.size() == oldGroup->Count()) {
+            dissolved.insert(oldGroup->GetUID());
+            leavingByGroup.remove(oldGroup->GetUID());
+        }
+    }
+    if (joining.isEmpty())
+        return;
+
+    m_self->undoStack->beginMacro(tr("Group Items"));
+    if (!dissolved.isEmpty())
+        PushCommand(new UngroupGroupsCommand(this, dissolved));
+    if (!leavingByGroup.isEmpty())
+        PushCommand(new UngroupItemsFromGroupsCommand(this, leavingByGroup));
+    PushCommand(new AddItemsToGroupCommand(this, target->GetUID(), joining));
+    m_self->undoStack->endMacro();
+}
+
+void Canvas::RefitVisibleGroups()
+{
+    // By bounding rectangle: the shape of a group is only its header, which may be out of sight while a member moves.
+    const QList<QGraphicsItem*> inView = scene()->items(GetViewportSceneRect(), Qt::IntersectsItemBoundingRect);
+    for (ItemGroup* group : ItemsOfType<ItemGroup>(inView))
+        group->FitToChildren();
+}
+
+void Canvas::UpdateGroupLabelTransforms()
+{
+    for (ItemGroup* group : GetCanvasItems<ItemGroup>(false))
+        group->UpdateLabelTransform();
+}

@@ -1,0 +1,127 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/ViewportTransform.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/ItemType.h"
+#include "app/shell/PointConstraintInfo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+bool IsGroupItem(const BaseRectItem* item)
+{
+    return item->type() == itemtype::kGroup;
+}
+
+/// Reverses the siblings of equal z among themselves and leaves the rest of the order. Of two such items the one added
+/// later lies on top, so a file has to list the lower one first.
+void ListTiesBottomFirst(QList<BaseRectItem*>& topmostFirst)
+{
+    using Pile = std::pair<const QGraphicsItem*, qreal>;
+    const auto pileOf = [](const BaseRectItem* item) { return Pile(item->parentItem(), item->zValue()); };
+
+    QHash<Pile, QList<BaseRectItem*>> piles;
+    for (BaseRectItem* item : std::as_const(topmostFirst))
+        piles[pileOf(item)].append(item);
+    for (BaseRectItem*& slot : topmostFirst)
+        slot = piles[pileOf(slot)].takeLast();
+}
+
+/// What is to be written, in the order of the file: the groups come last, when all their members exist.
+QList<BaseRectItem*> ItemsToWrite(const Canvas& canvas, bool selectedOnly)
+{
+    Canvas::ItemList wanted = canvas.GetCanvasItems(selectedOnly);
+    if (selectedOnly)
+        Canvas::IncludeGroupedItems(&canvas, wanted);
+    QSet<const BaseRectItem*> written;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(wanted)) {
+        if (item->IsStorable() || IsGroupItem(item.data()))
+            written.insert(item.data());
+    }
+
+    QList<BaseRectItem*> items = canvas.GetCanvasItems<BaseRectItem>(false);
+    items.removeIf([&](const BaseRectItem* item) { return !written.contains(item); });
+    ListTiesBottomFirst(items);
+    std::stable_partition(items.begin(), items.end(), std::not_fn(IsGroupItem));
+    return items;
+}
+
+QJsonArray WriteRecords(const QList<BaseRectItem*>& items)
+{
+    QJsonArray records;
+    for (BaseRectItem* item : items)
+        records.append(item->Serialize(false));
+    return records;
+}
+
+/// True for an edge that has a free end, or an end at an item that is not copied with it.
+bool IsDanglingEdge(const ItemJsonHelper& record, const ItemJsonHelper::UidMap& copies)
+{
+    const auto isCopied = [&](const QString& end) { return copies.contains(QUuid(record.GetValue(end).toString())); };
+    return record.GetType() == u"EdgeItem" && !(isCopied("fromItemUid") && isCopied("toItemUid"));
+}
+
+/// Frees the ends of a line that are pinned to items not copied with it: they would pull the copy back to the original.
+void ReleasePinsLeftBehind(ItemJsonHelper& record, const ItemJsonHelper::UidMap& copies)
+{
+    if (record.GetType() != u"LineItem")
+        return;
+    using Pins = QMap<int, PointConstraintInfo>;
+    Pins pins = PointConstraintInfo::fromJsonValueFromMap(record.GetValue("constraints"));
+    pins.removeIf([&](Pins::iterator pin) { return !copies.contains(pin->itemUid); });
+    record.SetValue("constraints", PointConstraintInfo::toJsonValueFromMap(pins));
+}
+
+QJsonArray WriteCopies(const QList<BaseRectItem*>& items)
+{
+    QList<ItemJsonHelper> records;
+    ItemJsonHelper::UidMap copies;
+    for (const BaseRectItem* item : items) {
+        const ItemJsonHelper& record = records.emplaceBack(item->Serialize(true));
+        copies.insert(item->GetUID(), record.GetUID());
+    }
+
+    QJsonArray linked;
+    for (ItemJsonHelper& record : records) {
+        if (IsDanglingEdge(record, copies))
+            continue;
+        ReleasePinsLeftBehind(record, copies);
+        record.ReplaceReferencedUUIDs(copies);
+        linked.append(record.GetJsonObject());
+    }
+    return linked;
+}
+
+} // namespace
+
+QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
+{
+    const QList<BaseRectItem*> items = ItemsToWrite(*this, selectedOnly);
+    QRectF bounds;
+    for (const BaseRectItem* item : items) {
+        if (!IsGroupItem(item))
+            bounds |= item->sceneBoundingRect();
+    }
+
+    return {
+        {"items", newUids ? WriteCopies(items) : WriteRecords(items)},
+        {"items_center", QJsonObject{{"x", bounds.center().x()}, {"y", bounds.center().y()}}},
+        {"viewport", GetCurrentViewTransform(QStringLiteral("viewport")).toJson()},
+    };
+}
+
+void Canvas::Deserialize(const QJsonObject& board)
+{
+    ClearBoard(false);
+    ViewportTransform position;
+    position.fromJson(board[u"viewport"].toObject());
+    SetViewTransform(position);
+}

@@ -1,0 +1,177 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/ItemTypeHints.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemType.h"
+#include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/structure/ItemGroup.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QPainter::RenderHints kQualityHints =
+    QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+
+constexpr qreal kSelectionOutlinePx = 2;
+constexpr qreal kMinDropHintTravel = 5; // Scene units.
+
+constexpr QSize kReadOnlyBadgePaddingPx(12, 6);
+constexpr int kReadOnlyBadgeInsetPx = 12;
+constexpr qreal kReadOnlyBadgeRadiusPx = 6;
+constexpr int kReadOnlyBadgeAlpha = 160;
+constexpr int kReadOnlyTextAlpha = 200;
+
+void UseOutlinePen(QPainter* painter, const QColor& color, qreal widthPx)
+{
+    QPen pen(color, widthPx);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+}
+
+QColor TranslucentThemeColor(hx::ui::ERole role, int alpha)
+{
+    QColor color = hx::ui::ThemeColor(role);
+    color.setAlpha(alpha);
+    return color;
+}
+
+} // namespace
+
+void Canvas::SetRenderMode(ECanvasRenderMode mode)
+{
+    if (mode != Debug)
+        setRenderHints(mode == HighQuality ? renderHints() | kQualityHints : renderHints() & ~kQualityHints);
+    viewport()->update();
+}
+
+void Canvas::SetHighlightItemsUnderCursor(bool highlight)
+{
+    m_self->highlightItemsUnderCursor = highlight;
+    viewport()->update();
+}
+
+void Canvas::SetDrawItemTypeHintsEnabled(bool enabled)
+{
+    m_self->drawItemTypeHints = enabled;
+    viewport()->update();
+}
+
+void Canvas::paintEvent(QPaintEvent* event)
+{
+    QGraphicsView::paintEvent(event);
+    if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    m_self->stateMachine->Draw(&painter, event->rect());
+}
+
+void Canvas::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    painter->save();
+
+    // TODO(gizmo): while primaryButtonHeld, the snap manager paints its guides.
+    DrawSelectionOutlines(painter, rect);
+    if (m_self->highlightItemsUnderCursor)
+        DrawItemUnderCursor(painter);
+    // TODO(gizmo): while the gizmo's mode is Translate, DrawGroupDropTarget() with its transformed items.
+
+    // The rest keeps its size on screen.
+    painter->resetTransform();
+    if (m_self->drawItemTypeHints)
+        DrawItemTypeHints(painter);
+    if (m_self->readOnly)
+        DrawReadOnlyBadge(painter);
+
+    painter->restore();
+}
+
+void Canvas::DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) const
+{
+    // The gizmo outlines a single item.
+    const QList<QGraphicsItem*> selection = scene()->selectedItems();
+    if (selection.size() < 2)
+        return;
+    UseOutlinePen(painter, hx::ui::ThemeColor(hx::ui::PRIMARY), kSelectionOutlinePx);
+    for (const QGraphicsItem* item : selection) {
+        const QPolygonF outline = item->mapToScene(item->boundingRect());
+        if (outline.boundingRect().intersects(exposed))
+            painter->drawPolygon(outline);
+    }
+}
+
+void Canvas::DrawItemUnderCursor(QPainter* painter) const
+{
+    const QSharedPointer<BaseRectItem> item = GetItemUnderMouse(Qt::AscendingOrder).lock();
+    if (!item || item->type() == itemtype::kLine)
+        return;
+    UseOutlinePen(painter, hx::ui::ThemeColor(hx::ui::PRIMARY), 1);
+    painter->drawPolygon(item->mapToScene(item->boundingRect()));
+}
+
+void Canvas::DrawGroupDropTarget(QPainter* painter, const QList<BaseRectItem*>& dragged) const
+{
+    const QPointF pointer = GetSceneMousePosition();
+    const auto isGroup = [](const BaseRectItem* item) { return item->type() == itemtype::kGroup; };
+    if ((pointer - m_self->pressScenePos).manhattanLength() <= kMinDropHintTravel ||
+        std::ranges::all_of(dragged, isGroup))
+        return;
+
+    const ItemGroup* target = FindGroupDropTarget(dragged, pointer, Qt::IntersectsItemShape);
+    if (!target || (dragged.size() == 1 && dragged.first()->parentItem() == target))
+        return;
+    UseOutlinePen(painter, Qt::white, 1);
+    painter->drawRect(target->sceneBoundingRect());
+}
+
+void Canvas::DrawItemTypeHints(QPainter* painter) const
+{
+    for (const BaseRectItem* item : GetVisibleItems()) {
+        // TODO(media): for a VideoItem, pass itemtypehints::DetailLines() of its details.
+        itemtypehints::Draw(painter, mapFromScene(item->sceneBoundingRect().center()), *item);
+    }
+}
+
+void Canvas::DrawReadOnlyBadge(QPainter* painter) const
+{
+    const QString text = tr("Read-only");
+    painter->setFont(hx::ui::ThemeManager::Get()->fontTitle(hx::ui::TYPOGRAPHY_MEDIUM));
+    const QFontMetrics metrics = painter->fontMetrics();
+    QRectF badge({}, QSize(metrics.horizontalAdvance(text), metrics.height()) + 2 * kReadOnlyBadgePaddingPx);
+    badge.moveBottomRight(viewport()->rect().bottomRight() - QPoint(kReadOnlyBadgeInsetPx, kReadOnlyBadgeInsetPx));
+
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(TranslucentThemeColor(hx::ui::PRIMARY, kReadOnlyBadgeAlpha));
+    painter->setBrush(TranslucentThemeColor(hx::ui::BACKGROUND_DARK, kReadOnlyBadgeAlpha));
+    painter->drawRoundedRect(badge, kReadOnlyBadgeRadiusPx, kReadOnlyBadgeRadiusPx);
+    painter->setPen(TranslucentThemeColor(hx::ui::TEXT, kReadOnlyTextAlpha));
+    painter->drawText(badge, Qt::AlignCenter, text);
+}
+
+QImage Canvas::RenderToImage(const QRectF& sceneRect, double scale)
+{
+    QImage image((sceneRect.size() * scale).toSize(), QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+
+    // A painter does not honour a pixel ratio below 1, so a reduction goes into the target rectangle.
+    const double paintRatio = std::max(scale, 1.0);
+    image.setDevicePixelRatio(paintRatio);
+    {
+        const ScopedMediaBorderRenderSuppression noMediaBorders;
+        QPainter painter(&image);
+        painter.setRenderHints(kQualityHints);
+        scene()->render(&painter, QRectF({}, sceneRect.size() * scale / paintRatio), sceneRect, Qt::KeepAspectRatio);
+    }
+    image.setDevicePixelRatio(scale);
+    return image;
+}

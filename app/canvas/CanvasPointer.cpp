@@ -1,0 +1,195 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/identifiers/Settings.h"
+#include "framework/input/InputManager.h"
+#include "framework/input/PointerInputButton.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// In logarithms of the zoom factor.
+constexpr float kWheelZoomPerAngleUnit = 0.002f;
+constexpr float kMaxPendingWheelZoom = 10.0f;
+
+bool StartsDragDuplication(const QMouseEvent& press, const hx::ui::UserPreferences& preferences)
+{
+    const QVariant binding =
+        preferences.GetSettingValue(Settings::Categories::INPUT, Settings::Input::DRAG_DUPLICATE_SHORTCUT);
+    return hx::ui::widgets::PointerInputButton::MatchesMousePressStatic(press.button(), press.modifiers(),
+                                                                        binding.toString());
+}
+
+} // namespace
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    m_self->touch.activeTouchCount = 0;
+    NotifyPanelsOfMouseActivity();
+    if (m_self->mouseOverResizeGrip) {
+        event->ignore();
+        return;
+    }
+
+    const bool handled = m_self->stateMachine->Update(event);
+    if (m_self->StateHas(CanvasStateFlag::CapturesMouse)) {
+        viewport()->update();
+        return;
+    }
+    if (!handled && !m_self->suppressSelectionClearForRmb)
+        QGraphicsView::mousePressEvent(event);
+    // The right button moves a frameless window.
+    if (m_self->suppressSelectionClearForRmb && m_self->frameless)
+        event->ignore();
+
+    m_self->primaryButtonHeld = event->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
+    m_self->pressScenePos = mapToScene(event->position().toPoint());
+    m_self->lastPointerPos = event->position();
+    // TODO(gizmo): enable the snap manager exactly when the snap modifier is held, and give it pressScenePos. Then, if
+    // primaryButtonHeld && !handled && !readOnly: Gizmo::Begin(pressScenePos); UpdateGizmoRect(); the gizmo selects its
+    // transformed items or, without any, stores the selection; TryFillPropertiesOnSelection() unless it holds a line.
+    HidePropertiesWidget();
+    m_self->dragDuplicateArmed = StartsDragDuplication(*event, *m_self->preferences);
+    emit canvasClicked(m_self->pressScenePos);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    NotifyPanelsOfMouseActivity();
+    if (m_self->mouseOverResizeGrip || (m_self->rmbDragStarted && m_self->frameless)) {
+        event->ignore();
+        return;
+    }
+
+    const bool handled = m_self->stateMachine->Update(event);
+    if (PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
+        viewport()->update();
+    if (m_self->StateHas(CanvasStateFlag::CapturesMouse))
+        return;
+    if (!handled)
+        QGraphicsView::mouseMoveEvent(event);
+
+    // TODO(gizmo): enable the snap manager exactly when the snap modifier is held and the gizmo moves or scales, and
+    // give it the scene position. If dragDuplicateArmed, the gizmo has items and no portal is selected: open the macro
+    // tr("Duplicate items"), which the release closes on every path; DuplicateSelection({0, 0}); StoreSelection() and
+    // Gizmo::StoreItems() the copies. If primaryButtonHeld and the gizmo has items: ReceiveInput(scene position,
+    // lastPointerPos in the scene).
+    m_self->dragDuplicateArmed = false;
+    m_self->lastPointerPos = event->position();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_self->touch.activeTouchCount = 0;
+    m_self->primaryButtonHeld = false;
+    m_self->dragDuplicateArmed = false;
+    if (m_self->mouseOverResizeGrip) {
+        event->ignore();
+        return;
+    }
+    if (m_self->rmbDragStarted && m_self->frameless) {
+        event->ignore();
+        m_self->rmbDragStarted = false;
+        m_self->suppressSelectionClearForRmb = false;
+        return;
+    }
+
+    const bool handled = m_self->stateMachine->Update(event);
+    if (m_self->StateHas(CanvasStateFlag::CapturesMouse)) {
+        viewport()->update();
+        return;
+    }
+    if (!handled)
+        QGraphicsView::mouseReleaseEvent(event);
+
+    // TODO(gizmo): close the "Duplicate items" macro; reset the snap manager. If the gizmo modified items, inside the
+    // macro tr("Transform Items"): DropItemsIntoGroup(modified, GetSceneMousePosition()); SnapDroppedItemToGrid() for a
+    // single item moved with snapping off; Gizmo::RecordUndoCommand(). Then ResetGizmo().
+    UpdateGizmoRect();
+    TryFillPropertiesOnSelection();
+    UpdatePropertiesWidgetPosition();
+    UpdateConstrainedItems();
+}
+
+void Canvas::wheelEvent(QWheelEvent* event)
+{
+    NotifyPanelsOfMouseActivity();
+    if (m_self->touch.activeTouchCount > 0) {
+        DiscardPendingZoom();
+        event->accept();
+        return;
+    }
+    if (m_self->stateMachine->Update(event) || m_self->StateHas(CanvasStateFlag::BlocksZoom)) {
+        DiscardPendingZoom();
+        return;
+    }
+    const int angle = event->angleDelta().y();
+    if (angle == 0) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+
+    // A trackpad sends many events for each frame; they are gathered into one zoom.
+    const float gathered = m_self->pendingWheelZoom + static_cast<float>(angle) * kWheelZoomPerAngleUnit;
+    m_self->pendingWheelZoom = std::clamp(gathered, -kMaxPendingWheelZoom, kMaxPendingWheelZoom);
+    m_self->pendingWheelAnchor = event->position().toPoint();
+    if (!m_self->pendingZoomTimer.isActive())
+        m_self->pendingZoomTimer.start();
+    event->accept();
+}
+
+void Canvas::ApplyPendingZoom()
+{
+    const float amount = std::exchange(m_self->pendingWheelZoom, 0.0f);
+    if (!qFuzzyIsNull(amount))
+        ZoomAnchored(m_self->pendingWheelAnchor, amount);
+}
+
+void Canvas::DiscardPendingZoom()
+{
+    m_self->pendingWheelZoom = 0;
+    m_self->pendingZoomTimer.stop();
+}
+
+QPointF Canvas::GetSceneMousePosition() const
+{
+    return mapToScene(mapFromGlobal(QCursor::pos()));
+}
+
+QPointF Canvas::GetMousePressScenePos() const
+{
+    return m_self->pressScenePos;
+}
+
+QWidget* Canvas::GetRubberBand() const
+{
+    return m_self->rubberBand;
+}
+
+void Canvas::SetMouseOverResizeGrip(bool over)
+{
+    m_self->mouseOverResizeGrip = over;
+}
+
+bool Canvas::IsMouseOverResizeGrip() const
+{
+    return m_self->mouseOverResizeGrip;
+}
+
+void Canvas::SetSuppressSelectionClearForRmb(bool suppress)
+{
+    m_self->suppressSelectionClearForRmb = suppress;
+}
+
+void Canvas::SetRmbDragStarted(bool started)
+{
+    m_self->rmbDragStarted = started;
+}

@@ -1,0 +1,111 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+
+#include <QPainterPath>
+
+Canvas::ItemList Canvas::GetCanvasItems(bool selectedOnly) const
+{
+    return KeepRegisteredItems(selectedOnly ? scene()->selectedItems() : scene()->items(Qt::DescendingOrder));
+}
+
+Canvas::ItemList Canvas::GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const
+{
+    return KeepRegisteredItems(scene()->items(scenePos, Qt::IntersectsItemShape, order));
+}
+
+Canvas::ItemList Canvas::KeepRegisteredItems(const QList<QGraphicsItem*>& items) const
+{
+    ItemList registered;
+    registered.reserve(items.size());
+    for (const BaseRectItem* item : ItemsOfType<BaseRectItem>(items)) {
+        const auto entry = m_self->items.constFind(item->GetUID());
+        if (entry != m_self->items.constEnd())
+            registered.append(*entry);
+    }
+    return registered;
+}
+
+QList<QGraphicsItem*> Canvas::GetSceneItems(bool selectedOnly) const
+{
+    QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
+    if (selectedOnly)
+        items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
+    return items;
+}
+
+QList<QGraphicsItem*> Canvas::GetSceneItemsNear(const QPointF& scenePos, const QList<BaseRectItem*>& exclude,
+                                                Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const
+{
+    QPainterPath circle;
+    circle.addEllipse(scenePos, radius, radius);
+    // Close up, a radius of a few screen pixels comes to 0 scene units, and an empty circle would meet nothing.
+    QList<QGraphicsItem*> items =
+        radius > 0 ? scene()->items(circle, mode, order) : scene()->items(scenePos, mode, order);
+    items.removeIf([&](const QGraphicsItem* item) { return exclude.contains(item); });
+    return items;
+}
+
+QWeakPointer<BaseRectItem> Canvas::GetItemUnderMouse(Qt::SortOrder order) const
+{
+    return GetCanvasItems(GetSceneMousePosition(), order).value(0);
+}
+
+QList<BaseRectItem*> Canvas::GetItemsInRect(const QRectF& sceneRect) const
+{
+    if (!sceneRect.isValid())
+        return {};
+
+    // Intersecting paths is slow, and needed only for the items on the rectangle's edge.
+    QPainterPath area;
+    area.addRect(sceneRect);
+    QList<BaseRectItem*> items =
+        ItemsOfType<BaseRectItem>(scene()->items(sceneRect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder));
+    items.removeIf([&](const BaseRectItem* item) {
+        return !sceneRect.contains(item->sceneBoundingRect()) && !item->collidesWithPath(item->mapFromScene(area));
+    });
+    return items;
+}
+
+QList<BaseRectItem*> Canvas::GetVisibleItems() const
+{
+    return GetItemsInRect(GetViewportSceneRect());
+}
+
+Canvas::ItemList Canvas::GetMediaPlaybackItems(bool selectedOnly, bool firstOnly) const
+{
+    ItemList media;
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
+        if ((selectedOnly && !item->isSelected()) || !dynamic_cast<IMediaPlayback*>(item.data()))
+            continue;
+        media.append(item);
+        if (firstOnly)
+            break;
+    }
+    return media;
+}
+
+QRectF Canvas::GetItemsRect(const QList<QGraphicsItem*>& items) const
+{
+    QRectF united;
+    for (const QGraphicsItem* item : items)
+        united |= item->sceneBoundingRect();
+    return united;
+}
+
+QRectF Canvas::GetItemsRect(const ItemList& items) const
+{
+    QRectF united;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+        united |= item->sceneBoundingRect();
+    return united;
+}
+
+void Canvas::UpdateConstrainedItems()
+{
+    for (BaseRectItem* item : GetVisibleItems())
+        item->UpdateConstraints();
+}

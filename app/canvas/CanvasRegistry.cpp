@@ -1,0 +1,126 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/items/BaseRectItem.h"
+#include "app/shell/factories/ItemFactory.h"
+
+#include <QPixmapCache>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// One of several siblings of equal z.
+struct StackedItem {
+    QGraphicsItem* item;
+    qsizetype place;     ///< Where it lies, from the bottom.
+    qsizetype joinOrder; ///< Where it belongs.
+};
+
+void Restack(QList<StackedItem>& pile)
+{
+    // From the top down. Moving one item costs a walk over all its siblings, so only the misplaced ones move.
+    std::ranges::sort(pile, std::greater{}, &StackedItem::joinOrder);
+    qsizetype lowestPlace = pile.first().place;
+    for (qsizetype i = 1; i < pile.size(); ++i) {
+        if (pile[i].place > lowestPlace)
+            pile[i].item->stackBefore(pile[i - 1].item);
+        else
+            lowestPlace = pile[i].place;
+    }
+}
+
+} // namespace
+
+QSharedPointer<BaseRectItem> Canvas::CreateItem(const QJsonObject& record)
+{
+    return ItemFactory::Get()->CreateItem(record);
+}
+
+QWeakPointer<BaseRectItem> Canvas::AddItem(QSharedPointer<BaseRectItem> item)
+{
+    // A damaged record gives the null uid, which everywhere else means "no item".
+    if (item->GetUID().isNull())
+        item->SetUID(QUuid::createUuid());
+    const QUuid uid = item->GetUID();
+    if (m_self->items.value(uid) == item)
+        return item;
+    RemoveItem(uid);
+
+    scene()->addItem(item.data());
+    m_self->items.insert(uid, item);
+    m_self->joinOrder.insert(uid, m_self->joinOrder.value(uid, m_self->joinOrder.size()));
+    UpdateWelcomeOverlayVisibility();
+    return item;
+}
+
+void Canvas::RemoveItem(const QUuid& uid)
+{
+    RemoveItem(m_self->items.value(uid));
+}
+
+void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
+{
+    if (!item)
+        return;
+    // TODO(gizmo): a drag in progress must let go of the item.
+    m_self->storedSelection.remove(item->GetUID());
+    item->OnAboutToBeRemoved();
+    if (item->scene() == scene())
+        scene()->removeItem(item.data());
+    m_self->items.remove(item->GetUID());
+    UpdateWelcomeOverlayVisibility();
+}
+
+QWeakPointer<BaseRectItem> Canvas::GetItemByUuid(const QUuid& uid) const
+{
+    return m_self->items.value(uid);
+}
+
+Canvas::ItemList Canvas::GetItemsByUuids(const QList<QUuid>& uids) const
+{
+    ItemList items;
+    items.reserve(uids.size());
+    for (const QUuid& uid : uids) {
+        if (const QSharedPointer<BaseRectItem> item = m_self->items.value(uid))
+            items.append(item);
+    }
+    return items;
+}
+
+void Canvas::ClearBoard(bool clearPixmapCache)
+{
+    scene()->clearSelection();
+    // TODO(properties): Clear() the panel.
+    // TODO(gizmo): ResetGizmo().
+    UngroupAllGroups();
+
+    for (const QSharedPointer<BaseRectItem>& item : m_self->items.values())
+        item->OnClearBoard();
+    if (clearPixmapCache)
+        QPixmapCache::clear();
+    for (const QUuid& uid : m_self->items.keys())
+        RemoveItem(uid);
+    m_self->joinOrder.clear();
+
+    ResetCanvasTransform();
+    m_self->undoStack->clear();
+    HidePropertiesWidget();
+}
+
+void Canvas::RestoreStackingOrder()
+{
+    // Qt stacks siblings of equal z in the order they came to their parent, which undo and grouping upset.
+    QHash<std::pair<const QGraphicsItem*, qreal>, QList<StackedItem>> piles;
+    for (QGraphicsItem* sceneItem : scene()->items(Qt::AscendingOrder)) {
+        const auto* item = dynamic_cast<const BaseRectItem*>(sceneItem);
+        if (!item || !m_self->items.contains(item->GetUID()))
+            continue;
+        QList<StackedItem>& pile = piles[{item->parentItem(), item->zValue()}];
+        pile.append({sceneItem, pile.size(), m_self->joinOrder.value(item->GetUID())});
+    }
+    for (QList<StackedItem>& pile : piles)
+        Restack(pile);
+}

@@ -1,0 +1,133 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemType.h"
+
+#include <QPainterPath>
+
+#include <utility>
+
+namespace {
+
+/// Makes the changes to the selection during its life one selectionChanged(), where the scene would emit one for each
+/// item.
+class SelectionBatch
+{
+public:
+    explicit SelectionBatch(QGraphicsScene* scene)
+        : m_scene(scene)
+        , m_wasBlocked(scene->blockSignals(true))
+    {
+    }
+    ~SelectionBatch()
+    {
+        m_scene->blockSignals(m_wasBlocked);
+        emit m_scene->selectionChanged();
+    }
+    Q_DISABLE_COPY_MOVE(SelectionBatch)
+
+private:
+    QGraphicsScene* m_scene;
+    bool m_wasBlocked;
+};
+
+} // namespace
+
+void Canvas::OnSceneSelectionChanged()
+{
+    // Selecting or removing many items comes here once for each, so nothing here may walk the selection.
+    m_self->ForgetSelectionRects();
+    ScheduleGizmoRefit();
+}
+
+void Canvas::SelectAllItems()
+{
+    const SelectionBatch batch(scene());
+    for (const QSharedPointer<BaseRectItem>& item : m_self->items.values())
+        item->setSelected(true);
+}
+
+void Canvas::ReplaceSelectionWith(const ItemList& items)
+{
+    const SelectionBatch batch(scene());
+    scene()->clearSelection();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items))
+        item->setSelected(true);
+}
+
+void Canvas::ReplaceSelectionWith(const QList<QUuid>& uids)
+{
+    ReplaceSelectionWith(GetItemsByUuids(uids));
+}
+
+void Canvas::SelectItemUnderMouse()
+{
+    if (const QSharedPointer<BaseRectItem> item = GetItemUnderMouse().lock())
+        item->setSelected(true);
+}
+
+void Canvas::ToggleItemSelectionUnderMouse()
+{
+    if (const QSharedPointer<BaseRectItem> item = GetItemUnderMouse().lock())
+        item->setSelected(!item->isSelected());
+}
+
+void Canvas::UpdateSelectionArea(const QRect& sceneRect, bool extend)
+{
+    QPainterPath area;
+    area.addRect(sceneRect);
+    scene()->setSelectionArea(area, extend ? Qt::AddToSelection : Qt::ReplaceSelection, Qt::IntersectsItemShape);
+    for (QGraphicsItem* item : scene()->selectedItems()) {
+        if (item->type() == itemtype::kEdge)
+            item->setSelected(false);
+    }
+    UpdateGizmoRect();
+}
+
+void Canvas::StoreSelection(const ItemList& items)
+{
+    const SelectionBatch batch(scene());
+    m_self->storedSelection.clear();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        item->setSelected(false);
+        m_self->storedSelection.insert(item->GetUID());
+    }
+}
+
+void Canvas::RestoreSelection()
+{
+    if (m_self->storedSelection.isEmpty())
+        return;
+    const SelectionBatch batch(scene());
+    const QList<QUuid> uids = std::exchange(m_self->storedSelection, {}).values();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(GetItemsByUuids(uids)))
+        item->setSelected(true);
+}
+
+QRectF Canvas::GetSelectionRect() const
+{
+    return GetItemsRect(scene()->selectedItems());
+}
+
+QRectF Canvas::GetSelectionBoundingRect() const
+{
+    QRectF& cache = m_self->selectionBoundingRectCache;
+    if (cache.isNull())
+        cache = GetSelectionRect();
+    return cache;
+}
+
+QRectF Canvas::GetSelectionShapeRect() const
+{
+    QRectF& cache = m_self->selectionShapeRectCache;
+    if (!cache.isNull())
+        return cache;
+    for (const QGraphicsItem* item : scene()->selectedItems()) {
+        // The shape of a group is only its header.
+        cache |= item->type() == itemtype::kGroup ? item->sceneBoundingRect()
+                                                   : item->mapToScene(item->shape()).boundingRect();
+    }
+    return cache;
+}

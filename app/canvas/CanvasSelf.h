@@ -1,0 +1,83 @@
+#pragma once
+
+// Private to the source files of Canvas.
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/CanvasBookmark.h"
+#include "app/canvas/TouchState.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
+
+#include <QDir>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QUndoGroup>
+
+class PixmapBuilder;
+class QRubberBand;
+
+/// Pointers to objects and widgets are to Qt children of the canvas, unless they say otherwise.
+struct Canvas::Self {
+    // Given by the window, and not owned
+    hx::ui::UserPreferences* preferences = nullptr;
+    QPointer<QUndoGroup> undoGroup;
+
+    // The board
+    QHash<QUuid, QSharedPointer<BaseRectItem>> items;
+    /// Counts up as items first join the board. It outlives an item, so that undo can put it back in its place.
+    QHash<QUuid, qsizetype> joinOrder;
+    QUndoStack* undoStack = nullptr;
+    QDir contentFolder{QString()};
+    hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
+
+    // Modes
+    CanvasStateMachine* stateMachine = nullptr;
+    bool readOnly = false;
+    bool uiActionsDisabled = false;
+    bool frameless = false;
+
+    // The selection. A null rectangle is one that is not cached.
+    QSet<QUuid> storedSelection;
+    QRectF selectionBoundingRectCache;
+    QRectF selectionShapeRectCache;
+    QTimer gizmoRefitTimer;
+
+    // The view
+    bool zoomAnchorActive = false;
+    float zoomAnchorScale = 1;
+    QPointF zoomAnchorScenePos;
+    CanvasBookmark tempBookmark;
+    QTimer imageCacheSweepTimer;
+
+    // Mouse, wheel and touch
+    bool primaryButtonHeld = false;
+    bool dragDuplicateArmed = false;
+    QPointF pressScenePos;
+    QPointF lastPointerPos; ///< In the viewport.
+    bool mouseOverResizeGrip = false;
+    bool suppressSelectionClearForRmb = false;
+    bool rmbDragStarted = false;
+    float pendingWheelZoom = 0; ///< The logarithm of the factor.
+    QPoint pendingWheelAnchor;
+    QTimer pendingZoomTimer;
+    TouchState touch;
+    QTimer momentumTimer; ///< Runs exactly while the view glides.
+
+    // Painting
+    PixmapBuilder* backgroundPattern = nullptr; ///< Null for a plain colour.
+    bool highlightItemsUnderCursor = false;
+    bool drawItemTypeHints = false;
+
+    // Widgets over the board
+    QRubberBand* rubberBand = nullptr;
+    QWidget* emptyBoardOverlay = nullptr;
+    QWidget* exitFramelessButton = nullptr;
+
+    bool StateHas(CanvasStateFlag flag) const { return stateMachine->ActiveStateFlags().testFlag(flag); }
+
+    void ForgetSelectionRects()
+    {
+        selectionBoundingRectCache = {};
+        selectionShapeRectCache = {};
+    }
+};

@@ -1,0 +1,66 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/statemachine/CanvasState.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+
+void Canvas::CreateStates()
+{
+    // TODO(states): register IdleState (the initial state), PanZoomState, SelectState, ItemLocalPanZoomState,
+    // CropSelectionState, ItemCreationState, EdgeCreationState, PortalPairCreationState, TextEditingState and
+    // SearchState, each under its ID.
+    // TODO(drawing): register DrawingState.
+    connect(m_self->stateMachine, &CanvasStateMachine::stateChanged, this, &Canvas::OnStateChanged);
+}
+
+void Canvas::OnStateChanged(const QString& /*newStateId*/)
+{
+    // TODO(gizmo): UpdateTopToolbarVisibility(true).
+    UpdateWelcomeOverlayVisibility();
+}
+
+CanvasStateMachine* Canvas::GetStateMachine() const
+{
+    return m_self->stateMachine;
+}
+
+// The machine goes before the items do, and an item that is being edited leaves its state as it goes.
+
+CanvasState* Canvas::GetCurrentState() const
+{
+    return m_self->stateMachine ? m_self->stateMachine->CurrentState() : nullptr;
+}
+
+bool Canvas::TransitionToState(const QString& id)
+{
+    return m_self->stateMachine && m_self->stateMachine->TransitionTo(id);
+}
+
+void Canvas::GoToInitialState()
+{
+    if (m_self->stateMachine)
+        m_self->stateMachine->GoToInitialState();
+}
+
+QString Canvas::GetCurrentStateId() const
+{
+    const CanvasState* state = GetCurrentState();
+    return state ? state->StateID() : QString();
+}
+
+void Canvas::CommitAndExitCurrentState()
+{
+    if (CanvasState* state = GetCurrentState())
+        state->CommitAndExit();
+}
+
+void Canvas::CancelAndExitCurrentState()
+{
+    if (CanvasState* state = GetCurrentState())
+        state->CancelAndExit();
+}
+
+void Canvas::StartDrawing()
+{
+    TransitionToState(stateids::DRAW);
+}

@@ -1,0 +1,218 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/CanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/ViewportTransform.h"
+#include "app/items/BaseRectItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kMinViewScale = 0.001f;
+constexpr float kMaxViewScale = 30.0f;
+constexpr float kDefaultViewScale = 0.5f;
+constexpr float kNearLodMinScale = 0.1f;
+constexpr float kMiddleLodMinScale = 0.02f;
+constexpr float kDragZoomPerPixel = 0.01f;
+constexpr int kFramingMargin = 4; // Scene units.
+
+} // namespace
+
+float Canvas::ViewScale() const
+{
+    return static_cast<float>(transform().m22());
+}
+
+int Canvas::GetLODLevel() const
+{
+    const float viewScale = ViewScale();
+    if (viewScale >= kNearLodMinScale)
+        return 1;
+    return viewScale >= kMiddleLodMinScale ? 2 : 3;
+}
+
+QRect Canvas::GetViewportSceneRect() const
+{
+    return mapToScene(viewport()->rect()).boundingRect().toRect();
+}
+
+QPointF Canvas::GetViewportCenterSceneSpace() const
+{
+    return mapToScene(viewport()->rect().center());
+}
+
+ViewportTransform Canvas::GetCurrentViewTransform(const QString& name) const
+{
+    const QTransform matrix = transform();
+    return {
+        .name = name,
+        .x = static_cast<float>(sceneRect().x()),
+        .y = static_cast<float>(sceneRect().y()),
+        .m11 = static_cast<float>(matrix.m11()),
+        .m12 = static_cast<float>(matrix.m12()),
+        .m21 = static_cast<float>(matrix.m21()),
+        .m22 = static_cast<float>(matrix.m22()),
+        .dx = static_cast<float>(matrix.dx()),
+        .dy = static_cast<float>(matrix.dy()),
+    };
+}
+
+void Canvas::SetViewTransform(const ViewportTransform& position)
+{
+    if (position.IsUsable())
+        SetView(position.Matrix(), {position.x, position.y, 1, 1});
+    else
+        SetView(QTransform::fromScale(kDefaultViewScale, kDefaultViewScale), {0, 0, 1, 1});
+}
+
+void Canvas::SetView(const QTransform& viewTransform, const QRectF& viewSceneRect)
+{
+    if (!viewTransform.isInvertible())
+        return;
+    setTransform(viewTransform);
+    setSceneRect(viewSceneRect);
+    OnViewScaleChanged();
+}
+
+void Canvas::ResetCanvasTransform()
+{
+    resetTransform();
+    ZoomCentered(kDefaultViewScale);
+}
+
+void Canvas::Pan(const QPointF& delta)
+{
+    if (m_self->StateHas(CanvasStateFlag::BlocksPan))
+        return;
+    setSceneRect(sceneRect().translated(-delta / ViewScale()));
+    UpdatePropertiesWidgetPosition();
+}
+
+void Canvas::ZoomCentered(float factor)
+{
+    const float target = ViewScale() * factor;
+    if (std::isnan(target))
+        return;
+    if (target > kMinViewScale && target < kMaxViewScale) {
+        scale(factor, factor);
+    } else {
+        const float limit = std::clamp(target, kMinViewScale, kMaxViewScale);
+        setTransform(QTransform::fromScale(limit, limit));
+    }
+    OnViewScaleChanged();
+}
+
+void Canvas::OnViewScaleChanged()
+{
+    // TODO(gizmo): let the gizmo UpdateHandles(), which keep their size on screen.
+    emit viewScaleChanged(ViewScale());
+    ScheduleImageCacheSweep();
+    UpdatePropertiesWidgetPosition();
+}
+
+void Canvas::ZoomAnchored(const QPoint& viewportPos, float logFactor)
+{
+    if (!std::isfinite(logFactor))
+        return;
+    const QPointF center = QRectF(rect()).center();
+    const QPointF sceneOffset = (viewportPos - center) / ViewScale();
+    ZoomCentered(std::exp(logFactor));
+    Pan(viewportPos - (center + sceneOffset * ViewScale()));
+}
+
+void Canvas::BeginZoomAnchor(const QPoint& viewportPos)
+{
+    m_self->zoomAnchorActive = true;
+    m_self->zoomAnchorScale = ViewScale();
+    m_self->zoomAnchorScenePos = mapToScene(viewportPos);
+}
+
+void Canvas::ZoomAnchoredDiff(const QPoint& viewportPos, float delta)
+{
+    if (!m_self->zoomAnchorActive)
+        BeginZoomAnchor(viewportPos);
+    const float target = m_self->zoomAnchorScale * std::exp(kDragZoomPerPixel * delta);
+    const float factor = std::clamp(target, kMinViewScale, kMaxViewScale) / ViewScale();
+    if (!std::isfinite(factor) || factor <= 0)
+        return;
+    ZoomCentered(factor);
+    Pan(viewportPos - mapFromScene(m_self->zoomAnchorScenePos));
+}
+
+void Canvas::ScheduleImageCacheSweep()
+{
+    m_self->imageCacheSweepTimer.start();
+}
+
+void Canvas::SweepImageCacheOnZoomChange()
+{
+    // TODO(media): every still ImageItem of GetVisibleItems() (not GIFs, videos or PDFs) calls
+    // ReleaseHigherResCacheEntries(level, false), with level 0 if it forces high resolution, else GetCurrentLOD().
+}
+
+void Canvas::FrameRectangle(const QRectF& rect, int margin)
+{
+    const QRectF visible = mapToScene(this->rect()).boundingRect();
+    const QRectF framed = rect.adjusted(-margin, -margin, margin, margin);
+    Pan((visible.center() - rect.center()) * ViewScale());
+    ZoomCentered(static_cast<float>(std::min(visible.width() / framed.width(), visible.height() / framed.height())));
+}
+
+void Canvas::FrameItems(const ItemList& items, const QMargins& margins)
+{
+    const QList<QSharedPointer<BaseRectItem>> live = LiveItems(items);
+    if (live.isEmpty())
+        return;
+    QRect bounds;
+    for (const QSharedPointer<BaseRectItem>& item : live) {
+        // A null rectangle would drop out of the union, and with it the place of a tiny item.
+        const QRect itemBounds = item->sceneBoundingRect().toRect();
+        bounds |= QRect(itemBounds.topLeft(), itemBounds.size().expandedTo({1, 1}));
+    }
+    FrameRectangle(bounds + margins, kFramingMargin);
+}
+
+void Canvas::OnFrameSelectedItems()
+{
+    if (m_self->uiActionsDisabled)
+        return;
+    const ItemList selection = GetCanvasItems(true);
+    FrameItems(selection.isEmpty() ? GetCanvasItems(false) : selection);
+}
+
+void Canvas::FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins)
+{
+    if (items.isEmpty())
+        return;
+    if (!IsTempBookmarkStored())
+        m_self->tempBookmark = CanvasBookmark::fromView(this, QStringLiteral("temp"));
+    FrameItems(items, margins);
+}
+
+void Canvas::RestoreTempBookmark()
+{
+    if (!IsTempBookmarkStored())
+        return;
+    CanvasBookmark::Apply(this, m_self->tempBookmark);
+    m_self->tempBookmark.Reset();
+}
+
+bool Canvas::IsTempBookmarkStored() const
+{
+    return !m_self->tempBookmark.isEmpty();
+}
+
+void Canvas::ToggleFraming()
+{
+    if (IsTempBookmarkStored())
+        RestoreTempBookmark();
+    else
+        FrameItemsAndStoreTempBookmark(GetCanvasItems(true));
+}
+
+void Canvas::RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark)
+{
+    emit crossTabSearchNavigationRequested(target, bookmark);
+}

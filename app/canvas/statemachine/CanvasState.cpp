@@ -1,0 +1,162 @@
+#include "app/canvas/statemachine/CanvasState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "framework/ui/components/Badge.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QWidgetAction>
+
+#include <utility>
+
+namespace {
+
+constexpr QMargins kBadgePaddingPx(8, 4, 8, 4);
+constexpr int kBadgeRadiusPx = 4;
+constexpr int kNameTopMarginPx = 12;
+
+constexpr QPointF kFirstHintOffsetPx(8, -16); // Of its baseline, from the bottom left corner.
+constexpr int kHintLineGapPx = 10;
+constexpr int kHintBadgeGapPx = 16;
+constexpr int kHintBadgeShadowPx = 2;
+constexpr QColor kHintBadgeColor(45, 85, 45);
+
+QWidgetAction* CreateButtonAction(Canvas* canvas, const QString& text, const QString& toolTip, hx::ui::ERole role)
+{
+    auto* button = new hx::ui::components::Button(text, canvas);
+    button->setToolTip(toolTip);
+    button->GetUIComponent()->SetRole(role);
+
+    auto* action = new QWidgetAction(canvas);
+    action->setText(text);
+    action->setToolTip(toolTip);
+    action->setDefaultWidget(button);
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    return action;
+}
+
+} // namespace
+
+CanvasState::CanvasState(CanvasStateMachine* machine)
+    : QObject(machine)
+    , m_machine(machine)
+{
+}
+
+CanvasState::~CanvasState()
+{
+    for (QAction* action : std::as_const(m_actions)) {
+        action->disconnect();
+        action->deleteLater();
+    }
+    qDebug("~CanvasState");
+}
+
+bool CanvasState::Update(QEvent* event)
+{
+    if (m_machine->property(kSkipUpdateProperty).toBool()) {
+        m_machine->setProperty(kSkipUpdateProperty, false);
+        return false;
+    }
+
+    const auto* keyEvent = dynamic_cast<QKeyEvent*>(event);
+    if (!keyEvent)
+        return false;
+    if (QKeySequence::keyBindings(QKeySequence::Cancel).contains(QKeySequence(keyEvent->keyCombination()))) {
+        CancelAndExit();
+        return true;
+    }
+    if (keyEvent->key() == Qt::Key_Return) {
+        CommitAndExit();
+        return true;
+    }
+    return false;
+}
+
+Canvas* CanvasState::GetCanvas() const
+{
+    return m_machine->GetCanvas();
+}
+
+bool CanvasState::TransitionTo(const QString& id)
+{
+    return m_machine->TransitionTo(id);
+}
+
+void CanvasState::RedrawViewport()
+{
+    GetCanvas()->viewport()->update();
+}
+
+void CanvasState::AddExitCallback(std::function<void()> callback)
+{
+    m_exitCallbacks.append(std::move(callback));
+}
+
+void CanvasState::ExecuteExitCallbacks()
+{
+    for (const std::function<void()>& callback : std::exchange(m_exitCallbacks, {}))
+        callback();
+}
+
+QWidgetAction* CanvasState::CreateCommitAction()
+{
+    auto* action = CreateButtonAction(GetCanvas(), tr("Commit"), tr("Apply changes and exit"), hx::ui::PRIMARY);
+    connect(action, &QAction::triggered, this, &CanvasState::CommitAndExit);
+    return action;
+}
+
+QWidgetAction* CanvasState::CreateCancelAction()
+{
+    auto* action = CreateButtonAction(GetCanvas(), tr("Cancel"), tr("Discard changes and exit"), hx::ui::DANGER);
+    connect(action, &QAction::triggered, this, &CanvasState::CancelAndExit);
+    return action;
+}
+
+void CanvasState::DrawStateDisplayName(QPainter* painter, const QRectF& rect) const
+{
+    painter->save();
+    QFont font = painter->font();
+    font.setBold(true);
+    painter->setFont(font);
+
+    const QFontMetrics metrics = painter->fontMetrics();
+    QRect badge = QRect(0, 0, metrics.horizontalAdvance(m_displayName), metrics.height()) + kBadgePaddingPx;
+    badge.moveTo(static_cast<int>((rect.width() - badge.width()) / 2),
+                 m_machine->GetTopExtraPadding() + kNameTopMarginPx);
+
+    painter->setPen(hx::ui::ThemeColor(hx::ui::BORDER_HIGHLIGHT));
+    painter->setBrush(hx::ui::ThemeColor(hx::ui::PRIMARY));
+    painter->drawRoundedRect(badge, kBadgeRadiusPx, kBadgeRadiusPx);
+    painter->setPen(hx::ui::ThemeColor(hx::ui::TEXT));
+    painter->drawText(badge, Qt::AlignCenter, m_displayName);
+    painter->restore();
+}
+
+void CanvasState::DrawHints(QPainter* painter, const QRectF& rect) const
+{
+    // The hints are placed from `rect`, so a partial repaint would put them in the middle of the view.
+    if (rect.left() != 0)
+        return;
+
+    painter->save();
+    painter->setPen(hx::ui::ThemeColor(hx::ui::TEXT));
+    const QFontMetrics metrics = painter->fontMetrics();
+    QPoint baseline = (rect.bottomLeft() + kFirstHintOffsetPx).toPoint();
+    for (const auto& [text, input] : GetUsageHints()) {
+        painter->drawText(baseline, text);
+        if (!input.isEmpty()) {
+            const QPoint corner = baseline + QPoint(metrics.horizontalAdvance(text) + kHintBadgeGapPx, -metrics.height());
+            QRect badge = QRect(corner, QSize(metrics.horizontalAdvance(input), metrics.height())) + kBadgePaddingPx;
+            badge.translate(0, badge.height() / 4);
+            hx::ui::components::Badge::Draw(painter, badge, kHintBadgeColor, true, kHintBadgeShadowPx, input,
+                                            painter->font(), true, hx::ui::ThemeColor(hx::ui::BORDER), kBadgeRadiusPx);
+        }
+        baseline.ry() -= metrics.height() + kHintLineGapPx;
+    }
+    painter->restore();
+}

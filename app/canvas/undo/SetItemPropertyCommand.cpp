@@ -1,0 +1,21 @@
+#include "app/canvas/undo/SetItemPropertyCommand.h"
+
+#include "app/items/BaseRectItem.h"
+
+SetItemPropertyCommand::SetItemPropertyCommand(Canvas* canvas, const QUuid& uid, const QString& name,
+                                               const QVariant& oldValue, const QVariant& newValue, QUndoCommand* parent)
+    : ItemValueCommand(canvas, QStringLiteral("Set Property"), uid, oldValue, newValue, parent)
+    , m_name(name.toUtf8())
+{
+}
+
+bool SetItemPropertyCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* newer = AsSameClass<SetItemPropertyCommand>(other);
+    return newer && newer->m_name == m_name && ItemValueCommand::mergeWith(other);
+}
+
+void SetItemPropertyCommand::Apply(BaseRectItem& item, const QVariant& value)
+{
+    item.setProperty(m_name.constData(), value);
+}

@@ -1,0 +1,15 @@
+#include "app/canvas/undo/SetItemSizeCommand.h"
+
+#include "app/items/BaseRectItem.h"
+
+SetItemSizeCommand::SetItemSizeCommand(Canvas* canvas, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
+                                       QUndoCommand* parent)
+    : ItemValueCommand(canvas, QStringLiteral("Set Size"), uid, oldSize, newSize, parent)
+{
+}
+
+void SetItemSizeCommand::Apply(BaseRectItem& item, const QSizeF& size)
+{
+    item.SetWidth(static_cast<float>(size.width()));
+    item.SetHeight(static_cast<float>(size.height()));
+}

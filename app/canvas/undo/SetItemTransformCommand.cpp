@@ -1,0 +1,46 @@
+#include "app/canvas/undo/SetItemTransformCommand.h"
+
+#include "app/items/BaseRectItem.h"
+
+SetItemTransformCommand::SetItemTransformCommand(Canvas* canvas, const QUuid& uid, const QTransform& oldTransform,
+                                                 const QTransform& newTransform, bool sceneTransform,
+                                                 const QRectF& oldRect, const QRectF& newRect, QUndoCommand* parent)
+    : ItemValueCommand(canvas, QStringLiteral("Transform Items"), uid, {oldTransform, oldRect}, {newTransform, newRect},
+                       parent)
+    , m_sceneTransform(sceneTransform)
+{
+    if (const BaseRectItem* item = FindItem(uid)) {
+        const BaseRectItem::TransformState state = item->CaptureTransformState();
+        m_oldValue.itemState = state.before;
+        m_newValue.itemState = state.after;
+    }
+}
+
+bool SetItemTransformCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* newer = AsSameClass<SetItemTransformCommand>(other);
+    if (!newer || newer->m_uid != m_uid || newer->m_sceneTransform != m_sceneTransform)
+        return false;
+
+    m_newValue.transform = newer->m_newValue.transform;
+    m_newValue.itemState = newer->m_newValue.itemState;
+    // When only one of the two resizes the item, the merged step still has to.
+    if (newer->m_newValue.rect.isValid())
+        m_newValue.rect = newer->m_newValue.rect;
+    if (!m_oldValue.rect.isValid())
+        m_oldValue.rect = newer->m_oldValue.rect;
+    return true;
+}
+
+void SetItemTransformCommand::Apply(BaseRectItem& item, const ItemPlacement& placement)
+{
+    if (placement.rect.isValid()) {
+        item.SetWidth(static_cast<float>(placement.rect.width()));
+        item.SetHeight(static_cast<float>(placement.rect.height()));
+    }
+    if (m_sceneTransform)
+        item.SetSceneTransform(placement.transform);
+    else
+        item.SetItemTransform(placement.transform);
+    item.RestoreTransformState(placement.itemState);
+}
