@@ -324,7 +324,8 @@ private:
     void OnSceneSelectionChanged();
 
     // CanvasGroups.cpp
-    ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos, Qt::ItemSelectionMode mode) const;
+    ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
+                                   Qt::ItemSelectionMode mode) const;
 
     // CanvasViewport.cpp
     void OnViewScaleChanged();

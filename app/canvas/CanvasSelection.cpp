@@ -127,7 +127,7 @@ QRectF Canvas::GetSelectionShapeRect() const
     for (const QGraphicsItem* item : scene()->selectedItems()) {
         // The shape of a group is only its header.
         cache |= item->type() == itemtype::kGroup ? item->sceneBoundingRect()
-                                                   : item->mapToScene(item->shape()).boundingRect();
+                                                  : item->mapToScene(item->shape()).boundingRect();
     }
     return cache;
 }

@@ -150,7 +150,8 @@ void CanvasState::DrawHints(QPainter* painter, const QRectF& rect) const
     for (const auto& [text, input] : GetUsageHints()) {
         painter->drawText(baseline, text);
         if (!input.isEmpty()) {
-            const QPoint corner = baseline + QPoint(metrics.horizontalAdvance(text) + kHintBadgeGapPx, -metrics.height());
+            const QPoint corner =
+                baseline + QPoint(metrics.horizontalAdvance(text) + kHintBadgeGapPx, -metrics.height());
             QRect badge = QRect(corner, QSize(metrics.horizontalAdvance(input), metrics.height())) + kBadgePaddingPx;
             badge.translate(0, badge.height() / 4);
             hx::ui::components::Badge::Draw(painter, badge, kHintBadgeColor, true, kHintBadgeShadowPx, input,

@@ -9,7 +9,7 @@
 
 struct ItemPlacement {
     QTransform transform;
-    QRectF rect; ///< An invalid one leaves the item's size alone.
+    QRectF rect;        ///< An invalid one leaves the item's size alone.
     QVariant itemState; ///< See BaseRectItem::CaptureTransformState().
 };
 

@@ -1,0 +1,139 @@
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "app/shell/factories/ItemFactory.h"
+#include "bench/Benchmark.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QCoreApplication>
+#include <QGraphicsPixmapItem>
+#include <QTest>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kViewSize(1700, 900);
+constexpr int kColumns = 100;
+constexpr int kItemSide = 100;
+constexpr int kItemPitch = 120;
+
+QPointF GridPosition(int index)
+{
+    return QPointF(index % kColumns, index / kColumns) * kItemPitch;
+}
+
+void Show(QWidget& view)
+{
+    view.resize(kViewSize);
+    view.show();
+    bench::Require(QTest::qWaitForWindowExposed(&view), "the view is not shown");
+}
+
+/// A shown canvas with a grid of items, all in view.
+struct GridBoard {
+    explicit GridBoard(int itemCount)
+    {
+        ItemFactory::Get()->RegisterItemType("BaseRectItem", [] { return QSharedPointer<BaseRectItem>::create(); });
+        Show(canvas);
+        for (int i = 0; i < itemCount; ++i) {
+            const auto item = QSharedPointer<BaseRectItem>::create();
+            item->SetItemTransform(QTransform::fromTranslate(GridPosition(i).x(), GridPosition(i).y()));
+            canvas.AddItem(item);
+        }
+        canvas.OnFrameSelectedItems();
+        QCoreApplication::processEvents();
+        bench::Require(canvas.GetVisibleItems().size() == itemCount, "not every item is in view");
+    }
+
+    QUndoGroup undoGroup;
+    Canvas canvas{hx::ui::UserPreferences::Get(), &undoGroup};
+};
+
+bench::Comparison ComparePanning()
+{
+    constexpr int kItemCount = 5000;
+    constexpr int kFrames = 21;
+    int direction = 1;
+
+    GridBoard board(kItemCount);
+    const double ours = bench::MedianMs(kFrames, [&] {
+        board.canvas.Pan(QPointF(direction = -direction, 0));
+        board.canvas.viewport()->repaint();
+    });
+
+    const qreal scale = board.canvas.ViewScale();
+    QPixmap shown((QSizeF(kItemSide, kItemSide) * scale).toSize());
+    shown.fill(Qt::black);
+    QGraphicsScene scene;
+    for (int i = 0; i < kItemCount; ++i)
+        scene.addPixmap(shown)->setPos(GridPosition(i) * scale);
+    QGraphicsView bare(&scene);
+    Show(bare);
+    const double floor = bench::MedianMs(kFrames, [&] {
+        bare.setSceneRect(bare.sceneRect().translated(direction = -direction, 0));
+        bare.viewport()->repaint();
+    });
+    return {ours, floor};
+}
+
+/// The time of each edit of a whole board.
+// TODO(canvas): delete through DeleteSelectedItems(), and add pasting and grouping.
+// TODO(gizmo): add dragging the selection.
+QMap<QString, double> TimeEdits(int itemCount)
+{
+    GridBoard board(itemCount);
+    Canvas& canvas = board.canvas;
+    QJsonObject saved;
+    const std::pair<QString, std::function<void()>> edits[] = {
+        {"select all", [&] { canvas.SelectAllItems(); }},
+        {"delete",
+         [&] {
+             canvas.GetUndoStack()->beginMacro({});
+             for (const QWeakPointer<BaseRectItem>& item : canvas.GetCanvasItems(true))
+                 canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, item.lock()->GetUID()));
+             canvas.GetUndoStack()->endMacro();
+         }},
+        {"undo", [&] { canvas.GetUndoStack()->undo(); }},
+        {"save", [&] { saved = canvas.Serialize(false, false); }},
+        {"load",
+         [&] {
+             canvas.Deserialize(saved);
+             for (const QJsonValue& record : saved["items"].toArray())
+                 canvas.AddItem(canvas.CreateItem(record.toObject()));
+         }},
+    };
+
+    QMap<QString, double> fastestMs;
+    for (int run = 0; run < 3; ++run) {
+        for (const auto& [name, edit] : edits) {
+            const double ms = bench::ElapsedMs([&work = edit] {
+                work();
+                QCoreApplication::processEvents();
+            });
+            fastestMs[name] = std::min(ms, fastestMs.value(name, ms));
+        }
+        bench::Require(canvas.GetCanvasItems(false).size() == itemCount, "items were lost");
+    }
+    return fastestMs;
+}
+
+bench::Comparison CompareEditGrowth()
+{
+    const QMap<QString, double> large = TimeEdits(5000);
+    const QMap<QString, double> small = TimeEdits(500);
+    bench::Comparison worst{0, 1};
+    for (const auto& [name, ms] : large.asKeyValueRange()) {
+        qInfo("%s: %.1f ms against %.1f ms", qPrintable(name), ms, small[name]);
+        if (ms / small[name] > worst.ours / worst.floor)
+            worst = {ms, small[name]};
+    }
+    return worst;
+}
+
+const bench::Registration kPanning("pan-5000", 2, ComparePanning);
+const bench::Registration kEditGrowth("edit-growth", 15, CompareEditGrowth);
+
+} // namespace

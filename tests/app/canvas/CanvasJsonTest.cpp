@@ -1,0 +1,130 @@
+#include "app/canvas/CanvasBookmark.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
+#include "app/items/structure/PortalItem.h"
+#include "app/shell/PointConstraintInfo.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QJsonDocument>
+
+using CanvasJson = test::CanvasFixture;
+
+namespace {
+
+QList<ItemJsonHelper> RecordsOf(const QJsonObject& board, const QString& type = {})
+{
+    QList<ItemJsonHelper> records;
+    for (const QJsonValue& record : board["items"].toArray()) {
+        if (type.isEmpty() || record["type"] == type)
+            records.emplaceBack(record.toObject());
+    }
+    return records;
+}
+
+} // namespace
+
+TEST_F(CanvasJson, WritesTopmostFirstAndGroupsLastWithoutPlaceholders)
+{
+    BaseRectItem* member = AddBox({0, 0, 100, 100});
+    BaseRectItem* low = AddBox({200, 0, 100, 100});
+    BaseRectItem* high = AddBox({0, 100, 100, 100});
+    high->SetZ(200);
+    ItemGroup* group = AddGroup({member});
+    group->SetZ(300);
+    AddBox({900, 900, 10, 10})->SetStorable(false);
+
+    const QJsonObject board = canvas.Serialize(false, false);
+
+    QList<QUuid> written;
+    for (const ItemJsonHelper& record : RecordsOf(board))
+        written << record.GetUID();
+    EXPECT_EQ(written, QList({member->GetUID(), high->GetUID(), low->GetUID(), group->GetUID()}));
+    EXPECT_EQ(board["items_center"].toObject(), QJsonObject({{"x", 150}, {"y", 100}}));
+    EXPECT_EQ(board["viewport"].toObject(), QJsonDocument::fromJson(R"({"name": "viewport", "x": 399.5, "y": 299.5,
+        "m11": 1, "m12": 0, "m21": 0, "m22": 1, "dx": 0, "dy": 0})")
+                                                .object());
+}
+
+TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)
+{
+    QList<BaseRectItem*> boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes << AddBox();
+    boxes[1]->SetZ(150);
+    AddGroup(boxes.mid(5));
+    canvas.ZoomCentered(0.25f);
+    canvas.Pan({100, -50});
+    const QList<QUuid> stacked = StackedUids();
+    const QRect view = canvas.GetViewportSceneRect();
+
+    Load(canvas.Serialize(false, false));
+
+    EXPECT_EQ(StackedUids(), stacked);
+    EXPECT_EQ(canvas.GetViewportSceneRect(), view);
+}
+
+TEST_F(CanvasJson, AViewportThatCannotBeShownGivesTheDefaultView)
+{
+    for (const char* board : {R"({})", R"({"viewport": 3})", R"({"viewport": {"x": 9, "m11": 1, "m22": 0}})",
+                              R"({"viewport": {"x": 1e300, "m11": 1, "m22": 1}})"}) {
+        canvas.Pan({500, 500});
+        canvas.Deserialize(QJsonDocument::fromJson(board).object());
+        EXPECT_EQ(canvas.transform(), QTransform::fromScale(0.5, 0.5)) << board;
+        EXPECT_EQ(canvas.sceneRect(), QRectF(0, 0, 1, 1)) << board;
+    }
+}
+
+TEST_F(CanvasJson, CopiesAreLinkedOnlyAmongThemselves)
+{
+    BaseRectItem* member = AddBox();
+    BaseRectItem* outsider = AddBox();
+    ItemGroup* group = AddGroup({member});
+    auto* portal = Add<PortalItem>();
+    auto* partner = Add<PortalItem>();
+    portal->setProperty("linkedItemUid", partner->GetUID());
+    partner->setProperty("linkedItemUid", outsider->GetUID());
+    auto* line = Add<LineItem>();
+    line->SetConstraints({{0, {member->GetUID(), {}}}, {1, {outsider->GetUID(), {}}}});
+    const auto addEdge = [&](const BaseRectItem* from, const BaseRectItem* to) {
+        auto* edge = Add<EdgeItem>();
+        edge->setProperty("fromItemUid", from->GetUID());
+        edge->setProperty("toItemUid", to->GetUID());
+        return edge;
+    };
+    Select({group, portal, partner, line, addEdge(group, portal), addEdge(portal, outsider)});
+
+    const QJsonObject copy = canvas.Serialize(true, true);
+
+    ASSERT_EQ(RecordsOf(copy).size(), 6);
+    for (const ItemJsonHelper& record : RecordsOf(copy))
+        EXPECT_EQ(Find(record.GetUID()), nullptr);
+    const QUuid newMember = RecordsOf(copy, "BaseRectItem").at(0).GetUID();
+    const ItemJsonHelper newGroup = RecordsOf(copy, "ItemGroup").at(0);
+    const QList<ItemJsonHelper> portals = RecordsOf(copy, "PortalItem");
+    const ItemJsonHelper edge = RecordsOf(copy, "EdgeItem").at(0);
+    EXPECT_EQ(newGroup.GetValue("childrenIds").toArray(), QJsonArray{newMember.toString()});
+    EXPECT_EQ(portals[0].GetValue("linkedItemUid"), portals[1].GetUID().toString());
+    EXPECT_EQ(portals[1].GetValue("linkedItemUid"), outsider->GetUID().toString());
+    EXPECT_EQ(edge.GetValue("fromItemUid"), newGroup.GetUID().toString());
+    EXPECT_EQ(edge.GetValue("toItemUid"), portals[0].GetUID().toString());
+    EXPECT_EQ(RecordsOf(copy, "LineItem").at(0).GetValue("constraints"),
+              PointConstraintInfo::toJsonValueFromMap({{0, {newMember, {}}}}));
+}
+
+TEST_F(CanvasJson, ABookmarkFramesItsItemAndSurvivesJson)
+{
+    const CanvasBookmark made = CanvasBookmark::fromItem(&canvas, AddBox({1000, 0, 100, 50}), "hit", "a box");
+    const auto read = QVariant(QVariant::fromValue(made).value<QJsonValue>()).value<CanvasBookmark>();
+    EXPECT_EQ(read.id, made.id);
+    EXPECT_EQ(read.name + read.description, "hita box");
+
+    const QSignalSpy zoomed(&canvas, &Canvas::viewScaleChanged);
+    CanvasBookmark::Apply(&canvas, read);
+    EXPECT_EQ(canvas.GetViewportSceneRect(), QRect(950, -50, 200, 150));
+    EXPECT_EQ(zoomed.count(), 1);
+
+    const CanvasBookmark malformed = CanvasBookmark::fromJsonValue("text");
+    EXPECT_TRUE(malformed.isEmpty() && malformed.id.isNull() && malformed.transform.isIdentity());
+}

@@ -1,0 +1,92 @@
+#include "app/canvas/ItemTypeHints.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/structure/LineItem.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "tests/app/canvas/ProbeState.h"
+#include "tests/support/CanvasFixture.h"
+
+class CanvasPainting : public test::CanvasFixture
+{
+protected:
+    QImage Frame() { return canvas.grab().toImage(); }
+};
+
+TEST_F(CanvasPainting, TheBackgroundFollowsThePreferenceAndTheTheme)
+{
+    const QColor base(40, 60, 80);
+    const auto setPattern = [](const QVariant& value) {
+        SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, value);
+    };
+    for (const QVariant& checker : {QVariant(1), QVariant("Checker")}) {
+        setPattern(checker);
+        hx::ui::ThemeManager::Get()->SetColor(hx::ui::BACKGROUND, base);
+        EXPECT_EQ(Frame().pixel(50, 50), base.lighter(120).rgb());
+        EXPECT_EQ(Frame().pixel(150, 50), base.rgb());
+
+        setPattern(0);
+        EXPECT_EQ(Frame().pixel(50, 50), base.rgb());
+    }
+}
+
+TEST_F(CanvasPainting, OutlinesEachItemOfAMultipleSelection)
+{
+    BaseRectItem* first = AddBox({100, 100, 100, 100});
+    BaseRectItem* second = AddBox({300, 50, 100, 300});
+    const QRgb outline = hx::ui::ThemeColor(hx::ui::PRIMARY).rgb();
+    EXPECT_NE(Frame().pixel(130, 100), outline);
+    Select({first, second});
+    EXPECT_EQ(Frame().pixel(130, 100), outline);
+}
+
+TEST_F(CanvasPainting, TypeHintsShowWhileTheirKeyIsHeld)
+{
+    ProbeState& state = ProbeState::Enter(canvas, stateids::IDLE);
+    BaseRectItem* box = AddBox({100, 100, 300, 200});
+    box->SetLocked(true);
+    EXPECT_EQ(itemtypehints::TypeName(*box), "BaseRectItem");
+    EXPECT_EQ(itemtypehints::TypeName(LineItem()), "Line");
+    const QImage plain = Frame();
+
+    QTest::keyPress(&canvas, Qt::Key_I);
+    EXPECT_NE(Frame(), plain);
+    QTest::keyRelease(&canvas, Qt::Key_A);
+    EXPECT_EQ(Frame(), plain);
+
+    state.SetFlag(CanvasStateFlag::ShowsDisplayName);
+    state.SetDisplayName("Crop");
+    state.hints = {{"To zoom", "Scroll"}, {"To pan", "MMB drag"}};
+    EXPECT_NE(Frame(), plain);
+
+    QTest::keyPress(&canvas, Qt::Key_I);
+    canvas.SetReadOnly(true);
+    canvas.OnWindowFramelessChanged(true);
+    test::SaveScreenshot(&canvas, "canvas-overlays");
+}
+
+TEST(ItemTypeHints, DescribeWhatIsKnownOfAVideo)
+{
+    const struct {
+        itemtypehints::VideoDetails video;
+        const char* lines;
+    } cases[] = {
+        {{"h264", {1920, 1080}, 29.97, 100, 3'725'000, 2'500'000},
+         "h264|1920x1080|29.97 fps|100 frames|1:02:05|2.50 Mbps"},
+        {{.frameCount = 1, .durationMs = 75'900, .bitsPerSecond = 128'400}, "1:15|128 kbps"},
+        {{.bitsPerSecond = 999}, "999 bps"},
+    };
+    for (const auto& [video, lines] : cases)
+        EXPECT_EQ(itemtypehints::DetailLines(video).join('|'), lines);
+}
+
+TEST_F(CanvasPainting, RendersARegionAtAnyScale)
+{
+    AddBox({1050, 0, 50, 50})->SetBackgroundColor(Qt::red);
+    for (const double scale : {2.0, 0.5}) {
+        const QImage image = canvas.RenderToImage({1000, 0, 100, 50}, scale);
+        EXPECT_EQ(image.size(), QSize(100, 50) * scale);
+        EXPECT_EQ(image.devicePixelRatio(), scale);
+        EXPECT_EQ(image.pixelColor(QPoint(45, 45) * scale).alpha(), 0) << scale;
+        EXPECT_EQ(image.pixelColor(QPoint(55, 45) * scale), QColor(Qt::red)) << scale;
+    }
+}

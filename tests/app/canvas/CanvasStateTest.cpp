@@ -1,0 +1,118 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
+#include "tests/app/canvas/ProbeState.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QAbstractButton>
+#include <QShortcut>
+#include <QWidgetAction>
+
+using CanvasStates = test::CanvasFixture;
+
+TEST_F(CanvasStates, TheFirstEventEntersTheInitialStateAndATransitionRunsTheHooksInOrder)
+{
+    CanvasStateMachine& machine = *canvas.GetStateMachine();
+    machine.Clear();
+    auto* first = new ProbeState(canvas, "first");
+    new ProbeState(canvas, "second");
+    EXPECT_FALSE(machine.SetInitialState("third"));
+    EXPECT_TRUE(machine.SetInitialState("first"));
+    EXPECT_EQ(machine.ActiveStateFlags(), CanvasStateFlag::NoState);
+    const QSignalSpy changed(&machine, &CanvasStateMachine::stateChanged);
+
+    mouse.MoveTo({10, 10});
+    for (const char* refused : {"first", "FIRST", "SECOND", "third"})
+        EXPECT_FALSE(canvas.TransitionToState(refused)) << refused;
+    first->AddExitCallback([&] { first->calls << "callback"; });
+    EXPECT_TRUE(canvas.TransitionToState("second"));
+    canvas.GoToInitialState();
+    canvas.TransitionToState("second");
+
+    EXPECT_EQ(first->calls.join(' '), "create enter destroy exit callback create enter destroy exit");
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(CanvasStates, KeysAndButtonsCommitAndCancel)
+{
+    ProbeState& state = ProbeState::Enter(canvas, "probe");
+    const struct {
+        QKeyCombination keys;
+        bool skipped;
+        const char* calls;
+    } cases[] = {
+        {Qt::Key_Escape, false, "cancel"}, {Qt::SHIFT | Qt::Key_Escape, false, ""},
+        {Qt::Key_Enter, false, ""},        {Qt::SHIFT | Qt::Key_Return, false, "commit"},
+        {Qt::Key_Return, true, ""},        {Qt::Key_Return, false, "commit"},
+    };
+    for (const auto& [keys, skipped, calls] : cases) {
+        if (skipped)
+            state.Machine()->setProperty(CanvasState::kSkipUpdateProperty, true);
+        QTest::keyPress(&canvas, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(std::exchange(state.calls, {}).join(' '), calls) << QKeySequence(keys).toString();
+    }
+
+    for (const QWidgetAction* action : {state.CreateCommitAction(), state.CreateCancelAction()})
+        qobject_cast<QAbstractButton*>(action->defaultWidget())->click();
+    EXPECT_EQ(state.calls.join(' '), "commit cancel");
+}
+
+TEST_F(CanvasStates, APressReachesTheItemsOnlyIfNobodyTakesItFirst)
+{
+    const struct {
+        bool overGrip, captures, consumes;
+        bool reported, selects;
+    } cases[] = {
+        {true, false, false, false, false},
+        {false, true, false, false, false},
+        {false, false, true, true, false},
+        {false, false, false, true, true},
+    };
+    ProbeState& state = ProbeState::Enter(canvas, "probe");
+    const BaseRectItem* box = AddBox();
+    for (const auto& [overGrip, captures, consumes, reported, selects] : cases) {
+        canvas.SetMouseOverResizeGrip(overGrip);
+        state.SetFlag(CanvasStateFlag::CapturesMouse, captures);
+        state.consumesEvents = consumes;
+        const QSignalSpy clicked(&canvas, &Canvas::canvasClicked);
+        mouse.Click({50, 60});
+        EXPECT_EQ(clicked.count() == 1, reported) << overGrip << captures << consumes;
+        EXPECT_EQ(box->isSelected(), selects) << overGrip << captures << consumes;
+    }
+    EXPECT_EQ(canvas.GetMousePressScenePos(), QPointF(50, 60));
+}
+
+TEST_F(CanvasStates, ReadOnlyCancelsOnlyAStateThatEdits)
+{
+    for (const QString& id : {stateids::SEARCH, stateids::DRAW}) {
+        canvas.SetReadOnly(false);
+        const ProbeState& state = ProbeState::Enter(canvas, id);
+        canvas.SetReadOnly(true);
+        EXPECT_EQ(state.calls.contains("cancel"), id == stateids::DRAW) << id;
+    }
+}
+
+TEST_F(CanvasStates, AHotbarKeyBeatsAShortcutOnlyWhileTheCanvasIsIdle)
+{
+    QAction action;
+    action.setObjectName("action_probe");
+    hx::input::InputManager::Get()->RegisterAction(&action);
+    hx::ui::widgets::HotbarConfig::Get()->SetSlotAction(2, "action_probe");
+    const QSignalSpy triggered(&action, &QAction::triggered);
+    const QSignalSpy shortcut(new QShortcut(Qt::Key_3, &canvas), &QShortcut::activated);
+
+    ProbeState::Enter(canvas, stateids::IDLE);
+    QTest::keyClick(&canvas, Qt::Key_3);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3", true);
+    QCoreApplication::sendEvent(&canvas, &repeat);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(shortcut.count(), 0);
+
+    canvas.SetUIActionsDisabled(true);
+    QTest::keyClick(&canvas, Qt::Key_3);
+    canvas.SetUIActionsDisabled(false);
+    ProbeState::Enter(canvas, stateids::DRAW);
+    QTest::keyClick(&canvas, Qt::Key_3);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(shortcut.count(), 2);
+}

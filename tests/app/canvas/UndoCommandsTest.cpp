@@ -1,0 +1,208 @@
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/BatchSetCurrentFrameCommand.h"
+#include "app/canvas/undo/BatchSetPropertiesCommand.h"
+#include "app/canvas/undo/CropItemCommand.h"
+#include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
+#include "app/canvas/undo/SetItemSizeCommand.h"
+#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/canvas/undo/SetItemZValueCommand.h"
+#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/structure/ItemGroup.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+class FramedItem : public BaseRectItem, public ILocalPanZoom
+{
+public:
+    QTransform GetLocalZoomPanTr() const override { return GetLocalTransform(); }
+    void SetLocalZoomPanTr(const QTransform& transform) override { SetLocalTransform(transform); }
+    void ResetLocalZoomPanTr() override { SetLocalTransform({}); }
+    void ApplyCropInfo(const ItemCropInfo& crop) override
+    {
+        SetLastCropInfo(crop);
+        SetCropOffset(crop.GetCropOffset());
+    }
+    void ResetCrop() override { SetCropOffset({}); }
+};
+
+QTransform Shift(int x)
+{
+    return QTransform::fromTranslate(x, 0);
+}
+
+ItemCropInfo CropAt(int x)
+{
+    ItemCropInfo crop({}, {}, {}, {}, QPointF(x, 0));
+    if (x != 0)
+        crop.MarkAsCropped();
+    return crop;
+}
+
+/// A command that takes one number of an item from one value to another.
+struct Edit {
+    const char* text;
+    int steps; ///< What two in a row leave on the stack.
+    std::function<QUndoCommand*(Canvas*, const QUuid&, int from, int to)> make;
+    std::function<qreal(const FramedItem&)> read;
+};
+
+const Edit kEdits[] = {
+    {"Set Size", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) { return new SetItemSizeCommand(c, u, QSizeF(9, a), QSizeF(9, b)); },
+     &FramedItem::GetHeight},
+    {"Transform Items", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) {
+         return new SetItemTransformCommand(c, u, Shift(a), Shift(b), true);
+     },
+     [](const FramedItem& item) { return item.scenePos().x(); }},
+    {"Set local pan and zoom", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) {
+         return new SetItemLocalPanAndZoomCommand(c, u, Shift(a), Shift(b));
+     },
+     [](const FramedItem& item) { return item.GetLocalZoomPanTr().dx(); }},
+    {"Set Z Value", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) { return new SetItemZValueCommand(c, u, float(a), float(b)); },
+     &FramedItem::GetZ},
+    {"Set Property", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) { return new SetPropertyCommand(c, u, "rating", a, b); },
+     &FramedItem::GetRating},
+    {"Set Properties", 1,
+     [](Canvas* c, const QUuid& u, int a, int b) {
+         return new BatchSetPropertiesCommand(c, {{u, {"rating", a}}}, {{u, {"rating", b}}});
+     },
+     &FramedItem::GetRating},
+    {"Crop Item", 2,
+     [](Canvas* c, const QUuid& u, int a, int b) { return new CropItemCommand(c, u, CropAt(a), CropAt(b)); },
+     [](const FramedItem& item) { return item.GetCropOffset().x(); }},
+};
+
+} // namespace
+
+using UndoCommands = test::CanvasFixture;
+
+TEST_F(UndoCommands, ARunOfEditsMergesAndIsDroppedWithItsItem)
+{
+    for (const auto& [text, steps, make, read] : kEdits) {
+        SCOPED_TRACE(text);
+        undoStack.clear();
+        const FramedItem* item = Add<FramedItem>();
+        const QUuid uid = item->GetUID();
+        canvas.PushCommand(make(&canvas, uid, 0, 2));
+        canvas.PushCommand(make(&canvas, uid, 2, 5));
+        EXPECT_EQ(undoStack.count(), steps);
+        EXPECT_EQ(undoStack.undoText(), text);
+        undoStack.setIndex(0);
+        EXPECT_EQ(read(*item), 0);
+        undoStack.setIndex(steps);
+        EXPECT_EQ(read(*item), 5);
+
+        canvas.PushCommand(make(&canvas, AddBox()->GetUID(), 0, 1));
+        EXPECT_EQ(undoStack.count(), steps + 1);
+
+        undoStack.undo();
+        canvas.RemoveItem(uid);
+        undoStack.undo();
+        EXPECT_EQ(undoStack.count(), QString(text) == "Set Size" ? steps + 1 : steps);
+    }
+}
+
+TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
+{
+    const QUuid a = AddBox()->GetUID();
+    const QUuid b = AddBox()->GetUID();
+    const auto batch = [&](const BatchSetPropertiesCommand::Values& values) {
+        return new BatchSetPropertiesCommand(&canvas, values, values);
+    };
+    const auto frames = [&](const QHash<QUuid, int>& values) {
+        return new BatchSetCurrentFrameCommand(&canvas, values, values);
+    };
+    const std::pair<QUndoCommand*, bool> commands[] = {
+        {new SetItemPropertyCommand(&canvas, a, "rating", 0, 1), false},
+        {new SetPropertyCommand(&canvas, a, "rating", 1, 2), false},
+        {new SetPropertyCommand(&canvas, a, "label", "", "x"), false},
+        {new GroupItemsCommand(&canvas, {a}, QUuid::createUuid()), false}, // Of the same id.
+        {batch({{a, {"rating", 1}}, {b, {"locked", true}}}), false},
+        {batch({{a, {"locked", true}}, {b, {"rating", 1}}}), false},
+        {frames({{a, 1}, {b, 1}}), false},
+        {frames({{a, 2}, {b, 2}}), true},
+        {frames({{a, 3}}), false},
+        {frames({{b, 3}}), false},
+    };
+    for (const auto& [command, merges] : commands) {
+        const int before = undoStack.count();
+        canvas.PushCommand(command);
+        EXPECT_EQ(undoStack.count() == before, merges) << before;
+    }
+}
+
+TEST_F(UndoCommands, AMoveMergedWithAResizeStillUndoesTheSize)
+{
+    const BaseRectItem* box = AddBox();
+    const QUuid uid = box->GetUID();
+    canvas.PushCommand(new SetItemTransformCommand(&canvas, uid, {}, Shift(5), true));
+    canvas.PushCommand(
+        new SetItemTransformCommand(&canvas, uid, Shift(5), Shift(5), true, box->rect(), {0, 0, 30, 20}));
+    canvas.PushCommand(new SetItemTransformCommand(&canvas, uid, Shift(5), Shift(9), true));
+
+    undoStack.undo();
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(0, 0, 100, 100));
+    undoStack.redo();
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(9, 0, 30, 20));
+}
+
+TEST_F(UndoCommands, AddingUsesTheGivenUidAndDropsUnknownTypes)
+{
+    BaseRectItem* other = AddBox();
+    Select({other});
+    const QJsonObject record = other->Serialize();
+    const QUuid quiet = QUuid::createUuid();
+    const QUuid selected = QUuid::createUuid();
+    const QSignalSpy modified(&canvas, &Canvas::sceneModified);
+
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, quiet, {{"type", "BaseRectItem"}}, false));
+    EXPECT_EQ(SelectedUids(), QSet{other->GetUID()});
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, selected, record, true));
+    EXPECT_EQ(SelectedUids(), QSet{selected});
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, QUuid::createUuid(), {{"type", "Hologram"}}, true));
+    EXPECT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(modified.count(), 2);
+    EXPECT_EQ(StackedUids(), QList({selected, quiet, other->GetUID()}));
+
+    undoStack.setIndex(0);
+    EXPECT_EQ(StackedUids(), QList{other->GetUID()});
+}
+
+TEST_F(UndoCommands, UndoingARandomRunOfEditsGivesBackTheBoardWithItsStacking)
+{
+    for (int i = 0; i < 20; ++i)
+        AddBox(QRectF(i * 10, 0, 100, 100));
+    const QJsonObject first = canvas.Serialize(false, false);
+
+    QRandomGenerator random(7);
+    for (int step = 0; step < 200; ++step) {
+        const QList<QUuid> uids = StackedUids();
+        const QUuid uid = uids[random.bounded(uids.size())];
+        const BaseRectItem* item = Find(uid);
+        const int kind = random.bounded(4);
+        if (kind == 0 && uids.size() > 5)
+            canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, uid));
+        else if (kind == 1)
+            canvas.PushCommand(new AddItemToCanvasCommand(&canvas, QUuid::createUuid(), item->Serialize(), true));
+        else if (kind == 2)
+            canvas.PushCommand(new SetItemZValueCommand(&canvas, uid, item->GetZ(), float(100 + random.bounded(2))));
+        else
+            canvas.PushCommand(new SetItemTransformCommand(&canvas, uid, item->sceneTransform(), Shift(step), true));
+    }
+    const QJsonObject last = canvas.Serialize(false, false);
+
+    undoStack.setIndex(0);
+    EXPECT_TRUE(canvas.Serialize(false, false) == first);
+    undoStack.setIndex(undoStack.count());
+    EXPECT_TRUE(canvas.Serialize(false, false) == last);
+}
