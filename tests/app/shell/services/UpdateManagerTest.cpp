@@ -1,0 +1,169 @@
+#include "app/shell/services/UpdateManager.h"
+
+#include "app/identifiers/Settings.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MiniPreferences.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QSettings>
+#include <QTimer>
+
+using hx::ui::widgets::MessageBoxDialog;
+
+class UpdateManagerTest : public testing::Test
+{
+protected:
+    UpdateManagerTest()
+    {
+        qputenv("TESSARY_UPDATE_URL", server.Url("/check").toEncoded());
+        server.Route("/check",
+                     [this](const auto&) { return test::HttpResponse{.body = QJsonDocument(response).toJson()}; });
+        server.Serve("/install.sh", installer);
+        QObject::connect(&user, &QTimer::timeout, [this] { AnswerBox(); });
+        user.start(1);
+    }
+
+    void AnswerBox()
+    {
+        auto* box = qobject_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QString text;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            text += label->text() + '\n';
+        boxes << text;
+        test::SaveScreenshot(box, QString("update-%1").arg(boxes.size()));
+        box->GetButton(answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst())->click();
+    }
+
+    /// Checks by hand, answers the boxes in turn and returns the text of the last.
+    QString CheckAndAnswer(const QList<QMessageBox::StandardButton>& buttons)
+    {
+        answers = buttons;
+        manager.CheckForUpdates(false);
+        EXPECT_TRUE(test::WaitUntil([this] { return answers.isEmpty(); }));
+        return boxes.value(boxes.size() - 1);
+    }
+
+    static QVariant LastCheck() { return QSettings().value("Updates/last_check_time"); }
+
+    const QString marker = test::ScratchPath("installed");
+    const QByteArray installer = "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+    test::HttpServer server;
+    QJsonObject response{
+        {"updateAvailable", true},
+        {"latestVersion", "1.4.0"},
+        {"releaseDate", "2027-01-15"},
+        {"installerUrl", server.Url("/install.sh").toString()},
+        {"installerSize", "1536"},
+        {"sha256", QString(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex())},
+        {"changelog", QJsonObject{{"newFeatures", QJsonArray{"Portals"}}, {"bugFixes", QJsonArray{"Saving"}}}},
+    };
+    test::MiniPreferences preferences{
+        Settings::Categories::SYSTEM,
+        {{Settings::System::AUTO_CHECK, true}, {Settings::System::CHECK_INTERVAL_DAYS, 1}}};
+    UpdateManager manager{&preferences};
+    QTimer user;
+    QList<QMessageBox::StandardButton> answers;
+    QStringList boxes;
+};
+
+TEST_F(UpdateManagerTest, OffersDownloadsVerifiesAndStartsTheInstaller)
+{
+    CheckAndAnswer({QMessageBox::Ok, QMessageBox::Yes});
+    EXPECT_TRUE(test::WaitUntil([&] { return QFile::exists(marker); }));
+
+    EXPECT_TRUE(boxes[0].contains("Release date: 2027-01-15 | Size: 1.5 KB"));
+    EXPECT_EQ(server.Requests()[0].headers["user-agent"], "Tessary/1.3.0");
+    EXPECT_EQ(QJsonDocument::fromJson(server.Requests()[0].body).object(),
+              (QJsonObject{{"currentVersion", "1.3.0"}, {"platform", "macos"}}));
+}
+
+TEST_F(UpdateManagerTest, KeepsAPostponedInstallerWhereOnlyTheUserCanReachIt)
+{
+    const QString text = CheckAndAnswer({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok});
+    const QFileInfo file(QDir::temp().filePath(test::ListFiles(QDir::tempPath()).value(0)));
+    EXPECT_TRUE(text.contains(file.filePath()));
+    EXPECT_FALSE(QFileInfo(file.path()).permissions() & (QFile::ExeGroup | QFile::ExeOther));
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(UpdateManagerTest, KeepsNothingOfAFailedDownload)
+{
+    response["sha256"] = "00";
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Verification Failed"));
+
+    server.Route("/install.sh", {.body = installer, .delivery = test::HttpResponse::EDelivery::Stalled});
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (auto* progress = qobject_cast<hx::ui::widgets::ProgressDialog*>(QApplication::activeModalWidget()))
+            progress->close();
+    });
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok, QMessageBox::Ok}).contains("Failed to download update"));
+    EXPECT_EQ(test::ListFiles(QDir::tempPath()), QStringList{});
+}
+
+TEST_F(UpdateManagerTest, OffersASkippedVersionAgainOnlyWhenItIsCritical)
+{
+    CheckAndAnswer({QMessageBox::Ignore});
+    QSettings().remove("Updates/last_check_time");
+    const QSignalSpy offers(&manager, &UpdateManager::updateAvailable);
+    manager.CheckForUpdates(true);
+    ASSERT_TRUE(test::WaitUntil([] { return LastCheck().isValid(); }));
+    EXPECT_EQ(offers.size(), 0);
+
+    response["critical"] = true;
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ignore}).contains("Critical Update"));
+}
+
+TEST_F(UpdateManagerTest, TellsOnlyAUserWhoAskedThatThereIsNothingToOffer)
+{
+    server.Serve("/garbage", "[]");
+    const std::pair<QUrl, const char*> cases[] = {
+        {{}, "not configured"},
+        {server.Url("/missing"), "Failed to check for updates: "},
+        {server.Url("/garbage"), "Received invalid response"},
+    };
+    for (const auto& [address, text] : cases) {
+        qputenv("TESSARY_UPDATE_URL", address.toEncoded());
+        boxes.clear();
+        const QSignalSpy failures(&manager, &UpdateManager::updateCheckFailed);
+        manager.CheckForUpdates(true);
+        ASSERT_TRUE(test::WaitUntil([&] { return !failures.isEmpty(); }));
+        EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok}).contains(text)) << text;
+        test::FlushEvents();
+        EXPECT_EQ(boxes.size(), 1) << text;
+    }
+    EXPECT_FALSE(LastCheck().isValid());
+
+    qputenv("TESSARY_UPDATE_URL", server.Url("/check").toEncoded());
+    response = {};
+    EXPECT_TRUE(CheckAndAnswer({QMessageBox::Ok}).contains("You have the latest version!"));
+}
+
+TEST_F(UpdateManagerTest, ChecksByItselfOnlyWhenAllowedAndDue)
+{
+    // Without an address a check fails on the spot, which shows whether one was made.
+    qunsetenv("TESSARY_UPDATE_URL");
+    const struct {
+        bool enabled;
+        int daysAgo;
+        int checks;
+    } cases[] = {{false, 9, 0}, {true, 2, 0}, {true, 5, 1}};
+    preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::CHECK_INTERVAL_DAYS, 5);
+    for (const auto& [enabled, daysAgo, checks] : cases) {
+        preferences.SetSettingValue(Settings::Categories::SYSTEM, Settings::System::AUTO_CHECK, enabled);
+        QSettings().setValue("Updates/last_check_time", QDateTime::currentDateTime().addDays(-daysAgo));
+        const QSignalSpy attempts(&manager, &UpdateManager::updateCheckFailed);
+        manager.ScheduleUpdateCheck(0);
+        test::FlushEvents();
+        EXPECT_EQ(attempts.size(), checks) << daysAgo;
+    }
+}
