@@ -1,0 +1,93 @@
+#include "framework/ui/widgets/color/ColorSwatches.h"
+
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+
+#include <QBoxLayout>
+#include <QSettings>
+
+#include <algorithm>
+#include <utility>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr char kCustomColorsKey[] = "ColorSwatches/CustomColors";
+
+} // namespace
+
+ColorSwatches::ColorSwatches(QWidget* parent, Qt::Orientation orientation)
+    : QWidget(parent)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    const QSizePolicy rowPolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setSizePolicy(horizontal ? rowPolicy : rowPolicy.transposed());
+    auto* buttons = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
+    buttons->setContentsMargins({});
+    Reset();
+}
+
+void ColorSwatches::SetColors(const QList<QColor>& colors)
+{
+    ClearLayout(layout());
+    m_buttons.clear();
+    for (int index = 0; index < colors.size(); ++index) {
+        auto* button = new ColorButton(colors[index], this);
+        button->SetResetActionVisible(m_isUserColors);
+        connect(button, &ColorButton::clicked, this,
+                [this, button, index] { emit colorSelected(button->GetColor(), index); });
+        connect(button, &ColorButton::resetToDefault, this, [this, index] { SaveCustomColor(index); });
+        m_buttons.append(button);
+        layout()->addWidget(button);
+    }
+    LoadCustomColors();
+}
+
+void ColorSwatches::Reset()
+{
+    SetColors({QColor(0x303638), QColor(0xf0c808), QColor(0x5d4b20), QColor(0x469374), QColor(0x9341b3),
+               QColor(0xe3427d), QColor(0xe68653), QColor(0xebe0b0), QColor(0xedfbba)});
+}
+
+void ColorSwatches::SetColor(int index, const QColor& color)
+{
+    if (index < 0 || index >= m_buttons.size())
+        return;
+    m_buttons[index]->SetColor(color);
+    SaveCustomColor(index);
+}
+
+void ColorSwatches::SetIsUserColors(bool isUserColors)
+{
+    m_isUserColors = isUserColors;
+    // A button's default colour is the invalid one, so "Reset" empties its slot.
+    for (ColorButton* button : std::as_const(m_buttons))
+        button->SetResetActionVisible(isUserColors);
+}
+
+void ColorSwatches::LoadCustomColors()
+{
+    if (!m_isUserColors)
+        return;
+    const QStringList saved = QSettings().value(kCustomColorsKey).toStringList();
+    for (qsizetype index = 0; index < std::min(saved.size(), m_buttons.size()); ++index) {
+        if (!saved[index].isEmpty())
+            m_buttons[index]->SetColor(QColor::fromString(saved[index]));
+    }
+}
+
+void ColorSwatches::SaveCustomColor(int index) const
+{
+    if (!m_isUserColors)
+        return;
+    // Only this slot: another row may have saved the others since this one was loaded.
+    QSettings settings;
+    QStringList saved = settings.value(kCustomColorsKey).toStringList();
+    saved.resize(std::max(saved.size(), m_buttons.size()));
+    const QColor color = m_buttons[index]->GetColor();
+    saved[index] = color.isValid() ? color.name() : QString();
+    settings.setValue(kCustomColorsKey, saved);
+    settings.sync();
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,81 @@
+#include "framework/ui/widgets/color/ColorSampler.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
+
+namespace {
+
+class ColorSampling : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setPalette(QPalette(Qt::red, Qt::red));
+        window.setGeometry(100, 100, 200, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void Start()
+    {
+        QCursor::setPos(window.mapToGlobal(QPoint(50, 50)));
+        log.clear();
+        sampler = new ColorSampler;
+        QObject::connect(sampler, &ColorSampler::colorChanged, [this](const QColor& color) { log << color.name(); });
+        QObject::connect(sampler, &ColorSampler::activatedByMouse, [this] { log << "mouse"; });
+        QObject::connect(sampler, &ColorSampler::activatedByKeyboard, [this] { log << "keyboard"; });
+        sampler->show();
+        ASSERT_TRUE(test::WaitUntil([this] { return sampler->GetLastColor() == Qt::red; }));
+    }
+
+    /// What the sampler reported before it went away.
+    QString Outcome()
+    {
+        EXPECT_TRUE(test::WaitUntil([this] { return sampler.isNull(); }));
+        EXPECT_FALSE(QApplication::overrideCursor());
+        return log.join(' ');
+    }
+
+    QWidget window;
+    QPointer<ColorSampler> sampler;
+    QStringList log;
+};
+
+TEST_F(ColorSampling, ClickAndReturnCommitOnceAndEscapeCancels)
+{
+    Start();
+    test::SaveScreenshot(sampler, "color-sampler");
+    sampler->SetCommitOnMouseButtonRelease();
+    QTest::mouseClick(&window, Qt::LeftButton);
+    EXPECT_EQ(Outcome(), "#ff0000 mouse");
+
+    Start();
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(QCursor::pos(), window.mapToGlobal(QPoint(51, 50)));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(Outcome(), "#ff0000 keyboard");
+
+    const QShortcut rival(
+        Qt::Key_Escape, &window, [this] { log << "shortcut"; }, Qt::ApplicationShortcut);
+    Start();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(Outcome(), "");
+}
+
+TEST_F(ColorSampling, CommitsOnlyWhenTheHeldKeyIsReallyReleased)
+{
+    Start();
+    sampler->SetCommitOnKeyRelease(true, Qt::Key_Space);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Space, {}, {}, true);
+    QApplication::sendEvent(&window, &repeated);
+    QTest::keyRelease(&window, Qt::Key_A);
+    EXPECT_TRUE(log.isEmpty());
+
+    QTest::keyRelease(&window, Qt::Key_Space);
+    EXPECT_EQ(Outcome(), "#ff0000 keyboard");
+}
+
+} // namespace
