@@ -1,0 +1,126 @@
+#include "framework/overlay/CompositionOverlayIcons.h"
+#include "framework/overlay/CompositionOverlayPickerDialog.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListView>
+#include <QSlider>
+#include <QTranslator>
+
+namespace hx::overlay {
+namespace {
+
+class OverlayPicker : public testing::Test
+{
+protected:
+    void Open(const CompositionOverlayConfig& config)
+    {
+        dialog.SetShowRemoveButton(!config.overlay_id.isEmpty());
+        dialog.SetInitialConfig(config);
+        dialog.resize(dialog.SuggestedSize());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    CompositionOverlayPickerDialog dialog;
+    QComboBox* categories = dialog.findChild<QComboBox*>();
+    QListView* grid = dialog.findChild<QListView*>();
+};
+
+TEST_F(OverlayPicker, ReturnsTheClickedOverlayAndParameters)
+{
+    Open({"golden_spiral", {}});
+    test::SaveScreenshot(&dialog, "overlay-picker");
+    QTest::keyClick(categories, Qt::Key_Down);
+    EXPECT_EQ(dialog.Config().overlay_id, "armature_14_line");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+
+    QTest::keyClick(dialog.findChild<QDoubleSpinBox*>(), Qt::Key_Up);
+    QTest::keyClick(dialog.findChild<QSlider*>(), Qt::Key_PageDown);
+    const auto toggles = dialog.findChildren<QCheckBox*>();
+    auto* fillColor = dialog.findChildren<ui::widgets::ColorButton*>().last();
+    EXPECT_FALSE(fillColor->isEnabled());
+    for (QCheckBox* toggle : {toggles.first(), toggles.last()})
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(10, toggle->height() / 2));
+
+    Click(fillColor);
+    ASSERT_TRUE(test::WaitUntil([] { return QApplication::activePopupWidget(); }));
+    QWidget* popup = QApplication::activePopupWidget();
+    qobject_cast<ui::widgets::ColorPicker*>(popup)->SetColor(Qt::red);
+    popup->close();
+    Click(dialog.GetButton(QMessageBox::Ok));
+
+    const CompositionOverlayConfig expected{
+        "rabatment",
+        {.line_thickness = 1.5f, .draw_fill = true, .fill_color = Qt::red, .opacity = 0.9f, .flip_y = true}};
+    EXPECT_TRUE(dialog.WasAccepted());
+    EXPECT_EQ(dialog.Config().ToJson(), expected.ToJson());
+}
+
+TEST_F(OverlayPicker, EachUseHasItsOwnOutcome)
+{
+    const CompositionOverlayConfig beyondTheControls{"root_3", {.line_thickness = 500, .opacity = 3}};
+    Open(beyondTheControls);
+    EXPECT_EQ(categories->currentText(), "Dynamic Symmetry");
+    EXPECT_EQ(dialog.Config(), beyondTheControls);
+    Click(dialog.GetButton(QMessageBox::Discard));
+    EXPECT_TRUE(dialog.WasRemoveRequested() && !dialog.WasAccepted());
+
+    for (const char* notOnOffer : {"", "unknown", "grid"}) {
+        Open({notOnOffer, {}});
+        EXPECT_EQ(grid->currentIndex().data().toString(), "Rule of Thirds");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible() || dialog.WasAccepted() || dialog.WasRemoveRequested());
+    }
+}
+
+TEST_F(OverlayPicker, FitsThePreviewToTheTarget)
+{
+    for (const auto& [target, content] :
+         {std::pair<QSizeF, QSize>{{100, 400}, {43, 170}}, {{1000, 1}, {340, 1}}, {{0, 50}, {272, 170}}}) {
+        dialog.SetTargetRect({{}, target});
+        EXPECT_EQ(dialog.TargetPreviewSize(), content);
+    }
+    EXPECT_EQ(dialog.SuggestedSize(), QSize(656, 518));
+}
+
+TEST_F(OverlayPicker, KeepsItsSelectionWhenTheLanguageChanges)
+{
+    struct Shouting : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char*, const char* text, const char*, int) const override
+        {
+            return QString(text).toUpper();
+        }
+    } translator;
+
+    Open({"root_3", {}});
+    QCoreApplication::installTranslator(&translator);
+    ASSERT_TRUE(test::WaitUntil([&] { return categories->currentText() == "DYNAMIC SYMMETRY"; }));
+    EXPECT_EQ(categories->count(), 3);
+    EXPECT_EQ(grid->currentIndex().data().toString(), "ROOT 3 RECTANGLE");
+    EXPECT_EQ(dialog.Config().overlay_id, "root_3");
+}
+
+TEST(OverlayIcons, EachSignHasItsOwnPicture)
+{
+    using enum CompositionOverlayActionSign;
+    QList<QImage> seen;
+    for (const auto sign : {None, Add, Remove, Next, Previous}) {
+        const QImage image = RenderCompositionOverlayActionIcon("rule_of_thirds", sign, {64, 64}).pixmap(64).toImage();
+        EXPECT_FALSE(seen.contains(image));
+        seen.append(image);
+        test::SaveScreenshot(image, QString("overlay-icon-%1").arg(int(sign)));
+    }
+}
+
+} // namespace
+} // namespace hx::overlay
