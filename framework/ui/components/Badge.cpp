@@ -46,7 +46,8 @@ void Badge::Draw(QPainter* painter, const QRect& rect, const QColor& color, bool
     fill.setAlpha(235);
     FillRoundedRect(painter, body, radius, fill);
     if (drawOutline)
-        DrawBorderedRect(painter, body, radius, Qt::NoBrush, WithAlphaF(outlineColor, outlineColor.alphaF() * 0.75f), 1);
+        DrawBorderedRect(painter, body, radius, Qt::NoBrush, WithAlphaF(outlineColor, outlineColor.alphaF() * 0.75f),
+                         1);
 
     painter->setFont(font);
     painter->setPen(IsLightColor(fill) ? QColor(0, 0, 0, 230) : QColor(255, 255, 255, 245));

@@ -105,7 +105,8 @@ void CustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     setupPainter(painter);
     switch (element) {
     case PE_FrameGroupBox:
-        return DrawBorderedRect(painter, option->rect, ThemeMetric(BUTTON, CORNER_RADIUS), ThemeColor(BACKGROUND), {}, 0);
+        return DrawBorderedRect(painter, option->rect, ThemeMetric(BUTTON, CORNER_RADIUS), ThemeColor(BACKGROUND), {},
+                                0);
     case PE_FrameMenu:
     case PE_PanelMenu:
         return DrawMenuPanel(*option, painter, widget);

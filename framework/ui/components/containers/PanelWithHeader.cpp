@@ -131,7 +131,7 @@ void PanelWithHeader::paintEvent(QPaintEvent* event)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRect buttons = m_self->windowButtons->geometry();
     // Where the window buttons lead the row, icon and title start behind them instead of underneath.
-    int left = buttons.left() <= kHeaderLeftPx ? buttons.right() + m_self->header->spacing() : kHeaderLeftPx;
+    int left = buttons.center().x() < width() / 2 ? buttons.right() + m_self->header->spacing() : kHeaderLeftPx;
 
     if (m_self->drawIcon && !m_self->icon.isNull() && !platform::kIsMacOS) {
         const QRect iconRect(QPoint(left, buttons.top()), QPoint(left + kHeaderIconWidthPx, buttons.bottom()));
