@@ -1,0 +1,114 @@
+#include "framework/ui/components/inputs/EnumDropdown.h"
+#include "framework/ui/components/inputs/SearchLineEdit.h"
+#include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "tests/support/Testing.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace hx::ui::components {
+namespace {
+
+/// One notch up; returns whether the widget kept the event.
+bool WheelUp(QWidget& widget)
+{
+    QWheelEvent event({5, 5}, {5, 5}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &event);
+    return event.isAccepted();
+}
+
+} // namespace
+
+TEST(Slider, JumpsToThePointerAndFollowsIt)
+{
+    Slider slider;
+    slider.setRange(0, 100);
+    slider.resize(102, 24);
+    slider.show();
+
+    QTest::mousePress(&slider, Qt::LeftButton, {}, {76, 10});
+    EXPECT_EQ(slider.value(), 75);
+    QTest::mouseMove(&slider, {500, 10});
+    EXPECT_EQ(slider.value(), 100);
+    QTest::mouseRelease(&slider, Qt::LeftButton);
+    EXPECT_FALSE(slider.isSliderDown());
+
+    slider.setOrientation(Qt::Vertical);
+    slider.resize(24, 102);
+    EXPECT_FLOAT_EQ(slider.PixelPositionToRangeValue({10, 76}), 25);
+}
+
+TEST(Slider, NormalizesSoundly)
+{
+    Slider slider;
+    slider.setRange(0, 200);
+    slider.setInvertedAppearance(true);
+    slider.SetValueNormalized(0.25f);
+    EXPECT_EQ(slider.value(), 150);
+    EXPECT_FLOAT_EQ(slider.GetValueNormalized(), 0.25f);
+    slider.SetValueNormalized(NAN);
+    EXPECT_EQ(slider.value(), 200);
+
+    slider.setRange(0, 0);
+    EXPECT_FALSE(std::isnan(slider.GetValueNormalized()));
+}
+
+TEST(WheelPolicy, AFieldLetsThePageScrollUntilItIsInUse)
+{
+    QWidget page;
+    auto* other = new QLineEdit(&page);
+    auto* spinBox = new SpinBox(&page);
+    spinBox->setValue(5);
+    spinBox->SetIgnoreWheelScroll(true);
+    spinBox->SetWheelScrollInverted(true);
+    other->setFocus();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page, test::kDefaultTimeoutMs));
+
+    EXPECT_FALSE(WheelUp(*spinBox));
+    EXPECT_EQ(spinBox->value(), 5);
+    spinBox->setFocus();
+    EXPECT_TRUE(WheelUp(*spinBox));
+    EXPECT_EQ(spinBox->value(), 4);
+}
+
+TEST(EnumDropdown, ListsNamesWithTheirValues)
+{
+    EnumDropdown positions(QMetaEnum::fromType<EMenuPopupPosition>());
+    EXPECT_EQ(positions.itemText(1), "To The Left Of The Pointer");
+    EXPECT_EQ(EnumDropdown(QMetaEnum::fromType<EBorderWidth>()).itemData(4).toInt(), 8);
+}
+
+TEST(SearchLineEdit, EscapeEmptiesItAndGivesUpTheFocus)
+{
+    SearchLineEdit search;
+    search.show();
+    QLineEdit* edit = search.GetLineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "grid");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(search.focusWidget(), nullptr);
+}
+
+TEST(TextEdit, ReturnKeepsTheFormattingAndRespectsReadOnly)
+{
+    widgets::TextEdit edit;
+    edit.setAlignment(Qt::AlignHCenter);
+    edit.setFontWeight(QFont::Bold);
+    QTest::keyClick(&edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.document()->blockCount(), 3);
+    EXPECT_EQ(edit.alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(edit.fontWeight(), QFont::Bold);
+
+    edit.setReadOnly(true);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.document()->blockCount(), 3);
+}
+
+} // namespace hx::ui::components

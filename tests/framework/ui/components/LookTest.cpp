@@ -1,0 +1,210 @@
+#include "framework/ui/components/Badge.h"
+#include "framework/ui/components/buttons/ButtonGroup.h"
+#include "framework/ui/components/buttons/CategoryList.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/components/containers/CollapsibleGroup.h"
+#include "framework/ui/components/containers/PanelWithHeader.h"
+#include "framework/ui/components/containers/Separator.h"
+#include "framework/ui/components/inputs/DoubleSpinBox.h"
+#include "framework/ui/components/inputs/EnumDropdown.h"
+#include "framework/ui/components/inputs/FontDropdown.h"
+#include "framework/ui/components/inputs/SearchLineEdit.h"
+#include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "tests/support/Testing.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStyleOptionSlider>
+
+namespace hx::ui::components {
+namespace {
+
+QString ColorAt(QWidget& widget, int x, int y)
+{
+    return widget.grab().toImage().pixelColor(x, y).name();
+}
+
+int CountPixels(const QImage& image, const std::function<bool(const QColor&)>& matches)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += matches(image.pixelColor(x, y));
+    }
+    return count;
+}
+
+void AddRow(QBoxLayout* column, std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    row->addStretch();
+    column->addLayout(row);
+}
+
+template <typename Kind>
+void AddButtonStates(QBoxLayout* column)
+{
+    const QStringList names = {"Normal", "Checked", "Disabled", "Checked, disabled"};
+    QList<QWidget*> buttons;
+    for (const QString& name : names) {
+        auto* button = new Kind(name);
+        button->setCheckable(true);
+        button->setChecked(name.contains("Checked"));
+        button->setDisabled(name.contains("isabled"));
+        button->setProperty("corner_shortcut", name == "Normal" ? "N" : "");
+        buttons << button;
+    }
+    AddRow(column, {buttons[0], buttons[1], buttons[2], buttons[3]});
+}
+
+void AddButtons(QBoxLayout* column)
+{
+    AddButtonStates<Button>(column);
+    AddButtonStates<Toggle>(column);
+    AddButtonStates<QCheckBox>(column);
+
+    auto* icon = new IconButton(":/resources/icons/search.svg");
+    icon->SetCornerText("3");
+    auto* underlined = new widgets::ColorButton(QColor(Qt::yellow));
+    underlined->SetDrawMode(widgets::ColorButton::CustomIcon);
+    underlined->SetIcon(":/resources/icons/backspace.svg");
+    auto* badge = new Badge;
+    badge->SetBadgeText("Badge");
+    auto* segments = new ButtonGroup;
+    for (const char* label : {"Small", "Medium", "Large"})
+        segments->AddButton(label);
+    segments->ResetToDefault();
+    AddRow(column, {icon, new widgets::ColorButton(QColor(Qt::red)), new widgets::ColorButton(QColor(0, 160, 255, 90)),
+                    new widgets::ColorButton(QColor()), underlined, badge, segments});
+}
+
+void AddFields(QBoxLayout* column)
+{
+    auto* search = new SearchLineEdit;
+    search->GetLineEdit()->setText("Search");
+    AddRow(column, {search, new QLineEdit("Plain line edit")});
+    AddRow(column,
+           {new SpinBox, new DoubleSpinBox, new EnumDropdown(QMetaEnum::fromType<EUIElementSize>()), new FontDropdown});
+
+    auto* captioned = new Slider;
+    captioned->SetStaticText("Opacity");
+    captioned->setValue(50);
+    column->addWidget(captioned);
+    auto* seek = new Slider;
+    seek->setValue(30);
+    seek->SetBackgroundRenderingPolicy(BG_USE_CUSTOM_DELEGATE);
+    seek->SetBackgroundRenderDelegate([](Slider* slider, QPainter* painter, QStyleOptionSlider* option, const QRect&) {
+        Slider::DrawFilledTrack(painter, option, slider, 8, true, 0.5f, 0.8f);
+    });
+    column->addWidget(seek);
+
+    auto* progress = new QProgressBar;
+    progress->setValue(35);
+    column->addWidget(progress);
+    auto* text = new widgets::TextEdit;
+    text->setPlainText(QString("A line of text\n").repeated(20));
+    column->addWidget(text, 1);
+}
+
+QWidget* MakePanel()
+{
+    auto* panel = new PanelWithHeader;
+    panel->setMinimumWidth(260);
+    panel->SetHeaderTitle("Panel");
+    panel->SetHeaderIcon(":/resources/icons/search.svg");
+    panel->SetDrawTitle(true);
+    panel->SetDrawIcon(true);
+
+    auto* group = new widgets::CollapsibleGroup;
+    group->SetTitle("Group");
+    group->GetContentLayout()->addWidget(new Toggle("Inside"));
+    auto* categories = new CategoryList;
+    for (const char* name : {"Appearance", "Files", "Input"})
+        categories->AddButton(name);
+    categories->ResetToDefault();
+
+    panel->layout()->addWidget(group);
+    panel->layout()->addWidget(CreateHorizontalSeparator());
+    panel->layout()->addWidget(categories);
+    return panel;
+}
+
+} // namespace
+
+TEST(Look, EveryComponentTakesAChangedColorAtItsNextPaint)
+{
+    QWidget gallery;
+    auto* columns = new QHBoxLayout(&gallery);
+    auto* column = new QVBoxLayout;
+    columns->addLayout(column);
+    columns->addWidget(MakePanel());
+    AddButtons(column);
+    AddFields(column);
+    gallery.show();
+    test::SaveScreenshot(&gallery, "components");
+
+    const auto isOldPrimary = [old = ThemeColor(PRIMARY).rgb()](const QColor& color) { return color.rgb() == old; };
+    EXPECT_GT(CountPixels(gallery.grab().toImage(), isOldPrimary), 0);
+    ThemeManager::Get()->SetColor(PRIMARY, Qt::green);
+    EXPECT_EQ(CountPixels(gallery.grab().toImage(), isOldPrimary), 0);
+}
+
+TEST(Look, ButtonFaceFollowsRoleAndState)
+{
+    Button button;
+    button.resize(60, 30);
+    button.GetUIComponent()->SetRole(DANGER);
+    EXPECT_EQ(ColorAt(button, 30, 15), ThemeColor(DANGER).name());
+    button.setDown(true);
+    EXPECT_EQ(ColorAt(button, 30, 15), ThemeColor(DANGER).darker(115).name());
+}
+
+TEST(Look, SliderFillsUpToItsValue)
+{
+    Slider slider;
+    slider.resize(100, 24);
+    const struct {
+        int value;
+        ERole left, right;
+    } cases[] = {{0, BACKGROUND_LIGHT, BACKGROUND_LIGHT}, {50, PRIMARY, BACKGROUND_LIGHT}, {99, PRIMARY, PRIMARY}};
+    for (const auto& [value, left, right] : cases) {
+        slider.setValue(value);
+        EXPECT_EQ(ColorAt(slider, 0, 12), ThemeColor(left).name()) << value;
+        EXPECT_EQ(ColorAt(slider, 99, 12), ThemeColor(right).name()) << value;
+    }
+}
+
+TEST(Look, MenusAreRoundedAndMarkEnabledDestructiveItems)
+{
+    ThemeManager::Get()->SetColor(DANGER, Qt::red);
+    QMenu menu;
+    QAction* find = menu.addAction(QIcon(":/resources/icons/search.svg"), "&Find in all boards");
+    find->setShortcut(QKeySequence("Ctrl+Shift+F"));
+    menu.addSection("Arrange");
+    menu.addMenu("Align")->addAction("Left");
+    menu.addSeparator();
+    QAction* remove = menu.addAction("Delete");
+    remove->setProperty("action_destructive", true);
+    menu.popup({});
+    menu.setActiveAction(find);
+    test::SaveScreenshot(&menu, "menu");
+
+    const auto redPixels = [&] {
+        return CountPixels(menu.grab().toImage(), [](const QColor& c) { return c.red() > 200 && c.green() < 40; });
+    };
+    EXPECT_EQ(menu.grab().toImage().pixelColor(0, 0).alpha(), 0);
+    EXPECT_GT(redPixels(), 0);
+    remove->setEnabled(false);
+    EXPECT_EQ(redPixels(), 0);
+}
+
+} // namespace hx::ui::components

@@ -1,0 +1,75 @@
+#include "framework/ui/theme/CachedPixmaps.h"
+#include "framework/ui/theme/SvgRendererFactory.h"
+#include "tests/support/Testing.h"
+
+namespace hx::ui {
+namespace {
+
+/// Blue in its top-left quarter and transparent elsewhere.
+QString WriteQuarterIcon()
+{
+    return test::WriteFile("quarter.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">
+                                             <rect width="4" height="4" fill="blue"/></svg>)");
+}
+
+} // namespace
+
+TEST(SvgRendererFactory, DifferentRequestsNeverShareAPixmap)
+{
+    const QString path = WriteQuarterIcon();
+    const struct {
+        QColor tint;
+        float rotation;
+        QPoint painted;
+        QColor expected;
+    } cases[] = {
+        {QColor(1, 23, 4), 0, {1, 1}, QColor(1, 23, 4)},
+        {QColor(12, 3, 4), 0, {1, 1}, QColor(12, 3, 4)},
+        {QColor(12, 3, 4), 90, {6, 1}, QColor(12, 3, 4)},
+        {QColor(), 0, {1, 1}, Qt::blue},
+    };
+    for (const auto& [tint, rotation, painted, expected] : cases) {
+        const QImage image = SvgRendererFactory::Get()->RenderToPixmap(path, tint, {}, rotation).toImage();
+        EXPECT_EQ(image.pixelColor(painted), expected);
+        EXPECT_EQ(image.pixelColor(6, 6).alpha(), 0);
+    }
+}
+
+TEST(SvgRendererFactory, RendersOnceUnlessForced)
+{
+    SvgRendererFactory factory;
+    const QString path = WriteQuarterIcon();
+    const qint64 first = factory.RenderToPixmap(path).cacheKey();
+    EXPECT_EQ(factory.RenderToPixmap(path).cacheKey(), first);
+
+    const qint64 forced = factory.RenderToPixmap(path, {}, {}, 0, true).cacheKey();
+    EXPECT_NE(forced, first);
+    EXPECT_EQ(factory.RenderToPixmap(path).cacheKey(), forced);
+
+    EXPECT_TRUE(factory.RenderToPixmap(test::ScratchPath("missing.svg")).isNull());
+    EXPECT_TRUE(factory.RenderToPixmap(test::WriteFile("broken.svg", "not svg")).isNull());
+}
+
+TEST(SvgRendererFactory, ReplacesARendererThatDiedWithItsParent)
+{
+    SvgRendererFactory factory;
+    const QString path = WriteQuarterIcon();
+    {
+        QObject parent;
+        factory.GetRenderer(path, &parent);
+    }
+    EXPECT_EQ(factory.GetRenderer(path)->parent(), qApp);
+}
+
+TEST(CheckerPixmap, IsCachedByCellSizeUnlessForced)
+{
+    const QImage tile = GetCheckerPixmap(8, Qt::gray, Qt::white).toImage();
+    EXPECT_EQ(tile.size(), QSize(16, 16));
+    EXPECT_EQ(tile.pixelColor(8, 8), QColor(Qt::white));
+    EXPECT_EQ(tile.pixelColor(8, 7), QColor(Qt::gray));
+
+    EXPECT_EQ(GetCheckerPixmap(8, Qt::red, Qt::blue).toImage(), tile);
+    EXPECT_EQ(GetCheckerPixmap(8, Qt::red, Qt::blue, true).toImage().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+} // namespace hx::ui

@@ -1,0 +1,79 @@
+#include "framework/ui/UiHelpers.h"
+
+#include "tests/support/Testing.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace hx::ui {
+
+TEST(UiHelpers, TextColorFollowsLuminanceNotAlpha)
+{
+    EXPECT_EQ(GetTextColorFor(QColor(0x80, 0x80, 0x80, 0)), QColor(Qt::black));
+    EXPECT_EQ(GetTextColorFor(QColor(0x73, 0x73, 0x73)), QColor(Qt::white));
+}
+
+TEST(UiHelpers, SaturateClampsItsAmountAndKeepsTheSpec)
+{
+    const QColor color = QColor::fromHslF(0.5f, 0.25f, 0.5f).toRgb();
+    EXPECT_NEAR(saturate(color, 150).hslSaturationF(), 0.5, 0.01);
+    EXPECT_EQ(saturate(color, -100).hslSaturation(), 0);
+    EXPECT_EQ(saturate(color, 10).spec(), QColor::Rgb);
+    EXPECT_EQ(saturate_fast(Qt::gray, 10).rgb(), QColor(Qt::gray).toHsl().rgb());
+}
+
+TEST(UiHelpers, FillsTheFieldStyleSheet)
+{
+    EXPECT_EQ(GetFocusBorderStyleSheet("QLineEdit", 2),
+              "QLineEdit { border-style: solid; border-radius: 4px; background-color: #111111; border-width: 2px; "
+              "border-color: rgb(71, 71, 71); } QLineEdit:focus { border-style: solid; border-radius: 4px; "
+              "border-width: 2px; border-color: rgb(124, 181, 238); }");
+}
+
+TEST(UiHelpers, ClearLayoutRetiresNestedWidgets)
+{
+    QWidget root;
+    auto* outer = new QVBoxLayout(&root);
+    auto* nested = new QVBoxLayout;
+    const QPointer<QWidget> direct = new QWidget, inNested = new QWidget;
+    outer->addWidget(direct);
+    outer->addLayout(nested);
+    outer->addStretch();
+    nested->addWidget(inNested);
+    root.show();
+
+    ClearLayout(outer);
+    EXPECT_EQ(outer->count(), 0);
+    ASSERT_TRUE(direct && inNested) << "a widget may be clearing the layout from one of its own signals";
+    EXPECT_TRUE(direct->isHidden() && inNested->isHidden());
+
+    test::FlushEvents();
+    EXPECT_FALSE(direct || inNested);
+}
+
+TEST(UiHelpers, PopupsOpenAboveElseBelowAndStayOnScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(200, 100);
+    EXPECT_EQ(FindSafePopupPosition(screen.center(), size, 10).bottom(), screen.center().y() - 10);
+    EXPECT_EQ(FindSafePopupPosition(screen.topLeft() + QPoint(300, 20), size, 10).top(), screen.top() + 30);
+
+    for (const QSize popup : {size, QSize(200, screen.height() * 3 / 4)}) {
+        for (const QPoint anchor : {screen.topLeft(), screen.topRight(), screen.bottomRight(), screen.center()})
+            EXPECT_TRUE(screen.contains(FindSafePopupPosition(anchor, popup, 10))) << anchor.x() << ',' << anchor.y();
+    }
+}
+
+TEST(UiHelpers, MakesDisplayNames)
+{
+    EXPECT_EQ(UpperCamelCaseToDisplayName("toHTML"), "To H T M L");
+    EXPECT_EQ(UpperCamelCaseToDisplayName(""), "");
+    EXPECT_EQ(UpperCaseToDisplayName("MAX_ROLE", "_"), "Max role");
+    EXPECT_EQ(RoleToString(INFO), "Info");
+    EXPECT_EQ(RoleToString(MAX_ROLE), "Unknown");
+}
+
+} // namespace hx::ui
