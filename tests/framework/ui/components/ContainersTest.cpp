@@ -31,7 +31,6 @@ protected:
     Panel panel{&window};
 };
 
-
 TEST_F(EdgePanel, SnapsToTheEdgesThatItIsNear)
 {
     EXPECT_EQ(SnappedFrom({470, 300}), QPoint(490, 300));
