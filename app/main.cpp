@@ -1,11 +1,12 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/TessaryApplication.h"
+#include "app/shell/AccessibilityGuard.h"
+#include "app/shell/ProcessSetup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessary"));
-    window.show();
-    return QApplication::exec();
+    PrepareProcess();
+    TessaryApplication application(argc, argv);
+    const AccessibilityGuard accessibilityGuard(&application);
+    application.Initialize();
+    return application.Run();
 }

@@ -1,6 +1,8 @@
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
+
 TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
 {
     test::RunningProgram program;
@@ -8,5 +10,6 @@ TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
     test::SaveScreenshot(program.Screenshot(), "start-up");
 
     EXPECT_EQ(program.Quit(), 0) << program.Log();
+    EXPECT_TRUE(QDir::home().exists("Quorvant/Tessary/Projects"));
     EXPECT_EQ(test::ListFiles("."), QStringList()) << "nothing belongs in the working directory";
 }

@@ -1,12 +1,17 @@
 #include "tests/support/TestApplication.h"
 
-#include <QApplication>
+#include "app/TessaryApplication.h"
+#include "app/shell/ProcessSetup.h"
 
 namespace test {
 
+// Everything but the splash and the main window: a test that needs a BoardWindow builds its own.
 std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
 {
-    return std::make_unique<QApplication>(argc, argv);
+    PrepareProcess();
+    auto application = std::make_unique<TessaryApplication>(argc, argv);
+    application->InitializeServices();
+    return application;
 }
 
 } // namespace test

@@ -1,0 +1,50 @@
+#include "app/TessaryApplication.h"
+
+#include "app/shell/ProcessSetup.h"
+#include "tests/support/Testing.h"
+
+#include <QScreen>
+
+namespace {
+
+QList<QWidget*> VisibleSplashes()
+{
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    windows.removeIf([](const QWidget* w) { return w->windowType() != Qt::SplashScreen || !w->isVisible(); });
+    return windows;
+}
+
+} // namespace
+
+TEST(Application, ShowsOneCentredSplashUntilItIsClosed)
+{
+    TessaryApplication* application = TessaryApplication::Get();
+    application->ShowStartupSplash();
+    application->ShowStartupSplash();
+    ASSERT_EQ(VisibleSplashes().size(), 1);
+    QWidget* splash = VisibleSplashes().first();
+    EXPECT_EQ(splash->pos() + splash->rect().center(), QApplication::primaryScreen()->availableGeometry().center());
+    test::SaveScreenshot(splash, "splash");
+
+    application->CloseStartupSplash();
+    application->CloseStartupSplash();
+    EXPECT_TRUE(VisibleSplashes().isEmpty());
+    EXPECT_EQ(application->Run(), 1) << "there is no main window";
+}
+
+TEST(Application, KeepsDecodingChoicesOfTheEnvironment)
+{
+    qputenv("QT_DISABLE_HW_TEXTURES_CONVERSION", "");
+    qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "vaapi");
+    PrepareProcess();
+    EXPECT_EQ(qgetenv("QT_DISABLE_HW_TEXTURES_CONVERSION"), "1");
+    EXPECT_EQ(qgetenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"), "vaapi");
+}
+
+TEST(Application, LogDropsOnlyKnownNoise)
+{
+    testing::internal::CaptureStderr();
+    qWarning("style: QCssParser::parseHexColor: unknown colour");
+    qWarning("qcssparser::parsehexcolor");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "qcssparser::parsehexcolor\n");
+}

@@ -1,0 +1,122 @@
+#include "app/identifiers/Settings.h"
+#include "app/shell/Notifications.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/notifications/NotificationTray.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "tests/support/Testing.h"
+
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+void ChangePreference(const QString& category, const QString& key, const QVariant& value)
+{
+    hx::ui::UserPreferences::Get()->SetSettingValue(category, key, value);
+}
+
+void ExpectEditable(const hx::ui::SettingItem& setting)
+{
+    EXPECT_FALSE(setting.Name().isEmpty());
+    if (setting.IsVisible() && (setting.DataType() == "int" || setting.DataType() == "float")) {
+        EXPECT_LT(setting.GetUIMinValue().toDouble(), setting.GetUIMaxValue().toDouble());
+        EXPECT_LE(setting.GetUIMinValue().toDouble(), setting.DefaultValue().toDouble());
+        EXPECT_GE(setting.GetUIMaxValue().toDouble(), setting.DefaultValue().toDouble());
+    }
+    // The preference tree takes an enumerator's value for its index.
+    const QMetaEnum choices = setting.GetMetaEnum();
+    for (int index = 0; choices.isValid() && index < choices.keyCount(); ++index)
+        EXPECT_EQ(choices.value(index), index);
+}
+
+} // namespace
+
+TEST(PreferenceSchema, FirstStartStoresEveryDefaultAndNoSecret)
+{
+    const auto preferences = hx::ui::UserPreferences::Get();
+    const QSettings file = preferences->GetUserSettings();
+    EXPECT_TRUE(file.fileName().endsWith("/Quorvant/Tessary/tessary.ini")) << file.fileName();
+
+    QStringList notStored;
+    for (const hx::ui::SettingsCategory* category : preferences->Categories()) {
+        for (const hx::ui::SettingItem* setting : category->Settings()) {
+            const QString path = category->id() + '/' + setting->Key();
+            SCOPED_TRACE(qPrintable(path));
+            EXPECT_EQ(category->GetSetting(setting->Key()), setting) << "the key is used twice";
+            ExpectEditable(*setting);
+
+            QVariant loaded = setting->Value();
+            EXPECT_TRUE(loaded.convert(setting->DefaultValue().metaType()) || loaded.isNull());
+            EXPECT_EQ(loaded, setting->DefaultValue());
+            if (!file.contains(path))
+                notStored.append(path);
+        }
+    }
+    EXPECT_EQ(notStored, (QStringList{"scripting/mcp_token", "scripting/mcp_vision_api_key"}));
+    EXPECT_EQ(file.value("performance/image_sampling_type"), "Billinear");
+    EXPECT_EQ(file.value("input/double_click_action"), "FocusOnItem");
+}
+
+TEST(PreferenceSchema, MenusOpenOnThePreferredSide)
+{
+    QMenu before;
+    before.ensurePolished();
+    EXPECT_EQ(before.layoutDirection(), Qt::LeftToRight);
+
+    ChangePreference(Settings::Categories::WINDOW, Settings::Window::CONTEXT_MENU_POSITION, "ToTheLeftOfThePointer");
+    QMenu after;
+    after.ensurePolished();
+    EXPECT_EQ(before.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(after.layoutDirection(), Qt::RightToLeft);
+}
+
+TEST(PreferenceSchema, WheelInversionReachesOldAndNewSliders)
+{
+    hx::ui::components::Slider before;
+    before.ensurePolished();
+    EXPECT_FALSE(before.IsWheelScrollInverted());
+
+    ChangePreference(Settings::Categories::INPUT, Settings::Input::INVERT_SLIDER_MOUSE_SCROLL, true);
+    hx::ui::components::Slider after;
+    after.ensurePolished();
+    EXPECT_TRUE(before.IsWheelScrollInverted());
+    EXPECT_TRUE(after.IsWheelScrollInverted());
+}
+
+TEST(PreferenceSchema, AppearanceChangesApplyAtOnce)
+{
+    const QSignalSpy redraws(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified);
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, "Checker");
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SEEK_SLIDER_SIZE, "Large");
+    EXPECT_EQ(redraws.count(), 2);
+
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SHOW_MENU_ICONS, false);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+}
+
+TEST(PreferenceSchema, ASwitchSilencesOnlyItsOwnNotifications)
+{
+    QWidget window;
+    window.show();
+    ChangePreference(Settings::Categories::NOTIFICATIONS, Settings::Notifications::DOWNLOAD, false);
+
+    const struct {
+        QString group;
+        bool force;
+        bool shown;
+    } cases[] = {
+        {"download", false, false},  {"download", true, true}, {"media_editing", false, true},
+        {"ai_editing", false, true}, {"", false, true},
+    };
+    for (const auto& [group, force, shown] : cases) {
+        hx::ui::NotificationData data;
+        data.id = "test " + group;
+        data.group = group;
+        ShowNotification(&window, data, force);
+        EXPECT_EQ(hx::ui::widgets::NotificationTray::Instance()->Contains(data.id), shown) << group;
+    }
+}
