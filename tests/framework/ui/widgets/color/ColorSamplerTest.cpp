@@ -1,4 +1,6 @@
 #include "framework/ui/widgets/color/ColorSampler.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
@@ -76,6 +78,27 @@ TEST_F(ColorSampling, CommitsOnlyWhenTheHeldKeyIsReallyReleased)
 
     QTest::keyRelease(&window, Qt::Key_Space);
     EXPECT_EQ(Outcome(), "#ff0000 keyboard");
+}
+
+TEST_F(ColorSampling, FeedsTheColorPopupWithoutClosingIt)
+{
+    const auto record = [this](const QColor& color) { log << color.name(); };
+    hx::ui::widgets::ColorPicker::SpawnAsPopupAtSafePosition(&window, {600, 500}, 8, record, Qt::blue);
+    ASSERT_TRUE(test::WaitUntil([] { return QApplication::activePopupWidget(); }));
+    const QWidget* popup = QApplication::activePopupWidget();
+    QTest::mouseClick(popup->findChild<hx::ui::components::IconButton*>({}, Qt::FindDirectChildrenOnly),
+                      Qt::LeftButton);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* started = qobject_cast<ColorSampler*>(widget))
+            sampler = started;
+    }
+    ASSERT_TRUE(sampler);
+
+    QCursor::setPos(window.mapToGlobal(QPoint(50, 50)));
+    ASSERT_TRUE(test::WaitUntil([this] { return sampler->GetLastColor() == Qt::red; }));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, {50, 50});
+    EXPECT_EQ(Outcome(), "#ff0000");
+    EXPECT_TRUE(popup->isVisible());
 }
 
 } // namespace
