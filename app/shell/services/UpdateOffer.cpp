@@ -68,7 +68,9 @@ void AddDescription(const UpdateInfo& info, QWidget* content, QVBoxLayout* layou
     layout->addWidget(details);
 
     layout->addSpacing(kChangeLogGapPx);
-    layout->addWidget(new QLabel(QStringLiteral("<b>%1:</b>").arg(UpdateManager::tr("What's New")), content));
+    auto* caption = new QLabel(QStringLiteral("<b>%1:</b>").arg(UpdateManager::tr("What's New")), content);
+    caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(caption);
 
     auto* changeLog = new QTextEdit(content);
     changeLog->setReadOnly(true);
