@@ -25,7 +25,6 @@ namespace {
 constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
 constexpr int kMaxLoaderThreads = 4;
 constexpr int kMaxPendingLoads = 256;
-constexpr int kMaxMemoisedPaths = 20'000;
 constexpr qint64 kFirstRetryDelayMs = 1000;
 constexpr qint64 kMaxRetryDelayMs = 60'000;
 
@@ -40,6 +39,12 @@ QString CacheKeyAtLevel(const ImageDiskLodCache::Request& request, int level)
         .arg(request.sourcePath, QString::number(request.sourceMtimeSecs), QString::number(level),
              QString::number(int{request.grayscale}), QString::number(request.pageIndex),
              QString::number(request.scaleKey));
+}
+
+QString EntryKey(const ImageDiskLodCache::Request& request, int level)
+{
+    const QString& key = request.levelKeys[level];
+    return key.isEmpty() ? CacheKeyAtLevel(request, level) : key;
 }
 
 ImageDiskLodCache::Request RequestForPage(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale,
@@ -72,7 +77,7 @@ QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
 
 } // namespace
 
-/// Workers share only the disk tier with the GUI thread, so the rest needs no lock. Entries are known by disk path.
+/// Workers share only the disk tier with the GUI thread, so the rest needs no lock. Entries are known by their key.
 struct ImageDiskLodCache::Self {
     struct Waiter {
         quintptr requester = 0;
@@ -84,7 +89,7 @@ struct ImageDiskLodCache::Self {
 
     struct PendingLoad {
         Request request;
-        QString diskPath;
+        QString key;
     };
 
     struct Failure {
@@ -104,7 +109,6 @@ struct ImageDiskLodCache::Self {
     LodMemoryTier memory;
     std::shared_ptr<LodDiskTier> disk = std::make_shared<LodDiskTier>();
     QString customCacheDir;
-    QHash<QString, QString> diskPathByKey;
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
@@ -144,36 +148,36 @@ QSharedPointer<QPixmap> ImageDiskLodCache::AcquireOrRequest(const Request& reque
 {
     if (request.sourcePath.isEmpty())
         return {};
-    const QString diskPath = DiskPathForRequest(request);
-    if (QSharedPointer<QPixmap> hit = self->memory.Find(diskPath))
+    const QString key = EntryKey(request, ClampLod(request.level));
+    if (QSharedPointer<QPixmap> hit = self->memory.Find(key))
         return hit;
 
     QSharedPointer<QPixmap> fallback = FindFallbackInMemory(request);
-    ScheduleRequestIfNeeded(request, diskPath, std::move(onReady));
+    ScheduleRequestIfNeeded(request, key, std::move(onReady));
     return fallback;
 }
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
 {
     for (const int level : kFallbackOrder[ClampLod(request.level)]) {
-        const QString diskPath = DiskPathForLevel(request, level);
-        if (QSharedPointer<QPixmap> pixmap = self->memory.Find(diskPath))
+        const QString key = EntryKey(request, level);
+        if (QSharedPointer<QPixmap> pixmap = self->memory.Find(key))
             return pixmap;
-        if (QSharedPointer<QPixmap> ghost = self->memory.FindGhost(diskPath))
+        if (QSharedPointer<QPixmap> ghost = self->memory.FindGhost(key))
             return ghost;
     }
     return {};
 }
 
-void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& diskPath,
+void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& key,
                                                 std::function<void()> onReady)
 {
     // A failure calls back, and the requester repaints and asks again: without a pause that would never end.
-    if (!self->failures.value(diskPath).retry.hasExpired())
+    if (!self->failures.value(key).retry.hasExpired())
         return;
 
-    const bool isNew = !self->inFlight.contains(diskPath);
-    QList<Self::Waiter>& waiters = self->inFlight[diskPath];
+    const bool isNew = !self->inFlight.contains(key);
+    QList<Self::Waiter>& waiters = self->inFlight[key];
     const bool isWaiting = request.requester != 0 &&
                            std::ranges::count(std::as_const(waiters), request.requester, &Self::Waiter::requester) > 0;
     if (onReady && !isWaiting)
@@ -182,12 +186,12 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
         return;
 
     if (self->activeLoads < self->pool.maxThreadCount()) {
-        LoadOrBuildInWorker(request, diskPath);
+        LoadOrBuildInWorker(request, key);
         return;
     }
-    self->pending.append({request, diskPath});
+    self->pending.append({request, key});
     if (self->pending.size() > kMaxPendingLoads)
-        Self::CallBack(self->inFlight.take(self->pending.takeFirst().diskPath));
+        Self::CallBack(self->inFlight.take(self->pending.takeFirst().key));
 }
 
 void ImageDiskLodCache::StartNextPendingLoad()
@@ -201,13 +205,13 @@ void ImageDiskLodCache::StartNextPendingLoad()
             next = i;
     }
     const Self::PendingLoad load = self->pending.takeAt(next);
-    LoadOrBuildInWorker(load.request, load.diskPath);
+    LoadOrBuildInWorker(load.request, load.key);
 }
 
-void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QString& diskPath)
+void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QString& key)
 {
     ++self->activeLoads;
-    const auto load = [request, diskPath, disk = self->disk] {
+    const auto load = [request, diskPath = DiskPathForKey(key), disk = self->disk] {
         QImage image = LodDiskTier::Read(diskPath);
         if (image.isNull()) {
             image = BuildLevelFromSource(request);
@@ -216,33 +220,33 @@ void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QStrin
         }
         return image;
     };
-    const auto finish = [this, diskPath, sourcePath = request.sourcePath,
+    const auto finish = [this, key, sourcePath = request.sourcePath,
                          generation = self->generation](const QImage& image) {
         if (generation == self->generation)
-            FinishLoadOnGui(diskPath, image, sourcePath);
+            FinishLoadOnGui(key, image, sourcePath);
     };
     RunInBackground(&self->resultContext, load, finish, &self->pool);
 }
 
-void ImageDiskLodCache::FinishLoadOnGui(const QString& diskPath, const QImage& image, const QString& sourcePath)
+void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath)
 {
-    const QList<Self::Waiter> waiters = self->inFlight.take(diskPath);
+    const QList<Self::Waiter> waiters = self->inFlight.take(key);
     --self->activeLoads;
     StartNextPendingLoad();
 
     if (image.isNull()) {
-        Self::Failure& failure = self->failures[diskPath];
+        Self::Failure& failure = self->failures[key];
         failure.delayMs = qBound(kFirstRetryDelayMs, failure.delayMs * 2, kMaxRetryDelayMs);
         failure.retry.setRemainingTime(failure.delayMs);
         Self::CallBack(waiters);
         return;
     }
 
-    self->failures.remove(diskPath);
+    self->failures.remove(key);
     QList<Self::Waiter> kept = waiters;
     kept.removeIf([](const Self::Waiter& waiter) { return waiter.Declines(); });
     if (waiters.isEmpty() || !kept.isEmpty())
-        self->memory.Insert(diskPath, QSharedPointer<QPixmap>::create(QPixmap::fromImage(image)), sourcePath);
+        self->memory.Insert(key, QSharedPointer<QPixmap>::create(QPixmap::fromImage(image)), sourcePath);
     for (const Self::Waiter& waiter : std::as_const(kept))
         waiter.onReady();
 }
@@ -257,7 +261,7 @@ void ImageDiskLodCache::ReleaseHigherResThan(const LevelKeys& levelKeys, int lev
 {
     for (int finer = 0; finer < ClampLod(level); ++finer) {
         if (!levelKeys[finer].isEmpty())
-            self->memory.Release(DiskPathForKey(levelKeys[finer]));
+            self->memory.Release(levelKeys[finer]);
     }
 }
 
@@ -272,7 +276,7 @@ void ImageDiskLodCache::ReleaseLevelsBelow(const Request& request, int endLevel)
     if (request.sourcePath.isEmpty())
         return;
     for (int level = 0; level < endLevel; ++level)
-        self->memory.Release(DiskPathForLevel(request, level));
+        self->memory.Release(EntryKey(request, level));
 }
 
 void ImageDiskLodCache::ClearMemoryCache()
@@ -307,8 +311,9 @@ void ImageDiskLodCache::SetDiskLimitBytes(qint64 bytes)
 
 void ImageDiskLodCache::SetCustomCacheDir(const QString& dir)
 {
-    self->customCacheDir = dir;
-    self->diskPathByKey.clear();
+    // What is in memory is dropped so that it loads again, and so fills the new folder.
+    if (std::exchange(self->customCacheDir, dir) != dir)
+        self->memory.Clear();
 }
 
 QString ImageDiskLodCache::DiskCacheDir() const
@@ -356,23 +361,12 @@ int ImageDiskLodCache::LodScaleDivisor(int level)
 
 QString ImageDiskLodCache::DiskPathForKey(const QString& key) const
 {
-    if (const auto known = self->diskPathByKey.constFind(key); known != self->diskPathByKey.cend())
-        return *known;
-    const QString path = LodDiskTier::PathFor(DiskCacheDir(), HashKeyToFileName(key));
-    if (self->diskPathByKey.size() < kMaxMemoisedPaths)
-        self->diskPathByKey.insert(key, path);
-    return path;
+    return LodDiskTier::PathFor(DiskCacheDir(), HashKeyToFileName(key));
 }
 
 QString ImageDiskLodCache::DiskPathForRequest(const Request& request) const
 {
-    return DiskPathForLevel(request, ClampLod(request.level));
-}
-
-QString ImageDiskLodCache::DiskPathForLevel(const Request& request, int level) const
-{
-    const QString& key = request.levelKeys[level];
-    return DiskPathForKey(key.isEmpty() ? CacheKeyAtLevel(request, level) : key);
+    return DiskPathForKey(EntryKey(request, ClampLod(request.level)));
 }
 
 } // namespace hx

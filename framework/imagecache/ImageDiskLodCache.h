@@ -99,12 +99,11 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(ImageDiskLodCache)
 
-    QString DiskPathForLevel(const Request& request, int level) const;
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
-    void ScheduleRequestIfNeeded(const Request& request, const QString& diskPath, std::function<void()> onReady);
+    void ScheduleRequestIfNeeded(const Request& request, const QString& key, std::function<void()> onReady);
     void StartNextPendingLoad();
-    void LoadOrBuildInWorker(const Request& request, const QString& diskPath);
-    void FinishLoadOnGui(const QString& diskPath, const QImage& image, const QString& sourcePath);
+    void LoadOrBuildInWorker(const Request& request, const QString& key);
+    void FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath);
     void ReleaseLevelsBelow(const Request& request, int endLevel);
 
     struct Self;

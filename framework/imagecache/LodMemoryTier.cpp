@@ -19,29 +19,29 @@ qint64 EstimatePixmapBytes(const QPixmap& pixmap)
 
 } // namespace
 
-QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& path)
+QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& key)
 {
-    const auto found = m_index.constFind(path);
+    const auto found = m_index.constFind(key);
     if (found == m_index.cend())
         return {};
     m_entries.splice(m_entries.begin(), m_entries, *found);
     return m_entries.front().pixmap;
 }
 
-QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& path) const
+QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& key) const
 {
-    const auto ghost = std::ranges::find(m_ghosts, path, &Entry::path);
+    const auto ghost = std::ranges::find(m_ghosts, key, &Entry::key);
     return ghost != m_ghosts.end() ? ghost->pixmap : nullptr;
 }
 
-void LodMemoryTier::Insert(const QString& path, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
+void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath)
 {
     if (!pixmap || pixmap->isNull())
         return;
 
-    Release(path);
-    m_entries.push_front({path, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs)});
-    m_index.insert(path, m_entries.begin());
+    Release(key);
+    m_entries.push_front({key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs)});
+    m_index.insert(key, m_entries.begin());
     m_bytes += m_entries.front().bytes;
     ++m_entriesPerSource[sourcePath];
 
@@ -52,11 +52,11 @@ void LodMemoryTier::Insert(const QString& path, const QSharedPointer<QPixmap>& p
     }
 }
 
-void LodMemoryTier::Release(const QString& path)
+void LodMemoryTier::Release(const QString& key)
 {
-    if (const auto found = m_index.constFind(path); found != m_index.cend())
+    if (const auto found = m_index.constFind(key); found != m_index.cend())
         Take(*found);
-    m_ghosts.removeIf([&path](const Entry& ghost) { return ghost.path == path; });
+    m_ghosts.removeIf([&key](const Entry& ghost) { return ghost.key == key; });
 }
 
 void LodMemoryTier::Clear()
@@ -88,7 +88,7 @@ LodMemoryTier::Entry LodMemoryTier::Take(Position position)
 {
     Entry entry = std::move(*position);
     m_entries.erase(position);
-    m_index.remove(entry.path);
+    m_index.remove(entry.key);
     m_bytes -= entry.bytes;
     if (--m_entriesPerSource[entry.sourcePath] <= 0)
         m_entriesPerSource.remove(entry.sourcePath);

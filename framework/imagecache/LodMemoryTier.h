@@ -11,19 +11,19 @@
 
 namespace hx {
 
-/// The pixmaps that ImageDiskLodCache holds in memory, by disk path, within an entry and a byte budget. The last few
+/// The pixmaps that ImageDiskLodCache holds in memory, by cache key, within an entry and a byte budget. The last few
 /// evicted ones linger as ghosts, which stand in while they load again.
 class LodMemoryTier
 {
 public:
     /// Counts as a use of the entry. Ghosts are not found.
-    QSharedPointer<QPixmap> Find(const QString& path);
-    QSharedPointer<QPixmap> FindGhost(const QString& path) const;
+    QSharedPointer<QPixmap> Find(const QString& key);
+    QSharedPointer<QPixmap> FindGhost(const QString& key) const;
 
     /// Evicts other entries as the budgets require.
-    void Insert(const QString& path, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
+    void Insert(const QString& key, const QSharedPointer<QPixmap>& pixmap, const QString& sourcePath);
     /// Drops the entry and its ghost.
-    void Release(const QString& path);
+    void Release(const QString& key);
     void Clear();
 
     qsizetype Count() const { return m_index.size(); }
@@ -36,7 +36,7 @@ public:
 
 private:
     struct Entry {
-        QString path;
+        QString key;
         QString sourcePath;
         QSharedPointer<QPixmap> pixmap;
         qint64 bytes = 0;
