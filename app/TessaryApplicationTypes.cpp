@@ -2,7 +2,13 @@
 
 #include "app/TessaryApplication.h"
 
+#include "app/canvas/CanvasBookmark.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
+#include "app/items/structure/PortalItem.h"
 #include "app/shell/PointConstraintInfo.h"
+#include "app/shell/factories/ItemFactory.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 
 #include <QJsonArray>
@@ -40,12 +46,16 @@ void TessaryApplication::RegisterMetaTypeConverters()
     QMetaType::registerConverter<QJsonValue, Constraints>(PointConstraintInfo::fromJsonValueFromMap);
     QMetaType::registerConverter<QSet<QUuid>, QJsonValue>(UidSetToJson);
     QMetaType::registerConverter<QJsonValue, QSet<QUuid>>(UidSetFromJson);
-    // TODO(canvas): register CanvasBookmark to QJsonValue and back
+    QMetaType::registerConverter<CanvasBookmark, QJsonValue>(&CanvasBookmark::toJsonValue);
+    QMetaType::registerConverter<QJsonValue, CanvasBookmark>(CanvasBookmark::fromJsonValue);
 }
 
 void TessaryApplication::RegisterItemTypes()
 {
-    // TODO(items): RegisterItemType<T>() for LineItem, ItemGroup, PortalItem and EdgeItem
+    ItemFactory::Get()->RegisterItemType<LineItem>();
+    ItemFactory::Get()->RegisterItemType<ItemGroup>();
+    ItemFactory::Get()->RegisterItemType<PortalItem>();
+    ItemFactory::Get()->RegisterItemType<EdgeItem>();
     // TODO(content): RegisterItemType<T>() for TextItem, SvgItem, ShapeItem, ColorSwatchItem, TodoItem and WebLinkItem
     // TODO(media): RegisterItemType<T>() for ImageItem, VideoItem, GifItem, PdfItem and AudioItem
     // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()

@@ -36,7 +36,7 @@ void Show(QWidget& view)
 struct GridBoard {
     explicit GridBoard(int itemCount)
     {
-        ItemFactory::Get()->RegisterItemType("BaseRectItem", [] { return QSharedPointer<BaseRectItem>::create(); });
+        ItemFactory::Get()->RegisterItemType<BaseRectItem>();
         Show(canvas);
         for (int i = 0; i < itemCount; ++i) {
             const auto item = QSharedPointer<BaseRectItem>::create();

@@ -91,6 +91,8 @@ public:
     /// Stacks siblings of equal z in the order in which they first joined the board, whatever was removed, brought
     /// back or regrouped since. Runs by itself after every undo step.
     void RestoreStackingOrder();
+    /// Greater for an item that first joined the board later.
+    qsizetype GetJoinOrder(const QUuid& uid) const;
 
     // Finding items (CanvasQueries.cpp)
 

@@ -51,7 +51,7 @@ QWeakPointer<BaseRectItem> Canvas::AddItem(QSharedPointer<BaseRectItem> item)
 
     scene()->addItem(item.data());
     m_self->items.insert(uid, item);
-    m_self->joinOrder.insert(uid, m_self->joinOrder.value(uid, m_self->joinOrder.size()));
+    m_self->joinOrder.insert(uid, GetJoinOrder(uid));
     UpdateWelcomeOverlayVisibility();
     return item;
 }
@@ -119,8 +119,13 @@ void Canvas::RestoreStackingOrder()
         if (!item || !m_self->items.contains(item->GetUID()))
             continue;
         QList<StackedItem>& pile = piles[{item->parentItem(), item->zValue()}];
-        pile.append({sceneItem, pile.size(), m_self->joinOrder.value(item->GetUID())});
+        pile.append({sceneItem, pile.size(), GetJoinOrder(item->GetUID())});
     }
     for (QList<StackedItem>& pile : piles)
         Restack(pile);
+}
+
+qsizetype Canvas::GetJoinOrder(const QUuid& uid) const
+{
+    return m_self->joinOrder.value(uid, m_self->joinOrder.size());
 }

@@ -20,7 +20,7 @@ QList<QUuid> UidsOf(const QList<BaseRectItem*>& items)
 CanvasFixture::CanvasFixture()
     : canvas(hx::ui::UserPreferences::Get(), &undoGroup)
 {
-    ItemFactory::Get()->RegisterItemType("BaseRectItem", [] { return QSharedPointer<BaseRectItem>::create(); });
+    ItemFactory::Get()->RegisterItemType<BaseRectItem>();
     canvas.resize(800, 600);
     canvas.show();
     canvas.activateWindow();

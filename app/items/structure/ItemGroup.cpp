@@ -120,7 +120,11 @@ void ItemGroup::UpdateParentChildRelationships()
         if (!m_childrenIds.contains(child->GetUID()))
             UnparentItem(child);
     }
-    for (BaseRectItem* member : FindMembers()) {
+    // Of two members of equal z, the one taken in later lies on top.
+    QList<BaseRectItem*> members = FindMembers();
+    std::ranges::sort(members, {},
+                      [this](const BaseRectItem* member) { return GetOwningCanvas()->GetJoinOrder(member->GetUID()); });
+    for (BaseRectItem* member : std::as_const(members)) {
         if (member->parentItem() != this)
             ParentItem(member);
     }
