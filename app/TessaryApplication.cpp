@@ -7,14 +7,18 @@
 #include "app/shell/Logo.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/platform/Platform.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Slider.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 
+#include <QDeadlineTimer>
 #include <QFileOpenEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -23,6 +27,22 @@ namespace {
 constexpr QSize kSplashSizePx(440, 240);
 constexpr int kSplashLogoSizePx = 96;
 constexpr int kSplashTimeoutMs = 2500;
+constexpr int kSplashExposeTimeoutMs = 500;
+constexpr int kSplashExposePollMs = 5;
+
+/// X11 and Wayland ignore painting until they have answered a window's show(), and the event loop is not running yet.
+void WaitUntilExposed(const QWindow* window)
+{
+    // macOS needs no wait, and would deliver a request to open a document while there is no window to take it.
+    if (hx::platform::kIsMacOS)
+        return;
+
+    const QDeadlineTimer deadline(kSplashExposeTimeoutMs);
+    while (!window->isExposed() && !deadline.hasExpired()) {
+        QThread::msleep(kSplashExposePollMs);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 } // namespace
 
@@ -113,6 +133,7 @@ void TessaryApplication::ShowStartupSplash()
 
     m_splash->show();
     m_splash->raise();
+    WaitUntilExposed(m_splash->windowHandle());
     m_splash->repaint();
 }
 
