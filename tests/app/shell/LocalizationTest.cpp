@@ -6,13 +6,10 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QLabel>
 #include <QLibraryInfo>
-#include <QTimer>
 
 namespace {
 
@@ -27,23 +24,6 @@ QDir CompileCatalogues()
                           test::ScratchPath("translations/" + name + ".qm")});
     }
     return test::ScratchPath("translations");
-}
-
-/// Switches, and returns the texts of the box that this opens.
-QString SwitchAndReadError(ELanguage language, const QDir& catalogues)
-{
-    QStringList texts;
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            for (const QLabel* label : box->findChildren<QLabel*>())
-                texts.append(label->text());
-            box->reject();
-        }
-    });
-    reader.start(0);
-    localization::SwitchLanguage(language, catalogues);
-    return texts.join('\n');
 }
 
 } // namespace
@@ -77,8 +57,11 @@ TEST(Localization, ReportsAFailureAndFallsBackToEnglish)
         {ELanguage(42), "Invalid language code: 42"},
     };
     for (const auto& [language, error] : cases) {
-        EXPECT_EQ(SwitchAndReadError(ELanguage::sv, catalogues), "");
-        EXPECT_TRUE(SwitchAndReadError(language, catalogues).contains(error)) << error;
+        test::ScriptedMessageBoxes boxes;
+        localization::SwitchLanguage(ELanguage::sv, catalogues);
+        localization::SwitchLanguage(language, catalogues);
+        EXPECT_EQ(boxes.Titles(), QStringList{"Failed to switch language"});
+        EXPECT_EQ(boxes.Last().text, error);
         EXPECT_EQ(QCoreApplication::translate("TessaryApplication", "Language"), "Language");
     }
 }

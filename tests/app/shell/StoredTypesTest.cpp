@@ -1,4 +1,6 @@
+#include "app/items/structure/LineItem.h"
 #include "app/shell/PointConstraintInfo.h"
+#include "app/shell/factories/ItemFactory.h"
 #include "app/shell/factories/ItemShapesFactory.h"
 
 #include "tests/support/Testing.h"
@@ -44,6 +46,18 @@ TEST(StoredTypes, UidSetsConvertThroughVariants)
     EXPECT_EQ(WriteStored(QSet{kStoredUid}), QJsonValue(QJsonArray{kStoredUid.toString()}));
     EXPECT_EQ(ReadStored<QSet<QUuid>>(QJsonArray{kStoredUid.toString(), 5}), (QSet{kStoredUid, QUuid()}));
     EXPECT_TRUE(ReadStored<QSet<QUuid>>("no array").isEmpty());
+}
+
+TEST(StoredTypes, FactoryRebuildsAnItemOnlyFromItsExactTypeName)
+{
+    QJsonObject record = LineItem(kStoredUid).Serialize();
+    const QSharedPointer<BaseRectItem> item = ItemFactory::Get()->CreateItem(record);
+    ASSERT_TRUE(item.objectCast<LineItem>());
+    EXPECT_EQ(item->Serialize(), record);
+
+    record["type"] = "lineitem";
+    EXPECT_FALSE(ItemFactory::Get()->CreateItem(record));
+    EXPECT_FALSE(ItemFactory::Get()->CreateItem({}));
 }
 
 TEST(StoredTypes, ShapeRenderersAreMadeOnce)
