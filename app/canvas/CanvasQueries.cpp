@@ -7,9 +7,15 @@
 
 #include <QPainterPath>
 
+namespace {
+
+constexpr QRectF kWholeScene(-1e15, -1e15, 2e15, 2e15);
+
+} // namespace
+
 Canvas::ItemList Canvas::GetCanvasItems(bool selectedOnly) const
 {
-    return KeepRegisteredItems(selectedOnly ? scene()->selectedItems() : scene()->items(Qt::DescendingOrder));
+    return KeepRegisteredItems(selectedOnly ? scene()->selectedItems() : GetSceneItems(false));
 }
 
 Canvas::ItemList Canvas::GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const
@@ -31,7 +37,15 @@ Canvas::ItemList Canvas::KeepRegisteredItems(const QList<QGraphicsItem*>& items)
 
 QList<QGraphicsItem*> Canvas::GetSceneItems(bool selectedOnly) const
 {
-    QList<QGraphicsItem*> items = scene()->items(Qt::DescendingOrder);
+    // Without an index the scene ignores the order asked of items(), except in a query by place. That one in turn
+    // leaves out hidden items, which are listed last.
+    QList<QGraphicsItem*> items = scene()->items(kWholeScene, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    const QSet<QGraphicsItem*> shown(items.cbegin(), items.cend());
+    for (QGraphicsItem* item : scene()->items()) {
+        if (!shown.contains(item))
+            items.append(item);
+    }
+
     if (selectedOnly)
         items.removeIf([](const QGraphicsItem* item) { return !item->isSelected(); });
     return items;

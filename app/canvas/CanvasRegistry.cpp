@@ -15,7 +15,7 @@ namespace {
 /// One of several siblings of equal z.
 struct StackedItem {
     QGraphicsItem* item;
-    qsizetype place;     ///< Where it lies, from the bottom.
+    qsizetype depth;     ///< Where it lies, from the top.
     qsizetype joinOrder; ///< Where it belongs.
 };
 
@@ -23,12 +23,12 @@ void Restack(QList<StackedItem>& pile)
 {
     // From the top down. Moving one item costs a walk over all its siblings, so only the misplaced ones move.
     std::ranges::sort(pile, std::greater{}, &StackedItem::joinOrder);
-    qsizetype lowestPlace = pile.first().place;
+    qsizetype deepest = pile.first().depth;
     for (qsizetype i = 1; i < pile.size(); ++i) {
-        if (pile[i].place > lowestPlace)
+        if (pile[i].depth < deepest)
             pile[i].item->stackBefore(pile[i - 1].item);
         else
-            lowestPlace = pile[i].place;
+            deepest = pile[i].depth;
     }
 }
 
@@ -114,12 +114,11 @@ void Canvas::RestoreStackingOrder()
 {
     // Qt stacks siblings of equal z in the order they came to their parent, which undo and grouping upset.
     QHash<std::pair<const QGraphicsItem*, qreal>, QList<StackedItem>> piles;
-    for (QGraphicsItem* sceneItem : scene()->items(Qt::AscendingOrder)) {
-        const auto* item = dynamic_cast<const BaseRectItem*>(sceneItem);
-        if (!item || !m_self->items.contains(item->GetUID()))
+    for (BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
+        if (!item->isVisible() || !m_self->items.contains(item->GetUID()))
             continue;
         QList<StackedItem>& pile = piles[{item->parentItem(), item->zValue()}];
-        pile.append({sceneItem, pile.size(), GetJoinOrder(item->GetUID())});
+        pile.append({item, pile.size(), GetJoinOrder(item->GetUID())});
     }
     for (QList<StackedItem>& pile : piles)
         Restack(pile);

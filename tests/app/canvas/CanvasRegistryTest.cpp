@@ -65,11 +65,12 @@ TEST_F(CanvasRegistry, FindsItemsByPlaceAndShape)
     BaseRectItem* diamond = AddBox();
     diamond->SetItemTransform(QTransform::fromTranslate(400, 0).rotate(45));
     AddBox({5000, 0, 10, 10});
+    AddBox()->hide();
     BaseRectItem unregistered;
     canvas.scene()->addItem(&unregistered);
 
-    EXPECT_EQ(canvas.GetCanvasItems(false).size(), 4);
-    EXPECT_EQ(canvas.GetCanvasItems<BaseRectItem>(false).size(), 5);
+    EXPECT_EQ(canvas.GetCanvasItems(false).size(), 5);
+    EXPECT_EQ(canvas.GetCanvasItems<BaseRectItem>(false).size(), 6);
     canvas.scene()->removeItem(&unregistered);
 
     EXPECT_EQ(canvas.GetCanvasItems({75, 75}, Qt::AscendingOrder).first().lock().data(), lower);
