@@ -2,6 +2,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/platform/Viewport.h"
@@ -52,7 +53,8 @@ Canvas::~Canvas()
     // States may hold items, which must not outlive the scene.
     delete std::exchange(m_self->stateMachine, nullptr);
     // TODO(properties): hide the properties and playback panels.
-    // TODO(gizmo): hide the left and top toolbars.
+    m_self->leftToolbar->hide();
+    m_self->topToolbar->hide();
     DestroyItems();
     scene()->clear();
     qDebug("~Canvas()");

@@ -13,6 +13,7 @@
 #include <memory>
 
 class BaseRectItem;
+class CanvasFloatingToolbar;
 class CanvasState;
 class CanvasStateMachine;
 class ItemGroup;
@@ -245,6 +246,22 @@ public:
     void OnWindowFramelessChanged(bool frameless);
     bool IsInFramelessMode() const;
 
+    // The floating toolbars (CanvasToolbars.cpp)
+
+    /// Holds the hotbar, and slides out of view in the states that have no use for it.
+    CanvasFloatingToolbar* GetTopToolbar() const;
+    /// These two are the current state's to fill and show. Leaving the state clears and hides them.
+    CanvasFloatingToolbar* GetLeftToolbar() const;
+    CanvasFloatingToolbar* GetBottomToolbar() const;
+    void UpdateToolbarPositions();
+    bool ShouldTopToolbarBeVisibleForCurrentContext() const;
+    int GetTopToolbarHiddenOffsetY() const;
+    void UpdateTopToolbarVisibility(bool animate);
+    /// The user's choice, which is remembered between runs.
+    void ToggleTopToolbarVisibility();
+    /// The room at the top that the window's title bar covers.
+    void SetWindowTitleBarOffset(int pixels);
+
     // The background (CanvasBackground.cpp)
 
     void SetBackgroundPattern(boardtypes::ECanvasBackgroundPattern pattern);
@@ -356,6 +373,9 @@ private:
     void CreatePanels();
     void NotifyPanelsOfMouseActivity();
     void OnExitFramelessMode();
+
+    // CanvasToolbars.cpp
+    void CreateToolbars();
 
     // CanvasBackground.cpp
     void OnThemeModified();

@@ -109,14 +109,14 @@ void Canvas::showEvent(QShowEvent* event)
     RedrawGrid();
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
         ResetCanvasTransform();
-    // TODO(gizmo): UpdateTopToolbarVisibility(false).
+    UpdateTopToolbarVisibility(false);
     GoToInitialState();
 }
 
 void Canvas::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    // TODO(gizmo): the left, bottom and top toolbars UpdatePosition().
+    UpdateToolbarPositions();
     UpdatePropertiesWidgetPosition();
 }
 

@@ -18,8 +18,7 @@ void Canvas::CreatePanels()
     m_self->rubberBand->hide();
 
     // TODO(properties): create the PropertiesWidget and its PlaybackControlsPanel, both hidden, with SetCanvas().
-    // TODO(gizmo): create the left, bottom and top floating toolbars, hidden, and the top one's slide animation; read
-    // LastUsedValue::TOP_TOOLBAR_HIDDEN.
+    CreateToolbars();
     // TODO(canvas): create the SearchBar, hidden, and the EmptyBoardWidget as emptyBoardOverlay, left visible.
 
     auto* exitFrameless = new hx::ui::components::IconButton(this);
@@ -65,7 +64,7 @@ void Canvas::UpdateWelcomeOverlayVisibility()
 void Canvas::OnWindowFramelessChanged(bool frameless)
 {
     m_self->frameless = frameless;
-    // TODO(gizmo): UpdateTopToolbarVisibility(false).
+    UpdateTopToolbarVisibility(false);
     m_self->exitFramelessButton->setVisible(frameless);
 }
 

@@ -14,6 +14,7 @@
 #include <QUndoGroup>
 
 class PixmapBuilder;
+class QPropertyAnimation;
 class QRubberBand;
 
 /// Pointers to objects and widgets are to Qt children of the canvas, unless they say otherwise.
@@ -72,6 +73,14 @@ struct Canvas::Self {
     QRubberBand* rubberBand = nullptr;
     QWidget* emptyBoardOverlay = nullptr;
     QWidget* exitFramelessButton = nullptr;
+
+    // The floating toolbars
+    CanvasFloatingToolbar* leftToolbar = nullptr;
+    CanvasFloatingToolbar* bottomToolbar = nullptr;
+    CanvasFloatingToolbar* topToolbar = nullptr;
+    QPropertyAnimation* topToolbarSlide = nullptr;
+    bool topToolbarHiddenByUser = false;
+    bool topToolbarWanted = false; ///< How the slide in progress ends.
 
     bool StateHas(CanvasStateFlag flag) const { return stateMachine->ActiveStateFlags().testFlag(flag); }
 

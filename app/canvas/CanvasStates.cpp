@@ -15,7 +15,7 @@ void Canvas::CreateStates()
 
 void Canvas::OnStateChanged(const QString& /*newStateId*/)
 {
-    // TODO(gizmo): UpdateTopToolbarVisibility(true).
+    UpdateTopToolbarVisibility(true);
     UpdateWelcomeOverlayVisibility();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasState.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 
 #include <QMap>
 #include <QTimer>
@@ -48,7 +49,7 @@ void CanvasStateMachine::Clear()
     if (CanvasState* state = m_self->current) {
         state->DestroyUI();
         state->Exit();
-        // TODO(gizmo): clear the canvas's left toolbar.
+        m_self->canvas->GetLeftToolbar()->Clear();
         m_self->current = nullptr;
     }
     m_self->states.clear();
@@ -73,14 +74,17 @@ bool CanvasStateMachine::TransitionTo(const QString& id)
         previous->DestroyUI();
         previous->Exit();
         previous->ExecuteExitCallbacks();
-        // TODO(gizmo): clear and hide the canvas's left and bottom toolbars.
+        for (CanvasFloatingToolbar* toolbar : {m_self->canvas->GetLeftToolbar(), m_self->canvas->GetBottomToolbar()}) {
+            toolbar->Clear();
+            toolbar->hide();
+        }
         ScheduleRepaintFor(*previous);
     }
 
     m_self->current = next;
     next->CreateUI();
     next->Enter();
-    // TODO(gizmo): the left and bottom toolbars UpdatePosition().
+    m_self->canvas->UpdateToolbarPositions();
     ScheduleRepaintFor(*next);
     emit stateChanged(next->StateID());
     return true;
