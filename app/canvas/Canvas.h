@@ -6,16 +6,21 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QMargins>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class BaseRectItem;
 class CanvasFloatingToolbar;
 class CanvasState;
 class CanvasStateMachine;
+class DragAndDropManager;
+class ImageItem;
 class ItemGroup;
 class QDir;
 class QJsonObject;
@@ -23,11 +28,19 @@ class QTouchEvent;
 class QUndoCommand;
 class QUndoGroup;
 class QUndoStack;
+class SearchBar;
 struct CanvasBookmark;
+struct SearchResult;
 struct ViewportTransform;
 
+namespace boardtypes {
+struct SelectionInfo;
+}
 namespace hx::fileutils {
 class FileChangeDetector;
+}
+namespace hx::overlay {
+struct CompositionOverlayConfig;
 }
 namespace hx::ui {
 class UserPreferences;
@@ -51,6 +64,8 @@ public:
     Q_ENUM(ECanvasRenderMode)
 
     using ItemList = QList<QWeakPointer<BaseRectItem>>;
+    using ItemCreator = std::function<QSharedPointer<BaseRectItem>()>;
+    using SearchProvider = std::function<QList<SearchResult>(const QString& query)>;
 
     // Life, modes and undo (Canvas.cpp)
 
@@ -149,6 +164,9 @@ public:
     /// Removes the group and returns its former members, which stay where they are.
     QSet<QUuid> Ungroup(const QUuid& groupUid);
     void UngroupAllGroups();
+    /// Fits a loaded group around all its members, once they exist. It keeps every stored property.
+    void RecreateGroup(const QUuid& groupUid);
+    void RecreateGroup(const QWeakPointer<ItemGroup>& group);
     /// Appends the members of the groups in `items` that are not listed yet.
     static void IncludeGroupedItems(const Canvas* canvas, ItemList& items);
     /// Moves the items into the lowest group at the point. A group that loses all its members is dissolved.
@@ -156,8 +174,100 @@ public:
     void RefitVisibleGroups();
     void UpdateGroupLabelTransforms();
 
-    // TODO(canvas): add the groups for selection operations, grouping the selection, the clipboard, deleting,
-    // arrangement and search (with SetSearchProvider and SearchAcrossBoards).
+    // Grouping and deleting the selection, each one undo step (editing/CanvasGrouping.cpp)
+
+    /// Dissolves the selected groups first. Null when nothing was grouped, as for a selection of groups alone.
+    QWeakPointer<ItemGroup> GroupSelection(bool startLabelEdit);
+    /// Dissolves the selected groups, with their edges, and takes selected members out of the others.
+    void UngroupSelection();
+    /// Takes attached edges and the partners of portals along. Of a selected group only the frame goes.
+    void DeleteSelectedItems();
+    QList<QUuid> GetEdgesReferencing(const QList<QUuid>& uids) const;
+
+    // Editing the selection (editing/CanvasSelectionEdits.cpp)
+
+    boardtypes::SelectionInfo GetSelectionInfo() const;
+    bool IsSelectionOnlyEdges() const;
+    void BringSelectionToFront();
+    void PutSelectionToBack();
+    void ToggleGrayscaleOnSelection();
+    void ToggleItemsAntialiased(const ItemList& items);
+    void SetItemsAntialiased(const ItemList& items, bool antialiased);
+
+    // Transforms (editing/CanvasTransforms.cpp). Locked items stay put; a listed group carries its members.
+
+    void UnRotateItems(const ItemList& items);
+    void RandomizeRotation(const ItemList& items, float maxDegrees);
+    void NormalizeItemsSizeByArea(const ItemList& items);
+    void NormalizeItemsSizeByHeight(const ItemList& items);
+    void NormalizeItemsSizeByWidth(const ItemList& items);
+    void ResetItemsTransform(const ItemList& items);
+    /// Uncrops media items and shows them at one scene unit for each pixel.
+    void ResizeToSource(const ItemList& items);
+    void FlipSelection(Qt::Orientation orientation);
+
+    // Crop, and pan and zoom inside an item (editing/CanvasCropping.cpp)
+
+    /// Enters the crop state if a picture is selected.
+    void ActivateSelectionCropping();
+    void ApplyCropRectangleToSelection(const QRectF& viewportRect);
+    void ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& item);
+    void ResetItemsCrop(const ItemList& items);
+    void ResetItemsLocalPanZoom(const ItemList& items);
+    void ResetSelectedItemsLocalPanZoom();
+
+    // Composition overlays of the selected items (editing/CanvasOverlays.cpp)
+
+    void ApplyCompositionOverlay(const hx::overlay::CompositionOverlayConfig& config);
+    void RemoveCompositionOverlays();
+    void CycleCompositionOverlay();
+    void CycleCompositionOverlayBackward();
+
+    // Arranging (arrange/CanvasArrangement.cpp). Without a type or a spacing, the preferences give it.
+
+    /// Lays the items out without overlaps, in a block centred where they were.
+    void ArrangeItems(const ItemList& items, boardtypes::EArrangementType type, double spacing);
+    void ArrangeItems(const QList<QUuid>& uids, boardtypes::EArrangementType type, double spacing);
+    void ArrangeItems(const ItemList& items, double spacing);
+    void ArrangeItems(const QList<QUuid>& uids, double spacing);
+    void ArrangeSelectedItems(boardtypes::EArrangementType type);
+    void ArrangeSelectedItems();
+    /// `alignment` is one edge or one centre line; a combination moves nothing.
+    void AlignItems(const ItemList& items, Qt::Alignment alignment);
+    void DistributeItems(const ItemList& items, Qt::Orientation orientation, double spacing);
+    /// Moves locked items too.
+    void CenterItemsAtScenePos(const ItemList& items, const QPoint& scenePos);
+    void CenterItemsAtScenePos(const QList<QUuid>& uids, const QPoint& scenePos);
+
+    // Items on the clipboard (clipboard/CanvasClipboard.cpp)
+
+    /// A cut is not an undo step.
+    void CopySelectionToClipboard(bool cut);
+    /// Copied items land around the pointer and are selected; `scenePos` is for overrides that paste other things.
+    ItemList PasteFromClipboard(const QPointF& scenePos);
+    /// Goes through the clipboard, whose content it replaces.
+    ItemList DuplicateSelection(const QPointF& scenePos);
+
+    // Their content on the clipboard (clipboard/CanvasCopyContent.cpp). Of several items, the lowest one's.
+
+    void CopySwatchColor();
+    void CopyItemFilePath();
+    void CopyItemImageData();
+    /// The files of all selected items.
+    void CopyItemsFileUrls();
+    /// The whole file, the current frame or the current page. Null when there is none.
+    static QImage GetItemImageHighResolution(const QPointer<ImageItem>& item);
+
+    // Search (search/CanvasSearch.cpp)
+
+    /// The application's actions and this board's items that match, best first.
+    QList<SearchResult> Search(const QString& query);
+    /// Asks the provider, or without one searches this board.
+    QList<SearchResult> SearchAcrossBoards(const QString& query);
+    void SetSearchProvider(SearchProvider provider);
+    /// Opens the search bar, from the idle state only.
+    bool OpenFindDialog();
+    SearchBar* GetSearchBar() const;
 
     // The board JSON (CanvasJson.cpp)
 
@@ -236,6 +346,15 @@ public:
     void CommitAndExitCurrentState();
     void CancelAndExitCurrentState();
     virtual void StartDrawing();
+    /// The next drag draws an item made by `creator`, or without one a default `Item`. The callbacks run when that
+    /// ends.
+    template <typename Item>
+    void BeginClickAndDragItemCreation(std::vector<std::function<void()>>&& exitCallbacks, ItemCreator creator = {})
+    {
+        if (!creator)
+            creator = [] { return QSharedPointer<Item>::create(); };
+        EnterItemCreation(std::move(exitCallbacks), std::move(creator));
+    }
 
     // Panels and other widgets over the board (CanvasPanels.cpp)
 
@@ -277,9 +396,10 @@ public:
     /// The items in `sceneRect` on a transparent ground, at `scale` pixels per scene unit.
     QImage RenderToImage(const QRectF& sceneRect, double scale);
 
-    // Keys (CanvasEvents.cpp)
+    // Keys and drops (CanvasEvents.cpp)
 
     QKeySequence GetItemTypeHintShortcut() const;
+    DragAndDropManager* GetDragAndDropManager() const;
 
 signals:
     /// The undo stack has moved.
@@ -346,6 +466,12 @@ private:
     ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
                                    Qt::ItemSelectionMode mode) const;
 
+    // editing/CanvasGrouping.cpp
+    void UngroupItems(const ItemList& items);
+
+    // editing/CanvasOverlays.cpp
+    void CycleCompositionOverlayInternal(bool forward);
+
     // CanvasViewport.cpp
     void OnViewScaleChanged();
     void ToggleFraming();
@@ -367,6 +493,7 @@ private:
 
     // CanvasStates.cpp
     void CreateStates();
+    void EnterItemCreation(std::vector<std::function<void()>> exitCallbacks, ItemCreator creator);
     void OnStateChanged(const QString& newStateId);
 
     // CanvasPanels.cpp
