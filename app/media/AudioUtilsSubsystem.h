@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/shell/subsystems/ProjectSubsystem.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+/// A project's audio service: coarse waveforms, kept in memory and in small files beside the media. GUI thread only,
+/// except for DecodeWaveformSync().
+class AudioUtilsSubsystem : public ProjectSubsystem
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWaveformBuckets = 60;
+
+    using ProjectSubsystem::ProjectSubsystem;
+
+    QString GetSubsystemName() const override { return QStringLiteral("AudioUtilsSubsystem"); }
+    void Deinitialize() override;
+    void OnProjectClosing() override;
+
+    /// The loudness, 0 to 1, of each equal part of the clip. The duration only enters the cache key.
+    /// A cached waveform and an invalid argument answer before this returns; a decode answers later, even if the
+    /// service is gone by then. `onError` may be empty.
+    void GetWaveform(const QString& path, double durationSecs, std::function<void(QList<float>)> onReady,
+                     std::function<void(QString)> onError = {});
+    /// The cache files stay.
+    void ClearCache();
+
+    /// Empty when the file cannot be opened as audio.
+    static QList<float> DecodeWaveformSync(const QString& path);
+
+    static QString MakeCacheKey(const QString& path, double durationSecs);
+    /// Created when missing.
+    static QString GetWaveformCacheDir();
+
+private:
+    struct CachedWaveform {
+        QList<float> samples;
+    };
+
+    QHash<QString, CachedWaveform> m_cache;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+
+/// Asks Qt's media player for the duration of a video. Reports at most once, then deletes itself.
+class VideoDurationReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using DurationCallback = std::function<void(qint64 ms)>;
+    using ErrorCallback = std::function<void(const QString&)>;
+
+    static void GetVideoDurationAsync(const QString& path, DurationCallback onDuration, ErrorCallback onError);
+
+    VideoDurationReader(const QString& path, DurationCallback onDuration, ErrorCallback onError);
+    void Start();
+
+private:
+    void SetupConnections();
+    void OnDurationChanged(qint64 ms);
+    void OnErrorOccurred(QMediaPlayer::Error error, const QString& text);
+    void OnTimeout();
+    void Fail(const QString& message);
+    void Finish();
+
+    QString m_path;
+    DurationCallback m_onDuration;
+    ErrorCallback m_onError;
+    QMediaPlayer* m_player;
+    QTimer* m_timer;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/media/av/AvStreamReader.h"
+
+#include <QImage>
+
+/// A deep copy in Format_RGB888, shrunk to fit `maxEdge` when that is above 0. Null for an empty or oversized frame.
+QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge);
+
+/// Reads the frames of a file's best video stream.
+class AvVideoReader : public AvStreamReader
+{
+public:
+    bool Open(const char* utf8Path);
+    void Close();
+
+    // Seeks land on the key frame at or before the target: decode on from there and pick a frame by its timestamp.
+
+    /// `seconds` is on the clock of the timestamps, which need not start at 0.
+    bool SeekToTime(double seconds);
+    /// Frame 0 is the stream's first.
+    bool SeekToFrame(qint64 frameIndex, AVRational fallbackRate = {0, 0});
+
+    /// FFmpeg's guess, else `fallback`, else 30 frames a second.
+    AVRational GetFrameRate(AVRational fallback = {0, 0}) const;
+    /// The timestamp of the first frame, in `timeBase`.
+    qint64 GetStartTimestamp() const;
+
+    QImage ToQImage() const { return ToQImageCopy(); }
+    /// The current frame; see AvFrameToQImageCopy().
+    QImage ToQImageCopy(int maxEdge = -1) const;
+
+    AVRational timeBase = {0, 0};
+
+private:
+    bool SeekToTimestamp(qint64 timestamp);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/media/jobs/JobCallbacks.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct ToolOutcome {
+    enum class EStatus { Succeeded, Failed, Cancelled, NotStarted };
+
+    EStatus status = EStatus::NotStarted;
+    int exitCode = 0;
+    /// What the tool printed, cut at the front when it is very long.
+    QString standardError;
+    QString standardOutput;
+
+    bool Succeeded() const { return status == EStatus::Succeeded; }
+};
+
+struct ToolRun {
+    QString program;
+    QStringList arguments;
+    /// A file that the tool writes. It is removed, before the report, unless the run succeeds.
+    QString partialOutput;
+    /// Gets the output in the pieces in which it arrives, until the run is cancelled.
+    std::function<void(const QString& text, QProcess::ProcessChannel channel)> onOutput;
+    /// Polled while the tool runs; true kills it.
+    mediajob::IsCancelled isCancelled;
+    std::function<void(const ToolOutcome&)> onFinished;
+};
+
+/// The one way to run ffmpeg or yt-dlp: without a shell, on the GUI thread, and owned by the application.
+/// `onFinished` is called exactly once, after this has returned, also when the tool cannot start. Only a run that the
+/// end of the application cuts short is not reported.
+void RunTool(ToolRun run);

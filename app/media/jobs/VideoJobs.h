@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/media/jobs/JobCallbacks.h"
+
+#include <QList>
+#include <QString>
+
+// Jobs that make files from a video. Each starts on the GUI thread, returns at once and reports exactly once: an
+// error, or progress 100 and then done. An ffmpeg job that fails or is cancelled leaves every file as it was.
+
+/// Where the ffmpeg tool is, or is expected: the file need not exist.
+QString FFMpegPath();
+
+/// The suffix, without a dot, of the videos that we produce.
+QString GetPreferredVideoContainerExtension();
+
+/// Writes a time range to `outputPath`: as a GIF when `format` (or, if that is empty, the input's suffix) is "gif",
+/// otherwise by copying the streams unless a `width` above 0 or the output's container calls for H.264.
+void ExtractRangeAsync(const QString& inputPath, const QString& outputPath, double startMs, double endMs,
+                       mediajob::OnFile onDone, mediajob::OnError onError, mediajob::OnProgress onProgress = {},
+                       const QString& format = {}, int width = 0, mediajob::IsCancelled isCancelled = {});
+
+/// When both paths name the same file, it stays as it is and `onDone` gets a new file beside it.
+void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath, int width,
+                             mediajob::OnProgress onProgress, mediajob::OnFile onDone, mediajob::OnError onError,
+                             mediajob::IsCancelled isCancelled = {});
+
+/// Replaces the file by an MP4 with H.264 video, under the same name and suffix. Never reports before it returns.
+void ReencodeVideoToH264Async(const QString& path, std::function<void()> onDone, mediajob::OnError onError,
+                              mediajob::OnProgress onProgress = {}, mediajob::IsCancelled isCancelled = {});
+
+/// Whether the file is the unfinished work of a re-encode.
+bool IsReencodeTemporaryFile(const QString& path);
+
+/// Writes the sound track as MP3.
+void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,
+                           mediajob::OnError onError);
+
+/// Writes up to `frameCount` frames, spread evenly over the range, as "BASENAME_frame_000.png" and so on. A `width`
+/// below 1 keeps their size. Files written before a failure or a cancellation stay.
+void ExtractFramesToFilesAsync(const QString& videoPath, qint64 startMs, qint64 endMs, int frameCount, int width,
+                               const QString& outputFolder, const QString& baseName,
+                               std::function<void(const QList<QString>& paths)> onDone, mediajob::OnError onError,
+                               mediajob::OnProgress onProgress = {}, mediajob::IsCancelled isCancelled = {});
