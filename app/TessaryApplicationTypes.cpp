@@ -14,16 +14,19 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 
 namespace {
 
 QJsonValue UidSetToJson(const QSet<QUuid>& uids)
 {
-    QJsonArray array;
+    // A set's order changes from run to run, and an unchanged board should give the same file.
+    QStringList texts;
     for (const QUuid& uid : uids)
-        array.append(uid.toString());
-    return array;
+        texts.append(uid.toString());
+    texts.sort();
+    return QJsonArray::fromStringList(texts);
 }
 
 QSet<QUuid> UidSetFromJson(const QJsonValue& value)

@@ -1,0 +1,144 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/ScriptedDesktop.h"
+
+#include <QImage>
+#include <QPainter>
+
+using BoardItem = ItemsOnCanvas;
+
+TEST_F(BoardItem, NormalizedCoordinatesFollowTheTransform)
+{
+    BaseRectItem item;
+    item.SetItemTransform(QTransform().translate(500, 0).rotate(90).scale(2, 2));
+    EXPECT_FLOAT_EQ(item.GetAngle(), 90);
+    EXPECT_FLOAT_EQ(item.GetScale(), 2);
+    EXPECT_EQ(item.ToScene({-1, 1}), QPointF(300, 0));
+    EXPECT_EQ(item.ToNDC({400, 150}), QPointF(0.5, 0));
+
+    item.SetWidth(0);
+    EXPECT_EQ(item.ToNDC({400, 150}), QPointF(0, 0)) << "not a number would reach the board file";
+}
+
+TEST_F(BoardItem, SnapsItsSceneOriginToTheGrid)
+{
+    BaseRectItem parent;
+    parent.SetItemTransform(QTransform(2, 0, 0, 2, 3, 3));
+    BaseRectItem item({}, &parent);
+    item.SetSceneTransform(QTransform::fromTranslate(14.9, -15));
+    item.SnapTranslationToGrid(10);
+    EXPECT_EQ(item.sceneTransform(), QTransform::fromTranslate(10, -20));
+}
+
+TEST_F(BoardItem, StacksInFrontOfOverlappingItemsOfItsLayerOnly)
+{
+    HostItem* item = AddAt(0, 0);
+    AddAt(50, 50)->SetZ(120);
+    AddAt(500, 0)->SetZ(300);
+    HostItem* otherLayer = AddAt(20, 20);
+    otherLayer->SetZ(900);
+    otherLayer->SetZLayer(1);
+
+    item->StackInFrontOfIntersectingItems();
+    item->StackInFrontOfIntersectingItems();
+    EXPECT_FLOAT_EQ(item->GetZ(), 120.1f);
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(item->GetZ(), 100);
+}
+
+TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
+{
+    BaseRectItem item;
+    item.SetWidth(200);
+    item.SetBackgroundColor(Qt::red);
+    const QImage preview = item.GetPreview({64, 64}).toImage();
+    EXPECT_EQ(preview.pixelColor(32, 15).alpha(), 0);
+    EXPECT_EQ(preview.pixelColor(0, 16), QColor(Qt::red));
+    EXPECT_EQ(preview.pixelColor(63, 47), QColor(Qt::red));
+    EXPECT_EQ(preview.pixelColor(32, 48).alpha(), 0);
+
+    item.SetBackgroundColor(Qt::blue);
+    EXPECT_EQ(item.GetPreview({64, 64}).toImage(), preview);
+    item.MarkPreviewDirty();
+    EXPECT_EQ(item.GetPreview({64, 64}).toImage().pixelColor(32, 32), QColor(Qt::blue));
+}
+
+TEST_F(BoardItem, BorderSuppressionSurvivesAnExtraPop)
+{
+    BaseRectItem::PopMediaBorderRenderSuppression();
+    {
+        const ScopedMediaBorderRenderSuppression guard;
+        BaseRectItem().RenderToImage();
+        EXPECT_TRUE(BaseRectItem::IsMediaBorderRenderSuppressed());
+    }
+    EXPECT_FALSE(BaseRectItem::IsMediaBorderRenderSuppressed());
+}
+
+TEST_F(BoardItem, LabelKeepsItsSizeOnScreen)
+{
+    HostItem item;
+    item.SetLabel("Hands");
+    const auto badgeAt = [&](qreal scale) {
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setTransform(QTransform().translate(100, 50).scale(scale, scale).translate(-50, -50));
+        item.DrawLabel(&painter);
+        painter.end();
+        return image;
+    };
+    EXPECT_GT(badgeAt(1).pixelColor(100, 50).alpha(), 0);
+    EXPECT_EQ(badgeAt(4), badgeAt(1));
+}
+
+TEST_F(BoardItem, CenterItemFollowsItsHostAndLeavesWithIt)
+{
+    HostItem* host = AddAt(0, 0);
+    HostItem* center = AddAt(900, 900);
+    center->SetWidth(20);
+    const QUuid centerUid = center->GetUID();
+    host->SetCenterItem(canvas.GetItemByUuid(centerUid));
+
+    host->SetItemTransform(QTransform::fromTranslate(100, 200));
+    EXPECT_EQ(center->sceneBoundingRect().center(), QPointF(150, 250));
+    EXPECT_TRUE(center->IsCenterItem());
+    canvas.RemoveItem(host->GetUID());
+    EXPECT_FALSE(canvas.GetItemByUuid(centerUid));
+}
+
+TEST_F(BoardItem, DoubleClickZoomsOntoTheItemAndBack)
+{
+    AddAt(-50, -50);
+    mouse.DoubleClick({0, 0});
+    EXPECT_GT(canvas.ViewScale(), 2);
+    mouse.DoubleClick({0, 0});
+    EXPECT_EQ(canvas.ViewScale(), 1);
+}
+
+TEST_F(BoardItem, HearsEachPreferenceChangeOnceAfterComingBack)
+{
+    struct Listener : BaseRectItem {
+        void OnSettingChanged(const QString&, const QString&, const QVariant&) override { ++changes; }
+        int changes = 0;
+    };
+    const auto item = QSharedPointer<Listener>::create();
+    canvas.AddItem(item);
+    canvas.RemoveItem(item);
+    canvas.AddItem(item);
+    SetPreference(Settings::Categories::APPEARANCE,
+                                                    Settings::Appearance::DRAW_GROUP_BORDERS, false);
+    EXPECT_EQ(item->changes, 1);
+}
+
+TEST_F(BoardItem, OpensOnlyWebAddresses)
+{
+    const test::ScriptedDesktop desktop;
+    BaseRectItem item;
+    for (const char* address : {"file:///bin/sh", "mailto:a@example.org", "https://example.org/a"}) {
+        item.SetSourceUrl(address);
+        item.OpenSourceUrlWithDefaultBrowser();
+    }
+    EXPECT_EQ(desktop.OpenedUrls(), QList<QUrl>{QUrl("https://example.org/a")});
+}

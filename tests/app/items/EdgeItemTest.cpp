@@ -1,0 +1,109 @@
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/PortalItem.h"
+#include "tests/app/items/ItemsOnCanvas.h"
+
+namespace {
+
+/// An edge from the right side of one box to the left side of another.
+class Edges : public ItemsOnCanvas
+{
+protected:
+    Edges()
+    {
+        edge->SetEndpointAnchored(0, from->GetUID(), edgeutils::Right);
+        edge->SetEndpointAnchored(1, to->GetUID(), edgeutils::Left);
+    }
+
+    void DragEndTo(const QPointF& point)
+    {
+        edge->StartedDraggingControlPoint(1);
+        for (const QPointF& step : {QPointF(0, -900), point})
+            edge->SetControlPointUndoable(1, edge->GetControlPoint(1), step);
+        edge->FinishedDraggingControlPoint(1);
+    }
+
+    std::pair<QUuid, int> ToEnd() const { return {edge->GetToItemUid(), edge->GetToSide()}; }
+
+    HostItem* from = AddAt(-300, 0);
+    HostItem* to = AddAt(0, 0);
+    EdgeItem* edge = Add<EdgeItem>();
+};
+
+TEST_F(Edges, FollowTheirItemsAndTheZoom)
+{
+    EXPECT_EQ(edge->GetGeometryPath().boundingRect(), QRectF(-192, 50, 184, 0));
+    EXPECT_TRUE(edge->contains({-100, 59}));
+
+    to->SetItemTransform(QTransform(2, 0, 0, 2, 100, 200));
+    EXPECT_EQ(edge->GetGeometryPath().currentPosition(), QPointF(92, 300));
+    EXPECT_FALSE(edge->contains({-20, 50}));
+
+    Zoom(2);
+    EXPECT_EQ(edge->GetGeometryPath().currentPosition(), QPointF(96, 300));
+}
+
+TEST_F(Edges, DroppedEndIsAnchoredAgainInOneUndoStep)
+{
+    const HostItem* box = AddAt(0, 200);
+    const auto* portal = AddAt<PortalItem>(200, -300);
+    const std::pair<QUuid, int> start = ToEnd();
+    const struct {
+        const char* where;
+        QPointF point;
+        std::pair<QUuid, int> end;
+    } cases[] = {
+        {"just within snapping reach", {140, 250}, {box->GetUID(), edgeutils::Right}},
+        {"just beyond it", {141, 250}, start},
+        {"on an item that offers no anchors", {280, -150}, {portal->GetUID(), edgeutils::Bottom}},
+        {"on the item at the other end", {-250, 10}, start},
+        {"on another side of its own item", {100, 50}, start},
+    };
+    for (const auto& [where, point, end] : cases) {
+        DragEndTo(point);
+        EXPECT_EQ(ToEnd(), end) << where;
+        undoStack.undo();
+        EXPECT_EQ(ToEnd(), start) << where;
+        undoStack.redo();
+        EXPECT_EQ(ToEnd(), end) << where;
+        undoStack.undo();
+        EXPECT_FALSE(undoStack.canUndo()) << where;
+    }
+}
+
+TEST_F(Edges, LooseEndPreviewsTheAnchorItWouldTake)
+{
+    edge->ApplyEndpoint(1, {});
+    edge->SetControlPoint(1, {-190, 400});
+    EXPECT_EQ(edge->DragPreviewSide(1), edgeutils::Top) << "a free end leaves towards the other";
+
+    edge->SetControlPoint(1, {55, 120});
+    EXPECT_EQ(edge->GetGeometryPath().currentPosition(), QPointF(50, 108));
+    EdgeEndpoint snap;
+    edge->GetDragSnap(&snap, nullptr);
+    EXPECT_EQ(snap.itemUid, to->GetUID());
+    EXPECT_FALSE(edge->IsFullyConnected());
+    EXPECT_FALSE(edge->SetEndpointAnchored(1, from->GetUID(), edgeutils::Top));
+}
+
+TEST_F(Edges, EndOnAnEdgeCountsAsMissing)
+{
+    auto* other = Add<EdgeItem>();
+    other->SetFromItemUid(edge->GetUID());
+    EXPECT_TRUE(edge->IsFullyConnected());
+    for (const QUuid& uid : {edge->GetUID(), other->GetUID()}) {
+        edge->SetToItemUid(uid);
+        EXPECT_EQ(edge->GetControlPoint(1), QPointF());
+        EXPECT_TRUE(edge->boundingRect().isValid());
+        EXPECT_FALSE(edge->IsFullyConnected());
+    }
+}
+
+TEST_F(Edges, AnchorsAreFoundByManhattanDistance)
+{
+    EXPECT_EQ(edgeutils::NearestSide(to, {100, 100}), edgeutils::Right) << "the first of two equal sides";
+    EXPECT_EQ(edgeutils::HitTestEdgeAnchor(to, {55, 105}, 10), edgeutils::Bottom);
+    EXPECT_EQ(edgeutils::HitTestEdgeAnchor(to, {56, 106}, 10), -1);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "app/canvas/undo/AddItemsToGroupCommand.h"
+#include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/canvas/undo/UngroupGroupsCommand.h"
+#include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/ItemGroup.h"
+#include "tests/app/items/ItemsOnCanvas.h"
+
+namespace {
+
+struct FakeAudioItem : BaseRectItem, IMediaPlayback {
+    int type() const override { return itemtype::kAudio; }
+    void Play() override { playing = true; }
+    void SetAutoLoop(bool loop) override { autoLoop = loop; }
+
+    bool IsPlaying() const override { return playing; }
+    void Stop() override {}
+    void Pause() override {}
+    void Seek(double) override {}
+    void SetSpeed(double) override {}
+    void JumpToStart() override {}
+    void JumpToEnd() override {}
+    void JumpToFrame(int) override {}
+    void SetLooping(bool) override {}
+    void JumpToNextFrame() override {}
+    void JumpToPreviousFrame() override {}
+    bool IsSeekable() const override { return false; }
+    float GetNormalizedSeekPosition() const override { return 0; }
+    int GetCurrentFrame() const override { return 0; }
+    int GetNumFrames() const override { return 0; }
+    float GetPlaybackRate() const override { return 1; }
+    void SetPlaybackRate(float) override {}
+
+    bool playing = false;
+    bool autoLoop = true;
+};
+
+/// Two boxes, grouped by one undo step.
+class Groups : public ItemsOnCanvas
+{
+protected:
+    Groups() { undoStack.push(new GroupItemsCommand(&canvas, {left->GetUID(), right->GetUID()}, groupUid)); }
+
+    ItemGroup* Group() { return qobject_cast<ItemGroup*>(Find(groupUid)); }
+    QRectF Frame() { return Group()->mapRectToScene(Group()->rect()); }
+    void Join(const BaseRectItem* item) { undoStack.push(new AddItemsToGroupCommand(&canvas, groupUid, {item->GetUID()})); }
+    void TransformGroup(const QTransform& delta)
+    {
+        const QTransform before = Group()->sceneTransform();
+        undoStack.push(new SetItemTransformCommand(&canvas, groupUid, before, before * delta, true));
+    }
+    void TypeName(const QString& name)
+    {
+        Group()->StartEditingLabel();
+        QTest::keyClicks(&canvas, name);
+    }
+
+    HostItem* left = AddAt(0, 0);
+    HostItem* right = AddAt(200, 50);
+    const QUuid groupUid = QUuid::createUuid();
+};
+
+TEST_F(Groups, FrameSurroundsTheMembersAndIsHitOnlyInItsHeader)
+{
+    EXPECT_EQ(Frame(), QRectF(-60, -120, 420, 330));
+    EXPECT_EQ(right->scenePos(), QPointF(200, 50));
+    EXPECT_TRUE(Group()->contains(Group()->mapFromScene(150, -70)));
+    EXPECT_FALSE(Group()->contains(Group()->mapFromScene(150, -50)));
+
+    Zoom(0.01);
+    canvas.grab();
+    ASSERT_TRUE(test::WaitUntil([&] { return Frame().top() == -540; }));
+    EXPECT_EQ(right->scenePos(), QPointF(200, 50));
+}
+
+TEST_F(Groups, UndoOfAScaleRestoresTheMembersAfterARefit)
+{
+    TransformGroup(QTransform::fromScale(2, 2));
+    EXPECT_EQ(Group()->GetScale(), 1) << "the refit has moved the scale into the members";
+    EXPECT_EQ(right->sceneBoundingRect(), QRectF(400, 100, 200, 200));
+
+    undoStack.undo();
+    EXPECT_EQ(right->sceneBoundingRect(), QRectF(200, 50, 100, 100));
+    EXPECT_EQ(Frame(), QRectF(-60, -120, 420, 330));
+    undoStack.redo();
+    EXPECT_EQ(right->sceneBoundingRect(), QRectF(400, 100, 200, 200));
+}
+
+TEST_F(Groups, EveryCommandUndoesAndRedoesToTheSameBoard)
+{
+    const HostItem* loose = AddAt(-200, 100);
+    QList<QJsonValue> boards;
+    const auto board = [&] { return canvas.Serialize(false, false).value("items"); };
+    boards << board();
+    Join(loose);
+    boards << board();
+    undoStack.push(new UngroupItemsFromGroupsCommand(&canvas, {{groupUid, {right->GetUID()}}}));
+    EXPECT_EQ(Frame(), QRectF(-260, -120, 420, 380));
+    boards << board();
+
+    undoStack.setIndex(0);
+    EXPECT_FALSE(Group());
+    for (const QJsonValue& expected : boards) {
+        undoStack.redo();
+        EXPECT_EQ(board(), expected);
+    }
+
+    Group()->SetLabelText("Hands");
+    Group()->SetTags({"study"});
+    const QJsonValue named = board();
+    undoStack.push(new UngroupGroupsCommand(&canvas, {groupUid}));
+    EXPECT_FALSE(Group() || left->parentItem());
+    undoStack.undo();
+    EXPECT_EQ(board(), named);
+    EXPECT_EQ(left->parentItem(), Group());
+}
+
+TEST_F(Groups, NeverContainThemselvesOrEachOther)
+{
+    auto* outer = Add<ItemGroup>();
+    outer->SetChildrenIds({groupUid, outer->GetUID()});
+    outer->UpdateParentChildRelationships();
+    Join(outer);
+
+    EXPECT_EQ(Group()->parentItem(), outer);
+    EXPECT_FALSE(outer->parentItem());
+}
+
+TEST_F(Groups, EdgeAmongTheMembersStaysOnItsItems)
+{
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, left->GetUID(), edgeutils::Right);
+    edge->SetEndpointAnchored(1, right->GetUID(), edgeutils::Left);
+    Join(edge);
+
+    Group()->AddTransform(QTransform::fromTranslate(30, 40));
+    EXPECT_EQ(edge->mapToScene(edge->GetGeometryPath().currentPosition()), QPointF(222, 140));
+}
+
+TEST_F(Groups, NamingIsOneStepThatUndoTakesBack)
+{
+    TypeName("Hands");
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_FALSE(Group()->IsEditingLabel());
+    EXPECT_EQ(undoStack.undoText(), "Change group label");
+
+    undoStack.undo();
+    EXPECT_EQ(Group()->GetLabelText(), "");
+    undoStack.redo();
+    EXPECT_EQ(Group()->GetLabelText(), "Hands");
+
+    undoStack.setClean();
+    TypeName("Hands");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_TRUE(undoStack.isClean()) << "the same name again is no change";
+}
+
+TEST_F(Groups, UndoWhileNamingLeavesTheHistoryIntact)
+{
+    TypeName("Ha");
+    undoStack.undo();
+    EXPECT_FALSE(Group());
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_TRUE(undoStack.canRedo());
+}
+
+TEST_F(Groups, AudioMembersPlayInTurnFromTopToBottom)
+{
+    auto* bottom = AddAt<FakeAudioItem>(0, 300);
+    auto* top = AddAt<FakeAudioItem>(0, 100);
+    auto* middle = AddAt<FakeAudioItem>(0, 200);
+    Join(bottom);
+    Group()->SetAudioCycling(true);
+    EXPECT_FALSE(Group()->PlayNextAudioItem(bottom));
+
+    Join(top);
+    Join(middle);
+    EXPECT_FALSE(bottom->autoLoop || middle->autoLoop);
+    EXPECT_TRUE(Group()->PlayNextAudioItem(bottom));
+    EXPECT_TRUE(top->playing && !middle->playing);
+    EXPECT_TRUE(Group()->PlayNextAudioItem(top));
+    EXPECT_TRUE(middle->playing && !bottom->playing);
+
+    undoStack.undo();
+    EXPECT_TRUE(middle->autoLoop);
+}
+
+} // namespace

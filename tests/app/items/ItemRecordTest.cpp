@@ -1,0 +1,151 @@
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/Serialization.h"
+#include "app/items/structure/PortalItem.h"
+#include "tests/app/items/ItemsOnCanvas.h"
+
+#include <QJsonDocument>
+#include <QPolygonF>
+
+namespace {
+
+QJsonValue Json(const QByteArray& text)
+{
+    return QJsonDocument::fromJson('[' + text + ']').array().at(0);
+}
+
+QJsonObject StructureBoard()
+{
+    return Json(test::ReadFile(test::SourcePath("tests/app/items/data/structure.tessary")))["board"].toObject();
+}
+
+QVariant ReadTagged(const QString& type, const QJsonValue& value)
+{
+    return serialization::fromJsonValue(QJsonObject{{"type", type}, {"value", value}});
+}
+
+TEST(Serialization, WritesEachTypeInItsFormAndReadsItBack)
+{
+    const struct {
+        QVariant value;
+        const char* json;
+    } cases[] = {
+        {QColor(10, 20, 30, 40), R"({"r": 10, "g": 20, "b": 30, "a": 40})"},
+        {QUuid(), R"("{00000000-0000-0000-0000-000000000000}")"},
+        {QPoint(1, -2), R"({"x": 1, "y": -2})"},
+        {QRect(1, 2, 3, 4), R"({"x": 1, "y": 2, "width": 3, "height": 4})"},
+        {QPolygonF({{1, 2}, {3.5, 4}}), "[1, 2, 3.5, 4]"},
+        {QTransform(1, 2, 3, 4, 5, 6, 7, 8, 9),
+         R"({"m11": 1, "m12": 2, "m13": 3, "m21": 4, "m22": 5, "m23": 6, "m31": 7, "m32": 8, "m33": 9})"},
+    };
+    for (const auto& [value, json] : cases) {
+        EXPECT_EQ(serialization::toJsonValue(value), Json(json));
+        EXPECT_EQ(ReadTagged(value.typeName(), Json(json)), value);
+    }
+}
+
+TEST(Serialization, MalformedValuesDegradeMemberByMember)
+{
+    const struct {
+        const char* type;
+        const char* json;
+        QVariant expected;
+    } cases[] = {
+        {"QColor", R"({"r": 10, "g": 20, "b": 30})", QColor(10, 20, 30, 0)},
+        {"QRect", R"({"x": 1.5, "y": "2", "width": 3, "height": 4})", QRect(0, 0, 3, 4)},
+        {"QUuid", R"("soon")", QUuid()},
+        {"QPolygonF", "[1, 2, 3]", QPolygonF({{1, 2}, {3, 0}})},
+        {"QStringList", R"(["a", 1])", QStringList{"a", ""}},
+        {"QJsonArray", "7", QJsonArray()},
+        {"float", "12.5", QJsonValue(12.5)},
+    };
+    for (const auto& [type, json, expected] : cases)
+        EXPECT_EQ(ReadTagged(type, Json(json)), expected) << type;
+}
+
+using ItemRecord = ItemsOnCanvas;
+
+TEST_F(ItemRecord, HandWrittenBoardIsWrittenBackEqual)
+{
+    const QJsonObject board = StructureBoard();
+    const QJsonArray records = board["items"].toArray();
+    ASSERT_EQ(records.size(), 5);
+    Load(board);
+    canvas.UpdateConstrainedItems();
+    test::SaveScreenshot(&canvas, "items-structure");
+
+    EXPECT_EQ(canvas.Serialize(false, false)["items"].toArray(), records);
+}
+
+TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
+{
+    PortalItem portal({}, PortalItem::PortalVariantB);
+    portal.SetRating(3);
+    portal.SetSourceUrl("kept");
+    portal.Deserialize(Json(R"({"properties": [
+        7,
+        {"name": "rating", "type": "int", "value": "five"},
+        {"name": "width", "type": "float", "value": null},
+        {"name": "height", "type": "float"},
+        {"name": "sourceURL", "type": "QString", "value": 4},
+        {"name": "variant", "type": "PortalItem::PortalVariant", "value": []},
+        {"name": "unheardOf", "type": "int", "value": 1},
+        {"name": "centerHtml", "type": "QString", "value": "<p>A <b>bold</b> word</p>"}]})")
+                           .toObject());
+
+    EXPECT_EQ(portal.GetRating(), 3);
+    EXPECT_EQ(portal.rect(), QRectF(0, 0, 160, 160));
+    EXPECT_EQ(portal.GetSourceURL(), "kept");
+    EXPECT_EQ(portal.GetVariant(), PortalItem::PortalVariantB);
+    EXPECT_EQ(portal.GetLabel(), "A bold word");
+    EXPECT_FALSE(portal.HasAttribute("unheardOf"));
+}
+
+TEST_F(ItemRecord, UidAndTransformCanBeSkipped)
+{
+    const QJsonObject record = PortalItem::CreateJsonData(QUuid::createUuid(), {}, PortalItem::PortalVariantB, {5, 6});
+    PortalItem portal;
+    const QUuid ownUid = portal.GetUID();
+
+    portal.Deserialize(record, true, true);
+    EXPECT_EQ(portal.GetVariant(), PortalItem::PortalVariantB);
+    EXPECT_EQ(portal.GetUID(), ownUid);
+    EXPECT_EQ(portal.scenePos(), QPointF());
+
+    portal.Deserialize(record, true, false);
+    EXPECT_EQ(portal.scenePos(), QPointF(5, 6));
+}
+
+TEST_F(ItemRecord, OnlyACopyGetsAFreshUidEachTime)
+{
+    const BaseRectItem item;
+    ItemJsonHelper saved(item.Serialize(false));
+    EXPECT_EQ(saved.ReplaceUUID(), std::pair(item.GetUID(), item.GetUID()));
+
+    ItemJsonHelper copy(item.Serialize(true));
+    QSet<QUuid> uids{item.GetUID(), copy.GetUID()};
+    for (int paste = 0; paste < 2; ++paste) {
+        const QUuid before = copy.GetUID();
+        const auto renewal = copy.ReplaceUUID();
+        EXPECT_EQ(renewal, std::pair(before, copy.GetUID()));
+        uids << copy.GetUID();
+    }
+    EXPECT_EQ(uids.size(), 4);
+}
+
+TEST_F(ItemRecord, EveryReferenceToAnItemFollowsItsNewUid)
+{
+    const QByteArray oldUid = "{00000000-0000-4000-8000-000000000002}";
+    const QUuid newUid = QUuid::createUuid();
+    const QJsonArray records = StructureBoard()["items"].toArray();
+    for (const QJsonValue record : records) {
+        ItemJsonHelper helper(record.toObject());
+        if (helper.GetUID() == QUuid(oldUid))
+            helper.SetUID(newUid);
+        helper.ReplaceReferencedUUIDs({{QUuid(oldUid), newUid}});
+
+        const QByteArray expected = QJsonDocument(record.toObject()).toJson().replace(oldUid, newUid.toByteArray());
+        EXPECT_EQ(helper.GetJsonObject(), Json(expected).toObject());
+    }
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/items/structure/LineItem.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "tests/app/items/ItemsOnCanvas.h"
+
+#include <QPainter>
+
+namespace {
+
+/// A line drawn from the middle of one box to the middle of another.
+class Lines : public ItemsOnCanvas
+{
+protected:
+    Lines()
+    {
+        line->UpdateItemFromMouseDragPositionsStarted({-250, 50}, {-250, 50});
+        line->UpdateItemFromMouseDragPositionsEnded({-250, 50}, {50, 50});
+    }
+
+    QUuid PinnedTo(int index) const { return line->GetControlPointConstraintInfo(index).itemUid; }
+
+    /// The calls that the gizmo makes, in its order.
+    void DragRightEnd(const QList<QPointF>& path)
+    {
+        line->OnGizmoBegin();
+        line->StartedDraggingControlPoint(1);
+        for (const QPointF& point : path)
+            line->SetControlPointUndoable(1, line->GetControlPoint(1), point);
+        line->OnGizmoEnd();
+        line->FinishedDraggingControlPoint(1);
+    }
+
+    HostItem* left = AddAt(-300, 0);
+    HostItem* right = AddAt(0, 0);
+    HostItem* below = AddAt(0, 200);
+    LineItem* line = Add<LineItem>();
+};
+
+TEST_F(Lines, PinnedEndFollowsItsItemAndStaysWhenItGoes)
+{
+    right->SetItemTransform(QTransform().translate(200, 0).rotate(90).scale(2, 2));
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(100, 100));
+
+    canvas.UpdateConstrainedItems();
+    canvas.RemoveItem(right->GetUID());
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(100, 100));
+    EXPECT_TRUE(line->IsControlPointConstrained(1));
+}
+
+TEST_F(Lines, DraggingAnEndIsOneStepThatIncludesItsPin)
+{
+    Add<LineItem>()->UpdateItemFromMouseDragPositions({300, 100}, {300, 300});
+    const struct {
+        QPointF drop;
+        QUuid pin;
+    } cases[] = {{{20, 230}, below->GetUID()}, {{300, 200}, {}}};
+    for (const auto& [drop, pin] : cases) {
+        DragRightEnd({{150, 150}, drop});
+        EXPECT_EQ(PinnedTo(0), left->GetUID());
+        EXPECT_EQ(undoStack.count(), 1);
+
+        undoStack.undo();
+        undoStack.redo();
+        EXPECT_EQ(PinnedTo(1), pin);
+        EXPECT_EQ(line->GetControlPoint(1), drop);
+        undoStack.undo();
+        EXPECT_EQ(PinnedTo(1), right->GetUID());
+        EXPECT_EQ(line->GetControlPoint(1), QPointF(50, 50));
+    }
+}
+
+TEST_F(Lines, MovingTheWholeLinePinsItAnewUndoably)
+{
+    const QTransform moved = QTransform::fromTranslate(0, 200);
+    line->OnGizmoBegin();
+    line->SetItemTransform(moved);
+    undoStack.push(new SetItemTransformCommand(&canvas, line->GetUID(), {}, moved, true));
+    line->OnGizmoEnd();
+    EXPECT_FALSE(line->IsControlPointConstrained(0));
+    EXPECT_EQ(PinnedTo(1), below->GetUID());
+
+    undoStack.undo();
+    EXPECT_EQ(PinnedTo(0), left->GetUID());
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(50, 50));
+    undoStack.redo();
+    EXPECT_EQ(line->GetControlPoint(0), QPointF(-250, 250));
+    EXPECT_EQ(PinnedTo(1), below->GetUID());
+}
+
+TEST_F(Lines, MereClicksChangeNothing)
+{
+    AddAt(10, 10)->SetZ(200);
+    const QJsonObject before = line->Serialize();
+    line->OnGizmoBegin();
+    line->OnGizmoEnd();
+    DragRightEnd({});
+    EXPECT_EQ(line->Serialize(), before);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(Lines, EveryOfferedHeadLooksDifferent)
+{
+    const std::unique_ptr<QComboBox> dropdown(LineItem::CreateHeadSelectionDropdown(nullptr));
+    ASSERT_EQ(dropdown->count(), 12);
+
+    constexpr int kRowHeight = 36;
+    QImage sheet(160, kRowHeight * dropdown->count(), QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QList<QImage> rows;
+    for (int row = 0; row < dropdown->count(); ++row) {
+        const auto head = LineItem::ArrowHeadType(dropdown->itemData(row).toInt());
+        line->SetLeftArrowHeadType(head);
+        line->SetRightArrowHeadType(head);
+        line->UpdateItemFromMouseDragPositions({20, (row + 0.5) * kRowHeight}, {140, (row + 0.5) * kRowHeight});
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        line->paint(&painter, nullptr, nullptr);
+        painter.end();
+
+        const QImage drawn = sheet.copy(0, row * kRowHeight, sheet.width(), kRowHeight);
+        EXPECT_FALSE(rows.contains(drawn)) << dropdown->itemText(row);
+        EXPECT_TRUE(QFile::exists(LineItem::GetArrowResourcesMap().value(head))) << dropdown->itemText(row);
+        rows << drawn;
+    }
+    test::SaveScreenshot(sheet, "items-arrow-heads");
+}
+
+} // namespace
