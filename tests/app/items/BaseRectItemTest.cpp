@@ -127,8 +127,7 @@ TEST_F(BoardItem, HearsEachPreferenceChangeOnceAfterComingBack)
     canvas.AddItem(item);
     canvas.RemoveItem(item);
     canvas.AddItem(item);
-    SetPreference(Settings::Categories::APPEARANCE,
-                                                    Settings::Appearance::DRAW_GROUP_BORDERS, false);
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DRAW_GROUP_BORDERS, false);
     EXPECT_EQ(item->changes, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "app/items/structure/ItemGroup.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/canvas/undo/SetItemTransformCommand.h"
@@ -6,7 +7,6 @@
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
-#include "app/items/structure/ItemGroup.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 
 namespace {
@@ -46,7 +46,10 @@ protected:
 
     ItemGroup* Group() { return qobject_cast<ItemGroup*>(Find(groupUid)); }
     QRectF Frame() { return Group()->mapRectToScene(Group()->rect()); }
-    void Join(const BaseRectItem* item) { undoStack.push(new AddItemsToGroupCommand(&canvas, groupUid, {item->GetUID()})); }
+    void Join(const BaseRectItem* item)
+    {
+        undoStack.push(new AddItemsToGroupCommand(&canvas, groupUid, {item->GetUID()}));
+    }
     void TransformGroup(const QTransform& delta)
     {
         const QTransform before = Group()->sceneTransform();
