@@ -29,6 +29,9 @@ void Canvas::CreatePanels()
     m_self->exitFramelessButton = exitFrameless;
 }
 
+// TODO(gizmo): add GetLeftToolbar, GetBottomToolbar, GetTopToolbar, UpdateTopToolbarVisibility and
+// SetWindowTitleBarOffset, which also sets the state machine's top padding.
+// TODO(canvas): add GetSearchBar.
 // TODO(properties): add GetPropertiesWidget, ShowPropertiesWidget, IsPropertiesWidgetVisible, SetPlaybackStateFromItem
 // and SetPlaybackControlsSeekPositionNormalized.
 

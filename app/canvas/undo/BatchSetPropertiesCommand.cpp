@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr QStringView kTransformProperty = u"itemTransform";
+
 /// Which property of which item each value is for.
 QSet<std::pair<QUuid, QString>> TargetsOf(const BatchSetPropertiesCommand::Values& values)
 {
@@ -24,6 +26,14 @@ BatchSetPropertiesCommand::BatchSetPropertiesCommand(Canvas* canvas, const Value
     , m_oldValues(oldValues)
     , m_newValues(newValues)
 {
+    for (const auto& [uid, property] : newValues.asKeyValueRange()) {
+        const BaseRectItem* item = property.first == kTransformProperty ? FindItem(uid) : nullptr;
+        if (!item)
+            continue;
+        const BaseRectItem::TransformState state = item->CaptureTransformState();
+        m_oldStates.insert(uid, state.before);
+        m_newStates.insert(uid, state.after);
+    }
 }
 
 bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
@@ -33,17 +43,21 @@ bool BatchSetPropertiesCommand::mergeWith(const QUndoCommand* other)
         TargetsOf(newer->m_newValues) != TargetsOf(m_oldValues))
         return false;
     m_newValues = newer->m_newValues;
+    m_newStates = newer->m_newStates;
     return true;
 }
 
-void BatchSetPropertiesCommand::Apply(const Values& values)
+void BatchSetPropertiesCommand::Apply(const Values& values, const TransformStates& states)
 {
     // Members of groups last: a group that moved after them would take them along.
     for (const bool members : {false, true}) {
         for (const auto& [uid, property] : values.asKeyValueRange()) {
             BaseRectItem* item = RequireItem(uid);
-            if (item && (item->parentItem() != nullptr) == members)
-                item->setProperty(property.first.toUtf8().constData(), property.second);
+            if (!item || (item->parentItem() != nullptr) != members)
+                continue;
+            item->setProperty(property.first.toUtf8().constData(), property.second);
+            if (property.first == kTransformProperty)
+                item->RestoreTransformState(states.value(uid));
         }
     }
 }

@@ -19,13 +19,18 @@ public:
                               QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kBatchSetProperties; }
-    void undo() override { Apply(m_oldValues); }
-    void redo() override { Apply(m_newValues); }
+    void undo() override { Apply(m_oldValues, m_oldStates); }
+    void redo() override { Apply(m_newValues, m_newStates); }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    void Apply(const Values& values);
+    /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().
+    using TransformStates = QHash<QUuid, QVariant>;
+
+    void Apply(const Values& values, const TransformStates& states);
 
     Values m_oldValues;
     Values m_newValues;
+    TransformStates m_oldStates;
+    TransformStates m_newStates;
 };

@@ -1,7 +1,7 @@
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/items/BaseRectItem.h"
+#include "app/items/structure/ItemGroup.h"
 
 RemoveItemFromCanvasCommand::RemoveItemFromCanvasCommand(Canvas* canvas, const QUuid& uid)
     : CanvasUndoCommand(canvas, QStringLiteral("Remove Item"))
@@ -13,10 +13,13 @@ void RemoveItemFromCanvasCommand::undo()
 {
     if (!m_record)
         return;
-    if (const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(*m_record)) {
-        item->SetUID(m_uid);
-        GetCanvas()->AddItem(item);
-    }
+    const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(*m_record);
+    if (!item)
+        return;
+    item->SetUID(m_uid);
+    GetCanvas()->AddItem(item);
+    if (auto* group = qobject_cast<ItemGroup*>(FindItem(m_groupUid)))
+        group->ParentItem(item.data());
 }
 
 void RemoveItemFromCanvasCommand::redo()
@@ -26,5 +29,7 @@ void RemoveItemFromCanvasCommand::redo()
         return;
     if (!m_record)
         m_record = item->Serialize(false);
+    const ItemGroup* group = ItemGroup::GetParentGroupForItem(item);
+    m_groupUid = group ? group->GetUID() : QUuid();
     GetCanvas()->RemoveItem(m_uid);
 }

@@ -19,5 +19,6 @@ public:
 
 private:
     QUuid m_uid;
+    QUuid m_groupUid; ///< Of the group that the item was in, which goes on listing it.
     std::optional<QJsonObject> m_record;
 };

@@ -40,8 +40,9 @@ private:
         quint64 nowMs = 1000;
         bool eventFilter(QObject*, QEvent* event) override
         {
+            // Not the override, which detaches the points and so loses their grab.
             if (auto* touch = dynamic_cast<QTouchEvent*>(event))
-                touch->setTimestamp(nowMs += 10);
+                touch->QInputEvent::setTimestamp(nowMs += 10);
             return false;
         }
     };

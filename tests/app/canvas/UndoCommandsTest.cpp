@@ -156,6 +156,26 @@ TEST_F(UndoCommands, AMoveMergedWithAResizeStillUndoesTheSize)
     EXPECT_EQ(box->sceneBoundingRect(), QRectF(9, 0, 30, 20));
 }
 
+TEST_F(UndoCommands, AMemberComesBackToItsPlaceAndItsGroup)
+{
+    const QRectF place(100, 200, 100, 100);
+    const QUuid uid = AddBox(place)->GetUID();
+    const ItemGroup* group = AddGroup({Find(uid), AddBox({300, 200, 100, 100})});
+    const QTransform before = group->sceneTransform();
+
+    // The refit after the step hands the group's scale down to its members.
+    canvas.PushCommand(
+        new BatchSetPropertiesCommand(&canvas, {{group->GetUID(), {"itemTransform", before}}},
+                                      {{group->GetUID(), {"itemTransform", before * QTransform::fromScale(2, 2)}}}));
+    EXPECT_EQ(Find(uid)->sceneBoundingRect(), QRectF(200, 400, 200, 200));
+    canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, uid));
+
+    undoStack.undo();
+    EXPECT_EQ(Find(uid)->parentItem(), group);
+    undoStack.undo();
+    EXPECT_EQ(Find(uid)->sceneBoundingRect(), place);
+}
+
 TEST_F(UndoCommands, AddingUsesTheGivenUidAndDropsUnknownTypes)
 {
     BaseRectItem* other = AddBox();
