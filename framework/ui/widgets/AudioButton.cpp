@@ -2,10 +2,13 @@
 
 #include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/style/StylePainting.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace hx::ui::components {
@@ -14,12 +17,23 @@ namespace {
 
 constexpr int kVolumePanelHideDelayMs = 120;
 constexpr int kVolumePanelGapPx = 16;
-constexpr int kVolumeSliderHeightPx = 100;
+constexpr QSize kVolumeSliderSize(18, 100);
 constexpr int kVolumeTrackPx = 8;
 
 bool IsPointerInside(const QWidget* widget)
 {
     return widget && widget->isVisible() && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
+}
+
+void PaintVolumeTrack(Slider* slider, QPainter* painter, QStyleOptionSlider* option, const QRect& rect)
+{
+    Slider::DrawFilledTrack(painter, option, slider, kVolumeTrackPx, false);
+
+    // Shifted inwards towards the ends, where the knob would be cut in half.
+    const ScopedPainterState state(painter);
+    painter->translate(0, (slider->GetValueNormalized() - 0.5) * rect.width());
+    painter->setBrush(ThemeColor(PRIMARY));
+    Slider::DrawCustomHandleCircle(painter, option, slider, rect, false);
 }
 
 void TrackHover(QWidget* widget)
@@ -78,13 +92,10 @@ void AudioButton::CreatePanel()
     m_slider->setOrientation(Qt::Vertical);
     m_slider->setRange(0, kSliderMaximum);
     m_slider->setValue(kSliderMaximum);
-    m_slider->setFixedHeight(kVolumeSliderHeightPx);
+    m_slider->setFixedSize(kVolumeSliderSize);
     m_slider->SetLabelRenderingPolicy(LB_NO_LABEL);
     m_slider->SetBackgroundRenderingPolicy(BG_USE_CUSTOM_DELEGATE);
-    m_slider->SetBackgroundRenderDelegate(
-        [](Slider* slider, QPainter* painter, QStyleOptionSlider* option, const QRect&) {
-            Slider::DrawFilledTrack(painter, option, slider, kVolumeTrackPx, true);
-        });
+    m_slider->SetBackgroundRenderDelegate(PaintVolumeTrack);
     TrackHover(m_slider);
 
     auto* column = new QVBoxLayout(m_panel);

@@ -141,7 +141,7 @@ QWidget* WindowTitleBar::AddLeftWidget(QWidget* widget)
 {
     if (widget) {
         widget->setProperty(kDragExcludeProperty, true);
-        m_self->leftLayout->addWidget(widget);
+        m_self->leftLayout->addWidget(widget, 0, Qt::AlignVCenter);
         widget->show();
     }
     return widget;
