@@ -1,0 +1,153 @@
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include "framework/ui/components/containers/OverlayWidget.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+using hx::ui::widgets::MessageBoxDialog;
+using hx::ui::widgets::OverlayWidget;
+using Box = QMessageBox;
+
+class MessageBox : public testing::Test
+{
+protected:
+    MessageBox()
+    {
+        window.resize(640, 400);
+        window.show();
+    }
+
+    void Press(Qt::Key key)
+    {
+        boxes.Handle(
+            [key](MessageBoxDialog& box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key); });
+    }
+
+    QWidget window;
+    test::ScriptedMessageBoxes boxes;
+};
+
+TEST_F(MessageBox, PutsAuxiliaryButtonsFirstAndTheAffirmativeLast)
+{
+    boxes.Answer("Discard", [](MessageBoxDialog& box) { test::SaveScreenshot(&box, "message-box"); });
+    const auto answer = MessageBoxDialog::Question(
+        &window, "Unsaved changes", "Save them?", Box::Save | Box::Discard | Box::Cancel | Box::Help, Box::Save,
+        [](MessageBoxDialog* box) { box->SetButtonText(Box::Help, "Why?"); });
+
+    EXPECT_EQ(answer, Box::Discard);
+    EXPECT_EQ(boxes.Last().title, "Unsaved changes");
+    EXPECT_EQ(boxes.Last().text, "Save them?");
+    EXPECT_EQ(boxes.Last().buttons, (QStringList{"Why?", "Discard", "Cancel", "Save"}));
+}
+
+TEST_F(MessageBox, ReturnPressesTheDefaultAndEscapeNone)
+{
+    const struct {
+        Qt::Key key;
+        Box::StandardButton defaultButton, answer;
+    } cases[] = {
+        {Qt::Key_Return, Box::Ok, Box::Ok},
+        {Qt::Key_Return, Box::Cancel, Box::Cancel},
+        {Qt::Key_Escape, Box::Ok, Box::NoButton},
+    };
+    for (const auto& [key, defaultButton, answer] : cases) {
+        Press(key);
+        EXPECT_EQ(MessageBoxDialog::Question(&window, "Title", "Text", Box::Ok | Box::Cancel, defaultButton), answer);
+    }
+}
+
+TEST_F(MessageBox, DimsItsParentOnlyWhileItIsOpen)
+{
+    const QColor plain = window.grab().toImage().pixelColor(5, 5);
+    const auto expectDimmed = [&](MessageBoxDialog&) {
+        EXPECT_LT(window.grab().toImage().pixelColor(5, 5).value(), plain.value());
+    };
+
+    boxes.Answer("OK", expectDimmed);
+    MessageBoxDialog::Info(&window, "Title", "Text");
+    EXPECT_EQ(window.grab().toImage().pixelColor(5, 5), plain);
+
+    boxes.Handle([](MessageBoxDialog& box) { delete &box; });
+    EXPECT_EQ(MessageBoxDialog::Warning(&window, "Title", "Text"), Box::NoButton);
+    test::FlushEvents();
+    EXPECT_FALSE(window.findChild<OverlayWidget*>());
+    EXPECT_FALSE(window.findChild<MessageBoxDialog*>());
+}
+
+TEST_F(MessageBox, SurvivesTheDeletionOfItsParent)
+{
+    const auto doomedParent = [this] {
+        auto* parent = new QWidget;
+        parent->show();
+        boxes.Handle([parent](MessageBoxDialog&) { delete parent; });
+        return parent;
+    };
+    EXPECT_EQ(MessageBoxDialog::Error(doomedParent(), "Title", "Text"), Box::NoButton);
+    EXPECT_EQ(MessageBoxDialog::GetIntLineEdit(doomedParent(), "Title", "Label", 5, 1, 10).first, 5);
+    EXPECT_EQ(MessageBoxDialog::Builder(doomedParent()).withTextInput("Label", "text").execAndGetText(),
+              std::pair(QString(), Box::NoButton));
+}
+
+TEST_F(MessageBox, GrowsToShowALongText)
+{
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        const auto* label = box.findChild<QLabel*>("messageBoxText");
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    });
+    MessageBoxDialog::Error(nullptr, "Error", QString("The file could not be read. ").repeated(20));
+}
+
+TEST_F(MessageBox, TextInputStartsSelectedSoThatTypingReplacesIt)
+{
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "message-box-input");
+        QTest::keyClicks(box.focusWidget(), "new");
+    });
+    EXPECT_EQ(MessageBoxDialog::GetText(&window, "Rename", "New name", "old"), std::pair(QString("new"), Box::Ok));
+}
+
+TEST_F(MessageBox, NumbersStayInRangeAndFallBackToTheGivenValue)
+{
+    const struct {
+        const char *typed, *button;
+        qint64 number;
+    } cases[] = {{"7", "OK", 7}, {"99", "OK", 10}, {"0", "OK", 1}, {"", "OK", 5}, {"-3", "OK", 5}, {"7", "Cancel", 5}};
+    for (const auto& [typed, button, number] : cases) {
+        boxes.AnswerWithText(typed, button);
+        EXPECT_EQ(MessageBoxDialog::GetIntLineEdit(&window, "Title", "Label", 5, 1, 10).first, number) << typed;
+    }
+
+    boxes.Answer("OK");
+    EXPECT_EQ(MessageBoxDialog::GetIntSlider(&window, "Title", 5, 1, 10).first, 5);
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        box.findChild<QSlider*>()->setValue(8);
+        test::SaveScreenshot(&box, "message-box-slider");
+    });
+    EXPECT_EQ(MessageBoxDialog::GetIntSlider(&window, "Title", 5, 1, 10).first, 8);
+}
+
+TEST_F(MessageBox, BuilderKeepsButtonTextsAcrossRebuildsAndPrefersCustomContent)
+{
+    boxes.Answer("Import");
+    const auto answer = MessageBoxDialog::Builder(&window)
+                            .withButtonText(Box::Ok, "Import")
+                            .withButtonText(Box::Yes, "Not shown")
+                            .withButtons(Box::Ok | Box::Cancel)
+                            .withText("Replaced")
+                            .withTextInput("Ignored")
+                            .withCustomContent([](QWidget* content, QVBoxLayout* layout) {
+                                layout->addWidget(new QLabel("Custom", content));
+                            })
+                            .exec();
+    EXPECT_EQ(answer, Box::Ok);
+    EXPECT_EQ(boxes.Last().text, "Custom");
+    EXPECT_EQ(boxes.Last().buttons, (QStringList{"Cancel", "Import"}));
+}
+
+} // namespace

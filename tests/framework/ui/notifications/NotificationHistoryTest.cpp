@@ -1,0 +1,106 @@
+#include "framework/ui/notifications/NotificationBellButton.h"
+#include "framework/ui/notifications/NotificationGroupRegistry.h"
+#include "framework/ui/notifications/NotificationTray.h"
+#include "framework/ui/notifications/NotificationTrayPopup.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+using namespace hx::ui;
+using namespace hx::ui::widgets;
+
+QStringList TitlesIn(const NotificationTray& tray)
+{
+    QStringList titles;
+    for (const NotificationData& data : tray.GetAll())
+        titles << data.title;
+    return titles;
+}
+
+TEST(NotificationHistory, MergesByKeyInPlaceAndMakesTheEntryUnread)
+{
+    NotificationTray tray;
+    tray.Add({.id = "a", .mergeKey = "key", .title = "first"});
+    tray.Add({.id = "b", .title = "second"});
+    tray.Add({.id = "b", .title = "third"});
+    tray.Add({.id = "c", .title = "toast only", .addToTray = false});
+    tray.MarkRead("a");
+    EXPECT_EQ(tray.UnreadCount(), 2);
+
+    tray.Add({.id = "d", .mergeKey = "key", .title = "again"});
+    EXPECT_EQ(TitlesIn(tray), (QStringList{"third", "second", "first"}));
+    EXPECT_EQ(tray.GetAll().last().count, 2);
+    EXPECT_EQ(tray.UnreadCount(), 3);
+}
+
+TEST(NotificationHistory, TheBellOpensAListWhoseMarkRemovesTheClickedRow)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    for (const char* title : {"oldest", "middle", "newest"})
+        tray.Add({.id = "same", .title = title});
+
+    QTest::mousePress(&bell, Qt::LeftButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    QTest::mouseClick(popup->findChildren<QLabel*>().last(), Qt::LeftButton);
+    EXPECT_EQ(TitlesIn(tray), (QStringList{"newest", "middle"}));
+
+    popup->close();
+    EXPECT_FALSE(bell.isDown());
+}
+
+TEST(NotificationHistory, TheBellWarnsWhileShortcutsConflict)
+{
+    NotificationTray tray;
+    const NotificationBellButton bell(nullptr, &tray);
+    const auto icon = [&] { return bell.icon().pixmap(22).toImage(); };
+    const QImage calm = icon();
+    tray.Add({.id = kShortcutConflictNotificationId});
+    EXPECT_NE(icon(), calm);
+    tray.Remove(kShortcutConflictNotificationId);
+    EXPECT_EQ(icon(), calm);
+}
+
+TEST(NotificationHistory, ThePopupFitsItsRowsAndStaysOnTheScreen)
+{
+    NotificationTray tray;
+    NotificationTrayPopup popup;
+    popup.SetTray(&tray);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+
+    const std::pair<int, int> heightsByRows[] = {{2, 2 * 64 + 4 + 16}, {12, 400}, {1, 64 + 16}};
+    for (const auto& [rows, height] : heightsByRows) {
+        tray.ClearAll();
+        for (int i = 0; i < rows; ++i)
+            tray.Add({.title = "Title"});
+        for (const QPoint corner : {screen.bottomRight(), screen.topLeft() - QPoint(100, 0)}) {
+            popup.ShowAt(corner);
+            EXPECT_EQ(popup.height(), height) << rows;
+            EXPECT_TRUE(screen.contains(popup.geometry()));
+            popup.hide();
+        }
+    }
+}
+
+TEST(NotificationGroups, AnnounceOnlyRealChanges)
+{
+    NotificationGroupRegistry registry;
+    const QSignalSpy registered(&registry, &NotificationGroupRegistry::groupRegistered);
+    const QSignalSpy unregistered(&registry, &NotificationGroupRegistry::groupUnregistered);
+    for (const char* id : {"", "a", "a", "b"})
+        registry.RegisterGroup({.id = id});
+    registry.UnregisterGroup("unknown");
+    registry.Clear();
+
+    EXPECT_EQ(registered.size(), 3);
+    EXPECT_EQ(unregistered.size(), 2);
+    EXPECT_FALSE(registry.IsValidGroup("a"));
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "framework/ui/widgets/AudioButton.h"
+
+#include "tests/support/Testing.h"
+
+#include <QSlider>
+
+namespace {
+
+using hx::ui::components::AudioButton;
+
+class AudioButtonTest : public testing::Test
+{
+protected:
+    AudioButtonTest()
+    {
+        QObject::connect(button, &AudioButton::volumeChanged,
+                         [this](float volume) { reports << QString::number(volume); });
+        QObject::connect(button, &AudioButton::muteToggled,
+                         [this](bool muted) { reports << (muted ? "mute" : "unmute"); });
+    }
+
+    QString TakeReports() { return std::exchange(reports, {}).join(' '); }
+
+    QStringList reports;
+    QWidget window;
+    AudioButton* button = new AudioButton(&window);
+    QPointer<QSlider> slider = window.findChild<QSlider*>();
+};
+
+TEST_F(AudioButtonTest, MuteAndVolumeFollowEachOther)
+{
+    slider->setValue(40);
+    button->click();
+    EXPECT_EQ(slider->value(), 0);
+    button->click();
+    EXPECT_EQ(TakeReports(), "0.4 0 mute 0.4 unmute");
+
+    slider->setValue(0);
+    EXPECT_TRUE(button->isChecked());
+    slider->setValue(10);
+    EXPECT_EQ(TakeReports(), "mute 0 unmute 0.1");
+
+    button->SetMuted(true);
+    button->SetVolume(1.5f);
+    EXPECT_EQ(button->GetVolume(), 1.0f);
+    EXPECT_EQ(TakeReports(), "");
+    button->click();
+    EXPECT_EQ(TakeReports(), "unmute");
+}
+
+TEST_F(AudioButtonTest, HoveringOpensTheSliderAboveIt)
+{
+    window.setGeometry(100, 300, 300, 200);
+    button->move(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    ASSERT_TRUE(test::WaitUntil([&] { return slider->isVisible(); }));
+    EXPECT_EQ(slider->window()->geometry().bottom() + 1, button->mapToGlobal(QPoint(0, -16)).y());
+    test::SaveScreenshot(slider->window(), "volume-panel");
+
+    QCursor::setPos(window.mapToGlobal(QPoint(280, 180)));
+    EXPECT_TRUE(test::WaitUntil([&] { return !slider->isVisible(); }));
+
+    delete button;
+    test::FlushEvents();
+    EXPECT_FALSE(slider);
+}
+
+} // namespace

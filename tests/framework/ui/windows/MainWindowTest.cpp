@@ -1,0 +1,184 @@
+#include "framework/ui/windows/AlwaysOnTopButton.h"
+#include "framework/ui/windows/ModernMainWindow.h"
+#include "framework/ui/windows/WindowButtons.h"
+#include "framework/ui/windows/WindowTitleBar.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace {
+
+using hx::ui::components::WindowButtons;
+
+constexpr double kOpacityTolerance = 0.005;
+
+TEST(BaseWindow, ANewProcessRestoresItsStateButNeverFullScreen)
+{
+    const QRect geometry(120, 90, 500, 320);
+    BaseWindow window(nullptr);
+    if (test::IsSecondProcess()) {
+        window.RestoreWindowStateFromSettings();
+        EXPECT_EQ(window.size(), geometry.size());
+        EXPECT_TRUE(window.IsFrameless());
+        EXPECT_TRUE(window.IsAlwaysOnTop());
+        EXPECT_FALSE(window.IsFullScreen());
+        EXPECT_NEAR(window.windowOpacity(), 0.8, kOpacityTolerance);
+        window.DecreaseWindowOpacity();
+        EXPECT_NEAR(window.windowOpacity(), 0.7, kOpacityTolerance);
+        return;
+    }
+    window.setGeometry(geometry);
+    window.show();
+    window.SetFrameless(true);
+    window.SetAlwaysOnTop(true);
+    EXPECT_TRUE(window.isVisible());
+    window.DecreaseWindowOpacity();
+    window.DecreaseWindowOpacity();
+    window.SetFullScreen(true);
+    window.close();
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST(BaseWindow, OpacityStepsStopAtBothEndsWhateverWasStored)
+{
+    for (const int stored : {-7, 11, 1'000'000}) {
+        QSettings().setValue("BaseWindow/opacityIndex", stored);
+        BaseWindow window(nullptr);
+        window.RestoreWindowStateFromSettings();
+        window.IncreaseWindowOpacity();
+        window.DecreaseWindowOpacity();
+        EXPECT_NEAR(window.windowOpacity(), 0.9, kOpacityTolerance) << stored;
+
+        for (int i = 0; i < 12; ++i)
+            window.DecreaseWindowOpacity();
+        EXPECT_NEAR(window.windowOpacity(), 0.05, kOpacityTolerance);
+        for (int i = 0; i < 12; ++i)
+            window.IncreaseWindowOpacity();
+        EXPECT_EQ(window.windowOpacity(), 1.0);
+    }
+}
+
+TEST(BaseWindow, StaysMaximisedThroughFramelessModeAndFullScreen)
+{
+    BaseWindow window(nullptr);
+    window.showMaximized();
+    window.SetFrameless(true);
+    EXPECT_TRUE(window.menuBar()->isHidden());
+    window.ToggleFullScreen();
+    window.ToggleFullScreen();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST(ModernMainWindow, LeavingFramelessModeBringsBackOnlyItsOwnKindOfFrame)
+{
+    for (const auto style : {ModernMainWindow::Custom, ModernMainWindow::Native}) {
+        ModernMainWindow window(nullptr, nullptr, style, true);
+        window.show();
+        window.ToggleFrameless();
+        window.ToggleFrameless();
+        const bool custom = style == ModernMainWindow::Custom;
+        EXPECT_EQ(window.TitleBar() != nullptr, custom);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::FramelessWindowHint), custom);
+    }
+}
+
+class CustomChrome : public testing::Test
+{
+protected:
+    CustomChrome()
+    {
+        window.setWindowTitle("Title");
+        window.setGeometry(0, 0, 700, 400);
+        window.show();
+        test::FlushEvents();
+    }
+
+    ModernMainWindow window{nullptr, nullptr, ModernMainWindow::Custom, true};
+    hx::ui::components::WindowTitleBar& bar = *window.TitleBar();
+};
+
+TEST_F(CustomChrome, TheTitleBarFollowsThePointerAlsoAfterFramelessMode)
+{
+    int offset = -1;
+    QObject::connect(&window, &ModernMainWindow::TitleBarOffsetChanged, [&](int changed) { offset = changed; });
+    const auto slidesTo = [&](int pointerY, int expected) {
+        QCursor::setPos(window.mapToGlobal(QPoint(300, pointerY)));
+        return test::WaitUntil([&] { return offset == expected && bar.geometry().bottom() == expected; });
+    };
+    window.activateWindow();
+    window.SetTitleBarAutoHideEnabled(true);
+    EXPECT_TRUE(slidesTo(100, bar.height()));
+    EXPECT_TRUE(slidesTo(101, 0));
+    EXPECT_TRUE(slidesTo(10, bar.height()));
+
+    window.SetFrameless(true);
+    EXPECT_TRUE(slidesTo(10, 0));
+    window.SetFrameless(false);
+    EXPECT_TRUE(slidesTo(10, bar.height()));
+
+    window.AnimateTitleBarVisibility(false);
+    window.SetTitleBarAutoHideEnabled(false);
+    EXPECT_EQ(bar.pos(), QPoint(1, 1));
+}
+
+TEST_F(CustomChrome, OnlyThePassivePartsOfTheBarDragAndMaximise)
+{
+    const QWidget* passive = bar.AddHeaderWidget(new QLabel("Header"));
+    const QWidget* excluded = bar.AddLeftWidget(new QLabel("Menu"));
+    test::FlushEvents();
+    const auto centre = [&](const QWidget* part) { return part->mapTo(&bar, part->rect().center()); };
+    EXPECT_TRUE(bar.IsInDragRegion(centre(passive)));
+    EXPECT_FALSE(bar.IsInDragRegion(centre(excluded)));
+    EXPECT_FALSE(bar.IsInDragRegion(centre(bar.GetWindowButtons())));
+
+    QCursor::setPos(bar.mapToGlobal(centre(passive)));
+    QTest::mouseDClick(&bar, Qt::LeftButton, {}, centre(passive));
+    EXPECT_TRUE(window.isMaximized());
+
+    window.SetFullScreen(true);
+    EXPECT_FALSE(bar.GetWindowButtons()->isVisible());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, centre(passive));
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_TRUE(bar.GetWindowButtons()->isVisible());
+}
+
+TEST_F(CustomChrome, ButtonsActOnTheWindowInEitherManner)
+{
+    const auto button = [&](const char* name) { return bar.findChild<QAbstractButton*>(name); };
+    auto* pin = bar.findChild<hx::ui::widgets::AlwaysOnTopButton*>();
+    pin->click();
+    EXPECT_TRUE(window.IsAlwaysOnTop());
+    EXPECT_TRUE(pin->isChecked());
+    window.SetAlwaysOnTop(false);
+    EXPECT_FALSE(pin->isChecked());
+
+    button("maximizeButton")->click();
+    EXPECT_TRUE(window.isMaximized());
+
+    bar.GetWindowButtons()->SetMaximizeButtonVisible(false);
+    WindowButtons::SetUseWindowsStyleButtons();
+    EXPECT_FALSE(button("closeButton")->isVisible());
+    EXPECT_FALSE(button("maximizeButtonWindows")->isVisible());
+    EXPECT_TRUE(button("closeButtonWindows")->isVisible());
+    button("closeButtonWindows")->click();
+    EXPECT_FALSE(window.isVisible());
+    WindowButtons::SetUseMacOSStyleButtons();
+}
+
+TEST_F(CustomChrome, ANewCentralWidgetReplacesTheContentAndKeepsTheChrome)
+{
+    const QPointer first = new QWidget;
+    auto* second = new QWidget;
+    for (QWidget* content : {first.data(), second, second})
+        window.setCentralWidget(content);
+    test::FlushEvents();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->parentWidget(), window.ClientWidget());
+    EXPECT_EQ(second->size(), QSize(698, 398));
+}
+
+} // namespace
