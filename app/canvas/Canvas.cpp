@@ -65,7 +65,8 @@ void Canvas::ConfigureView()
     setViewport(hx::platform::CreateViewport());
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     setViewportUpdateMode(FullViewportUpdate);
-    setCacheMode(CacheBackground);
+    // A cached background would be redrawn at every pan and zoom, and then copied as well.
+    setCacheMode(CacheNone);
     setTransformationAnchor(AnchorUnderMouse);
     setResizeAnchor(AnchorUnderMouse);
     setRubberBandSelectionMode(Qt::IntersectsItemBoundingRect);

@@ -112,7 +112,7 @@ public:
 
     // Finding items (CanvasQueries.cpp)
 
-    /// All registered items, topmost first, or the selected ones in no particular order.
+    /// All registered items, topmost first, or the selected ones, the last to have joined the board first.
     ItemList GetCanvasItems(bool selectedOnly) const;
     /// The items whose shape contains the point.
     ItemList GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const;

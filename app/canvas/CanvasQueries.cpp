@@ -7,6 +7,9 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr QRectF kWholeScene(-1e15, -1e15, 2e15, 2e15);
@@ -15,7 +18,19 @@ constexpr QRectF kWholeScene(-1e15, -1e15, 2e15, 2e15);
 
 Canvas::ItemList Canvas::GetCanvasItems(bool selectedOnly) const
 {
-    return KeepRegisteredItems(selectedOnly ? scene()->selectedItems() : GetSceneItems(false));
+    if (!selectedOnly)
+        return KeepRegisteredItems(GetSceneItems(false));
+
+    // The scene lists its selection by address. This order makes edits repeatable, and when items are deleted in it,
+    // undo brings them back already stacked.
+    QList<std::pair<qsizetype, QGraphicsItem*>> selection;
+    for (BaseRectItem* item : ItemsOfType<BaseRectItem>(scene()->selectedItems()))
+        selection.emplaceBack(GetJoinOrder(item->GetUID()), item);
+    std::ranges::sort(selection, std::greater{});
+    QList<QGraphicsItem*> newestFirst;
+    for (const auto& [joinOrder, item] : std::as_const(selection))
+        newestFirst.append(item);
+    return KeepRegisteredItems(newestFirst);
 }
 
 Canvas::ItemList Canvas::GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const
