@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/interfaces/ITagPlaybackRange.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/TagPlaybackRange.h"
+
+#include <QMovie>
+
+/// An animated image file on the board. It can play the whole animation or one tag of its annotation.
+class GifItem : public ImageItem, public IMediaPlayback, public ITagPlaybackRange
+{
+    Q_OBJECT
+    Q_PROPERTY(QUuid playbackTagId READ GetTagPlaybackTagId WRITE SetTagPlaybackTagId)
+    Q_PROPERTY(bool playing READ IsPlaying WRITE SetIsPlaying)
+    Q_PROPERTY(float seekTime READ GetNormalizedSeekPosition WRITE Seek)
+    Q_PROPERTY(float playbackRate READ GetPlaybackRate WRITE SetPlaybackRate)
+
+public:
+    enum { Type = itemtype::kGif };
+
+    using ImageItem::ImageItem;
+    ~GifItem() override;
+
+    int type() const override { return Type; }
+    static QJsonObject CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos);
+
+    // ---- The file and its movie (GifItem.cpp) ----
+
+    void SetFilePath(const QString& path) override;
+    void ReloadFile() override;
+    bool NeedsRelink() const override;
+    QStringList SupportedExtensions() const override;
+    /// Starts playing from the first frame, at normal speed.
+    void LoadMovie();
+    void UnloadMovie();
+    const QPixmap& GetFrame() override;
+    int GetAnnotationFrame() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ---- Playback (GifItemPlayback.cpp); without a movie the position and the rate are only remembered ----
+
+    bool IsPlaying() const override;
+    void SetIsPlaying(bool playing);
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    bool IsSeekable() const override { return true; }
+    void Seek(double position) override;
+    float GetNormalizedSeekPosition() const override;
+    /// Whole multiples only; see `SetPlaybackRate`.
+    void SetSpeed(double speed) override;
+    float GetPlaybackRate() const override;
+    void SetPlaybackRate(float rate) override;
+    /// The file's own loop count applies.
+    void SetLooping(bool /*looping*/) override {}
+    int GetCurrentFrame() const override;
+    int GetNumFrames() const override;
+    void JumpToStart() override;
+    void JumpToEnd() override;
+    void JumpToFrame(int frame) override;
+    void JumpToNextFrame() override;
+    void JumpToPreviousFrame() override;
+    int LongJumpNumFrames() const override;
+    int WheelJumpNumFrames() const override;
+
+    // ---- Playing one tag (GifItemPlayback.cpp) ----
+
+    QUuid GetTagPlaybackTagId() const override { return m_tagRange.TagId(); }
+    void SetTagPlaybackTagId(const QUuid& tagId) override;
+    void SeekToRangeStart();
+    /// A jump that the range does not redirect.
+    bool JumpToFrameWithinRange(int frame);
+
+signals:
+    void NormalizedPositionChanged(float normalized_pos);
+
+protected:
+    void OnAnnotationPathChanged() override { m_tagRange.Deactivate(); }
+
+private slots:
+    void OnFrameChanged(int frameNumber);
+    void OnMovieStateChanged(QMovie::MovieState state);
+
+private:
+    bool HasFrames() const { return GetNumFrames() > 0; }
+    bool MoveToFrame(int frame);
+    bool SteerIntoRange(int frameNumber);
+
+    QMovie* m_movie = nullptr; ///< Owned; deleted later, because a slot of its own signal may unload it.
+    int m_frameCount = 0;
+    QPixmap m_framePixmap;
+    double m_pendingSeek = 0;
+    float m_rateWithoutMovie = 1;
+
+    TagPlaybackRange m_tagRange;
+    int m_lastRangeFrame = 0;
+    bool m_jumpingInsideRange = false;
+    bool m_restartAtNextFrame = false;
+};

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/IFileItem.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/paint/AnimationTag.h"
+
+#include <QDeadlineTimer>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AnnotationFileReader;
+class FileDownloader;
+struct ErrorResult;
+struct FileDownloadResult;
+
+/// A still image file on the board, and the base of the GIF, PDF and video items. It never decodes its file: it asks
+/// the image cache for the level of detail that its size on screen needs and draws whatever is at hand.
+class ImageItem : public BaseRectItem, public ILocalPanZoom, public IFileItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString filePath READ GetFilePath WRITE SetFilePath)
+    Q_PROPERTY(QString downloadUrl READ GetDownloadUrl WRITE SetDownloadUrl)
+    Q_PROPERTY(QString annotationPath READ GetAnnotationPath WRITE SetAnnotationPath)
+    Q_PROPERTY(QTransform localZoomPan READ GetLocalZoomPanTr WRITE SetLocalZoomPanTr RESET ResetLocalZoomPanTr)
+
+public:
+    enum { Type = itemtype::kImage };
+
+    explicit ImageItem(const QUuid& uid = {}, const QString& filePath = {}, QGraphicsItem* parent = nullptr);
+    ~ImageItem() override;
+
+    int type() const override { return Type; }
+
+    // ---- The record (ImageItem.cpp) ----
+
+    /// `adjust` may change the item before its record is taken.
+    static QJsonObject CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos,
+                                               const std::function<void(ImageItem&)>& adjust = {});
+    void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
+    QStringList GetExposedPropertyNames() const override;
+
+    // ---- The file (ImageItem.cpp) ----
+
+    QString GetFilePath() const override { return m_filePath; }
+    void SetFilePath(const QString& path) override;
+    /// As of the last `SetFilePath` or `ReloadFile`; 0 for a missing file.
+    qint64 GetFileMtimeUtcSecs() const;
+    /// The answer may be up to a second old.
+    bool IsFileMissing() const override;
+    bool IsFileModified() const override;
+    void RelinkFile(const QString& path) override;
+    void ReloadFile() override;
+    QStringList SupportedExtensions() const override;
+    void CopyFilePathToClipboard() const;
+    void OpenSourceFileWithExternalApp() override;
+    void OpenContainingFolder() override;
+
+    // ---- Download (ImageItemDownload.cpp) ----
+
+    /// A started download ends with `downloaded` or `downloadFailed`. Without `force`, a file that was fetched before
+    /// is linked at once and neither is emitted.
+    void Download(bool force) override;
+
+    // ---- Size, crop, and pan and zoom inside the frame (ImageItemCrop.cpp) ----
+
+    /// Keeps the size when the image's is unknown.
+    void ResizeToImage();
+    ItemCropInfo GetCropInfo(const QRectF& sceneRect) const override;
+    void Crop(const QRectF& sceneRect) override;
+    void ApplyCropInfo(const ItemCropInfo& info) override;
+    void ResetCrop() override;
+    /// The pixels of a source of that size that fill the frame. For a cropped item this includes the pan and zoom.
+    QRectF CalculateCropSourceRect(int sourceWidth, int sourceHeight) const;
+    QTransform GetLocalZoomPanTr() const override { return GetLocalTransform(); }
+    void SetLocalZoomPanTr(const QTransform& transform) override;
+    void ResetLocalZoomPanTr() override;
+
+    // ---- The annotation drawn over the picture (ImageItemAnnotation.cpp) ----
+
+    QString GetAnnotationPath() const { return m_annotationPath; }
+    void SetAnnotationPath(const QString& path);
+    /// The file need not exist.
+    bool HasAnnotation() const { return !m_annotationPath.isEmpty(); }
+    /// Empty unless the file exists.
+    QString ResolvedAnnotationPath() const;
+    /// Null without a readable file. Do not keep it: the next call replaces it when the file has changed.
+    AnnotationFileReader* GetAnnotationReader() const;
+    QList<hx::paint::AnimationTag> GetAnnotationTags() const;
+    virtual int GetAnnotationFrame() const { return 0; }
+    /// Whether the annotation keeps its proportions inside the frame instead of filling it.
+    virtual bool AnnotationAspectFitted() const { return false; }
+
+    // ---- Levels of detail (ImageItemLevels.cpp) ----
+
+    /// Reads the file's header when the size is not known yet.
+    QSize GetSourceSize() const override;
+    /// Never waits: invalid until a background probe has answered.
+    QSize GetSourceSizeForLod() const;
+    void ProbeSourceSizeAsync() const;
+    void InvalidateSourceSizeCache();
+    /// The probes that the whole process has started.
+    static int GetSourceSizeProbeCount();
+    static void ResetSourceSizeProbeCount();
+    int GetCurrentLOD() const;
+    const hx::ImageDiskLodCache::LevelKeys& GetLodCacheKeys();
+    /// Drops the levels finer than `lod` from memory: once `lod` itself is there, unless that check is skipped.
+    void ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck);
+    /// The full-size picture, or the nearest level while that loads; null when there is none yet.
+    virtual const QPixmap& GetFrame();
+    void StartAsyncLoad();
+
+    // ---- Painting (ImageItemPainting.cpp) ----
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void Redraw() override;
+    void SetFrameDirty() { m_frameDirty = true; }
+    bool IsFrameDirty() const { return m_frameDirty; }
+    void RefreshMediaBorderSettings();
+    QString GetMediaBorderColorSettingKey() const;
+    void OnSettingChanged(const QString& category, const QString& key, const QVariant& value) override;
+
+signals:
+    void imagePathChanged(const QString& path);
+    void imageLoaded();
+
+public slots:
+    void OnImageLoaded();
+
+protected:
+    void OnAddedToScene() override;
+    virtual void OnAnnotationPathChanged() {}
+    /// Gives the item the size of its whole picture, when a crop is removed.
+    virtual void RestoreUncroppedSize() { ResizeToImage(); }
+
+    /// The size that the file's header states, and the position, for the temporary item behind a new record.
+    void PlaceNewItem(const QString& path, const QPointF& scenePos);
+    /// Forgets the path, without a signal or a repaint.
+    void ClearFilePath();
+    void ClearFrameDirty() { m_frameDirty = false; }
+    /// Where the file of the download URL is kept.
+    QString GetDownloadTargetPath() const;
+    static const QPixmap& NullPixmap();
+
+    /// Fills the frame with `picture`, whatever its resolution, honouring the crop and the pan and zoom.
+    void DrawPicture(QPainter* painter, const QPixmap& picture) const;
+    /// What stands in for a picture that has not arrived.
+    void DrawPendingFill(QPainter* painter) const;
+    void DrawMissingFilePlaceholder(QPainter* painter) const;
+    void DrawAnnotationOverlay(QPainter* painter) const;
+    void DrawOptionalImageBorder(QPainter* painter) const;
+    /// What lies over every picture: the annotation, the border, the label and the composition overlays.
+    void DrawDecorations(QPainter* painter) const;
+
+private:
+    /// The cache keys of one state of the file.
+    struct LodKeys {
+        QString path;
+        qint64 mtimeSecs = 0;
+        bool grayscale = false;
+        hx::ImageDiskLodCache::LevelKeys keys;
+    };
+
+    void ForgetFileState();
+    void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
+    void OnFileDownloadError(const ErrorResult& error);
+    void FailDownload(const QString& message);
+    void AdoptDownloadedFile(const QString& path);
+    void NotifyCanvasOfNewBounds() const;
+    hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
+    QSharedPointer<QPixmap> AcquireLevelForPainting();
+
+    QString m_filePath;
+    mutable std::optional<qint64> m_mtimeSecs;
+    mutable bool m_fileMissing = false;
+    mutable QDeadlineTimer m_missingCheckExpiry;
+    QPointer<FileDownloader> m_downloader;
+
+    /// Holds an invalid size for a file that cannot be read.
+    mutable std::optional<QSize> m_sourceSize;
+    mutable bool m_probeInFlight = false;
+    qint64 m_probeGeneration = 0;
+    LodKeys m_lodKeys;
+    QSharedPointer<QPixmap> m_heldFullResolution;
+    QDeadlineTimer m_nextCacheRelease;
+
+    QString m_annotationPath;
+    mutable std::shared_ptr<AnnotationFileReader> m_annotationReader;
+
+    bool m_frameDirty = true;
+    bool m_drawMediaBorder = false;
+    QColor m_mediaBorderColor = Qt::black;
+    double m_mediaBorderWidthPx = 1;
+};

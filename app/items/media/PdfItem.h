@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/items/interfaces/IMediaPlayback.h"
+#include "app/items/media/ImageItem.h"
+
+#include <QMutex>
+#include <QPdfDocument>
+
+class QTimer;
+
+/// One page of a PDF file on the board, at one scene unit to the point. The pages are the frames of a medium that
+/// never plays. The document opens when the item enters a scene, and the image cache's workers render it.
+class PdfItem : public ImageItem, public IMediaPlayback
+{
+    Q_OBJECT
+    Q_PROPERTY(float seekTime READ GetNormalizedSeekPosition WRITE Seek)
+
+public:
+    enum { Type = itemtype::kPdf };
+
+    using ImageItem::ImageItem;
+    ~PdfItem() override;
+
+    int type() const override { return Type; }
+    static QJsonObject CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos);
+
+    // ---- The document (PdfItem.cpp) ----
+
+    /// Null while the file has not been opened.
+    QPdfDocument* GetPdfDocument() const { return m_document.data(); }
+    void ReloadFile() override;
+    QStringList SupportedExtensions() const override;
+    /// Returns at once. `onPageChosen` runs after the item has turned to the page.
+    void SpawnPageSelector(const std::function<void(int)>& onPageChosen = {});
+
+    // ---- Pages as frames (PdfItem.cpp) ----
+
+    int GetNumFrames() const override;
+    int GetCurrentFrame() const override { return m_currentPage; }
+    /// The page divided by the page count, as board files store it; so never 1.
+    float GetNormalizedSeekPosition() const override;
+    /// As a slider means it: 1 is the last page. Before the document is open, it takes the stored form.
+    void Seek(double position) override;
+    bool IsSeekable() const override { return true; }
+    void JumpToStart() override { JumpToFrame(0); }
+    void JumpToEnd() override { JumpToFrame(GetNumFrames() - 1); }
+    void JumpToFrame(int page) override;
+    void JumpToNextFrame() override { JumpToFrame(GetNextFrame()); }
+    void JumpToPreviousFrame() override { JumpToFrame(GetPreviousFrame()); }
+    int LongJumpNumFrames() const override;
+    int WheelJumpNumFrames() const override;
+
+    bool IsPlaying() const override { return false; }
+    void SetIsPlaying(bool /*playing*/) {}
+    void Play() override {}
+    void Pause() override {}
+    void Stop() override {}
+    void SetSpeed(double /*speed*/) override {}
+    void SetLooping(bool /*looping*/) override {}
+    float GetPlaybackRate() const override { return 1; }
+    void SetPlaybackRate(float /*rate*/) override {}
+
+    // ---- Rendering (PdfItemRendering.cpp) ----
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    /// The render that was drawn last.
+    const QPixmap& GetFrame() override;
+    /// Invalid without a ready document.
+    QSize GetHighResPixelSizeForCurrentPage() const { return ComputeLod0RenderSizePx(m_currentPage); }
+    /// Calls `onReady` once the page's finest render is in the cache, or has turned out to be impossible.
+    void PrefetchHighRes(const std::function<void()>& onReady = {});
+
+signals:
+    void NormalizedPositionChanged(float normalized_pos);
+
+public slots:
+    /// Another page removes the crop and refits the item.
+    void RequestFrame(int page);
+    void FitItemSizeToPdfSize();
+
+protected:
+    void OnAddedToScene() override;
+    void RestoreUncroppedSize() override { FitItemSizeToPdfSize(); }
+
+private slots:
+    void OnPdfStatusChanged(QPdfDocument::Status status);
+
+private:
+    static constexpr int kNoPendingLod = -1;
+
+    void CreatePdfItem();
+    bool IsDocumentReady() const;
+    bool CanRender() const { return IsDocumentReady() && !IsFileMissing(); }
+    void ShowCurrentPage();
+
+    void SetUpLodSwitching();
+    QSize ComputeLod0RenderSizePx(int page) const;
+    int ComputeDesiredLod() const;
+    void ApplyDesiredLod();
+    void CommitLod(int lod);
+    hx::ImageDiskLodCache::Request MakePageRequest(int lod) const;
+    QSharedPointer<QPixmap> AcquirePageForPainting();
+    void RememberResidentPage(int page);
+    bool IsResidentPage(int page) const { return m_residentPages.contains(page); }
+    void ReleasePage(int page) const;
+    void OnCacheReadyForPage(int page);
+    void ReleaseHigherResCacheEntriesForCurrentPage(int lod);
+
+    /// Both are shared with the renders under way.
+    QSharedPointer<QMutex> m_documentMutex;
+    QSharedPointer<QPdfDocument> m_document;
+    /// Of every page, in points; asking the document would wait for whichever render is running.
+    mutable QHash<int, QSizeF> m_pageSizes;
+    QSharedPointer<QPixmap> m_heldPageImage;
+    int m_currentPage = 0;
+    double m_pendingSeek = 0;
+
+    int m_committedLod = 0;
+    int m_pendingLod = kNoPendingLod;
+    QTimer* m_lodSwitchTimer = nullptr;
+    QMetaObject::Connection m_viewScaleConnection;
+    /// The pages whose renders may stay in the cache, most recently shown first.
+    QList<int> m_residentPages;
+    QDeadlineTimer m_nextPageRelease;
+};
