@@ -1,0 +1,81 @@
+#include "app/items/media/ItemPlayer.h"
+
+#include "framework/platform/Media.h"
+
+#include <QAudioOutput>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kSlowestPlaybackRate = 0.1f;
+
+} // namespace
+
+ItemPlayer::ItemPlayer(QObject* parent)
+    : QMediaPlayer(parent)
+    , m_output(hx::platform::AttachAudioOutput(this))
+{
+    m_output->setMuted(true);
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(kReleaseDelayMs);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &ItemPlayer::releaseDue);
+    connect(this, &QMediaPlayer::mediaStatusChanged, this, &ItemPlayer::OnMediaStatusChanged, Qt::QueuedConnection);
+}
+
+void ItemPlayer::Load(const QString& path)
+{
+    // setSource() ignores the source it already has.
+    Release();
+    m_decoder = EDecoder::Loading;
+    setSource(QUrl::fromLocalFile(path));
+}
+
+void ItemPlayer::Release()
+{
+    CancelRelease();
+    if (IsReleased())
+        return;
+    m_decoder = EDecoder::Released;
+    stop();
+    setSource({});
+}
+
+void ItemPlayer::OnMediaStatusChanged(MediaStatus status)
+{
+    if (IsReleased() || status != mediaStatus())
+        return;
+    // The loaded statuses come again after seeks and stops.
+    if (!IsLoaded() && (status == LoadedMedia || status == BufferedMedia)) {
+        m_decoder = EDecoder::Loaded;
+        emit loaded();
+    } else if (IsLoaded() && status == EndOfMedia) {
+        emit ended();
+    }
+}
+
+float ItemPlayer::GetVolume() const
+{
+    return m_output->volume();
+}
+
+void ItemPlayer::SetVolume(float volume)
+{
+    m_output->setVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
+bool ItemPlayer::IsMuted() const
+{
+    return m_output->isMuted();
+}
+
+void ItemPlayer::SetMuted(bool muted)
+{
+    m_output->setMuted(muted);
+}
+
+void ItemPlayer::SetRate(float rate)
+{
+    setPlaybackRate(rate > 0 ? rate : kSlowestPlaybackRate);
+}

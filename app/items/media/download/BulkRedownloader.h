@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/items/media/download/MissingFile.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace missingfile {
+
+/// Whether a BulkRedownloader is running, in any window.
+bool IsBulkRedownloadActive();
+
+/// Downloads the missing files of a canvas again, each address once and a few at a time, and relinks the restored
+/// items in one undo step. The items are chosen at construction.
+class BulkRedownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BulkRedownloader(Canvas* canvas, QObject* parent = nullptr);
+    ~BulkRedownloader() override;
+
+    /// The number of items to restore.
+    int Total() const { return m_total; }
+
+    void Start();
+    /// Starts no further download. Those under way run to their end, and their files are used.
+    void Cancel();
+
+signals:
+    void progress(int completed, int total, const QString& url);
+    /// Once for each Start(), unless the object is destroyed first.
+    void finished(int restored, int total, int failed);
+
+private:
+    /// The items that share an address. The first one does the download.
+    struct Job {
+        QString url;
+        QList<RedownloadCandidate> candidates;
+        bool done = false;
+    };
+    struct PathUpdate {
+        QWeakPointer<BaseRectItem> item;
+        QString oldPath;
+        QString newPath;
+    };
+
+    void StartNext();
+    void StartJob(int jobIndex);
+    void OnJobFinished(int jobIndex, bool ok, const QString& error);
+    void ReportProcessed(const Job& job);
+    void Finish();
+    void ApplyPathUpdates();
+
+    QPointer<QObject> m_canvas;
+    QList<Job> m_jobs;
+    QList<PathUpdate> m_pathUpdates;
+    int m_total = 0;
+    int m_processed = 0;
+    int m_restored = 0;
+    int m_nextJob = 0;
+    int m_activeJobs = 0;
+    bool m_cancelled = false;
+    bool m_running = false;
+};
+
+} // namespace missingfile

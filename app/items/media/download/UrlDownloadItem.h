@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/items/BaseRectItem.h"
+
+#include <QHash>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+/// The progress bar that stands on the board while links are being downloaded into files. It is never saved, and
+/// removes itself once every link has succeeded or failed.
+class UrlDownloadItem : public BaseRectItem
+{
+    Q_OBJECT
+
+public:
+    explicit UrlDownloadItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
+    ~UrlDownloadItem() override;
+
+    /// Links of video sites go to yt-dlp, the others straight to their target paths. `onFailed` may be empty; it runs
+    /// once for each link that fails.
+    void StartDownloading(const QHash<QUrl, QString>& urlsToTargets, std::function<void()> onFailed = {});
+    void StartDownloadingWithYTDlp(const QHash<QUrl, QString>& urlsToTargets, std::function<void()> onFailed = {});
+    void CancelDownload();
+    void SetDestroyAfterComplete(bool destroy);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void OnAboutToBeRemoved() override;
+
+public slots:
+    void OnAllDownloadsCompleted();
+    void OnProgressChanged(const QUrl& url, int progress);
+
+signals:
+    /// Only when at least one file exists; the links that failed are in the map too. yt-dlp names its files itself.
+    void filesDownloaded(const QHash<QUrl, QString>& urlsToLocalFileMap);
+
+protected:
+    void OnAddedToScene() override;
+
+private:
+    struct Self;
+    const std::unique_ptr<Self> m_self;
+};
