@@ -50,14 +50,14 @@ private:
     using Step = QTest::QTouchEventWidgetSequence& (QTest::QTouchEventWidgetSequence::*)(int, const QPoint&, QWidget*);
     void Fingers(Step step, const QPoint& center, int distance)
     {
-        auto sequence = QTest::touchEvent(&canvas, m_screen, false);
+        auto sequence = QTest::touchEvent(&canvas, m_screen.get(), false);
         (sequence.*step)(0, center - QPoint(distance / 2, 0), canvas.viewport());
         (sequence.*step)(1, center + QPoint(distance / 2, 0), canvas.viewport());
         sequence.commit(false);
     }
 
     Clock m_clock;
-    QPointingDevice* m_screen = QTest::createTouchDevice();
+    std::unique_ptr<QPointingDevice> m_screen{QTest::createTouchDevice()};
 };
 
 TEST_F(CanvasNavigation, ABurstOfWheelEventsIsOneZoomAboutThePointer)
