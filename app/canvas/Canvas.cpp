@@ -1,6 +1,7 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/BaseRectItem.h"
@@ -34,7 +35,7 @@ Canvas::Canvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWid
     RestoreCanvasPatternFromSettings();
     CreateUndoStack();
     // TODO(gizmo): create the gizmo (hidden, z 2000, its handles in the scene) and its snap manager.
-    // TODO(canvas): create the DragAndDropManager.
+    m_self->dropManager = new DragAndDropManager(this);
     CreateStates();
     CreatePanels();
     CreateTimers();

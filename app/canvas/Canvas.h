@@ -164,7 +164,7 @@ public:
     /// Removes the group and returns its former members, which stay where they are.
     QSet<QUuid> Ungroup(const QUuid& groupUid);
     void UngroupAllGroups();
-    /// Fits a loaded group around all its members, once they exist. It keeps every stored property.
+    /// Fits a loaded group around all its members, once they exist. It keeps every stored property; an empty one goes.
     void RecreateGroup(const QUuid& groupUid);
     void RecreateGroup(const QWeakPointer<ItemGroup>& group);
     /// Appends the members of the groups in `items` that are not listed yet.
@@ -177,11 +177,11 @@ public:
     // Grouping and deleting the selection, each one undo step (editing/CanvasGrouping.cpp)
 
     /// Dissolves the selected groups first. Null when nothing was grouped, as for a selection of groups alone.
-    QWeakPointer<ItemGroup> GroupSelection(bool startLabelEdit);
+    virtual QWeakPointer<ItemGroup> GroupSelection(bool startLabelEdit);
     /// Dissolves the selected groups, with their edges, and takes selected members out of the others.
     void UngroupSelection();
     /// Takes attached edges and the partners of portals along. Of a selected group only the frame goes.
-    void DeleteSelectedItems();
+    virtual void DeleteSelectedItems();
     QList<QUuid> GetEdgesReferencing(const QList<QUuid>& uids) const;
 
     // Editing the selection (editing/CanvasSelectionEdits.cpp)
@@ -242,11 +242,11 @@ public:
     // Items on the clipboard (clipboard/CanvasClipboard.cpp)
 
     /// A cut is not an undo step.
-    void CopySelectionToClipboard(bool cut);
+    virtual void CopySelectionToClipboard(bool cut);
     /// Copied items land around the pointer and are selected; `scenePos` is for overrides that paste other things.
-    ItemList PasteFromClipboard(const QPointF& scenePos);
+    virtual ItemList PasteFromClipboard(const QPointF& scenePos);
     /// Goes through the clipboard, whose content it replaces.
-    ItemList DuplicateSelection(const QPointF& scenePos);
+    virtual ItemList DuplicateSelection(const QPointF& scenePos);
 
     // Their content on the clipboard (clipboard/CanvasCopyContent.cpp). Of several items, the lowest one's.
 

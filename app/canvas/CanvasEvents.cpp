@@ -1,6 +1,7 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "framework/input/HotbarConfig.h"
@@ -120,6 +121,11 @@ void Canvas::resizeEvent(QResizeEvent* event)
     UpdatePropertiesWidgetPosition();
 }
 
+DragAndDropManager* Canvas::GetDragAndDropManager() const
+{
+    return m_self->dropManager;
+}
+
 void Canvas::dragEnterEvent(QDragEnterEvent* event)
 {
     if (m_self->readOnly) {
@@ -127,7 +133,7 @@ void Canvas::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     QGraphicsView::dragEnterEvent(event);
-    // TODO(canvas): the drop manager's handleDragEnter().
+    m_self->dropManager->handleDragEnter(event);
 }
 
 void Canvas::dragMoveEvent(QDragMoveEvent* event)
@@ -137,7 +143,7 @@ void Canvas::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     QGraphicsView::dragMoveEvent(event);
-    // TODO(canvas): the drop manager's handleDragMove().
+    m_self->dropManager->handleDragMove(event);
 }
 
 void Canvas::dropEvent(QDropEvent* event)
@@ -147,5 +153,5 @@ void Canvas::dropEvent(QDropEvent* event)
         return;
     }
     QGraphicsView::dropEvent(event);
-    // TODO(canvas): the drop manager's handleDrop().
+    m_self->dropManager->handleDrop(event);
 }

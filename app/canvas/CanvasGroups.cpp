@@ -3,11 +3,10 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
 #include "app/items/structure/ItemGroup.h"
-
-#include <QUndoStack>
 
 namespace {
 
@@ -50,6 +49,27 @@ void Canvas::UngroupAllGroups()
 {
     for (const QUuid& uid : m_self->items.keys())
         Ungroup(uid);
+}
+
+void Canvas::RecreateGroup(const QUuid& groupUid)
+{
+    RecreateGroup(m_self->items.value(groupUid).objectCast<ItemGroup>());
+}
+
+void Canvas::RecreateGroup(const QWeakPointer<ItemGroup>& entry)
+{
+    const QSharedPointer<ItemGroup> group = entry.lock();
+    if (!group)
+        return;
+    QSet<QUuid> members = group->GetChildrenIds();
+    members.removeIf([this](const QUuid& uid) { return !m_self->items.contains(uid); });
+    if (members.isEmpty()) {
+        RemoveItem(group);
+        return;
+    }
+    group->SetChildrenIds(members);
+    group->UpdateParentChildRelationships();
+    group->FitToChildren();
 }
 
 void Canvas::IncludeGroupedItems(const Canvas* canvas, ItemList& items)
@@ -96,13 +116,12 @@ void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF
     if (joining.isEmpty())
         return;
 
-    m_self->undoStack->beginMacro(tr("Group Items"));
+    const UndoMacro step(m_self->undoStack, tr("Group Items"));
     if (!dissolved.isEmpty())
         PushCommand(new UngroupGroupsCommand(this, dissolved));
     if (!leavingByGroup.isEmpty())
         PushCommand(new UngroupItemsFromGroupsCommand(this, leavingByGroup));
     PushCommand(new AddItemsToGroupCommand(this, target->GetUID(), joining));
-    m_self->undoStack->endMacro();
 }
 
 void Canvas::RefitVisibleGroups()

@@ -1,6 +1,8 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/panels/EmptyBoardWidget.h"
+#include "app/canvas/search/SearchBar.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "framework/ui/components/buttons/IconButton.h"
 
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr QPoint kExitFramelessButtonPos(10, 10);
+constexpr int kSearchBarSpacingPx = 10;
 
 } // namespace
 
@@ -19,7 +22,14 @@ void Canvas::CreatePanels()
 
     // TODO(properties): create the PropertiesWidget and its PlaybackControlsPanel, both hidden, with SetCanvas().
     CreateToolbars();
-    // TODO(canvas): create the SearchBar, hidden, and the EmptyBoardWidget as emptyBoardOverlay, left visible.
+
+    m_self->searchBar = new SearchBar(this);
+    m_self->searchBar->SetSpacing(kSearchBarSpacingPx);
+    m_self->searchBar->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_self->searchBar->SetCanvas(this);
+    m_self->searchBar->hide();
+
+    m_self->emptyBoardOverlay = new EmptyBoardWidget(this);
 
     auto* exitFrameless = new hx::ui::components::IconButton(this);
     exitFrameless->SetIcon(QStringLiteral(":/resources/icons/maximize.svg"));
@@ -31,7 +41,6 @@ void Canvas::CreatePanels()
 
 // TODO(gizmo): add GetLeftToolbar, GetBottomToolbar, GetTopToolbar, UpdateTopToolbarVisibility and
 // SetWindowTitleBarOffset, which also sets the state machine's top padding.
-// TODO(canvas): add GetSearchBar.
 // TODO(properties): add GetPropertiesWidget, ShowPropertiesWidget, IsPropertiesWidgetVisible, SetPlaybackStateFromItem
 // and SetPlaybackControlsSeekPositionNormalized.
 

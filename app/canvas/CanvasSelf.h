@@ -22,6 +22,7 @@ struct Canvas::Self {
     // Given by the window, and not owned
     hx::ui::UserPreferences* preferences = nullptr;
     QPointer<QUndoGroup> undoGroup;
+    SearchProvider searchProvider;
 
     // The board
     QHash<QUuid, QSharedPointer<BaseRectItem>> items;
@@ -30,6 +31,7 @@ struct Canvas::Self {
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
+    DragAndDropManager* dropManager = nullptr;
 
     // Modes
     CanvasStateMachine* stateMachine = nullptr;
@@ -71,6 +73,7 @@ struct Canvas::Self {
 
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;
+    SearchBar* searchBar = nullptr;
     QWidget* emptyBoardOverlay = nullptr;
     QWidget* exitFramelessButton = nullptr;
 

@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 /// One hit of a search: a place on a board, or an action of the application.
 struct SearchResult {
     enum Kind : int { Navigation, Action };
@@ -23,8 +25,14 @@ struct SearchResult {
     QUuid itemUid;
     float score = 0; ///< How well the query matches, from 0 to 1.
 
-    /// Hits are listed by this value, highest first.
     float Rank() const { return score + 0.1f * float(rating); }
 };
+
+/// Highest first; equal ones keep their order.
+inline void SortByRank(QList<SearchResult>& hits)
+{
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchResult& a, const SearchResult& b) { return a.Rank() > b.Rank(); });
+}
 
 Q_DECLARE_METATYPE(SearchResult)

@@ -17,4 +17,6 @@ public:
 
 private:
     void Apply(BaseRectItem& item, const ItemCropInfo& crop) override;
+
+    QTransform m_parentToScene; ///< Of the item's group, when the crops were worked out.
 };

@@ -1,0 +1,169 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/PortalItem.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <utility>
+
+namespace {
+
+constexpr QPointF kPartnerPortalOffset(40, 40); // Scene units from the pasted portal's top right corner.
+
+/// A pasted group must not take in items that were not pasted with it.
+void DropMembersLeftBehind(ItemJsonHelper& record, const ItemJsonHelper::UidMap& renewed)
+{
+    if (record.GetType() != u"ItemGroup")
+        return;
+    const QJsonArray members = record.GetValue("childrenIds").toArray();
+    QJsonArray kept;
+    for (const QJsonValue member : members) {
+        if (renewed.contains(QUuid::fromString(member.toString())))
+            kept.append(member);
+    }
+    record.SetValue("childrenIds", kept);
+}
+
+/// Gives fresh uids to the records that ask for them, and points the records' references at those. A record whose uid
+/// is in use on `canvas` gets one unasked: it would replace the item that has it.
+QList<ItemJsonHelper> MakeUnique(const QJsonArray& copied, const Canvas& canvas)
+{
+    QList<ItemJsonHelper> records;
+    ItemJsonHelper::UidMap renewed;
+    for (const QJsonValue json : copied) {
+        ItemJsonHelper& record = records.emplaceBack(json.toObject());
+        const QUuid oldUid = record.GetUID();
+        if (record.NeedReplaceUUID() || canvas.GetItemByUuid(oldUid))
+            record.SetUID(*renewed.insert(oldUid, QUuid::createUuid()));
+    }
+    for (ItemJsonHelper& record : records) {
+        DropMembersLeftBehind(record, renewed);
+        record.ReplaceReferencedUUIDs(renewed);
+    }
+    return records;
+}
+
+/// Null when the record gives no item.
+QWeakPointer<BaseRectItem> PasteRecord(Canvas* canvas, const QUuid& uid, const QJsonObject& record)
+{
+    canvas->PushCommand(new AddItemToCanvasCommand(canvas, uid, record, /*select=*/false));
+    return canvas->GetItemByUuid(uid);
+}
+
+Canvas::ItemList PasteRecords(Canvas* canvas, QList<ItemJsonHelper> records, const QPointF& offset)
+{
+    Canvas::ItemList pasted;
+    for (ItemJsonHelper& record : records) {
+        record.SetTransform(record.GetTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
+        const QUuid uid = record.GetUID();
+        if (const auto item = PasteRecord(canvas, uid.isNull() ? QUuid::createUuid() : uid, record.GetJsonObject())) {
+            pasted.append(item);
+        } else {
+            qDebug("Failed to create item from clipboard data:");
+            qDebug() << record.GetJsonObject();
+        }
+    }
+    return pasted;
+}
+
+/// Gives each portal whose partner is not on this board a new one, and returns those.
+Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList& pasted)
+{
+    Canvas::ItemList partners;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
+        const auto* portal = qobject_cast<const PortalItem*>(item.data());
+        const QUuid oldLink = portal ? portal->GetLinkedPortalUid() : QUuid();
+        if (oldLink.isNull() || canvas->GetItemByUuid(oldLink))
+            continue;
+
+        const QUuid uid = QUuid::createUuid();
+        const auto variant = portal->GetVariant() == PortalItem::PortalVariantB ? PortalItem::PortalVariantA
+                                                                                : PortalItem::PortalVariantB;
+        const QPointF position = portal->sceneBoundingRect().topRight() + kPartnerPortalOffset;
+        partners.append(PasteRecord(canvas, uid, PortalItem::CreateJsonData(uid, portal->GetUID(), variant, position)));
+        canvas->PushCommand(
+            new SetItemPropertyCommand(canvas, portal->GetUID(), QStringLiteral("linkedItemUid"), oldLink, uid));
+    }
+    return partners;
+}
+
+/// Removes the items, the members of the groups and the partners of the portals, without an undo step.
+void RemoveCutItems(Canvas* canvas, Canvas::ItemList items)
+{
+    Canvas::IncludeGroupedItems(canvas, items);
+    QList<QUuid> uids;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        uids.append(item->GetUID());
+        if (const auto* portal = dynamic_cast<const IPortalLinkItem*>(item.data()))
+            uids.append(portal->GetLinkedPortalUid());
+    }
+
+    QSet<QUuid> shrunkGroups;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetItemsByUuids(uids))) {
+        if (ItemGroup* group = ItemGroup::GetParentGroupForItem(item.data())) {
+            group->RemoveItemUid(item->GetUID());
+            shrunkGroups.insert(group->GetUID());
+        }
+        canvas->RemoveItem(item);
+    }
+    for (const QUuid& uid : std::as_const(shrunkGroups))
+        canvas->RecreateGroup(uid);
+}
+
+} // namespace
+
+void Canvas::CopySelectionToClipboard(bool cut)
+{
+    const ItemList selection = GetCanvasItems(true);
+    if (selection.isEmpty() || (cut && IsReadOnly()))
+        return;
+
+    // Not an override's form, which is for files: its paths would mean nothing on a board of another project.
+    const QJsonObject copy = Canvas::Serialize(/*selectedOnly=*/true, /*newUids=*/true);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Indented)));
+    if (cut) {
+        RemoveCutItems(this, selection);
+        HidePropertiesWidget();
+    }
+}
+
+Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
+{
+    if (IsReadOnly())
+        return {};
+    const QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    const QJsonArray records = copy[u"items"].toArray();
+    if (records.isEmpty())
+        return {};
+    const QJsonValue center = copy[u"items_center"];
+    const QPointF offset = GetSceneMousePosition() - QPointF(center[u"x"].toDouble(), center[u"y"].toDouble());
+
+    ItemList pasted;
+    {
+        const UndoMacro step(GetUndoStack(), tr("Paste"));
+        pasted = PasteRecords(this, MakeUnique(records, *this), offset);
+        pasted += AddMissingPortalPartners(this, pasted);
+    }
+    ReplaceSelectionWith(pasted);
+    return pasted;
+}
+
+Canvas::ItemList Canvas::DuplicateSelection(const QPointF& scenePos)
+{
+    // With nothing to copy, the paste would bring in whatever the clipboard held before.
+    if (scene()->selectedItems().isEmpty())
+        return {};
+    CopySelectionToClipboard(false);
+    return PasteFromClipboard(scenePos);
+}

@@ -1,0 +1,97 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/editing/ItemFilters.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/undo/CropItemCommand.h"
+#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The crop that gives the item as it is now. Its last crop does not: that knows nothing of the moves since, and after
+/// loading not even of the item's size.
+ItemCropInfo PresentCrop(const BaseRectItem& item)
+{
+    const auto* content = dynamic_cast<const ILocalPanZoom*>(&item);
+    ItemCropInfo crop({}, item.rect(), item.transform(), content ? content->GetLocalZoomPanTr() : QTransform(),
+                      item.GetCropOffset());
+    crop.SetNormalizedCropRegion(item.GetNormalizedCropRegion());
+    if (item.IsCropped())
+        crop.MarkAsCropped();
+    return crop;
+}
+
+} // namespace
+
+void Canvas::ActivateSelectionCropping()
+{
+    if (IsReadOnly())
+        return;
+    qDebug("Try start selection cropping!");
+    const auto isPicture = [](const QSharedPointer<BaseRectItem>& item) { return item->inherits("ImageItem"); };
+    if (std::ranges::any_of(LiveItems(GetCanvasItems(true)), isPicture)) {
+        TransitionToState(stateids::CROP_SELECTION);
+        viewport()->update();
+    }
+}
+
+void Canvas::ApplyCropRectangleToSelection(const QRectF& viewportRect)
+{
+    const QRectF sceneRect = mapToScene(viewportRect.toRect()).boundingRect();
+    QList<BaseRectItem*> items = ItemsOfType<BaseRectItem>(scene()->items(sceneRect, Qt::IntersectsItemBoundingRect));
+    items.removeIf([](const BaseRectItem* item) { return !item->isSelected(); });
+    if (items.isEmpty())
+        return;
+
+    const UndoMacro step(GetUndoStack(), tr("Crop selection"));
+    for (const BaseRectItem* item : std::as_const(items))
+        PushCommand(new CropItemCommand(this, item->GetUID(), PresentCrop(*item), item->GetCropInfo(sceneRect)));
+}
+
+void Canvas::ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& entry)
+{
+    const QSharedPointer<BaseRectItem> item = entry.lock();
+    const QSize source = item ? item->GetSourceSize() : QSize();
+    if (source.isEmpty())
+        return;
+
+    const qreal scale = item->GetScale();
+    const QPointF corner = item->sceneBoundingRect().topLeft() - item->GetCropOffset() * scale;
+    QTransform placement = QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale);
+    if (const QGraphicsItem* group = item->parentItem())
+        placement *= group->sceneTransform().inverted();
+    const ItemCropInfo whole({}, QRectF(QPointF(), source), placement, {}, {});
+    PushCommand(new CropItemCommand(this, item->GetUID(), PresentCrop(*item), whole));
+}
+
+void Canvas::ResetItemsCrop(const ItemList& items)
+{
+    const SharedItems unlocked = FilterOutLockedItems(items);
+    if (unlocked.isEmpty())
+        return;
+    const UndoMacro step(GetUndoStack(), tr("Reset Items Crop"));
+    for (const QSharedPointer<BaseRectItem>& item : unlocked)
+        ResetItemCropUndoable(item);
+}
+
+void Canvas::ResetItemsLocalPanZoom(const ItemList& items)
+{
+    const SharedItems unlocked = FilterOutLockedItems(items);
+    if (unlocked.isEmpty())
+        return;
+    const UndoMacro step(GetUndoStack(), tr("Reset local pan and zoom"));
+    for (const QSharedPointer<BaseRectItem>& item : unlocked) {
+        if (const auto* content = dynamic_cast<const ILocalPanZoom*>(item.data()))
+            PushCommand(new SetItemLocalPanAndZoomCommand(this, item->GetUID(), content->GetLocalZoomPanTr(), {}));
+    }
+}
+
+void Canvas::ResetSelectedItemsLocalPanZoom()
+{
+    ResetItemsLocalPanZoom(GetCanvasItems(true));
+}

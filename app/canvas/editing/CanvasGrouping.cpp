@@ -1,0 +1,127 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/canvas/undo/UngroupGroupsCommand.h"
+#include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/PortalItem.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The items that the user may delete, each portal followed by its partner. A uid may come twice.
+QList<QUuid> DeletableUids(const Canvas::ItemList& items)
+{
+    QList<QUuid> uids;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        if (!item->IsDeletableByUser())
+            continue;
+        uids.append(item->GetUID());
+        const auto* portal = qobject_cast<const PortalItem*>(item.data());
+        const PortalItem* partner = portal ? portal->GetLinkedPortal() : nullptr;
+        if (partner && partner->IsDeletableByUser())
+            uids.append(partner->GetUID());
+    }
+    return uids;
+}
+
+/// Skips what is gone already.
+void PushRemovals(Canvas* canvas, const QList<QUuid>& uids)
+{
+    for (const QUuid& uid : uids) {
+        if (canvas->GetItemByUuid(uid))
+            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
+    }
+}
+
+} // namespace
+
+QWeakPointer<ItemGroup> Canvas::GroupSelection(bool startLabelEdit)
+{
+    const auto isGroup = [](const QSharedPointer<BaseRectItem>& item) { return item->type() == itemtype::kGroup; };
+    if (std::ranges::all_of(LiveItems(GetCanvasItems(true)), isGroup))
+        return {};
+
+    const UndoMacro step(GetUndoStack(), tr("Group Selection"));
+    UngroupSelection();
+    QList<QUuid> members;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(GetCanvasItems(true))) {
+        if (!item->IsCenterItem())
+            members.append(item->GetUID());
+    }
+    if (members.isEmpty())
+        return {};
+
+    const QUuid groupUid = QUuid::createUuid();
+    PushCommand(new GroupItemsCommand(this, members, groupUid));
+    ReplaceSelectionWith(QList<QUuid>{groupUid});
+    BringSelectionToFront();
+    const auto group = GetItemByUuid(groupUid).lock().objectCast<ItemGroup>();
+    if (startLabelEdit)
+        group->StartEditingLabel();
+    HidePropertiesWidget();
+    return group;
+}
+
+void Canvas::UngroupSelection()
+{
+    UngroupItems(GetCanvasItems(true));
+}
+
+void Canvas::UngroupItems(const ItemList& items)
+{
+    if (items.isEmpty())
+        return;
+
+    QSet<QUuid> dissolved;
+    QHash<QUuid, QSet<QUuid>> leavingByGroup;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(items)) {
+        if (item->type() == itemtype::kGroup)
+            dissolved.insert(item->GetUID());
+        if (const ItemGroup* group = ItemGroup::GetParentGroupForItem(item.data())) {
+            QSet<QUuid>& leaving = leavingByGroup[group->GetUID()];
+            leaving.insert(item->GetUID());
+            if (leaving.size() == group->Count())
+                dissolved.insert(group->GetUID());
+        }
+    }
+    for (const QUuid& uid : std::as_const(dissolved))
+        leavingByGroup.remove(uid);
+
+    const UndoMacro step(GetUndoStack(), tr("Ungroup Selection"));
+    PushCommand(new UngroupGroupsCommand(this, dissolved));
+    PushRemovals(this, GetEdgesReferencing(dissolved.values()));
+    if (!leavingByGroup.isEmpty())
+        PushCommand(new UngroupItemsFromGroupsCommand(this, leavingByGroup));
+}
+
+void Canvas::DeleteSelectedItems()
+{
+    const ItemList selection = GetCanvasItems(true);
+    if (IsReadOnly() || selection.isEmpty())
+        return;
+    // TODO(gizmo): ResetGizmo().
+
+    const QList<QUuid> doomed = DeletableUids(selection);
+    const UndoMacro step(GetUndoStack(), tr("Delete selection"));
+    // The partner of a portal leaves its group too, lest an empty group stay behind.
+    UngroupItems(selection + GetItemsByUuids(doomed));
+    PushRemovals(this, doomed + GetEdgesReferencing(doomed));
+    HidePropertiesWidget();
+}
+
+QList<QUuid> Canvas::GetEdgesReferencing(const QList<QUuid>& uids) const
+{
+    const QSet<QUuid> ends(uids.begin(), uids.end());
+    QList<QUuid> edges;
+    for (const EdgeItem* edge : GetCanvasItems<EdgeItem>(false)) {
+        if (ends.contains(edge->GetFromItemUid()) || ends.contains(edge->GetToItemUid()))
+            edges.append(edge->GetUID());
+    }
+    return edges;
+}

@@ -1,0 +1,150 @@
+#include "app/canvas/Canvas.h"
+
+#include "app/canvas/editing/ItemFilters.h"
+#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/BaseRectItem.h"
+#include "framework/math/Math.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace {
+
+/// Gives an item's new scene transform.
+using Placer = std::function<QTransform(const BaseRectItem&)>;
+using SizeMeasure = qreal (*)(const QSizeF&);
+
+SharedItems TransformableItems(const Canvas::ItemList& items)
+{
+    return FilterOutCarriedMembers(FilterOutLockedItems(items));
+}
+
+QTransform ScalingAround(const QPointF& center, qreal x, qreal y)
+{
+    return QTransform().translate(center.x(), center.y()).scale(x, y).translate(-center.x(), -center.y());
+}
+
+QTransform TurnedInPlace(const BaseRectItem& item, float degrees)
+{
+    return item.sceneTransform() * hx::math::RotateAroundPointTr(item.sceneBoundingRect().center(), degrees);
+}
+
+void PushSceneTransform(Canvas* canvas, const BaseRectItem& item, const QTransform& transform)
+{
+    canvas->PushCommand(
+        new SetItemTransformCommand(canvas, item.GetUID(), item.sceneTransform(), transform, /*sceneTransform=*/true));
+}
+
+void TransformEach(Canvas* canvas, const QString& stepText, const SharedItems& items, const Placer& place)
+{
+    if (items.isEmpty())
+        return;
+    const UndoMacro step(canvas->GetUndoStack(), stepText);
+    for (const QSharedPointer<BaseRectItem>& item : items)
+        PushSceneTransform(canvas, *item, place(*item));
+}
+
+/// Scales each item so that `measure`, which has that many `dimensions`, comes to its mean over the items.
+void ScaleToMean(Canvas* canvas, const QString& stepText, const Canvas::ItemList& list, SizeMeasure measure,
+                 int dimensions)
+{
+    const auto measureOf = [measure](const BaseRectItem& item) { return measure(item.sceneBoundingRect().size()); };
+    SharedItems items = TransformableItems(list);
+    items.removeIf([&](const QSharedPointer<BaseRectItem>& item) { return measureOf(*item) <= 0; });
+    qreal sum = 0;
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(items))
+        sum += measureOf(*item);
+
+    TransformEach(canvas, stepText, items, [&](const BaseRectItem& item) {
+        const qreal factor = std::pow(sum / qreal(items.size()) / measureOf(item), 1.0 / dimensions);
+        return item.sceneTransform() * ScalingAround(item.sceneBoundingRect().center(), factor, factor);
+    });
+}
+
+float PixelArea(const QSize& size)
+{
+    return float(size.width()) * float(size.height());
+}
+
+} // namespace
+
+void Canvas::UnRotateItems(const ItemList& items)
+{
+    TransformEach(this, tr("UnRotate Items"), TransformableItems(items), [](const BaseRectItem& item) {
+        return TurnedInPlace(item, -hx::math::GetRotationFromTransformInDegrees(item.sceneTransform()));
+    });
+    UpdateGizmoRect();
+}
+
+void Canvas::RandomizeRotation(const ItemList& items, float maxDegrees)
+{
+    const float limit = std::abs(maxDegrees);
+    QRandomGenerator random = QRandomGenerator::securelySeeded();
+    TransformEach(this, tr("Randomize Rotations"), TransformableItems(items), [&](const BaseRectItem& item) {
+        return TurnedInPlace(item, hx::math::MapRangeUnclamped(float(random.generateDouble()), 0, 1, -limit, limit));
+    });
+}
+
+void Canvas::NormalizeItemsSizeByArea(const ItemList& items)
+{
+    const SizeMeasure area = [](const QSizeF& size) { return size.width() * size.height(); };
+    ScaleToMean(this, tr("Normalize Items Size By Area"), items, area, 2);
+}
+
+void Canvas::NormalizeItemsSizeByHeight(const ItemList& items)
+{
+    const SizeMeasure height = [](const QSizeF& size) { return size.height(); };
+    ScaleToMean(this, tr("Normalize Items Size By Height"), items, height, 1);
+}
+
+void Canvas::NormalizeItemsSizeByWidth(const ItemList& items)
+{
+    const SizeMeasure width = [](const QSizeF& size) { return size.width(); };
+    ScaleToMean(this, tr("Normalize Items Size By Width"), items, width, 1);
+}
+
+void Canvas::ResetItemsTransform(const ItemList& items)
+{
+    TransformEach(this, tr("Reset Items Transform"), TransformableItems(items), [](const BaseRectItem& item) {
+        const QPointF corner = item.sceneBoundingRect().topLeft();
+        return QTransform::fromTranslate(corner.x(), corner.y());
+    });
+}
+
+void Canvas::ResizeToSource(const ItemList& items)
+{
+    // A group has no source of its own, so its members take part even when it is listed too.
+    const SharedItems unlocked = FilterOutLockedItems(items);
+    if (unlocked.isEmpty())
+        return;
+
+    const UndoMacro step(GetUndoStack(), tr("Resize To Source File"));
+    for (const QSharedPointer<BaseRectItem>& item : unlocked) {
+        const QSize source = item->GetSourceSize();
+        if (source.isEmpty())
+            continue;
+        const QPointF center = item->sceneBoundingRect().center();
+        // First, since it is the whole picture that has to come to the size of the source.
+        ResetItemCropUndoable(item);
+        const QSize shown = item->boundingRect().size().toSize() * item->GetScale();
+        if (shown.isEmpty())
+            continue;
+        const float factor = std::sqrt(PixelArea(source) / PixelArea(shown));
+        PushSceneTransform(this, *item, item->sceneTransform() * ScalingAround(center, factor, factor));
+    }
+}
+
+void Canvas::FlipSelection(Qt::Orientation orientation)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    UpdateGizmoRect();
+    const QTransform mirror = ScalingAround(GetSelectionShapeRect().center(), horizontal ? -1 : 1, horizontal ? 1 : -1);
+    const QString stepText = tr("Flip") + u' ' + (horizontal ? tr("Horizontally") : tr("Vertically"));
+
+    const SharedItems items = TransformableItems(GetCanvasItems(true));
+    TransformEach(this, stepText, items, [&](const BaseRectItem& item) { return item.sceneTransform() * mirror; });
+    for (const QSharedPointer<BaseRectItem>& item : items)
+        item->UpdateCenterItemPosition();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/canvas/undo/BatchSetPropertiesCommand.h"
+
+class QPointF;
+
+/// Gathers changes to the properties of several items, to be made as one undo step.
+class PropertyChanges
+{
+public:
+    /// The old value is the one that the item has now.
+    void Set(const BaseRectItem& item, const char* property, const QVariant& value);
+    /// Shifts the item, and with a group its members, by `offset` scene units.
+    void Move(const BaseRectItem& item, const QPointF& offset);
+
+    /// Leaves no step when nothing was gathered.
+    void Push(Canvas* canvas) const;
+
+private:
+    BatchSetPropertiesCommand::Values m_oldValues;
+    BatchSetPropertiesCommand::Values m_newValues;
+};

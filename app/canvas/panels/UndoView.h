@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/ui/components/containers/PanelWithHeader.h"
+
+#include <QPointer>
+
+class Canvas;
+class QUndoView;
+
+/// A tool window that lists the undo history of the active board; a click goes to that step.
+class UndoView : public hx::ui::components::PanelWithHeader
+{
+    Q_OBJECT
+
+public:
+    explicit UndoView(QWidget* parent = nullptr);
+
+    /// Follows the undo group of the first canvas it is given, and first opens near that canvas's top right corner.
+    void SetCanvas(Canvas* canvas);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Translate();
+
+    QUndoView* m_list;
+    QPointer<Canvas> m_canvas;
+    bool m_placed = false;
+};
