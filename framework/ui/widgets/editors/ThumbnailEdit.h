@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+namespace hx::ui::widgets {
+
+/// Frames a picked or dropped image into a thumbnail: the user pans and zooms it behind a frame of the thumbnail's
+/// shape. Resizing the widget discards that framing.
+class ThumbnailEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ThumbnailEdit(QWidget* parent = nullptr);
+
+    QSize ThumbnailSize() const { return m_thumbnailSize; }
+    /// Ignores an empty size.
+    void SetThumbnailSize(const QSize& size);
+
+    void SetThumbnailImage(const QImage& image);
+    void PickImageFromFilesystem();
+    /// Centres the image so that it covers the frame.
+    void ResetPanAndZoom();
+
+    /// What lies inside the frame, transparent where the image does not reach.
+    QImage GetThumbnailImage() const;
+    /// The same as a PNG.
+    QString GetThumbnailImageBase64() const;
+
+signals:
+    void thumbnailChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QRectF Frame() const;
+    void EndPanning();
+
+    QImage m_image;
+    QSize m_thumbnailSize{256, 256};
+    double m_scale = 1;                  ///< Widget pixels per image pixel.
+    QPointF m_offset;                    ///< Where the image's top-left corner lies in the widget.
+    std::optional<QPointF> m_panPointer; ///< The pointer's last position, while panning.
+};
+
+} // namespace hx::ui::widgets

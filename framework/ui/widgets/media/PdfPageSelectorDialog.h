@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/ui/components/containers/PanelWithHeader.h"
+
+#include <QSharedPointer>
+
+class QListView;
+class QPdfDocument;
+
+namespace hx::ui::widgets {
+
+class PdfPageModel;
+class SeekSlider;
+
+/// A modal panel with a thumbnail of every page of a PDF. It stays open when a page is chosen, and deletes itself when
+/// it is closed.
+class PdfPageSelectorDialog : public components::PanelWithHeader
+{
+    Q_OBJECT
+
+public:
+    /// See PdfPageModel for how the document is shared.
+    explicit PdfPageSelectorDialog(const QSharedPointer<QPdfDocument>& document, QWidget* parent = nullptr);
+
+signals:
+    /// The page that was double-clicked, counted from 0.
+    void pageChanged(int page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnIndexDoubleClicked(const QModelIndex& index);
+    void changeThumbnailSize(int delta);
+
+    QListView* m_view = nullptr;
+    PdfPageModel* m_model = nullptr;
+    SeekSlider* m_sizeSlider = nullptr;
+};
+
+} // namespace hx::ui::widgets
