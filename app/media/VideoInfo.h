@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "app/identifiers/Settings.h"
 
-/// Codecs that are treated as unsupported: such a video is re-encoded instead of decoded.
-inline const QStringList kBadCodecs = {QStringLiteral("av01"), QStringLiteral("av1"), QStringLiteral("libaom-av1")};
+#include <QString>
 
 struct VideoInfo {
     int width = 0;
@@ -12,7 +10,7 @@ struct VideoInfo {
     int frameCount = 0; ///< From duration and frame rate; not counted.
     double fps = 0;
     double durationSecs = 0;
-    QString codec;
+    QString codec; ///< The decoder's name. One of kBadCodecs calls for a re-encode.
     qint64 bitrate = 0;
 
     bool isValid() const { return width >= 1 && height >= 1 && frameCount >= 1 && fps > 0; }

@@ -3,10 +3,16 @@
 #include "framework/platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace hx::platform {
 namespace {
+
+constexpr const char* kBundledYtDlpName = kIsMacOS ? "yt-dlp_macos" : "yt-dlp";
 
 QString FindTool(const QString& bundledName, const QString& installedName)
 {
@@ -23,12 +29,31 @@ QString FfmpegPath()
 
 QString YtDlpPath()
 {
-    return FindTool(kIsMacOS ? "yt-dlp_macos" : "yt-dlp", "yt-dlp");
+    return FindTool(kBundledYtDlpName, "yt-dlp");
 }
 
 QString BundledToolsFolder()
 {
     return QCoreApplication::applicationDirPath() + (kIsMacOS ? "/bin/macos" : "/bin/linux");
+}
+
+QString BundledYtDlpPath()
+{
+    return BundledToolsFolder() + '/' + kBundledYtDlpName;
+}
+
+void StartTool(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.start(program, arguments);
+}
+
+void KillTool(QProcess& process)
+{
+    if (const auto group = pid_t(process.processId()); group > 0)
+        ::killpg(group, SIGKILL);
+    // The group does not exist yet while the tool is still starting.
+    process.kill();
 }
 
 } // namespace hx::platform

@@ -54,12 +54,9 @@ QJsonObject ToJson(const AnimationTag& tag)
             directionName = name;
     }
     return {
-        {"id", tag.id.toString(QUuid::WithoutBraces)},
-        {"name", tag.name},
-        {"color", tag.color.name(QColor::HexArgb)},
-        {"from", std::min(tag.start, tag.end)},
-        {"to", std::max(tag.start, tag.end)},
-        {"direction", directionName},
+        {"id", tag.id.toString(QUuid::WithoutBraces)}, {"name", tag.name},
+        {"color", tag.color.name(QColor::HexArgb)},    {"from", std::min(tag.start, tag.end)},
+        {"to", std::max(tag.start, tag.end)},          {"direction", directionName},
     };
 }
 
@@ -125,8 +122,10 @@ QJsonObject WriteSettings(const AnnotationFileData& data)
     const AnnotationGhostSettings& ghosts = data.ghosts;
     if (ghosts.enabled || ghosts.before > 0 || ghosts.after > 0 ||
         !qFuzzyCompare(ghosts.opacity, AnnotationGhostSettings().opacity)) {
-        manifest["ghosts"] = QJsonObject{
-            {"enabled", ghosts.enabled}, {"before", ghosts.before}, {"after", ghosts.after}, {"opacity", ghosts.opacity}};
+        manifest["ghosts"] = QJsonObject{{"enabled", ghosts.enabled},
+                                         {"before", ghosts.before},
+                                         {"after", ghosts.after},
+                                         {"opacity", ghosts.opacity}};
     }
     if (!data.layerOffset.isNull())
         manifest["offset"] = QJsonArray{data.layerOffset.x(), data.layerOffset.y()};

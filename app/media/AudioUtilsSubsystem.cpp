@@ -1,0 +1,121 @@
+#include "app/media/AudioUtilsSubsystem.h"
+
+#include "app/media/av/AvAudioDecoder.h"
+#include "app/media/jobs/JobCallbacks.h"
+#include "app/projects/Project.h"
+#include "framework/async/Background.h"
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFile>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// A cache file is a 32-bit count and that many doubles, little-endian.
+constexpr quint32 kMaxStoredWaveformValues = 100'000;
+
+/// Empty when the file is missing or damaged.
+QList<float> LoadFromDisk(const QString& cacheFile)
+{
+    QFile file(cacheFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream stream(&file);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    quint32 count = 0;
+    stream >> count;
+    if (count > kMaxStoredWaveformValues)
+        return {};
+    QList<float> samples(count);
+    for (float& sample : samples)
+        stream >> sample;
+    return stream.status() == QDataStream::Ok ? samples : QList<float>();
+}
+
+void SaveToDisk(const QString& cacheFile, const QList<float>& samples)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint32(samples.size());
+    for (const float sample : samples)
+        stream << sample;
+    // A failure only costs another decode in the next run.
+    (void)hx::fileutils::WriteFileAtomically(cacheFile, bytes);
+}
+
+} // namespace
+
+void AudioUtilsSubsystem::Deinitialize()
+{
+    ClearCache();
+    ProjectSubsystem::Deinitialize();
+}
+
+void AudioUtilsSubsystem::OnProjectClosing()
+{
+    ClearCache();
+}
+
+void AudioUtilsSubsystem::ClearCache()
+{
+    m_cache.clear();
+}
+
+void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
+                                      std::function<void(QList<float>)> onReady, std::function<void(QString)> onError)
+{
+    if (path.isEmpty() || durationSecs <= 0)
+        return mediajob::Notify(onError, tr("Invalid file path or duration"));
+
+    const QString key = MakeCacheKey(path, durationSecs);
+    if (m_cache.contains(key))
+        return onReady(m_cache.value(key).samples);
+
+    // Settled now: by the time a decode ends, another project may be the current one.
+    const QString cacheFile = QDir(GetWaveformCacheDir()).filePath(key + ".wfm");
+    if (const QList<float> stored = LoadFromDisk(cacheFile); !stored.isEmpty()) {
+        m_cache.insert(key, {stored});
+        return onReady(stored);
+    }
+
+    const auto decode = [path, cacheFile] {
+        const QList<float> samples = DecodeWaveformSync(path);
+        if (!samples.isEmpty())
+            SaveToDisk(cacheFile, samples);
+        return samples;
+    };
+    hx::RunInBackground(qApp, decode,
+                        [service = QPointer<AudioUtilsSubsystem>(this), key, onReady = std::move(onReady),
+                         onError = std::move(onError)](const QList<float>& samples) {
+                            if (samples.isEmpty())
+                                return mediajob::Notify(onError, tr("Failed to decode waveform"));
+                            if (service)
+                                service->m_cache.insert(key, {samples});
+                            onReady(samples);
+                        });
+}
+
+QList<float> AudioUtilsSubsystem::DecodeWaveformSync(const QString& path)
+{
+    AvAudioDecoder decoder;
+    return decoder.Open(path.toUtf8().constData()) ? decoder.DecodeToWaveform(kWaveformBuckets) : QList<float>();
+}
+
+QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSecs)
+{
+    const QString text = path + ':' + QString::number(durationSecs, 'f', 3);
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString AudioUtilsSubsystem::GetWaveformCacheDir()
+{
+    const QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
+    QDir().mkpath(folder);
+    return folder;
+}

@@ -1,0 +1,74 @@
+#include "app/media/VideoDurationReader.h"
+
+#include "app/media/jobs/JobCallbacks.h"
+
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+constexpr int kDurationTimeoutMs = 5000;
+
+} // namespace
+
+void VideoDurationReader::GetVideoDurationAsync(const QString& path, DurationCallback onDuration, ErrorCallback onError)
+{
+    (new VideoDurationReader(path, std::move(onDuration), std::move(onError)))->Start();
+}
+
+VideoDurationReader::VideoDurationReader(const QString& path, DurationCallback onDuration, ErrorCallback onError)
+    : m_path(path)
+    , m_onDuration(std::move(onDuration))
+    , m_onError(std::move(onError))
+    , m_player(new QMediaPlayer(this))
+    , m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    SetupConnections();
+}
+
+void VideoDurationReader::SetupConnections()
+{
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoDurationReader::OnDurationChanged);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoDurationReader::OnErrorOccurred);
+    connect(m_timer, &QTimer::timeout, this, &VideoDurationReader::OnTimeout);
+}
+
+void VideoDurationReader::Start()
+{
+    // The timer first: some back ends answer from within setSource().
+    m_timer->start(kDurationTimeoutMs);
+    m_player->setSource(QUrl::fromLocalFile(m_path));
+}
+
+void VideoDurationReader::OnDurationChanged(qint64 ms)
+{
+    Finish();
+    if (ms > 0)
+        mediajob::Notify(m_onDuration, ms);
+}
+
+void VideoDurationReader::OnErrorOccurred(QMediaPlayer::Error error, const QString& text)
+{
+    Fail(QStringLiteral("Media player error: %1 - %2").arg(int(error)).arg(text));
+}
+
+void VideoDurationReader::OnTimeout()
+{
+    Fail(QStringLiteral("Timeout waiting for video duration"));
+}
+
+void VideoDurationReader::Fail(const QString& message)
+{
+    Finish();
+    mediajob::Notify(m_onError, message);
+}
+
+void VideoDurationReader::Finish()
+{
+    m_player->disconnect(this);
+    m_timer->stop();
+    deleteLater();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/media/jobs/FfmpegProgress.h"
+#include "app/media/jobs/JobCallbacks.h"
+
+#include <QStringList>
+
+/// A run of ffmpeg that makes one file.
+struct FfmpegJob {
+    /// Everything but the output.
+    QStringList arguments;
+    QString outputPath;
+    /// Where ffmpeg writes until it has succeeded, so that `outputPath` is never left half made. When empty, a hidden
+    /// file beside that.
+    QString workingPath;
+    FfmpegProgress progress;
+
+    mediajob::OnFile onDone;
+    mediajob::OnError onError;
+    mediajob::OnProgress onProgress;
+    mediajob::IsCancelled isCancelled;
+};
+
+void RunFfmpegJob(FfmpegJob job);
+
+/// A path as an argument that ffmpeg cannot take for an option or a protocol.
+QString FfmpegFileArgument(const QString& path);

@@ -1,0 +1,113 @@
+#include "app/media/jobs/ToolRunner.h"
+
+#include "framework/platform/Tools.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int kCancelPollMs = 100;
+constexpr qsizetype kMaxKeptOutputChars = 64 * 1024;
+
+class RunningTool : public QObject
+{
+public:
+    explicit RunningTool(ToolRun run)
+        : QObject(QCoreApplication::instance())
+        , m_run(std::move(run))
+    {
+        connect(&m_cancelPoll, &QTimer::timeout, this, &RunningTool::PollCancel);
+        connect(&m_process, &QProcess::readyReadStandardError, this,
+                [this] { Receive(m_errorDecoder(m_process.readAllStandardError()), QProcess::StandardError); });
+        connect(&m_process, &QProcess::readyReadStandardOutput, this,
+                [this] { Receive(m_outputDecoder(m_process.readAllStandardOutput()), QProcess::StandardOutput); });
+        connect(&m_process, &QProcess::finished, this, &RunningTool::OnExit);
+        // Queued, because start() itself can fail. Every other error is followed by finished().
+        connect(&m_process, &QProcess::errorOccurred, this, &RunningTool::OnProcessError, Qt::QueuedConnection);
+
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        hx::platform::StartTool(m_process, m_run.program, m_run.arguments);
+        if (m_run.isCancelled)
+            m_cancelPoll.start(kCancelPollMs);
+    }
+
+    ~RunningTool() override
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        // The application is ending, and whoever asked for the run is gone.
+        m_process.disconnect(this);
+        hx::platform::KillTool(m_process);
+        m_process.waitForFinished();
+        RemovePartialOutput();
+    }
+
+private:
+    using EStatus = ToolOutcome::EStatus;
+
+    void Receive(const QString& text, QProcess::ProcessChannel channel)
+    {
+        QString& kept = channel == QProcess::StandardError ? m_outcome.standardError : m_outcome.standardOutput;
+        kept = (kept + text).right(kMaxKeptOutputChars);
+        if (!m_cancelled)
+            mediajob::Notify(m_run.onOutput, text, channel);
+    }
+
+    void PollCancel()
+    {
+        if (!m_run.isCancelled())
+            return;
+        m_cancelled = true;
+        m_cancelPoll.stop();
+        hx::platform::KillTool(m_process);
+    }
+
+    void OnExit(int exitCode, QProcess::ExitStatus exitStatus)
+    {
+        m_outcome.exitCode = exitCode;
+        const bool succeeded = exitCode == 0 && exitStatus == QProcess::NormalExit;
+        Finish(m_cancelled ? EStatus::Cancelled : succeeded ? EStatus::Succeeded : EStatus::Failed);
+    }
+
+    void OnProcessError(QProcess::ProcessError error)
+    {
+        if (error == QProcess::FailedToStart)
+            Finish(EStatus::NotStarted);
+    }
+
+    void Finish(EStatus status)
+    {
+        m_cancelPoll.stop();
+        m_outcome.status = status;
+        if (!m_outcome.Succeeded())
+            RemovePartialOutput();
+        mediajob::Notify(m_run.onFinished, m_outcome);
+        deleteLater();
+    }
+
+    void RemovePartialOutput() const
+    {
+        if (!m_run.partialOutput.isEmpty())
+            QFile::remove(m_run.partialOutput);
+    }
+
+    const ToolRun m_run;
+    ToolOutcome m_outcome;
+    bool m_cancelled = false;
+    QStringDecoder m_errorDecoder{QStringDecoder::Utf8};
+    QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
+    QTimer m_cancelPoll;
+    QProcess m_process;
+};
+
+} // namespace
+
+void RunTool(ToolRun run)
+{
+    new RunningTool(std::move(run));
+}

@@ -1,0 +1,221 @@
+#include "app/media/jobs/VideoJobs.h"
+
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/media/jobs/FfmpegJob.h"
+#include "app/media/jobs/VideoUtils.h"
+#include "app/projects/Project.h"
+#include "framework/platform/Tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultGifWidthPx = 480;
+constexpr char kReencodeMarker[] = ".reencode_tmp.";
+
+/// Two runs on one video would write to the same temporary file.
+QSet<QString> g_reencoding_paths;
+
+QString LowerSuffixOf(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+/// Whether the streams that are usual in one container cannot be copied into the other.
+bool NeedsReencode(const QString& inputSuffix, const QString& outputSuffix)
+{
+    if (inputSuffix == "webm" || inputSuffix == "flv")
+        return outputSuffix != inputSuffix;
+    static const QMap<QString, QStringList> kUnfitOutputs = {
+        {"mkv", {"mp4", "mov"}}, {"avi", {"mp4"}}, {"ogv", {"mp4"}},
+        {"ogg", {"mp4"}},        {"wmv", {"mp4"}}, {"asf", {"mp4"}},
+    };
+    return kUnfitOutputs.value(inputSuffix).contains(outputSuffix);
+}
+
+QStringList H264Arguments(const QString& outputPath, int width)
+{
+    QStringList arguments = {"-c:v", "libx264"};
+    if (width != 0)
+        arguments << "-vf" << QStringLiteral("scale=%1:-2").arg(width);
+    // These containers refuse H.264. Players go by a file's content, so it can keep the suffix all the same.
+    if (QStringList{"webm", "ogv", "ogg"}.contains(LowerSuffixOf(outputPath)))
+        arguments << "-f"
+                  << "matroska";
+    return arguments;
+}
+
+/// `job` holds the input arguments. A first run computes the palette with which a second one encodes.
+void ExportGif(FfmpegJob job, int width)
+{
+    const QString filter =
+        QStringLiteral("fps=10,scale=%1:-1:flags=lanczos").arg(width > 0 ? width : kDefaultGifWidthPx);
+    // Removed with the job at the latest, should the application end first.
+    const std::shared_ptr<QFile> palette(
+        new QFile(QDir::tempPath() + "/tessary_palette_" + QUuid::createUuid().toString() + ".png"), [](QFile* file) {
+            file->remove();
+            delete file;
+        });
+    const auto removingPalette = [palette](const std::function<void(const QString&)>& report) {
+        return [palette, report](const QString& text) {
+            palette->remove();
+            mediajob::Notify(report, text);
+        };
+    };
+
+    FfmpegJob encode = job;
+    encode.arguments << "-i" << palette->fileName() << "-filter_complex" << filter + "[x];[x][1:v]paletteuse";
+    encode.progress = {.totalSecs = job.progress.totalSecs, .offset = 50, .scale = 50};
+    encode.onDone = removingPalette(job.onDone);
+    encode.onError = removingPalette(job.onError);
+
+    job.arguments << "-vf" << filter + ",palettegen";
+    job.outputPath = palette->fileName();
+    job.progress.scale = job.progress.limit = 50;
+    job.onProgress = [onProgress = job.onProgress](int percent) { mediajob::Notify(onProgress, qMin(percent, 50)); };
+    job.onDone = [encode](const QString&) { RunFfmpegJob(encode); };
+    job.onError = [onError = job.onError](const QString& message) {
+        const bool cancelled = message == VideoUtils::CancelledMessage();
+        mediajob::Notify(onError, cancelled ? message : VideoUtils::tr("Palette generation failed: %1").arg(message));
+    };
+    RunFfmpegJob(std::move(job));
+}
+
+/// A name that no file beside `input` has. Empty when the folder cannot be written to.
+QString FreeNameForResized(const QFileInfo& input)
+{
+    QTemporaryFile file(input.absolutePath() + "/temp_downscale_XXXXXX." + input.suffix());
+    return file.open() ? file.fileName() : QString();
+}
+
+} // namespace
+
+QString FFMpegPath()
+{
+    const QString found = hx::platform::FfmpegPath();
+    return found.isEmpty() ? hx::platform::BundledToolsFolder() + "/ffmpeg" : found;
+}
+
+QString GetPreferredVideoContainerExtension()
+{
+    return QStringLiteral("mp4");
+}
+
+void ExtractRangeAsync(const QString& inputPath, const QString& outputPath, double startMs, double endMs,
+                       mediajob::OnFile onDone, mediajob::OnError onError, mediajob::OnProgress onProgress,
+                       const QString& format, int width, mediajob::IsCancelled isCancelled)
+{
+    const double lengthSecs = (endMs - startMs) / 1000;
+    FfmpegJob job{
+        .arguments = {"-ss", QString::number(startMs / 1000, 'f', 3), "-t", QString::number(lengthSecs, 'f', 3), "-i",
+                      FfmpegFileArgument(inputPath)},
+        .outputPath = outputPath,
+        .progress = {.totalSecs = lengthSecs},
+        .onDone = std::move(onDone),
+        .onError = std::move(onError),
+        .onProgress = std::move(onProgress),
+        .isCancelled = std::move(isCancelled),
+    };
+    if ((format.isEmpty() ? LowerSuffixOf(inputPath) : format.toLower()) == "gif")
+        return ExportGif(std::move(job), width);
+
+    if (width > 0 || NeedsReencode(LowerSuffixOf(inputPath), LowerSuffixOf(outputPath)))
+        job.arguments << H264Arguments(outputPath, qMax(0, width)) << "-c:a"
+                      << "aac";
+    else
+        job.arguments << "-c"
+                      << "copy";
+    RunFfmpegJob(std::move(job));
+}
+
+void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath, int width,
+                             mediajob::OnProgress onProgress, mediajob::OnFile onDone, mediajob::OnError onError,
+                             mediajob::IsCancelled isCancelled)
+{
+    const QFileInfo input(inputPath);
+    const bool inPlace = input.absoluteFilePath() == QFileInfo(outputPath).absoluteFilePath();
+    const QString target = inPlace ? FreeNameForResized(input) : outputPath;
+    if (inPlace && target.isEmpty())
+        return mediajob::Notify(onError, VideoUtils::tr("Could not create temporary file for in-place processing"));
+    auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (!service)
+        return mediajob::Notify(onError, VideoUtils::NoServiceMessage());
+
+    FfmpegJob job{
+        .arguments = QStringList{"-i", FfmpegFileArgument(inputPath)} + H264Arguments(target, width) +
+                     QStringList{"-crf", "23", "-c:a", "copy"},
+        .outputPath = target,
+        .onDone = std::move(onDone),
+        .onError = onError,
+        .onProgress = std::move(onProgress),
+        .isCancelled = std::move(isCancelled),
+    };
+    service->ExtractVideoDuration(
+        inputPath,
+        [job](double durationSecs) mutable {
+            if (durationSecs <= 0)
+                return mediajob::Notify(job.onError, VideoUtils::tr("Could not determine video duration"));
+            job.progress.totalSecs = durationSecs;
+            RunFfmpegJob(job);
+        },
+        [onError = std::move(onError)](const QString& message) {
+            mediajob::Notify(onError, VideoUtils::tr("Failed to get video duration: %1").arg(message));
+        });
+}
+
+void ReencodeVideoToH264Async(const QString& path, std::function<void()> onDone, mediajob::OnError onError,
+                              mediajob::OnProgress onProgress, mediajob::IsCancelled isCancelled)
+{
+    const QString video = FfmpegFileArgument(path);
+    if (g_reencoding_paths.contains(video)) {
+        QTimer::singleShot(0, qApp, [onError = std::move(onError)] {
+            mediajob::Notify(onError, VideoUtils::tr("The video is already being re-encoded"));
+        });
+        return;
+    }
+    g_reencoding_paths.insert(video);
+
+    RunFfmpegJob({
+        .arguments = {"-hide_banner", "-i", video, "-c:v", "libx264", "-preset", "fast", "-crf", "23", "-c:a", "copy"},
+        .outputPath = video,
+        .workingPath = video + kReencodeMarker + GetPreferredVideoContainerExtension(),
+        .onDone =
+            [video, onDone = std::move(onDone)](const QString&) {
+                g_reencoding_paths.remove(video);
+                mediajob::Notify(onDone);
+            },
+        .onError =
+            [video, onError = std::move(onError)](const QString& message) {
+                g_reencoding_paths.remove(video);
+                mediajob::Notify(onError, message);
+            },
+        .onProgress = std::move(onProgress),
+        .isCancelled = std::move(isCancelled),
+    });
+}
+
+bool IsReencodeTemporaryFile(const QString& path)
+{
+    return path.endsWith(kReencodeMarker + GetPreferredVideoContainerExtension());
+}
+
+void ExtractAudioFromVideo(const QString& inputPath, const QString& outputPath, mediajob::OnFile onDone,
+                           mediajob::OnError onError)
+{
+    RunFfmpegJob({
+        .arguments = {"-i", FfmpegFileArgument(inputPath), "-vn", "-acodec", "libmp3lame", "-q:a", "2"},
+        .outputPath = outputPath,
+        .onDone = std::move(onDone),
+        .onError = std::move(onError),
+    });
+}
