@@ -3,12 +3,19 @@
 #include "app/TessaryApplication.h"
 
 #include "app/canvas/CanvasBookmark.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/shapes/CircleRenderer.h"
+#include "app/items/content/shapes/RectangleRenderer.h"
+#include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/shell/PointConstraintInfo.h"
 #include "app/shell/factories/ItemFactory.h"
+#include "app/shell/factories/ItemShapesFactory.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 
 #include <QJsonArray>
@@ -59,7 +66,11 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<ItemGroup>();
     ItemFactory::Get()->RegisterItemType<PortalItem>();
     ItemFactory::Get()->RegisterItemType<EdgeItem>();
-    // TODO(content): RegisterItemType<T>() for TextItem, SvgItem, ShapeItem, ColorSwatchItem, TodoItem and WebLinkItem
+    ItemFactory::Get()->RegisterItemType<TextItem>();
+    ItemFactory::Get()->RegisterItemType<ShapeItem>();
+    ItemFactory::Get()->RegisterItemType<ColorSwatchItem>();
+    ItemFactory::Get()->RegisterItemType<TodoItem>();
+    // TODO(drawing): RegisterItemType<T>() for SvgItem and WebLinkItem
     // TODO(media): RegisterItemType<T>() for ImageItem, VideoItem, GifItem, PdfItem and AudioItem
     // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()
     hx::overlay::RegisterBuiltInCompositionOverlays();
@@ -67,5 +78,6 @@ void TessaryApplication::RegisterItemTypes()
 
 void TessaryApplication::RegisterShapes()
 {
-    // TODO(content): write RectangleRenderer and CircleRenderer and register them with ItemShapesFactory
+    ItemShapesFactory::Get()->RegisterRenderer(RectangleRenderer::ID(), [] { return new RectangleRenderer; });
+    ItemShapesFactory::Get()->RegisterRenderer(CircleRenderer::ID(), [] { return new CircleRenderer; });
 }

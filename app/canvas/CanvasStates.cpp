@@ -3,13 +3,17 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/states/EdgeCreationState.h"
+#include "app/states/PortalPairCreationState.h"
 
 void Canvas::CreateStates()
 {
     // TODO(states): register IdleState (the initial state), PanZoomState, SelectState, ItemLocalPanZoomState,
-    // CropSelectionState, ItemCreationState, EdgeCreationState, PortalPairCreationState, TextEditingState and
+    // CropSelectionState, ItemCreationState, TextEditingState and
     // SearchState, each under its ID.
     // TODO(drawing): register DrawingState.
+    m_self->stateMachine->RegisterState(EdgeCreationState::ID, new EdgeCreationState(m_self->stateMachine));
+    m_self->stateMachine->RegisterState(PortalPairCreationState::ID, new PortalPairCreationState(m_self->stateMachine));
     connect(m_self->stateMachine, &CanvasStateMachine::stateChanged, this, &Canvas::OnStateChanged);
 }
 

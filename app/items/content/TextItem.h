@@ -63,6 +63,8 @@ public:
     /// The alignment last given to all paragraphs.
     Qt::Alignment GetHorizontalAlignment() const { return m_alignment; }
     void SetHorizontalAlignment(Qt::Alignment alignment);
+    /// Takes the background and the alignment that the user last chose for a text, if any.
+    void ApplyLastUsedTextStyle();
 
     static QTextCharFormat GetDefaultCharFormat();
     /// The point size that looks like `pointSize` on screen at `viewScale`; never below 1.

@@ -1,0 +1,203 @@
+#include "app/items/content/TextItem.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/items/content/TextEditItem.h"
+#include "framework/math/Math.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QColor kTextBackground(0x47, 0x37, 0x63);
+constexpr float kTextCornerRadius = 8;
+constexpr float kTextInitialWidth = 200;
+constexpr QSizeF kOneLinePadding(24, 8);
+constexpr float kMinTextViewScale = 0.001f;
+constexpr float kMinTextRotationDegrees = 1e-5f;
+
+/// `size` as `transform` stretches it; nothing when the transform does not scale.
+std::optional<QSizeF> ScaledTextBox(const QSizeF& size, const QTransform& transform)
+{
+    const auto scaleX = float(std::hypot(transform.m11(), transform.m12()));
+    const auto scaleY = float(std::hypot(transform.m21(), transform.m22()));
+    if (qFuzzyCompare(scaleX, 1.0f) && qFuzzyCompare(scaleY, 1.0f))
+        return std::nullopt;
+    return QSizeF(size.width() * scaleX, size.height() * scaleY)
+        .expandedTo({BaseRectItem::MIN_SIZE, BaseRectItem::MIN_SIZE});
+}
+
+QTransform UnscaledPlacement(const QTransform& transform, float degrees)
+{
+    QTransform placement = QTransform::fromTranslate(transform.dx(), transform.dy());
+    if (std::abs(degrees) > kMinTextRotationDegrees)
+        placement.rotate(degrees);
+    return placement;
+}
+
+float UsableViewScale(float viewScale)
+{
+    return viewScale > kMinTextViewScale && !qFuzzyCompare(viewScale, 1.0f) ? viewScale : 1.0f;
+}
+
+} // namespace
+
+TextItem::TextItem(const QUuid& uid, QGraphicsItem* parent)
+    : BaseRectItem(uid, parent)
+{
+    setFlag(ItemClipsChildrenToShape, m_clipText);
+    SetBackgroundColor(kTextBackground);
+    SetBorderWidth(0);
+    SetCornerRadius(kTextCornerRadius);
+    SetDoubleClickFocusEnabled(false);
+    SetAllowsNonUniformScaling(true);
+    SetDefaultUniformScaling(false);
+    TextItem::SetWidth(kTextInitialWidth);
+}
+
+TextItem::~TextItem()
+{
+    // The editor outlives this part of the item, and reports when it loses the focus.
+    disconnect();
+    if (m_editor) {
+        m_editor->removeEventFilter(this);
+        m_editor->document()->disconnect(this);
+    }
+}
+
+QJsonObject TextItem::CreateJsonData(const QUuid& uid, const QString& html, const QTransform& transform)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    const QFontMetrics metrics(QApplication::font());
+
+    TextItem item(uid);
+    item.setRect({{}, QSizeF(metrics.horizontalAdvance(document.toPlainText()), metrics.height()) + kOneLinePadding});
+    item.SetItemTransform(transform);
+    item.SetHTML(html);
+    return item.Serialize();
+}
+
+QSharedPointer<BaseRectItem> TextItem::CreateDefaultSpawnedItem(const QPointF& scenePos, float viewScale, float width,
+                                                                float height)
+{
+    const float scale = UsableViewScale(viewScale);
+    const auto item = QSharedPointer<TextItem>::create();
+    item->SetWidth(width / scale);
+    item->SetHeight(height / scale);
+    item->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+    return item;
+}
+
+qreal TextItem::PointSizeAtViewScale(qreal pointSize, float viewScale)
+{
+    return std::max(1.0f, std::floor(float(pointSize) / UsableViewScale(viewScale)));
+}
+
+void TextItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
+{
+    BaseRectItem::Deserialize(record, skipUid, skipTransform);
+    FinalizeTextItem();
+}
+
+void TextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    BaseRectItem::paint(painter, option, widget);
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawRoundedRect(rect(), GetCornerRadius(), GetCornerRadius());
+}
+
+void TextItem::OnAddedToScene()
+{
+    BaseRectItem::OnAddedToScene();
+    CreateTextItem();
+}
+
+void TextItem::SetWidth(float width)
+{
+    BaseRectItem::SetWidth(width);
+    FinalizeTextItem();
+    FitItemRectToText();
+}
+
+void TextItem::SetItemTransform(const QTransform& transform)
+{
+    const std::optional<QSizeF> size = ScaledTextBox(m_gizmoStartSize.value_or(rect().size()), transform);
+    if (!size) {
+        BaseRectItem::SetItemTransform(transform);
+        return;
+    }
+    setRect({{}, *size});
+    RecenterPivot();
+    FinalizeTextItem();
+    BaseRectItem::SetItemTransform(
+        UnscaledPlacement(transform, hx::math::GetRotationFromTransformInDegrees(transform)));
+}
+
+void TextItem::FitItemRectToText()
+{
+    if (!m_editor || !scene())
+        return;
+    SetHeight(float(m_editor->document()->size().height()));
+    if (Canvas* canvas = GetOwningCanvas(); canvas && IsEditing()) {
+        canvas->UpdateGizmoRect();
+        canvas->UpdatePropertiesWidgetPosition();
+    }
+    emit documentChanged();
+}
+
+void TextItem::FinalizeTextItem()
+{
+    // Setting the width lays the whole text out again, even when it is the same.
+    if (m_editor && m_editor->textWidth() != GetWidth())
+        m_editor->setTextWidth(GetWidth());
+}
+
+void TextItem::SetClipText(bool clip)
+{
+    m_clipText = clip;
+    setFlag(ItemClipsChildrenToShape, clip);
+    if (m_editor)
+        m_editor->setFlag(ItemClipsToShape, clip);
+    update();
+}
+
+void TextItem::UpdateItemFromMouseDragPositionsStarted(const QPointF& start, const QPointF& current)
+{
+    UpdateItemFromMouseDragPositions(start, current);
+}
+
+void TextItem::UpdateItemFromMouseDragPositions(const QPointF& start, const QPointF& current)
+{
+    const QRectF dragged = QRectF(start, current).normalized();
+    SetWidth(std::max(float(dragged.width()), MIN_SIZE));
+    SetHeight(std::max(float(dragged.height()), MIN_SIZE));
+    SetItemTransform(QTransform::fromTranslate(dragged.left(), dragged.top()));
+}
+
+void TextItem::UpdateItemFromMouseDragPositionsEnded(const QPointF& start, const QPointF& current)
+{
+    UpdateItemFromMouseDragPositions(start, current);
+    FinalizeTextItem();
+}
+
+void TextItem::OnGizmoBegin()
+{
+    m_gizmoStartSize = rect().size();
+}
+
+void TextItem::OnGizmoEnd()
+{
+    m_gizmoStartSize.reset();
+    if (const std::optional<QSizeF> size = ScaledTextBox(rect().size(), transform())) {
+        SetWidth(float(size->width()));
+        SetHeight(float(size->height()));
+        setTransform(UnscaledPlacement(transform(), GetAngle()));
+    }
+}

@@ -1,0 +1,242 @@
+// Editing a text item in place.
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/undo/CommandIds.h"
+#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/content/TextEditItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/shell/events/TextFormatChangeEvent.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array kCaretKeys = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                   Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
+
+class SetTextItemHTMLCommand : public ItemValueCommand<QString>
+{
+public:
+    SetTextItemHTMLCommand(Canvas* canvas, const QUuid& uid, const QString& before, const QString& after)
+        : ItemValueCommand(canvas, QStringLiteral("Set HTML"), uid, before, after, nullptr)
+    {
+    }
+
+    int id() const override { return commandids::kSetTextItemHtml; }
+
+private:
+    void Apply(BaseRectItem& item, const QString& html) override
+    {
+        if (auto* text = qobject_cast<TextItem*>(&item))
+            text->SetHTML(html);
+    }
+    void OnItemGone() override {}
+};
+
+/// The change of format that a key asks for; nothing for any other key.
+std::optional<QTextCharFormat> FormatToggledBy(const QKeyEvent& event, const QTextCharFormat& current)
+{
+    if (event.modifiers() != Qt::ControlModifier)
+        return std::nullopt;
+    QTextCharFormat change;
+    if (event.key() == Qt::Key_B)
+        change.setFontWeight(current.fontWeight() == QFont::Normal ? QFont::Bold : QFont::Normal);
+    else if (event.key() == Qt::Key_I)
+        change.setFontItalic(!current.fontItalic());
+    else if (event.key() == Qt::Key_U)
+        change.setFontUnderline(!current.fontUnderline());
+    else
+        return std::nullopt;
+    return change;
+}
+
+} // namespace
+
+bool TextItem::IsEditing() const
+{
+    return m_editor && m_editor->IsOpen();
+}
+
+void TextItem::StartEditing()
+{
+    Canvas* canvas = GetOwningCanvas();
+    if (canvas && canvas->IsReadOnly())
+        return;
+    if (IsEditing()) {
+        // The edit goes on, and its undo step must still reach back to where it began.
+        m_editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    CreateTextItem();
+    m_editor->Open();
+    PlaceInitialCursor();
+    m_htmlAtEditingStart = GetHTML();
+    SetTranslationLocked(true);
+    if (canvas)
+        canvas->SetUIActionsDisabled(true);
+
+    emit editingStarted();
+    GoToTextEditingState();
+    FinalizeTextItem();
+    emit documentChanged();
+}
+
+void TextItem::PlaceInitialCursor()
+{
+    if (hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::SELECT_NOTE_TEXT_ON_EDIT, false)) {
+        SelectAllText();
+        return;
+    }
+    const Canvas* canvas = GetOwningCanvas();
+    if (!canvas)
+        return;
+    const QPointF pointer = m_editor->mapFromScene(canvas->GetSceneMousePosition());
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.setPosition(std::max(0, m_editor->document()->documentLayout()->hitTest(pointer, Qt::FuzzyHit)));
+    m_editor->setTextCursor(cursor);
+}
+
+void TextItem::CommitEditing()
+{
+    if (!IsEditing())
+        return;
+    CloseEditor();
+
+    const QString html = GetHTML();
+    const bool changed = html != m_htmlAtEditingStart;
+    if (Canvas* canvas = GetOwningCanvas(); canvas && changed)
+        canvas->PushCommand(new SetTextItemHTMLCommand(canvas, GetUID(), m_htmlAtEditingStart, html));
+    FinishEditing();
+
+    if (auto* group = qgraphicsitem_cast<ItemGroup*>(parentItem()); group && changed)
+        group->FitToChildren();
+}
+
+void TextItem::CancelEditing()
+{
+    if (!IsEditing())
+        return;
+    CloseEditor();
+    SetHTML(m_htmlAtEditingStart);
+    FinishEditing();
+}
+
+void TextItem::OnAboutToBeRemoved()
+{
+    // No undo step: the removal may be one itself.
+    if (IsEditing()) {
+        CloseEditor();
+        FinishEditing();
+    }
+    BaseRectItem::OnAboutToBeRemoved();
+}
+
+void TextItem::CloseEditor()
+{
+    SetTranslationLocked(false);
+    if (Canvas* canvas = GetOwningCanvas())
+        canvas->SetUIActionsDisabled(false);
+    m_editor->Close();
+}
+
+void TextItem::FinishEditing()
+{
+    emit editingFinished();
+    GoToIdleState();
+    FinalizeTextItem();
+}
+
+void TextItem::GoToTextEditingState()
+{
+    if (Canvas* canvas = GetOwningCanvas())
+        canvas->TransitionToState(stateids::TEXT_EDITING);
+}
+
+void TextItem::GoToIdleState()
+{
+    if (Canvas* canvas = GetOwningCanvas())
+        canvas->TransitionToState(stateids::IDLE);
+}
+
+void TextItem::EmitCursorFormat()
+{
+    QTimer::singleShot(0, this, [this] {
+        Canvas* canvas = GetOwningCanvas();
+        if (!canvas || !m_editor)
+            return;
+        // A cursor reports the format of the character before it.
+        QTextCursor cursor(m_editor->document());
+        cursor.setPosition(std::min(m_editor->document()->characterCount() - 1, m_editor->textCursor().position() + 1));
+        QCoreApplication::postEvent(canvas, new TextFormatChangeEvent(cursor.charFormat()));
+    });
+}
+
+bool TextItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_editor || !IsEditing())
+        return false;
+
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The editor's own keys come before the menus' shortcuts.
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() != Qt::Key_Escape && !FormatToggledBy(key, {}))
+            return false;
+        event->accept();
+        return true;
+    }
+    case QEvent::KeyPress:
+        return FilterKeyPress(*static_cast<QKeyEvent*>(event));
+    case QEvent::GraphicsSceneMousePress:
+    case QEvent::GraphicsSceneMouseMove:
+        EmitCursorFormat();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TextItem::FilterKeyPress(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Escape) {
+        CommitEditing();
+        setSelected(false);
+        return true;
+    }
+    if (const auto change = FormatToggledBy(event, m_editor->textCursor().charFormat())) {
+        ApplyCharFormat(*change, false);
+        // Some platforms bind the same key in the editor: Ctrl+U would go on to delete the line.
+        return true;
+    }
+    if (std::ranges::find(kCaretKeys, event.key()) != kCaretKeys.end())
+        EmitCursorFormat();
+    return false;
+}
+
+void TextItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    BaseRectItem::mousePressEvent(event);
+    // A press in the box below the text leaves the edit open, but has taken the focus from the editor.
+    if (IsEditing())
+        m_editor->setFocus(Qt::MouseFocusReason);
+}
+
+void TextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    BaseRectItem::mouseDoubleClickEvent(event);
+    StartEditing();
+}

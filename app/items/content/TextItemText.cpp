@@ -1,0 +1,163 @@
+// The document of a text item and its formats.
+
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/content/TextEditItem.h"
+#include "app/items/content/TextItem.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr qreal kTextPointSize = 12;
+constexpr qreal kTextDocumentMargin = 8;
+constexpr qreal kTextParagraphMargin = 8;
+
+} // namespace
+
+void TextItem::CreateTextItem()
+{
+    if (m_editor)
+        return;
+    m_editor = new TextEditItem(this);
+    m_editor->installEventFilter(this);
+    connect(m_editor->document(), &QTextDocument::contentsChanged, this, &TextItem::OnTextItemContentsChanged);
+
+    QTextCharFormat format = GetDefaultCharFormat();
+    format.setFontPointSize(PointSizeAtViewScale(kTextPointSize, GetViewScale()));
+    QFont font = m_editor->font();
+    font.setPointSizeF(format.fontPointSize());
+    m_editor->setFont(font);
+
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.setCharFormat(format);
+    cursor.setBlockCharFormat(format);
+    m_editor->setTextCursor(cursor);
+
+    m_editor->document()->setDocumentMargin(kTextDocumentMargin);
+    m_editor->setFlag(ItemClipsToShape, m_clipText);
+    FinalizeTextItem();
+    ApplyTextHorizontalMargins();
+}
+
+void TextItem::ApplyTextHorizontalMargins()
+{
+    QTextBlockFormat margins;
+    margins.setLeftMargin(kTextParagraphMargin);
+    margins.setRightMargin(kTextParagraphMargin);
+    m_editor->WholeDocument().mergeBlockFormat(margins);
+}
+
+QString TextItem::GetHTML() const
+{
+    return m_editor ? m_editor->toHtml() : QString();
+}
+
+void TextItem::SetHTML(const QString& html)
+{
+    CreateTextItem();
+    m_editor->setHtml(html);
+    ApplyTextHorizontalMargins();
+}
+
+QString TextItem::ToPlainText() const
+{
+    return m_editor ? m_editor->toPlainText() : QString();
+}
+
+void TextItem::SelectAllText()
+{
+    // Selecting nothing would only make the cursor forget the format for the first character typed.
+    if (m_editor && !m_editor->document()->isEmpty())
+        m_editor->setTextCursor(m_editor->WholeDocument());
+}
+
+void TextItem::SetHorizontalAlignment(Qt::Alignment alignment)
+{
+    if (!m_editor)
+        return;
+    m_alignment = alignment;
+    // A record without an alignment of its own leaves the paragraphs as its HTML has them.
+    if (!alignment && IsDeserializing())
+        return;
+
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    m_editor->WholeDocument().mergeBlockFormat(format);
+    update();
+}
+
+void TextItem::ApplyLastUsedTextStyle()
+{
+    using namespace LastUsedValue;
+    if (const auto color = GetLastUsedValueFromSettings(BACKGROUND_COLOR).value<QColor>(); color.isValid())
+        SetBackgroundColor(color);
+    if (const int alignment = GetLastUsedValueFromSettings(TEXT_ALIGNMENT, -1).toInt(); alignment >= 0)
+        SetHorizontalAlignment(Qt::Alignment::fromInt(alignment));
+}
+
+QTextCharFormat TextItem::GetDefaultCharFormat()
+{
+    QTextCharFormat format;
+    format.setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_MEDIUM), QTextCharFormat::FontPropertiesAll);
+    // A size in pixels, if the theme's font has one, would win over the size in points.
+    format.clearProperty(QTextFormat::FontPixelSize);
+    format.setFontPointSize(kTextPointSize);
+    format.setFontWeight(QFont::Normal);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setForeground(Qt::white);
+    format.setBackground(Qt::transparent);
+    return format;
+}
+
+QTextCharFormat TextItem::ApplyCharFormat(const QTextCharFormat& format, bool wholeDocument)
+{
+    if (!m_editor)
+        return {};
+    QTextCursor cursor = wholeDocument ? m_editor->WholeDocument() : m_editor->textCursor();
+    cursor.mergeCharFormat(format);
+    const QTextCharFormat applied = cursor.charFormat();
+    if (wholeDocument && cursor.hasSelection())
+        cursor.clearSelection();
+    m_editor->setTextCursor(cursor);
+    return applied;
+}
+
+QTextCharFormat TextItem::ResetFormat(bool wholeDocument)
+{
+    return ApplyCharFormat(GetDefaultCharFormat(), wholeDocument);
+}
+
+QTextCharFormat TextItem::GetCharFormatAtTheBeginningOfDocument() const
+{
+    if (!m_editor)
+        return {};
+    QTextCursor cursor(m_editor->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat();
+}
+
+void TextItem::OnTextItemContentsChanged()
+{
+    if (m_handlingContentsChange)
+        return;
+    const QScopedValueRollback guard(m_handlingContentsChange, true);
+
+    const bool hasText = !m_editor->document()->isEmpty();
+    if (hasText) {
+        m_rememberedFormat = GetCharFormatAtTheBeginningOfDocument();
+    } else if (m_hadText && IsEditing()) {
+        QTextCursor cursor = m_editor->textCursor();
+        cursor.setBlockCharFormat(m_rememberedFormat);
+        cursor.setCharFormat(m_rememberedFormat);
+        m_editor->setTextCursor(cursor);
+    }
+    m_hadText = hasText;
+
+    FinalizeTextItem();
+    if (IsEditing())
+        emit documentChanged();
+}

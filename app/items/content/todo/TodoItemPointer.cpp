@@ -1,0 +1,98 @@
+// Clicks on a checklist, and what it shows under the pointer.
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/items/content/TextEditItem.h"
+#include "app/items/content/todo/TodoItem.h"
+
+#include <QCursor>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+
+bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::LeftButton || modifiers != Qt::NoModifier || IsReadOnly())
+        return false;
+    CommitEditing();
+    const Canvas* canvas = GetOwningCanvas();
+    if (!canvas || canvas->GetCurrentStateId() != stateids::IDLE)
+        return false;
+
+    const Hit hit = HitTest(mapFromScene(scenePos));
+    switch (hit.part) {
+    case EHitPart::Checkbox:
+        ToggleRow(hit.row);
+        return true;
+    case EHitPart::RemoveButton:
+        RemoveRow(hit.row);
+        if (m_hover.row == hit.row)
+            SetHover({});
+        return true;
+    case EHitPart::AddRow:
+        AppendRowAndEditIt();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TodoItem::AppendRowAndEditIt()
+{
+    AddRow(-1);
+    StartEditingRow(GetRowCount() - 1);
+}
+
+void TodoItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (HandleCanvasPress(event->scenePos(), event->button(), event->modifiers()))
+        event->accept();
+    else
+        BaseRectItem::mousePressEvent(event);
+}
+
+void TodoItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The first click opened the edit. The base would take the second for another press, and commit.
+    if (IsEditing()) {
+        m_editor->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    const Hit hit = HitTest(event->pos());
+    BaseRectItem::mouseDoubleClickEvent(event);
+    if (IsReadOnly() || IsEditing())
+        return;
+
+    if (hit.part == EHitPart::Title)
+        StartEditingTitle();
+    else if (hit.part == EHitPart::RowText)
+        StartEditingRow(hit.row);
+    else if (hit.part == EHitPart::AddRow)
+        AppendRowAndEditIt();
+    else
+        return;
+    event->accept();
+}
+
+void TodoItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    SetHover(HitTest(event->pos()));
+    BaseRectItem::hoverMoveEvent(event);
+}
+
+void TodoItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    SetHover({});
+    BaseRectItem::hoverLeaveEvent(event);
+}
+
+void TodoItem::SetHover(const Hit& hit)
+{
+    if (m_hover == hit)
+        return;
+    m_hover = hit;
+    if (hit.part == EHitPart::None || hit.part == EHitPart::RowText)
+        unsetCursor();
+    else
+        setCursor(Qt::PointingHandCursor);
+    update();
+}

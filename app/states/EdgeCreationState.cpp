@@ -1,0 +1,239 @@
+#include "app/states/EdgeCreationState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/structure/Connector.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+constexpr int kEdgeFromEnd = 0;
+constexpr int kEdgeToEnd = 1;
+constexpr float kLinkedTextWidthPx = 200;
+constexpr float kLinkedTextHeightPx = 100;
+
+void ApplyLastUsedEdgeStyle(EdgeItem& edge)
+{
+    using namespace LastUsedValue;
+    if (const auto color = GetLastUsedValueFromSettings(EDGE_COLOR).value<QColor>(); color.isValid())
+        edge.SetColor(color);
+    if (const int direction = GetLastUsedValueFromSettings(EDGE_DIRECTION, -1).toInt(); direction >= 0)
+        edge.SetDirection(direction);
+}
+
+/// The record of an item as it is once on the canvas, where a text takes its font size from the zoom.
+QJsonObject LinkedItemRecord(Canvas& canvas, const QSharedPointer<BaseRectItem>& item)
+{
+    canvas.AddItem(item);
+    if (auto* text = qobject_cast<TextItem*>(item.data()))
+        text->ApplyLastUsedTextStyle();
+    const QJsonObject record = item->Serialize();
+    canvas.RemoveItem(item);
+    return record;
+}
+
+} // namespace
+
+EdgeCreationState::EdgeCreationState(CanvasStateMachine* machine)
+    : PlacementState(machine)
+{
+    SetFlag(CanvasStateFlag::DrawsOverlay);
+    SetFlag(CanvasStateFlag::CapturesMouse);
+    EdgeCreationState::Translate();
+}
+
+void EdgeCreationState::SetSource(const QUuid& itemUid, int side)
+{
+    m_sourceUid = itemUid;
+    m_sourceSide = side;
+}
+
+void EdgeCreationState::SetSpawnItemCreator(SpawnItemCreator creator)
+{
+    m_spawnItemCreator = std::move(creator);
+}
+
+void EdgeCreationState::StartReconnect(const QUuid& edgeUid, int end)
+{
+    if (IsReconnecting() || GetTempEdge())
+        return;
+    const auto oldEdge = GetCanvas()->GetItemByUuid(edgeUid).toStrongRef().objectCast<EdgeItem>();
+    if (!oldEdge) {
+        CancelAndExit();
+        return;
+    }
+    m_oldEdgeUid = edgeUid;
+    m_movingEnd = end == kEdgeFromEnd ? kEdgeFromEnd : kEdgeToEnd;
+    m_sourceUid = {};
+    oldEdge->setVisible(false);
+
+    const auto edge = QSharedPointer<EdgeItem>::create();
+    edge->SetColor(oldEdge->GetColor());
+    edge->SetLabel(oldEdge->GetLabel());
+    edge->SetDirection(oldEdge->GetDirection());
+    edge->ApplyEndpoint(1 - m_movingEnd, oldEdge->GetEndpoint(1 - m_movingEnd));
+    edge->SetControlPoint(m_movingEnd, oldEdge->GetControlPoint(m_movingEnd));
+    SetPreview(edge);
+    RedrawViewport();
+}
+
+void EdgeCreationState::Exit()
+{
+    PlacementState::Exit();
+    if (const auto oldEdge = GetCanvas()->GetItemByUuid(std::exchange(m_oldEdgeUid, {})).toStrongRef())
+        oldEdge->setVisible(true);
+    m_movingEnd = kEdgeToEnd;
+}
+
+void EdgeCreationState::Translate()
+{
+    SetDisplayName(tr("Create edge"));
+}
+
+QList<CanvasState::UsageHint> EdgeCreationState::GetUsageHints() const
+{
+    return {
+        {tr("To zoom"), QStringLiteral("Scroll")},
+        {tr("To pan"), QStringLiteral("MMB drag")},
+        {tr("Drag to another item to connect"), QStringLiteral("LMB")},
+        {tr("Drop on empty space to create a linked item"), QStringLiteral("LMB")},
+        {tr("Cancel"), QStringLiteral("Esc")},
+    };
+}
+
+EdgeItem* EdgeCreationState::GetTempEdge() const
+{
+    return static_cast<EdgeItem*>(GetPreview());
+}
+
+void EdgeCreationState::OnPress(const QPointF& scenePos)
+{
+    if (IsReconnecting())
+        OnMove(scenePos);
+    else if (!GetTempEdge())
+        StartEdge(scenePos);
+}
+
+void EdgeCreationState::StartEdge(const QPointF& scenePos)
+{
+    const QUuid sourceUid = std::exchange(m_sourceUid, {});
+    const QSharedPointer<BaseRectItem> source =
+        sourceUid.isNull() ? GetCanvas()->GetItemUnderMouse(Qt::AscendingOrder) : GetCanvas()->GetItemByUuid(sourceUid);
+    if (!source || source->type() == EdgeItem::Type)
+        return;
+
+    const auto edge = QSharedPointer<EdgeItem>::create();
+    edge->SetFromItemUid(source->GetUID());
+    edge->SetFromSide(sourceUid.isNull() ? edgeutils::NearestSide(source.data(), scenePos) : m_sourceSide);
+    edge->SetControlPoint(kEdgeToEnd, scenePos);
+    ApplyLastUsedEdgeStyle(*edge);
+    SetPreview(edge);
+}
+
+void EdgeCreationState::OnMove(const QPointF& scenePos)
+{
+    if (EdgeItem* edge = GetTempEdge())
+        edge->SetControlPoint(m_movingEnd, scenePos);
+}
+
+void EdgeCreationState::OnRelease(const QPointF& scenePos)
+{
+    const EdgeItem* edge = GetTempEdge();
+    if (!edge)
+        return;
+    Canvas* canvas = GetCanvas();
+    const QUuid fixedUid = edge->GetEndpoint(1 - m_movingEnd).itemUid;
+
+    // Over the item at its other end the edge goes on following the pointer.
+    if (const EdgeEndpoint target = FindDropTarget(scenePos); target.IsAnchored()) {
+        if (target.itemUid == fixedUid)
+            return;
+        if (IsReconnecting()) {
+            canvas->GetUndoStack()->beginMacro(QObject::tr("Reconnect edge"));
+            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, m_oldEdgeUid));
+            CommitEdge(target.itemUid, target.side);
+            canvas->GetUndoStack()->endMacro();
+        } else {
+            CommitEdge(target.itemUid, target.side);
+        }
+        canvas->GoToInitialState();
+    } else if (IsReconnecting()) {
+        canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, m_oldEdgeUid));
+        canvas->GoToInitialState();
+    } else if (const auto source = canvas->GetItemByUuid(fixedUid).toStrongRef();
+               !source || !source->sceneBoundingRect().contains(scenePos)) {
+        CommitWithLinkedItem(scenePos);
+    }
+}
+
+EdgeEndpoint EdgeCreationState::FindDropTarget(const QPointF& scenePos) const
+{
+    const EdgeItem* edge = GetTempEdge();
+    EdgeEndpoint snap;
+    edge->GetDragSnap(&snap, nullptr);
+    if (snap.IsAnchored())
+        return snap;
+
+    const QUuid sourceUid = IsReconnecting() ? QUuid() : edge->GetFromItemUid();
+    const BaseRectItem* target = connector::FindTarget(*edge, scenePos, [&sourceUid](const BaseRectItem& item) {
+        return item.type() != EdgeItem::Type && !edgeutils::IsCenterTextItem(&item) && item.GetUID() != sourceUid;
+    });
+    return target ? EdgeEndpoint{target->GetUID(), edgeutils::NearestSide(target, scenePos), {}} : EdgeEndpoint{};
+}
+
+void EdgeCreationState::CommitEdge(const QUuid& itemUid, int side)
+{
+    GetTempEdge()->SetEndpointAnchored(m_movingEnd, itemUid, side);
+    CommitPreview();
+}
+
+void EdgeCreationState::CommitWithLinkedItem(const QPointF& scenePos)
+{
+    // The menu runs an event loop, in which the state may be left or the board closed. Either deletes the edge.
+    const QPointer<EdgeItem> edge = GetTempEdge();
+    const QSharedPointer<BaseRectItem> item = CreateSpawnItem(scenePos);
+    if (!edge)
+        return;
+    if (!item) {
+        CancelAndExit();
+        return;
+    }
+
+    Canvas* canvas = GetCanvas();
+    const QUuid uid = item->GetUID();
+    const QJsonObject record = LinkedItemRecord(*canvas, item);
+    canvas->GetUndoStack()->beginMacro(tr("Create linked item"));
+    canvas->PushCommand(new AddItemToCanvasCommand(canvas, uid, record, /*select=*/false));
+    CommitEdge(uid, edgeutils::OppositeSide(edge->GetFromSide()));
+    canvas->GetUndoStack()->endMacro();
+    canvas->GoToInitialState();
+
+    if (const auto text = canvas->GetItemByUuid(uid).toStrongRef().objectCast<TextItem>())
+        QTimer::singleShot(0, text.data(), &TextItem::StartEditing);
+}
+
+QSharedPointer<BaseRectItem> EdgeCreationState::CreateSpawnItem(const QPointF& scenePos)
+{
+    if (m_spawnItemCreator)
+        return m_spawnItemCreator(scenePos);
+
+    const float viewScale = GetCanvas()->ViewScale();
+    QMenu menu;
+    const QAction* text = menu.addAction(tr("Text"));
+    // TODO(notes): add the action tr("Note") after it, which gives a new NoteItem translated to scenePos.
+    if (menu.exec(QCursor::pos()) == text)
+        return TextItem::CreateDefaultSpawnedItem(scenePos, viewScale, kLinkedTextWidthPx, kLinkedTextHeightPx);
+    return {};
+}

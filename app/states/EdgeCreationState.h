@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/states/PlacementState.h"
+
+#include <QSharedPointer>
+#include <QUuid>
+
+#include <functional>
+
+class EdgeItem;
+struct EdgeEndpoint;
+
+/// Drags a new edge from one item to another, or an end of an existing edge to another item. A new edge dropped on
+/// empty space gets a new item to end at; an existing one dropped there is removed.
+class EdgeCreationState : public PlacementState
+{
+    Q_OBJECT
+
+public:
+    using SpawnItemCreator = std::function<QSharedPointer<BaseRectItem>(const QPointF& scenePos)>;
+
+    static inline const QString ID = stateids::EDGE_CREATION;
+
+    explicit EdgeCreationState(CanvasStateMachine* machine);
+
+    /// Where the next press starts its edge. Without one it starts at the item under the pointer.
+    void SetSource(const QUuid& itemUid, int side);
+    /// Call it after entering the state. `end` is 0 for the edge's "from" end and 1 for its "to" end. The result is a
+    /// new edge with the old one's colour, label and direction.
+    void StartReconnect(const QUuid& edgeUid, int end);
+    /// Takes the place of the menu that asks what to create on empty space.
+    void SetSpawnItemCreator(SpawnItemCreator creator);
+
+    QString StateID() const override { return ID; }
+    void Exit() override;
+    void Translate() override;
+    QList<UsageHint> GetUsageHints() const override;
+
+protected:
+    void OnPress(const QPointF& scenePos) override;
+    void OnMove(const QPointF& scenePos) override;
+    void OnRelease(const QPointF& scenePos) override;
+    /// The item for a new edge to end at, or null to give the edge up.
+    virtual QSharedPointer<BaseRectItem> CreateSpawnItem(const QPointF& scenePos);
+
+private:
+    bool IsReconnecting() const { return !m_oldEdgeUid.isNull(); }
+    EdgeItem* GetTempEdge() const;
+    void StartEdge(const QPointF& scenePos);
+    /// Not anchored when the moving end is over empty space.
+    EdgeEndpoint FindDropTarget(const QPointF& scenePos) const;
+    void CommitEdge(const QUuid& itemUid, int side);
+    void CommitWithLinkedItem(const QPointF& scenePos);
+
+    QUuid m_sourceUid;
+    int m_sourceSide = 0;
+    QUuid m_oldEdgeUid; ///< Hidden while one of its ends is dragged.
+    int m_movingEnd = 1;
+    SpawnItemCreator m_spawnItemCreator;
+};
