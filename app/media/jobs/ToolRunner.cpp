@@ -3,6 +3,7 @@
 #include "framework/platform/Tools.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimer>
@@ -76,6 +77,8 @@ private:
 
     void OnProcessError(QProcess::ProcessError error)
     {
+        if (!m_cancelled)
+            qWarning() << m_run.program << "process error:" << error;
         if (error == QProcess::FailedToStart)
             Finish(EStatus::NotStarted);
     }

@@ -1,0 +1,211 @@
+#include "app/media/jobs/FfmpegProgress.h"
+#include "app/media/jobs/VideoJobs.h"
+#include "tests/app/media/FakeTool.h"
+#include "tests/app/media/JobReport.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/MediaServices.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+/// Such as "h264 80x60, aac".
+QString StreamsOf(const QString& path)
+{
+    QStringList streams;
+    for (const QJsonValue& stream : test::Probe(path)["streams"].toArray()) {
+        streams << stream["codec_name"].toString();
+        if (stream["width"].isDouble())
+            streams.last() += QString(" %1x%2").arg(stream["width"].toInt()).arg(stream["height"].toInt());
+    }
+    return streams.join(", ");
+}
+
+void ExpectSuccess(JobReport& report)
+{
+    ASSERT_TRUE(report.Ends());
+    ASSERT_EQ(report.errors, QStringList());
+    EXPECT_TRUE(std::is_sorted(report.progress.begin(), report.progress.end()));
+    EXPECT_TRUE(report.progress.endsWith(100));
+}
+
+/// Runs every ffmpeg job, and expects one error of each and no file changed.
+void ExpectEveryJobToFail(const QString& video, const QString& message, const mediajob::IsCancelled& isCancelled = {})
+{
+    test::MediaServices services;
+    const QString folder = QFileInfo(video).path();
+    const QString earlier = test::WriteFile(folder + "/earlier.mp4", "earlier");
+    const QByteArray source = test::ReadFile(video);
+    const QStringList files = test::ListFiles(folder);
+
+    QList<std::function<void(JobReport&)>> jobs = {
+        [&](JobReport& r) { ExtractRangeAsync(video, earlier, 0, 500, r.OnDone(), r.OnError(), {}, {}, 0, isCancelled); },
+        [&](JobReport& r) {
+            ExtractRangeAsync(video, folder + "/new.gif", 0, 500, r.OnDone(), r.OnError(), {}, "gif", 0, isCancelled);
+        },
+        [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError(), isCancelled); },
+        [&](JobReport& r) { ReencodeVideoToH264Async(video, [&r] { r.files << ""; }, r.OnError(), {}, isCancelled); },
+    };
+    if (!isCancelled)
+        jobs << [&](JobReport& r) { ExtractAudioFromVideo(video, folder + "/new.mp3", r.OnDone(), r.OnError()); };
+
+    for (const auto& start : jobs) {
+        JobReport report;
+        start(report);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_TRUE(report.errors.value(0).endsWith(message)) << qPrintable(report.errors.value(0));
+        EXPECT_EQ(test::ListFiles(folder), files);
+        EXPECT_EQ(test::ReadFile(video), source);
+        EXPECT_EQ(test::ReadFile(earlier), "earlier");
+        EXPECT_EQ(QDir::temp().entryList({"*tessary_palette_*"}), QStringList());
+    }
+}
+
+constexpr char kWriteHalfAnOutput[] = "for last; do :; done; echo half > \"$last\"\n";
+
+} // namespace
+
+TEST(FfmpegProgress, ReadsTheFirstTimeOfEachPiece)
+{
+    FfmpegProgress progress;
+    EXPECT_EQ(progress.Read("time=00:00:01.00"), 0);
+    EXPECT_EQ(progress.Read("Duration: 01:00:00.00, start"), std::nullopt);
+    EXPECT_EQ(progress.Read("time=00:30:00.00\rtime=00:45:00.00"), 50);
+    EXPECT_EQ(progress.Read("time=N/A"), std::nullopt);
+    EXPECT_EQ(progress.Read("time=02:00:00.00"), 99);
+    EXPECT_EQ((FfmpegProgress{.totalSecs = 0.0, .offset = 50, .scale = 50}.Read("time=00:00:01.00")), 50);
+}
+
+TEST(VideoJobs, TrimCopiesOrEncodesAsContainerAndWidthRequire)
+{
+    const QString mp4 = test::MakeVideo("clip.mp4", {.frames = 60, .withAudio = true, .codec = "mpeg4"});
+    const QString webm = test::MakeVideo("clip.webm", {.frames = 60, .codec = "libvpx"});
+    const struct {
+        QString input, output, format;
+        int width;
+        QString streams;
+    } cases[] = {
+        {mp4, "copy.mp4", "mp4", 0, "mpeg4 160x120, aac"}, {mp4, "small.mp4", "", 80, "h264 80x60, aac"},
+        {webm, "copy.webm", "", 0, "vp8 160x120"},         {webm, "other.mp4", "", 0, "h264 160x120"},
+        {webm, "small.webm", "", 80, "h264 80x60"},        {mp4, "default.gif", "GIF", 0, "gif 480x360"},
+        {mp4, "small.gif", "gif", 80, "gif 80x60"},
+    };
+    for (const auto& [input, output, format, width, streams] : cases) {
+        SCOPED_TRACE(qPrintable(output));
+        const QString path = test::ScratchPath("out/" + output);
+        JobReport report;
+        ExtractRangeAsync(input, path, 500, 1500, report.OnDone(), report.OnError(), report.OnProgress(), format, width);
+        ExpectSuccess(report);
+        EXPECT_EQ(report.files, QStringList{path});
+        EXPECT_EQ(StreamsOf(path), streams);
+    }
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("out")).size(), std::ssize(cases));
+    EXPECT_EQ(QDir::temp().entryList({"*tessary_palette_*"}), QStringList());
+
+    const QString encoded = test::ScratchPath("out/other.mp4");
+    EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameScaled(encoded, 0, -1)), 15);
+    EXPECT_EQ(VideoUtilsSubsystem().QueryVideoInfoSync(encoded).frameCount, 30);
+}
+
+TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
+{
+    test::MediaServices services;
+    const QString video = test::MakeVideo("videos/clip.mov", {.withAudio = true});
+    const QByteArray source = test::ReadFile(video);
+    JobReport report;
+    ResizeVideoToWidthAsync(video, video, 80, report.OnProgress(), report.OnDone(), report.OnError());
+    services.Rebuild();
+    ASSERT_NO_FATAL_FAILURE(ExpectSuccess(report));
+    EXPECT_TRUE(QDir::match("temp_downscale_??????.mov", QFileInfo(report.files[0]).fileName()));
+    EXPECT_EQ(StreamsOf(report.files[0]), "h264 80x60, aac");
+    EXPECT_EQ(test::ReadFile(video), source);
+
+    JobReport broken;
+    ResizeVideoToWidthAsync(video + "x", video + "x", 80, {}, broken.OnDone(), broken.OnError());
+    ASSERT_TRUE(broken.Ends());
+    EXPECT_EQ(broken.errors, QStringList{"Failed to get video duration: Failed to query video info"});
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("videos")).size(), 2);
+}
+
+TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
+{
+    const QString video = test::MakeVideo("videos/clip.webm", {.withAudio = true, .codec = "libvpx"});
+    JobReport first;
+    JobReport second;
+    for (JobReport* report : {&first, &second})
+        ReencodeVideoToH264Async(video, [report] { report->files << ""; }, report->OnError(), report->OnProgress());
+    ExpectSuccess(first);
+    EXPECT_EQ(second.errors.size(), 1);
+    EXPECT_EQ(StreamsOf(video), "h264 160x120, opus");
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("videos")), QStringList{"clip.webm"});
+
+    JobReport audio;
+    ExtractAudioFromVideo(video, "-sound.mp3", audio.OnDone(), audio.OnError());
+    ASSERT_TRUE(audio.Ends());
+    EXPECT_EQ(StreamsOf(QDir().absoluteFilePath("-sound.mp3")), "mp3");
+}
+
+TEST(VideoJobs, AFailedToolLeavesEveryFileAsItWas)
+{
+    const QString video = test::MakeVideo("videos/clip.mp4");
+    InstallFakeTool("ffmpeg", kWriteHalfAnOutput + QByteArray("echo 'disk full' >&2; exit 1"));
+    ExpectEveryJobToFail(video, "disk full");
+}
+
+TEST(VideoJobs, CancellingLeavesEveryFileAsItWas)
+{
+    const QString video = test::MakeVideo("videos/clip.mp4");
+    const QString written = test::ScratchPath("written");
+    InstallFakeTool("ffmpeg", kWriteHalfAnOutput + ("touch '" + written + "'; sleep 600").toUtf8());
+    ExpectEveryJobToFail(video, "Operation cancelled", [&] { return QFile::remove(written); });
+}
+
+TEST(VideoJobs, AToolThatCannotStartIsReported)
+{
+    const QString video = test::MakeVideo("videos/clip.mp4");
+    InstallFakeTool("ffmpeg", {}, "/no/such/interpreter");
+    ExpectEveryJobToFail(video, "Process failed to start: 0");
+}
+
+TEST(VideoJobs, AReencodeWithoutAResultKeepsTheSource)
+{
+    const QString video = test::WriteFile("clip.webm", "source");
+    InstallFakeTool("ffmpeg", "exit 0");
+    JobReport report;
+    ReencodeVideoToH264Async(video, [&] { report.files << ""; }, report.OnError());
+    ASSERT_TRUE(report.Ends());
+    EXPECT_EQ(report.errors.size(), 1);
+    EXPECT_EQ(test::ReadFile(video), "source");
+}
+
+TEST(VideoJobs, ExportsFramesSpreadOverTheRange)
+{
+    test::MediaServices services;
+    const QString video = test::MakeVideo("clip.mp4", {.frames = 50, .framesPerSecond = 25});
+    const struct {
+        int startMs, endMs, count;
+        QList<int> numbers;
+    } cases[] = {
+        {0, 1000, 5, {0, 6, 13, 19, 25}}, {400, 480, 9, {10, 11, 12}}, {400, 0, 9, {10, 11}},
+        {5000, 9000, 9, {49}},            {0, 1000, 0, {}},
+    };
+    const QString folder = test::ScratchPath("new") + "/frames";
+    for (const auto& [startMs, endMs, count, numbers] : cases) {
+        JobReport report;
+        QList<int> exported;
+        const auto onDone = [&](const QList<QString>& paths) {
+            report.files << paths.first();
+            for (const QString& path : paths)
+                exported << test::FrameNumberOf(QImage(path));
+        };
+        ExtractFramesToFilesAsync(video, startMs, endMs, count, 80, folder, "a%2", onDone, report.OnError());
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(exported, numbers);
+        EXPECT_EQ(report.errors.value(0), numbers.isEmpty() ? "No frames extracted" : "");
+    }
+    EXPECT_EQ(QImage(folder + "/a%2_frame_004.png").size(), QSize(80, 60));
+}

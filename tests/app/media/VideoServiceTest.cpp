@@ -1,0 +1,170 @@
+#include "app/media/VideoDurationReader.h"
+#include "app/media/av/AvVideoReader.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/MediaServices.h"
+#include "tests/support/Testing.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+/// The numbers shown by the frames, which are all asked for at once; an error stands in for its frame.
+QStringList ExtractedFrames(VideoUtilsSubsystem& service, const QString& path, const QList<int>& indices)
+{
+    QStringList answers;
+    for (const int index : indices) {
+        service.ExtractFrame(
+            path, index, [&](const QPixmap& frame) { answers << QString::number(test::FrameNumberOf(frame.toImage())); },
+            [&](const QString& message) { answers << message; });
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return answers.size() == indices.size(); }));
+    return answers;
+}
+
+} // namespace
+
+TEST(AvVideoReader, DecodesEveryFrameThenFitsAndSeeks)
+{
+    AvVideoReader reader;
+    ASSERT_TRUE(reader.Open(qUtf8Printable(test::MakeVideo("clip.mp4", {.frames = 12}))));
+    for (int number = 0; number < 12; ++number) {
+        ASSERT_TRUE(reader.DecodeNextFrame());
+        EXPECT_EQ(test::FrameNumberOf(reader.ToQImage()), number);
+    }
+    EXPECT_EQ(reader.ToQImageCopy(50).size(), QSize(50, 38));
+    EXPECT_EQ(reader.ToQImageCopy(500).size(), QSize(160, 120));
+    EXPECT_FALSE(reader.DecodeNextFrame());
+    EXPECT_FALSE(reader.DecodeNextFrame());
+
+    ASSERT_TRUE(reader.SeekToTime(0) && reader.DecodeNextFrame());
+    EXPECT_EQ(test::FrameNumberOf(reader.ToQImage()), 0);
+
+    EXPECT_FALSE(reader.Open(qUtf8Printable(test::MakeAudio("tone.wav"))));
+    EXPECT_FALSE(reader.SeekToFrame(0) || reader.SeekToTime(0) || reader.DecodeNextFrame());
+    EXPECT_TRUE(reader.ToQImage().isNull());
+}
+
+TEST(AvVideoReader, NeverTakesAPathForAProtocol)
+{
+    EXPECT_FALSE(AvVideoReader().Open(qUtf8Printable("concat:" + test::MakeVideo("clip.mp4"))));
+}
+
+TEST(VideoService, ProbesAndNoticesARewrittenFile)
+{
+    test::MediaServices services;
+    const QString path = test::MakeVideo("clip.mp4", {.frames = 33});
+    const VideoInfo info = services.Video().QueryVideoInfoSync(path);
+    EXPECT_EQ(QSize(info.width, info.height), QSize(160, 120));
+    EXPECT_EQ(info.frameCount, 33);
+    EXPECT_DOUBLE_EQ(info.fps, 30);
+    EXPECT_NEAR(info.durationSecs, 1.1, 0.001);
+    EXPECT_EQ(info.codec, "h264");
+    EXPECT_GT(info.bitrate, 0);
+    EXPECT_EQ(ExtractedFrames(services.Video(), path, {99}), QStringList{"32"});
+
+    QFile::remove(path);
+    test::MakeVideo("clip.mp4", {.frames = 60});
+    EXPECT_EQ(services.Video().QueryVideoInfoSync(path).frameCount, 60);
+    EXPECT_EQ(ExtractedFrames(services.Video(), path, {99}), QStringList{"59"});
+}
+
+TEST(VideoService, EveryJumpAndStepGivesExactlyThatFrame)
+{
+    test::MediaServices services;
+    // Matroska's sound outlasts its picture here, and a transport stream has no index and does not start at 0.
+    for (const char* name : {"clip.mp4", "clip.mkv", "clip.ts"}) {
+        const QString path = test::MakeWithFfmpeg(
+            name, {"-i", test::MakeVideo(QString(name) + ".mov", {.frames = 90, .withAudio = true}), "-c:v", "libx264",
+                   "-g", "20", "-c:a", "aac"});
+        EXPECT_EQ(ExtractedFrames(services.Video(), path, {0, 1, 2, 2, 70, 69, 40, 39, 21, 999, 89, 88, -4, 19}).join(' '),
+                  "0 1 2 2 70 69 40 39 21 89 89 88 0 19")
+            << name;
+        EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameScaled(path, 45, -1)), 45) << name;
+        EXPECT_TRUE(VideoUtilsSubsystem::ExtractFrameScaled(path, 200, -1).isNull()) << name;
+        for (const auto& [ms, number] : {std::pair{0, 0}, {1010, 30}, {1025, 31}, {2960, 89}})
+            EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameAtTimeMsScaled(path, ms, 0)), number) << name;
+    }
+}
+
+TEST(VideoService, ScalesToAnEvenHeightAndSpreadsThumbnails)
+{
+    test::MediaServices services;
+    const QString path = test::MakeVideo("clip.mp4", {.size = {192, 108}, .frames = 60});
+    EXPECT_EQ(VideoUtilsSubsystem::ExtractFrameScaled(path, 0, 101).size(), QSize(101, 58));
+
+    for (const auto& [file, expected] : {std::pair{path, QList{15, 30, 45}}, {path + ".gone", QList<int>()}}) {
+        std::optional<QList<int>> numbers;
+        const auto onDone = [&](const QList<QPixmap>& thumbnails) {
+            numbers.emplace();
+            for (const QPixmap& thumbnail : thumbnails) {
+                EXPECT_EQ(thumbnail.width(), 320);
+                numbers->append(test::FrameNumberOf(thumbnail.toImage()));
+            }
+        };
+        services.Video().ExtractMultipleFramesParallel(file, 3, 2, test::ScratchPath("thumbs"), onDone, 0.5, 1.5);
+        ASSERT_TRUE(test::WaitUntil([&] { return numbers.has_value(); }));
+        EXPECT_EQ(*numbers, expected);
+    }
+}
+
+TEST(VideoService, RefusesAv1WhateverItsDecoderIsCalled)
+{
+    test::MediaServices services;
+    const QString path = test::MakeVideo("clip.mkv", {.size = {64, 64}, .frames = 2, .codec = "libaom-av1"});
+    EXPECT_EQ(services.Video().QueryVideoInfoSync(path).codec, "av1");
+    EXPECT_EQ(ExtractedFrames(services.Video(), path, {0}), QStringList{"Unsupported codec - re-encode to H.264"});
+    EXPECT_TRUE(VideoUtilsSubsystem::ExtractFrameScaled(path, 0, -1).isNull());
+
+    QFile::remove(path);
+    test::MakeVideo("clip.mkv");
+    EXPECT_TRUE(VideoUtilsSubsystem::IsCodecSkipped(path));
+    services.Video().ClearCache();
+    EXPECT_FALSE(VideoUtilsSubsystem::IsCodecSkipped(path));
+}
+
+TEST(VideoService, ReportsFilesThatAreNoVideo)
+{
+    test::MediaServices services;
+    const QByteArray whole = test::ReadFile(test::MakeVideo("whole.mp4"));
+    for (const QString& path : {test::WriteFile("empty.mp4", {}), test::WriteFile("text.mp4", "no video"),
+                                test::WriteFile("cut.mp4", whole.left(whole.size() / 3)), test::MakeAudio("tone.wav")}) {
+        EXPECT_EQ(ExtractedFrames(services.Video(), path, {0}), QStringList{"Failed to query video info"});
+        QString error;
+        services.Video().ExtractFirstFrame(
+            path, [](const QPixmap&) { ADD_FAILURE(); }, [&](const QString& message) { error = message; });
+        ASSERT_TRUE(test::WaitUntil([&] { return !error.isEmpty(); }));
+        EXPECT_EQ(error, "Failed to extract first frame");
+    }
+}
+
+TEST(VideoService, RequestsSurviveATabSwitch)
+{
+    test::MediaServices services;
+    const QString path = test::MakeVideo("clip.mp4", {.withAudio = true});
+    int answers = 0;
+    const auto count = [&](const auto&) { ++answers; };
+    for (int i = 0; i < 10; ++i) {
+        services.Video().QueryVideoInfo(path, count);
+        services.Video().ExtractFirstFrame(path, count);
+        services.Video().ExtractFrame(path, i, count);
+        services.Audio().GetWaveform(path, 1 + i, count);
+        services.Rebuild();
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return answers == 40; }));
+}
+
+TEST(VideoDurationReader, ReportsTheDurationOrThePlayersError)
+{
+    for (const auto& [path, expected] :
+         {std::pair{test::MakeVideo("clip.mp4"), "1000"}, {test::ScratchPath("gone.mp4"), "Media player error: "}}) {
+        QStringList answers;
+        VideoDurationReader::GetVideoDurationAsync(
+            path, [&](qint64 ms) { answers << QString::number(ms); }, [&](const QString& text) { answers << text; });
+        ASSERT_TRUE(test::WaitUntil([&] { return !answers.isEmpty(); }));
+        test::FlushEvents();
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_TRUE(answers[0].startsWith(expected)) << qPrintable(answers[0]);
+    }
+}

@@ -1,0 +1,87 @@
+#include "app/media/av/AvAudioDecoder.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/MediaServices.h"
+#include "tests/support/Testing.h"
+
+#include <QCryptographicHash>
+
+TEST(Waveform, FollowsTheLoudnessOverTime)
+{
+    for (const char* name : {"half.wav", "half.flac"}) {
+        const QString path =
+            test::MakeWithFfmpeg(name, {"-f", "lavfi", "-i", "aevalsrc='gte(t,1)*0.5*sin(2*PI*440*t)':s=48000:d=2"});
+        const QList<float> waveform = AudioUtilsSubsystem::DecodeWaveformSync(path);
+        ASSERT_EQ(waveform.size(), 60);
+        EXPECT_EQ(waveform[28], 0);
+        EXPECT_NEAR(waveform[31], 0.354, 0.01);
+        EXPECT_NEAR(waveform[59], 0.354, 0.01);
+    }
+}
+
+TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
+{
+    test::MediaServices services;
+    const QString path = test::MakeAudio("tone.mp3");
+    const QString key = QCryptographicHash::hash((path + ":2.500").toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QString cacheFile = AudioUtilsSubsystem::GetWaveformCacheDir() + '/' + key + ".wfm";
+    QList<float> waveform;
+    const auto answersAtOnce = [&] {
+        waveform.clear();
+        services.Audio().GetWaveform(path, 2.5004, [&](const QList<float>& values) { waveform = values; });
+        const bool atOnce = !waveform.isEmpty();
+        EXPECT_TRUE(test::WaitUntil([&] { return !waveform.isEmpty(); }));
+        return atOnce;
+    };
+
+    EXPECT_FALSE(answersAtOnce());
+    const QList<float> decoded = waveform;
+    const QByteArray stored = test::ReadFile(cacheFile);
+    EXPECT_EQ(stored.size(), 484);
+    services.Rebuild();
+    EXPECT_TRUE(answersAtOnce());
+    EXPECT_EQ(waveform, decoded);
+
+    for (const QByteArray& damaged : {stored.left(100), QByteArray(484, '\0'), QByteArray(484, '\xff')}) {
+        test::WriteFile(cacheFile, damaged);
+        EXPECT_TRUE(answersAtOnce());
+        services.Rebuild();
+        EXPECT_FALSE(answersAtOnce());
+        EXPECT_EQ(test::ReadFile(cacheFile), stored);
+    }
+}
+
+TEST(Waveform, ReportsBadArgumentsAndSilentFiles)
+{
+    AudioUtilsSubsystem service;
+    QStringList errors;
+    for (const QString& path : {QString(), test::MakeVideo("silent.mp4")})
+        service.GetWaveform(
+            path, 1, [](const QList<float>&) { ADD_FAILURE(); }, [&](const QString& message) { errors << message; });
+    ASSERT_TRUE(test::WaitUntil([&] { return errors.size() == 2; }));
+    EXPECT_EQ(errors, QStringList({"Invalid file path or duration", "Failed to decode waveform"}));
+}
+
+TEST(Waveform, MixesDownWithoutAResampler)
+{
+    float left[] = {0.5f, 2.0f};
+    float right[] = {0.0f, 0.0f};
+    uint8_t* planes[] = {reinterpret_cast<uint8_t*>(left), reinterpret_cast<uint8_t*>(right)};
+    const struct {
+        AVSampleFormat format;
+        int samples;
+        QList<qint16> mono;
+    } cases[] = {
+        {AV_SAMPLE_FMT_FLTP, 2, {8191, 16383}},
+        {AV_SAMPLE_FMT_FLT, 1, {32767}},
+        {AV_SAMPLE_FMT_U8P, 2, {0, 0}},
+        {AV_SAMPLE_FMT_U8, 2, {}},
+    };
+    for (const auto& [format, samples, mono] : cases) {
+        AVFrame frame{};
+        frame.extended_data = planes;
+        frame.format = format;
+        frame.nb_samples = samples;
+        frame.ch_layout.nb_channels = 2;
+        EXPECT_EQ(MixDownToMono(frame), mono) << format;
+    }
+}

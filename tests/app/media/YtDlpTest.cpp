@@ -1,0 +1,140 @@
+#include "app/identifiers/Settings.h"
+#include "app/media/jobs/YtDlp.h"
+#include "app/projects/Project.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/app/media/FakeTool.h"
+#include "tests/app/media/JobReport.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+void StartDownload(const QUrl& url, const QDir& folder, JobReport& report, mediajob::IsCancelled isCancelled = {})
+{
+    qputenv("no_proxy", "*");
+    DownloadMediaWithYtDlpAsync(
+        url, folder, report.OnDone(), report.OnError(), [&](int percent, const QString&) { report.progress << percent; },
+        std::move(isCancelled));
+}
+
+bool IsFolderBare(const QDir& folder)
+{
+    return folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(YtDlp, TakesLinksOfKnownSitesOnly)
+{
+    const struct {
+        const char* url;
+        bool taken;
+    } cases[] = {
+        {"https://www.youtube.com/watch?v=abcdefghijk", true},
+        {"https://youtu.be/abcdefghijk", true},
+        {"https://vimeo.com/123456", true},
+        {"https://example.org/out?to=https://vimeo.com/123456", true},
+        {"https://example.org/article", false},
+        {"https://example.org/ALL-FILMS", false},
+        {"ftp://vimeo.com/123456", false},
+        {"https://vimeo.com/123456/still.PNG", false},
+        {"https://www.pinterest.com/pin/123456/", false},
+        {"--exec=x", false},
+    };
+    for (const auto& [url, taken] : cases)
+        EXPECT_EQ(IsYTDlpUrl(QUrl(url)), taken) << url;
+}
+
+TEST(YtDlp, DownloadsAClipOnceAndNamesItAfterTheLink)
+{
+    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
+    test::HttpServer server;
+    server.Serve("/clip.mp4", clip, "video/mp4");
+    const QUrl url = server.Url("/clip.mp4");
+    const QString name = FastHash(url.toString()) + ".mp4";
+    const QDir folder(QFileInfo(test::ScratchPath("100%(id)s/x")).path());
+    test::WriteFile(GetWritableCacheFolder().filePath(name + ".reencode_tmp.mp4"), "unfinished");
+
+    JobReport report;
+    StartDownload(url, folder, report);
+    ASSERT_TRUE(report.Ends());
+    ASSERT_EQ(report.files, QStringList{folder.filePath(name)}) << qPrintable(report.errors.value(0));
+    EXPECT_EQ(test::ReadFile(report.files[0]), clip);
+    EXPECT_FALSE(report.progress.isEmpty());
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{name});
+
+    const QString cached = test::WriteFile(GetWritableCacheFolder().filePath(name), clip);
+    JobReport again;
+    StartDownload(url, folder, again);
+    EXPECT_EQ(again.files, QStringList{cached});
+}
+
+TEST(YtDlp, AFailedOrCancelledDownloadLeavesNothing)
+{
+    test::HttpServer server;
+    server.Route("/stalls.mp4", {.body = QByteArray(100'000, 'x'),
+                                 .contentType = "video/mp4",
+                                 .delivery = test::HttpResponse::EDelivery::Stalled});
+    const QDir folder = GetWritableCacheFolder();
+    const std::pair<QUrl, const char*> cases[] = {
+        {server.Url("/gone.mp4"), "404"},
+        {server.Url("/stalls.mp4"), "Download cancelled"},
+        {QUrl("--version"), "Only http and https"},
+        {QUrl("file:///etc/passwd"), "Only http and https"},
+    };
+    const QStringList before = folder.entryList();
+    for (const auto& [url, message] : cases) {
+        JobReport report;
+        StartDownload(url, folder, report, [&] { return server.RequestCount("/stalls.mp4") > 0; });
+        ASSERT_TRUE(report.Ends());
+        EXPECT_TRUE(report.errors.value(0).contains(message)) << qPrintable(report.errors.value(0));
+        EXPECT_EQ(QDir(folder.path()).entryList(), before);
+    }
+}
+
+TEST(YtDlp, PassesTheSettingsAndExplainsASilentTool)
+{
+    const auto set = [](const QString& key, const char* value) {
+        hx::ui::UserPreferences::Get()->SetSettingValue(Settings::Categories::TOOLS, key, value);
+    };
+    set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SELECTION_ARGS, "best video");
+    set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS, "  --one   two ");
+    const QString log = test::ScratchPath("arguments");
+    const QDir folder(QFileInfo(test::ScratchPath("downloads/x")).path());
+
+    const struct {
+        QByteArray script, interpreter;
+        QString message;
+    } cases[] = {
+        {"printf '%s|' \"$@\" > '" + log.toUtf8() + "'", "/bin/sh", "Download completed but no media file found"},
+        {"echo '[download]  42.7% of 1MiB'; exit 3", "/bin/sh", "Download failed with exit code 3"},
+        {"", "/no/such/interpreter", "Process error: 0"},
+    };
+    QList<int> progress;
+    for (const auto& [script, interpreter, message] : cases) {
+        InstallFakeTool("yt-dlp", script, interpreter);
+        JobReport report;
+        StartDownload(QUrl("https://example.org/v"), folder, report);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList{message});
+        EXPECT_TRUE(IsFolderBare(folder));
+        progress += report.progress;
+    }
+    EXPECT_EQ(progress, QList{42});
+    const QByteArray arguments = test::ReadFile(log);
+    EXPECT_TRUE(arguments.contains("|-f|best video|--merge-output-format|mp4|--one|two|-o|")) << arguments.data();
+    EXPECT_TRUE(arguments.endsWith(".%(ext)s|--|https://example.org/v|"));
+}
+
+TEST(YtDlp, PrefersAVideoThenTheLargestFile)
+{
+    const QString folder = test::ScratchPath("result");
+    EXPECT_EQ(findMediaFile(folder), "");
+    test::WriteFile("result/a.jpg", "1");
+    const QString largest = test::WriteFile("result/b.jpg", "123");
+    EXPECT_EQ(findMediaFile(folder), largest);
+    const QString video = test::WriteFile("result/c.mp4", "1");
+    EXPECT_EQ(findMediaFile(folder), video);
+}
