@@ -1,5 +1,5 @@
-#include "app/media/jobs/FfmpegProgress.h"
 #include "app/media/jobs/VideoJobs.h"
+#include "app/media/jobs/FfmpegProgress.h"
 #include "tests/app/media/FakeTool.h"
 #include "tests/app/media/JobReport.h"
 #include "tests/support/MediaFixtures.h"
@@ -43,12 +43,17 @@ void ExpectEveryJobToFail(const QString& video, const QString& message, const me
     const QStringList files = test::ListFiles(folder);
 
     QList<std::function<void(JobReport&)>> jobs = {
-        [&](JobReport& r) { ExtractRangeAsync(video, earlier, 0, 500, r.OnDone(), r.OnError(), {}, {}, 0, isCancelled); },
+        [&](JobReport& r) {
+            ExtractRangeAsync(video, earlier, 0, 500, r.OnDone(), r.OnError(), {}, {}, 0, isCancelled);
+        },
         [&](JobReport& r) {
             ExtractRangeAsync(video, folder + "/new.gif", 0, 500, r.OnDone(), r.OnError(), {}, "gif", 0, isCancelled);
         },
         [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError(), isCancelled); },
-        [&](JobReport& r) { ReencodeVideoToH264Async(video, [&r] { r.files << ""; }, r.OnError(), {}, isCancelled); },
+        [&](JobReport& r) {
+            ReencodeVideoToH264Async(
+                video, [&r] { r.files << ""; }, r.OnError(), {}, isCancelled);
+        },
     };
     if (!isCancelled)
         jobs << [&](JobReport& r) { ExtractAudioFromVideo(video, folder + "/new.mp3", r.OnDone(), r.OnError()); };
@@ -98,7 +103,8 @@ TEST(VideoJobs, TrimCopiesOrEncodesAsContainerAndWidthRequire)
         SCOPED_TRACE(qPrintable(output));
         const QString path = test::ScratchPath("out/" + output);
         JobReport report;
-        ExtractRangeAsync(input, path, 500, 1500, report.OnDone(), report.OnError(), report.OnProgress(), format, width);
+        ExtractRangeAsync(input, path, 500, 1500, report.OnDone(), report.OnError(), report.OnProgress(), format,
+                          width);
         ExpectSuccess(report);
         EXPECT_EQ(report.files, QStringList{path});
         EXPECT_EQ(StreamsOf(path), streams);
@@ -137,7 +143,8 @@ TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
     JobReport first;
     JobReport second;
     for (JobReport* report : {&first, &second})
-        ReencodeVideoToH264Async(video, [report] { report->files << ""; }, report->OnError(), report->OnProgress());
+        ReencodeVideoToH264Async(
+            video, [report] { report->files << ""; }, report->OnError(), report->OnProgress());
     ExpectSuccess(first);
     EXPECT_EQ(second.errors.size(), 1);
     EXPECT_EQ(StreamsOf(video), "h264 160x120, opus");
@@ -176,7 +183,8 @@ TEST(VideoJobs, AReencodeWithoutAResultKeepsTheSource)
     const QString video = test::WriteFile("clip.webm", "source");
     InstallFakeTool("ffmpeg", "exit 0");
     JobReport report;
-    ReencodeVideoToH264Async(video, [&] { report.files << ""; }, report.OnError());
+    ReencodeVideoToH264Async(
+        video, [&] { report.files << ""; }, report.OnError());
     ASSERT_TRUE(report.Ends());
     EXPECT_EQ(report.errors.size(), 1);
     EXPECT_EQ(test::ReadFile(video), "source");
@@ -190,8 +198,11 @@ TEST(VideoJobs, ExportsFramesSpreadOverTheRange)
         int startMs, endMs, count;
         QList<int> numbers;
     } cases[] = {
-        {0, 1000, 5, {0, 6, 13, 19, 25}}, {400, 480, 9, {10, 11, 12}}, {400, 0, 9, {10, 11}},
-        {5000, 9000, 9, {49}},            {0, 1000, 0, {}},
+        {0, 1000, 5, {0, 6, 13, 19, 25}},
+        {400, 480, 9, {10, 11, 12}},
+        {400, 0, 9, {10, 11}},
+        {5000, 9000, 9, {49}},
+        {0, 1000, 0, {}},
     };
     const QString folder = test::ScratchPath("new") + "/frames";
     for (const auto& [startMs, endMs, count, numbers] : cases) {

@@ -16,7 +16,8 @@ QStringList ExtractedFrames(VideoUtilsSubsystem& service, const QString& path, c
     QStringList answers;
     for (const int index : indices) {
         service.ExtractFrame(
-            path, index, [&](const QPixmap& frame) { answers << QString::number(test::FrameNumberOf(frame.toImage())); },
+            path, index,
+            [&](const QPixmap& frame) { answers << QString::number(test::FrameNumberOf(frame.toImage())); },
             [&](const QString& message) { answers << message; });
     }
     EXPECT_TRUE(test::WaitUntil([&] { return answers.size() == indices.size(); }));
@@ -78,13 +79,15 @@ TEST(VideoService, EveryJumpAndStepGivesExactlyThatFrame)
         const QString path = test::MakeWithFfmpeg(
             name, {"-i", test::MakeVideo(QString(name) + ".mov", {.frames = 90, .withAudio = true}), "-c:v", "libx264",
                    "-g", "20", "-c:a", "aac"});
-        EXPECT_EQ(ExtractedFrames(services.Video(), path, {0, 1, 2, 2, 70, 69, 40, 39, 21, 999, 89, 88, -4, 19}).join(' '),
-                  "0 1 2 2 70 69 40 39 21 89 89 88 0 19")
+        EXPECT_EQ(
+            ExtractedFrames(services.Video(), path, {0, 1, 2, 2, 70, 69, 40, 39, 21, 999, 89, 88, -4, 19}).join(' '),
+            "0 1 2 2 70 69 40 39 21 89 89 88 0 19")
             << name;
         EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameScaled(path, 45, -1)), 45) << name;
         EXPECT_TRUE(VideoUtilsSubsystem::ExtractFrameScaled(path, 200, -1).isNull()) << name;
         for (const auto& [ms, number] : {std::pair{0, 0}, {1010, 30}, {1025, 31}, {2960, 89}})
-            EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameAtTimeMsScaled(path, ms, 0)), number) << name;
+            EXPECT_EQ(test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameAtTimeMsScaled(path, ms, 0)), number)
+                << name;
     }
 }
 
@@ -128,8 +131,9 @@ TEST(VideoService, ReportsFilesThatAreNoVideo)
 {
     test::MediaServices services;
     const QByteArray whole = test::ReadFile(test::MakeVideo("whole.mp4"));
-    for (const QString& path : {test::WriteFile("empty.mp4", {}), test::WriteFile("text.mp4", "no video"),
-                                test::WriteFile("cut.mp4", whole.left(whole.size() / 3)), test::MakeAudio("tone.wav")}) {
+    for (const QString& path :
+         {test::WriteFile("empty.mp4", {}), test::WriteFile("text.mp4", "no video"),
+          test::WriteFile("cut.mp4", whole.left(whole.size() / 3)), test::MakeAudio("tone.wav")}) {
         EXPECT_EQ(ExtractedFrames(services.Video(), path, {0}), QStringList{"Failed to query video info"});
         QString error;
         services.Video().ExtractFirstFrame(

@@ -11,8 +11,10 @@ TEST(Youtube, RecognisesLinksAndTheirIds)
         bool recognised;
         const char* id;
     } cases[] = {
-        {"https://m.youtube.com/watch?v=abc&t=3", true, "abc"}, {"https://youtube.com/feed", true, ""},
-        {"https://youtu.be/x/abc?t=3", true, "abc"},            {"https://youtu.be/abc/", true, ""},
+        {"https://m.youtube.com/watch?v=abc&t=3", true, "abc"},
+        {"https://youtube.com/feed", true, ""},
+        {"https://youtu.be/x/abc?t=3", true, "abc"},
+        {"https://youtu.be/abc/", true, ""},
         {"https://notyoutube.com/watch?v=abc", false, ""},
     };
     for (const auto& [url, recognised, id] : cases) {

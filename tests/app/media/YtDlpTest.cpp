@@ -1,5 +1,5 @@
-#include "app/identifiers/Settings.h"
 #include "app/media/jobs/YtDlp.h"
+#include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/settings/UserPreferences.h"
@@ -15,8 +15,8 @@ void StartDownload(const QUrl& url, const QDir& folder, JobReport& report, media
 {
     qputenv("no_proxy", "*");
     DownloadMediaWithYtDlpAsync(
-        url, folder, report.OnDone(), report.OnError(), [&](int percent, const QString&) { report.progress << percent; },
-        std::move(isCancelled));
+        url, folder, report.OnDone(), report.OnError(),
+        [&](int percent, const QString&) { report.progress << percent; }, std::move(isCancelled));
 }
 
 bool IsFolderBare(const QDir& folder)

@@ -42,7 +42,10 @@ TEST(AnnotationFile, KeepsEverythingButEmptyImages)
         .positionKeys = {{2, {5, -6}}},
         .keyHolds = {{1, true, 3}},
         .tags = {{QUuid::createUuid(), "Run", QColor(1, 2, 3, 4), 2, 8, hx::paint::AnimationDirection::PingPong}},
-        .frames = {{-1, Drawing(Qt::red)}, {1, Drawing(Qt::red)}, {3, Drawing(Qt::transparent)}, {5, Drawing(Qt::blue)}},
+        .frames = {{-1, Drawing(Qt::red)},
+                   {1, Drawing(Qt::red)},
+                   {3, Drawing(Qt::transparent)},
+                   {5, Drawing(Qt::blue)}},
         .sourceFrames = {{2, Drawing(Qt::green)}},
     };
     const auto reader = SaveAndOpen(data);
