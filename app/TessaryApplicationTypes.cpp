@@ -9,6 +9,9 @@
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
@@ -71,7 +74,10 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<ColorSwatchItem>();
     ItemFactory::Get()->RegisterItemType<TodoItem>();
     // TODO(drawing): RegisterItemType<T>() for SvgItem and WebLinkItem
-    // TODO(media): RegisterItemType<T>() for ImageItem, VideoItem, GifItem, PdfItem and AudioItem
+    ItemFactory::Get()->RegisterItemType<ImageItem>();
+    ItemFactory::Get()->RegisterItemType<GifItem>();
+    ItemFactory::Get()->RegisterItemType<PdfItem>();
+    // TODO(media): RegisterItemType<T>() for VideoItem and AudioItem
     // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()
     hx::overlay::RegisterBuiltInCompositionOverlays();
 }

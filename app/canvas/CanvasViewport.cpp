@@ -1,6 +1,7 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/items/media/ImageItem.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/ViewportTransform.h"
 #include "app/items/BaseRectItem.h"
@@ -148,8 +149,11 @@ void Canvas::ScheduleImageCacheSweep()
 
 void Canvas::SweepImageCacheOnZoomChange()
 {
-    // TODO(media): every still ImageItem of GetVisibleItems() (not GIFs, videos or PDFs) calls
-    // ReleaseHigherResCacheEntries(level, false), with level 0 if it forces high resolution, else GetCurrentLOD().
+    for (BaseRectItem* item : GetVisibleItems()) {
+        // The exact type: GIFs, videos and PDF pages look after their own pictures.
+        if (auto* image = qgraphicsitem_cast<ImageItem*>(item))
+            image->ReleaseHigherResCacheEntries(image->GetWantedLOD(), false);
+    }
 }
 
 void Canvas::FrameRectangle(const QRectF& rect, int margin)

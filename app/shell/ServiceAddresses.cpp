@@ -27,6 +27,11 @@ constexpr AddressRow kAddressRows[] = {
     {&ServiceAddresses::vimeoOEmbed, "vimeo_oembed_url", EAddressForm::Whole, "https://vimeo.com/api/oembed.json"},
     {&ServiceAddresses::youtubeApi, "youtube_api_url", EAddressForm::Base, "https://www.googleapis.com"},
     {&ServiceAddresses::youtubeApiKey, "youtube_api_key"},
+    {&ServiceAddresses::twitterDomain, "twitter_domain", EAddressForm::Whole, "twitter.com"},
+    {&ServiceAddresses::xDomain, "x_domain", EAddressForm::Whole, "x.com"},
+    {&ServiceAddresses::vimeoDomain, "vimeo_domain", EAddressForm::Whole, "vimeo.com"},
+    {&ServiceAddresses::pinterestImageHost, "pinterest_image_host", EAddressForm::Whole, "i.pinimg.com"},
+    {&ServiceAddresses::twitterImageHost, "twitter_image_host", EAddressForm::Whole, "pbs.twimg.com"},
 };
 
 QString ReadAddress(const AddressRow& row, const QSettings& settings)

@@ -28,4 +28,11 @@ struct ServiceAddresses {
     QString vimeoOEmbed;
     QString youtubeApi;    ///< Base address of the YouTube Data API.
     QString youtubeApiKey; ///< Empty unless configured.
+
+    // Host names by which links are recognised. A domain includes its subdomains.
+    QString twitterDomain;
+    QString xDomain;
+    QString vimeoDomain;
+    QString pinterestImageHost;
+    QString twitterImageHost;
 };

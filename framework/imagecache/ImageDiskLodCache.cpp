@@ -178,10 +178,12 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
 
     const bool isNew = !self->inFlight.contains(key);
     QList<Self::Waiter>& waiters = self->inFlight[key];
-    const bool isWaiting = request.requester != 0 &&
-                           std::ranges::count(std::as_const(waiters), request.requester, &Self::Waiter::requester) > 0;
-    if (onReady && !isWaiting)
+    if (onReady) {
+        // The latest request counts: the earlier one may be that of a deleted object that had the same address.
+        if (request.requester != 0)
+            waiters.removeIf([&](const Self::Waiter& waiter) { return waiter.requester == request.requester; });
         waiters.append({request.requester, request.stillWanted, std::move(onReady)});
+    }
     if (!isNew)
         return;
 

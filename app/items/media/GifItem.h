@@ -28,10 +28,11 @@ public:
     // ---- The file and its movie (GifItem.cpp) ----
 
     void SetFilePath(const QString& path) override;
+    void RelinkFile(const QString& path) override;
     void ReloadFile() override;
     bool NeedsRelink() const override;
     QStringList SupportedExtensions() const override;
-    /// Starts playing from the first frame, at normal speed.
+    /// Starts playing from the first frame; at normal speed, unless a rate was set while there was no movie.
     void LoadMovie();
     void UnloadMovie();
     const QPixmap& GetFrame() override;
@@ -84,7 +85,7 @@ private slots:
 
 private:
     bool HasFrames() const { return GetNumFrames() > 0; }
-    bool MoveToFrame(int frame);
+    void MoveToFrame(int frame);
     bool SteerIntoRange(int frameNumber);
 
     QMovie* m_movie = nullptr; ///< Owned; deleted later, because a slot of its own signal may unload it.

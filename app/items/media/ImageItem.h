@@ -14,7 +14,6 @@
 #include <optional>
 
 class AnnotationFileReader;
-class FileDownloader;
 struct ErrorResult;
 struct FileDownloadResult;
 
@@ -107,6 +106,8 @@ public:
     static int GetSourceSizeProbeCount();
     static void ResetSourceSizeProbeCount();
     int GetCurrentLOD() const;
+    /// The level that painting asks for: 0 while high resolution is forced.
+    int GetWantedLOD() const { return GetForceHighResRender() ? 0 : GetCurrentLOD(); }
     const hx::ImageDiskLodCache::LevelKeys& GetLodCacheKeys();
     /// Drops the levels finer than `lod` from memory: once `lod` itself is there, unless that check is skipped.
     void ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck);
@@ -165,6 +166,7 @@ private:
         hx::ImageDiskLodCache::LevelKeys keys;
     };
 
+    bool StoreFilePath(const QString& path);
     void ForgetFileState();
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);
@@ -172,13 +174,13 @@ private:
     void AdoptDownloadedFile(const QString& path);
     void NotifyCanvasOfNewBounds() const;
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
+    QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();
 
     QString m_filePath;
     mutable std::optional<qint64> m_mtimeSecs;
     mutable bool m_fileMissing = false;
     mutable QDeadlineTimer m_missingCheckExpiry;
-    QPointer<FileDownloader> m_downloader;
 
     /// Holds an invalid size for a file that cannot be read.
     mutable std::optional<QSize> m_sourceSize;

@@ -3,6 +3,7 @@
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/media/ImageItem.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QPdfDocument>
 
@@ -28,6 +29,8 @@ public:
 
     /// Null while the file has not been opened.
     QPdfDocument* GetPdfDocument() const { return m_document.data(); }
+    void SetFilePath(const QString& path) override;
+    void RelinkFile(const QString& path) override { SetFilePath(path); }
     void ReloadFile() override;
     QStringList SupportedExtensions() const override;
     /// Returns at once. `onPageChosen` runs after the item has turned to the page.
@@ -89,6 +92,9 @@ private:
     static constexpr int kNoPendingLod = -1;
 
     void CreatePdfItem();
+    void CloseDocument();
+    QSizeF GetPagePointSize(int page) const;
+    void RestoreStoredPage(double position);
     bool IsDocumentReady() const;
     bool CanRender() const { return IsDocumentReady() && !IsFileMissing(); }
     void ShowCurrentPage();
@@ -96,7 +102,7 @@ private:
     void SetUpLodSwitching();
     QSize ComputeLod0RenderSizePx(int page) const;
     int ComputeDesiredLod() const;
-    void ApplyDesiredLod();
+    void ApplyDesiredLod(bool viewMoved);
     void CommitLod(int lod);
     hx::ImageDiskLodCache::Request MakePageRequest(int lod) const;
     QSharedPointer<QPixmap> AcquirePageForPainting();
@@ -109,7 +115,7 @@ private:
     /// Both are shared with the renders under way.
     QSharedPointer<QMutex> m_documentMutex;
     QSharedPointer<QPdfDocument> m_document;
-    /// Of every page, in points; asking the document would wait for whichever render is running.
+    /// In points; asking the document would wait for whichever render is running.
     mutable QHash<int, QSizeF> m_pageSizes;
     QSharedPointer<QPixmap> m_heldPageImage;
     int m_currentPage = 0;

@@ -1,0 +1,109 @@
+#include "app/items/media/GifItem.h"
+
+#include "app/projects/Project.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <utility>
+
+GifItem::~GifItem()
+{
+    UnloadMovie();
+}
+
+QJsonObject GifItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos)
+{
+    GifItem item(uid);
+    item.PlaceNewItem(path, scenePos);
+    item.SetFilePath(path);
+    return item.Serialize(false);
+}
+
+void GifItem::SetFilePath(const QString& path)
+{
+    const QString previousPath = GetFilePath();
+    ImageItem::SetFilePath(Project::CheckInContentFolderIfNotExists(path));
+    if (!QFileInfo::exists(GetFilePath()))
+        UnloadMovie();
+    else if (GetFilePath() != previousPath || !HasFrames())
+        LoadMovie();
+}
+
+void GifItem::RelinkFile(const QString& path)
+{
+    ImageItem::SetFilePath(path);
+    ReloadFile();
+}
+
+void GifItem::ReloadFile()
+{
+    // Takes note of the file's new time and size.
+    ImageItem::SetFilePath(GetFilePath());
+    if (IsFileMissing())
+        UnloadMovie();
+    else
+        LoadMovie();
+}
+
+bool GifItem::NeedsRelink() const
+{
+    return IsFileMissing() || !QImageReader(GetFilePath()).canRead();
+}
+
+QStringList GifItem::SupportedExtensions() const
+{
+    return {QStringLiteral("gif")};
+}
+
+void GifItem::LoadMovie()
+{
+    UnloadMovie();
+    m_movie = new QMovie(GetFilePath());
+    m_movie->setCacheMode(QMovie::CacheAll);
+    m_frameCount = std::max(0, m_movie->frameCount());
+    SetPlaybackRate(std::exchange(m_rateWithoutMovie, 1.0f));
+    m_movie->start();
+    connect(m_movie, &QMovie::frameChanged, this, &GifItem::OnFrameChanged);
+    connect(m_movie, &QMovie::stateChanged, this, &GifItem::OnMovieStateChanged);
+    m_tagRange.ClampTo(m_frameCount);
+    SeekToRangeStart();
+    MarkPreviewDirty();
+    Redraw();
+}
+
+void GifItem::UnloadMovie()
+{
+    if (!m_movie)
+        return;
+    m_movie->disconnect(this);
+    m_movie->stop();
+    std::exchange(m_movie, nullptr)->deleteLater();
+    m_frameCount = 0;
+    m_framePixmap = {};
+    update();
+}
+
+const QPixmap& GifItem::GetFrame()
+{
+    if (!m_movie)
+        return NullPixmap();
+    m_framePixmap = m_movie->currentPixmap();
+    return m_framePixmap;
+}
+
+int GifItem::GetAnnotationFrame() const
+{
+    return GetCurrentFrame();
+}
+
+void GifItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    BaseRectItem::paint(painter, option, widget);
+    if (const QPixmap& frame = GetFrame(); !frame.isNull())
+        DrawPicture(painter, frame);
+    else if (m_movie || NeedsRelink())
+        DrawMissingFilePlaceholder(painter);
+    DrawDecorations(painter);
+}

@@ -1,0 +1,226 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/media/GifItem.h"
+#include "framework/math/Math.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/media/MediaWheelJump.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultGifLongJumpFrames = 10;
+constexpr float kGifRateForZero = 0.1f;
+constexpr int kNormalMovieSpeedPercent = 100;
+/// Keeps a board file's rate within what an int percentage holds.
+constexpr float kMaxGifRate = 1e6f;
+/// A stored position is a float, and may fall just short of the frame it was taken on.
+constexpr float kGifFrameTolerance = 0.01f;
+
+} // namespace
+
+bool GifItem::IsPlaying() const
+{
+    return m_movie && m_movie->state() == QMovie::Running;
+}
+
+void GifItem::SetIsPlaying(bool playing)
+{
+    if (playing)
+        Play();
+    else
+        Pause();
+}
+
+void GifItem::Play()
+{
+    if (!m_movie)
+        return;
+    m_restartAtNextFrame = false;
+    if (m_tagRange.IsActive()) {
+        m_tagRange.ResetPingPong();
+        const int current = GetCurrentFrame();
+        const int start = m_tagRange.StartFrame();
+        const int end = m_tagRange.EndFrame();
+        const bool reverse = m_tagRange.Direction() == hx::paint::AnimationDirection::Reverse;
+        if (reverse ? (current <= start || current > end) : (current < start || current >= end)) {
+            SeekToRangeStart();
+            // Starting the movie moves it on at once.
+            m_restartAtNextFrame = !IsPlaying();
+        }
+    }
+    m_movie->start();
+}
+
+void GifItem::Pause()
+{
+    if (m_movie)
+        m_movie->setPaused(true);
+}
+
+void GifItem::Stop()
+{
+    if (m_movie)
+        m_movie->stop();
+}
+
+void GifItem::Seek(double position)
+{
+    position = std::isnan(position) ? 0 : std::clamp(position, 0.0, 1.0);
+    if (!HasFrames()) {
+        m_pendingSeek = position;
+        return;
+    }
+    m_pendingSeek = 0;
+    JumpToFrame(int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(m_frameCount - 1)) + kGifFrameTolerance));
+}
+
+float GifItem::GetNormalizedSeekPosition() const
+{
+    if (!HasFrames())
+        return float(m_pendingSeek);
+    return m_frameCount == 1 ? 0 : hx::math::MapRangeClamped(float(GetCurrentFrame()), 0, float(m_frameCount - 1), 0, 1);
+}
+
+void GifItem::SetSpeed(double speed)
+{
+    if (m_movie)
+        m_movie->setSpeed(int(speed) * kNormalMovieSpeedPercent);
+}
+
+float GifItem::GetPlaybackRate() const
+{
+    return m_movie ? float(m_movie->speed()) / kNormalMovieSpeedPercent : m_rateWithoutMovie;
+}
+
+void GifItem::SetPlaybackRate(float rate)
+{
+    rate = rate > 0 ? std::min(rate, kMaxGifRate) : kGifRateForZero;
+    if (m_movie)
+        m_movie->setSpeed(qRound(rate * kNormalMovieSpeedPercent));
+    else
+        m_rateWithoutMovie = rate;
+}
+
+int GifItem::GetCurrentFrame() const
+{
+    return m_movie ? std::max(0, m_movie->currentFrameNumber()) : 0;
+}
+
+int GifItem::GetNumFrames() const
+{
+    return m_frameCount;
+}
+
+void GifItem::MoveToFrame(int frame)
+{
+    // A movie that is sent past its end stops.
+    if (HasFrames())
+        m_movie->jumpToFrame(std::clamp(frame, 0, m_frameCount - 1));
+}
+
+void GifItem::JumpToStart()
+{
+    MoveToFrame(0);
+}
+
+void GifItem::JumpToEnd()
+{
+    MoveToFrame(m_frameCount - 1);
+}
+
+void GifItem::JumpToFrame(int frame)
+{
+    if (!HasFrames())
+        return;
+    MoveToFrame(frame);
+    emit NormalizedPositionChanged(GetNormalizedSeekPosition());
+}
+
+void GifItem::JumpToNextFrame()
+{
+    MoveToFrame(GetNextFrame());
+}
+
+void GifItem::JumpToPreviousFrame()
+{
+    MoveToFrame(GetPreviousFrame());
+}
+
+int GifItem::LongJumpNumFrames() const
+{
+    const int frames = hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::GIF_LONG_JUMP_FRAMES, 0);
+    return frames >= 1 ? frames : kDefaultGifLongJumpFrames;
+}
+
+int GifItem::WheelJumpNumFrames() const
+{
+    return hx::ui::MediaWheelJump::GifFrames();
+}
+
+void GifItem::SetTagPlaybackTagId(const QUuid& tagId)
+{
+    if (tagId.isNull()) {
+        m_tagRange.Clear();
+        return;
+    }
+    hx::paint::AnimationTag tag;
+    if (!FindAnimationTagById(GetAnnotationTags(), tagId, &tag)) {
+        m_tagRange.SetTagId(tagId);
+        return;
+    }
+    m_tagRange.SetTag(tag);
+    m_tagRange.ClampTo(m_frameCount);
+    m_lastRangeFrame = GetCurrentFrame();
+}
+
+void GifItem::SeekToRangeStart()
+{
+    if (!m_movie || !m_tagRange.IsActive())
+        return;
+    JumpToFrameWithinRange(m_tagRange.InitialFrame());
+    m_lastRangeFrame = m_tagRange.InitialFrame();
+}
+
+bool GifItem::JumpToFrameWithinRange(int frame)
+{
+    if (frame < 0 || frame >= m_frameCount)
+        return false;
+    const QScopedValueRollback jumping(m_jumpingInsideRange, true);
+    return m_movie->jumpToFrame(frame);
+}
+
+void GifItem::OnFrameChanged(int frameNumber)
+{
+    if (m_tagRange.IsActive() && IsPlaying() && SteerIntoRange(frameNumber))
+        return;
+    Redraw();
+    emit NormalizedPositionChanged(GetNormalizedSeekPosition());
+}
+
+/// The movie only runs forwards, so each of its steps is turned into the range's. True when that took a jump, whose own
+/// frame change has refreshed the item.
+bool GifItem::SteerIntoRange(int frameNumber)
+{
+    if (std::exchange(m_restartAtNextFrame, false)) {
+        SeekToRangeStart();
+        return false;
+    }
+    if (m_jumpingInsideRange) {
+        m_lastRangeFrame = frameNumber;
+        return false;
+    }
+    const bool isMoviesOwnStep =
+        frameNumber == m_lastRangeFrame + 1 || (frameNumber == 0 && m_lastRangeFrame == m_frameCount - 1);
+    m_lastRangeFrame = m_tagRange.NextFrame(isMoviesOwnStep ? m_lastRangeFrame : frameNumber);
+    return m_lastRangeFrame != frameNumber && JumpToFrameWithinRange(m_lastRangeFrame);
+}
+
+void GifItem::OnMovieStateChanged(QMovie::MovieState state)
+{
+    if (state == QMovie::Running && m_pendingSeek > 0)
+        Seek(std::exchange(m_pendingSeek, 0));
+}

@@ -1,0 +1,198 @@
+#include "app/items/media/ImageItem.h"
+
+#include "app/identifiers/BoardTypes.h"
+#include "app/identifiers/Settings.h"
+#include "app/projects/Project.h"
+#include "app/shell/services/ImageEncoding.h"
+#include "framework/fileutils/FileUtils.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+constexpr int kMissingCheckLifetimeMs = 1000;
+
+qint64 ModificationTimeSecs(const QFileInfo& file)
+{
+    return file.exists() ? file.lastModified().toSecsSinceEpoch() : 0;
+}
+
+} // namespace
+
+ImageItem::ImageItem(const QUuid& uid, const QString& filePath, QGraphicsItem* parent)
+    : BaseRectItem(uid, parent)
+    , m_filePath(filePath)
+{
+    setCacheMode(NoCache);
+    SetBackgroundColor(Qt::transparent);
+}
+
+ImageItem::~ImageItem() = default;
+
+QJsonObject ImageItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos,
+                                               const std::function<void(ImageItem&)>& adjust)
+{
+    using boardtypes::EImageSamplingType;
+    ImageItem item(uid);
+    item.PlaceNewItem(path, scenePos);
+    item.SetFilePath(path);
+    const auto sampling = hx::ui::PreferenceOr(Settings::Categories::PERFORMANCE,
+                                               Settings::Performance::IMAGE_SAMPLING_TYPE, EImageSamplingType::Billinear);
+    item.SetAntialiased(sampling == EImageSamplingType::Billinear);
+    if (adjust)
+        adjust(item);
+    return item.Serialize(false);
+}
+
+void ImageItem::PlaceNewItem(const QString& path, const QPointF& scenePos)
+{
+    // A file without a size keeps the default one, so that its item can be seen and picked.
+    if (const QSize size = QImageReader(path).size(); !size.isEmpty()) {
+        SetWidth(float(size.width()));
+        SetHeight(float(size.height()));
+    }
+    SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+}
+
+void ImageItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
+{
+    BaseRectItem::Deserialize(record, skipUid, skipTransform);
+    // Older boards stored the base item's black, which would show through transparent pixels.
+    if (GetBackgroundColor().rgba() == qRgb(0, 0, 0))
+        SetBackgroundColor(Qt::transparent);
+}
+
+QStringList ImageItem::GetExposedPropertyNames() const
+{
+    return {QStringLiteral("itemOpacity"), QStringLiteral("color")};
+}
+
+void ImageItem::OnAddedToScene()
+{
+    BaseRectItem::OnAddedToScene();
+    connect(this, &ImageItem::imageLoaded, this, &ImageItem::OnImageLoaded, Qt::UniqueConnection);
+    StartAsyncLoad();
+    RefreshMediaBorderSettings();
+}
+
+void ImageItem::SetFilePath(const QString& path)
+{
+    // Opening a board must not wait for thousands of files.
+    if (IsDeserializing()) {
+        StoreFilePath(Project::ResolveContentRelativePath(path));
+        ForgetFileState();
+        return;
+    }
+
+    const bool isAnotherFile = StoreFilePath(Project::CheckInContentFolderIfNotExists(path));
+    const QFileInfo file(m_filePath);
+    const qint64 mtimeSecs = ModificationTimeSecs(file);
+    if (!isAnotherFile && m_mtimeSecs != mtimeSecs) {
+        InvalidateSourceSizeCache();
+        update();
+    }
+    m_mtimeSecs = mtimeSecs;
+    m_fileMissing = !file.exists();
+    m_missingCheckExpiry.setRemainingTime(kMissingCheckLifetimeMs);
+    if (scene())
+        ProbeSourceSizeAsync();
+}
+
+/// Whether the path has changed.
+bool ImageItem::StoreFilePath(const QString& path)
+{
+    if (path == m_filePath)
+        return false;
+    m_filePath = path;
+    InvalidateSourceSizeCache();
+    SetFrameDirty();
+    MarkPreviewDirty();
+    update();
+    emit imagePathChanged(path);
+    return true;
+}
+
+void ImageItem::ClearFilePath()
+{
+    m_filePath.clear();
+    InvalidateSourceSizeCache();
+    ForgetFileState();
+}
+
+void ImageItem::ForgetFileState()
+{
+    m_mtimeSecs.reset();
+    m_fileMissing = false;
+    m_missingCheckExpiry = {};
+}
+
+qint64 ImageItem::GetFileMtimeUtcSecs() const
+{
+    if (!m_mtimeSecs)
+        m_mtimeSecs = ModificationTimeSecs(QFileInfo(m_filePath));
+    return *m_mtimeSecs;
+}
+
+bool ImageItem::IsFileMissing() const
+{
+    if (m_missingCheckExpiry.hasExpired()) {
+        m_fileMissing = !QFileInfo::exists(m_filePath);
+        m_missingCheckExpiry.setRemainingTime(kMissingCheckLifetimeMs);
+    }
+    return m_fileMissing;
+}
+
+bool ImageItem::IsFileModified() const
+{
+    const QFileInfo file(m_filePath);
+    return file.exists() && ModificationTimeSecs(file) != GetFileMtimeUtcSecs();
+}
+
+void ImageItem::RelinkFile(const QString& path)
+{
+    SetFilePath(path);
+    ReloadFile();
+}
+
+void ImageItem::ReloadFile()
+{
+    hx::ImageDiskLodCache::Get().ClearMemoryCache();
+    ForgetFileState();
+    InvalidateSourceSizeCache();
+    SetFrameDirty();
+    StartAsyncLoad();
+    // The loads that other items were waiting for are forgotten too; they ask again when they paint.
+    if (scene())
+        scene()->update();
+}
+
+QStringList ImageItem::SupportedExtensions() const
+{
+    static const QStringList kOfOtherItemTypes = {QStringLiteral("gif"), QStringLiteral("pdf"), QStringLiteral("svg"),
+                                                  QStringLiteral("svgz")};
+    QStringList extensions = GetSupportedImageExtensions();
+    extensions.removeIf([](const QString& suffix) { return kOfOtherItemTypes.contains(suffix, Qt::CaseInsensitive); });
+    return extensions;
+}
+
+void ImageItem::CopyFilePathToClipboard() const
+{
+    QGuiApplication::clipboard()->setText(GetFilePath(), QClipboard::Clipboard);
+}
+
+void ImageItem::OpenSourceFileWithExternalApp()
+{
+    hx::fileutils::OpenFileWithAssociatedExternalApp(m_filePath);
+}
+
+void ImageItem::OpenContainingFolder()
+{
+    const QFileInfo file(m_filePath);
+    hx::fileutils::OpenDirectoryInFileExplorer(file.dir(), file.fileName());
+}

@@ -1,0 +1,89 @@
+#include "app/items/link/ImageUrl.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "app/shell/services/FastHash.h"
+#include "app/shell/services/FileDownloader.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QUrl>
+
+QString ImageItem::GetDownloadTargetPath() const
+{
+    QString name = FastHash(GetDownloadUrl());
+    if (const QString suffix = imageurl::FileSuffixForUrl(QUrl(GetDownloadUrl())); !suffix.isEmpty())
+        name += u'.' + suffix;
+    return GetWritableCacheFolder().absoluteFilePath(name);
+}
+
+void ImageItem::Download(bool force)
+{
+    if (IsDownloading())
+        return;
+    const QString targetPath = GetDownloadTargetPath();
+    if (!force && QFileInfo::exists(targetPath)) {
+        AdoptDownloadedFile(targetPath);
+        return;
+    }
+
+    const auto stillExists = [item = QPointer(this)] {
+        if (!item)
+            qDebug() << "ImageItem::Download: this_ptr is null";
+        return !item.isNull();
+    };
+    const auto onSuccess = [this, stillExists, targetPath](const FileDownloadResult& result) {
+        if (stillExists())
+            OnFileDownloadReady(result, targetPath);
+    };
+    const auto onError = [this, stillExists](const ErrorResult& error) {
+        if (stillExists())
+            OnFileDownloadError(error);
+    };
+    auto* downloader =
+        new FileDownloader(QUrl(GetDownloadUrl()), QFileInfo(targetPath).dir(), onSuccess, onError, {}, {}, this);
+    connect(this, &QObject::destroyed, downloader, &FileDownloader::Abort);
+    downloader->SetOutFileNameOverride(targetPath);
+    SetDownloading(true);
+    downloader->Start(QIODeviceBase::WriteOnly);
+}
+
+void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath)
+{
+    if (!QFileInfo::exists(result.filePath)) {
+        FailDownload(tr("The downloaded file could not be saved"));
+        return;
+    }
+    const QString path = contentfileutils::ReplaceFileWithCopy(result.filePath, targetPath);
+    if (path.isEmpty()) {
+        qDebug().noquote().nospace() << "Failed to rename file: " << result.filePath;
+        FailDownload(tr("Failed to rename file"));
+        return;
+    }
+    AdoptDownloadedFile(path);
+    SetDownloading(false);
+    emit downloaded();
+}
+
+void ImageItem::OnFileDownloadError(const ErrorResult& error)
+{
+    qDebug().noquote().nospace() << "Failed to download file: " << error.message;
+    FailDownload(error.message);
+}
+
+void ImageItem::FailDownload(const QString& message)
+{
+    SetDownloading(false);
+    emit downloadFailed(message);
+}
+
+void ImageItem::AdoptDownloadedFile(const QString& path)
+{
+    SetFilePath(path);
+    // The path may be the old one, and what is known of its size that of a missing file.
+    InvalidateSourceSizeCache();
+    if (!IsCropped())
+        RestoreUncroppedSize();
+    NotifyCanvasOfNewBounds();
+    Redraw();
+}

@@ -1,0 +1,206 @@
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/LevelOfDetail.h"
+#include "framework/async/Background.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace {
+
+constexpr int kProbeThreads = 2;
+/// Up to this width and height a picture is always kept at full size.
+constexpr int kSmallSourceSidePx = 256;
+
+std::atomic<int> g_sourceSizeProbeCount{0};
+
+/// Apart from the cache's loaders, so that no probe queues behind a decode.
+QThreadPool* SourceSizeProbePool()
+{
+    // The application waits for it: image plug-ins must not be in use when they are unloaded.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(kProbeThreads);
+    }
+    return pool;
+}
+
+QSize ReadSourceSize(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+bool IsSmallSource(const QSize& size)
+{
+    return !size.isEmpty() && size.width() <= kSmallSourceSidePx && size.height() <= kSmallSourceSidePx;
+}
+
+} // namespace
+
+QSize ImageItem::GetSourceSize() const
+{
+    if (!m_sourceSize)
+        m_sourceSize = ReadSourceSize(m_filePath);
+    return *m_sourceSize;
+}
+
+QSize ImageItem::GetSourceSizeForLod() const
+{
+    ProbeSourceSizeAsync();
+    return m_sourceSize.value_or(QSize());
+}
+
+void ImageItem::ProbeSourceSizeAsync() const
+{
+    if (m_filePath.isEmpty() || m_sourceSize || m_probeInFlight)
+        return;
+    m_probeInFlight = true;
+    ++g_sourceSizeProbeCount;
+
+    auto* item = const_cast<ImageItem*>(this);
+    const auto store = [item, generation = m_probeGeneration](const QSize& size) {
+        // Every change of the path starts a new generation.
+        if (generation != item->m_probeGeneration)
+            return;
+        item->m_probeInFlight = false;
+        item->m_sourceSize = size;
+        item->SetFrameDirty();
+        item->update();
+    };
+    hx::RunInBackground(item, [path = m_filePath] { return ReadSourceSize(path); }, store, SourceSizeProbePool());
+}
+
+void ImageItem::InvalidateSourceSizeCache()
+{
+    m_sourceSize.reset();
+    m_probeInFlight = false;
+    ++m_probeGeneration;
+}
+
+int ImageItem::GetSourceSizeProbeCount()
+{
+    return g_sourceSizeProbeCount;
+}
+
+void ImageItem::ResetSourceSizeProbeCount()
+{
+    g_sourceSizeProbeCount = 0;
+}
+
+int ImageItem::GetCurrentLOD() const
+{
+    if (!GetOwningCanvas())
+        return 0;
+    const double scale = double(GetScale()) * GetViewScale();
+    const QSize size = GetSourceSizeForLod();
+    if (size.isEmpty())
+        return levelofdetail::ForScale(scale);
+    return IsSmallSource(size) ? 0 : levelofdetail::ForAreaShare(scale * scale);
+}
+
+const hx::ImageDiskLodCache::LevelKeys& ImageItem::GetLodCacheKeys()
+{
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = m_filePath;
+    request.sourceMtimeSecs = GetFileMtimeUtcSecs();
+    request.grayscale = GetDrawGrayscale();
+    if (!m_lodKeys.keys[0].isEmpty() && m_lodKeys.path == request.sourcePath &&
+        m_lodKeys.mtimeSecs == request.sourceMtimeSecs && m_lodKeys.grayscale == request.grayscale)
+        return m_lodKeys.keys;
+
+    m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
+    for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level)
+        m_lodKeys.keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    return m_lodKeys.keys;
+}
+
+hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
+{
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = m_filePath;
+    request.sourceMtimeSecs = GetFileMtimeUtcSecs();
+    request.level = lod;
+    request.grayscale = GetDrawGrayscale();
+    request.baseSize = GetSourceSizeForLod();
+    request.levelKeys = GetLodCacheKeys();
+    request.requester = quintptr(this);
+    return request;
+}
+
+QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Request& request)
+{
+    return hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this)] {
+        if (item) {
+            item->MarkPreviewDirty();
+            item->update();
+        }
+    });
+}
+
+QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
+{
+    const int lod = GetWantedLOD();
+    if (lod > 0)
+        m_heldFullResolution.reset();
+
+    hx::ImageDiskLodCache::Request request = MakeLodRequest(lod);
+    request.stillWanted = [item = QPointer(this), lod, mtimeSecs = request.sourceMtimeSecs,
+                           grayscale = request.grayscale] {
+        return item && item->scene() && item->GetFileMtimeUtcSecs() == mtimeSecs &&
+               item->GetDrawGrayscale() == grayscale && (item->GetWantedLOD() == lod || item->GetCurrentLOD() == lod);
+    };
+    const QSharedPointer<QPixmap> pixmap = AcquireLevel(request);
+    if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
+        ReleaseHigherResCacheEntries(lod, true);
+    return pixmap;
+}
+
+void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
+{
+    // At level 0 there is nothing finer, and the pause before the next release is not spent on that.
+    lod = hx::ImageDiskLodCache::ClampLod(lod);
+    if (m_filePath.isEmpty() || lod == 0 || !m_nextCacheRelease.hasExpired() || IsSmallSource(GetSourceSizeForLod()))
+        return;
+
+    auto& cache = hx::ImageDiskLodCache::Get();
+    if (!skipAvailabilityCheck) {
+        const hx::ImageDiskLodCache::Request request = MakeLodRequest(lod);
+        const QSharedPointer<QPixmap> pixmap = cache.AcquireOrRequest(request, {});
+        if (!pixmap || !levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
+            return;
+    }
+    m_nextCacheRelease.setRemainingTime(levelofdetail::kReleaseIntervalMs);
+    cache.ReleaseHigherResThan(GetLodCacheKeys(), lod);
+    m_heldFullResolution.reset();
+}
+
+const QPixmap& ImageItem::GetFrame()
+{
+    const QSharedPointer<QPixmap> pixmap = AcquireLevel(MakeLodRequest(0));
+    if (!pixmap || pixmap->isNull())
+        return NullPixmap();
+    m_heldFullResolution = pixmap;
+    return *pixmap;
+}
+
+const QPixmap& ImageItem::NullPixmap()
+{
+    static const QPixmap null;
+    return null;
+}
+
+void ImageItem::StartAsyncLoad()
+{
+    if (!m_filePath.isEmpty())
+        emit imageLoaded();
+}
+
+void ImageItem::OnImageLoaded()
+{
+    SetFrameDirty();
+    update();
+}

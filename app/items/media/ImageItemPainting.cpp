@@ -1,0 +1,151 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QColor kPendingFillColor(40, 40, 40);
+
+/// The size of the placeholder's text, for an item of that size on screen.
+int PlaceholderFontSizePx(const QSizeF& screenSize)
+{
+    constexpr qreal kShareOfHeight = 0.12;
+    constexpr qreal kComfortableMinPx = 10;
+    constexpr qreal kMaxPx = 34;
+    constexpr qreal kMinPx = 4;
+    const qreal wanted = qBound(kComfortableMinPx, kShareOfHeight * screenSize.height(), kMaxPx);
+    return qRound(std::max(kMinPx, std::min({wanted, screenSize.height() / 2, screenSize.width() / 2})));
+}
+
+} // namespace
+
+void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    BaseRectItem::paint(painter, option, widget);
+    const QSharedPointer<QPixmap> pixmap = AcquireLevelForPainting();
+    if (pixmap && !pixmap->isNull())
+        DrawPicture(painter, *pixmap);
+    else if (IsFileMissing())
+        DrawMissingFilePlaceholder(painter);
+    else
+        DrawPendingFill(painter);
+    ClearFrameDirty();
+    DrawDecorations(painter);
+}
+
+void ImageItem::Redraw()
+{
+    SetFrameDirty();
+    update();
+}
+
+void ImageItem::DrawPicture(QPainter* painter, const QPixmap& picture) const
+{
+    const QTransform panZoom = GetLocalZoomPanTr();
+    const QRectF source = CalculateCropSourceRect(picture.width(), picture.height());
+    if (IsCropped() || panZoom.isIdentity()) {
+        painter->drawPixmap(rect(), picture, source);
+        return;
+    }
+    painter->save();
+    painter->setTransform(panZoom, true);
+    painter->drawPixmap(rect(), picture, source);
+    painter->restore();
+}
+
+void ImageItem::DrawPendingFill(QPainter* painter) const
+{
+    painter->fillRect(0, 0, int(GetWidth()), int(GetHeight()), kPendingFillColor);
+}
+
+void ImageItem::DrawMissingFilePlaceholder(QPainter* painter) const
+{
+    if (rect().isEmpty())
+        return;
+    painter->fillRect(rect(), Qt::black);
+
+    const auto pixelsPerUnit = [](qreal dx, qreal dy) {
+        const qreal length = std::hypot(dx, dy);
+        return length < kMinViewScale ? 1 : length;
+    };
+    const QTransform world = painter->worldTransform();
+    const qreal scaleX = pixelsPerUnit(world.m11(), world.m12());
+    const qreal scaleY = pixelsPerUnit(world.m21(), world.m22());
+    QRectF screenRect(0, 0, rect().width() * scaleX, rect().height() * scaleY);
+    screenRect.moveCenter({});
+
+    QFont font = hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_BODY);
+    font.setPixelSize(PlaceholderFontSizePx(screenRect.size()));
+    const QString text = IsFileMissing() ? tr("missed file: %1") : tr("unable to load file: %1");
+
+    painter->save();
+    painter->translate(rect().center());
+    painter->scale(1 / scaleX, 1 / scaleY);
+    painter->setFont(font);
+    painter->setPen(Qt::red);
+    painter->drawText(screenRect, Qt::AlignCenter | Qt::TextWordWrap, text.arg(m_filePath));
+    painter->restore();
+}
+
+void ImageItem::DrawOptionalImageBorder(QPainter* painter) const
+{
+    if (!m_drawMediaBorder || IsMediaBorderRenderSuppressed())
+        return;
+    QPen pen(m_mediaBorderColor, m_mediaBorderWidthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(pen);
+    painter->drawRect(rect());
+    painter->restore();
+}
+
+void ImageItem::DrawDecorations(QPainter* painter) const
+{
+    DrawAnnotationOverlay(painter);
+    DrawOptionalImageBorder(painter);
+    DrawLabel(painter);
+    DrawCompositionOverlays(painter);
+}
+
+QString ImageItem::GetMediaBorderColorSettingKey() const
+{
+    switch (type()) {
+    case itemtype::kGif:
+        return Settings::Appearance::GIF_BORDER_COLOR;
+    case itemtype::kVideo:
+        return Settings::Appearance::VIDEO_BORDER_COLOR;
+    case itemtype::kPdf:
+        return Settings::Appearance::PDF_BORDER_COLOR;
+    default:
+        return Settings::Appearance::IMAGE_BORDER_COLOR;
+    }
+}
+
+void ImageItem::RefreshMediaBorderSettings()
+{
+    if (!hx::ui::UserPreferences::Get())
+        return;
+    const QString& category = Settings::Categories::APPEARANCE;
+    const QColor color = hx::ui::PreferenceOr(category, GetMediaBorderColorSettingKey(), QColor());
+    m_drawMediaBorder = hx::ui::PreferenceOr(category, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
+    m_mediaBorderColor = color.isValid() ? color : QColor(Qt::black);
+    m_mediaBorderWidthPx = std::max(1, hx::ui::PreferenceOr(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 1));
+    update();
+}
+
+void ImageItem::OnSettingChanged(const QString& category, const QString& key, const QVariant& value)
+{
+    BaseRectItem::OnSettingChanged(category, key, value);
+    if (category == Settings::Categories::APPEARANCE &&
+        (key == Settings::Appearance::DRAW_IMAGE_BORDERS || key == Settings::Appearance::MEDIA_BORDER_WIDTH ||
+         key == GetMediaBorderColorSettingKey()))
+        RefreshMediaBorderSettings();
+}

@@ -1,0 +1,212 @@
+#include "app/items/media/PdfItem.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/identifiers/Settings.h"
+#include "framework/math/Math.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/media/MediaWheelJump.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultPdfLongJumpPages = 3;
+/// A stored position is a float, and may fall just short of the page it was taken on.
+constexpr double kPdfPageTolerance = 0.01;
+
+/// The last reference may be a render's, on a worker thread.
+void DeletePdfDocumentOnGuiThread(QPdfDocument* document)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [document] { delete document; }, Qt::QueuedConnection);
+    else
+        delete document;
+}
+
+} // namespace
+
+PdfItem::~PdfItem()
+{
+    delete m_lodSwitchTimer;
+    CloseDocument();
+}
+
+QJsonObject PdfItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos)
+{
+    PdfItem item(uid);
+    item.PlaceNewItem(path, scenePos);
+    item.SetFilePath(path);
+    return item.Serialize(false);
+}
+
+void PdfItem::OnAddedToScene()
+{
+    ImageItem::OnAddedToScene();
+    SetUpLodSwitching();
+    CreatePdfItem();
+}
+
+// Another file, or another version of it, gets a document of its own: a render that is still queued would otherwise put
+// the new page into the cache under the old one's key.
+void PdfItem::SetFilePath(const QString& path)
+{
+    CloseDocument();
+    ImageItem::SetFilePath(path);
+    CreatePdfItem();
+    update();
+}
+
+void PdfItem::ReloadFile()
+{
+    CloseDocument();
+    ImageItem::ReloadFile();
+    CreatePdfItem();
+}
+
+QStringList PdfItem::SupportedExtensions() const
+{
+    return {QStringLiteral("pdf")};
+}
+
+void PdfItem::CreatePdfItem()
+{
+    if (m_document || !scene() || !QFileInfo::exists(GetFilePath()))
+        return;
+    m_documentMutex = QSharedPointer<QMutex>::create();
+    m_document.reset(new QPdfDocument(nullptr), DeletePdfDocumentOnGuiThread);
+    connect(m_document.data(), &QPdfDocument::statusChanged, this, &PdfItem::OnPdfStatusChanged);
+    m_document->load(GetFilePath());
+}
+
+void PdfItem::CloseDocument()
+{
+    if (!m_document)
+        return;
+    m_pendingSeek = GetNormalizedSeekPosition();
+    for (const int page : std::as_const(m_residentPages))
+        ReleasePage(page);
+    m_residentPages.clear();
+    m_pageSizes.clear();
+    m_heldPageImage.reset();
+    m_document->disconnect(this);
+    m_document.reset();
+    m_documentMutex.reset();
+}
+
+bool PdfItem::IsDocumentReady() const
+{
+    return m_document && m_document->status() == QPdfDocument::Status::Ready;
+}
+
+void PdfItem::OnPdfStatusChanged(QPdfDocument::Status status)
+{
+    if (status == QPdfDocument::Status::Ready)
+        RestoreStoredPage(m_pendingSeek);
+}
+
+void PdfItem::RestoreStoredPage(double position)
+{
+    m_currentPage = std::max(0, std::min(int(position * GetNumFrames() + kPdfPageTolerance), GetNumFrames() - 1));
+    if (!IsCropped())
+        FitItemSizeToPdfSize();
+    ShowCurrentPage();
+}
+
+QSizeF PdfItem::GetPagePointSize(int page) const
+{
+    if (!IsDocumentReady() || page < 0 || page >= GetNumFrames())
+        return {};
+    if (!m_pageSizes.contains(page))
+        m_pageSizes.insert(page, m_document->pagePointSize(page));
+    return m_pageSizes.value(page);
+}
+
+void PdfItem::FitItemSizeToPdfSize()
+{
+    const QSize size = GetPagePointSize(m_currentPage).toSize();
+    if (size.isEmpty())
+        return;
+    const QSize previousSize = rect().size().toSize();
+    SetWidth(float(size.width()));
+    SetHeight(float(size.height()));
+    if (Canvas* canvas = GetOwningCanvas(); canvas && size != previousSize)
+        canvas->UpdateGizmoRect();
+}
+
+void PdfItem::RequestFrame(int page)
+{
+    if (!m_document)
+        return;
+    if (!IsDocumentReady()) {
+        m_currentPage = std::max(0, page);
+        return;
+    }
+    page = std::clamp(page, 0, std::max(0, GetNumFrames() - 1));
+    if (page == m_currentPage && !GetFrame().isNull())
+        return;
+    if (std::exchange(m_currentPage, page) != page)
+        ResetCrop();
+    ShowCurrentPage();
+}
+
+void PdfItem::ShowCurrentPage()
+{
+    m_heldPageImage.reset();
+    RememberResidentPage(m_currentPage);
+    MarkPreviewDirty();
+    Redraw();
+    emit NormalizedPositionChanged(GetNormalizedSeekPosition());
+}
+
+int PdfItem::GetNumFrames() const
+{
+    return m_document ? std::max(0, m_document->pageCount()) : 0;
+}
+
+float PdfItem::GetNormalizedSeekPosition() const
+{
+    // A board that is saved while the file is away must not lose the page.
+    if (!IsDocumentReady() || GetNumFrames() == 0)
+        return float(m_pendingSeek);
+    return hx::math::MapRangeClamped(float(m_currentPage), 0, float(GetNumFrames()), 0, 1);
+}
+
+void PdfItem::Seek(double position)
+{
+    position = std::isnan(position) ? 0 : std::clamp(position, 0.0, 1.0);
+    if (!IsDocumentReady())
+        m_pendingSeek = position;
+    else if (IsDeserializing())
+        RestoreStoredPage(position);
+    else
+        JumpToFrame(int(hx::math::MapRangeClamped(float(position), 0, 1, 0, float(GetNumFrames() - 1))));
+}
+
+void PdfItem::JumpToFrame(int page)
+{
+    SetFrameDirty();
+    RequestFrame(page);
+}
+
+int PdfItem::LongJumpNumFrames() const
+{
+    const int pages = hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::PDF_LONG_JUMP_PAGES, 0);
+    return pages >= 1 ? pages : kDefaultPdfLongJumpPages;
+}
+
+int PdfItem::WheelJumpNumFrames() const
+{
+    return hx::ui::MediaWheelJump::PdfPages();
+}
+
+void PdfItem::SpawnPageSelector(const std::function<void(int)>& /*onPageChosen*/)
+{
+    // TODO(widgets): with a document, show() a PdfPageSelectorDialog under the canvas's parent widget; its pageChanged
+    // calls RequestFrame() and then the callback. Keep m_document alive until the dialog is destroyed.
+}

@@ -1,0 +1,99 @@
+#include "app/items/media/GifItem.h"
+
+#include "tests/app/items/media/PictureFixture.h"
+
+namespace {
+
+using GifItemTest = test::PictureFixture;
+using hx::paint::AnimationDirection;
+
+int ShownGifFrame(GifItem* item)
+{
+    return test::FrameNumberOf(item->RenderToImage());
+}
+
+TEST_F(GifItemTest, StepsWrapAndEveryFrameIsRestored)
+{
+    constexpr int kFrames = 23;
+    auto* item = AddFile<GifItem>(test::MakeGif("clip.gif", kFrames));
+    EXPECT_TRUE(item->IsPlaying());
+    item->Pause();
+    item->JumpToPreviousFrame();
+    EXPECT_EQ(ShownGifFrame(item), kFrames - 1);
+    item->JumpToNextFrame();
+    EXPECT_EQ(ShownGifFrame(item), 0);
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+        item->JumpToFrame(frame);
+        item = Reopen(item);
+        EXPECT_EQ(ShownGifFrame(item), frame);
+        EXPECT_FALSE(item->IsPlaying());
+    }
+}
+
+TEST_F(GifItemTest, PlaysATagInItsDirection)
+{
+    const struct {
+        AnimationDirection direction;
+        int start, end;
+        QList<int> frames;
+    } cases[] = {
+        {AnimationDirection::Forward, 3, 5, {3, 4, 5, 3, 4}},
+        {AnimationDirection::Reverse, 3, 5, {5, 4, 3, 5, 4}},
+        {AnimationDirection::PingPong, 3, 5, {3, 4, 5, 4, 3, 4}},
+        {AnimationDirection::Forward, 8, 99, {8, 9, 8, 9}},
+    };
+    const QString path = test::MakeGif("clip.gif", 10, 50);
+    for (const auto& [direction, start, end, frames] : cases) {
+        AnnotationFileData data;
+        data.canvasSize = {160, 120};
+        data.tags = {{.id = QUuid::createUuid(), .name = "Step", .start = start, .end = end, .direction = direction}};
+        auto* item = AddFile<GifItem>(path);
+        item->Pause();
+        item->SetAnnotationPath(SaveAnnotation(data));
+        item->SetTagPlaybackTagId(data.tags[0].id);
+
+        QList<int> shown;
+        QObject::connect(item, &GifItem::NormalizedPositionChanged, [&] {
+            if (const int frame = ShownGifFrame(item); !shown.endsWith(frame))
+                shown.append(frame);
+        });
+        item->Play();
+        ASSERT_TRUE(test::WaitUntil([&, count = frames.size()] { return shown.size() >= count; }));
+        EXPECT_EQ(shown.first(frames.size()), frames);
+        Load({});
+    }
+}
+
+TEST_F(GifItemTest, MissingFileKeepsPositionAndRate)
+{
+    const QString path = test::MakeGif("clip.gif", 11);
+    const QString moved = test::ScratchPath("moved.gif");
+    auto* item = AddFile<GifItem>(path);
+    item->Pause();
+    item->JumpToFrame(5);
+    item->SetPlaybackRate(2.5);
+
+    item = Reopen(Reopen(item, [&] { QFile::rename(path, moved); }));
+    EXPECT_TRUE(item->NeedsRelink());
+    EXPECT_EQ(item->GetNormalizedSeekPosition(), 0.5);
+    EXPECT_EQ(item->GetPlaybackRate(), 2.5);
+
+    item->RelinkFile(moved);
+    EXPECT_TRUE(item->IsPlaying());
+    EXPECT_EQ(item->GetPlaybackRate(), 2.5);
+    item->Pause();
+    item->Play();
+    EXPECT_EQ(ShownGifFrame(item), 5);
+}
+
+TEST_F(GifItemTest, UnreadableFileShowsThePlaceholder)
+{
+    auto* item = AddFile<GifItem>(test::WriteFile("text.gif", "not a picture"));
+    EXPECT_TRUE(item->NeedsRelink());
+    item->Play();
+    item->JumpToNextFrame();
+    EXPECT_EQ(ColorAt({2, 2}), QColor(Qt::black));
+}
+
+} // namespace

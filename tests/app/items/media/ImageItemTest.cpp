@@ -1,0 +1,227 @@
+#include "app/items/media/ImageItem.h"
+
+#include "app/canvas/undo/CropItemCommand.h"
+#include "app/identifiers/Settings.h"
+#include "framework/settings/SettingsKeys.h"
+#include "tests/app/items/media/PictureFixture.h"
+#include "tests/support/HttpServer.h"
+
+#include <QPainter>
+
+namespace {
+
+class ImageItemTest : public test::PictureFixture
+{
+protected:
+    /// 400 x 200: red on the left, blue on the right.
+    static QString MakeTwoColorImage()
+    {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter(&image).fillRect(200, 0, 200, 200, Qt::blue);
+        const QString path = test::ScratchPath("halves.png");
+        image.save(path);
+        return path;
+    }
+};
+
+class PaintCountingImage : public ImageItem
+{
+public:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        ImageItem::paint(painter, option, widget);
+    }
+
+    int paints = 0;
+};
+
+TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
+{
+    auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
+    const struct {
+        float zoom;
+        int lod;
+        QSize pixels;
+    } steps[] = {{0.5f, 0, {4000, 3000}}, {0.4f, 1, {2000, 1500}}, {0.2f, 2, {1000, 750}}};
+    for (const auto& [zoom, lod, pixels] : steps) {
+        ZoomTo(zoom);
+        ASSERT_EQ(item->GetSourceSize(), QSize(4000, 3000));
+        EXPECT_EQ(item->GetCurrentLOD(), lod);
+        EXPECT_TRUE(KeepsOnly(pixels)) << zoom;
+    }
+
+    item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
+    EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
+    EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+TEST_F(ImageItemTest, ProbeOfAnEarlierFileIsDropped)
+{
+    auto* item = Add<ImageItem>();
+    item->SetFilePath(test::MakeImage("first.png", {10, 10}));
+    item->SetFilePath(test::MakeImage("second.png", {20, 30}));
+    ASSERT_TRUE(test::WaitUntil([&] { return item->GetSourceSizeForLod().isValid(); }));
+    EXPECT_EQ(item->GetSourceSizeForLod(), QSize(20, 30));
+}
+
+TEST_F(ImageItemTest, CropSurvivesReopeningAndIsRemovedInPlace)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage());
+    item->SetItemTransform(QTransform::fromScale(2, 2));
+    item->Crop({2000, 2000, 10, 10});
+    EXPECT_FALSE(item->IsCropped());
+
+    item->Crop({200, 100, 600, 300});
+    item->Crop({500, 200, 100, 100});
+    EXPECT_EQ(item->CalculateCropSourceRect(400, 200).toRect(), QRect(250, 100, 50, 50));
+
+    item = Reopen(item);
+    EXPECT_EQ(item->sceneBoundingRect(), QRectF(500, 200, 100, 100));
+    ZoomTo(1, {550, 250});
+    EXPECT_TRUE(Shows({505, 250}, Qt::blue));
+
+    item->ResetCrop();
+    EXPECT_FALSE(item->IsCropped());
+    EXPECT_EQ(item->sceneBoundingRect(), QRectF(0, 0, 800, 400));
+}
+
+TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
+{
+    const struct {
+        const char* name;
+        QTransform placement;
+        QTransform panZoom;
+        QPointF redAt, blueAt;
+    } cases[] = {
+        {"flipped", {-1, 0, 0, 1, 400, 0}, {}, {210, 150}, {190, 150}},
+        {"turned", {0, 1, -1, 0, 300, 0}, {}, {200, 190}, {200, 210}},
+        {"zoomed inside", {}, {2, 0, 0, 2, -200, 0}, {190, 150}, {210, 150}},
+    };
+    for (const auto& [name, placement, panZoom, redAt, blueAt] : cases) {
+        SCOPED_TRACE(name);
+        auto* item = AddFile<ImageItem>(MakeTwoColorImage());
+        item->SetItemTransform(placement);
+        item->SetLocalZoomPanTr(panZoom);
+        const QRectF whole = item->sceneBoundingRect();
+        const QRectF kept(150, 120, 120, 120);
+
+        undoStack.push(new CropItemCommand(&canvas, item->GetUID(), item->GetLastCropInfo(), item->GetCropInfo(kept)));
+        EXPECT_EQ(item->sceneBoundingRect(), kept & whole);
+        ASSERT_TRUE(Shows(redAt, Qt::red));
+        EXPECT_EQ(ColorAt(blueAt), QColor(Qt::blue));
+        undoStack.undo();
+        EXPECT_EQ(item->sceneBoundingRect(), whole);
+        Load({});
+    }
+}
+
+TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
+{
+    const struct {
+        QString path;
+        QColor color;
+    } cases[] = {{test::ScratchPath("gone.png"), Qt::black}, {test::WriteFile("empty.png", {}), {40, 40, 40}}};
+    for (const auto& [path, color] : cases) {
+        auto* item = Add<PaintCountingImage>({0, 0, 400, 300});
+        item->SetFilePath(path);
+        ASSERT_TRUE(Shows({10, 10}, color));
+        EXPECT_TRUE(test::WaitUntil([&] {
+            const int paints = item->paints;
+            test::FlushEvents();
+            return item->paints == paints && CacheStats().inFlight == 0;
+        }));
+        test::SaveScreenshot(&canvas, "image-" + QFileInfo(path).baseName());
+        Load({});
+    }
+}
+
+TEST_F(ImageItemTest, ReloadShowsTheChangedFile)
+{
+    const QString path = test::MakeImage("changing.png");
+    auto* item = AddFile<ImageItem>(path);
+    ASSERT_TRUE(Shows({20, 20}, Qt::red));
+    EXPECT_FALSE(item->IsFileModified());
+
+    QFile file(test::MakeImage("changing.png", {64, 48}, Qt::green));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime);
+    EXPECT_TRUE(item->IsFileModified());
+    item->ReloadFile();
+    EXPECT_FALSE(item->IsFileModified());
+    EXPECT_TRUE(Shows({20, 20}, Qt::green));
+}
+
+TEST_F(ImageItemTest, DownloadingAgainToTheSamePathKeepsSizeAndCrop)
+{
+    test::HttpServer server;
+    server.Serve("/halves.png", test::ReadFile(MakeTwoColorImage()));
+    const auto download = [](ImageItem* item) {
+        const QSignalSpy downloaded(item, &ImageItem::downloaded);
+        item->Download(true);
+        return test::WaitUntil([&] { return downloaded.size() == 1; }) && !item->IsDownloading();
+    };
+    auto* item = Add<ImageItem>();
+    item->SetDownloadUrl(server.Url("/halves.png").toString());
+    ASSERT_TRUE(download(item));
+    const QString path = item->GetFilePath();
+
+    for (const QRectF& bounds : {QRectF(0, 0, 400, 200), QRectF(250, 50, 100, 100)}) {
+        if (bounds != item->sceneBoundingRect())
+            item->Crop(bounds);
+        item = Reopen(item, [&] { QFile::remove(path); });
+        EXPECT_FALSE(item->GetSourceSize().isValid());
+        ASSERT_TRUE(download(item));
+        EXPECT_EQ(item->GetFilePath(), path);
+        EXPECT_EQ(item->sceneBoundingRect(), bounds);
+        EXPECT_FALSE(item->IsFileMissing());
+    }
+
+    auto* second = Add<ImageItem>();
+    second->SetDownloadUrl(item->GetDownloadUrl());
+    second->Download(false);
+    EXPECT_EQ(second->GetFilePath(), path);
+    EXPECT_FALSE(second->IsDownloading());
+}
+
+TEST_F(ImageItemTest, FailedDownloadIsReportedAndRemovalAbortsOne)
+{
+    test::HttpServer server;
+    server.Route("/slow.png", {.body = "0123456789", .delivery = test::HttpResponse::EDelivery::Stalled});
+    auto* item = Add<ImageItem>();
+    const QSignalSpy failed(item, &ImageItem::downloadFailed);
+    item->SetDownloadUrl(server.Url("/none.png").toString());
+    item->Download(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return failed.size() == 1; }));
+    EXPECT_FALSE(item->IsDownloading());
+
+    item->SetDownloadUrl(server.Url("/slow.png").toString());
+    item->Download(false);
+    ASSERT_TRUE(test::WaitUntil([&] { return server.RequestCount("/slow.png") == 1; }));
+    Load({});
+    test::FlushEvents();
+    EXPECT_EQ(failed.size(), 1);
+}
+
+TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
+    AnnotationFileData data;
+    data.canvasSize = {40, 20};
+    data.frames = {{0, QImage(data.canvasSize, QImage::Format_ARGB32)}};
+    data.frames[0].image.fill(Qt::transparent);
+    QPainter(&data.frames[0].image).fillRect(0, 0, 10, 20, Qt::green);
+    item->SetAnnotationPath(SaveAnnotation(data));
+    ASSERT_TRUE(Shows({200, 150}, Qt::red));
+    EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::green));
+
+    const QString& category = Settings::Categories::APPEARANCE;
+    SetPreference(category, Settings::Appearance::DRAW_IMAGE_BORDERS, true);
+    SetPreference(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 6);
+    SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
+    EXPECT_EQ(ColorAt({200, 51}), QColor(Qt::yellow));
+    EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
+}
+
+} // namespace

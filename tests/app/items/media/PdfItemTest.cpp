@@ -1,0 +1,117 @@
+#include "app/items/media/PdfItem.h"
+
+#include "tests/app/items/media/PictureFixture.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+class PdfItemTest : public test::PictureFixture
+{
+protected:
+    /// Nothing is drawn on the pages, whose sizes are in points.
+    static QString MakeBlankPdf(const QList<QSize>& pageSizes)
+    {
+        const QString path = test::ScratchPath("blank.pdf");
+        QPdfWriter writer(path);
+        QPainter painter;
+        for (const QSize& size : pageSizes) {
+            writer.setPageSize(QPageSize(size, {}, QPageSize::ExactMatch));
+            if (painter.isActive())
+                writer.newPage();
+            else
+                painter.begin(&writer);
+        }
+        return path;
+    }
+
+    static bool Prefetches(PdfItem* item)
+    {
+        int calls = 0;
+        item->PrefetchHighRes([&calls] { ++calls; });
+        const bool called = test::WaitUntil([&] { return calls > 0; });
+        test::FlushEvents();
+        return called && calls == 1;
+    }
+};
+
+TEST_F(PdfItemTest, TurnsPagesAndKeepsOnlyTheShownOne)
+{
+    auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 4));
+    ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(0)));
+    item->JumpToPreviousFrame();
+    EXPECT_EQ(item->GetNormalizedSeekPosition(), 0.75);
+    ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(3)));
+    EXPECT_EQ(CacheStats().memoryEntries, 1);
+    item->JumpToNextFrame();
+    EXPECT_EQ(item->GetCurrentFrame(), 0);
+    item->Seek(0.5);
+    EXPECT_EQ(item->GetCurrentFrame(), 1);
+}
+
+TEST_F(PdfItemTest, ReopensOnItsPageAtThatPagesSize)
+{
+    QList<QSize> sizes;
+    for (int page = 0; page < 47; ++page)
+        sizes.append({200 + page, 300});
+    auto* item = AddFile<PdfItem>(MakeBlankPdf(sizes));
+    for (int page = 0; page < sizes.size(); ++page) {
+        item->JumpToFrame(page);
+        item = Reopen(item);
+        EXPECT_EQ(item->GetCurrentFrame(), page);
+        EXPECT_EQ(item->rect().size(), sizes[page]);
+    }
+
+    const QRectF kept(10, 20, 50.5, 60);
+    item->Crop(kept);
+    item = Reopen(item);
+    EXPECT_EQ(item->sceneBoundingRect(), kept);
+    item->JumpToStart();
+    EXPECT_FALSE(item->IsCropped());
+    EXPECT_EQ(item->sceneBoundingRect(), QRectF(0, 0, 200, 300));
+}
+
+TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
+{
+    auto* item = AddFile<PdfItem>(MakeBlankPdf({{612, 792}}));
+    EXPECT_EQ(item->GetHighResPixelSizeForCurrentPage(), QSize(1836, 2376));
+    ASSERT_TRUE(Shows({100, 100}, Qt::white));
+    EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188));
+
+    ZoomTo(1.5);
+    EXPECT_TRUE(test::WaitUntil([&] { return item->GetFrame().size() == QSize(1836, 2376); }));
+    ZoomTo(0.5);
+    EXPECT_TRUE(KeepsOnly({459, 594}));
+}
+
+TEST_F(PdfItemTest, PrefetchAlwaysAnswersOnce)
+{
+    auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 2));
+    item->hide();
+    EXPECT_TRUE(Prefetches(item));
+    EXPECT_TRUE(KeepsOnly(item->GetHighResPixelSizeForCurrentPage()));
+    EXPECT_TRUE(Prefetches(item));
+    EXPECT_TRUE(Prefetches(AddFile<PdfItem>(test::WriteFile("broken.pdf", "%PDF-1.4"))));
+
+    bool answered = false;
+    item->JumpToEnd();
+    item->PrefetchHighRes([&answered] { answered = true; });
+    hx::ImageDiskLodCache::Get().ClearMemoryCache();
+    EXPECT_TRUE(test::WaitUntil([&] { return answered; }));
+}
+
+TEST_F(PdfItemTest, MissingFileKeepsThePageUntilItIsRelinked)
+{
+    const QString path = test::MakePdf("book.pdf", 5);
+    const QString moved = test::ScratchPath("moved.pdf");
+    auto* item = AddFile<PdfItem>(path);
+    item->JumpToFrame(2);
+    item = Reopen(Reopen(item, [&] { QFile::rename(path, moved); }));
+    EXPECT_EQ(ColorAt({20, 300}), QColor(40, 40, 40));
+
+    item->RelinkFile(moved);
+    EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+}
+
+} // namespace

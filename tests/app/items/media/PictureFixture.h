@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+namespace test {
+
+/// A canvas for items that show a file.
+class PictureFixture : public CanvasFixture
+{
+protected:
+    template <typename Item>
+    Item* AddRecord(const QJsonObject& record)
+    {
+        return dynamic_cast<Item*>(canvas.AddItem(canvas.CreateItem(record)).lock().data());
+    }
+
+    template <typename Item>
+    Item* AddFile(const QString& path, const QPointF& scenePos = {})
+    {
+        return AddRecord<Item>(Item::CreateJsonFromLocalFile({}, path, scenePos));
+    }
+
+    /// As saving and opening the board would. `meanwhile` runs while the item does not exist.
+    template <typename Item>
+    Item* Reopen(Item* item, const std::function<void()>& meanwhile = [] {})
+    {
+        const QJsonObject record = item->Serialize();
+        Load({});
+        meanwhile();
+        return AddRecord<Item>(record);
+    }
+
+    QColor ColorAt(const QPointF& scenePos)
+    {
+        return canvas.viewport()->grab().toImage().pixelColor(canvas.mapFromScene(scenePos));
+    }
+
+    [[nodiscard]] bool Shows(const QPointF& scenePos, const QColor& color)
+    {
+        return WaitUntil([&] { return ColorAt(scenePos) == color; });
+    }
+
+    void ZoomTo(float scale, const QPointF& center = {100, 100})
+    {
+        canvas.SetView(QTransform::fromScale(scale, scale), QRectF(center, QSizeF(1, 1)));
+    }
+
+    static hx::ImageDiskLodCache::Stats CacheStats() { return hx::ImageDiskLodCache::Get().GetStats(); }
+
+    /// Waits until the cache's memory holds one picture, of this size.
+    [[nodiscard]] bool KeepsOnly(const QSize& size)
+    {
+        return WaitUntil([&] {
+            canvas.viewport()->repaint();
+            return CacheStats().memoryEntries == 1 && CacheStats().memoryBytes == size.width() * size.height() * 4;
+        });
+    }
+
+    static QString SaveAnnotation(const AnnotationFileData& data)
+    {
+        const QString path = ScratchPath("annotation");
+        EXPECT_TRUE(AnnotationFileWriter::Save(path, data));
+        return path;
+    }
+};
+
+} // namespace test
