@@ -47,12 +47,6 @@ QImage ScaleFrameToWidth(const QImage& image, int width)
     return image.scaled(width, height + height % 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-/// Done on the pool, so that the GUI thread can make a pixmap without converting.
-QImage ToPixmapFormat(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 template <typename Decode>
 QImage DecodeUnlessSkipped(const QString& path, int width, Decode decode)
 {
@@ -150,7 +144,7 @@ void VideoUtilsSubsystem::ExtractFirstFrame(const QString& path, std::function<v
 {
     const auto decode = [path] {
         FrameDecoder decoder(path);
-        return decoder.Open() ? ToPixmapFormat(decoder.FrameFrom(0, 1)) : QImage();
+        return decoder.Open() ? decoder.FrameFrom(0, 1) : QImage();
     };
     hx::RunInBackground(qApp, decode, [onDone = std::move(onDone), onError = std::move(onError)](const QImage& image) {
         if (image.isNull())
@@ -174,7 +168,7 @@ void VideoUtilsSubsystem::ExtractFrame(const QString& path, int frameIndex, std:
             decoder.FrameAt(std::clamp(frameIndex, 0, info.frameCount - 1), FrameDecoder::EPastEnd::LastFrame);
         if (image.isNull())
             return {.error = tr("Failed to extract frame")};
-        return {.image = ToPixmapFormat(image)};
+        return {.image = image};
     };
     const auto report = [onDone = std::move(onDone), onError = std::move(onError)](const FrameStepper::Answer& answer) {
         if (answer.image.isNull())

@@ -5,13 +5,11 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 constexpr int kMaxFrameEdgePx = 16384;
 constexpr int kScalerAlignmentBytes = 32;
-constexpr int kRgbBytesPerPixel = 3;
 constexpr AVRational kAssumedFrameRate = {30, 1};
 
 QSize FitIntoEdge(QSize size, int maxEdge)
@@ -23,9 +21,8 @@ QSize FitIntoEdge(QSize size, int maxEdge)
     return {shrink(size.width()), shrink(size.height())};
 }
 
-} // namespace
-
-QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge)
+/// An image over a buffer of FFmpeg's, since the scaler writes past the end of a row and needs its padding.
+QImage ConvertFrame(const AVFrame& frame, int maxEdge, AVPixelFormat pixelFormat, QImage::Format imageFormat)
 {
     const auto format = AVPixelFormat(frame.format);
     if (!av_pix_fmt_desc_get(format) || !frame.data[0] || std::min(frame.width, frame.height) <= 0 ||
@@ -33,28 +30,41 @@ QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge)
         return {};
     const QSize size = FitIntoEdge({frame.width, frame.height}, maxEdge);
 
-    // The scaler writes past the end of a row, so it needs FFmpeg's padded buffer rather than the image's own.
-    const std::unique_ptr<AVFrame, AVFrameDeleter> rgb(av_frame_alloc());
+    std::unique_ptr<AVFrame, AVFrameDeleter> rgb(av_frame_alloc());
     if (!rgb)
         return {};
-    rgb->format = AV_PIX_FMT_RGB24;
+    rgb->format = pixelFormat;
     rgb->width = size.width();
     rgb->height = size.height();
     if (av_frame_get_buffer(rgb.get(), kScalerAlignmentBytes) < 0)
         return {};
 
     const std::unique_ptr<SwsContext, SwsContextDeleter> scaler(
-        sws_getContext(frame.width, frame.height, format, size.width(), size.height(), AV_PIX_FMT_RGB24,
+        sws_getContext(frame.width, frame.height, format, size.width(), size.height(), pixelFormat,
                        maxEdge > 0 ? SWS_FAST_BILINEAR : SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         return {};
     sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rgb->data, rgb->linesize);
 
-    QImage image(size, QImage::Format_RGB888);
-    for (int row = 0; row < image.height(); ++row)
-        std::memcpy(image.scanLine(row), rgb->data[0] + qsizetype(row) * rgb->linesize[0],
-                    size_t(size.width()) * kRgbBytesPerPixel);
-    return image;
+    AVFrame* owned = rgb.release();
+    const auto freeFrame = [](void* buffer) { AVFrameDeleter()(static_cast<AVFrame*>(buffer)); };
+    return QImage(owned->data[0], size.width(), size.height(), owned->linesize[0], imageFormat, freeFrame, owned);
+}
+
+} // namespace
+
+QImage AvFrameToQImageCopy(const AVFrame& frame, int maxEdge)
+{
+    return ConvertFrame(frame, maxEdge, AV_PIX_FMT_RGB24, QImage::Format_RGB888).copy();
+}
+
+QImage AvFrameToDisplayImage(const AVFrame& frame)
+{
+    // Format_RGB32 must be opaque, which the scaler's 32-bit output is only for a source without alpha.
+    const AVPixFmtDescriptor* source = av_pix_fmt_desc_get(AVPixelFormat(frame.format));
+    if (source && (source->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL)))
+        return AvFrameToQImageCopy(frame, -1).convertToFormat(QImage::Format_RGB32);
+    return ConvertFrame(frame, -1, AV_PIX_FMT_RGB32, QImage::Format_RGB32);
 }
 
 bool AvVideoReader::Open(const char* utf8Path)

@@ -85,7 +85,7 @@ QImage FrameDecoder::FrameAt(qint64 index, EPastEnd pastEnd)
     }
     if (m_currentIndex < index && pastEnd == EPastEnd::Nothing)
         return {};
-    return AvFrameToQImageCopy(*m_current, -1);
+    return AvFrameToDisplayImage(*m_current);
 }
 
 QImage FrameDecoder::FrameNearest(double seconds)
@@ -99,9 +99,9 @@ QImage FrameDecoder::FrameNearest(double seconds)
         if (!before || !Advance())
             break;
         if (CurrentSeconds() - seconds >= distanceBefore)
-            return AvFrameToQImageCopy(*before, -1);
+            return AvFrameToDisplayImage(*before);
     }
-    return AvFrameToQImageCopy(*m_current, -1);
+    return AvFrameToDisplayImage(*m_current);
 }
 
 QImage FrameDecoder::FrameFrom(double seconds, int maxDecodes)
@@ -111,7 +111,7 @@ QImage FrameDecoder::FrameFrom(double seconds, int maxDecodes)
         return {};
     for (int decodes = 1; decodes < maxDecodes && CurrentSeconds() < seconds && Advance(); ++decodes) {
     }
-    return AvFrameToQImageCopy(*m_current, -1);
+    return AvFrameToDisplayImage(*m_current);
 }
 
 bool FrameDecoder::SeekBefore(qint64 index)

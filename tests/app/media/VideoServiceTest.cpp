@@ -47,6 +47,20 @@ TEST(AvVideoReader, DecodesEveryFrameThenFitsAndSeeks)
     EXPECT_TRUE(reader.ToQImage().isNull());
 }
 
+TEST(AvVideoReader, BothConversionsGiveTheSameOpaquePicture)
+{
+    for (const char* pixelFormat : {"yuv420p", "yuva420p"}) {
+        const QString path = test::MakeWithFfmpeg(
+            QString(pixelFormat) + ".mkv",
+            {"-f", "lavfi", "-i", QString("color=red@0.5:s=50x30:d=0.1,format=") + pixelFormat, "-c:v", "ffv1"});
+        AvVideoReader reader;
+        ASSERT_TRUE(reader.Open(qUtf8Printable(path)) && reader.DecodeNextFrame());
+        EXPECT_GT(reader.ToQImage().pixelColor(40, 29).red(), 240);
+        EXPECT_EQ(*reinterpret_cast<const QRgb*>(AvFrameToDisplayImage(*reader.frame).constBits()),
+                  reader.ToQImage().pixel(0, 0));
+    }
+}
+
 TEST(AvVideoReader, NeverTakesAPathForAProtocol)
 {
     EXPECT_FALSE(AvVideoReader().Open(qUtf8Printable("concat:" + test::MakeVideo("clip.mp4"))));
