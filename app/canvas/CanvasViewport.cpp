@@ -1,10 +1,10 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
-#include "app/items/media/ImageItem.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/ViewportTransform.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
 
 #include <algorithm>
 #include <cmath>

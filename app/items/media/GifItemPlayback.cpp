@@ -82,7 +82,8 @@ float GifItem::GetNormalizedSeekPosition() const
 {
     if (!HasFrames())
         return float(m_pendingSeek);
-    return m_frameCount == 1 ? 0 : hx::math::MapRangeClamped(float(GetCurrentFrame()), 0, float(m_frameCount - 1), 0, 1);
+    return m_frameCount == 1 ? 0
+                             : hx::math::MapRangeClamped(float(GetCurrentFrame()), 0, float(m_frameCount - 1), 0, 1);
 }
 
 void GifItem::SetSpeed(double speed)

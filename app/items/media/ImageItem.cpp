@@ -42,8 +42,8 @@ QJsonObject ImageItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& 
     ImageItem item(uid);
     item.PlaceNewItem(path, scenePos);
     item.SetFilePath(path);
-    const auto sampling = hx::ui::PreferenceOr(Settings::Categories::PERFORMANCE,
-                                               Settings::Performance::IMAGE_SAMPLING_TYPE, EImageSamplingType::Billinear);
+    const auto sampling = hx::ui::PreferenceOr(
+        Settings::Categories::PERFORMANCE, Settings::Performance::IMAGE_SAMPLING_TYPE, EImageSamplingType::Billinear);
     item.SetAntialiased(sampling == EImageSamplingType::Billinear);
     if (adjust)
         adjust(item);

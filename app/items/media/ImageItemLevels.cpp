@@ -71,7 +71,8 @@ void ImageItem::ProbeSourceSizeAsync() const
         item->SetFrameDirty();
         item->update();
     };
-    hx::RunInBackground(item, [path = m_filePath] { return ReadSourceSize(path); }, store, SourceSizeProbePool());
+    hx::RunInBackground(
+        item, [path = m_filePath] { return ReadSourceSize(path); }, store, SourceSizeProbePool());
 }
 
 void ImageItem::InvalidateSourceSizeCache()

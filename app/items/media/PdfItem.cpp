@@ -24,7 +24,8 @@ constexpr double kPdfPageTolerance = 0.01;
 void DeletePdfDocumentOnGuiThread(QPdfDocument* document)
 {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [document] { delete document; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [document] { delete document; }, Qt::QueuedConnection);
     else
         delete document;
 }

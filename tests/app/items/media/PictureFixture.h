@@ -26,7 +26,8 @@ protected:
 
     /// As saving and opening the board would. `meanwhile` runs while the item does not exist.
     template <typename Item>
-    Item* Reopen(Item* item, const std::function<void()>& meanwhile = [] {})
+    Item* Reopen(
+        Item* item, const std::function<void()>& meanwhile = [] {})
     {
         const QJsonObject record = item->Serialize();
         Load({});
