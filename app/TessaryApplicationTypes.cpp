@@ -9,6 +9,7 @@
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
 #include "app/items/content/todo/TodoItem.h"
+#include "app/items/link/WebLinkItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/PdfItem.h"
@@ -73,7 +74,8 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<ShapeItem>();
     ItemFactory::Get()->RegisterItemType<ColorSwatchItem>();
     ItemFactory::Get()->RegisterItemType<TodoItem>();
-    // TODO(drawing): RegisterItemType<T>() for SvgItem and WebLinkItem
+    // TODO(drawing): RegisterItemType<T>() for SvgItem
+    ItemFactory::Get()->RegisterItemType<WebLinkItem>();
     ItemFactory::Get()->RegisterItemType<ImageItem>();
     ItemFactory::Get()->RegisterItemType<GifItem>();
     ItemFactory::Get()->RegisterItemType<PdfItem>();

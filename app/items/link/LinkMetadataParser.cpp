@@ -1,0 +1,262 @@
+#include "app/items/link/LinkMetadataParser.h"
+
+#include "framework/platform/Desktop.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace linkmeta_detail {
+namespace {
+
+/// From lower-case names to values: a tag's attributes, or the contents of a page's meta elements.
+using ValuesByName = QHash<QString, QString>;
+using Names = std::initializer_list<const char*>;
+
+constexpr int kTouchIconPriority = 30;
+constexpr int kPlainIconPriority = 10;
+
+// The patterns never give back what they have read, and match an unfinished construct instead of failing on it.
+// Otherwise a page full of unclosed tags would be scanned again from each of them.
+
+QRegularExpression TagRegex(const QString& element)
+{
+    return QRegularExpression(QStringLiteral(R"(<%1\b[^>]*+>?)").arg(element),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+ValuesByName ParseAttributes(const QString& tag)
+{
+    enum Group { Name = 1, DoubleQuoted, SingleQuoted, Unquoted };
+    static const QRegularExpression attribute(
+        QStringLiteral(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*+)(?:\s*+=\s*+(?:"([^"]*+)"|'([^']*+)'|([^\s"'>]++)))?)re"));
+
+    ValuesByName attributes;
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(tag)) {
+        const int group = match.lastCapturedIndex();
+        if (group == Name)
+            continue;
+        QString value = match.captured(group);
+        // The slash of a self-closing tag.
+        while (group == Unquoted && value.endsWith(u'/'))
+            value.chop(1);
+        attributes.insert(match.captured(Name).toLower(), value);
+    }
+    return attributes;
+}
+
+/// The attributes of each start tag of `element`, in document order.
+QList<ValuesByName> StartTags(const QString& page, const QString& element)
+{
+    QList<ValuesByName> tags;
+    for (const QRegularExpressionMatch& match : TagRegex(element).globalMatch(page)) {
+        if (match.capturedView().endsWith(u'>'))
+            tags.append(ParseAttributes(match.captured()));
+    }
+    return tags;
+}
+
+QString FirstNonBlank(const ValuesByName& values, Names names)
+{
+    for (const char* name : names) {
+        if (const QString value = values.value(QLatin1String(name)); !value.trimmed().isEmpty())
+            return value;
+    }
+    return {};
+}
+
+QString TrimmedValue(const ValuesByName& values, const char* name)
+{
+    return values.value(QLatin1String(name)).trimmed();
+}
+
+ValuesByName ReadMetaElements(const QString& page)
+{
+    ValuesByName meta;
+    for (const ValuesByName& tag : StartTags(page, QStringLiteral("meta"))) {
+        const QString key = FirstNonBlank(tag, {"property", "name", "itemprop"}).trimmed().toLower();
+        const QString content = tag.value(QStringLiteral("content"));
+        if (!key.isEmpty() && !content.isEmpty() && !meta.contains(key))
+            meta.insert(key, content);
+    }
+    return meta;
+}
+
+QString ReadTitleElement(const QString& page)
+{
+    const qsizetype tag = page.indexOf(u"<title", 0, Qt::CaseInsensitive);
+    const qsizetype start = tag < 0 ? 0 : page.indexOf(u'>', tag) + 1;
+    const qsizetype end = start == 0 ? -1 : page.indexOf(u"</title>", start, Qt::CaseInsensitive);
+    return end < 0 ? QString() : page.mid(start, end - start);
+}
+
+QString CleanText(const QString& html)
+{
+    return LinkMetadataParser::DecodeHtmlEntities(LinkMetadataParser::StripTagsAndCollapse(html)).simplified();
+}
+
+bool IsFetchable(const QString& link)
+{
+    return !link.isEmpty() && !link.startsWith(u"data:", Qt::CaseInsensitive);
+}
+
+/// Addresses as the page writes them.
+struct AddressCandidates {
+    QString image;
+    QString canonical;
+    QString icon;
+};
+
+void ReadLinkElements(const QString& page, AddressCandidates& candidates)
+{
+    int iconPriority = -1;
+    for (const ValuesByName& tag : StartTags(page, QStringLiteral("link"))) {
+        const QString rel = TrimmedValue(tag, "rel").toLower();
+        const QString href = TrimmedValue(tag, "href");
+        if (!IsFetchable(href))
+            continue;
+        if (rel == u"canonical" && candidates.canonical.isEmpty()) {
+            candidates.canonical = href;
+        } else if (rel == u"image_src" && candidates.image.isEmpty()) {
+            candidates.image = href;
+        } else if (rel.contains(u"icon")) {
+            const int priority = rel.contains(u"apple-touch-icon") ? kTouchIconPriority : kPlainIconPriority;
+            if (priority > iconPriority) {
+                candidates.icon = href;
+                iconPriority = priority;
+            }
+        }
+    }
+}
+
+bool LooksLikeTrackingPixel(const QString& source, const ValuesByName& attributes)
+{
+    const Names telltales = {"sprite", "pixel", "spacer", "blank.gif", "1x1", "transparent"};
+    return attributes.value(QStringLiteral("width")) == u"1" || attributes.value(QStringLiteral("height")) == u"1" ||
+           std::ranges::any_of(telltales, [&source](const char* word) {
+               return source.contains(QLatin1String(word), Qt::CaseInsensitive);
+           });
+}
+
+QString FirstContentImage(const QString& page)
+{
+    for (const ValuesByName& tag : StartTags(page, QStringLiteral("img"))) {
+        QString source = FirstNonBlank(tag, {"src", "data-src", "data-original", "data-lazy-src"}).trimmed();
+        // The last of a set is usually the largest.
+        if (source.isEmpty())
+            source = TrimmedValue(tag, "srcset").section(u',', -1).trimmed().section(u' ', 0, 0);
+        if (IsFetchable(source) && !LooksLikeTrackingPixel(source, tag))
+            return source;
+    }
+    return {};
+}
+
+QUrl BaseUrlOf(const QString& page, const QUrl& pageUrl)
+{
+    const QUrl declared = Resolve(TrimmedValue(StartTags(page, QStringLiteral("base")).value(0), "href"), pageUrl);
+    return declared.isValid() ? declared : pageUrl;
+}
+
+/// The character that `reference`, the text between "&" and ";", stands for; 0 for none.
+char32_t ReferencedCharacter(const QString& reference)
+{
+    static const QHash<QString, char32_t> named = {
+        {"amp", U'&'},     {"lt", U'<'},      {"gt", U'>'},      {"quot", U'"'},     {"apos", U'\''},
+        {"nbsp", U' '},    {"mdash", 0x2014}, {"ndash", 0x2013}, {"hellip", 0x2026}, {"lsquo", 0x2018},
+        {"rsquo", 0x2019}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"copy", 0xA9},     {"reg", 0xAE},
+        {"trade", 0x2122}, {"middot", 0xB7},  {"bull", 0x2022},  {"times", 0xD7},    {"divide", 0xF7},
+        {"laquo", 0xAB},   {"raquo", 0xBB},   {"deg", 0xB0},     {"euro", 0x20AC},   {"pound", 0xA3},
+        {"yen", 0xA5},     {"cent", 0xA2},    {"sect", 0xA7},
+    };
+    const QString name = reference.toLower();
+    if (!name.startsWith(u'#'))
+        return named.value(name);
+    const uint code = name.startsWith(u"#x") ? name.mid(2).toUInt(nullptr, 16) : name.mid(1).toUInt();
+    return code <= QChar::LastValidCodePoint ? code : 0;
+}
+
+} // namespace
+
+QUrl Resolve(const QString& link, const QUrl& base)
+{
+    const QString trimmed = link.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QUrl url = base.isValid() ? base.resolved(QUrl(trimmed)) : QUrl(trimmed);
+    return hx::platform::IsWebUrl(url) ? url : QUrl();
+}
+
+QString SiteDomain(const QUrl& url)
+{
+    constexpr QStringView kPrefix = u"www.";
+    const QString host = url.host();
+    return host.startsWith(kPrefix) ? host.mid(kPrefix.size()) : host;
+}
+
+} // namespace linkmeta_detail
+
+LinkMetadata LinkMetadataParser::Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl)
+{
+    using namespace linkmeta_detail;
+    const QString page = QString::fromUtf8(body);
+    const ValuesByName meta = ReadMetaElements(page);
+
+    LinkMetadata result;
+    result.url = requestedUrl;
+    result.title = CleanText(FirstNonBlank(meta, {"og:title", "twitter:title", "title", "name"}));
+    if (result.title.isEmpty())
+        result.title = CleanText(ReadTitleElement(page));
+    result.description = CleanText(FirstNonBlank(meta, {"og:description", "twitter:description", "description"}));
+    result.siteName = CleanText(FirstNonBlank(meta, {"og:site_name", "application-name"}));
+    if (result.siteName.isEmpty())
+        result.siteName = SiteDomain(requestedUrl);
+
+    AddressCandidates candidates;
+    candidates.image = FirstNonBlank(meta, {"og:image:secure_url", "og:image:url", "og:image", "twitter:image:src",
+                                            "twitter:image", "image", "thumbnailurl", "thumbnail"});
+    candidates.canonical = FirstNonBlank(meta, {"og:url", "twitter:url"});
+    ReadLinkElements(page, candidates);
+    if (candidates.image.isEmpty())
+        candidates.image = FirstContentImage(page);
+
+    const QUrl base = BaseUrlOf(page, finalUrl.isValid() ? finalUrl : requestedUrl);
+    const auto resolve = [&base](const QString& link) { return Resolve(DecodeHtmlEntities(link), base); };
+    const QUrl canonical = resolve(candidates.canonical);
+    result.canonicalUrl = canonical.isValid() ? canonical : requestedUrl;
+    result.imageUrl = resolve(candidates.image);
+    result.faviconUrl = resolve(candidates.icon);
+    return result;
+}
+
+QString LinkMetadataParser::DecodeHtmlEntities(const QString& text)
+{
+    static const QRegularExpression reference(QStringLiteral("&(#[xX][0-9A-Fa-f]++|#[0-9]++|[A-Za-z][A-Za-z0-9]*+);"));
+
+    QString decoded;
+    qsizetype copiedUpTo = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(text)) {
+        const char32_t character = linkmeta_detail::ReferencedCharacter(match.captured(1));
+        if (character == 0)
+            continue;
+        decoded += QStringView(text).mid(copiedUpTo, match.capturedStart() - copiedUpTo);
+        decoded += QStringView(QChar::fromUcs4(character));
+        copiedUpTo = match.capturedEnd();
+    }
+    return decoded.append(QStringView(text).mid(copiedUpTo));
+}
+
+QString LinkMetadataParser::StripTagsAndCollapse(const QString& text)
+{
+    QString plain;
+    QStringView rest = text;
+    for (;;) {
+        const qsizetype open = rest.indexOf(u'<');
+        const qsizetype close = open < 0 ? -1 : rest.indexOf(u'>', open);
+        if (close < 0)
+            return plain.append(rest).simplified();
+        plain += rest.first(open);
+        rest = rest.sliced(close + 1);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/items/link/LinkMetadata.h"
+
+/// Reads a page's metadata out of its raw HTML, without building a document tree. No input makes it fail, and its time
+/// grows no faster than the page, however broken that is.
+class LinkMetadataParser
+{
+public:
+    /// `finalUrl` is where the body came from after redirects, and may be invalid. The body is taken as UTF-8.
+    static LinkMetadata Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl);
+
+    /// In one pass; a reference that is unknown or names no character stays as it is.
+    static QString DecodeHtmlEntities(const QString& text);
+    /// Nothing takes a tag's place.
+    static QString StripTagsAndCollapse(const QString& text);
+};
+
+namespace linkmeta_detail {
+
+/// `link` made absolute; invalid unless that is an http or https address.
+QUrl Resolve(const QString& link, const QUrl& base);
+/// The host without a leading "www.".
+QString SiteDomain(const QUrl& url);
+
+} // namespace linkmeta_detail

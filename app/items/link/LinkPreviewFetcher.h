@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/items/link/LinkMetadata.h"
+
+#include <QDir>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+struct LinkPreviewResult {
+    LinkMetadata metadata;
+    /// Absolute; empty when the page names no such image or its download failed.
+    QString previewImagePath;
+    QString faviconPath;
+};
+
+/// Gathers what a link card shows: the page's metadata, from its oEmbed provider or else from its HTML, and its preview
+/// image and icon as files. It runs one request at a time, on the GUI thread.
+class LinkPreviewFetcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    using SuccessCallback = std::function<void(const LinkPreviewResult&)>;
+    using ErrorCallback = std::function<void(const QString& message)>;
+
+    explicit LinkPreviewFetcher(QObject* parent = nullptr);
+    ~LinkPreviewFetcher() override;
+
+    /// Aborts the running request. One of the callbacks, which may be empty, is called once; for anything but a web
+    /// address, before this returns. An `outputDir` without a path stands for `GetWritableCacheFolder()`.
+    void Fetch(const QUrl& url, SuccessCallback onSuccess, ErrorCallback onError, const QDir& outputDir = {});
+    /// No callback follows.
+    void Abort();
+    bool IsRunning() const { return m_current != nullptr; }
+
+private:
+    struct RequestState;
+    struct ImageKind;
+
+    template <typename Handler>
+    auto WhileCurrent(Handler handler);
+
+    // These act on the current request.
+    void StartOEmbedFetch();
+    void StartHtmlFetch();
+    void OnHtmlData();
+    void OnHtmlFinished();
+    void StartImageDownloads();
+    void StartSingleImageDownload(const QUrl& address, const ImageKind& kind);
+    void CompleteOneImage(const QString& path, const ImageKind& kind);
+    void Finish();
+    void Fail(const QString& message);
+
+    std::unique_ptr<RequestState> m_current;
+    quint64 m_generationCounter = 0;
+};
+
+namespace linkpreview_detail {
+
+QDir ResolveOutputDir(const QDir& requested);
+/// The same for the same address, so that a later fetch finds the file. `defaultSuffix` includes its dot.
+QString FileNameForUrl(const QUrl& address, const QString& defaultSuffix);
+
+} // namespace linkpreview_detail

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+class QNetworkReply;
+class QUrl;
+
+/// "tessary.linkpreview"
+Q_DECLARE_LOGGING_CATEGORY(lcLinkPreview)
+
+namespace linkpreview_detail {
+
+/// Asks for a document as a browser would. The reply deletes itself; a stalled one ends as if it had been aborted.
+QNetworkReply* GetDocument(const QUrl& url, const QByteArray& acceptedTypes);
+
+} // namespace linkpreview_detail

@@ -1,0 +1,145 @@
+#include "app/items/link/LinkPreviewFetcher.h"
+
+#include "app/items/link/OEmbed.h"
+#include "app/shell/services/NetworkAccess.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Testing.h"
+
+#include <QUrlQuery>
+
+#include <optional>
+
+namespace {
+
+using Delivery = test::HttpResponse::EDelivery;
+
+class LinkPreviewFetcherTest : public ::testing::Test
+{
+protected:
+    void Start(const QUrl& url)
+    {
+        result.reset();
+        error.reset();
+        fetcher->Fetch(
+            url, [this](const LinkPreviewResult& fetched) { result = fetched; },
+            [this](const QString& message) { error = message; }, folder);
+    }
+
+    [[nodiscard]] bool Succeeds(const QUrl& url)
+    {
+        Start(url);
+        return test::WaitUntil([&] { return result || error; }) && result && !fetcher->IsRunning();
+    }
+
+    test::HttpServer server;
+    const QString folder = test::ScratchPath("images");
+    std::optional<LinkPreviewResult> result;
+    std::optional<QString> error;
+    std::unique_ptr<LinkPreviewFetcher> fetcher = std::make_unique<LinkPreviewFetcher>();
+};
+
+TEST_F(LinkPreviewFetcherTest, KeepsTheImagesThatArriveAndReusesThem)
+{
+    server.Serve("/page", "<meta property=og:image content=/gone.jpg><link rel=icon href=/icon>");
+    server.Serve("/icon", "icon bytes");
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        ASSERT_TRUE(Succeeds(server.Url("/page")));
+        EXPECT_EQ(result->previewImagePath, "");
+        EXPECT_TRUE(result->faviconPath.endsWith(".png"));
+        EXPECT_EQ(test::ReadFile(result->faviconPath), "icon bytes");
+    }
+    EXPECT_EQ(server.RequestCount("/icon"), 1);
+    EXPECT_EQ(test::ListFiles(folder).size(), 1);
+}
+
+TEST_F(LinkPreviewFetcherTest, ReadsOnlyTheStartOfAHugePage)
+{
+    // Half of it arrives, and the rest never does.
+    server.Route("/huge", {.body = "<title>Huge</title>" + QByteArray(5 << 20, 'x'), .delivery = Delivery::Stalled});
+    ASSERT_TRUE(Succeeds(server.Url("/huge")));
+    EXPECT_EQ(result->metadata.title, "Huge");
+}
+
+TEST_F(LinkPreviewFetcherTest, ReportsFailures)
+{
+    server.Route("/lost", {.status = 404, .body = "<title>Not found</title>"});
+    server.Route("/cut", {.body = "<title>Cut</title> and the rest of the page", .delivery = Delivery::Cut});
+    const QUrl deadServer = test::HttpServer().Url("/");
+    for (const QUrl& url : {server.Url("/lost"), server.Url("/cut"), deadServer, QUrl("file:///etc/hosts")}) {
+        EXPECT_FALSE(Succeeds(url)) << qPrintable(url.toString());
+        EXPECT_NE(error.value_or(""), "");
+    }
+}
+
+TEST_F(LinkPreviewFetcherTest, TransferCancelledByTheNetworkLayerIsAFailure)
+{
+    server.Route("/stalled", {.body = "<title>Half</title> and the rest of the page", .delivery = Delivery::Stalled});
+    Start(server.Url("/stalled"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.RequestCount("/stalled") == 1; }));
+    // Ends the reply as its time-out would.
+    ShutdownNetworkAccessManager();
+    EXPECT_TRUE(test::WaitUntil([&] { return error.has_value(); }));
+    EXPECT_FALSE(result);
+}
+
+TEST_F(LinkPreviewFetcherTest, SupersededAndOrphanedRequestsStaySilent)
+{
+    server.Serve("/first", "<title>First</title>");
+    server.Serve("/second", "<title>Second</title>");
+    Start(server.Url("/first"));
+    ASSERT_TRUE(Succeeds(server.Url("/second")));
+    EXPECT_EQ(result->metadata.title, "Second");
+    EXPECT_FALSE(error);
+
+    server.Serve("/page", "<img src=/slow.png>");
+    server.Route("/slow.png", {.body = "0123456789", .delivery = Delivery::Stalled});
+    Start(server.Url("/page"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.RequestCount("/slow.png") == 1; }));
+    fetcher.reset();
+    test::FlushEvents();
+    EXPECT_FALSE(result || error);
+    EXPECT_EQ(test::ListFiles(folder), QStringList());
+}
+
+TEST_F(LinkPreviewFetcherTest, AsksTheProviderFirstAndThePageWhenThatFails)
+{
+    qputenv("TESSARY_VIMEO_DOMAIN", server.Url().host().toUtf8());
+    qputenv("TESSARY_VIMEO_OEMBED_URL", server.Url("/oembed").toEncoded());
+    const QUrl link(server.Url("/123").toString() + "?a=1&b=x+y");
+    server.Serve("/123", "<title>From the page</title>");
+    server.Serve("/oembed", R"({"author_name": "Ada", "provider_name": 7, "html": "<p>Ink &amp; wash</p>",
+                                "thumbnail_url": "file:///etc/hosts"})");
+    ASSERT_TRUE(Succeeds(link));
+    EXPECT_EQ(QUrlQuery(server.Requests().last().url).queryItemValue("url", QUrl::FullyDecoded), link.toString());
+    EXPECT_EQ(result->metadata.provider, LinkProvider::Vimeo);
+    EXPECT_EQ(result->metadata.title, "Ada");
+    EXPECT_EQ(result->metadata.siteName, "Vimeo");
+    EXPECT_EQ(result->metadata.description, "Ink & wash");
+    EXPECT_EQ(result->previewImagePath, "");
+
+    server.Serve("/oembed", "[]");
+    ASSERT_TRUE(Succeeds(link));
+    EXPECT_EQ(result->metadata.title, "From the page");
+    qunsetenv("TESSARY_VIMEO_DOMAIN");
+    qunsetenv("TESSARY_VIMEO_OEMBED_URL");
+}
+
+TEST(OEmbed, ServesOnlyVideosAndPosts)
+{
+    for (const char* name : {"TESSARY_YOUTUBE_OEMBED_URL", "TESSARY_TWITTER_OEMBED_URL", "TESSARY_VIMEO_OEMBED_URL"})
+        qputenv(name, "http://127.0.0.1/oembed");
+    const struct {
+        QString link;
+        bool served;
+    } cases[] = {{"www.youtube.com/watch?v=abc", true},
+                 {"www.youtube.com/embed/abc", false},
+                 {"mobile.twitter.com/a/status/1", true},
+                 {"x.com/a", false},
+                 {"box.com/a/status/1", false},
+                 {"vimeo.com/1", true},
+                 {"vimeo.com/", false}};
+    for (const auto& [link, served] : cases)
+        EXPECT_EQ(oembed::IsSupportedProvider(QUrl("https://" + link)), served) << qPrintable(link);
+}
+
+} // namespace
