@@ -1,5 +1,4 @@
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/items/BaseRectItem.h"
 #include "app/shell/factories/ItemFactory.h"
 #include "bench/Benchmark.h"
@@ -80,7 +79,6 @@ bench::Comparison ComparePanning()
 }
 
 /// The time of each edit of a whole board.
-// TODO(canvas): delete through DeleteSelectedItems(), and add pasting and grouping.
 // TODO(gizmo): add dragging the selection.
 QMap<QString, double> TimeEdits(int itemCount)
 {
@@ -89,14 +87,14 @@ QMap<QString, double> TimeEdits(int itemCount)
     QJsonObject saved;
     const std::pair<QString, std::function<void()>> edits[] = {
         {"select all", [&] { canvas.SelectAllItems(); }},
-        {"delete",
-         [&] {
-             canvas.GetUndoStack()->beginMacro({});
-             for (const QWeakPointer<BaseRectItem>& item : canvas.GetCanvasItems(true))
-                 canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, item.lock()->GetUID()));
-             canvas.GetUndoStack()->endMacro();
-         }},
-        {"undo", [&] { canvas.GetUndoStack()->undo(); }},
+        {"group", [&] { canvas.GroupSelection(false); }},
+        {"undo grouping", [&] { canvas.GetUndoStack()->undo(); }},
+        {"select all", [&] { canvas.SelectAllItems(); }},
+        {"copy", [&] { canvas.CopySelectionToClipboard(false); }},
+        {"delete", [&] { canvas.DeleteSelectedItems(); }},
+        {"paste", [&] { canvas.PasteFromClipboard({}); }},
+        {"undo pasting", [&] { canvas.GetUndoStack()->undo(); }},
+        {"undo deleting", [&] { canvas.GetUndoStack()->undo(); }},
         {"save", [&] { saved = canvas.Serialize(false, false); }},
         {"load",
          [&] {

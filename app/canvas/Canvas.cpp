@@ -162,8 +162,7 @@ void Canvas::PushCommand(QUndoCommand* command)
 
 void Canvas::OnUndoStackIndexChanged(int /*index*/)
 {
-    RefitVisibleGroups();
-    UpdateConstrainedItems();
+    SettleDependentItems();
     RestoreStackingOrder();
     UpdateGizmoRect();
     emit sceneModified();

@@ -136,7 +136,7 @@ public:
     ItemList GetMediaPlaybackItems(bool selectedOnly, bool firstOnly) const;
     QRectF GetItemsRect(const QList<QGraphicsItem*>& items) const;
     QRectF GetItemsRect(const ItemList& items) const;
-    /// Lets the visible items follow what they are pinned to.
+    /// Lets the items follow what they are pinned to.
     void UpdateConstrainedItems();
 
     // The selection (CanvasSelection.cpp)
@@ -171,7 +171,8 @@ public:
     static void IncludeGroupedItems(const Canvas* canvas, ItemList& items);
     /// Moves the items into the lowest group at the point. A group that loses all its members is dissolved.
     void DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos);
-    void RefitVisibleGroups();
+    /// Fits the groups around their members and lets pinned line ends follow. Runs by itself after every undo step.
+    void SettleDependentItems();
     void UpdateGroupLabelTransforms();
 
     // Grouping and deleting the selection, each one undo step (editing/CanvasGrouping.cpp)

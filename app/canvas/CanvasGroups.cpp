@@ -124,12 +124,13 @@ void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF
     PushCommand(new AddItemsToGroupCommand(this, target->GetUID(), joining));
 }
 
-void Canvas::RefitVisibleGroups()
+void Canvas::SettleDependentItems()
 {
-    // By bounding rectangle: the shape of a group is only its header, which may be out of sight while a member moves.
-    const QList<QGraphicsItem*> inView = scene()->items(GetViewportSceneRect(), Qt::IntersectsItemBoundingRect);
-    for (ItemGroup* group : ItemsOfType<ItemGroup>(inView))
-        group->FitToChildren();
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
+        if (auto* group = qgraphicsitem_cast<ItemGroup*>(item.data()))
+            group->FitToChildren();
+    }
+    UpdateConstrainedItems();
 }
 
 void Canvas::UpdateGroupLabelTransforms()

@@ -135,6 +135,7 @@ QRectF Canvas::GetItemsRect(const ItemList& items) const
 
 void Canvas::UpdateConstrainedItems()
 {
-    for (BaseRectItem* item : GetVisibleItems())
+    // Those out of sight too: what they store is what gets saved.
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items))
         item->UpdateConstraints();
 }

@@ -1,11 +1,16 @@
 #include "app/canvas/Canvas.h"
 
+#include "app/items/content/ColorSwatchItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/PdfItem.h"
+#include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
+#include <QPdfDocument>
 #include <QUrl>
 
 namespace {
@@ -18,6 +23,16 @@ Item* LowestSelected(const Canvas& canvas)
 }
 
 } // namespace
+
+void Canvas::CopySwatchColor()
+{
+    const auto* swatch = LowestSelected<ColorSwatchItem>(*this);
+    if (!swatch)
+        return;
+    const QString shown = swatch->GetColorString();
+    QGuiApplication::clipboard()->setText(shown.isEmpty() ? hx::ui::colorutils::ToHexString(swatch->GetColor())
+                                                          : shown);
+}
 
 void Canvas::CopyItemFilePath()
 {
@@ -33,4 +48,26 @@ void Canvas::CopyItemsFileUrls()
     auto* mimeData = new QMimeData;
     mimeData->setUrls(urls);
     QGuiApplication::clipboard()->setMimeData(mimeData);
+}
+
+void Canvas::CopyItemImageData()
+{
+    const QImage image = GetItemImageHighResolution(LowestSelected<ImageItem>(*this));
+    if (!image.isNull())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
+QImage Canvas::GetItemImageHighResolution(const QPointer<ImageItem>& item)
+{
+    if (!item)
+        return {};
+    if (item->type() == itemtype::kGif || item->type() == itemtype::kVideo)
+        return item->GetFrame().toImage();
+    if (const auto* pdf = qobject_cast<const PdfItem*>(item.data())) {
+        QPdfDocument* document = pdf->GetPdfDocument();
+        return document ? document->render(pdf->GetCurrentFrame(), pdf->GetHighResPixelSizeForCurrentPage()) : QImage();
+    }
+    QImageReader reader(item->GetFilePath());
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }

@@ -3,6 +3,7 @@
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/SettleItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
@@ -94,6 +95,7 @@ void Canvas::UngroupItems(const ItemList& items)
         leavingByGroup.remove(uid);
 
     const UndoMacro step(GetUndoStack(), tr("Ungroup Selection"));
+    PushCommand(new SettleItemsCommand(this));
     PushCommand(new UngroupGroupsCommand(this, dissolved));
     PushRemovals(this, GetEdgesReferencing(dissolved.values()));
     if (!leavingByGroup.isEmpty())

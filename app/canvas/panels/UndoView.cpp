@@ -54,6 +54,7 @@ void UndoView::showEvent(QShowEvent* event)
         const QWidget* board = m_canvas->viewport();
         move(board->mapToGlobal(board->rect().topRight()) + kUndoViewOffset);
     }
+    UpdateEdgeAttachments();
     PanelWithHeader::showEvent(event);
 }
 

@@ -5,18 +5,22 @@
 #include "app/canvas/search/SearchResult.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/input/InputManager.h"
 #include "framework/stringutils/StringUtils.h"
 
 #include <QAction>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr float kMinSimilarity = 0.49f;
 constexpr QSize kHitPreviewSize(64, 64);
+constexpr qsizetype kMaxTitleLength = 30;
 
 /// One way in which an item can be found.
 struct Findable {
@@ -27,12 +31,37 @@ struct Findable {
     bool showsPreview = true;
 };
 
+QString Shortened(const QString& text, qsizetype length)
+{
+    return text.size() > length ? text.left(length) + QLatin1String("...") : text;
+}
+
+Findable FindableText(const TextItem& item)
+{
+    const QString text = item.ToPlainText().toLower();
+    const qsizetype firstLineLength = text.section(u'\n', 0, 0).size();
+    return {{text}, "text", Shortened(text, std::min(firstLineLength, kMaxTitleLength)), {}, /*showsPreview=*/false};
+}
+
+Findable FindableTodo(const TodoItem& item)
+{
+    const QString title = item.GetTitle().trimmed();
+    return {{item.GetPlainText().toLower()},
+            "check-all",
+            Shortened(title.isEmpty() ? Canvas::tr("To Do") : title, kMaxTitleLength),
+            item.GetRowCount() > 0 ? item.GetRowText(0) : QString()};
+}
+
 QList<Findable> FindablesOf(const BaseRectItem& item)
 {
     QList<Findable> findables;
     if (const auto* group = qobject_cast<const ItemGroup*>(&item))
         findables.append({{group->GetLabelText().toLower()}, "object-group"});
-    // TODO(content): the text of a TextItem and of a TodoItem (being added).
+    else if (const auto* text = qobject_cast<const TextItem*>(&item))
+        findables.append(FindableText(*text));
+    else if (const auto* todo = qobject_cast<const TodoItem*>(&item))
+        findables.append(FindableTodo(*todo));
+
     if (const QStringList tags = item.GetTags(); !tags.isEmpty())
         findables.append({tags, "tag", {}, tags.join(u", ")});
     if (const QString label = item.GetLabel().trimmed(); !label.isEmpty() && item.type() != itemtype::kText)

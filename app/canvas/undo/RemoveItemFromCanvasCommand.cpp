@@ -18,8 +18,10 @@ void RemoveItemFromCanvasCommand::undo()
         return;
     item->SetUID(m_uid);
     GetCanvas()->AddItem(item);
-    if (auto* group = qobject_cast<ItemGroup*>(FindItem(m_groupUid)))
+    if (auto* group = qobject_cast<ItemGroup*>(FindItem(m_groupUid))) {
+        group->AddItemUid(m_uid);
         group->ParentItem(item.data());
+    }
 }
 
 void RemoveItemFromCanvasCommand::redo()
@@ -29,7 +31,9 @@ void RemoveItemFromCanvasCommand::redo()
         return;
     if (!m_record)
         m_record = item->Serialize(false);
-    const ItemGroup* group = ItemGroup::GetParentGroupForItem(item);
+    ItemGroup* group = ItemGroup::GetParentGroupForItem(item);
     m_groupUid = group ? group->GetUID() : QUuid();
+    if (group)
+        group->RemoveItemUid(m_uid);
     GetCanvas()->RemoveItem(m_uid);
 }

@@ -1,0 +1,98 @@
+#include "app/canvas/arrange/Alignment.h"
+#include "app/canvas/arrange/Packing.h"
+#include "app/identifiers/Settings.h"
+#include "tests/app/canvas/editing/EditingFixture.h"
+
+#include <QMetaEnum>
+#include <QRandomGenerator>
+
+using Points = QList<QPointF>;
+using Rects = QList<QRectF>;
+
+TEST(Packing, EachWayPutsTheBoxesWhereItsRulesSay)
+{
+    const QList<QSizeF> sizes{{100, 80}, {300, 50}, {200, 60}};
+    EXPECT_EQ(packing::ShelvesWidestFirst(sizes, 400, 10), (Points{{255, 60}, {50, 0}, {45, 60}}));
+    EXPECT_EQ(packing::ShelvesTallestFirst(sizes, 400, 10), (Points{{45, 0}, {50, 90}, {155, 0}}));
+    EXPECT_EQ(packing::Rows(sizes, 420, 10), (Points{{0, 0}, {110, 0}, {0, 90}}));
+    EXPECT_EQ(packing::FreeRectangles(sizes, {400, 600}, 10), (Points{{0, 130}, {0, 0}, {0, 60}}));
+    // With its spacing the widest box does not fit, and goes below the others.
+    EXPECT_EQ(packing::FreeRectangles(sizes, {300, 600}, 10), (Points{{0, 70}, {0, 160}, {0, 0}}));
+}
+
+TEST(Alignment, RectanglesSlideUntilTheyMeetAndSpreadEvenly)
+{
+    using alignment::Align;
+    using alignment::Distribute;
+    const Rects rects{{300, 0, 50, 50}, {0, 0, 100, 50}, {120, 200, 50, 100}};
+    const struct {
+        const char* name;
+        Rects placed;
+        Points corners;
+    } cases[] = {
+        {"left", Align(rects, Qt::AlignLeft, 10), {{110, 0}, {0, 0}, {0, 200}}},
+        {"right", Align(rects, Qt::AlignRight, 10), {{300, 0}, {190, 0}, {300, 200}}},
+        {"top", Align(rects, Qt::AlignTop, 10), {{300, 0}, {0, 0}, {120, 0}}},
+        {"bottom", Align(rects, Qt::AlignBottom, 10), {{300, 250}, {0, 250}, {120, 200}}},
+        {"centre", Align(rects, Qt::AlignHCenter, 10), {{150, 0}, {125, 0}, {150, 200}}},
+        {"middle", Align(rects, Qt::AlignVCenter, 10), {{300, 125}, {0, 125}, {120, 100}}},
+        {"two at once", Align(rects, Qt::AlignLeft | Qt::AlignTop, 10), {{300, 0}, {0, 0}, {120, 200}}},
+        {"spread", Distribute(rects, Qt::Horizontal, 10), {{300, 0}, {0, 0}, {175, 200}}},
+        {"spread past the end", Distribute(rects, Qt::Vertical, 100), {{300, 0}, {0, 150}, {120, 300}}},
+    };
+    for (const auto& [name, placed, corners] : cases) {
+        for (qsizetype i = 0; i < rects.size(); ++i)
+            EXPECT_EQ(placed[i], QRectF(corners[i], rects[i].size())) << name << i;
+    }
+}
+
+using Arranging = EditingFixture;
+
+TEST_F(Arranging, EveryTypeLeavesNoOverlapKeepsTheCentreAndIsOneStep)
+{
+    QRandomGenerator random(3);
+    QList<BaseRectItem*> boxes{AddBox({0, 0, 3000, 20})};
+    for (int i = 0; i < 30; ++i)
+        boxes << AddBox(QRect(random.bounded(99), random.bounded(99), random.bounded(9, 300), random.bounded(9, 300)));
+    boxes[1]->AddTransform(QTransform().rotate(30));
+    Select(boxes);
+    const QPoint center = canvas.GetSelectionRect().center().toPoint();
+
+    const auto types = QMetaEnum::fromType<boardtypes::EArrangementType>();
+    for (int type = 0; type < types.keyCount(); ++type) {
+        SCOPED_TRACE(types.key(type));
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::ARRANGE_ALGORITHM, types.key(type));
+        canvas.ArrangeSelectedItems();
+        EXPECT_LT((canvas.GetSelectionRect().center() - center).manhattanLength(), 1.01);
+        for (const BaseRectItem* box : boxes)
+            EXPECT_EQ(canvas.GetItemsInRect(box->sceneBoundingRect()).size(), 1);
+        EXPECT_EQ(undoStack.index(), 1);
+        EXPECT_EQ(undoStack.undoText(), "Arrange Items");
+        undoStack.undo();
+    }
+}
+
+TEST_F(Arranging, LockedItemsAndEdgesAloneMakeNoStep)
+{
+    BaseRectItem* locked = AddBox();
+    locked->SetLocked(true);
+    Select({locked, Connect(locked, AddBox({300, 0, 50, 50}))});
+    canvas.ArrangeSelectedItems();
+    canvas.AlignItems(Selection(), Qt::AlignLeft);
+    canvas.DistributeItems(Selection(), Qt::Horizontal, 10);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(Arranging, AGroupAndItsSelectedMemberMoveOnceAndComeBackAtAnyZoom)
+{
+    BaseRectItem* member = AddBox();
+    ItemGroup* group = AddGroup({member});
+    Select({member, group});
+    canvas.CenterItemsAtScenePos(Selection(), group->sceneBoundingRect().center().toPoint() + QPoint(200, 30));
+    EXPECT_EQ(Bounds(member), QRect(200, 30, 100, 100));
+
+    canvas.ZoomCentered(0.02f);
+    group->FitToChildren();
+    undoStack.undo();
+    EXPECT_EQ(Bounds(member), QRect(0, 0, 100, 100));
+}

@@ -1,0 +1,117 @@
+#include "app/canvas/LiveItems.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "tests/app/canvas/editing/EditingFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+class Clipboard : public EditingFixture
+{
+protected:
+    template <typename Item>
+    Item* Selected()
+    {
+        return canvas.GetCanvasItems<Item>(true).value(0);
+    }
+    static void SetText(const QJsonObject& json)
+    {
+        QGuiApplication::clipboard()->setText(QJsonDocument(json).toJson());
+    }
+};
+
+TEST_F(Clipboard, EveryPasteIsANewSetLinkedOnlyWithinItself)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({200, 0, 100, 100});
+    Connect(AddGroup({a}), b);
+    PinLine(a, b);
+    AddPortalPair();
+    canvas.SelectAllItems();
+    canvas.CopySelectionToClipboard(false);
+
+    for (const int sets : {2, 3}) {
+        EXPECT_EQ(canvas.PasteFromClipboard({}).size(), 7);
+        EXPECT_EQ(ItemCount(), 7 * sets);
+        const auto pins = Selected<LineItem>()->GetConstraints();
+        QSet<QUuid> references = Selected<ItemGroup>()->GetChildrenIds();
+        references << Selected<EdgeItem>()->GetFromItemUid() << Selected<EdgeItem>()->GetToItemUid()
+                   << Selected<PortalItem>()->GetLinkedItemUid() << pins[0].itemUid << pins[1].itemUid;
+        EXPECT_EQ(references.size(), 4);
+        EXPECT_TRUE(SelectedUids().contains(references));
+    }
+    undoStack.undo();
+    EXPECT_EQ(ItemCount(), 14);
+}
+
+TEST_F(Clipboard, CopiesLandAroundThePointer)
+{
+    Select({AddBox({50, 50, 100, 100})});
+    mouse.MoveTo({500, 300});
+    canvas.DuplicateSelection({});
+    EXPECT_EQ(Bounds(Selected<BaseRectItem>()), QRect(450, 250, 100, 100));
+
+    Select({});
+    EXPECT_TRUE(canvas.DuplicateSelection({}).isEmpty());
+}
+
+TEST_F(Clipboard, APortalKeepsItsPartnerOrGetsANewOne)
+{
+    const auto [portal, partner] = AddPortalPair();
+    Select({portal});
+    ASSERT_EQ(canvas.DuplicateSelection({}).size(), 1);
+    EXPECT_EQ(Selected<PortalItem>()->GetLinkedPortal(), partner);
+    undoStack.undo();
+
+    Select({portal});
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(ItemCount(), 0);
+    const auto pasted = LiveItems(canvas.PasteFromClipboard({}));
+    ASSERT_EQ(pasted.size(), 2);
+    const auto first = pasted[0].objectCast<PortalItem>();
+    const auto second = pasted[1].objectCast<PortalItem>();
+    EXPECT_TRUE(first->GetLinkedPortal() == second && second->GetLinkedPortal() == first);
+    EXPECT_NE(first->GetVariant(), second->GetVariant());
+    EXPECT_EQ(second->scenePos(), first->sceneBoundingRect().topRight() + QPointF(40, 40));
+}
+
+TEST_F(Clipboard, CuttingMembersShrinksTheirGroup)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({200, 0, 100, 100});
+    const ItemGroup* group = AddGroup({a, b});
+    Select({a});
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(group->GetChildrenIds(), QSet{b->GetUID()});
+    Select({b});
+    canvas.CopySelectionToClipboard(true);
+    EXPECT_EQ(ItemCount(), 0);
+}
+
+TEST_F(Clipboard, TheLowestSwatchGivesItsColourEvenWhenItShowsNone)
+{
+    auto* lower = Add<ColorSwatchItem>();
+    lower->SetColor(QColor(255, 0, 170));
+    lower->SetDisplayFormat(hx::ui::colorutils::ColorDisplayFormat::Off);
+    Select({lower, Add<ColorSwatchItem>()});
+    canvas.CopySwatchColor();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#FF00AA");
+}
+
+TEST_F(Clipboard, ForeignTextHarmsNothing)
+{
+    const BaseRectItem* box = AddBox();
+    const QUuid uid = box->GetUID();
+    for (const char* text : {"", "words", "[1]", "{}", R"({"items": []})"}) {
+        QGuiApplication::clipboard()->setText(text);
+        EXPECT_TRUE(canvas.PasteFromClipboard({}).isEmpty()) << text;
+    }
+    EXPECT_EQ(undoStack.count(), 0);
+
+    // An unknown type costs only itself, and a record from a board file does not replace its original.
+    SetText({{"items", QJsonArray{QJsonObject{{"type", "Hologram"}}, 7, box->Serialize(false)}}});
+    EXPECT_EQ(canvas.PasteFromClipboard({}).size(), 1);
+    undoStack.undo();
+    EXPECT_EQ(StackedUids(), QList{uid});
+}

@@ -1,0 +1,77 @@
+#include "tests/app/canvas/editing/EditingFixture.h"
+
+using Grouping = EditingFixture;
+
+TEST_F(Grouping, TheSelectionIsGroupedInOneStepButGroupsNeverNest)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({200, 0, 100, 100});
+    ItemGroup* old = AddGroup({a});
+    const QJsonValue before = Records();
+    Select({old});
+    EXPECT_FALSE(canvas.GroupSelection(false));
+    EXPECT_EQ(undoStack.count(), 0);
+
+    Select({old, a, b});
+    const QUuid uid = canvas.GroupSelection(false).lock()->GetUID();
+    EXPECT_EQ(SelectedUids(), QSet{uid});
+    EXPECT_TRUE(a->parentItem() == Find(uid) && b->parentItem() == Find(uid));
+    EXPECT_EQ(ItemCount(), 3);
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
+
+TEST_F(Grouping, UngroupingSomeMembersKeepsTheGroupAndAllOfThemDissolvesIt)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({200, 0, 100, 100});
+    ItemGroup* group = AddGroup({a, b});
+    Connect(group, a);
+
+    Select({a});
+    canvas.UngroupSelection();
+    EXPECT_EQ(group->GetChildrenIds(), QSet{b->GetUID()});
+    Select({b});
+    canvas.UngroupSelection();
+    EXPECT_EQ(ItemCount(), 2) << "the group's edge goes with it";
+}
+
+TEST_F(Grouping, DeletingTakesEdgesAndPartnersAlongAndSparesMembers)
+{
+    BaseRectItem* member = AddBox();
+    BaseRectItem* kept = AddBox();
+    kept->SetDeletableByUser(false);
+    const auto [portal, partner] = AddPortalPair();
+    portal->SetLocked(true);
+    AddGroup({partner});
+    Connect(partner, kept);
+    Select({AddGroup({member}), kept, portal});
+    const QJsonValue before = Records();
+
+    canvas.SetReadOnly(true);
+    canvas.DeleteSelectedItems();
+    canvas.SetReadOnly(false);
+    EXPECT_EQ(undoStack.count(), 0);
+
+    canvas.DeleteSelectedItems();
+    EXPECT_EQ(StackedUids(), (QList{kept->GetUID(), member->GetUID()}));
+    undoStack.undo();
+    EXPECT_EQ(Records(), before);
+}
+
+TEST_F(Grouping, ARecreatedGroupTakesInLateMembersAndKeepsItsProperties)
+{
+    ItemGroup* group = AddGroup({AddBox()});
+    group->SetTags({"sky"});
+    group->SetLocked(true);
+    BaseRectItem* late = AddBox({500, 0, 100, 100});
+    group->AddItemUid(late->GetUID());
+    const QUuid uid = group->GetUID();
+
+    canvas.RecreateGroup(uid);
+    EXPECT_EQ(late->parentItem(), Find(uid));
+    EXPECT_TRUE(Bounds(Find(uid)).contains(Bounds(late)));
+    EXPECT_TRUE(Find(uid)->IsLocked());
+    EXPECT_EQ(Find(uid)->GetTags(), QStringList{"sky"});
+}

@@ -1,0 +1,114 @@
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
+#include "tests/app/canvas/editing/EditingFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+
+class PictureEdits : public EditingFixture
+{
+protected:
+    ImageItem* AddPicture(const QString& name = "picture.png")
+    {
+        const QString path = test::MakeImage(name, {200, 100});
+        const auto item = canvas.CreateItem(ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), path, {}));
+        item->SetItemTransform({});
+        canvas.AddItem(item);
+        return qobject_cast<ImageItem*>(item.data());
+    }
+};
+
+TEST_F(PictureEdits, ACropIsUndoneExactlyAlsoInAGroupAndAfterLoading)
+{
+    ImageItem* picture = AddPicture();
+    const QUuid uid = picture->GetUID();
+    AddGroup({picture});
+    Select({picture});
+    canvas.ApplyCropRectangleToSelection({500, 500, 10, 10});
+    EXPECT_EQ(undoStack.count(), 0);
+
+    const QJsonValue whole = Records();
+    canvas.ApplyCropRectangleToSelection({50, 20, 100, 50});
+    EXPECT_EQ(Bounds(picture), QRect(50, 20, 100, 50));
+    undoStack.undo();
+    EXPECT_EQ(Records(), whole);
+    undoStack.redo();
+
+    Load(canvas.Serialize(false, false));
+    const QJsonValue cropped = Records();
+    canvas.ResetItemsCrop(canvas.GetItemsByUuids({uid}));
+    EXPECT_EQ(Bounds(Find(uid)), QRect(0, 0, 200, 100));
+    undoStack.undo();
+    EXPECT_EQ(Records(), cropped);
+}
+
+TEST_F(PictureEdits, ResizingToSourceGivesTheWholePictureItsPixelSize)
+{
+    ImageItem* picture = AddPicture();
+    picture->SetItemTransform(QTransform::fromScale(3, 3));
+    Select({picture, AddBox()});
+    canvas.ApplyCropRectangleToSelection({150, 0, 150, 150});
+    canvas.ResizeToSource(Selection());
+    EXPECT_EQ(Bounds(picture).size(), QSize(200, 100));
+    undoStack.undo();
+    EXPECT_EQ(Bounds(picture), QRect(150, 0, 150, 150));
+}
+
+TEST_F(PictureEdits, PanAndZoomIsResetUnlessLocked)
+{
+    ImageItem* picture = AddPicture();
+    ImageItem* locked = AddPicture();
+    for (ImageItem* item : {picture, locked})
+        item->SetLocalZoomPanTr(QTransform::fromScale(2, 2));
+    locked->SetLocked(true);
+    Select({picture, locked, AddBox()});
+    canvas.ResetSelectedItemsLocalPanZoom();
+    EXPECT_TRUE(picture->GetLocalZoomPanTr().isIdentity());
+    EXPECT_FALSE(locked->GetLocalZoomPanTr().isIdentity());
+}
+
+TEST_F(PictureEdits, FilesAreArrangedByNumberInAnyLocaleOrByDateAndOtherItemsComeLast)
+{
+    BaseRectItem* box = AddBox({0, 0, 200, 100});
+    ImageItem* ten = AddPicture("10.png");
+    ImageItem* two = AddPicture("2.png");
+    QFile older(ten->GetFilePath());
+    ASSERT_TRUE(older.open(QIODevice::Append));
+    older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime);
+    Select({box, ten, two});
+
+    for (const QLocale& locale : {QLocale::c(), QLocale("sv_SE")}) {
+        QLocale::setDefault(locale);
+        canvas.ArrangeSelectedItems(boardtypes::EArrangementType::FileName);
+        EXPECT_TRUE(Bounds(two).y() < Bounds(ten).y() && Bounds(ten).y() < Bounds(box).y()) << locale.name();
+    }
+    canvas.ArrangeSelectedItems(boardtypes::EArrangementType::FileModificationDate);
+    EXPECT_TRUE(Bounds(ten).y() < Bounds(two).y() && Bounds(two).y() < Bounds(box).y());
+}
+
+TEST_F(PictureEdits, PathsAndPixelsGoToTheClipboard)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    ImageItem* lower = AddPicture("lower.png");
+    ImageItem* upper = AddPicture("upper.png");
+    lower->SetItemTransform(QTransform::fromScale(0.1, 0.1));
+    Select({lower, upper});
+
+    canvas.CopyItemFilePath();
+    EXPECT_EQ(clipboard->text(), lower->GetFilePath());
+    canvas.CopyItemsFileUrls();
+    EXPECT_EQ(clipboard->mimeData()->urls(),
+              (QList{QUrl::fromLocalFile(upper->GetFilePath()), QUrl::fromLocalFile(lower->GetFilePath())}));
+    canvas.CopyItemImageData();
+    EXPECT_EQ(clipboard->image().size(), QSize(200, 100));
+
+    const auto pdf = canvas.CreateItem(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("pages.pdf", 2), {}));
+    canvas.ReplaceSelectionWith({canvas.AddItem(pdf)});
+    pdf.objectCast<PdfItem>()->JumpToFrame(1);
+    canvas.CopyItemImageData();
+    EXPECT_EQ(clipboard->image().pixelColor(clipboard->image().rect().center()), test::PdfPageColor(1));
+}

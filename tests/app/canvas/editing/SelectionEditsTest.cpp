@@ -1,0 +1,163 @@
+#include "app/canvas/editing/OverlayStyle.h"
+#include "app/canvas/editing/SelectionInfo.h"
+#include "framework/overlay/CompositionOverlayRegistry.h"
+#include "tests/app/canvas/editing/EditingFixture.h"
+
+namespace {
+
+template <int kType>
+struct TypedBox : BaseRectItem {
+    int type() const override { return kType; }
+};
+
+} // namespace
+
+using SelectionEdits = EditingFixture;
+
+TEST_F(SelectionEdits, TheSummaryNamesWhatIsSelected)
+{
+    using enum boardtypes::ESelectionType;
+    BaseRectItem* image = Add<TypedBox<itemtype::kImage>>();
+    BaseRectItem* video = Add<TypedBox<itemtype::kVideo>>();
+    BaseRectItem* drawing = Add<TypedBox<itemtype::kSvg>>();
+    BaseRectItem* member = Add<TypedBox<itemtype::kShape>>();
+    AddGroup({member});
+    const struct {
+        QList<BaseRectItem*> items;
+        boardtypes::ESelectionType type;
+        bool files, comparable, grouped;
+    } cases[] = {
+        {{}, None, false, false, false},
+        {{image}, OnlyImages, true, true, false},
+        {{image, video}, Mixed, true, true, false},
+        {{drawing}, Mixed, true, false, false},
+        {{member}, OnlyShapes, false, false, true},
+        {{member, image}, Mixed, true, false, true},
+    };
+    for (const auto& [items, type, files, comparable, grouped] : cases) {
+        Select(items);
+        const boardtypes::SelectionInfo info = canvas.GetSelectionInfo();
+        EXPECT_EQ(std::tie(info.selectionType, info.hasFileItems, info.onlyComparableMedia, info.hasGroupedItems),
+                  std::tie(type, files, comparable, grouped));
+    }
+}
+
+TEST_F(SelectionEdits, StackingPassesOnlyWhatTheSelectionOverlaps)
+{
+    BaseRectItem* box = AddBox();
+    AddBox({50, 50, 100, 100})->SetZ(2);
+    AddBox({-50, 0, 100, 100})->SetZ(5);
+    BaseRectItem* apart = AddBox({500, 0, 100, 100});
+    apart->SetZ(9);
+
+    Select({box});
+    canvas.BringSelectionToFront();
+    EXPECT_FLOAT_EQ(box->GetZ(), 5.1f);
+    canvas.PutSelectionToBack();
+    EXPECT_FLOAT_EQ(box->GetZ(), 1.9f);
+    Select({apart});
+    canvas.PutSelectionToBack();
+    EXPECT_EQ(apart->GetZ(), 9);
+}
+
+TEST_F(SelectionEdits, GrayscaleTogglesForAllAndAntialiasingForEach)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox();
+    a->SetDrawGrayscale(true);
+    a->SetAntialiased(false);
+    Select({a, b});
+
+    canvas.ToggleGrayscaleOnSelection();
+    EXPECT_TRUE(a->GetDrawGrayscale() && b->GetDrawGrayscale());
+    canvas.ToggleGrayscaleOnSelection();
+    EXPECT_FALSE(a->GetDrawGrayscale() || b->GetDrawGrayscale());
+    canvas.ToggleItemsAntialiased(Selection());
+    EXPECT_TRUE(a->IsAntialiased() && !b->IsAntialiased());
+}
+
+TEST_F(SelectionEdits, EachTransformIsOneStepAndSparesLockedItems)
+{
+    BaseRectItem* small = AddBox({0, 0, 100, 100});
+    BaseRectItem* turned = AddBox({0, 0, 300, 100});
+    turned->SetItemTransform(QTransform::fromTranslate(400, 0).rotate(90));
+    BaseRectItem* locked = AddBox({100, 0, 40, 40});
+    locked->SetLocked(true);
+    Select({small, turned, locked});
+
+    const struct {
+        const char* text;
+        std::function<void()> run;
+        QRect small, turned;
+    } cases[] = {
+        {"UnRotate Items", [&] { canvas.UnRotateItems(Selection()); }, {0, 0, 100, 100}, {200, 100, 300, 100}},
+        {"Reset Items Transform",
+         [&] { canvas.ResetItemsTransform(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 300, 100}},
+        {"Normalize Items Size By Height",
+         [&] { canvas.NormalizeItemsSizeByHeight(Selection()); },
+         {-50, -50, 200, 200},
+         {317, 50, 66, 200}},
+        {"Normalize Items Size By Width",
+         [&] { canvas.NormalizeItemsSizeByWidth(Selection()); },
+         {0, 0, 100, 100},
+         {300, 0, 100, 300}},
+        {"Normalize Items Size By Area",
+         [&] { canvas.NormalizeItemsSizeByArea(Selection()); },
+         {-21, -21, 142, 142},
+         {309, 28, 82, 245}},
+        {"Flip Horizontally", [&] { canvas.FlipSelection(Qt::Horizontal); }, {300, 0, 100, 100}, {0, 0, 100, 300}},
+        {"Flip Vertically", [&] { canvas.FlipSelection(Qt::Vertical); }, {0, 200, 100, 100}, {300, 0, 100, 300}},
+    };
+    const auto distance = [](const QRect& a, const QRect& b) {
+        return (a.topLeft() - b.topLeft()).manhattanLength() + (a.bottomRight() - b.bottomRight()).manhattanLength();
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        expected.run();
+        EXPECT_LE(distance(Bounds(small), expected.small) + distance(Bounds(turned), expected.turned), 4);
+        EXPECT_EQ(Bounds(locked), QRect(100, 0, 40, 40));
+        EXPECT_EQ(undoStack.index(), 1);
+        EXPECT_EQ(undoStack.undoText(), expected.text);
+        undoStack.undo();
+    }
+
+    canvas.RandomizeRotation(Selection(), -20);
+    EXPECT_LE(std::abs(small->GetAngle()), 20);
+    EXPECT_NE(small->GetAngle(), turned->GetAngle() - 90);
+}
+
+TEST_F(SelectionEdits, AMemberSelectedWithItsGroupIsFlippedOnce)
+{
+    BaseRectItem* left = AddBox({0, 0, 100, 100});
+    BaseRectItem* right = AddBox({200, 0, 100, 100});
+    Select({left, AddGroup({left, right}), right});
+    canvas.FlipSelection(Qt::Horizontal);
+    EXPECT_EQ(Bounds(left), QRect(200, 0, 100, 100));
+    EXPECT_EQ(Bounds(right), QRect(0, 0, 100, 100));
+    undoStack.undo();
+    EXPECT_EQ(left->sceneTransform(), QTransform());
+}
+
+TEST_F(SelectionEdits, OverlaysCycleInTheRememberedStyleStackAndGo)
+{
+    using Overlays = QList<hx::overlay::CompositionOverlayConfig>;
+    const QStringList ring = hx::overlay::CompositionOverlayRegistry::Get().VisibleIds();
+    hx::overlay::CompositionOverlayParams style{3, Qt::red, true, Qt::blue, 0.5f, true, true};
+    LastUsedValue::StoreCompositionOverlayStyle(style);
+    style.flip_x = style.flip_y = false;
+    BaseRectItem* box = AddBox();
+    Select({box});
+
+    canvas.CycleCompositionOverlayBackward();
+    EXPECT_EQ(box->GetCompositionOverlayConfigs(), (Overlays{{ring.last(), style}}));
+    canvas.ApplyCompositionOverlay({ring[3], {}});
+    canvas.CycleCompositionOverlay();
+    const Overlays both{{ring.first(), style}, {ring[3], {}}};
+    EXPECT_EQ(box->GetCompositionOverlayConfigs(), both);
+    canvas.RemoveCompositionOverlays();
+    EXPECT_TRUE(box->GetCompositionOverlayConfigs().isEmpty());
+    undoStack.undo();
+    EXPECT_EQ(box->GetCompositionOverlayConfigs(), both);
+}
