@@ -1,0 +1,61 @@
+#include "framework/ui/widgets/editors/RatingWidget.h"
+
+#include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/style/StylePainting.h"
+#include "framework/ui/theme/SvgRendererFactory.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QSvgRenderer>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr int kStarSizePx = 24;
+constexpr int kStarGapPx = 8;
+constexpr int kStarPitchPx = kStarSizePx + kStarGapPx;
+
+void PaintStars(components::Slider* slider, QPainter* painter, QStyleOptionSlider* option, const QRect&)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, option, QStyle::SC_SliderGroove, slider);
+    FillRoundedRect(painter, Inset(groove, 1), ThemeMetric(SLIDER, CORNER_RADIUS), ThemeColor(BACKGROUND_LIGHT));
+
+    for (int star = 0; star < slider->maximum(); ++star) {
+        const char* path = star < slider->value() ? ":/resources/icons/staron.svg" : ":/resources/icons/staroff.svg";
+        if (QSvgRenderer* icon = SvgRendererFactory::Get()->GetRenderer(path))
+            icon->render(painter, QRect(kStarGapPx + star * kStarPitchPx, kStarGapPx / 2, kStarSizePx, kStarSizePx));
+    }
+}
+
+} // namespace
+
+RatingWidget::RatingWidget(QWidget* parent, int maximum)
+    : QWidget(parent)
+    , m_slider(new components::Slider(this))
+{
+    m_slider->setFixedSize(kStarGapPx + maximum * kStarPitchPx, kStarPitchPx);
+    m_slider->setRange(0, maximum);
+    m_slider->SetLabelRenderingPolicy(LB_NO_LABEL);
+    m_slider->SetBackgroundRenderingPolicy(BG_USE_CUSTOM_DELEGATE);
+    m_slider->SetBackgroundRenderDelegate(PaintStars);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->addWidget(m_slider);
+    connect(m_slider, &QSlider::valueChanged, this, &RatingWidget::ratingChanged);
+}
+
+int RatingWidget::GetRating() const
+{
+    return m_slider->value();
+}
+
+void RatingWidget::SetRating(int rating)
+{
+    m_slider->setValue(rating);
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,226 @@
+#include "framework/ui/widgets/tags/TagsEditor.h"
+
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/theme/AppCursors.h"
+#include "framework/ui/widgets/tags/SetTagsCommand.h"
+#include "framework/ui/widgets/tags/TagDelegate.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr int kTagSpacingPx = 4;
+constexpr char kUndoTagsIcon[] = ":/resources/icons/arrow-back-up.svg";
+constexpr char kRedoTagsIcon[] = ":/resources/icons/arrow-forward-up.svg";
+constexpr char kAddTagIcon[] = ":/resources/icons/tag-add.svg";
+
+} // namespace
+
+struct TagsEditor::Self {
+    QStringListModel* model = nullptr;
+    QListView* view = nullptr;
+    components::IconButton* autoTagButton = nullptr;
+    QLabel* busyLabel = nullptr;
+    bool autoTagVisible = false;
+
+    QUndoStack* stack = nullptr;
+    QPointer<QUndoGroup> group;
+    QPointer<QUndoStack> stackBeforeFocus;
+};
+
+TagsEditor::TagsEditor(QUndoGroup* group, QWidget* parent)
+    : QWidget(parent)
+    , m_self(std::make_unique<Self>())
+{
+    m_self->model = new QStringListModel(this);
+    m_self->stack = new QUndoStack(this);
+    m_self->group = group;
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(kTagSpacingPx);
+    column->addLayout(BuildButtonRow());
+    BuildListView();
+    column->addWidget(m_self->view);
+    column->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+}
+
+TagsEditor::~TagsEditor()
+{
+    LeaveUndoGroup();
+    // First, because an open chip commits to the stack when it loses the focus.
+    delete m_self->view;
+}
+
+void TagsEditor::BuildListView()
+{
+    auto* view = m_self->view = new QListView(this);
+    view->viewport()->setCursor(GetAppCursors()->arrow);
+    SetPaletteColor(view, QPalette::Base, BACKGROUND);
+    view->setMouseTracking(true);
+    view->setModel(m_self->model);
+    view->setItemDelegate(new TagDelegate(m_self->stack, view));
+    view->setEditTriggers(QAbstractItemView::DoubleClicked);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setResizeMode(QListView::Adjust);
+    view->setFlow(QListView::LeftToRight);
+    view->setWrapping(true);
+    view->setSpacing(kTagSpacingPx);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->viewport()->installEventFilter(this);
+
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (m_self->group) {
+        view->addAction(QIcon(kUndoTagsIcon), "Undo", m_self->stack, &QUndoStack::undo);
+        view->addAction(QIcon(kRedoTagsIcon), "Redo", m_self->stack, &QUndoStack::redo);
+    }
+    view->addAction(QIcon(kAddTagIcon), "Add new tag", this, &TagsEditor::AddNewTag);
+    view->addAction(QIcon(":/resources/icons/broom.svg"), "Clear", this, &TagsEditor::Clear);
+}
+
+QLayout* TagsEditor::BuildButtonRow()
+{
+    auto* row = new QHBoxLayout;
+    const auto add = [&](const QString& iconPath, const QString& toolTip, auto* receiver, auto slot) {
+        auto* button = new components::IconButton(iconPath, this);
+        button->setToolTip(toolTip);
+        connect(button, &QAbstractButton::clicked, receiver, slot);
+        row->addWidget(button);
+        return button;
+    };
+    add(kUndoTagsIcon, tr("Undo"), m_self->stack, &QUndoStack::undo);
+    add(kRedoTagsIcon, tr("Redo"), m_self->stack, &QUndoStack::redo);
+    row->addStretch();
+    add(kAddTagIcon, tr("Add new tag"), this, &TagsEditor::AddNewTag);
+    m_self->autoTagButton =
+        add(":/resources/icons/wand.svg", tr("Auto-tag image"), this, &TagsEditor::autoTagRequested);
+
+    m_self->busyLabel = new QLabel(tr("Tagging…"), this);
+    m_self->busyLabel->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_self->busyLabel);
+    SetTaggingBusy(false);
+    return row;
+}
+
+QStringList TagsEditor::GetTags() const
+{
+    return m_self->model->stringList();
+}
+
+void TagsEditor::SetTags(const QStringList& tags)
+{
+    m_self->model->setStringList(tags);
+}
+
+void TagsEditor::AppendTags(const QStringList& tags, bool splitOnWhitespace)
+{
+    QStringList merged = GetTags();
+    for (const QString& text : tags) {
+        const QStringList candidates =
+            splitOnWhitespace ? TagDelegate::SplitIntoTags(text) : QStringList{text.trimmed()};
+        for (const QString& tag : candidates) {
+            if (!merged.contains(tag, Qt::CaseInsensitive))
+                merged << tag;
+        }
+    }
+    merged.removeAll(QString());
+    SetTags(merged);
+}
+
+void TagsEditor::AddNewTag()
+{
+    // Commits a chip that is still open, which resets the model and would take the new row with it.
+    m_self->view->setCurrentIndex({});
+
+    const int row = m_self->model->rowCount();
+    m_self->model->insertRow(row);
+    const QModelIndex index = m_self->model->index(row);
+    m_self->view->setCurrentIndex(index);
+    m_self->view->edit(index);
+    m_self->view->scrollTo(index);
+}
+
+void TagsEditor::Clear()
+{
+    if (m_self->model->rowCount() > 0)
+        m_self->stack->push(new SetTagsCommand(m_self->model, GetTags(), {}));
+}
+
+bool TagsEditor::IsAutoTagVisible() const
+{
+    return m_self->autoTagVisible;
+}
+
+void TagsEditor::SetAutoTagVisible(bool visible)
+{
+    m_self->autoTagVisible = visible;
+    m_self->autoTagButton->setVisible(visible && m_self->busyLabel->isHidden());
+}
+
+void TagsEditor::SetTaggingBusy(bool busy)
+{
+    m_self->busyLabel->setVisible(busy);
+    m_self->autoTagButton->setEnabled(!busy);
+    m_self->autoTagButton->setVisible(m_self->autoTagVisible && !busy);
+}
+
+bool TagsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+        m_self->view->viewport()->update();
+    } else if (event->type() == QEvent::MouseButtonDblClick &&
+               !m_self->view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+        AddNewTag();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TagsEditor::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!m_self->group || m_self->group->activeStack() == m_self->stack)
+        return;
+    m_self->stackBeforeFocus = m_self->group->activeStack();
+    m_self->group->addStack(m_self->stack);
+    m_self->group->setActiveStack(m_self->stack);
+}
+
+void TagsEditor::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    LeaveUndoGroup();
+}
+
+void TagsEditor::closeEvent(QCloseEvent* event)
+{
+    LeaveUndoGroup();
+    QWidget::closeEvent(event);
+}
+
+void TagsEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_self->group)
+        m_self->group->addStack(m_self->stack);
+}
+
+void TagsEditor::LeaveUndoGroup()
+{
+    if (!m_self->group)
+        return;
+    if (m_self->group->activeStack() == m_self->stack)
+        m_self->group->setActiveStack(m_self->stackBeforeFocus);
+    m_self->group->removeStack(m_self->stack);
+}
+
+} // namespace hx::ui::widgets
