@@ -1,0 +1,162 @@
+#include "app/canvas/gizmo/Gizmo.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/gizmo/LineControlPointHandle.h"
+#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/ILineItem.h"
+#include "framework/ui/theme/AppCursors.h"
+
+#include <QSet>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+bool IsCarriedByGroup(const QGraphicsItem& item, const QSet<const QGraphicsItem*>& groups)
+{
+    for (const QGraphicsItem* ancestor = item.parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (groups.contains(ancestor))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Gizmo::SetActiveHandle(BaseGizmoHandle* handle)
+{
+    m_activeHandle = handle;
+    m_mode = handle->GetMode();
+}
+
+void Gizmo::Begin(const QPointF& scenePos)
+{
+    m_pressPos = scenePos;
+    StoreItems(GetCanvas()->GetCanvasItems(true));
+    FitRectToTransformedItems();
+    m_startRect = rect();
+    m_scaleOrigin = GetTransformOriginForActiveHandle();
+    if (m_activeHandle || !HasTransformedItems())
+        return;
+
+    m_draggedPoint = GetLineControlPointHandleUnderMouse();
+    if (m_draggedPoint)
+        m_draggedPoint->GetControlledLine()->StartedDraggingControlPoint(m_draggedPoint->GetControlPointIndex());
+    if (m_draggedPoint || sceneBoundingRect().contains(scenePos))
+        m_mode = GizmoMode::Translate;
+}
+
+void Gizmo::StoreItems(const QList<QWeakPointer<BaseRectItem>>& items)
+{
+    ReleaseItems();
+
+    QList<QSharedPointer<BaseRectItem>> movable = LiveItems(items);
+    movable.removeIf([](const QSharedPointer<BaseRectItem>& item) { return item->IsLocked(); });
+    QSet<const QGraphicsItem*> groups;
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(movable)) {
+        if (item->type() == itemtype::kGroup)
+            groups.insert(item.data());
+    }
+
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(movable)) {
+        if (IsCarriedByGroup(*item, groups))
+            continue;
+        m_items.append(item.data());
+        m_starts.insert(item.data(), {item->rect(), item->GetAngle(), item->sceneTransform()});
+        item->OnGizmoBegin();
+    }
+}
+
+void Gizmo::ReleaseItems()
+{
+    // One at a time, so that ForgetItem() still finds the rest should a hook remove one of them.
+    while (!m_items.isEmpty()) {
+        BaseRectItem* item = m_items.takeFirst();
+        m_starts.remove(item);
+        item->RecenterPivot();
+        item->OnGizmoEnd();
+    }
+}
+
+void Gizmo::ForgetItem(BaseRectItem* item)
+{
+    if (AreLineControlPointsCreatedForItem(item))
+        RemoveLineControlPointHandles();
+    if (!IsTransforming(item))
+        return;
+    // The members of a group stay on the board, and no undo step would bring them back from half-way.
+    if (HasMoved(item))
+        item->SetSceneTransform(m_starts.value(item).sceneTransform);
+    m_starts.remove(item);
+    m_items.removeOne(item);
+}
+
+void Gizmo::RecordUndoCommand()
+{
+    QList<BaseRectItem*> changed = m_items;
+    changed.removeIf([this](const BaseRectItem* item) {
+        return item->IsLocked() || (!HasMoved(item) && item->rect() == m_starts.value(item).rect);
+    });
+    if (changed.isEmpty())
+        return;
+
+    m_undoStack->beginMacro(tr("Transform Items"));
+    for (const BaseRectItem* item : std::as_const(changed)) {
+        const StartRecord start = m_starts.value(item);
+        m_undoStack->push(new SetItemTransformCommand(GetCanvas(), item->GetUID(), start.sceneTransform,
+                                                      item->sceneTransform(), true, start.rect, item->rect()));
+    }
+    m_undoStack->endMacro();
+}
+
+void Gizmo::ResetGizmo()
+{
+    m_passedDragThreshold = false;
+    m_activeHandle = nullptr;
+    const LineControlPointHandle* point = std::exchange(m_draggedPoint, nullptr);
+    ILineItem* line = point ? point->GetControlledLine() : nullptr;
+    const int pointIndex = point ? point->GetControlPointIndex() : -1;
+
+    ReleaseItems();
+    m_mode = GizmoMode::None;
+    // Last, because it pushes a command, which has the canvas refit the gizmo.
+    if (line)
+        line->FinishedDraggingControlPoint(pointIndex);
+
+    GetCanvas()->viewport()->setCursor(hx::ui::GetAppCursors()->arrow);
+    GetCanvas()->ScheduleGizmoRefit();
+}
+
+bool Gizmo::EndsOnGrid() const
+{
+    return m_activeHandle ? m_activeHandle->type() == itemtype::kCornerHandle : m_mode == GizmoMode::Translate;
+}
+
+bool Gizmo::HasMoved(const BaseRectItem* item) const
+{
+    return !qFuzzyCompare(item->sceneTransform(), m_starts.value(item).sceneTransform);
+}
+
+QList<BaseRectItem*> Gizmo::GetModifiedItems() const
+{
+    QList<BaseRectItem*> modified = m_items;
+    modified.removeIf([this](const BaseRectItem* item) { return !HasMoved(item); });
+    return modified;
+}
+
+QRectF Gizmo::GetTransformedItemsSceneRect() const
+{
+    QRectF united;
+    for (const BaseRectItem* item : m_items)
+        united |= item->sceneBoundingRect();
+    return united;
+}
+
+void Gizmo::FitRectToTransformedItems()
+{
+    if (HasTransformedItems())
+        setRect(GetTransformedItemsSceneRect());
+}
