@@ -34,7 +34,7 @@ Canvas::Canvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWid
     CreateScene();
     RestoreCanvasPatternFromSettings();
     CreateUndoStack();
-    // TODO(gizmo): create the gizmo (hidden, z 2000, its handles in the scene) and its snap manager.
+    CreateGizmo();
     m_self->dropManager = new DragAndDropManager(this);
     CreateStates();
     CreatePanels();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/identifiers/BoardTypes.h"
+#include "app/canvas/gizmo/GizmoMode.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BaseRectItem;
@@ -20,6 +22,7 @@ class CanvasFloatingToolbar;
 class CanvasState;
 class CanvasStateMachine;
 class DragAndDropManager;
+class Gizmo;
 class ImageItem;
 class ItemGroup;
 class QDir;
@@ -30,6 +33,7 @@ class QUndoGroup;
 class QUndoStack;
 class SearchBar;
 struct CanvasBookmark;
+struct ScaleSnapInfo;
 struct SearchResult;
 struct ViewportTransform;
 
@@ -329,12 +333,23 @@ public:
     void SetSuppressSelectionClearForRmb(bool suppress);
     void SetRmbDragStarted(bool started);
 
-    // The gizmo (CanvasGizmo.cpp)
+    // The gizmo and snapping (CanvasGizmo.cpp)
 
+    Gizmo* GetGizmo() const;
     /// Fits the gizmo to the selection now. Costs time in proportion to the selection.
     void UpdateGizmoRect();
     /// The same, once, when control returns to the event loop.
     void ScheduleGizmoRefit();
+    /// Ends a drag in progress without an undo step.
+    void ResetGizmo();
+    GizmoMode GetGizmoMode() const;
+    QRectF GetGizmoSceneRect() const;
+    bool IsGizmoHandleUnderMouse() const;
+    bool IsItemTransformedByGizmo(const BaseRectItem* item) const;
+    std::optional<QPointF> GetSnapOffset() const;
+    std::optional<ScaleSnapInfo> GetScaleSnap(const QRectF& rect, Qt::Edges movingEdges) const;
+    /// In scene units.
+    float GetSnapDistance() const;
 
     // Interaction states (CanvasStates.cpp)
 
@@ -490,7 +505,13 @@ private:
     void OnMomentumTimer();
 
     // CanvasGizmo.cpp
+    void CreateGizmo();
+    void FlushGizmoRefit();
     void SnapDroppedItemToGrid(BaseRectItem& item) const;
+    void BeginGizmoDrag();
+    void ContinueGizmoDrag(const QMouseEvent& move);
+    void DuplicateDraggedItems();
+    void FinishGizmoDrag();
 
     // CanvasStates.cpp
     void CreateStates();

@@ -1,20 +1,53 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/gizmo/BaseGizmoHandle.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/structure/PortalItem.h"
+#include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 
-// TODO(gizmo): add ResetGizmo, GetGizmoMode, GetGizmoSceneRect, IsGizmoHandleUnderMouse, IsItemTransformedByGizmo and
-// the forwards to the snap manager: GetSnapOffset, GetScaleSnap and GetSnapDistance (in scene units).
+#include <QMouseEvent>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+constexpr qreal kGizmoZ = 2000;
+
+bool HoldsSnapModifier(const QMouseEvent& event)
+{
+    return event.modifiers().testFlag(hx::input::InputManager::Get()->snapModifier);
+}
+
+} // namespace
+
+void Canvas::CreateGizmo()
+{
+    auto* gizmo = new Gizmo(m_self->preferences, m_self->undoStack);
+    m_self->gizmo = gizmo;
+    m_self->snapManager = std::make_unique<SnapManager>(gizmo);
+    gizmo->hide();
+    gizmo->setZValue(kGizmoZ);
+    scene()->addItem(gizmo);
+    gizmo->AddHandlesToScene();
+}
+
+Gizmo* Canvas::GetGizmo() const
+{
+    return m_self->gizmo;
+}
 
 void Canvas::UpdateGizmoRect()
 {
+    if (m_self->readOnly && m_self->gizmo->IsEngaged())
+        ResetGizmo();
     m_self->gizmoRefitTimer.stop();
     m_self->ForgetSelectionRects();
-    // TODO(gizmo): read-only: reset and hide the gizmo. Otherwise, unless it is hidden and nothing is selected, its
-    // rectangle becomes GetSelectionShapeRect(), it is visible when that is not null and ShouldDraw(), and it calls
-    // UpdateHandles().
+    m_self->gizmo->Surround(m_self->readOnly ? QRectF() : GetSelectionShapeRect());
 }
 
 void Canvas::ScheduleGizmoRefit()
@@ -23,9 +56,119 @@ void Canvas::ScheduleGizmoRefit()
         m_self->gizmoRefitTimer.start();
 }
 
+void Canvas::FlushGizmoRefit()
+{
+    if (m_self->gizmoRefitTimer.isActive())
+        UpdateGizmoRect();
+}
+
+void Canvas::ResetGizmo()
+{
+    m_self->gizmo->ResetGizmo();
+}
+
+GizmoMode Canvas::GetGizmoMode() const
+{
+    return m_self->gizmo->GetMode();
+}
+
+QRectF Canvas::GetGizmoSceneRect() const
+{
+    return m_self->gizmo->sceneBoundingRect();
+}
+
+bool Canvas::IsGizmoHandleUnderMouse() const
+{
+    return dynamic_cast<BaseGizmoHandle*>(itemAt(mapFromGlobal(QCursor::pos())));
+}
+
+bool Canvas::IsItemTransformedByGizmo(const BaseRectItem* item) const
+{
+    return m_self->gizmo->IsTransforming(item);
+}
+
+// Snapping
+
+std::optional<QPointF> Canvas::GetSnapOffset() const
+{
+    return m_self->snapManager->CalculateSnapOffset();
+}
+
+std::optional<ScaleSnapInfo> Canvas::GetScaleSnap(const QRectF& rect, Qt::Edges movingEdges) const
+{
+    return m_self->snapManager->CalculateScaleSnap(rect, movingEdges);
+}
+
+float Canvas::GetSnapDistance() const
+{
+    return m_self->snapManager->GetSnapDistance() / ViewScale();
+}
+
 void Canvas::SnapDroppedItemToGrid(BaseRectItem& item) const
 {
     const double gridSize = hx::ui::PreferenceOr(Settings::Categories::INPUT, Settings::Input::SNAP_GRID_SIZE, 0.0);
     if (gridSize > 0)
         item.SnapTranslationToGrid(gridSize);
+}
+
+// A drag, from the press to the release
+
+void Canvas::BeginGizmoDrag()
+{
+    // The press may just have selected a line, whose handles the drag has to find.
+    FlushGizmoRefit();
+    Gizmo* gizmo = m_self->gizmo;
+    gizmo->Begin(m_self->pressScenePos);
+    UpdateGizmoRect();
+    if (!gizmo->IsTransformingLineItem())
+        TryFillPropertiesOnSelection();
+}
+
+void Canvas::ContinueGizmoDrag(const QMouseEvent& move)
+{
+    Gizmo* gizmo = m_self->gizmo;
+    if (std::exchange(m_self->dragDuplicateArmed, false))
+        DuplicateDraggedItems();
+
+    const bool snaps = gizmo->GetMode() == GizmoMode::Translate || gizmo->GetMode() == GizmoMode::Scale;
+    m_self->snapManager->SetEnabled(snaps && HoldsSnapModifier(move));
+    if (m_self->primaryButtonHeld && gizmo->HasTransformedItems())
+        gizmo->ReceiveInput(mapToScene(move.position().toPoint()), mapToScene(m_self->lastPointerPos.toPoint()));
+}
+
+void Canvas::DuplicateDraggedItems()
+{
+    Gizmo* gizmo = m_self->gizmo;
+    if (!gizmo->HasTransformedItems() || gizmo->IsDraggingControlPoint() || !GetCanvasItems<PortalItem>(true).isEmpty())
+        return;
+
+    // A line lets go of its items for the drag, and must hold them again before it is copied.
+    gizmo->StoreItems({});
+    m_self->undoStack->beginMacro(tr("Duplicate items"));
+    const ItemList copies = DuplicateSelection({0, 0});
+    m_self->undoStack->endMacro();
+    StoreSelection(copies);
+    gizmo->StoreItems(copies);
+}
+
+void Canvas::FinishGizmoDrag()
+{
+    Gizmo* gizmo = m_self->gizmo;
+    m_self->snapManager->Reset();
+    if (!gizmo->IsEngaged())
+        return;
+
+    const QList<BaseRectItem*> modified = gizmo->GetModifiedItems();
+    if (modified.isEmpty()) {
+        gizmo->RecordUndoCommand();
+    } else {
+        m_self->undoStack->beginMacro(tr("Transform Items"));
+        if (modified.size() == 1 && gizmo->EndsOnGrid() && !m_self->snapManager->IsEnabled())
+            SnapDroppedItemToGrid(*modified.first());
+        DropItemsIntoGroup(modified, GetSceneMousePosition());
+        gizmo->RecordUndoCommand();
+        m_self->undoStack->endMacro();
+    }
+    ResetGizmo();
+    RestoreSelection();
 }

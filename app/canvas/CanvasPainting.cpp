@@ -7,6 +7,7 @@
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "app/canvas/gizmo/Gizmo.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -78,11 +79,13 @@ void Canvas::drawForeground(QPainter* painter, const QRectF& rect)
     QGraphicsView::drawForeground(painter, rect);
     painter->save();
 
-    // TODO(gizmo): while primaryButtonHeld, the snap manager paints its guides.
+    if (m_self->primaryButtonHeld)
+        m_self->snapManager->Paint(painter);
     DrawSelectionOutlines(painter, rect);
     if (m_self->highlightItemsUnderCursor)
         DrawItemUnderCursor(painter);
-    // TODO(gizmo): while the gizmo's mode is Translate, DrawGroupDropTarget() with its transformed items.
+    if (GetGizmoMode() == GizmoMode::Translate && !m_self->gizmo->IsDraggingControlPoint())
+        DrawGroupDropTarget(painter, m_self->gizmo->GetTransformedItems());
 
     // The rest keeps its size on screen.
     painter->resetTransform();

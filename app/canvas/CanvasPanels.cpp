@@ -39,8 +39,6 @@ void Canvas::CreatePanels()
     m_self->exitFramelessButton = exitFrameless;
 }
 
-// TODO(gizmo): add GetLeftToolbar, GetBottomToolbar, GetTopToolbar, UpdateTopToolbarVisibility and
-// SetWindowTitleBarOffset, which also sets the state machine's top padding.
 // TODO(properties): add GetPropertiesWidget, ShowPropertiesWidget, IsPropertiesWidgetVisible, SetPlaybackStateFromItem
 // and SetPlaybackControlsSeekPositionNormalized.
 

@@ -39,6 +39,7 @@ void Canvas::mousePressEvent(QMouseEvent* event)
         return;
     }
 
+    FlushGizmoRefit();
     const bool handled = m_self->stateMachine->Update(event);
     if (m_self->StateHas(CanvasStateFlag::CapturesMouse)) {
         viewport()->update();
@@ -53,9 +54,8 @@ void Canvas::mousePressEvent(QMouseEvent* event)
     m_self->primaryButtonHeld = event->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
     m_self->pressScenePos = mapToScene(event->position().toPoint());
     m_self->lastPointerPos = event->position();
-    // TODO(gizmo): enable the snap manager exactly when the snap modifier is held, and give it pressScenePos. Then, if
-    // primaryButtonHeld && !handled && !readOnly: Gizmo::Begin(pressScenePos); UpdateGizmoRect(); the gizmo selects its
-    // transformed items or, without any, stores the selection; TryFillPropertiesOnSelection() unless it holds a line.
+    if (m_self->primaryButtonHeld && !handled && !m_self->readOnly)
+        BeginGizmoDrag();
     HidePropertiesWidget();
     m_self->dragDuplicateArmed = StartsDragDuplication(*event, *m_self->preferences);
     emit canvasClicked(m_self->pressScenePos);
@@ -77,12 +77,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
     if (!handled)
         QGraphicsView::mouseMoveEvent(event);
 
-    // TODO(gizmo): enable the snap manager exactly when the snap modifier is held and the gizmo moves or scales, and
-    // give it the scene position. If dragDuplicateArmed, the gizmo has items and no portal is selected: open the macro
-    // tr("Duplicate items"), which the release closes on every path; DuplicateSelection({0, 0}); StoreSelection() and
-    // Gizmo::StoreItems() the copies. If primaryButtonHeld and the gizmo has items: ReceiveInput(scene position,
-    // lastPointerPos in the scene).
-    m_self->dragDuplicateArmed = false;
+    ContinueGizmoDrag(*event);
     m_self->lastPointerPos = event->position();
 }
 
@@ -91,6 +86,8 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     m_self->touch.activeTouchCount = 0;
     m_self->primaryButtonHeld = false;
     m_self->dragDuplicateArmed = false;
+    // First, so that a drag gets its undo step whoever takes the release.
+    FinishGizmoDrag();
     if (m_self->mouseOverResizeGrip) {
         event->ignore();
         return;
@@ -110,9 +107,6 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     if (!handled)
         QGraphicsView::mouseReleaseEvent(event);
 
-    // TODO(gizmo): close the "Duplicate items" macro; reset the snap manager. If the gizmo modified items, inside the
-    // macro tr("Transform Items"): DropItemsIntoGroup(modified, GetSceneMousePosition()); SnapDroppedItemToGrid() for a
-    // single item moved with snapping off; Gizmo::RecordUndoCommand(). Then ResetGizmo().
     UpdateGizmoRect();
     TryFillPropertiesOnSelection();
     UpdatePropertiesWidgetPosition();

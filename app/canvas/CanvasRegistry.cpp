@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/items/BaseRectItem.h"
 #include "app/shell/factories/ItemFactory.h"
+#include "app/canvas/gizmo/Gizmo.h"
 
 #include <QPixmapCache>
 #include <QUndoStack>
@@ -65,7 +66,7 @@ void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
 {
     if (!item)
         return;
-    // TODO(gizmo): a drag in progress must let go of the item.
+    m_self->gizmo->ForgetItem(item.data());
     m_self->storedSelection.remove(item->GetUID());
     item->OnAboutToBeRemoved();
     if (item->scene() == scene())
@@ -94,7 +95,7 @@ void Canvas::ClearBoard(bool clearPixmapCache)
 {
     scene()->clearSelection();
     // TODO(properties): Clear() the panel.
-    // TODO(gizmo): ResetGizmo().
+    ResetGizmo();
     UngroupAllGroups();
 
     for (const QSharedPointer<BaseRectItem>& item : m_self->items.values())

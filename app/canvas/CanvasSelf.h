@@ -6,6 +6,7 @@
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/TouchState.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "app/canvas/gizmo/SnapManager.h"
 
 #include <QDir>
 #include <QHash>
@@ -43,7 +44,9 @@ struct Canvas::Self {
     QSet<QUuid> storedSelection;
     QRectF selectionBoundingRectCache;
     QRectF selectionShapeRectCache;
+    Gizmo* gizmo = nullptr; ///< Belongs to the scene.
     QTimer gizmoRefitTimer;
+    std::unique_ptr<SnapManager> snapManager;
 
     // The view
     bool zoomAnchorActive = false;

@@ -5,15 +5,31 @@
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/states/EdgeCreationState.h"
 #include "app/states/PortalPairCreationState.h"
+#include "app/states/IdleState.h"
+#include "app/states/PanZoomState.h"
+#include "app/states/SelectState.h"
+#include "app/states/ItemLocalPanZoomState.h"
+#include "app/states/CropSelectionState.h"
+#include "app/states/ItemCreationState.h"
+#include "app/states/TextEditingState.h"
+#include "app/states/SearchState.h"
+
+namespace {
+
+template <typename... States>
+void RegisterStates(CanvasStateMachine* machine)
+{
+    (machine->RegisterState(States::ID, new States(machine)), ...);
+}
+
+} // namespace
 
 void Canvas::CreateStates()
 {
-    // TODO(states): register IdleState (the initial state), PanZoomState, SelectState, ItemLocalPanZoomState,
-    // CropSelectionState, ItemCreationState, TextEditingState and
-    // SearchState, each under its ID.
+    RegisterStates<IdleState, PanZoomState, SelectState, ItemLocalPanZoomState, CropSelectionState, ItemCreationState,
+                   EdgeCreationState, PortalPairCreationState, TextEditingState, SearchState>(m_self->stateMachine);
+    m_self->stateMachine->SetInitialState(IdleState::ID);
     // TODO(drawing): register DrawingState.
-    m_self->stateMachine->RegisterState(EdgeCreationState::ID, new EdgeCreationState(m_self->stateMachine));
-    m_self->stateMachine->RegisterState(PortalPairCreationState::ID, new PortalPairCreationState(m_self->stateMachine));
     connect(m_self->stateMachine, &CanvasStateMachine::stateChanged, this, &Canvas::OnStateChanged);
 }
 
@@ -21,6 +37,8 @@ void Canvas::OnStateChanged(const QString& /*newStateId*/)
 {
     UpdateTopToolbarVisibility(true);
     UpdateWelcomeOverlayVisibility();
+    // Whether the gizmo shows depends on the state.
+    ScheduleGizmoRefit();
 }
 
 CanvasStateMachine* Canvas::GetStateMachine() const
@@ -67,4 +85,17 @@ void Canvas::CancelAndExitCurrentState()
 void Canvas::StartDrawing()
 {
     TransitionToState(stateids::DRAW);
+}
+
+void Canvas::EnterItemCreation(std::vector<std::function<void()>> exitCallbacks, ItemCreator creator)
+{
+    if (m_self->readOnly)
+        return;
+    TransitionToState(ItemCreationState::ID);
+    auto* state = qobject_cast<ItemCreationState*>(GetCurrentState());
+    if (!state)
+        return;
+    state->SetItemCreator(std::move(creator));
+    for (std::function<void()>& callback : exitCallbacks)
+        state->AddExitCallback(std::move(callback));
 }

@@ -5,6 +5,7 @@
 #include "app/canvas/ViewportTransform.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/canvas/gizmo/Gizmo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ void Canvas::ZoomCentered(float factor)
 
 void Canvas::OnViewScaleChanged()
 {
-    // TODO(gizmo): let the gizmo UpdateHandles(), which keep their size on screen.
+    m_self->gizmo->UpdateHandles();
     emit viewScaleChanged(ViewScale());
     ScheduleImageCacheSweep();
     UpdatePropertiesWidgetPosition();

@@ -107,7 +107,7 @@ void Canvas::DeleteSelectedItems()
     const ItemList selection = GetCanvasItems(true);
     if (IsReadOnly() || selection.isEmpty())
         return;
-    // TODO(gizmo): ResetGizmo().
+    ResetGizmo();
 
     const QList<QUuid> doomed = DeletableUids(selection);
     const UndoMacro step(GetUndoStack(), tr("Delete selection"));

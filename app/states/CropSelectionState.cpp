@@ -1,0 +1,220 @@
+#include "app/states/CropSelectionState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/LiveItems.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/math/Math.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUndoStack>
+#include <QWidgetAction>
+
+#include <utility>
+
+namespace {
+
+constexpr QColor kCropDimColor(0, 0, 0, 200);
+
+void RestoreRecord(BaseRectItem& item, const QJsonObject& record)
+{
+    item.Deserialize(record);
+    item.Redraw();
+}
+
+/// Takes a picture from how the user left it to upright and whole, which is what a crop is applied to.
+class StraightenPictureCommand : public ItemValueCommand<QJsonObject>
+{
+public:
+    StraightenPictureCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& before, const QJsonObject& after)
+        : ItemValueCommand(canvas, QStringLiteral("Crop Item"), uid, before, after, nullptr)
+    {
+    }
+
+    int id() const override { return -1; }
+
+private:
+    void Apply(BaseRectItem& item, const QJsonObject& record) override { RestoreRecord(item, record); }
+};
+
+} // namespace
+
+CropSelectionState::CropSelectionState(CanvasStateMachine* machine)
+    : CanvasState(machine)
+{
+    SetDisplayName(tr("Crop Images"));
+    SetFlag(CanvasStateFlag::CapturesMouse);
+    SetFlag(CanvasStateFlag::DrawsOverlay);
+    SetFlag(CanvasStateFlag::ShowsDisplayName);
+}
+
+CropSelectionState::~CropSelectionState()
+{
+    qDebug("~CropSelectionState()");
+}
+
+void CropSelectionState::CreateUI()
+{
+    CanvasFloatingToolbar* toolbar = GetCanvas()->GetBottomToolbar();
+    const QList<QAction*> buttons = {CreateCommitAction(), CreateCancelAction()};
+    // The toolbar deletes its own actions when the state is left.
+    for (QAction* action : buttons)
+        action->setParent(toolbar);
+    toolbar->UpdateFromActions(buttons);
+    toolbar->show();
+}
+
+void CropSelectionState::Enter()
+{
+    qDebug("CropSelectionState::Enter");
+    Canvas* canvas = GetCanvas();
+    const QPointF centre = canvas->GetSelectionRect().center();
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetCanvasItems(true))) {
+        if (!item->inherits("ImageItem"))
+            continue;
+        m_savedRecords.insert(item->GetUID(), item->Serialize(false));
+        item->SetSceneTransform(item->sceneTransform() * hx::math::RotateAroundPointTr(centre, -item->GetAngle()));
+        item->ResetCrop();
+    }
+    canvas->UpdateGizmoRect();
+    canvas->UpdatePropertiesWidgetPosition();
+    canvas->HidePropertiesWidget();
+    canvas->UpdateConstrainedItems();
+}
+
+void CropSelectionState::CommitAndExit()
+{
+    // What Enter() did belongs to the same undo step as the crop, or undo could not bring back an earlier crop.
+    Canvas* canvas = GetCanvas();
+    const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
+    QList<QUndoCommand*> straightening;
+    for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {
+        const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock();
+        if (const QJsonObject record = item ? item->Serialize(false) : saved; record != saved)
+            straightening.append(new StraightenPictureCommand(canvas, uid, saved, record));
+    }
+
+    if (straightening.isEmpty()) {
+        canvas->ApplyCropRectangleToSelection(GetCropRect());
+    } else {
+        canvas->GetUndoStack()->beginMacro(Canvas::tr("Crop selection"));
+        for (QUndoCommand* command : std::as_const(straightening))
+            canvas->PushCommand(command);
+        canvas->ApplyCropRectangleToSelection(GetCropRect());
+        canvas->GetUndoStack()->endMacro();
+    }
+    TransitionTo(stateids::IDLE);
+}
+
+void CropSelectionState::CancelAndExit()
+{
+    TransitionTo(stateids::IDLE);
+}
+
+void CropSelectionState::Exit()
+{
+    qDebug("CropSelectionState::Exit");
+    ResetRect({});
+    m_dragging = false;
+    m_moving = false;
+
+    Canvas* canvas = GetCanvas();
+    const QMap<QUuid, QJsonObject> savedRecords = std::exchange(m_savedRecords, {});
+    for (const auto& [uid, saved] : savedRecords.asKeyValueRange()) {
+        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(uid).lock())
+            RestoreRecord(*item, saved);
+    }
+    canvas->UpdateConstrainedItems();
+    canvas->UpdateGizmoRect();
+    canvas->UpdatePropertiesWidgetPosition();
+    canvas->TryFillPropertiesOnSelection();
+}
+
+bool CropSelectionState::Update(QEvent* event)
+{
+    if (CanvasState::Update(event))
+        return true;
+    if (const auto* key = dynamic_cast<QKeyEvent*>(event))
+        HandleKey(*key);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+
+    const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
+    if (mouse->buttons() == input->selectButton) {
+        DragRect(*mouse);
+        return true;
+    }
+    if (mouse->buttons() == input->panButton)
+        PanView(*mouse);
+    else if (mouse->buttons() == Qt::NoButton)
+        m_dragging = false;
+    return false;
+}
+
+void CropSelectionState::HandleKey(const QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Space || event.isAutoRepeat())
+        return;
+    m_moving = event.type() == QEvent::KeyPress;
+    if (!m_moving && m_dragging)
+        m_cropEnd = m_lastMousePos;
+}
+
+void CropSelectionState::DragRect(const QMouseEvent& event)
+{
+    const QPointF position = event.position().toPoint();
+    const QPointF travel = position - std::exchange(m_lastMousePos, position);
+    if (event.type() == QEvent::MouseButtonPress) {
+        ResetRect(position);
+        m_dragging = true;
+    } else if (event.type() == QEvent::MouseButtonRelease) {
+        m_dragging = false;
+    } else if (m_dragging && m_moving) {
+        m_cropStart += travel;
+        m_cropEnd += travel;
+    } else if (m_dragging) {
+        m_cropEnd = position;
+    }
+}
+
+void CropSelectionState::PanView(const QMouseEvent& event)
+{
+    const QPointF position = event.position().toPoint();
+    const QPointF travel = position - std::exchange(m_lastMousePos, position);
+    if (event.type() == QEvent::MouseMove)
+        GetCanvas()->Pan(travel);
+}
+
+void CropSelectionState::ResetRect(const QPointF& point)
+{
+    m_cropStart = point;
+    m_cropEnd = point;
+}
+
+void CropSelectionState::Draw(QPainter* painter, const QRectF& area)
+{
+    QPainterPath all;
+    all.addRect(area);
+    QPainterPath kept;
+    kept.addRect(GetCropRect());
+    painter->fillPath(all.subtracted(kept), kCropDimColor);
+}
+
+void CropSelectionState::Translate()
+{
+    SetDisplayName(tr("Crop Images"));
+}
+
+QList<CanvasState::UsageHint> CropSelectionState::GetUsageHints() const
+{
+    const UsageHint zoom{tr("To zoom"), QStringLiteral("scroll MMB")};
+    if (m_dragging)
+        return {zoom, {tr("To move crop area, press"), QStringLiteral("Space")}};
+    return {zoom,
+            {tr("To pan"), QStringLiteral("press MMB")},
+            {tr("Click and drag to create crop area"), QStringLiteral("LMB")}};
+}

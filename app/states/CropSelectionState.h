@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/canvas/statemachine/CanvasState.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QRectF>
+#include <QUuid>
+
+class QKeyEvent;
+class QMouseEvent;
+
+/// The user drags a rectangle over the selected pictures, which stand upright and whole meanwhile, and commits to crop
+/// them to it. However else the state is left, they are put back as they were.
+class CropSelectionState : public CanvasState
+{
+    Q_OBJECT
+
+public:
+    static inline const QString ID = stateids::CROP_SELECTION;
+
+    explicit CropSelectionState(CanvasStateMachine* machine);
+    ~CropSelectionState() override;
+
+    QString StateID() const override { return ID; }
+    void CommitAndExit() override;
+    void CancelAndExit() override;
+    void Enter() override;
+    void Exit() override;
+    bool Update(QEvent* event) override;
+    void Draw(QPainter* painter, const QRectF& area) override;
+    void CreateUI() override;
+    void Translate() override;
+    QList<UsageHint> GetUsageHints() const override;
+
+    /// In viewport coordinates.
+    QRectF GetCropRect() const { return QRectF(m_cropStart, m_cropEnd).normalized(); }
+
+private:
+    void HandleKey(const QKeyEvent& event);
+    void DragRect(const QMouseEvent& event);
+    void PanView(const QMouseEvent& event);
+    void ResetRect(const QPointF& point);
+
+    QPointF m_cropStart;
+    QPointF m_cropEnd;
+    QPointF m_lastMousePos;
+    bool m_dragging = false;
+    bool m_moving = false; ///< Space is held, so a drag moves the rectangle.
+    QMap<QUuid, QJsonObject> m_savedRecords;
+};

@@ -1,0 +1,121 @@
+#include "app/states/IdleState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "app/states/EdgeCreationState.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr float kDefaultAnchorHitDistancePx = 8;
+constexpr qreal kSmallItemAnchorReachPx = 4;
+constexpr float kAnchorHandleRadiusPx = 6;
+constexpr float kAnchorShownWithinHitDistances = 3;
+
+constexpr qreal kReconnectReachPx = 26;
+constexpr int kReconnectDragThresholdPx = 5;
+constexpr int kReconnectPathSteps = 48;
+
+/// The items near the point to which an edge can attach, topmost first.
+QList<BaseRectItem*> AnchorHostsNear(const Canvas& canvas, const QPointF& scenePos)
+{
+    const int radius = int(GetEdgeAnchorHitDistancePx() / canvas.ViewScale());
+    QList<BaseRectItem*> hosts =
+        canvas.GetCanvasItems<BaseRectItem>(scenePos, {}, Qt::DescendingOrder, radius, Qt::IntersectsItemBoundingRect);
+    hosts.removeIf([](const BaseRectItem* item) {
+        return item->type() == itemtype::kEdge || item->type() == itemtype::kLine ||
+               edgeutils::IsCenterTextItem(item) || !edgeutils::IsEdgeSnapHost(item);
+    });
+    return hosts;
+}
+
+} // namespace
+
+float GetEdgeAnchorHitDistancePx()
+{
+    return hx::ui::PreferenceOr(Settings::Categories::ITEMS, Settings::Items::EDGE_ANCHOR_HIT_DISTANCE,
+                                kDefaultAnchorHitDistancePx);
+}
+
+void IdleState::Draw(QPainter* painter, const QRectF& /*rect*/)
+{
+    const Canvas* canvas = GetCanvas();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || canvas->IsReadOnly())
+        return;
+    const QPointF pointer = canvas->GetSceneMousePosition();
+    if (const BaseRectItem* host = AnchorHostsNear(*canvas, pointer).value(0)) {
+        edgeutils::DrawEdgeAnchorHandles(painter, host, pointer, canvas->ViewScale(), kAnchorHandleRadiusPx,
+                                         kAnchorShownWithinHitDistances * GetEdgeAnchorHitDistancePx());
+    }
+}
+
+bool IdleState::StartEdgeAtAnchor(const QPointF& scenePos)
+{
+    const Canvas* canvas = GetCanvas();
+    const qreal viewScale = canvas->ViewScale();
+    for (const BaseRectItem* host : AnchorHostsNear(*canvas, scenePos)) {
+        // An item that is small on screen must not be all anchors.
+        const QSizeF sizePx = host->sceneBoundingRect().size() * viewScale;
+        const qreal reachPx = std::min<qreal>(GetEdgeAnchorHitDistancePx(),
+                                              std::min(sizePx.width(), sizePx.height()) / 2 + kSmallItemAnchorReachPx);
+        const int side = edgeutils::HitTestEdgeAnchor(host, scenePos, float(reachPx / viewScale));
+        if (side < 0)
+            continue;
+        if (!TransitionTo(stateids::EDGE_CREATION))
+            return false;
+        if (auto* state = dynamic_cast<EdgeCreationState*>(canvas->GetCurrentState()))
+            state->SetSource(host->GetUID(), side);
+        return true;
+    }
+    return false;
+}
+
+void IdleState::ArmEdgeReconnect(const QUuid& edge, int end, const QPoint& pressPos)
+{
+    m_reconnect = Reconnect{edge, end, pressPos};
+}
+
+void IdleState::ArmReconnectNear(const QPoint& viewportPos)
+{
+    const Canvas* canvas = GetCanvas();
+    const QPointF scenePos = canvas->mapToScene(viewportPos);
+    const qreal reach = kReconnectReachPx / canvas->ViewScale();
+    std::optional<qreal> nearest;
+    for (const EdgeItem* edge :
+         canvas->GetCanvasItems<EdgeItem>(scenePos, {}, Qt::DescendingOrder, int(reach), Qt::IntersectsItemShape)) {
+        const QPainterPath path = edge->GetGeometryPath();
+        for (int step = 0; step <= kReconnectPathSteps && !path.isEmpty(); ++step) {
+            const qreal distance = (path.pointAtPercent(qreal(step) / kReconnectPathSteps) - scenePos).manhattanLength();
+            if (distance > reach || (nearest && distance >= *nearest))
+                continue;
+            nearest = distance;
+            ArmEdgeReconnect(edge->GetUID(), 2 * step >= kReconnectPathSteps ? 1 : 0, viewportPos);
+        }
+    }
+}
+
+bool IdleState::StartArmedReconnect(const QMouseEvent& move)
+{
+    if (!move.buttons().testFlag(hx::input::InputManager::Get()->selectButton))
+        m_reconnect.reset();
+    if (!m_reconnect ||
+        (move.position().toPoint() - m_reconnect->pressPos).manhattanLength() <= kReconnectDragThresholdPx)
+        return false;
+
+    const Reconnect reconnect = *std::exchange(m_reconnect, {});
+    GetCanvas()->ResetGizmo();
+    if (!TransitionTo(stateids::EDGE_CREATION))
+        return false;
+    if (auto* state = dynamic_cast<EdgeCreationState*>(GetCanvas()->GetCurrentState()))
+        state->StartReconnect(reconnect.edge, reconnect.end);
+    return true;
+}

@@ -1,0 +1,121 @@
+#include "app/states/ItemLocalPanZoomState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/gizmo/GizmoMath.h"
+#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
+#include "framework/input/InputManager.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr qreal kContentZoomPerAngleUnit = 0.002;
+/// A fast wheel would otherwise reach zero, from which no zooming returns, or turn the content over.
+constexpr qreal kMinContentZoomStep = 0.1;
+
+} // namespace
+
+ItemLocalPanZoomState::ItemLocalPanZoomState(CanvasStateMachine* machine)
+    : CanvasState(machine)
+{
+}
+
+ItemLocalPanZoomState::~ItemLocalPanZoomState()
+{
+    qDebug("~ItemLocalPanZoomState()");
+}
+
+void ItemLocalPanZoomState::Enter()
+{
+    qDebug("ItemLocalPanZoomState::Enter");
+}
+
+void ItemLocalPanZoomState::Exit()
+{
+    qDebug("ItemLocalPanZoomState::Exit");
+    RecordUndoCommand();
+    m_item.clear();
+}
+
+bool ItemLocalPanZoomState::Update(QEvent* event)
+{
+    if (const auto* mouse = dynamic_cast<QMouseEvent*>(event))
+        return HandleMouse(*mouse);
+    if (const auto* wheel = dynamic_cast<QWheelEvent*>(event))
+        return HandleWheel(*wheel);
+
+    const auto* key = dynamic_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifier modifier = hx::input::InputManager::Get()->localPanZoomModifier;
+    if (event->type() == QEvent::KeyRelease && key->key() == hx::input::InputManager::ModifierToKey(modifier))
+        TransitionTo(stateids::IDLE);
+    return key != nullptr;
+}
+
+bool ItemLocalPanZoomState::HandleMouse(const QMouseEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonRelease) {
+        const bool hadItem = !m_item.isNull();
+        TransitionTo(stateids::IDLE);
+        return hadItem;
+    }
+    if (event.buttons() != hx::input::InputManager::Get()->panButton)
+        return false;
+
+    const QPointF pointer = GetCanvas()->GetSceneMousePosition();
+    const QPointF previous = std::exchange(m_lastScenePos, pointer);
+    if (event.type() == QEvent::MouseButtonPress)
+        return TakeItemUnderMouse();
+
+    ILocalPanZoom* content = Content();
+    if (!content || event.type() != QEvent::MouseMove)
+        return false;
+    const QSharedPointer<BaseRectItem> item = m_item.lock();
+    const QPointF travel = item->mapFromScene(pointer) - item->mapFromScene(previous);
+    content->SetLocalZoomPanTr(content->GetLocalZoomPanTr() * QTransform::fromTranslate(travel.x(), travel.y()));
+    item->update();
+    return true;
+}
+
+bool ItemLocalPanZoomState::HandleWheel(const QWheelEvent& event)
+{
+    if (!TakeItemUnderMouse())
+        return false;
+    // With Alt held, some window systems report the wheel as horizontal and others leave it vertical.
+    const int angle = event.angleDelta().x() != 0 ? event.angleDelta().x() : event.angleDelta().y();
+    const qreal factor = std::max(1 + kContentZoomPerAngleUnit * angle, kMinContentZoomStep);
+    const QPointF centre = m_item.lock()->mapFromScene(GetCanvas()->GetSceneMousePosition());
+    Content()->SetLocalZoomPanTr(m_recordedTransform * gizmomath::ScaleAround(centre, factor, factor));
+    RecordUndoCommand();
+    return true;
+}
+
+bool ItemLocalPanZoomState::TakeItemUnderMouse()
+{
+    RecordUndoCommand();
+    m_item = GetCanvas()->GetItemUnderMouse(Qt::AscendingOrder);
+    const ILocalPanZoom* content = Content();
+    if (content)
+        m_recordedTransform = content->GetLocalZoomPanTr();
+    return content != nullptr;
+}
+
+ILocalPanZoom* ItemLocalPanZoomState::Content() const
+{
+    const QSharedPointer<BaseRectItem> item = m_item.lock();
+    return item && !item->IsLocked() ? dynamic_cast<ILocalPanZoom*>(item.data()) : nullptr;
+}
+
+void ItemLocalPanZoomState::RecordUndoCommand()
+{
+    const ILocalPanZoom* content = Content();
+    if (!content || content->GetLocalZoomPanTr() == m_recordedTransform)
+        return;
+    const QTransform before = std::exchange(m_recordedTransform, content->GetLocalZoomPanTr());
+    GetCanvas()->PushCommand(
+        new SetItemLocalPanAndZoomCommand(GetCanvas(), m_item.lock()->GetUID(), before, m_recordedTransform));
+}

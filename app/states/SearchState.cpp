@@ -1,0 +1,96 @@
+#include "app/states/SearchState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/CanvasBookmark.h"
+#include "app/canvas/search/SearchBar.h"
+#include "app/canvas/search/SearchResult.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "framework/input/InputManager.h"
+
+#include <QAction>
+#include <QEvent>
+
+namespace {
+
+/// Dynamic property of an action that enters a state, though perhaps not at once.
+constexpr char kChangesCanvasStateProperty[] = "changes_canvas_state";
+
+} // namespace
+
+SearchState::SearchState(CanvasStateMachine* machine)
+    : CanvasState(machine)
+{
+}
+
+SearchState::~SearchState()
+{
+    qDebug("~SearchState()");
+}
+
+void SearchState::Enter()
+{
+    qDebug("SearchState::Enter");
+    GetCanvas()->GetSearchBar()->show();
+}
+
+void SearchState::Exit()
+{
+    qDebug("SearchState::Exit");
+    GetCanvas()->GetSearchBar()->hide();
+}
+
+bool SearchState::Update(QEvent* event)
+{
+    if (!CanvasState::Update(event) && event->type() == QEvent::MouseButtonRelease)
+        CancelAndExit();
+    return true;
+}
+
+void SearchState::CancelAndExit()
+{
+    Machine()->GoToInitialState();
+}
+
+void SearchState::CommitAndExit()
+{
+    const auto result = GetCanvas()->GetSearchBar()->GetResult().value<SearchResult>();
+    if (result.kind == SearchResult::Action) {
+        if (TriggerAction(result.data.toString()))
+            return;
+    } else if (result.data.canConvert<CanvasBookmark>()) {
+        Navigate(result.canvas, result.data.value<CanvasBookmark>());
+    }
+    Machine()->GoToInitialState();
+}
+
+bool SearchState::TriggerAction(const QString& actionId)
+{
+    QAction* action = hx::input::InputManager::Get()->GetAction(actionId);
+    if (!action)
+        return false;
+    GetCanvas()->GetSearchBar()->HideResults();
+
+    const bool announcesState = action->property(kChangesCanvasStateProperty).toBool();
+    const QPointer<SearchState> alive(this);
+    action->trigger();
+    // The action may have closed this very board.
+    if (!alive)
+        return true;
+    if (!announcesState && Machine()->CurrentState() == this)
+        return false;
+    // Or the release of the Return key would commit the new state.
+    Machine()->setProperty(kSkipUpdateProperty, true);
+    return true;
+}
+
+void SearchState::Navigate(Canvas* target, const CanvasBookmark& bookmark)
+{
+    Canvas* canvas = GetCanvas();
+    if (target && target != canvas) {
+        canvas->RequestCrossTabSearchNavigation(target, bookmark);
+        return;
+    }
+    CanvasBookmark::Apply(canvas, bookmark);
+    // TODO(board): from a 0 ms timer with this state as its context, the BoardCanvas's
+    // CommitAllGroupLabelsEditing(false) and then CommitAllTextItemsEditing(false).
+}

@@ -1,0 +1,107 @@
+#include "app/states/SelectState.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/items/BaseRectItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/platform/UserPrompts.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+constexpr QSize kSmallestBandPx(1, 1);
+
+bool IsDeselecting(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers.testFlag(Qt::ControlModifier);
+}
+
+bool IsExtending(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers.testFlag(hx::input::InputManager::Get()->extendSelectionModifier);
+}
+
+} // namespace
+
+SelectState::SelectState(CanvasStateMachine* machine)
+    : CanvasState(machine)
+{
+}
+
+SelectState::~SelectState()
+{
+    qDebug("~SelectState()");
+}
+
+void SelectState::Enter()
+{
+    qDebug("SelectState::Enter");
+    Canvas* canvas = GetCanvas();
+    const Qt::KeyboardModifiers modifiers = hx::platform::HeldModifiers();
+    if (IsDeselecting(modifiers)) {
+        if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::AscendingOrder).lock())
+            item->setSelected(false);
+    } else if (IsExtending(modifiers)) {
+        canvas->ToggleItemSelectionUnderMouse();
+    } else {
+        canvas->SelectItemUnderMouse();
+    }
+}
+
+void SelectState::Exit()
+{
+    qDebug("SelectState::Exit");
+    QWidget* band = GetCanvas()->GetRubberBand();
+    band->hide();
+    band->setGeometry({{0, 0}, kSmallestBandPx});
+}
+
+bool SelectState::Update(QEvent* event)
+{
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+    QWidget* band = GetCanvas()->GetRubberBand();
+    const QPoint position = mouse->position().toPoint();
+    const bool primaryHeld = mouse->buttons().testFlag(hx::input::InputManager::Get()->selectButton);
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_origin = position;
+        if (primaryHeld && !GetCanvas()->GetItemUnderMouse()) {
+            StretchBand({m_origin, kSmallestBandPx}, mouse->modifiers());
+            band->show();
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (band->isHidden() || !primaryHeld)
+            return false;
+        StretchBand(QRect::span(m_origin, position), mouse->modifiers());
+        return true;
+    case QEvent::MouseButtonRelease:
+        TransitionTo(stateids::IDLE);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SelectState::StretchBand(const QRect& viewportRect, Qt::KeyboardModifiers modifiers)
+{
+    Canvas* canvas = GetCanvas();
+    canvas->GetRubberBand()->setGeometry(viewportRect);
+    const QRect sceneRect = canvas->mapToScene(viewportRect).boundingRect().toRect();
+    if (IsDeselecting(modifiers))
+        DeselectItemsInRect(canvas, sceneRect);
+    else
+        canvas->UpdateSelectionArea(sceneRect, IsExtending(modifiers));
+}
+
+void SelectState::DeselectItemsInRect(Canvas* canvas, const QRect& sceneRect)
+{
+    for (BaseRectItem* item : canvas->GetItemsInRect(sceneRect)) {
+        if (item->type() != itemtype::kEdge)
+            item->setSelected(false);
+    }
+    canvas->UpdateGizmoRect();
+}

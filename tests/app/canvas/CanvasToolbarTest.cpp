@@ -1,0 +1,82 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/Settings.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QWidgetAction>
+
+namespace {
+
+class CanvasToolbarTest : public test::CanvasFixture
+{
+protected:
+    CanvasFloatingToolbar& top = *canvas.GetTopToolbar();
+};
+
+TEST_F(CanvasToolbarTest, ButtonsTriggerTheirActionsAndLentWidgetsGoBack)
+{
+    QAction invisible("invisible");
+    invisible.setVisible(false);
+    QAction separator;
+    separator.setSeparator(true);
+    QAction wanted(QIcon(":/resources/icons/maximize.svg"), "wanted");
+    wanted.setProperty(CanvasFloatingToolbar::kHotbarSlotProperty, 9);
+    QWidgetAction lender(nullptr);
+    const QPointer<QLabel> label = new QLabel("lent");
+    lender.setDefaultWidget(label);
+    const QPointer<QAction> owned = new QAction(wanted.icon(), "owned", &top);
+
+    top.UpdateFromActions({&invisible, &lender, &separator, &wanted, owned});
+    top.RebuildFromActions();
+    test::FlushEvents();
+    test::SaveScreenshot(&canvas, "toolbar-top");
+    const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    const QSignalSpy triggered(&wanted, &QAction::triggered);
+    buttons.first()->click();
+    EXPECT_EQ(triggered.size(), 1);
+    EXPECT_EQ(label->parentWidget(), &top);
+
+    top.Clear();
+    test::FlushEvents();
+    EXPECT_TRUE(top.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(label);
+    EXPECT_FALSE(owned);
+}
+
+TEST_F(CanvasToolbarTest, TheTopToolbarSlidesAwayInOtherStatesAndBack)
+{
+    canvas.SetWindowTitleBarOffset(28);
+    ASSERT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.y() == 38; }));
+    EXPECT_EQ(top.geometry().center().x(), canvas.rect().center().x());
+
+    canvas.TransitionToState(stateids::TEXT_EDITING);
+    EXPECT_TRUE(top.isVisible());
+    ASSERT_TRUE(test::WaitUntil([this] { return top.isHidden(); }));
+    EXPECT_EQ(top.GetSlideOffsetY(), canvas.GetTopToolbarHiddenOffsetY());
+
+    canvas.GoToInitialState();
+    EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.y() == 38; }));
+}
+
+TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)
+{
+    canvas.OnWindowFramelessChanged(true);
+    EXPECT_TRUE(top.isHidden());
+    SetPreference(Settings::Categories::WINDOW, Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE, true);
+    EXPECT_TRUE(canvas.ShouldTopToolbarBeVisibleForCurrentContext());
+
+    canvas.ToggleTopToolbarVisibility();
+    Canvas next(hx::ui::UserPreferences::Get(), &undoGroup);
+    next.show();
+    EXPECT_TRUE(next.GetTopToolbar()->isHidden());
+    next.ToggleTopToolbarVisibility();
+    EXPECT_TRUE(next.GetTopToolbar()->isVisible());
+}
+
+} // namespace

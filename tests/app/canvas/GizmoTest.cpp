@@ -1,0 +1,294 @@
+#include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/gizmo/SnapManager.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
+
+namespace {
+
+const QRectF kBoxRect(200, 200, 200, 100);
+const QPointF kInsideBox(250, 240);
+
+/// A selected box, on a board without a grid.
+class GizmoTest : public test::CanvasFixture
+{
+protected:
+    GizmoTest()
+    {
+        SetGrid(0);
+        Select({box});
+    }
+
+    static void SetGrid(int size) { SetPreference(Settings::Categories::INPUT, Settings::Input::SNAP_GRID_SIZE, size); }
+
+    LineItem* AddLine(const QPointF& from, const QPointF& to)
+    {
+        auto* line = Add<LineItem>();
+        line->UpdateItemFromMouseDragPositionsEnded(from, to);
+        return line;
+    }
+
+    /// Presses and moves, but does not let go.
+    void Hold(const QPointF& from, const QPointF& to)
+    {
+        mouse.Press(from);
+        mouse.MoveTo(to);
+    }
+
+    BaseRectItem* box = AddBox(kBoxRect);
+};
+
+TEST_F(GizmoTest, ADragPastTheThresholdIsOneStep)
+{
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(6, 4));
+    EXPECT_EQ(undoStack.count(), 0);
+
+    BaseRectItem* other = AddBox({500, 400, 50, 50});
+    Select({box, other});
+    test::SaveScreenshot(&canvas, "gizmo-selection");
+    Hold(kInsideBox, kInsideBox + QPointF(50, 0));
+    EXPECT_FALSE(canvas.GetGizmo()->isVisible());
+    mouse.MoveTo(kInsideBox + QPointF(3, 2));
+    mouse.Release(kInsideBox + QPointF(3, 2));
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(3, 2));
+    EXPECT_EQ(other->scenePos(), QPointF(503, 402));
+    EXPECT_TRUE(canvas.GetGizmo()->isVisible());
+    EXPECT_EQ(canvas.GetGizmo()->rect(), QRectF(203, 202, 350, 250));
+
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Transform Items");
+    undoStack.undo();
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+    EXPECT_EQ(other->scenePos(), QPointF(500, 400));
+}
+
+TEST_F(GizmoTest, OnePressSelectsAndDragsAndASingleItemLandsOnTheGrid)
+{
+    SetGrid(10);
+    Select({});
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(43, 18));
+    EXPECT_EQ(box->scenePos(), QPointF(240, 220));
+    EXPECT_TRUE(box->isSelected());
+}
+
+TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
+{
+    box->SetAllowsNonUniformScaling(true);
+    const struct {
+        const char* what;
+        QPointF from, to;
+        Qt::KeyboardModifiers modifiers;
+        QRectF expected;
+    } cases[] = {
+        {"a corner keeps the aspect", {400, 300}, {600, 320}, {}, {200, 200, 400, 200}},
+        {"top left", {200, 200}, {300, 290}, {}, {300, 250, 100, 50}},
+        {"top right", {400, 200}, {410, 150}, {}, {200, 150, 300, 150}},
+        {"free with Control", {200, 300}, {100, 320}, Qt::ControlModifier, {100, 200, 300, 120}},
+        {"stops before it turns over", {400, 300}, {20, 20}, {}, {200, 200, 20, 10}},
+        {"an edge stays centred", {402, 220}, {502, 500}, {}, {200, 175, 300, 150}},
+        {"a free edge", {230, 200}, {230, 180}, Qt::ControlModifier, {200, 180, 200, 120}},
+    };
+    for (const auto& [what, from, to, modifiers, expected] : cases) {
+        mouse.HoldModifiers(modifiers);
+        mouse.Drag(from, to);
+        EXPECT_EQ(box->sceneBoundingRect(), expected) << what;
+        EXPECT_EQ(undoStack.index(), 1) << what;
+        undoStack.undo();
+        EXPECT_EQ(box->sceneBoundingRect(), kBoxRect) << what;
+    }
+}
+
+TEST_F(GizmoTest, HandlesKeepTheirSizeOnScreen)
+{
+    canvas.SetView(QTransform::fromScale(20, 20), {400, 300, 1, 1});
+    const auto handleAt = [this](const QPoint& pixelsFromCorner) {
+        const QGraphicsItem* item = canvas.itemAt(canvas.mapFromScene(400, 300) + pixelsFromCorner);
+        return item ? item->type() : 0;
+    };
+    EXPECT_EQ(handleAt({4, 4}), itemtype::kCornerHandle);
+    EXPECT_EQ(handleAt({18, 18}), itemtype::kCornerHandle);
+    EXPECT_EQ(handleAt({25, 25}), 0);
+    EXPECT_EQ(handleAt({3, -50}), itemtype::kOneAxisResizeHandle);
+    EXPECT_NE(handleAt({8, -50}), itemtype::kOneAxisResizeHandle);
+}
+
+TEST_F(GizmoTest, RotatesAboutTheCentreAndWithShiftByFifteenDegrees)
+{
+    const QPointF rotateZone(412, 312);
+    mouse.Drag(rotateZone, {238, 362});
+    EXPECT_NEAR(box->GetAngle(), 90, 0.01);
+    EXPECT_LT(QLineF(box->sceneBoundingRect().center(), kBoxRect.center()).length(), 0.01);
+
+    undoStack.undo();
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Drag(rotateZone, {385, 347}); // Some 20 degrees.
+    EXPECT_NEAR(box->GetAngle(), 30, 0.01);
+}
+
+TEST_F(GizmoTest, LockedItemsAndReadOnlyBoardsStayPut)
+{
+    BaseRectItem* locked = AddBox({500, 400, 50, 50});
+    locked->SetLocked(true);
+    Select({box, locked});
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(40, 0));
+    EXPECT_EQ(box->scenePos(), QPointF(240, 200));
+    EXPECT_EQ(locked->scenePos(), QPointF(500, 400));
+
+    canvas.SetReadOnly(true);
+    EXPECT_FALSE(canvas.GetGizmo()->isVisible());
+    mouse.Drag({300, 240}, {100, 100});
+    mouse.Drag({440, 300}, {600, 500});
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(40, 0));
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
+TEST_F(GizmoTest, AltDragDuplicatesOnce)
+{
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(0, 200));
+
+    ASSERT_EQ(StackedUids().size(), 2);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+    ASSERT_EQ(SelectedUids().size(), 1);
+    EXPECT_GE(Find(*SelectedUids().cbegin())->scenePos().y(), 380);
+    EXPECT_EQ(undoStack.text(0), "Duplicate items");
+    undoStack.setIndex(0);
+    EXPECT_EQ(StackedUids(), QList{box->GetUID()});
+}
+
+TEST_F(GizmoTest, EdgesAndPinnedLineEndsFollowDuringTheDrag)
+{
+    const BaseRectItem* other = AddBox({600, 200, 100, 100});
+    auto* edge = Add<EdgeItem>();
+    edge->SetEndpointAnchored(0, box->GetUID(), edgeutils::Right);
+    edge->SetEndpointAnchored(1, other->GetUID(), edgeutils::Left);
+    const LineItem* line = AddLine({350, 280}, {500, 500});
+
+    Hold(kInsideBox, kInsideBox + QPointF(-100, -50));
+    EXPECT_EQ(edge->GetControlPoint(0), QPointF(300, 200));
+    EXPECT_EQ(line->mapToScene(line->GetLhsPoint()), QPointF(250, 230));
+    mouse.Release(kInsideBox + QPointF(-100, -50));
+    undoStack.undo();
+    EXPECT_EQ(line->mapToScene(line->GetLhsPoint()), QPointF(350, 280));
+
+    Select({edge});
+    EXPECT_FALSE(canvas.GetGizmo()->isVisible());
+    EXPECT_FALSE(canvas.GetGizmo()->IsTransformingLineItem());
+}
+
+TEST_F(GizmoTest, ALineKeepsItsPointHandlesAndAnEndPinsWhereItIsDropped)
+{
+    LineItem* line = AddLine({100, 500}, {600, 500});
+    mouse.Click({300, 500});
+    EXPECT_TRUE(canvas.GetGizmo()->AreLineControlPointsCreatedForItem(line));
+    mouse.MoveTo({600, 500});
+    test::SaveScreenshot(&canvas, "gizmo-line");
+
+    mouse.Drag({606, 500}, kInsideBox + QPointF(6, 0));
+    EXPECT_EQ(line->GetControlPoint(0), QPointF(100, 500));
+    EXPECT_EQ(line->GetControlPoint(1), kInsideBox);
+    EXPECT_TRUE(line->IsControlPointConstrained(1));
+    EXPECT_TRUE(canvas.GetGizmo()->AreLineControlPointsCreatedForItem(line));
+
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(line->GetControlPoint(1), QPointF(600, 500));
+    EXPECT_FALSE(line->IsControlPointConstrained(1));
+    Select({box});
+    EXPECT_FALSE(canvas.GetGizmo()->IsTransformingLineItem());
+}
+
+TEST_F(GizmoTest, AGroupCarriesItsMembersAndUndoRestoresThemAfterScaling)
+{
+    ItemGroup* group = AddGroup({box});
+    Select({group, box});
+    mouse.Drag(kInsideBox, kInsideBox + QPointF(40, 20));
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect.translated(40, 20));
+
+    const QRectF frame = canvas.GetGizmo()->rect();
+    mouse.Drag(frame.bottomRight(), frame.bottomRight() + QPointF(100, 100));
+    EXPECT_GT(box->sceneBoundingRect().width(), 220);
+    undoStack.setIndex(0);
+    EXPECT_EQ(box->sceneBoundingRect().toRect(), kBoxRect.toRect());
+}
+
+TEST_F(GizmoTest, DroppingOntoAGroupJoinsItInTheSameStep)
+{
+    ItemGroup* group = AddGroup({AddBox({500, 400, 200, 150})});
+    mouse.Drag(kInsideBox, {550, 450});
+    EXPECT_EQ(box->parentItem(), group);
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(box->parentItem(), nullptr);
+    EXPECT_EQ(box->sceneBoundingRect(), kBoxRect);
+}
+
+TEST_F(GizmoTest, LetsGoOfWhatIsRemovedDuringTheDrag)
+{
+    const QUuid added = QUuid::createUuid();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, added, box->Serialize(), false));
+    canvas.SelectAllItems();
+    Hold(kInsideBox, {300, 300});
+    undoStack.undo();
+    mouse.MoveTo({350, 340});
+    mouse.Release({350, 340});
+    EXPECT_EQ(Find(added), nullptr);
+    EXPECT_EQ(box->scenePos(), QPointF(300, 300));
+
+    const QUuid line = AddLine({50, 50}, {200, 50})->GetUID();
+    Hold({199, 50}, {250, 100});
+    ASSERT_TRUE(canvas.GetGizmo()->IsDraggingControlPoint());
+    canvas.RemoveItem(line);
+    mouse.MoveTo({280, 120});
+    mouse.Release({280, 120});
+    EXPECT_EQ(canvas.GetGizmoMode(), GizmoMode::None);
+}
+
+TEST_F(GizmoTest, ShiftSnapsToEdgesAndGaps)
+{
+    SetGrid(7); // Which snapping overrules.
+    AddBox({600, 100, 100, 100});
+    const auto dragWithShift = [this](const QPointF& from, const QPointF& to) {
+        mouse.HoldModifiers({});
+        mouse.Press(from);
+        mouse.HoldModifiers(Qt::ShiftModifier);
+        mouse.MoveTo(to);
+        test::SaveScreenshot(&canvas, "gizmo-snap");
+        mouse.Release(to);
+    };
+
+    dragWithShift(kInsideBox, kInsideBox + QPointF(183, -95));
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(390, 100, 200, 100)) << "one gap to the left, tops level";
+    undoStack.undo();
+
+    Place(*box, {200, 150, 200, 100});
+    canvas.UpdateGizmoRect();
+    dragWithShift({400, 250}, {692, 260});
+    EXPECT_EQ(box->sceneBoundingRect(), QRectF(200, 150, 500, 250)) << "right edges level";
+}
+
+TEST_F(GizmoTest, SnappingReachesTwentyPixelsAtAnyZoomAndIgnoresLines)
+{
+    canvas.SetView(QTransform::fromScale(2, 2), {400, 250, 1, 1});
+    AddLine({405, 210}, {405, 290});
+    BaseRectItem* neighbour = AddBox({420, 200, 100, 100});
+    SnapManager snap(canvas.GetGizmo());
+    snap.SetEnabled(true);
+    EXPECT_EQ(snap.CalculateSnapOffset(), QPointF(10, 0));
+    EXPECT_FALSE(snap.CanSnap());
+
+    Place(*neighbour, {421, 200, 100, 100});
+    snap.SetEnabled(true);
+    EXPECT_EQ(snap.CalculateSnapOffset(), std::nullopt);
+
+    Place(*neighbour, {408, 240, 100, 20});
+    snap.SetEnabled(true);
+    EXPECT_TRUE(snap.CanSnap());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/items/media/ImageItem.h"
+#include "app/states/CropSelectionState.h"
+#include "framework/math/Math.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace {
+
+/// A selected picture of 400 x 300 at (100, 100), cropped once and then turned.
+class CropSelectionStateTest : public test::CanvasFixture
+{
+protected:
+    CropSelectionStateTest()
+    {
+        image->SetFilePath(test::MakeImage("picture.png", {400, 300}));
+        Place(*image, {100, 100, 400, 300});
+        image->Crop({150, 150, 200, 100});
+        image->AddTransform(hx::math::RotateAroundPointTr({250, 200}, 30));
+        Select({image});
+        before = image->Serialize();
+    }
+
+    QRectF CropRect() const { return static_cast<CropSelectionState*>(canvas.GetCurrentState())->GetCropRect(); }
+
+    ImageItem* image = Add<ImageItem>();
+    QJsonObject before;
+};
+
+TEST_F(CropSelectionStateTest, CommittingIsOneStepWhoseUndoBringsBackTheEarlierCrop)
+{
+    canvas.ActivateSelectionCropping();
+    EXPECT_EQ(image->sceneBoundingRect().toRect(), QRect(100, 100, 400, 300));
+
+    mouse.Press({200, 200});
+    mouse.MoveTo({300, 280});
+    QTest::keyPress(&canvas, Qt::Key_Space);
+    mouse.MoveTo({340, 300});
+    QTest::keyRelease(&canvas, Qt::Key_Space);
+    mouse.Release({340, 300});
+    EXPECT_EQ(CropRect(), QRectF(240, 220, 100, 80));
+    test::FlushEvents();
+    test::SaveScreenshot(&canvas, "crop-state");
+
+    canvas.GetBottomToolbar()->findChildren<QAbstractButton*>().first()->click();
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(canvas.GetBottomToolbar()->isHidden());
+    EXPECT_EQ(image->sceneBoundingRect().toRect(), QRect(240, 220, 100, 80));
+    const QJsonObject after = image->Serialize();
+
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(image->Serialize(), before);
+    undoStack.redo();
+    EXPECT_EQ(image->Serialize(), after);
+}
+
+TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
+{
+    const std::function<void()> waysOut[] = {
+        [this] { QTest::keyClick(&canvas, Qt::Key_Escape); },
+        [this] { canvas.GoToInitialState(); },
+    };
+    for (const auto& leave : waysOut) {
+        canvas.ActivateSelectionCropping();
+        EXPECT_TRUE(CropRect().isNull());
+        mouse.Drag({200, 200}, {300, 300});
+        leave();
+        EXPECT_EQ(image->Serialize(), before);
+    }
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/interfaces/ICanvasInteractiveItem.h"
+#include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/LineItem.h"
+#include "framework/ui/widgets/color/ColorSampler.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <numbers>
+
+namespace {
+
+using PointerStatesTest = test::CanvasFixture;
+
+struct PannableItem : BaseRectItem, ILocalPanZoom {
+    QTransform GetLocalZoomPanTr() const override { return GetLocalTransform(); }
+    void SetLocalZoomPanTr(const QTransform& transform) override { SetLocalTransform(transform); }
+    void ResetLocalZoomPanTr() override { SetLocalTransform({}); }
+};
+
+struct ClickableItem : BaseRectItem, ICanvasInteractiveItem {
+    bool HandleCanvasPress(const QPointF&, Qt::MouseButton, Qt::KeyboardModifiers) override { return ++presses; }
+    int presses = 0;
+};
+
+TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
+{
+    const QUuid a = AddBox({100, 100, 60, 60})->GetUID();
+    const QUuid b = AddBox({300, 100, 60, 60})->GetUID();
+    const QUuid c = AddBox({500, 100, 60, 60})->GetUID();
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        QPointF from, to;
+        QSet<QUuid> expected;
+    } steps[] = {
+        {{}, {400, 250}, {50, 50}, {a, b}},
+        {Qt::ShiftModifier, {450, 250}, {550, 150}, {a, b, c}},
+        {Qt::ControlModifier, {250, 250}, {320, 150}, {a, c}},
+        {Qt::ShiftModifier, {330, 130}, {330, 130}, {a, b, c}},
+        {Qt::ShiftModifier, {130, 130}, {130, 130}, {b, c}},
+        {Qt::ControlModifier, {530, 130}, {530, 130}, {b}},
+        {{}, {700, 500}, {700, 500}, {}},
+    };
+    for (const auto& [modifiers, from, to, expected] : steps) {
+        mouse.HoldModifiers(modifiers);
+        mouse.Drag(from, to);
+        EXPECT_EQ(SelectedUids(), expected) << from.x();
+        EXPECT_TRUE(canvas.GetRubberBand()->isHidden());
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    }
+    canvas.SelectAllItems();
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_TRUE(SelectedUids().isEmpty());
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(PointerStatesTest, DragsPanAndZoomTheViewAndLeaveTheSelectionAlone)
+{
+    BaseRectItem* box = AddBox({100, 100, 400, 400});
+    Select({box});
+    mouse.Drag({200, 200}, {280, 240}, Qt::MiddleButton);
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(60, 30)) << "the first move only starts the pan";
+
+    mouse.HoldModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    mouse.Drag({200, 200}, {120, 160});
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(0, 0));
+
+    mouse.HoldModifiers(Qt::ControlModifier | Qt::AltModifier);
+    mouse.Drag({200, 200}, {300, 200});
+    EXPECT_NEAR(canvas.ViewScale(), std::numbers::e, 0.001);
+
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(PointerStatesTest, APanJumpsBackToTheMiddleAtTheEdge)
+{
+    mouse.Press({700, 300}, Qt::MiddleButton);
+    mouse.MoveTo({710, 300});
+    mouse.MoveTo({810, 300});
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(0, 0));
+    EXPECT_EQ(canvas.mapFromGlobal(QCursor::pos()), canvas.rect().center());
+    mouse.MoveTo(canvas.rect().center() + QPoint(5, 0));
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(5, 0));
+}
+
+TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
+{
+    auto* item = Add<PannableItem>({0, 0, 100, 100});
+    item->SetItemTransform(QTransform::fromTranslate(100, 100).scale(2, 2));
+    mouse.HoldModifiers(Qt::AltModifier);
+    mouse.Wheel({200, 200}, 250);
+    mouse.Wheel({200, 200}, 500);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::LOCAL_PAN_ZOOM);
+    QTest::keyRelease(&canvas, Qt::Key_Alt);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(item->GetLocalZoomPanTr().map(QLineF(50, 50, 60, 50)), QLineF(50, 50, 80, 50));
+
+    mouse.Drag({200, 200}, {240, 200}, Qt::MiddleButton);
+    EXPECT_EQ(item->GetLocalZoomPanTr().map(QPointF(50, 50)), QPointF(70, 50));
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+
+    item->SetLocked(true);
+    mouse.Drag({200, 200}, {240, 200}, Qt::MiddleButton);
+    EXPECT_TRUE(item->GetLocalZoomPanTr().isIdentity());
+    EXPECT_EQ(undoStack.index(), 0);
+}
+
+TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingTheEdgeMovesItsNearerEnd)
+{
+    const BaseRectItem* from = AddBox({100, 100, 100, 100});
+    const BaseRectItem* to = AddBox({500, 100, 100, 100});
+    const BaseRectItem* other = AddBox({500, 400, 100, 100});
+    mouse.Drag({203, 150}, {500, 150});
+    ASSERT_EQ(canvas.GetCanvasItems<EdgeItem>(false).size(), 1);
+    EXPECT_EQ(canvas.GetCanvasItems<EdgeItem>(false).first()->GetToItemUid(), to->GetUID());
+
+    mouse.Drag({420, 150}, {424, 150});
+    EXPECT_EQ(undoStack.count(), 1);
+    mouse.Drag({420, 150}, {500, 450});
+    const EdgeItem* edge = canvas.GetCanvasItems<EdgeItem>(false).value(0);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->GetFromItemUid(), from->GetUID());
+    EXPECT_EQ(edge->GetToItemUid(), other->GetUID());
+
+    canvas.SetReadOnly(true);
+    mouse.Press({150, 97});
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::SELECT);
+}
+
+TEST_F(PointerStatesTest, AClickIsOfferedToTheItemOrRaisesIt)
+{
+    const auto* clickable = Add<ClickableItem>({500, 100, 100, 100});
+    mouse.Click({550, 150});
+    EXPECT_EQ(clickable->presses, 1);
+    EXPECT_FALSE(clickable->isSelected());
+
+    auto* lower = Add<LineItem>();
+    lower->UpdateItemFromMouseDragPositions({100, 300}, {400, 300});
+    auto* upper = Add<LineItem>();
+    upper->UpdateItemFromMouseDragPositions({300, 200}, {300, 400});
+    for (const bool raises : {false, true}) {
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::BRING_LINE_TO_FRONT, raises);
+        mouse.Click({200, 300});
+        EXPECT_EQ(lower->GetZ() > upper->GetZ(), raises);
+    }
+}
+
+TEST_F(PointerStatesTest, TheRightButtonKeepsTheSelectionEvenIfItsReleaseIsLost)
+{
+    BaseRectItem* box = AddBox({100, 100, 100, 100});
+    BaseRectItem* other = AddBox({400, 100, 100, 100});
+    Select({box});
+    mouse.Drag({600, 500}, {700, 500}, Qt::RightButton);
+    EXPECT_TRUE(box->isSelected());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(600, 500), QPointF(600, 500), Qt::RightButton, Qt::RightButton, {});
+    QCoreApplication::sendEvent(canvas.viewport(), &press);
+    mouse.Click({450, 150});
+    EXPECT_EQ(SelectedUids(), QSet{other->GetUID()});
+}
+
+TEST_F(PointerStatesTest, TheSamplerKeyTurnsOneClickIntoTheColourSampler)
+{
+    const auto sampler = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<ColorSampler*>(widget); found && found->isVisible())
+                return found;
+        }
+        return static_cast<ColorSampler*>(nullptr);
+    };
+    QTest::keyPress(&canvas, Qt::Key_S);
+    mouse.Press({300, 300});
+    ASSERT_TRUE(sampler());
+    sampler()->CancelAndExit();
+    mouse.Release({300, 300});
+
+    mouse.Press({300, 300});
+    EXPECT_FALSE(sampler());
+}
+
+TEST_F(PointerStatesTest, DraggingOutAnItemIsOneStepAndLeavingMidwayLeavesNothing)
+{
+    int exits = 0;
+    const auto begin = [&] { canvas.BeginClickAndDragItemCreation<LineItem>({[&] { ++exits; }}); };
+    for (const bool byEscape : {true, false}) {
+        begin();
+        mouse.Press({100, 100});
+        mouse.MoveTo({200, 200});
+        EXPECT_EQ(StackedUids().size(), 1);
+        if (byEscape)
+            QTest::keyClick(&canvas, Qt::Key_Escape);
+        else
+            canvas.GoToInitialState();
+        mouse.Release({200, 200});
+        EXPECT_TRUE(StackedUids().isEmpty());
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+    }
+
+    begin();
+    mouse.Drag({100, 100}, {300, 200});
+    EXPECT_EQ(exits, 3);
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    undoStack.redo();
+    const LineItem* line = canvas.GetCanvasItems<LineItem>(false).value(0);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(QLineF(line->GetControlPoint(0), line->GetControlPoint(1)), QLineF(100, 100, 300, 200));
+}
+
+} // namespace
