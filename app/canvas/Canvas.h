@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/identifiers/BoardTypes.h"
 #include "app/canvas/gizmo/GizmoMode.h"
+#include "app/identifiers/BoardTypes.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>

@@ -2,12 +2,12 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/ItemTypeHints.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemType.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/theme/ThemeManager.h"
-#include "app/canvas/gizmo/Gizmo.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/items/BaseRectItem.h"
 #include "app/shell/factories/ItemFactory.h"
-#include "app/canvas/gizmo/Gizmo.h"
 
 #include <QPixmapCache>
 #include <QUndoStack>

@@ -5,8 +5,8 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/TouchState.h"
-#include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/gizmo/SnapManager.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
 
 #include <QDir>
 #include <QHash>

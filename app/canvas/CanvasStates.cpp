@@ -3,16 +3,16 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
-#include "app/states/EdgeCreationState.h"
-#include "app/states/PortalPairCreationState.h"
-#include "app/states/IdleState.h"
-#include "app/states/PanZoomState.h"
-#include "app/states/SelectState.h"
-#include "app/states/ItemLocalPanZoomState.h"
 #include "app/states/CropSelectionState.h"
+#include "app/states/EdgeCreationState.h"
+#include "app/states/IdleState.h"
 #include "app/states/ItemCreationState.h"
-#include "app/states/TextEditingState.h"
+#include "app/states/ItemLocalPanZoomState.h"
+#include "app/states/PanZoomState.h"
+#include "app/states/PortalPairCreationState.h"
 #include "app/states/SearchState.h"
+#include "app/states/SelectState.h"
+#include "app/states/TextEditingState.h"
 
 namespace {
 

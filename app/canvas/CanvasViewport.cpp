@@ -3,9 +3,9 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/ViewportTransform.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
-#include "app/canvas/gizmo/Gizmo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -30,7 +30,8 @@ void AttachPicture(QDrag& drag, ImageItem& image)
 void Run(Canvas* canvas, BaseRectItem* pressedItem)
 {
     QList<IFileItem*> files = canvas->GetCanvasItems<IFileItem>(true);
-    if (auto* pressedFile = dynamic_cast<IFileItem*>(pressedItem); pressedFile && canvas->GetCanvasItems(true).isEmpty())
+    if (auto* pressedFile = dynamic_cast<IFileItem*>(pressedItem);
+        pressedFile && canvas->GetCanvasItems(true).isEmpty())
         files = {pressedFile};
 
     QList<QUrl> urls;

@@ -65,7 +65,8 @@ QString StateStartedBy(const QMouseEvent& press, bool readOnly)
     const bool panHeld = press.buttons().testFlag(input->panButton);
 
     if (press.buttons().testFlag(input->selectButton) &&
-        (modifiers == Qt::NoModifier || modifiers == input->extendSelectionModifier || modifiers == Qt::ControlModifier))
+        (modifiers == Qt::NoModifier || modifiers == input->extendSelectionModifier ||
+         modifiers == Qt::ControlModifier))
         return stateids::SELECT;
     if ((panHeld && modifiers == Qt::NoModifier) ||
         stateinput::MatchesBinding(press, Settings::Input::ALTERNATIVE_PAN_SHORTCUT) ||
@@ -153,7 +154,8 @@ bool IdleState::ContinueRightDrag(const QMouseEvent& move)
 {
     Canvas* canvas = GetCanvas();
     if (!m_rightDrag->started) {
-        const int thresholdPx = hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::MOVE_WINDOW_THRESHOLD, kDefaultWindowDragThresholdPx);
+        const int thresholdPx = hx::ui::PreferenceOr(
+            Settings::Categories::WINDOW, Settings::Window::MOVE_WINDOW_THRESHOLD, kDefaultWindowDragThresholdPx);
         if ((move.globalPosition().toPoint() - m_rightDrag->globalPressPos).manhattanLength() <= thresholdPx)
             return true;
         m_rightDrag->started = true;

@@ -94,7 +94,8 @@ void IdleState::ArmReconnectNear(const QPoint& viewportPos)
          canvas->GetCanvasItems<EdgeItem>(scenePos, {}, Qt::DescendingOrder, int(reach), Qt::IntersectsItemShape)) {
         const QPainterPath path = edge->GetGeometryPath();
         for (int step = 0; step <= kReconnectPathSteps && !path.isEmpty(); ++step) {
-            const qreal distance = (path.pointAtPercent(qreal(step) / kReconnectPathSteps) - scenePos).manhattanLength();
+            const qreal distance =
+                (path.pointAtPercent(qreal(step) / kReconnectPathSteps) - scenePos).manhattanLength();
             if (distance > reach || (nearest && distance >= *nearest))
                 continue;
             nearest = distance;

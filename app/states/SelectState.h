@@ -5,7 +5,6 @@
 
 #include <QRect>
 
-
 /// One press, drag and release of the rubber band. It replaces the selection, adds to it with the extend modifier and
 /// takes from it with Control.
 class SelectState : public CanvasState

@@ -58,7 +58,8 @@ void Gizmo::CreateHandles()
 {
     // Where handles overlap the later one wins, so the rotate zones come first.
     for (const auto& row : kGizmoCorners) {
-        m_rotateHandles.append(new CornerHandle(row.corner, this, kRotateZonePx, GizmoMode::Rotate, kRotateZoneOffsetPx));
+        m_rotateHandles.append(
+            new CornerHandle(row.corner, this, kRotateZonePx, GizmoMode::Rotate, kRotateZoneOffsetPx));
         m_handles.append(m_rotateHandles.last());
     }
     for (const auto& row : kGizmoCorners) {

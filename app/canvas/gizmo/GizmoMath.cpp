@@ -45,8 +45,12 @@ QRectF WithEdgesAt(QRectF rect, Qt::Edges edges, const QPointF& point)
 QPointF PointOn(const QRectF& rect, Qt::Edges edges)
 {
     const QPointF middle = rect.center();
-    const qreal x = edges.testFlag(Qt::LeftEdge) ? rect.left() : edges.testFlag(Qt::RightEdge) ? rect.right() : middle.x();
-    const qreal y = edges.testFlag(Qt::TopEdge) ? rect.top() : edges.testFlag(Qt::BottomEdge) ? rect.bottom() : middle.y();
+    const qreal x = edges.testFlag(Qt::LeftEdge)    ? rect.left()
+                    : edges.testFlag(Qt::RightEdge) ? rect.right()
+                                                    : middle.x();
+    const qreal y = edges.testFlag(Qt::TopEdge)      ? rect.top()
+                    : edges.testFlag(Qt::BottomEdge) ? rect.bottom()
+                                                     : middle.y();
     return {x, y};
 }
 

@@ -36,7 +36,8 @@ bool HaveCloseCorners(const QRectF& a, const QRectF& b, qreal reach)
 {
     const QList<QPointF> others = SnapManager::GetRectSnapPoints(b);
     return std::ranges::any_of(SnapManager::GetRectSnapPoints(a), [&](const QPointF& corner) {
-        return std::ranges::any_of(others, [&](const QPointF& other) { return (corner - other).manhattanLength() <= reach; });
+        return std::ranges::any_of(others,
+                                   [&](const QPointF& other) { return (corner - other).manhattanLength() <= reach; });
     });
 }
 

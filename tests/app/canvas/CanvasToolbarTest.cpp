@@ -34,6 +34,7 @@ TEST_F(CanvasToolbarTest, ButtonsTriggerTheirActionsAndLentWidgetsGoBack)
     top.UpdateFromActions({&invisible, &lender, &separator, &wanted, owned});
     top.RebuildFromActions();
     test::FlushEvents();
+    ASSERT_TRUE(test::WaitUntil([this] { return top.GetSlideOffsetY() == 0; }));
     test::SaveScreenshot(&canvas, "toolbar-top");
     const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
     ASSERT_EQ(buttons.size(), 2);

@@ -16,8 +16,8 @@ protected:
     /// A few of the window's actions; the menu leaves the others out.
     ContextMenuTest()
     {
-        for (const QString name : {"paste", "undo", "copy", "copy_file_path", "crop", "compare_media", "group", "ungroup",
-                                   "normalize_selected", "pack_board", "go_to_home", "preferences"}) {
+        for (const QString name : {"paste", "undo", "copy", "copy_file_path", "crop", "compare_media", "group",
+                                   "ungroup", "normalize_selected", "pack_board", "go_to_home", "preferences"}) {
             auto* action = new QAction(name, &canvas);
             action->setObjectName("action_" + name);
             hx::input::InputManager::Get()->RegisterAction(action);

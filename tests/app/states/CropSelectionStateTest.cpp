@@ -1,7 +1,7 @@
+#include "app/states/CropSelectionState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/media/ImageItem.h"
-#include "app/states/CropSelectionState.h"
 #include "framework/math/Math.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"

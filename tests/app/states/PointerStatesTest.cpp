@@ -2,6 +2,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/ICanvasInteractiveItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
@@ -114,9 +115,9 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
 
 TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingTheEdgeMovesItsNearerEnd)
 {
-    const BaseRectItem* from = AddBox({100, 100, 100, 100});
-    const BaseRectItem* to = AddBox({500, 100, 100, 100});
-    const BaseRectItem* other = AddBox({500, 400, 100, 100});
+    const BaseRectItem* from = Add<ImageItem>({100, 100, 100, 100});
+    const BaseRectItem* to = Add<ImageItem>({500, 100, 100, 100});
+    const BaseRectItem* other = Add<ImageItem>({500, 400, 100, 100});
     mouse.Drag({203, 150}, {500, 150});
     ASSERT_EQ(canvas.GetCanvasItems<EdgeItem>(false).size(), 1);
     EXPECT_EQ(canvas.GetCanvasItems<EdgeItem>(false).first()->GetToItemUid(), to->GetUID());
@@ -160,7 +161,8 @@ TEST_F(PointerStatesTest, TheRightButtonKeepsTheSelectionEvenIfItsReleaseIsLost)
     mouse.Drag({600, 500}, {700, 500}, Qt::RightButton);
     EXPECT_TRUE(box->isSelected());
 
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(600, 500), QPointF(600, 500), Qt::RightButton, Qt::RightButton, {});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(600, 500), QPointF(600, 500), Qt::RightButton, Qt::RightButton,
+                      {});
     QCoreApplication::sendEvent(canvas.viewport(), &press);
     mouse.Click({450, 150});
     EXPECT_EQ(SelectedUids(), QSet{other->GetUID()});
