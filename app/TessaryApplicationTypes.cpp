@@ -5,6 +5,7 @@
 #include "app/canvas/CanvasBookmark.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
+#include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/shapes/CircleRenderer.h"
 #include "app/items/content/shapes/RectangleRenderer.h"
@@ -67,6 +68,7 @@ void TessaryApplication::RegisterMetaTypeConverters()
 void TessaryApplication::RegisterItemTypes()
 {
     ItemFactory::Get()->RegisterItemType<LineItem>();
+    ItemFactory::Get()->RegisterItemType<SvgItem>();
     ItemFactory::Get()->RegisterItemType<ItemGroup>();
     ItemFactory::Get()->RegisterItemType<PortalItem>();
     ItemFactory::Get()->RegisterItemType<EdgeItem>();
@@ -74,7 +76,6 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<ShapeItem>();
     ItemFactory::Get()->RegisterItemType<ColorSwatchItem>();
     ItemFactory::Get()->RegisterItemType<TodoItem>();
-    // TODO(drawing): RegisterItemType<T>() for SvgItem
     ItemFactory::Get()->RegisterItemType<WebLinkItem>();
     ItemFactory::Get()->RegisterItemType<ImageItem>();
     ItemFactory::Get()->RegisterItemType<GifItem>();

@@ -2,6 +2,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "framework/input/HotbarConfig.h"
@@ -101,7 +102,9 @@ QKeySequence Canvas::GetItemTypeHintShortcut() const
 void Canvas::focusInEvent(QFocusEvent* event)
 {
     QGraphicsView::focusInEvent(event);
-    m_self->undoStack->setActive(true);
+    const CanvasState* state = GetCurrentState();
+    QUndoStack* stateStack = state ? state->GetOwnUndoStack() : nullptr;
+    (stateStack ? stateStack : m_self->undoStack)->setActive(true);
 }
 
 void Canvas::showEvent(QShowEvent* event)

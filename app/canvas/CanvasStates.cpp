@@ -13,6 +13,7 @@
 #include "app/states/SearchState.h"
 #include "app/states/SelectState.h"
 #include "app/states/TextEditingState.h"
+#include "app/states/drawing/DrawingState.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ void RegisterStates(CanvasStateMachine* machine)
 void Canvas::CreateStates()
 {
     RegisterStates<IdleState, PanZoomState, SelectState, ItemLocalPanZoomState, CropSelectionState, ItemCreationState,
-                   EdgeCreationState, PortalPairCreationState, TextEditingState, SearchState>(m_self->stateMachine);
+                   EdgeCreationState, PortalPairCreationState, DrawingState, TextEditingState, SearchState>(
+        m_self->stateMachine);
     m_self->stateMachine->SetInitialState(IdleState::ID);
-    // TODO(drawing): register DrawingState.
     connect(m_self->stateMachine, &CanvasStateMachine::stateChanged, this, &Canvas::OnStateChanged);
 }
 

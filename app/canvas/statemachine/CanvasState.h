@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QRectF;
+class QUndoStack;
 class QWidgetAction;
 
 /// One way of interacting with a canvas, such as selecting, cropping or drawing. The current state sees every input
@@ -54,6 +55,8 @@ public:
     virtual QString StateID() const { return {}; }
     /// The first hint is the lowest line.
     virtual QList<UsageHint> GetUsageHints() const { return {}; }
+    /// What undo and redo act on while the state is current, in place of the canvas's stack.
+    virtual QUndoStack* GetOwnUndoStack() const { return nullptr; }
 
     // The window's edit actions
 

@@ -1,0 +1,80 @@
+#include "app/canvas/undo/CommitDrawingSessionCommand.h"
+#include "app/canvas/undo/MergeSvgDrawingsCommand.h"
+
+#include "app/canvas/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+QList<hx::drawing::DrawStroke> StrokesInScene(const QList<SvgItem*>& drawings)
+{
+    QList<hx::drawing::DrawStroke> strokes;
+    for (const SvgItem* drawing : drawings) {
+        const QTransform toScene = drawing->sceneTransform();
+        strokes +=
+            hx::drawing::MappedStrokes(drawing->ReadStrokes(), toScene, std::hypot(toScene.m11(), toScene.m12()));
+    }
+    return strokes;
+}
+
+} // namespace
+
+CommitDrawingSessionCommand::CommitDrawingSessionCommand(Canvas* canvas, const QUuid& uid, SvgItem::FileState oldState,
+                                                         SvgItem::FileState newState, QUndoCommand* parent)
+    : CanvasUndoCommand(canvas, QStringLiteral("Continue Drawing"), parent)
+    , m_uid(uid)
+    , m_oldState(std::move(oldState))
+    , m_newState(std::move(newState))
+{
+}
+
+void CommitDrawingSessionCommand::ApplyFileState(const SvgItem::FileState& state)
+{
+    auto* drawing = qobject_cast<SvgItem*>(FindItem(m_uid));
+    if (drawing && !drawing->GetFilePath().isEmpty())
+        drawing->RestoreFileState(state);
+}
+
+MergeSvgDrawingsCommand::MergeSvgDrawingsCommand(Canvas* canvas, const QList<QUuid>& sourceUids, const QUuid& mergedUid,
+                                                 QUndoCommand* parent)
+    : CanvasUndoCommand(canvas, QStringLiteral("Merge Drawings"), parent)
+    , m_sourceUids(sourceUids)
+    , m_mergedUid(mergedUid)
+{
+}
+
+void MergeSvgDrawingsCommand::redo()
+{
+    QList<SvgItem*> sources;
+    for (const QUuid& uid : std::as_const(m_sourceUids)) {
+        auto* item = qobject_cast<SvgItem*>(FindItem(uid));
+        if (item && item->IsDrawing() && !sources.contains(item))
+            sources.append(item);
+    }
+    const QList<hx::drawing::DrawStroke> strokes = StrokesInScene(sources);
+    const auto merged = strokes.isEmpty() ? nullptr : SvgItem::CreateDrawing(GetCanvas(), m_mergedUid, strokes);
+    if (!merged) {
+        setObsolete(true);
+        return;
+    }
+    merged->SetZ(std::ranges::max(sources, {}, &SvgItem::GetZ)->GetZ());
+    merged->SetRating(sources.first()->GetRating());
+    merged->SetTags(sources.first()->GetTags());
+
+    for (const SvgItem* source : std::as_const(sources))
+        m_removals.emplace_back(GetCanvas(), source->GetUID()).redo();
+    GetCanvas()->AddItem(merged);
+    GetCanvas()->ReplaceSelectionWith(QList{m_mergedUid});
+}
+
+void MergeSvgDrawingsCommand::undo()
+{
+    GetCanvas()->RemoveItem(m_mergedUid);
+    for (RemoveItemFromCanvasCommand& removal : m_removals)
+        removal.undo();
+    m_removals.clear();
+    GetCanvas()->ReplaceSelectionWith(m_sourceUids);
+}

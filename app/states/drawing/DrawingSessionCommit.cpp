@@ -1,0 +1,96 @@
+#include "app/states/drawing/DrawingSession.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/CommitDrawingSessionCommand.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A first stroke that starts farther than this from the selected drawing begins a new one.
+constexpr float kContinueReachPx = 32;
+
+} // namespace
+
+SvgItem* DrawingSession::LoadCompoundTargetIfAny()
+{
+    for (SvgItem* item : m_canvas.GetCanvasItems<SvgItem>(true)) {
+        if (!item->IsDrawing() || item->GetFilePath().isEmpty())
+            continue;
+        const QList<hx::drawing::DrawStroke> strokes = item->ReadStrokes();
+        if (strokes.isEmpty()) {
+            qWarning() << "DrawingState: failed to parse drawing svg" << item->GetFilePath();
+            continue;
+        }
+
+        m_compoundTarget = item;
+        m_compoundStateAtLoad = item->CaptureFileState();
+        for (const hx::drawing::DrawStroke& stroke : strokes)
+            SpawnStroke({QUuid::createUuid(), QPointF(), stroke});
+        item->SetDrawingSessionActive(true);
+        qDebug() << "DrawingState: continue drawing on svg" << item->GetFilePath();
+        return item;
+    }
+    return nullptr;
+}
+
+float DrawingSession::CompoundStrokeScale() const
+{
+    const QTransform toScene = m_compoundTarget ? m_compoundTarget->sceneTransform() : QTransform();
+    const auto scale = float(std::hypot(toScene.m11(), toScene.m12()));
+    return scale > 0 ? scale : 1;
+}
+
+void DrawingSession::MaybeBreakCompoundForStandalone(const QPointF& scenePos, float brushSizePx)
+{
+    if (!m_compoundTarget || m_compoundChanged)
+        return;
+    const qreal reach = std::max(kContinueReachPx, brushSizePx) / m_canvas.ViewScale();
+    if (!m_compoundTarget->sceneBoundingRect().adjusted(-reach, -reach, reach, reach).contains(scenePos))
+        Reset();
+}
+
+QList<hx::drawing::DrawStroke> DrawingSession::CollectStrokes() const
+{
+    QList<hx::drawing::DrawStroke> strokes;
+    for (const QUuid& uid : m_strokeOrder) {
+        if (const SessionStrokeItem* item = m_strokeItems.value(uid))
+            strokes.append({item->path().translated(item->pos()), item->pen(), item->brush()});
+    }
+    return strokes;
+}
+
+bool DrawingSession::Commit()
+{
+    CloseEraseMacro();
+    StopDrawing();
+    if (!(IsCompoundMode() ? RewriteSvgFile() : CommitNewDrawing()))
+        return false;
+    Reset();
+    return true;
+}
+
+bool DrawingSession::CommitNewDrawing()
+{
+    if (m_strokeItems.isEmpty())
+        return true;
+    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&m_canvas, QUuid::createUuid(), CollectStrokes());
+    if (!drawing)
+        return false;
+    drawing->SetZ(TopZ());
+    m_canvas.PushCommand(new AddItemToCanvasCommand(&m_canvas, drawing->GetUID(), drawing->Serialize(false), false));
+    return true;
+}
+
+bool DrawingSession::RewriteSvgFile()
+{
+    if (!m_compoundTarget->WriteStrokes(CollectStrokes()))
+        return false;
+    m_canvas.PushCommand(new CommitDrawingSessionCommand(&m_canvas, m_compoundTarget->GetUID(), m_compoundStateAtLoad,
+                                                         m_compoundTarget->CaptureFileState()));
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QStringView>
+
+/// Readers of SVG attribute values.
+namespace hx::drawing {
+
+/// Reads the number at `position`, after any spaces and commas, and moves past it. 0 when there is none.
+double ParseNumber(QStringView text, qsizetype& position);
+
+/// "#rgb", "#rrggbb", "#aarrggbb", "rgb(...)", "rgba(...)" or a name. Invalid for anything else, such as "none".
+QColor ParseColor(QStringView text);
+
+/// The path that a "d" attribute describes, up to the first malformed place.
+QPainterPath PathFromD(QStringView data);
+
+} // namespace hx::drawing

@@ -1,0 +1,218 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/shell/services/FastHash.h"
+#include "app/states/drawing/SessionStrokeItem.h"
+#include "framework/ui/notifications/ToastWidget.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorSwatches.h"
+#include "tests/app/states/drawing/DrawingFixture.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+class DrawingStateTest : public DrawingFixture
+{
+protected:
+    void Commit() { QTest::keyClick(&canvas, Qt::Key_Return); }
+    void Erase(const QPointF& from, const QPointF& to)
+    {
+        QTest::keyPress(&canvas, Qt::Key_Control);
+        mouse.Drag(from, to);
+        QTest::keyRelease(&canvas, Qt::Key_Control);
+    }
+    /// The strokes of the one drawing, in the scene.
+    QList<hx::drawing::DrawStroke> CommittedStrokes() const
+    {
+        EXPECT_EQ(Drawings().size(), 1);
+        const SvgItem* drawing = Drawings().value(0);
+        return drawing ? hx::drawing::MappedStrokes(drawing->ReadStrokes(), drawing->sceneTransform())
+                       : QList<hx::drawing::DrawStroke>();
+    }
+    qsizetype SessionStrokeCount() const { return canvas.GetCanvasItems<SessionStrokeItem>(false).size(); }
+};
+
+TEST_F(DrawingStateTest, ASessionBecomesOneItemWithItsStrokesInDrawingOrder)
+{
+    AddBox({600, 400, 50, 50})->SetZ(7);
+    canvas.StartDrawing();
+    for (const int y : {100, 200, 300})
+        mouse.Drag({200, qreal(y)}, {400, qreal(y)});
+    Erase({300, 50}, {300, 100});
+    EXPECT_EQ(SessionStrokeCount(), 2);
+    test::SaveScreenshot(&canvas, "drawing");
+
+    // As when a popup closes.
+    canvas.clearFocus();
+    canvas.setFocus();
+    undoGroup.undo();
+    Commit();
+
+    const QList<hx::drawing::DrawStroke> strokes = CommittedStrokes();
+    ASSERT_EQ(strokes.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(strokes[i].path.boundingRect().center().y(), 100 * (i + 1), 1);
+    const SvgItem* drawing = Drawings().first();
+    EXPECT_EQ(test::ListFiles(content), QStringList{FastHash(drawing->GetUID().toString()) + ".svg"});
+    EXPECT_EQ(drawing->GetZ(), 8);
+    EXPECT_TRUE(drawing->contains(drawing->mapFromScene(300, 200)));
+    EXPECT_FALSE(drawing->contains(drawing->mapFromScene(300, 150)));
+    EXPECT_EQ(Pixels().pixelColor(300, 300), QColor(Qt::white));
+    EXPECT_EQ(SessionStrokeCount(), 0);
+    EXPECT_EQ(undoGroup.activeStack(), &undoStack);
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
+TEST_F(DrawingStateTest, OneEraserDragIsOneStepAndHitsOnlyInk)
+{
+    canvas.StartDrawing();
+    mouse.Press({200, 100});
+    for (const QPointF corner : {QPointF(400, 100), QPointF(400, 300), QPointF(200, 300)})
+        mouse.MoveTo(corner);
+    // The tool changes under the stroke, which ends all the same.
+    QTest::keyPress(&canvas, Qt::Key_Control);
+    mouse.Release({200, 300});
+    mouse.Drag({290, 200}, {310, 200});
+    QTest::keyRelease(&canvas, Qt::Key_Control);
+    mouse.Drag({200, 130}, {300, 130});
+    EXPECT_EQ(undoGroup.activeStack()->count(), 2);
+
+    QTest::keyPress(&canvas, Qt::Key_Control);
+    mouse.Press({250, 50});
+    mouse.MoveTo({250, 100});
+    mouse.MoveTo({250, 130});
+    mouse.Release({250, 130});
+    EXPECT_EQ(SessionStrokeCount(), 0);
+    undoGroup.undo();
+    EXPECT_EQ(SessionStrokeCount(), 2);
+}
+
+TEST_F(DrawingStateTest, LeavingWithoutACommitLeavesNoTrace)
+{
+    SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
+    const QImage before = Pixels();
+    const std::function<void()> exits[] = {[this] { QTest::keyClick(&canvas, Qt::Key_Escape); },
+                                           [this] { canvas.GoToInitialState(); }, [this] { canvas.SetReadOnly(true); }};
+    for (const auto& leave : exits) {
+        Select({drawing});
+        canvas.StartDrawing();
+        mouse.Drag({300, 110}, {300, 300});
+        Erase({220, 50}, {220, 100});
+        leave();
+        Select({});
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        EXPECT_TRUE(Pixels() == before);
+    }
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
+{
+    SvgItem* drawing = AddDrawing({100, 100}, {200, 100});
+    drawing->AddTransform(QTransform::fromScale(2, 2));
+    drawing->SetStrokeColor(Qt::red);
+    const QByteArray bytes = test::ReadFile(drawing->GetFilePath());
+    const QJsonObject record = drawing->Serialize();
+    const QImage before = Pixels();
+
+    Select({drawing});
+    canvas.StartDrawing();
+    mouse.Drag({300, 190}, {100, 90});
+    mouse.Drag({600, 500}, {700, 500});
+    Commit();
+    Select({});
+    EXPECT_EQ(CommittedStrokes().size(), 3);
+    EXPECT_EQ(CommittedStrokes().last().pen.widthF(), 5);
+    const QImage after = Pixels();
+    EXPECT_EQ(after.pixelColor(120, 100), QColor(Qt::red));
+    EXPECT_EQ(after.pixelColor(650, 500), QColor(Qt::red));
+
+    undoStack.undo();
+    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()), bytes);
+    EXPECT_EQ(drawing->Serialize(), record);
+    EXPECT_TRUE(Pixels() == before);
+    undoStack.redo();
+    Load(canvas.Serialize(false, false));
+    EXPECT_TRUE(Pixels() == after);
+}
+
+TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
+{
+    SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
+    Select({drawing});
+    canvas.StartDrawing();
+    Erase({300, 50}, {300, 100});
+    mouse.Drag({200, 400}, {400, 400});
+    EXPECT_EQ(undoGroup.activeStack()->count(), 1);
+    Commit();
+    EXPECT_EQ(Drawings().size(), 2);
+    EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
+TEST_F(DrawingStateTest, AFailedWriteKeepsTheStrokesAndSaysSo)
+{
+    for (const bool continued : {false, true}) {
+        Select(continued ? QList<BaseRectItem*>{Drawings().first()} : QList<BaseRectItem*>{});
+        canvas.StartDrawing();
+        mouse.Drag({200, 100}, {400, 100});
+        BlockContentFolder();
+        Commit();
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::DRAW);
+        EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+            return qobject_cast<const hx::ui::widgets::ToastWidget*>(widget) != nullptr;
+        }));
+
+        canvas.SetContentFolder(QDir(content));
+        Commit();
+        EXPECT_EQ(CommittedStrokes().size(), continued ? 2 : 1);
+    }
+}
+
+TEST_F(DrawingStateTest, KeysSizeTheBrushAndShiftDrawsStraight)
+{
+    canvas.StartDrawing();
+    QTest::keyClick(&canvas, Qt::Key_BracketRight);
+    mouse.Click({200, 100});
+    QTest::keyPress(&canvas, Qt::Key_S);
+    mouse.Drag({200, 100}, {240, 100});
+    QTest::keyRelease(&canvas, Qt::Key_S);
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Click({400, 300});
+    mouse.HoldModifiers({});
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&canvas, Qt::Key_BracketLeft);
+    mouse.Click({500, 100});
+    Commit();
+
+    const QList<hx::drawing::DrawStroke> strokes = CommittedStrokes();
+    ASSERT_EQ(strokes.size(), 3);
+    EXPECT_EQ(strokes[0].pen.widthF(), 12);
+    EXPECT_EQ(strokes[1].pen.widthF(), 22);
+    EXPECT_EQ(strokes[2].pen.widthF(), 2);
+    EXPECT_EQ(Pixels().pixelColor(300, 200), QColor(Qt::white));
+}
+
+TEST_F(DrawingStateTest, ChoosingAColorNeitherCommitsNorCancels)
+{
+    canvas.StartDrawing();
+    mouse.Drag({200, 100}, {400, 100});
+    const auto* swatches = canvas.GetLeftToolbar()->findChild<hx::ui::widgets::ColorSwatches*>();
+    QTest::mouseClick(swatches->findChildren<hx::ui::widgets::ColorButton*>().at(1), Qt::LeftButton);
+
+    canvas.GetLeftToolbar()->actions().at(2)->trigger();
+    canvas.CommitAndExitCurrentState();
+    QTest::keyPress(&canvas, Qt::Key_Escape);
+    QTest::keyRelease(&canvas, Qt::Key_Escape);
+    ASSERT_EQ(canvas.GetCurrentStateId(), stateids::DRAW);
+
+    mouse.Drag({200, 200}, {400, 200});
+    canvas.GetBottomToolbar()->findChild<QAbstractButton*>()->click();
+    const QList<hx::drawing::DrawStroke> strokes = CommittedStrokes();
+    ASSERT_EQ(strokes.size(), 2);
+    EXPECT_EQ(strokes[0].pen.color(), QColor(Qt::white));
+    EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+} // namespace
