@@ -60,11 +60,9 @@ void Canvas::ResetItemCropUndoable(const QWeakPointer<BaseRectItem>& entry)
     if (source.isEmpty())
         return;
 
-    const qreal scale = item->GetScale();
-    const QPointF corner = item->sceneBoundingRect().topLeft() - item->GetCropOffset() * scale;
-    QTransform placement = QTransform::fromTranslate(corner.x(), corner.y()).scale(scale, scale);
-    if (const QGraphicsItem* group = item->parentItem())
-        placement *= group->sceneTransform().inverted();
+    // The offset is in item units, so a flipped or rotated picture stays so.
+    const QPointF offset = item->GetCropOffset();
+    const QTransform placement = QTransform::fromTranslate(-offset.x(), -offset.y()) * item->transform();
     const ItemCropInfo whole({}, QRectF(QPointF(), source), placement, {}, {});
     PushCommand(new CropItemCommand(this, item->GetUID(), PresentCrop(*item), whole));
 }

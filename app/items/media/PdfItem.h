@@ -29,6 +29,8 @@ public:
 
     /// Null while the file has not been opened.
     QPdfDocument* GetPdfDocument() const { return m_document.data(); }
+    /// The current page's, in points.
+    QSize GetSourceSize() const override { return GetPagePointSize(m_currentPage).toSize(); }
     void SetFilePath(const QString& path) override;
     void RelinkFile(const QString& path) override { SetFilePath(path); }
     void ReloadFile() override;

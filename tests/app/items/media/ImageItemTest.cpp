@@ -111,6 +111,10 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
         EXPECT_EQ(item->sceneBoundingRect(), kept & whole);
         ASSERT_TRUE(Shows(redAt, Qt::red));
         EXPECT_EQ(ColorAt(blueAt), QColor(Qt::blue));
+        canvas.ResetItemCropUndoable(canvas.GetItemByUuid(item->GetUID()));
+        EXPECT_EQ(item->transform(), placement);
+        undoStack.undo();
+        EXPECT_EQ(item->sceneBoundingRect(), kept & whole);
         undoStack.undo();
         EXPECT_EQ(item->sceneBoundingRect(), whole);
         Load({});
