@@ -5,8 +5,10 @@
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
+#include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -206,8 +208,18 @@ int PdfItem::WheelJumpNumFrames() const
     return hx::ui::MediaWheelJump::PdfPages();
 }
 
-void PdfItem::SpawnPageSelector(const std::function<void(int)>& /*onPageChosen*/)
+void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
 {
-    // TODO(widgets): with a document, show() a PdfPageSelectorDialog under the canvas's parent widget; its pageChanged
-    // calls RequestFrame() and then the callback. Keep m_document alive until the dialog is destroyed.
+    if (!m_document)
+        return;
+    using hx::ui::widgets::PdfPageSelectorDialog;
+    const Canvas* canvas = GetOwningCanvas();
+    auto* dialog = new PdfPageSelectorDialog(m_document, canvas ? canvas->parentWidget() : nullptr);
+    connect(dialog, &PdfPageSelectorDialog::pageChanged, this, [this, onPageChosen](int page) {
+        RequestFrame(page);
+        if (onPageChosen)
+            onPageChosen(page);
+    });
+    connect(dialog, &QObject::destroyed, this, [] { qDebug() << "Mark pdf selector closed"; });
+    dialog->show();
 }

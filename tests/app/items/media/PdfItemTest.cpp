@@ -1,7 +1,9 @@
 #include "app/items/media/PdfItem.h"
 
+#include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/app/items/media/PictureFixture.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -83,6 +85,23 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetFrame().size() == QSize(1836, 2376); }));
     ZoomTo(0.5);
     EXPECT_TRUE(KeepsOnly({459, 594}));
+}
+
+TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
+{
+    auto* item = AddFile<PdfItem>(test::MakePdf("book.pdf", 4));
+    int shownAtCallback = -1;
+    item->SpawnPageSelector([&](int) { shownAtCallback = item->GetCurrentFrame(); });
+    auto* dialog = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    emit dialog->pageChanged(2);
+    EXPECT_EQ(shownAtCallback, 2);
+
+    const QPointer document(item->GetPdfDocument());
+    Load({});
+    EXPECT_TRUE(test::WaitUntil([&] { return document.isNull(); }));
+    dialog->repaint();
+    dialog->close();
 }
 
 TEST_F(PdfItemTest, PrefetchAlwaysAnswersOnce)
