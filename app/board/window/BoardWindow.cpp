@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/projects/page/ProjectsPage.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -44,7 +45,10 @@ void BoardWindow::CreatePages()
     layout->addWidget(m_pageStack, 1);
     setCentralWidget(m_centralContainer);
 
-    // TODO(projects): add the projects page as the first page
+    m_projectsPage = new ProjectsPage(m_pageStack);
+    m_projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pageStack->addWidget(m_projectsPage);
+    // TODO(window): answer the requests of the projects page to open, create, pack and import
 
     m_loadingPage = new hx::ui::widgets::LoadingPage(m_pageStack);
     m_loadingPage->SetTitle(QCoreApplication::applicationName());

@@ -2,6 +2,7 @@
 
 #include "framework/ui/windows/ModernMainWindow.h"
 
+class ProjectsPage;
 class QStackedWidget;
 class UpdateManager;
 
@@ -32,6 +33,7 @@ private:
     hx::ui::UserPreferences* m_preferences;
     QWidget* m_centralContainer = nullptr;
     QStackedWidget* m_pageStack = nullptr;
+    ProjectsPage* m_projectsPage = nullptr;
     hx::ui::widgets::LoadingPage* m_loadingPage = nullptr;
     UpdateManager* m_updateManager = nullptr;
 };

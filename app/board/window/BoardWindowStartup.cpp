@@ -1,11 +1,13 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/projects/Project.h"
+#include "app/projects/page/ProjectsPage.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/ui/windows/WindowButtons.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QStackedWidget>
 
 namespace {
 
@@ -18,7 +20,8 @@ void BoardWindow::PostInit()
     if (!QDir().mkpath(GetProjectsFolder().absolutePath()))
         qWarning() << "Failed to create projects fodler!";
 
-    // TODO(window): open the board named on the command line, the last board or the projects page
+    // TODO(window): open the board named on the command line or the last board instead
+    m_pageStack->setCurrentWidget(m_projectsPage);
     hx::ui::components::WindowButtons::SetUseMacOSStyleButtons();
     m_updateManager->ScheduleUpdateCheck(kFirstUpdateCheckDelaySeconds);
     // TODO(window): configure the title bar

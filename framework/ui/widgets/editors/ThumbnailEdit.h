@@ -21,6 +21,7 @@ public:
     void SetThumbnailSize(const QSize& size);
 
     void SetThumbnailImage(const QImage& image);
+    bool HasImage() const { return !m_image.isNull(); }
     void PickImageFromFilesystem();
     /// Centres the image so that it covers the frame.
     void ResetPanAndZoom();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/projects/page/ProjectsItemModel.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "app/projects/page/ProjectsSortFilterProxyModel.h"
+
+#include <QTimer>
+
+class CategoryListView;
+class QAbstractButton;
+class QLabel;
+class QListView;
+class QSplitter;
+class SearchLineEdit;
+
+/// The fields of ProjectsPage, for its own source files only.
+struct ProjectsPage::Self {
+    // The grid
+    QListView* view = nullptr;
+    ProjectsItemModel* model = nullptr;
+    ProjectsSortFilterProxyModel* filter = nullptr;
+    QStringList pendingFolders; ///< Still without a cell.
+    QTimer populationTimer;
+
+    // Around it
+    QAbstractButton* sidebarToggle = nullptr;
+    QLabel* title = nullptr;
+    SearchLineEdit* search = nullptr;
+    QAbstractButton* reloadButton = nullptr;
+    QAbstractButton* continueButton = nullptr;
+
+    // The sidebar
+    QSplitter* splitter = nullptr;
+    int sidebarWidthPx = 90; ///< What the toggle reopens it to.
+    QLabel* categoriesTitle = nullptr;
+    QAbstractButton* addCategoryButton = nullptr;
+    CategoryListView* categoryList = nullptr;
+
+    enum class EShownFor { NoSelection, OneProject, OneProjectInCategory, AnySelection };
+    struct MenuEntry {
+        QAction* action;
+        const char* text; ///< Untranslated; null for the separator.
+        EShownFor shownFor;
+    };
+    QList<MenuEntry> menuEntries;
+};

@@ -1,0 +1,294 @@
+#include "app/projects/page/ProjectsPage.h"
+
+#include "app/projects/CategoriesManager.h"
+#include "app/projects/Project.h"
+#include "app/projects/ProjectsMemory.h"
+#include "app/projects/page/categories/CategoryListModel.h"
+#include "app/projects/page/categories/CategoryListView.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/editors/ThumbnailEdit.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include <memory>
+
+namespace {
+
+using hx::ui::widgets::MessageBoxDialog;
+
+QStringList RowTexts(const QListView& view)
+{
+    QStringList texts;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        texts << view.model()->index(row, 0).data().toString();
+    return texts;
+}
+
+QRect RowRect(const QListView& view, const QString& text)
+{
+    return view.visualRect(view.model()->index(int(RowTexts(view).indexOf(text)), 0));
+}
+
+void ClickRow(QListView& view, const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, RowRect(view, text).center());
+}
+
+void Drop(QWidget* target, const QMimeData& mime, const QPoint& pos, Qt::DropAction action = Qt::CopyAction)
+{
+    QDragEnterEvent enter(pos, action, &mime, Qt::LeftButton, {});
+    QDragMoveEvent move(pos, action, &mime, Qt::LeftButton, {});
+    QDropEvent drop(pos, action, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    QCoreApplication::sendEvent(target, &move);
+    if (move.isAccepted())
+        QCoreApplication::sendEvent(target, &drop);
+}
+
+class ProjectsPageTest : public ::testing::Test
+{
+protected:
+    /// A relative path lies in the projects root.
+    static QString MakeProject(const QString& path)
+    {
+        const QString folder = GetProjectsFolder().absoluteFilePath(path);
+        test::WriteFile(folder + "/main.tessary", "{}");
+        QDir(folder).mkpath("content");
+        return folder;
+    }
+
+    void Show()
+    {
+        page.resize(1100, 600);
+        page.show();
+        WaitUntilFilled();
+    }
+    void WaitUntilFilled()
+    {
+        ASSERT_TRUE(test::WaitUntil([this] { return RowTexts(grid).contains("Add board"); }));
+    }
+    QStringList Reloaded()
+    {
+        page.UpdateProjectsList();
+        WaitUntilFilled();
+        return RowTexts(grid);
+    }
+    void Trigger(const QString& text)
+    {
+        for (QAction* action : grid.actions()) {
+            if (action->text() == text && action->isVisible())
+                return action->trigger();
+        }
+        FAIL() << "not offered: " << qPrintable(text);
+    }
+    int CountOf(int row) const { return sidebar.model()->index(row, 0).data(CategoryListModel::CountRole).toInt(); }
+
+    test::ScriptedMessageBoxes boxes;
+    CategoriesManager& store = *CategoriesManager::Get();
+    ProjectsPage page;
+    QListView& grid = *page.findChild<QListView*>("projectsView");
+    CategoryListView& sidebar = *page.findChild<CategoryListView*>();
+    QLineEdit& search = *page.findChild<QLineEdit*>();
+    QAbstractButton& continueButton = *page.findChild<QAbstractButton*>("projectsContinueButton");
+};
+
+TEST_F(ProjectsPageTest, ListsEachProjectOnceAndCountsThem)
+{
+    MakeProject("Beta");
+    projects_memory::AddKnownProject(MakeProject("alpha") + "/main.tessary");
+    MakeProject("ImportedBoards/Imported");
+    projects_memory::AddKnownProject(MakeProject(test::ScratchPath("Elsewhere")) + "/main.tessary");
+    test::WriteFile(GetProjectsFolder().filePath("No project/readme"), "");
+    Show();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"alpha", "Beta", "Imported", "Elsewhere", "Add board"}));
+    EXPECT_EQ(CountOf(0), 4);
+
+    ClickRow(grid, "Beta");
+    Trigger("Remove from Tessary");
+    QCoreApplication::processEvents(); // Refreshed again halfway.
+    EXPECT_EQ(Reloaded(), (QStringList{"alpha", "Imported", "Elsewhere", "Add board"}));
+    search.setText("E*E");
+    EXPECT_EQ(RowTexts(grid), QStringList{"Elsewhere"});
+}
+
+TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
+{
+    const QStringList paths = {MakeProject("One"), MakeProject("Two")};
+    QSignalSpy existing(&page, &ProjectsPage::openExistingBoardRequested);
+    QSignalSpy several(&page, &ProjectsPage::openProjectsRequested);
+    QStringList opened;
+    QObject::connect(&page, &ProjectsPage::openProjectRequested, [&](const QDir& dir) { opened << dir.path(); });
+    Show();
+
+    ClickRow(grid, "One");
+    EXPECT_EQ(continueButton.text(), "Open One");
+    continueButton.click();
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(opened, (QStringList{paths[0], paths[0]}));
+
+    ClickRow(grid, "Two", Qt::ControlModifier);
+    continueButton.click();
+    EXPECT_EQ(several.value(0).value(0).toStringList(), paths);
+
+    Reloaded();
+    EXPECT_EQ(continueButton.text(), "Open existing board");
+    continueButton.click();
+    EXPECT_EQ(existing.size(), 1);
+}
+
+TEST_F(ProjectsPageTest, DeletesExactlyTheSelectedProjectsOfAFilteredGrid)
+{
+    const QStringList paths = {MakeProject("a"), MakeProject("b x"), MakeProject("c"), MakeProject("d x")};
+    Show();
+    search.setText("x");
+    grid.selectAll();
+    boxes.Answer("No");
+    Trigger("Delete selected projects");
+    EXPECT_EQ(CountOf(0), 4);
+
+    boxes.Answer("Yes");
+    Trigger("Delete selected projects");
+    search.clear();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"a", "c", "Add board"}));
+    EXPECT_EQ(CountOf(0), 2);
+    EXPECT_FALSE(QFileInfo::exists(paths[1]) || QFileInfo::exists(paths[3]));
+}
+
+TEST_F(ProjectsPageTest, RenamingStaysInTheParentFolderAndKeepsMemoryAndCategory)
+{
+    const QString path = MakeProject(test::ScratchPath("far/Old"));
+    MakeProject(test::ScratchPath("far/Taken"));
+    projects_memory::AddKnownProject(path + "/main.tessary");
+    const QUuid category = store.CreateCategory("Work", Qt::red, "work").id;
+    store.AssignProjectToCategory(path, category);
+    Show();
+    ClickRow(grid, "Old");
+
+    for (const QString& refused : QStringList{"../x", "..", test::ScratchPath("y"), "Taken"}) {
+        boxes.AnswerWithText(refused);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        EXPECT_EQ(boxes.Last().title, "Error") << qPrintable(refused);
+    }
+    boxes.AnswerWithText("New");
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_EQ(continueButton.text(), "Open New");
+    EXPECT_EQ(Reloaded(), (QStringList{"New", "Add board"}));
+    EXPECT_EQ(store.GetProjectsInCategory(category), QStringList{test::ScratchPath("far/New")});
+}
+
+TEST_F(ProjectsPageTest, TheAddCellMakesAProjectThatIsListedOnceItsBoardExists)
+{
+    test::ScriptedDesktop desktop;
+    QObject::connect(&page, &ProjectsPage::newProjectRequested, [](const QDir& folder, const auto& onCreated) {
+        test::WriteFile(folder.filePath("main.tessary"), "{}");
+        onCreated();
+    });
+    const QString existing = MakeProject("Existing");
+    Show();
+
+    desktop.AnswerFileDialog(existing + "/Nested");
+    ClickRow(grid, "Add board");
+    EXPECT_EQ(boxes.Last().text, "Cannot create project inside another project");
+    desktop.AnswerFileDialog(test::ScratchPath("Fresh"));
+    ClickRow(grid, "Add board");
+    WaitUntilFilled();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"Existing", "Fresh", "Add board"}));
+}
+
+TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
+{
+    MakeProject("A");
+    const QString path = MakeProject("B");
+    Show();
+    const auto shownColor = [this] { return grid.viewport()->grab(RowRect(grid, "B")).toImage().pixelColor(20, 64); };
+    EXPECT_EQ(shownColor().rgb(), QColor::fromHsv(57, 195, 115).rgb());
+
+    ClickRow(grid, "B");
+    boxes.Answer("OK");
+    Trigger("Edit thumbnail");
+    EXPECT_TRUE(Project(path).GetThumbnail().isNull());
+
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        box.findChild<hx::ui::widgets::ThumbnailEdit*>()->SetThumbnailImage(picture);
+    });
+    Trigger("Edit thumbnail");
+    EXPECT_EQ(shownColor(), QColor(Qt::green));
+}
+
+TEST_F(ProjectsPageTest, TakesDroppedPackagesOnly)
+{
+    QSignalSpy imports(&page, &ProjectsPage::importBoardPackageAtPathRequested);
+    Show();
+    const QString package = test::WriteFile("board.TSPACK", "");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(MakeProject("folder.tspack")), QUrl::fromLocalFile(package)});
+    Drop(grid.viewport(), mime, {300, 300});
+    EXPECT_EQ(imports.value(0).value(0).toString(), package);
+}
+
+TEST_F(ProjectsPageTest, CategoriesAreMadeFilledFilteredAndDeleted)
+{
+    const QStringList paths = {MakeProject("a"), MakeProject("b"), MakeProject("c")};
+    Show();
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        box.findChild<QLineEdit*>("name_edit")->setText("Cars");
+        box.findChild<QComboBox*>("icon_combo")->setCurrentText("car");
+    });
+    sidebar.parentWidget()->findChild<QAbstractButton*>()->click();
+    const Category cars = store.GetAllCategories().value(0);
+    EXPECT_EQ(cars.iconName, "car");
+
+    ClickRow(grid, "a");
+    ClickRow(grid, "b", Qt::ControlModifier);
+    const std::unique_ptr<QMimeData> dragged(grid.model()->mimeData(grid.selectionModel()->selectedIndexes()));
+    Drop(sidebar.viewport(), *dragged, RowRect(sidebar, "All").center());
+    EXPECT_EQ(CountOf(1), 0);
+    Drop(sidebar.viewport(), *dragged, RowRect(sidebar, "Cars").center());
+    EXPECT_EQ(CountOf(1), 2);
+    ClickRow(grid, "c");
+    Trigger("Assign to Category");
+    page.findChild<QMenu*>()->actions().first()->trigger();
+    page.findChild<QMenu*>()->close();
+
+    ClickRow(sidebar, "Cars");
+    ClickRow(grid, "a");
+    Trigger("Remove from Category");
+    EXPECT_EQ(RowTexts(grid), (QStringList{"b", "c", "Add board"}));
+
+    boxes.Answer("Delete and don't ask again");
+    emit sidebar.DeleteCategoryRequested(cars.id);
+    EXPECT_EQ(RowTexts(grid).size(), 4);
+    emit sidebar.DeleteCategoryRequested(store.CreateCategory("Other", Qt::red, "work").id);
+    EXPECT_EQ(RowTexts(sidebar), QStringList{"All"});
+}
+
+TEST_F(ProjectsPageTest, CategoriesAreDraggedIntoOrderButNeverAboveAll)
+{
+    for (const char* name : {"A", "B", "C"})
+        store.CreateCategory(name, Qt::red, "folder");
+    Show();
+    const auto drag = [this](int row, const QPoint& to) {
+        const std::unique_ptr<QMimeData> mime(sidebar.model()->mimeData({sidebar.model()->index(row, 0)}));
+        Drop(sidebar.viewport(), *mime, to, Qt::MoveAction);
+        sidebar.RefreshCategories();
+        return RowTexts(sidebar).join(' ');
+    };
+    const QPoint inside(20, 3);
+    EXPECT_EQ(drag(3, RowRect(sidebar, "A").topLeft() + inside), "All C A B");
+    EXPECT_EQ(drag(1, RowRect(sidebar, "B").topLeft() + inside), "All A C B");
+    EXPECT_EQ(drag(1, {20, 400}), "All C B A");
+    EXPECT_EQ(drag(2, inside), "All C B A");
+}
+
+} // namespace
