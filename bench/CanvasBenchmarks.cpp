@@ -3,6 +3,7 @@
 #include "app/shell/factories/ItemFactory.h"
 #include "bench/Benchmark.h"
 #include "framework/settings/UserPreferences.h"
+#include "tests/support/CanvasDriver.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
@@ -79,14 +80,21 @@ bench::Comparison ComparePanning()
 }
 
 /// The time of each edit of a whole board.
-// TODO(gizmo): add dragging the selection.
 QMap<QString, double> TimeEdits(int itemCount)
 {
     GridBoard board(itemCount);
     Canvas& canvas = board.canvas;
+    test::CanvasDriver mouse(canvas);
     QJsonObject saved;
     const std::pair<QString, std::function<void()>> edits[] = {
         {"select all", [&] { canvas.SelectAllItems(); }},
+        {"drag",
+         [&] {
+             const QPointF grip = GridPosition(2 * kColumns + kColumns / 2) + QPointF(kItemSide, kItemSide) / 2;
+             mouse.Drag(grip, grip + QPointF(4 * kItemPitch, 0));
+             bench::Require(canvas.GetUndoStack()->undoText() == "Transform Items", "the drag moved nothing");
+         }},
+        {"undo dragging", [&] { canvas.GetUndoStack()->undo(); }},
         {"group", [&] { canvas.GroupSelection(false); }},
         {"undo grouping", [&] { canvas.GetUndoStack()->undo(); }},
         {"select all", [&] { canvas.SelectAllItems(); }},
