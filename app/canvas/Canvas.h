@@ -281,7 +281,7 @@ public:
     /// Clears the board and restores the view. Creating the items, in the order listed, is up to the caller.
     virtual void Deserialize(const QJsonObject& board);
 
-    // Zoom, pan and framing (CanvasViewport.cpp)
+    // Zoom, pan and framing (view/CanvasViewport.cpp)
 
     float ViewScale() const;
     /// How much detail to paint: 1 near, 2 and 3 farther out.
@@ -315,14 +315,14 @@ public:
     bool IsTempBookmarkStored() const;
     void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
 
-    // Portals (CanvasPortals.cpp)
+    // Portals (view/CanvasPortals.cpp)
 
     /// Jumps from the topmost selected portal to its partner. False when the view did not move.
     bool TeleportToConnectedPortal();
     /// Makes the present zoom the one taken by jumps to the one selected portal.
     void UpdateSelectedPortalZoom();
 
-    // The pointer (CanvasPointer.cpp)
+    // The pointer (input/CanvasPointer.cpp)
 
     QPointF GetSceneMousePosition() const;
     QPointF GetMousePressScenePos() const;
@@ -372,7 +372,7 @@ public:
         EnterItemCreation(std::move(exitCallbacks), std::move(creator));
     }
 
-    // Panels and other widgets over the board (CanvasPanels.cpp)
+    // Panels and other widgets over the board (panels/CanvasPanels.cpp)
 
     void TryFillPropertiesOnSelection();
     void HidePropertiesWidget();
@@ -381,7 +381,7 @@ public:
     void OnWindowFramelessChanged(bool frameless);
     bool IsInFramelessMode() const;
 
-    // The floating toolbars (CanvasToolbars.cpp)
+    // The floating toolbars (toolbars/CanvasToolbars.cpp)
 
     /// Holds the hotbar, and slides out of view in the states that have no use for it.
     CanvasFloatingToolbar* GetTopToolbar() const;
@@ -397,14 +397,14 @@ public:
     /// The room at the top that the window's title bar covers.
     void SetWindowTitleBarOffset(int pixels);
 
-    // The background (CanvasBackground.cpp)
+    // The background (view/CanvasBackground.cpp)
 
     void SetBackgroundPattern(boardtypes::ECanvasBackgroundPattern pattern);
     void RestoreCanvasPatternFromSettings();
     void UpdateCanvasColorFromTheme();
     void RedrawGrid();
 
-    // Painting (CanvasPainting.cpp)
+    // Painting (view/CanvasPainting.cpp)
 
     void SetRenderMode(ECanvasRenderMode mode);
     void SetHighlightItemsUnderCursor(bool highlight);
@@ -412,7 +412,7 @@ public:
     /// The items in `sceneRect` on a transparent ground, at `scale` pixels per scene unit.
     QImage RenderToImage(const QRectF& sceneRect, double scale);
 
-    // Keys and drops (CanvasEvents.cpp)
+    // Keys and drops (input/CanvasEvents.cpp)
 
     QKeySequence GetItemTypeHintShortcut() const;
     DragAndDropManager* GetDragAndDropManager() const;
@@ -426,16 +426,16 @@ signals:
     void crossTabSearchNavigationRequested(Canvas* target, const CanvasBookmark& bookmark);
 
 protected:
-    // CanvasPointer.cpp
+    // input/CanvasPointer.cpp
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-    // CanvasGestures.cpp
+    // input/CanvasGestures.cpp
     bool viewportEvent(QEvent* event) override;
 
-    // CanvasEvents.cpp
+    // input/CanvasEvents.cpp
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -446,7 +446,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // CanvasPainting.cpp
+    // view/CanvasPainting.cpp
     void paintEvent(QPaintEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
@@ -488,16 +488,16 @@ private:
     // editing/CanvasOverlays.cpp
     void CycleCompositionOverlayInternal(bool forward);
 
-    // CanvasViewport.cpp
+    // view/CanvasViewport.cpp
     void OnViewScaleChanged();
     void ToggleFraming();
     void SweepImageCacheOnZoomChange();
 
-    // CanvasPointer.cpp
+    // input/CanvasPointer.cpp
     void ApplyPendingZoom();
     void DiscardPendingZoom();
 
-    // CanvasGestures.cpp
+    // input/CanvasGestures.cpp
     bool HandleTouch(QTouchEvent* event);
     void UpdateTwoFingerGesture(const QLineF& fingers, qint64 nowMs);
     void EndTwoFingerGesture(qint64 nowMs);
@@ -518,26 +518,26 @@ private:
     void EnterItemCreation(std::vector<std::function<void()>> exitCallbacks, ItemCreator creator);
     void OnStateChanged(const QString& newStateId);
 
-    // CanvasPanels.cpp
+    // panels/CanvasPanels.cpp
     void CreatePanels();
     void NotifyPanelsOfMouseActivity();
     void OnExitFramelessMode();
 
-    // CanvasToolbars.cpp
+    // toolbars/CanvasToolbars.cpp
     void CreateToolbars();
 
-    // CanvasBackground.cpp
+    // view/CanvasBackground.cpp
     void OnThemeModified();
     void OnUserPrefsChanged(const QString& category, const QString& key, const QVariant& newValue);
 
-    // CanvasPainting.cpp
+    // view/CanvasPainting.cpp
     void DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) const;
     void DrawItemUnderCursor(QPainter* painter) const;
     void DrawGroupDropTarget(QPainter* painter, const QList<BaseRectItem*>& dragged) const;
     void DrawItemTypeHints(QPainter* painter) const;
     void DrawReadOnlyBadge(QPainter* painter) const;
 
-    // CanvasEvents.cpp
+    // input/CanvasEvents.cpp
     bool AcceptsCanvasKeys() const;
 
     struct Self;

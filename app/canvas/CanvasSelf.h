@@ -4,7 +4,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/CanvasBookmark.h"
-#include "app/canvas/TouchState.h"
+#include "app/canvas/input/TouchState.h"
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 

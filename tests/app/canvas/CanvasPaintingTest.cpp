@@ -1,4 +1,4 @@
-#include "app/canvas/ItemTypeHints.h"
+#include "app/canvas/view/ItemTypeHints.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/structure/LineItem.h"

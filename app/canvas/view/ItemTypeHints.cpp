@@ -1,4 +1,4 @@
-#include "app/canvas/ItemTypeHints.h"
+#include "app/canvas/view/ItemTypeHints.h"
 
 #include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"

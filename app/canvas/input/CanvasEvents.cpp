@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QUndoStack>
 
 namespace {
 
