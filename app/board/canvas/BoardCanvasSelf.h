@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/projects/Project.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+namespace hx::ui::widgets {
+class HotbarEditor;
+}
+
+/// The fields of BoardCanvas, for its own source files only.
+struct BoardCanvas::Self {
+    Project project{QDir(QString())};
+
+    struct Load {
+        QJsonArray records;
+        int processedCount = 0;
+    };
+    /// Set while a board is being loaded.
+    std::optional<Load> load;
+
+    /// In global coordinates. Set when the last press was of the right button.
+    std::optional<QPoint> rightPressPos;
+    int windowMoveThresholdPx = 10;
+    bool mainMenuOpened = false;
+
+    /// A child of the main window, so it outlives the canvas.
+    QPointer<hx::ui::widgets::HotbarEditor> hotbarEditor;
+};
