@@ -14,6 +14,8 @@
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
@@ -80,7 +82,8 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<ImageItem>();
     ItemFactory::Get()->RegisterItemType<GifItem>();
     ItemFactory::Get()->RegisterItemType<PdfItem>();
-    // TODO(media): RegisterItemType<T>() for VideoItem and AudioItem
+    ItemFactory::Get()->RegisterItemType<VideoItem>();
+    ItemFactory::Get()->RegisterItemType<AudioItem>();
     // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()
     hx::overlay::RegisterBuiltInCompositionOverlays();
 }

@@ -6,6 +6,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemType.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -41,6 +42,16 @@ QColor TranslucentThemeColor(hx::ui::ERole role, int alpha)
     QColor color = hx::ui::ThemeColor(role);
     color.setAlpha(alpha);
     return color;
+}
+
+itemtypehints::VideoDetails VideoDetailsOf(const VideoItem& video)
+{
+    return {.codec = video.GetCodecName(),
+            .size = video.IsSourceSizeLoaded() ? video.GetSourceSize() : QSize(),
+            .framesPerSecond = video.GetFramerate(),
+            .frameCount = video.GetDurationMs() > 0 ? video.GetNumFrames() : 0,
+            .durationMs = video.GetDurationMs(),
+            .bitsPerSecond = video.GetBitrate()};
 }
 
 } // namespace
@@ -138,8 +149,9 @@ void Canvas::DrawGroupDropTarget(QPainter* painter, const QList<BaseRectItem*>& 
 void Canvas::DrawItemTypeHints(QPainter* painter) const
 {
     for (const BaseRectItem* item : GetVisibleItems()) {
-        // TODO(media): for a VideoItem, pass itemtypehints::DetailLines() of its details.
-        itemtypehints::Draw(painter, mapFromScene(item->sceneBoundingRect().center()), *item);
+        const auto* video = qobject_cast<const VideoItem*>(item);
+        itemtypehints::Draw(painter, mapFromScene(item->sceneBoundingRect().center()), *item,
+                            video ? itemtypehints::DetailLines(VideoDetailsOf(*video)) : QStringList());
     }
 }
 

@@ -135,6 +135,7 @@ public slots:
 protected:
     void OnAddedToScene() override;
     virtual void OnAnnotationPathChanged() {}
+    virtual void AdoptDownloadedFile(const QString& path);
     /// Gives the item the size of its whole picture, when a crop is removed.
     virtual void RestoreUncroppedSize() { ResizeToImage(); }
 
@@ -171,7 +172,6 @@ private:
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
     void OnFileDownloadError(const ErrorResult& error);
     void FailDownload(const QString& message);
-    void AdoptDownloadedFile(const QString& path);
     void NotifyCanvasOfNewBounds() const;
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);

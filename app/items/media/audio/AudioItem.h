@@ -55,7 +55,7 @@ public:
 
     // ---- Playback (AudioItemPlayback.cpp) ----
 
-    bool IsPlaying() const override;
+    bool IsPlaying() const override { return m_playing; }
     void SetIsPlaying(bool playing);
     void Play() override;
     void Pause() override;
@@ -110,6 +110,8 @@ signals:
     void NormalizedPositionChanged(float normalizedPosition);
 
 private:
+    static constexpr float kCardRadius = 8;
+
     void ReleaseMediaResources();
 
     void EnsureDecoderLoaded();
@@ -118,6 +120,7 @@ private:
     void OnPositionChanged();
     void OnDurationChanged(qint64 durationMs);
     void SeekPlayerToPosition();
+    void ReportPosition();
     void StepFrames(int frames);
     double GetDurationSecs() const { return double(m_durationMs) / 1000; }
 
@@ -134,7 +137,7 @@ private:
     /// From 0 to 1. It follows the player while that runs; at other times the player follows it.
     double m_position = 0;
     double m_reportedPosition = 0;
-    bool m_playWhenLoaded = false;
+    bool m_playing = false; ///< The player runs, or will once it has loaded.
     bool m_autoLoop = true;
     bool m_retired = false; ///< Taken off the board: the file is never loaded again.
 

@@ -41,5 +41,8 @@ protected:
 
 private:
     struct Self;
+
+    void KeepScreenSize();
+
     const std::unique_ptr<Self> m_self;
 };

@@ -144,7 +144,7 @@ signals:
 
 protected:
     void OnTransformChanged() override {}
-    void OnFileDownloaded() override { Play(); }
+    void AdoptDownloadedFile(const QString& path) override;
     void OnAnnotationPathChanged() override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
@@ -166,17 +166,22 @@ private:
     void OnMediaLoaded();
     void OnEndOfMedia();
     void StartPlayer();
+    void PausePlayer();
     void OnVideoFrameChanged(const QVideoFrame& frame);
     void ShowPlayerFrame(const QVideoFrame& frame);
 
     void SetCurrentFrame(int frame);
     void ApplyPendingPosition();
     void SeekPlayerToCurrentFrame();
+    void OnSeekDebounceTimeout();
     void DecodeCurrentFrame();
+    void OnFrameDecoded(int frame, const QPixmap& picture);
+    void OnFrameDecodeFailed(const QString& message);
 
     void SeekToTagRangeStart();
     bool KeepInForwardTagRange(int frame);
     void WarmUpForTagStepping();
+    void OnTagWarmUpTimeout();
     void StartTagStepping();
     void StopTagStepping();
     void ResumePlainPlayback();
@@ -184,9 +189,10 @@ private:
     void OnTagStepTimeout();
 
     void CheckForAutoReencode(bool fromRecord);
-    void OnReencodeEnded(bool replacedFile);
+    void ClearReencodeState();
 
     void DrawVideoPicture(QPainter* painter);
+    void DrawUncroppedPicture(QPainter* painter);
     void MarkPictureChanged();
 
     const std::unique_ptr<Self> m_self;

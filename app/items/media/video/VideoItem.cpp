@@ -1,0 +1,103 @@
+#include "app/items/media/video/VideoItem.h"
+
+#include "app/items/ItemRecordKeys.h"
+#include "app/items/media/video/VideoItemSelf.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/Project.h"
+
+namespace {
+
+constexpr int kSeekDebounceMs = 60;
+constexpr int kTagWarmUpMs = 150;
+/// A paused player can miss a seek, or have no frame at that time. After this long the frame is decoded in process.
+constexpr int kSeekPatienceMs = 200;
+
+QJsonObject WithoutPlayingEntry(QJsonObject record)
+{
+    const QJsonArray entries = record.value(itemrecord::kProperties).toArray();
+    QJsonArray kept;
+    for (const QJsonValue entry : entries) {
+        if (entry[itemrecord::kName].toString() != QLatin1String("playing"))
+            kept.append(entry);
+    }
+    record.insert(itemrecord::kProperties, kept);
+    return record;
+}
+
+} // namespace
+
+VideoItem::VideoItem(const QUuid& uid, const QString& filePath, QGraphicsItem* parent)
+    : ImageItem(uid, filePath, parent)
+    , m_self(std::make_unique<Self>())
+{
+    ItemPlayer& player = m_self->player;
+    player.setLoops(QMediaPlayer::Infinite);
+    player.setVideoSink(&m_self->sink);
+    connect(&player, &ItemPlayer::loaded, this, &VideoItem::OnMediaLoaded);
+    connect(&player, &ItemPlayer::ended, this, &VideoItem::OnEndOfMedia);
+    connect(&player, &ItemPlayer::releaseDue, this, &VideoItem::OnDecoderReleaseTimeout);
+    // Queued: the sink emits while it holds the lock that its getters take.
+    connect(&m_self->sink, &QVideoSink::videoSizeChanged, this, &VideoItem::FitSelfToVideoItem, Qt::QueuedConnection);
+    connect(&m_self->sink, &QVideoSink::videoFrameChanged, this, &VideoItem::OnVideoFrameChanged, Qt::QueuedConnection);
+
+    const auto setUpSingleShot = [this](QTimer& timer, int intervalMs, void (VideoItem::*onTimeout)()) {
+        timer.setSingleShot(true);
+        timer.setInterval(intervalMs);
+        connect(&timer, &QTimer::timeout, this, onTimeout);
+    };
+    setUpSingleShot(m_self->seekDebounceTimer, kSeekDebounceMs, &VideoItem::OnSeekDebounceTimeout);
+    setUpSingleShot(m_self->seekPatienceTimer, kSeekPatienceMs, &VideoItem::DecodeCurrentFrame);
+    setUpSingleShot(m_self->tagWarmUpTimer, kTagWarmUpMs, &VideoItem::OnTagWarmUpTimeout);
+    m_self->tagStepTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_self->tagStepTimer, &QTimer::timeout, this, &VideoItem::OnTagStepTimeout);
+}
+
+VideoItem::~VideoItem()
+{
+    ReleaseMediaResources();
+}
+
+QJsonObject VideoItem::CreateJsonFromUrl(const QUuid& uid, const QString& filePath, const QPointF& position)
+{
+    VideoItem item(uid);
+    item.ImageItem::SetFilePath(filePath);
+    item.SetItemTransform(QTransform::fromTranslate(position.x(), position.y()));
+    return item.Serialize(false);
+}
+
+void VideoItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTransform)
+{
+    ImageItem::Deserialize(WithoutPlayingEntry(record), skipUid, skipTransform);
+    Pause();
+
+    // The time is exact where the fraction is not. Either is applied when the probe answers.
+    if (m_self->pendingPositionMs)
+        m_self->pendingSeek.reset();
+    else if (!m_self->pendingSeek && m_self->probing)
+        m_self->pendingPositionMs = 0;
+    ApplyPendingPosition();
+}
+
+void VideoItem::OnAboutToBeRemoved()
+{
+    ReleaseMediaResources();
+    ImageItem::OnAboutToBeRemoved();
+}
+
+void VideoItem::ReleaseMediaResources()
+{
+    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
+        videoUtils->CancelReencodeItem(this);
+    ForgetMedia();
+    ClearFilePath();
+}
+
+void VideoItem::ScheduleOnMediaLoaded(std::function<void()> callback, int delayMs)
+{
+    m_self->onMediaLoaded = {std::move(callback), delayMs};
+}
+
+void VideoItem::ScheduleOnVideoSizeChanged(std::function<void()> callback, int delayMs)
+{
+    m_self->onVideoSizeChanged = {std::move(callback), delayMs};
+}

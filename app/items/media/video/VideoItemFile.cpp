@@ -1,0 +1,196 @@
+// Loading the video's file, and what is known of it.
+
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/media/video/VideoItemSelf.h"
+#include "app/media/SupportedFormats.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/Project.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxFirstFrameWidthPx = 320;
+constexpr float kDefaultItemSize = 100;
+constexpr float kDefaultItemSizeTolerance = 0.01f;
+
+QPixmap ShrinkFirstFrame(const QPixmap& frame)
+{
+    if (frame.width() <= kMaxFirstFrameWidthPx)
+        return frame;
+    const int height = std::max(1, qRound(double(frame.height()) * kMaxFirstFrameWidthPx / frame.width()));
+    return frame.scaled(kMaxFirstFrameWidthPx, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool IsDefaultItemSize(float length)
+{
+    return std::abs(length - kDefaultItemSize) < kDefaultItemSizeTolerance;
+}
+
+} // namespace
+
+void VideoItem::SetFilePath(const QString& path)
+{
+    const QString resolved = Project::CheckInContentFolderIfNotExists(path);
+    const bool exists = QFileInfo::exists(resolved);
+    // A video that has lost its file keeps its place for when it gets one again.
+    if (!exists)
+        m_self->pendingPositionMs = IsDeserializing() ? m_self->pendingPositionMs : GetPositionMs();
+
+    ForgetMedia();
+    ImageItem::SetFilePath(resolved);
+    if (exists) {
+        if (!IsDeserializing())
+            RequestFirstFrame();
+        RequestVideoInfo();
+    }
+    MarkPictureChanged();
+}
+
+void VideoItem::AdoptDownloadedFile(const QString& path)
+{
+    SetFilePath(path);
+    Play();
+}
+
+void VideoItem::ForgetMedia()
+{
+    Self& self = *m_self;
+    CancelReencode();
+    StopTagStepping();
+    self.playing = false;
+    self.keepDecoder = false;
+    self.player.Release();
+
+    ++self.fileGeneration;
+    self.probing = false;
+    self.decodingInProcess = false;
+    self.inProcessDecodeFailed = false;
+    self.timing = {};
+    self.bitsPerSecond = 0;
+    self.playerDurationMs = 0;
+
+    self.currentFrame = 0;
+    self.expectedFrame.reset();
+    self.seekDebounceTimer.stop();
+    self.StopWaitingForPicture();
+    self.SetPlayerFrame({});
+    self.still = {};
+}
+
+void VideoItem::RequestFirstFrame()
+{
+    auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (!videoUtils)
+        return;
+    const auto show = [this](const QPixmap& frame) {
+        if (!m_self->player.IsReleased() || !m_self->still.isNull())
+            return;
+        m_self->still = ShrinkFirstFrame(frame);
+        MarkPictureChanged();
+    };
+    videoUtils->ExtractFirstFrame(GetFilePath(), Self::ForCurrentFile(this, show),
+                                  Self::ForCurrentFile(this, [this](const QString&) { EnsureDecoderLoaded(); }));
+}
+
+void VideoItem::RequestVideoInfo()
+{
+    auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (!videoUtils)
+        return;
+    const auto adopt = [this, fromRecord = IsDeserializing()](const VideoInfo& info) { OnVideoInfo(info, fromRecord); };
+    const auto leaveToPlayer = [this](const QString&) {
+        m_self->probing = false;
+        if (m_self->pendingPositionMs || m_self->pendingSeek)
+            EnsureDecoderLoaded();
+    };
+    m_self->probing = true;
+    videoUtils->QueryVideoInfo(GetFilePath(), Self::ForCurrentFile(this, adopt),
+                               Self::ForCurrentFile(this, leaveToPlayer));
+}
+
+void VideoItem::OnVideoInfo(const VideoInfo& info, bool fromRecord)
+{
+    m_self->probing = false;
+    m_self->timing = {.framesPerSecond = info.fps, .frameCount = info.frameCount};
+    m_self->codecName = info.codec;
+    m_self->bitsPerSecond = info.bitrate;
+    CheckForAutoReencode(fromRecord);
+    if (m_self->player.IsReleased())
+        ApplyPendingPosition();
+    // Last, because those who wait for the size take the video for ready.
+    AdoptSourceSize({info.width, info.height});
+}
+
+void VideoItem::FitSelfToVideoItem()
+{
+    const QSize size = m_self->sink.videoSize();
+    if (!size.isEmpty() && !m_self->player.IsReleased())
+        AdoptSourceSize(size);
+}
+
+void VideoItem::AdoptSourceSize(const QSize& size)
+{
+    const bool isNews = !m_self->sourceSizeKnown || size != m_self->sourceSize;
+    m_self->sourceSize = size;
+    m_self->sourceSizeKnown = true;
+    if (!IsCropped() && IsDefaultItemSize(GetWidth()) && IsDefaultItemSize(GetHeight())) {
+        SetWidth(float(size.width()));
+        SetHeight(float(size.height()));
+    }
+    if (isNews)
+        emit OnVideoSizeChanged();
+    m_self->onVideoSizeChanged.RunOnce(this);
+}
+
+bool VideoItem::IsFileMissing() const
+{
+    return !QFileInfo::exists(GetFilePath());
+}
+
+QStringList VideoItem::SupportedExtensions() const
+{
+    return GetSupportedVideoFormats();
+}
+
+QSize VideoItem::GetSourceSize() const
+{
+    return m_self->sourceSize;
+}
+
+bool VideoItem::IsSourceSizeLoaded() const
+{
+    return m_self->sourceSizeKnown;
+}
+
+QString VideoItem::GetCodecName() const
+{
+    return m_self->codecName;
+}
+
+void VideoItem::SetCodecName(const QString& name)
+{
+    m_self->codecName = name;
+}
+
+double VideoItem::GetFramerate() const
+{
+    return m_self->timing.framesPerSecond;
+}
+
+qint64 VideoItem::GetDurationMs() const
+{
+    const VideoTiming& timing = m_self->timing;
+    return m_self->playerDurationMs > 0 ? m_self->playerDurationMs : timing.StartMs(timing.frameCount);
+}
+
+qint64 VideoItem::GetBitrate() const
+{
+    constexpr qint64 kBitsPerByteTimesMsPerSecond = 8000;
+    if (m_self->bitsPerSecond > 0)
+        return m_self->bitsPerSecond;
+    const qint64 durationMs = GetDurationMs();
+    return durationMs > 0 ? QFileInfo(GetFilePath()).size() * kBitsPerByteTimesMsPerSecond / durationMs : 0;
+}

@@ -1,0 +1,80 @@
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/media/video/VideoItemSelf.h"
+#include "app/items/media/video/VideoOverlays.h"
+#include "app/media/VideoInfo.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QColor kReleasedVideoFill(40, 40, 40);
+constexpr float kMinCountedItemScale = 0.01f;
+
+qreal OnScreenScaleOf(const BaseRectItem& item)
+{
+    return item.GetViewScale() * (item.GetScale() > kMinCountedItemScale ? item.GetScale() : 1);
+}
+
+} // namespace
+
+const QPixmap& VideoItem::GetFrame()
+{
+    Self& self = *m_self;
+    if (!self.playerFrame.isValid())
+        return self.still;
+    if (self.playerPixmap.isNull())
+        self.playerPixmap = QPixmap::fromImage(self.playerFrame.toImage());
+    return self.playerPixmap;
+}
+
+void VideoItem::MarkPictureChanged()
+{
+    MarkPreviewDirty();
+    Redraw();
+}
+
+void VideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    BaseRectItem::paint(painter, option, widget);
+    if (IsFileMissing()) {
+        DrawMissingFilePlaceholder(painter);
+    } else if (IsReencoding()) {
+        m_self->cancelButtonRect = videooverlays::DrawProgress(painter, rect(), OnScreenScaleOf(*this),
+                                                               tr("Re-encoding to H.264..."), m_self->reencodePercent);
+        DrawOptionalImageBorder(painter);
+        return;
+    } else {
+        DrawVideoPicture(painter);
+    }
+    DrawDecorations(painter);
+}
+
+void VideoItem::DrawVideoPicture(QPainter* painter)
+{
+    const Self& self = *m_self;
+    if (IsCropped() && !GetFrame().isNull())
+        DrawPicture(painter, GetFrame());
+    else if (self.playerFrame.isValid() || !self.still.isNull())
+        DrawUncroppedPicture(painter);
+    else if (!self.player.IsReleased())
+        videooverlays::DrawLoading(painter, rect(), OnScreenScaleOf(*this), tr("Loading frame..."));
+    else if (kBadCodecs.contains(self.codecName))
+        videooverlays::DrawNotice(painter, rect(), OnScreenScaleOf(*this), tr("Unsupported codec - Re-encode required"));
+    else
+        painter->fillRect(rect(), kReleasedVideoFill);
+}
+
+void VideoItem::DrawUncroppedPicture(QPainter* painter)
+{
+    Self& self = *m_self;
+    painter->save();
+    painter->setTransform(GetLocalZoomPanTr(), true);
+    if (self.playerFrame.isValid()) {
+        self.playerFrame.paint(painter, rect(), {Qt::transparent, Qt::KeepAspectRatio, {}});
+    } else {
+        QRectF target(QPointF(), QSizeF(self.still.size()).scaled(rect().size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+        painter->drawPixmap(target, self.still, self.still.rect());
+    }
+    painter->restore();
+}

@@ -1,0 +1,147 @@
+// Rewriting a video of an unsupported codec as H.264.
+
+#include "app/canvas/Canvas.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/media/video/VideoItemSelf.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/media/jobs/VideoJobs.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QDebug>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
+
+namespace {
+
+/// Empty when neither the canvas nor the current project has one.
+QString ContentFolderPathFor(const Canvas* canvas)
+{
+    if (canvas && contentfileutils::HasContentFolder(canvas->GetContentFolder()))
+        return canvas->GetContentFolder().absolutePath();
+    const Project* project = Project::GetCurrent();
+    return project->IsValid() ? project->GetContentFolder().absolutePath() : QString();
+}
+
+} // namespace
+
+void VideoItem::ScheduleAutoReencodeCheck()
+{
+    m_self->autoReencodeCheckScheduled = true;
+}
+
+void VideoItem::CheckForAutoReencode(bool fromRecord)
+{
+    if (!kBadCodecs.contains(m_self->codecName))
+        return;
+    const bool isNewOnBoard = std::exchange(m_self->autoReencodeCheckScheduled, false) || !fromRecord;
+    if (isNewOnBoard &&
+        hx::ui::PreferenceOr<bool>(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false))
+        ReencodeToH264(false);
+}
+
+void VideoItem::ReencodeToH264(bool requestedByUser)
+{
+    if (IsReencoding())
+        return;
+
+    const QString folder = ContentFolderPathFor(GetOwningCanvas());
+    if (folder.isEmpty() || !contentfileutils::IsPathInsideFolder(folder, GetFilePath())) {
+        if (!requestedByUser) {
+            qInfo() << "VideoItem: skipping automatic reencode for external" << GetFilePath();
+            return;
+        }
+        if (folder.isEmpty())
+            return;
+        const QString copy = contentfileutils::CopyFileToContentFolder(folder, GetFilePath());
+        if (copy.isEmpty()) {
+            qWarning() << "VideoItem: failed to adopt external video" << GetFilePath();
+            return;
+        }
+        SetFilePath(copy);
+    }
+
+    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
+        videoUtils->EnqueueReencode(QPointer(this));
+}
+
+bool VideoItem::IsReencoding() const
+{
+    return m_self->reencodeCancelled != nullptr;
+}
+
+void VideoItem::StartReencoding()
+{
+    if (IsReencoding())
+        return;
+    Pause();
+    ReleaseDecoder();
+
+    // The flag also tells this job from a later one, which can start while a cancelled job is still winding down.
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_self->reencodeCancelled = cancelled;
+    const auto finish = [item = QPointer(this), cancelled, path = GetFilePath()](bool replacedFile) {
+        auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
+        if (videoUtils && replacedFile)
+            videoUtils->ClearCache();
+        if (!item || (item->IsReencoding() && item->m_self->reencodeCancelled != cancelled))
+            return;
+        item->ClearReencodeState();
+        if (replacedFile && item->GetFilePath() == path) {
+            item->SetCodecName(QStringLiteral("h264"));
+            item->SetFilePath(path);
+            item->JumpToStart();
+        }
+        if (videoUtils)
+            videoUtils->OnReencodeCompleted(item.data());
+    };
+    const auto fail = [finish](const QString& message) {
+        qWarning() << "Re-encode failed:" << message;
+        finish(false);
+    };
+    const auto showProgress = [item = QPointer(this), cancelled](int percent) {
+        if (!item || *cancelled)
+            return;
+        item->m_self->reencodePercent = percent;
+        item->update();
+    };
+    const auto succeed = [finish] { finish(true); };
+    ReencodeVideoToH264Async(GetFilePath(), succeed, fail, showProgress, [cancelled] { return cancelled->load(); });
+}
+
+void VideoItem::CancelReencode()
+{
+    if (!IsReencoding())
+        return;
+    *m_self->reencodeCancelled = true;
+    ClearReencodeState();
+}
+
+void VideoItem::ClearReencodeState()
+{
+    m_self->reencodeCancelled.reset();
+    m_self->reencodePercent = 0;
+    m_self->cancelButtonRect = {};
+    update();
+}
+
+void VideoItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!IsReencoding() || !m_self->cancelButtonRect.contains(event->pos()))
+        return ImageItem::mousePressEvent(event);
+    CancelReencode();
+    event->accept();
+}
+
+void VideoItem::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    if (!IsReencoding())
+        return ImageItem::contextMenuEvent(event);
+    QMenu menu;
+    menu.addAction(tr("Cancel Re-encoding"), this, &VideoItem::CancelReencode);
+    menu.exec(event->screenPos());
+    event->accept();
+}

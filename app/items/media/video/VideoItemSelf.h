@@ -1,0 +1,114 @@
+#pragma once
+
+// The private state of VideoItem, shared by its source files.
+
+#include "app/items/media/ItemPlayer.h"
+#include "app/items/media/TagPlaybackRange.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/media/video/VideoTiming.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <utility>
+
+struct VideoItem::Self {
+    struct DelayedCallback {
+        std::function<void()> callback;
+        int delayMs = 0;
+
+        void RunOnce(const QObject* context)
+        {
+            const std::function<void()> due = std::exchange(callback, {});
+            if (due && delayMs == 0)
+                due();
+            else if (due && delayMs > 0)
+                QTimer::singleShot(delayMs, context, due);
+        }
+    };
+
+    /// Wraps the callback of a request so that it does nothing once the item is gone or has loaded another file.
+    template <typename Callback>
+    static auto ForCurrentFile(VideoItem* item, Callback callback)
+    {
+        return [item = QPointer(item), generation = item->m_self->fileGeneration, callback](const auto&... arguments) {
+            if (item && item->m_self->fileGeneration == generation)
+                callback(arguments...);
+        };
+    }
+
+    /// The frame whose picture belongs on screen; the current frame can be one past the last.
+    int PictureFrame() const { return timing.IsKnown() ? std::min(currentFrame, timing.frameCount - 1) : currentFrame; }
+    int IndexOf(const QVideoFrame& frame) const { return timing.NearestFrame(frame.startTime() / 1000); }
+    bool HasForwardTag() const { return tagRange.IsActive() && !HasSteppedTag(); }
+    /// A player only runs forwards, so the other directions are played as a run of jumps.
+    bool HasSteppedTag() const
+    {
+        return tagRange.IsActive() && tagRange.Direction() != hx::paint::AnimationDirection::Forward;
+    }
+    void SetPlayerFrame(const QVideoFrame& frame)
+    {
+        playerFrame = frame;
+        playerPixmap = {};
+    }
+    void StopWaitingForPicture()
+    {
+        awaitingPicture = false;
+        seekPatienceTimer.stop();
+    }
+
+    // The sink comes first because it must outlive the player.
+    QVideoSink sink;
+    ItemPlayer player;
+    bool playing = false; ///< The player runs, or will once it has loaded.
+    bool keepDecoder = false;
+
+    // The file
+    int fileGeneration = 0;
+    bool probing = false;
+    VideoTiming timing;
+    QSize sourceSize{320, 240};
+    bool sourceSizeKnown = false;
+    QString codecName;
+    qint64 bitsPerSecond = 0;
+    qint64 playerDurationMs = 0;
+    DelayedCallback onMediaLoaded;
+    DelayedCallback onVideoSizeChanged;
+
+    // The picture: the player's frame when that is valid, else the still.
+    QVideoFrame playerFrame;
+    QPixmap playerPixmap; ///< Converted on demand.
+    QPixmap still;
+
+    // The position. The pending ones wait until the video's timing is known.
+    int currentFrame = 0;
+    std::optional<double> pendingSeek;
+    std::optional<qint64> pendingPositionMs;
+    QTimer seekDebounceTimer;
+    /// A player goes on delivering frames from before a jump or a pause; they are told apart by this.
+    std::optional<int> expectedFrame;
+    int staleFrameCount = 0;
+    int seekRetryCount = 0;
+    bool awaitingPicture = false; ///< The player has been moved, and what is on screen is from before.
+    QTimer seekPatienceTimer;
+    bool decodingInProcess = false;
+    bool inProcessDecodeFailed = false;
+
+    // The animation tag
+    TagPlaybackRange tagRange;
+    QTimer tagStepTimer;
+    QTimer tagWarmUpTimer;
+    bool loopBackQueued = false;
+
+    // Re-encoding
+    std::shared_ptr<std::atomic<bool>> reencodeCancelled; ///< Null unless a job runs.
+    int reencodePercent = 0;
+    QRectF cancelButtonRect;
+    bool autoReencodeCheckScheduled = false;
+};

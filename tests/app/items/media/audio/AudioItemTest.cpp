@@ -1,0 +1,114 @@
+#include "app/items/media/audio/AudioItem.h"
+
+#include "app/items/structure/ItemGroup.h"
+#include "tests/support/MediaBoardFixture.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+
+class Audio : public test::MediaBoardFixture
+{
+protected:
+    AudioItem* AddAudio(const QString& path, const QPointF& position = {})
+    {
+        auto* audio = AddFromRecord<AudioItem>(AudioItem::CreateJsonFromUrl({}, path, "Voice memo", position));
+        EXPECT_TRUE(QSignalSpy(audio, &AudioItem::OnAudioLoaded).wait(test::kDefaultTimeoutMs));
+        return audio;
+    }
+};
+
+class AudiblePlayback : public Audio
+{
+protected:
+    void SetUp() override
+    {
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            GTEST_SKIP() << "Needs a sound device; see scripts/with-audio";
+    }
+};
+
+TEST_F(Audio, StepsInTenthsOfASecond)
+{
+    AudioItem* audio = AddAudio(test::MakeAudio("tone.wav", 12.34));
+    ASSERT_EQ(audio->GetNumFrames(), 123);
+    for (int frame = 0; frame < 123; ++frame) {
+        audio->JumpToFrame(frame);
+        ASSERT_EQ(audio->GetCurrentFrame(), frame);
+    }
+    audio->Seek(0.5);
+    audio->JumpToNextFrame();
+    EXPECT_NEAR(audio->GetNormalizedSeekPosition(), 0.5 + 0.1 / 12.34, 1e-5);
+    EXPECT_EQ(audio->LongJumpNumFrames(), 49);
+}
+
+TEST_F(Audio, ItsRecordKeepsNamePositionSoundAndPlaying)
+{
+    AudioItem* audio = AddAudio(test::MakeAudio("tone.wav", 10));
+    EXPECT_TRUE(audio->IsMuted());
+    audio->SetMuted(false);
+    audio->SetVolume(0.25f);
+    audio->SetPlaybackRate(0);
+    audio->Seek(0.5);
+    audio->Play();
+
+    auto* copy = AddFromRecord<AudioItem>(audio->Serialize(true));
+    EXPECT_EQ(copy->GetOriginalFileName(), "Voice memo");
+    EXPECT_FLOAT_EQ(copy->GetNormalizedSeekPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(copy->GetVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(copy->GetPlaybackRate(), 0.1f);
+    EXPECT_FALSE(copy->IsMuted());
+    EXPECT_TRUE(copy->IsPlaying());
+}
+
+TEST_F(Audio, DrawsTheWaveformOfAFileThatAppearsLater)
+{
+    auto* audio = AddFromRecord<AudioItem>(AudioItem::CreateJsonFromUrl({}, test::ScratchPath("memo.wav"), {}, {}));
+    EXPECT_TRUE(audio->IsFileMissing());
+    test::MakeWithFfmpeg("memo.wav", {"-f", "lavfi", "-i", "aevalsrc=sin(2000*t)*lt(t\\,1):d=2"});
+    audio->ReloadFile();
+    audio->Seek(0.25);
+
+    // Above the reach of the bars that stand in for an unknown waveform.
+    const auto hasBarAt = [&](int x) {
+        const QImage card = Grab(audio);
+        return card.pixel(x, 45) != card.pixel(3, 45);
+    };
+    EXPECT_TRUE(test::WaitUntil([&] { return hasBarAt(88); }));
+    EXPECT_FALSE(hasBarAt(397));
+    test::SaveScreenshot(Grab(audio), "audio-card");
+}
+
+TEST_F(AudiblePlayback, ResumesWhereItPausedAfterGivingItsDecoderBack)
+{
+    AudioItem* audio = AddAudio(test::MakeAudio("tone.wav", 60));
+    audio->Seek(0.5);
+    audio->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return audio->GetNormalizedSeekPosition() > 0.502; }));
+    audio->Pause();
+    const float paused = audio->GetNormalizedSeekPosition();
+    ASSERT_TRUE(test::WaitUntil([&] { return audio->findChild<QMediaPlayer*>()->source().isEmpty(); }));
+    EXPECT_EQ(audio->GetNormalizedSeekPosition(), paused);
+    EXPECT_EQ(audio->GetNumFrames(), 600);
+
+    QSignalSpy moved(audio, &AudioItem::NormalizedPositionChanged);
+    audio->Play();
+    ASSERT_TRUE(moved.wait(test::kDefaultTimeoutMs));
+    EXPECT_GT(moved.first().first().toFloat(), 0.5f);
+}
+
+TEST_F(AudiblePlayback, LoopsAloneAndTakesTurnsInACyclingGroup)
+{
+    const QString tone = test::MakeAudio("tone.wav", 0.6);
+    AudioItem* first = AddAudio(tone);
+    AudioItem* second = AddAudio(tone, {0, 200});
+    int restarts = 0;
+    QObject context;
+    QObject::connect(first, &AudioItem::NormalizedPositionChanged, &context, [&](float at) { restarts += at == 0; });
+    first->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return restarts >= 2; }));
+
+    AddGroup({first, second})->SetAudioCycling(true);
+    EXPECT_TRUE(test::WaitUntil([&] { return second->IsPlaying() && !first->IsPlaying(); }));
+    EXPECT_TRUE(test::WaitUntil([&] { return first->IsPlaying() && !second->IsPlaying(); }));
+}

@@ -1,0 +1,79 @@
+#include "app/items/media/download/BulkRedownloader.h"
+
+#include "app/items/media/video/VideoItem.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+
+using missingfile::BulkRedownloader;
+
+class Redownload : public test::CanvasFixture
+{
+protected:
+    template <typename Item = ImageItem>
+    Item* AddMissing(const QString& urlPath)
+    {
+        auto* item = Add<Item>();
+        item->SetFilePath(test::ScratchPath(item->GetUID().toString(QUuid::Id128)));
+        item->SetSourceUrl(server.Url(urlPath).toString());
+        return item;
+    }
+
+    /// Restored, total and failed.
+    static QVariantList Run(BulkRedownloader& run, const std::function<void()>& afterStart = [] {})
+    {
+        QSignalSpy finished(&run, &BulkRedownloader::finished);
+        run.Start();
+        afterStart();
+        EXPECT_TRUE(test::WaitUntil([&] { return !finished.isEmpty(); }));
+        test::FlushEvents();
+        EXPECT_EQ(finished.size(), 1);
+        EXPECT_FALSE(missingfile::IsBulkRedownloadActive());
+        return finished.value(0);
+    }
+
+    test::HttpServer server;
+    const QByteArray picture = test::ReadFile(test::MakeImage("picture.png"));
+};
+
+TEST_F(Redownload, FetchesEachAddressOnceAndRelinksInOneUndoStep)
+{
+    server.Serve("/shared.png", picture);
+    server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")));
+    const QList<ImageItem*> restorable{AddMissing("/shared.png"), AddMissing("/shared.png"),
+                                       AddMissing<VideoItem>("/clip.mp4")};
+    AddMissing("/gone.png");
+    AddMissing<VideoItem>("/page.html");
+
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run, [] { EXPECT_TRUE(missingfile::IsBulkRedownloadActive()); }), (QVariantList{3, 4, 1}));
+    EXPECT_EQ(server.RequestCount("/shared.png"), 1);
+    EXPECT_TRUE(std::ranges::none_of(restorable, &ImageItem::IsFileMissing));
+
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Redownload missing files");
+    undoStack.undo();
+    EXPECT_TRUE(std::ranges::all_of(restorable, &ImageItem::IsFileMissing));
+}
+
+TEST_F(Redownload, CancellingKeepsTheFourDownloadsUnderWay)
+{
+    for (int i = 0; i < 6; ++i) {
+        const QString path = QStringLiteral("/%1.png").arg(i);
+        server.Serve(path, picture);
+        AddMissing(path);
+    }
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run, [&] { run.Cancel(); }), (QVariantList{4, 6, 2}));
+}
+
+TEST_F(Redownload, EndsWithNothingToDoAndWhenItsItemIsRemoved)
+{
+    BulkRedownloader idle(&canvas);
+    EXPECT_EQ(Run(idle), (QVariantList{0, 0, 0}));
+
+    server.Route("/slow.png", {.delivery = test::HttpResponse::EDelivery::Silent});
+    const QUuid uid = AddMissing("/slow.png")->GetUID();
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run, [&] { canvas.RemoveItem(uid); }), (QVariantList{0, 1, 1}));
+}

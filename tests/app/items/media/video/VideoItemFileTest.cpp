@@ -1,0 +1,139 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/ItemJsonHelper.h"
+#include "tests/app/items/media/video/VideoFixture.h"
+#include "tests/support/HttpServer.h"
+
+#include <QThreadPool>
+
+class VideoFile : public VideoFixture
+{
+protected:
+    VideoFile() { canvas.SetContentFolder(QDir(QFileInfo(test::ScratchPath("content/any")).path())); }
+
+    static QString MakeAv1(const QString& name)
+    {
+        return test::MakeVideo(name, {.size = {320, 128}, .frames = 6, .codec = "libaom-av1"});
+    }
+};
+
+TEST_F(VideoFile, ANewItemTakesTheVideosSizeAndASizedOneKeepsItsOwn)
+{
+    const QString clip = test::MakeVideo("clip.mp4", {.size = {320, 240}, .frames = 50, .framesPerSecond = 25});
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, clip, {}));
+    ASSERT_TRUE(QSignalSpy(video, &VideoItem::OnVideoSizeChanged).wait(test::kDefaultTimeoutMs));
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+    EXPECT_EQ(video->GetNumFrames(), 50);
+    EXPECT_EQ(video->GetDurationMs(), 2000);
+    EXPECT_EQ(video->GetCodecName(), "h264");
+    EXPECT_EQ(video->LongJumpNumFrames(), 125);
+
+    // The answers for the first file come too late to count.
+    video->SetFilePath(clip);
+    video->SetFilePath(test::MakeVideo("other.mp4", {.size = {640, 480}, .frames = 7}));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() > 1 && !video->GetFrame().isNull(); }));
+    EXPECT_EQ(video->GetNumFrames(), 7);
+    EXPECT_EQ(video->GetFrame().size(), QSize(320, 240));
+    EXPECT_EQ(video->rect().size(), QSizeF(320, 240));
+}
+
+TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
+{
+    ItemJsonHelper record(VideoItem::CreateJsonFromUrl({}, test::ScratchPath("gone.mp4"), {}));
+    record.SetValue("positionMs", 400);
+    auto* video = AddFromRecord<VideoItem>(record.GetJsonObject());
+    video->Play();
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(video->GetPositionMs(), 400);
+
+    video->RelinkFile(test::MakeVideo("found.mp4"));
+    EXPECT_TRUE(Shows(video, 12));
+}
+
+TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
+{
+    const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
+    const QByteArray contents[] = {{}, "not a video", clip.left(clip.size() / 2), test::ReadFile(test::MakeAudio("a.wav"))};
+    for (const QByteArray& bytes : contents) {
+        const QString path = test::WriteFile(QStringLiteral("broken%1.mp4").arg(bytes.size()), bytes);
+        auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, path, {}));
+        QThreadPool::globalInstance()->waitForDone();
+        test::FlushEvents();
+        video->Play();
+        test::FlushEvents();
+        video->Seek(0.5);
+        video->Pause();
+        video->JumpToPreviousFrame();
+        EXPECT_FALSE(Grab(video).isNull());
+        EXPECT_TRUE(video->GetFrame().isNull());
+        canvas.RemoveItem(video->GetUID());
+    }
+}
+
+TEST_F(VideoFile, ACroppedStillIsPannedOnce)
+{
+    VideoItem* video = AddVideo(test::MakeWithFfmpeg(
+        "stripe.mp4", {"-f", "lavfi", "-i", "color=black:s=200x100:d=0.2,drawbox=x=60:w=20:c=white:t=fill"}));
+    video->Crop({0, 0, 150, 100});
+    video->SetLocalZoomPanTr(QTransform::fromTranslate(-30, 0));
+    const QImage shown = Grab(video);
+    EXPECT_GT(qGray(shown.pixel(40, 50)), 200);
+    EXPECT_LT(qGray(shown.pixel(10, 50)), 50);
+}
+
+TEST_F(VideoFile, PlaysWhatItDownloadsAndFetchesItOnlyOnce)
+{
+    test::HttpServer server;
+    server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")));
+    auto* video = Add<VideoItem>();
+    video->SetDownloadUrl(server.Url("/clip.mp4").toString());
+    video->Download(false);
+    ASSERT_TRUE(QSignalSpy(video, &VideoItem::downloaded).wait(test::kDefaultTimeoutMs));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() > 0; }));
+    EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
+
+    video->Download(false);
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_EQ(server.RequestCount("/clip.mp4"), 1);
+}
+
+TEST_F(VideoFile, ReencodesAv1ByItselfOnlyInsideTheContentFolder)
+{
+    const QString external = MakeAv1("outside/av1.mp4");
+    const QByteArray original = test::ReadFile(external);
+    auto* outside = Add<VideoItem>({0, 200, 320, 128});
+    auto* inside = Add<VideoItem>({0, 0, 320, 128});
+    outside->SetFilePath(external);
+    inside->SetFilePath(test::WriteFile("content/inside.mp4", original));
+    ASSERT_TRUE(test::WaitUntil([&] { return inside->GetCodecName() == "h264" && outside->GetCodecName() == "av1"; }));
+    inside->JumpToFrame(4);
+    EXPECT_TRUE(Shows(inside, 4));
+    EXPECT_FALSE(inside->IsFileModified());
+    EXPECT_FALSE(outside->IsReencoding());
+
+    outside->ReencodeToH264(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return outside->GetCodecName() == "h264"; }));
+    EXPECT_EQ(outside->GetFilePath(), test::ScratchPath("content/av1.mp4"));
+    EXPECT_EQ(test::ReadFile(external), original);
+}
+
+TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
+    const QByteArray original = test::ReadFile(MakeAv1("av1.mp4"));
+    QList<VideoItem*> videos;
+    for (int i = 0; i < 3; ++i) {
+        videos << Add<VideoItem>({0, i * 150.0, 320, 128});
+        videos.last()->SetFilePath(test::WriteFile(QStringLiteral("content/%1.mp4").arg(i), original));
+    }
+    for (VideoItem* video : videos)
+        video->ReencodeToH264(true);
+    ASSERT_TRUE(videos[0]->IsReencoding());
+    test::SaveScreenshot(Grab(videos[0]), "video-reencoding");
+    mouse.Click({308, 12});
+    EXPECT_FALSE(videos[0]->IsReencoding());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return videos[1]->IsReencoding(); }));
+    canvas.RemoveItem(videos[1]->GetUID());
+    EXPECT_TRUE(test::WaitUntil([&] { return videos[2]->GetCodecName() == "h264"; }));
+    EXPECT_EQ(test::ReadFile(videos[0]->GetFilePath()), original);
+}

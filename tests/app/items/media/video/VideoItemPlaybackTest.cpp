@@ -1,0 +1,184 @@
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
+#include "tests/app/items/media/video/VideoFixture.h"
+
+using hx::paint::AnimationDirection;
+
+class VideoPlayback : public VideoFixture
+{
+protected:
+    void ExpectExactJumps(VideoItem* video)
+    {
+        for (const int frame : {31, 1, 59, 58, 0, 47}) {
+            video->JumpToFrame(frame);
+            EXPECT_TRUE(Shows(video, frame));
+        }
+        for (int i = 0; i < 14; ++i)
+            video->JumpToNextFrame();
+        EXPECT_TRUE(Shows(video, 1));
+        video->JumpToPreviousFrame();
+        video->JumpToPreviousFrame();
+        EXPECT_TRUE(Shows(video, 59));
+        video->Seek(0.5);
+        EXPECT_TRUE(Shows(video, 30));
+        video->Seek(1);
+        EXPECT_TRUE(Shows(video, 59));
+        video->GoToTime(1680);
+        EXPECT_TRUE(Shows(video, 50));
+        EXPECT_EQ(video->GetCurrentFrame(), 50);
+        EXPECT_EQ(video->GetNumFrames(), 60);
+    }
+
+    /// The next frames to become current, without repeats.
+    static QList<int> Watch(VideoItem* video, const std::function<bool(const QList<int>&)>& isEnough)
+    {
+        QList<int> frames;
+        QObject context;
+        QObject::connect(video, &VideoItem::NormalizedPositionChanged, &context, [&] {
+            if (!isEnough(frames) && !frames.endsWith(video->GetCurrentFrame()))
+                frames << video->GetCurrentFrame();
+        });
+        EXPECT_TRUE(test::WaitUntil([&] { return isEnough(frames); }));
+        return frames;
+    }
+
+    static void ChooseTag(VideoItem* video, int start, int end, AnimationDirection direction)
+    {
+        const QUuid id = QUuid::createUuid();
+        const QString path = test::ScratchPath(id.toString(QUuid::Id128));
+        const hx::paint::AnimationTag tag{.id = id, .name = "Walk", .start = start, .end = end, .direction = direction};
+        ASSERT_TRUE(AnnotationFileWriter::Save(path, {.canvasSize = {160, 120}, .tags = {tag}}));
+        video->SetAnnotationPath(path);
+        video->SetTagPlaybackTagId(id);
+    }
+
+    static bool HasWrappedTwice(const QList<int>& frames)
+    {
+        int wraps = 0;
+        for (qsizetype i = 1; i < frames.size(); ++i)
+            wraps += frames[i] < frames[i - 1];
+        return wraps >= 2;
+    }
+
+    const QString clip = test::MakeVideo("clip.mp4", {.frames = 60});
+};
+
+TEST_F(VideoPlayback, JumpsAreExactWhileReleased)
+{
+    VideoItem* video = AddVideo(clip);
+    ExpectExactJumps(video);
+    EXPECT_FALSE(video->videoSink()->videoFrame().isValid());
+}
+
+TEST_F(VideoPlayback, JumpsAreExactWhileTheDecoderIsKept)
+{
+    VideoItem* video = AddVideo(clip);
+    video->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(video));
+    video->PauseKeepDecoder();
+    ExpectExactJumps(video);
+}
+
+TEST_F(VideoPlayback, ThePlayerAloneIsExactToo)
+{
+    VideoItem* video = AddVideo(clip);
+    services.reset();
+    video->JumpToFrame(20);
+    EXPECT_TRUE(Shows(video, 20));
+    ExpectExactJumps(video);
+}
+
+TEST_F(VideoPlayback, AJumpWhilePlayingGoesOnFromThatFrame)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.frames = 240, .framesPerSecond = 4}));
+    video->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(video));
+    for (const int target : {150, 40, 200}) {
+        video->JumpToFrame(target);
+        ASSERT_TRUE(QSignalSpy(video, &VideoItem::NormalizedPositionChanged).wait(test::kDefaultTimeoutMs));
+        // A busy machine drops frames, but none may come from before the jump.
+        EXPECT_GE(video->GetCurrentFrame(), target);
+        EXPECT_LT(video->GetCurrentFrame(), target + 30);
+        EXPECT_EQ(test::FrameNumberOf(video->GetFrame().toImage()), video->GetCurrentFrame());
+    }
+}
+
+TEST_F(VideoPlayback, KeepsThePausedFrameThroughReleaseReloadAndResume)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("long.mp4", {.frames = 240, .framesPerSecond = 10}));
+    video->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() >= 5; }));
+    const QJsonObject savedWhilePlaying = video->Serialize(true);
+    video->Pause();
+    const int paused = video->GetCurrentFrame();
+
+    ASSERT_TRUE(WaitForRelease(video));
+    EXPECT_EQ(video->GetCurrentFrame(), paused);
+    EXPECT_TRUE(Shows(video, paused));
+
+    video->Play();
+    EXPECT_GE(Watch(video, [](const QList<int>& frames) { return !frames.isEmpty(); }).value(0), paused);
+    video->Stop();
+    EXPECT_TRUE(Shows(video, 0));
+
+    auto* reloaded = AddFromRecord<VideoItem>(savedWhilePlaying);
+    EXPECT_FALSE(reloaded->IsPlaying());
+    EXPECT_EQ(reloaded->GetPositionMs(), paused * 100);
+    EXPECT_TRUE(Shows(reloaded, paused));
+}
+
+TEST_F(VideoPlayback, LoopsOnAMachineWithoutSoundUntilToldNotTo)
+{
+    qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
+    VideoItem* video = AddVideo(test::MakeVideo("short.mp4", {.frames = 10, .withAudio = true}));
+    video->SetMuted(false);
+    video->Play();
+    Watch(video, HasWrappedTwice);
+
+    video->SetLooping(false);
+    EXPECT_TRUE(test::WaitUntil([&] { return !video->IsPlaying(); }));
+    video->JumpToFrame(4);
+    EXPECT_TRUE(Shows(video, 4));
+}
+
+TEST_F(VideoPlayback, AForwardTagLoopsWithinItsRange)
+{
+    VideoItem* video = AddVideo(clip);
+    for (const auto& [start, end] : {std::pair{20, 28}, std::pair{52, 500}}) {
+        ChooseTag(video, start, end, AnimationDirection::Forward);
+        video->Play();
+        const auto [lowest, highest] = std::ranges::minmax(Watch(video, HasWrappedTwice));
+        EXPECT_EQ(lowest, start);
+        EXPECT_LE(highest, std::min(end, 59));
+    }
+}
+
+TEST_F(VideoPlayback, ReverseAndPingPongTagsShowEveryFrameInTurn)
+{
+    VideoItem* video = AddVideo(clip);
+    const auto watchSeven = [&] {
+        QList<int> shown;
+        QObject context;
+        // A step is only taken once the picture of the one before is there.
+        QObject::connect(video, &VideoItem::NormalizedPositionChanged, &context, [&] {
+            const int frame = test::FrameNumberOf(video->GetFrame().toImage());
+            if (frame >= 0 && shown.size() < 7)
+                shown << frame;
+        });
+        EXPECT_TRUE(test::WaitUntil([&] { return shown.size() == 7; }));
+        return shown;
+    };
+
+    ChooseTag(video, 10, 13, AnimationDirection::Reverse);
+    video->Play();
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_EQ(watchSeven(), (QList<int>{13, 12, 11, 10, 13, 12, 11}));
+
+    video->Pause();
+    ChooseTag(video, 57, 59, AnimationDirection::PingPong);
+    video->Play();
+    EXPECT_EQ(watchSeven(), (QList<int>{57, 58, 59, 58, 57, 58, 59}));
+
+    video->SetTagPlaybackTagId({});
+    EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() < 57; }));
+}
