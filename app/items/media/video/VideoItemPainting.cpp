@@ -59,7 +59,8 @@ void VideoItem::DrawVideoPicture(QPainter* painter)
     else if (!self.player.IsReleased())
         videooverlays::DrawLoading(painter, rect(), OnScreenScaleOf(*this), tr("Loading frame..."));
     else if (kBadCodecs.contains(self.codecName))
-        videooverlays::DrawNotice(painter, rect(), OnScreenScaleOf(*this), tr("Unsupported codec - Re-encode required"));
+        videooverlays::DrawNotice(painter, rect(), OnScreenScaleOf(*this),
+                                  tr("Unsupported codec - Re-encode required"));
     else
         painter->fillRect(rect(), kReleasedVideoFill);
 }

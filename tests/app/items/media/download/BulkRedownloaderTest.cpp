@@ -20,7 +20,8 @@ protected:
     }
 
     /// Restored, total and failed.
-    static QVariantList Run(BulkRedownloader& run, const std::function<void()>& afterStart = [] {})
+    static QVariantList Run(
+        BulkRedownloader& run, const std::function<void()>& afterStart = [] {})
     {
         QSignalSpy finished(&run, &BulkRedownloader::finished);
         run.Start();

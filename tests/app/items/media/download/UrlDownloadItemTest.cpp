@@ -14,7 +14,10 @@ protected:
                          [this](const QHash<QUrl, QString>& files) { reports << files; });
     }
 
-    bool WaitForRemoval() { return test::WaitUntil([&] { return item.isNull(); }); }
+    bool WaitForRemoval()
+    {
+        return test::WaitUntil([&] { return item.isNull(); });
+    }
 
     test::HttpServer server;
     QPointer<UrlDownloadItem> item = Add<UrlDownloadItem>();

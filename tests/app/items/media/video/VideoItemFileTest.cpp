@@ -52,7 +52,8 @@ TEST_F(VideoFile, AMissingFileKeepsItsPositionUntilItIsRelinked)
 TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
 {
     const QByteArray clip = test::ReadFile(test::MakeVideo("clip.mp4"));
-    const QByteArray contents[] = {{}, "not a video", clip.left(clip.size() / 2), test::ReadFile(test::MakeAudio("a.wav"))};
+    const QByteArray contents[] = {
+        {}, "not a video", clip.left(clip.size() / 2), test::ReadFile(test::MakeAudio("a.wav"))};
     for (const QByteArray& bytes : contents) {
         const QString path = test::WriteFile(QStringLiteral("broken%1.mp4").arg(bytes.size()), bytes);
         auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, path, {}));
