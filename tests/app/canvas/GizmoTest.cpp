@@ -8,6 +8,8 @@
 #include "app/items/structure/LineItem.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/ShapeItem.h"
 
 namespace {
 
@@ -100,6 +102,24 @@ TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
         EXPECT_EQ(undoStack.index(), 1) << what;
         undoStack.undo();
         EXPECT_EQ(box->sceneBoundingRect(), kBoxRect) << what;
+    }
+}
+
+TEST_F(GizmoTest, ItemsThatResizeInsteadOfScalingAreUndoneToo)
+{
+    mouse.HoldModifiers(Qt::ControlModifier);
+    for (BaseRectItem* item : QList<BaseRectItem*>{Add<TextItem>({450, 350, 200, 100}), Add<ShapeItem>({50, 350, 200, 100})}) {
+        Select({item});
+        const QRectF before = item->mapRectToScene(item->rect());
+        const QPointF corner = canvas.GetGizmo()->rect().bottomRight();
+        mouse.Drag(corner, corner + QPointF(100, 20));
+        const QRectF after = item->mapRectToScene(item->rect());
+        EXPECT_NEAR(after.width(), 300, 3);
+        EXPECT_NEAR(after.height(), 120, 3);
+        undoStack.undo();
+        EXPECT_EQ(item->mapRectToScene(item->rect()), before);
+        undoStack.redo();
+        EXPECT_EQ(item->mapRectToScene(item->rect()).toRect(), after.toRect());
     }
 }
 
