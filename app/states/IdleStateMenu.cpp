@@ -5,7 +5,10 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/SelectionInfo.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/Project.h"
 #include "framework/Application.h"
 #include "framework/input/InputManager.h"
 
@@ -24,6 +27,16 @@ bool ClipboardHasContent()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && (data->hasText() || data->hasImage() || data->hasColor() || data->hasUrls() || data->hasHtml());
+}
+
+bool IsBeingReencoded(const QPointer<VideoItem>& video)
+{
+    return video && video->IsReencoding();
+}
+
+bool IsConvertible(const QPointer<VideoItem>& video)
+{
+    return video && !video->IsReencoding() && !video->GetCodecName().isEmpty() && video->GetCodecName() != u"h264";
 }
 
 class ContextMenuBuilder
@@ -67,6 +80,7 @@ private:
     void AddToolEntries();
     void AddPictureTools();
     void AddMediaEntries();
+    void AddReencodingEntries();
     void AddSelectionEntries();
     void AddTransformEntries();
     void AddCompositionAndPortalEntries();
@@ -187,7 +201,8 @@ void ContextMenuBuilder::AddPictureTools()
     AddMediaEntries();
     AddIf(IsSingle(), {ACTION_EDIT_ANNOTATION});
     Add({ACTION_REMOVE_ANNOTATION});
-    // TODO(gizmo): the re-encoding entries for videos.
+    if (videos)
+        AddReencodingEntries();
 }
 
 void ContextMenuBuilder::AddMediaEntries()
@@ -197,6 +212,32 @@ void ContextMenuBuilder::AddMediaEntries()
     AddIf(IsSingle() && !m_info.sourceURL.isEmpty(), {ACTION_OPEN_SOURCE_URL});
     AddIf(IsSingle(), {ACTION_COPY_FILE_PATH, ACTION_COPY_IMAGE_DATA});
     Add({ACTION_CROP, ACTION_RESET_CROP});
+}
+
+void ContextMenuBuilder::AddReencodingEntries()
+{
+    // A video may be deleted while the menu is open.
+    const QList<VideoItem*> selected = m_canvas.GetCanvasItems<VideoItem>(true);
+    const QList<QPointer<VideoItem>> videos(selected.begin(), selected.end());
+
+    if (std::ranges::any_of(videos, IsBeingReencoded)) {
+        if (IsSingle()) {
+            m_menu.addAction(IdleState::tr("Cancel Re-encoding"), selected.first(), &VideoItem::CancelReencode);
+        } else {
+            m_menu.addAction(IdleState::tr("Cancel all Re-encoding"), [] {
+                if (auto* service = Project::GetSubsystem<VideoUtilsSubsystem>())
+                    service->CancelAllReencodes();
+            });
+        }
+    }
+    if (std::ranges::any_of(videos, IsConvertible)) {
+        m_menu.addAction(IsSingle() ? IdleState::tr("Re-encode") : IdleState::tr("Re-encode all to H.264"), [videos] {
+            for (const QPointer<VideoItem>& video : videos) {
+                if (IsConvertible(video))
+                    video->ReencodeToH264(true);
+            }
+        });
+    }
 }
 
 void ContextMenuBuilder::AddSelectionEntries()

@@ -2,14 +2,14 @@
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
-#include "app/items/content/TextItem.h"
-#include "app/items/content/ShapeItem.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
 TEST_F(GizmoTest, ItemsThatResizeInsteadOfScalingAreUndoneToo)
 {
     mouse.HoldModifiers(Qt::ControlModifier);
-    for (BaseRectItem* item : QList<BaseRectItem*>{Add<TextItem>({450, 350, 200, 100}), Add<ShapeItem>({50, 350, 200, 100})}) {
+    for (BaseRectItem* item :
+         QList<BaseRectItem*>{Add<TextItem>({450, 350, 200, 100}), Add<ShapeItem>({50, 350, 200, 100})}) {
         Select({item});
         const QRectF before = item->mapRectToScene(item->rect());
         const QPointF corner = canvas.GetGizmo()->rect().bottomRight();

@@ -1,5 +1,6 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/items/media/GifItem.h"
+#include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/CanvasFixture.h"
@@ -59,6 +60,21 @@ TEST_F(ContextMenuTest, TheKindOfTheSelectionChoosesTheEntries)
 
     Select({AddGroup({gif, image})});
     EXPECT_EQ(Entries(), "[Edit] copy [Selection] ungroup [Transform] [Composition]");
+}
+
+TEST_F(ContextMenuTest, OnlyVideosThatAreNotH264OfferReencoding)
+{
+    auto* first = Add<VideoItem>();
+    auto* second = Add<VideoItem>();
+    first->SetCodecName("h264");
+    second->SetCodecName("vp9");
+
+    Select({first});
+    EXPECT_FALSE(Entries().contains("Re-encode"));
+    Select({second});
+    EXPECT_TRUE(Entries().contains("Re-encode [Selection]"));
+    Select({first, second});
+    EXPECT_TRUE(Entries().contains("Re-encode all to H.264 [Selection]"));
 }
 
 } // namespace
