@@ -80,6 +80,11 @@ QJsonObject TextItem::CreateJsonData(const QUuid& uid, const QString& html, cons
     item.setRect({{}, QSizeF(metrics.horizontalAdvance(document.toPlainText()), metrics.height()) + kOneLinePadding});
     item.SetItemTransform(transform);
     item.SetHTML(html);
+
+    // The text's own fonts, margins and line breaks may need more room than that.
+    item.m_editor->setTextWidth(-1);
+    const QSizeF needed = item.m_editor->document()->size();
+    item.setRect({{}, item.rect().size().expandedTo({std::ceil(needed.width()) + 1, needed.height()})});
     return item.Serialize();
 }
 

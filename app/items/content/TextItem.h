@@ -26,7 +26,7 @@ public:
     explicit TextItem(const QUuid& uid = {}, QGraphicsItem* parent = nullptr);
     ~TextItem() override;
 
-    /// The record of a new item, sized for one line of text.
+    /// The record of a new item, large enough to show the text without wrapping it.
     static QJsonObject CreateJsonData(const QUuid& uid, const QString& html, const QTransform& transform);
     /// An empty item that measures `width` by `height` on screen at `viewScale`. The caller adds it to a canvas.
     static QSharedPointer<BaseRectItem> CreateDefaultSpawnedItem(const QPointF& scenePos, float viewScale, float width,

@@ -15,6 +15,14 @@ constexpr qreal kTextPointSize = 12;
 constexpr qreal kTextDocumentMargin = 8;
 constexpr qreal kTextParagraphMargin = 8;
 
+void SetFormatOfEmptyText(TextEditItem& editor, const QTextCharFormat& format)
+{
+    QTextCursor cursor = editor.textCursor();
+    cursor.setBlockCharFormat(format);
+    cursor.setCharFormat(format);
+    editor.setTextCursor(cursor);
+}
+
 } // namespace
 
 void TextItem::CreateTextItem()
@@ -30,11 +38,7 @@ void TextItem::CreateTextItem()
     QFont font = m_editor->font();
     font.setPointSizeF(format.fontPointSize());
     m_editor->setFont(font);
-
-    QTextCursor cursor = m_editor->textCursor();
-    cursor.setCharFormat(format);
-    cursor.setBlockCharFormat(format);
-    m_editor->setTextCursor(cursor);
+    SetFormatOfEmptyText(*m_editor, format);
 
     m_editor->document()->setDocumentMargin(kTextDocumentMargin);
     m_editor->setFlag(ItemClipsToShape, m_clipText);
@@ -59,6 +63,12 @@ void TextItem::SetHTML(const QString& html)
 {
     CreateTextItem();
     m_editor->setHtml(html);
+    // The cursor has kept its old format, but an empty paragraph says how what is typed into it should look.
+    if (m_editor->document()->isEmpty()) {
+        QTextCharFormat format = m_editor->textCursor().charFormat();
+        format.merge(m_editor->textCursor().blockCharFormat());
+        SetFormatOfEmptyText(*m_editor, format);
+    }
     ApplyTextHorizontalMargins();
 }
 
@@ -147,14 +157,10 @@ void TextItem::OnTextItemContentsChanged()
     const QScopedValueRollback guard(m_handlingContentsChange, true);
 
     const bool hasText = !m_editor->document()->isEmpty();
-    if (hasText) {
+    if (hasText)
         m_rememberedFormat = GetCharFormatAtTheBeginningOfDocument();
-    } else if (m_hadText && IsEditing()) {
-        QTextCursor cursor = m_editor->textCursor();
-        cursor.setBlockCharFormat(m_rememberedFormat);
-        cursor.setCharFormat(m_rememberedFormat);
-        m_editor->setTextCursor(cursor);
-    }
+    else if (m_hadText && IsEditing())
+        SetFormatOfEmptyText(*m_editor, m_rememberedFormat);
     m_hadText = hasText;
 
     FinalizeTextItem();

@@ -126,7 +126,8 @@ void TodoItem::DrawRow(QPainter* painter, const RowLayout& layout, int row) cons
         const qreal x = kFirstGuideX + level * todometrics::kIndentStep;
         painter->drawLine(QLineF(x, layout.row.top() + kGuideInset, x, layout.row.bottom() - kGuideInset));
     }
-    DrawCheckbox(painter, layout.checkbox, content.done, m_lineColor);
+    // An empty box is nothing but its outline, and the line colour hardly shows on a dark background.
+    DrawCheckbox(painter, layout.checkbox, content.done, content.done ? m_lineColor : m_mutedTextColor);
 
     if (row != m_editingRow) {
         painter->setFont(TodoRowFont(content.done));
