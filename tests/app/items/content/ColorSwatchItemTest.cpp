@@ -1,0 +1,50 @@
+#include "app/items/content/ColorSwatchItem.h"
+
+#include "tests/support/CanvasFixture.h"
+
+using ColorSwatchItemTest = test::CanvasFixture;
+
+TEST_F(ColorSwatchItemTest, ReadsItsColourFromEitherEntry)
+{
+    ColorSwatchItem swatch;
+    swatch.SetColor({1, 2, 3, 128});
+    swatch.SetDisplayFormat(ColorSwatchItem::ColorDisplayFormat::Rgba);
+    swatch.SetShowCaption(false);
+    const QJsonObject full = swatch.Serialize();
+    const QJsonArray entries = full["properties"].toArray();
+    EXPECT_EQ(entries[entries.size() - 3].toObject(), (QJsonObject{{"name", "color"}, {"value", "#80010203"}}));
+
+    for (const bool typed : {true, false}) {
+        QJsonArray kept;
+        for (const QJsonValue entry : entries) {
+            if (entry.toObject().contains("type") == typed)
+                kept.append(entry);
+        }
+        const auto read =
+            canvas.CreateItem({{"type", full["type"]}, {"properties", kept}}).objectCast<ColorSwatchItem>();
+        EXPECT_EQ(read->GetColorString(), "rgba(1, 2, 3, 0.50)") << typed;
+        EXPECT_FALSE(read->GetShowCaption());
+    }
+}
+
+TEST_F(ColorSwatchItemTest, ShowsTheStripOnlyWhenTheNameFitsOnScreen)
+{
+    auto* swatch = Add<ColorSwatchItem>();
+    swatch->SetColor(Qt::red);
+    const struct {
+        QTransform transform;
+        bool caption;
+        bool strip;
+    } cases[] = {
+        {{}, true, true},
+        {{}, false, false},
+        {QTransform::fromScale(0.05, 0.05), true, false},
+        {QTransform::fromTranslate(320, 0).rotate(90), true, true},
+    };
+    for (const auto& [transform, caption, strip] : cases) {
+        swatch->SetItemTransform(transform);
+        swatch->SetShowCaption(caption);
+        const QImage image = canvas.RenderToImage({0, 0, 320, 320}, 1);
+        EXPECT_EQ(image.pixelColor(swatch->mapToScene(250, 260).toPoint()) != QColor(Qt::red), strip);
+    }
+}

@@ -1,0 +1,225 @@
+#include "app/items/content/TextItem.h"
+
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/shell/events/TextFormatChangeEvent.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+class TextItemTest : public test::CanvasFixture
+{
+protected:
+    TextItem* AddText(const QString& html, const QRectF& sceneRect = {100, 100, 300, 120})
+    {
+        auto* text = Add<TextItem>();
+        if (!html.isEmpty())
+            text->SetHTML(html);
+        Place(*text, sceneRect);
+        return text;
+    }
+    void Edit(TextItem* text, bool selectAll)
+    {
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::SELECT_NOTE_TEXT_ON_EDIT, selectAll);
+        mouse.MoveTo(text->sceneBoundingRect().bottomRight());
+        text->StartEditing();
+    }
+    void Type(const QString& keys) { QTest::keyClicks(&canvas, keys); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&canvas, key, modifiers); }
+    void ExpectNoEditOpen()
+    {
+        EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+        EXPECT_FALSE(canvas.AreUIActionsDisabled());
+    }
+};
+
+class FormatListener : public QObject
+{
+public:
+    std::optional<QTextCharFormat> format;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == TextFormatChangeEvent::type())
+            format = static_cast<TextFormatChangeEvent*>(event)->format();
+        return false;
+    }
+};
+
+TEST_F(TextItemTest, DoubleClickEditsAndKeysOnlyTypeUntilEscapeCommits)
+{
+    TextItem* text = AddText({});
+    AddBox({2000, 2000, 50, 50});
+    mouse.DoubleClick({200, 115});
+    ASSERT_TRUE(text->IsEditing());
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::TEXT_EDITING);
+
+    Type("1 a");
+    // Below the text, where the editor is not.
+    mouse.DoubleClick({200, 200});
+    Type("b");
+    Key(Qt::Key_Escape);
+
+    EXPECT_EQ(text->ToPlainText(), "1 ab");
+    EXPECT_EQ(text->GetCharFormatAtTheBeginningOfDocument().foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(canvas.ViewScale(), 1);
+    EXPECT_FALSE(text->isSelected() || text->IsEditing() || text->IsTranslationLocked());
+    ExpectNoEditOpen();
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(text->ToPlainText(), "");
+}
+
+TEST_F(TextItemTest, OnlyChangesAreStepsAndThoseOfOneItemMerge)
+{
+    TextItem* first = AddText("a");
+    TextItem* second = AddText("x", {450, 100, 200, 100});
+    const struct {
+        TextItem* item;
+        const char* typed;
+        int steps;
+    } edits[] = {{first, "", 0}, {first, "b", 1}, {first, "c", 1}, {second, "y", 2}};
+    for (const auto& [item, typed, steps] : edits) {
+        Edit(item, false);
+        Type(typed);
+        item->CommitEditing();
+        EXPECT_EQ(undoStack.count(), steps) << typed;
+    }
+    EXPECT_EQ(first->ToPlainText(), "abc");
+    undoStack.setIndex(0);
+    EXPECT_EQ(first->ToPlainText() + second->ToPlainText(), "ax");
+}
+
+TEST_F(TextItemTest, CancellingOrRemovingEndsTheEditWithoutAStep)
+{
+    TextItem* text = AddText("keep");
+    Edit(text, true);
+    Type("lost");
+    text->CancelEditing();
+    Type("q");
+    EXPECT_EQ(text->ToPlainText(), "keep");
+    EXPECT_FALSE(text->IsEditing());
+    ExpectNoEditOpen();
+
+    canvas.SetReadOnly(true);
+    text->StartEditing();
+    EXPECT_FALSE(text->IsEditing());
+    canvas.SetReadOnly(false);
+
+    Edit(text, true);
+    Type("gone");
+    canvas.RemoveItem(text->GetUID());
+    ExpectNoEditOpen();
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(TextItemTest, ShortcutsToggleFormatsWhichOutliveDeletingEverything)
+{
+    TextItem* text = AddText("<span style='font-weight:600; color:#ff0000'>word</span>");
+    const auto format = [text] { return text->GetCharFormatAtTheBeginningOfDocument(); };
+    Edit(text, true);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(format().fontWeight(), QFont::Normal);
+    Key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(format().fontWeight(), QFont::Normal);
+    for (const Qt::Key key : {Qt::Key_B, Qt::Key_I, Qt::Key_U})
+        Key(key, Qt::ControlModifier);
+    EXPECT_EQ(text->ToPlainText(), "word");
+
+    Key(Qt::Key_Delete);
+    Type("n");
+    EXPECT_EQ(format().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(format().fontItalic() && format().fontUnderline());
+    EXPECT_EQ(format().foreground().color(), QColor(Qt::red));
+}
+
+TEST_F(TextItemTest, MovingTheCaretTellsTheCanvasTheFormatAfterIt)
+{
+    FormatListener listener;
+    canvas.installEventFilter(&listener);
+    Edit(AddText("a<i>b</i>c"), false);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    ASSERT_TRUE(test::WaitUntil([&] { return listener.format.has_value(); }));
+    EXPECT_TRUE(listener.format->fontItalic());
+}
+
+TEST_F(TextItemTest, RichTextSurvivesSaveAndLoad)
+{
+    TextItem* mixed = AddText("<h1 align=center>Head</h1><p align=right><b>bold</b></p><ul><li>one</li></ul>");
+    TextItem* centred = AddText("<p>plain</p><ul><li>one</li></ul>");
+    centred->SetHorizontalAlignment(Qt::AlignHCenter);
+    centred->SetClipText(false);
+    const QUuid uids[] = {mixed->GetUID(), centred->GetUID()};
+    Load(canvas.Serialize(false, false));
+
+    const auto paragraphs = [this](const QUuid& uid) {
+        QTextDocument document;
+        document.setHtml(Find(uid)->property("html").toString());
+        QList<std::pair<int, bool>> alignedAndListed;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            alignedAndListed.append({(block.blockFormat().alignment() & ~Qt::AlignAbsolute).toInt(), block.textList()});
+        return alignedAndListed;
+    };
+    using Paragraphs = QList<std::pair<int, bool>>;
+    EXPECT_EQ(paragraphs(uids[0]),
+              (Paragraphs{{Qt::AlignHCenter, false}, {Qt::AlignRight, false}, {Qt::AlignLeft, true}}));
+    EXPECT_EQ(paragraphs(uids[1]), (Paragraphs{{Qt::AlignHCenter, false}, {Qt::AlignHCenter, true}}));
+    const auto* loaded = qobject_cast<TextItem*>(Find(uids[1]));
+    EXPECT_EQ(loaded->GetHorizontalAlignment(), Qt::AlignHCenter);
+    EXPECT_FALSE(loaded->GetClipText());
+    EXPECT_EQ(loaded->rect(), QRectF(0, 0, 300, 120));
+}
+
+TEST_F(TextItemTest, ANewRecordHasRoomForItsText)
+{
+    for (const char* html : {"One line of text", "<h1>Two</h1><p>lines of it</p>"}) {
+        const auto text = canvas.CreateItem(TextItem::CreateJsonData({}, html, {})).objectCast<TextItem>();
+        const float height = text->GetHeight();
+        canvas.AddItem(text);
+        text->FitItemRectToText();
+        EXPECT_EQ(text->GetHeight(), height) << html;
+    }
+}
+
+TEST_F(TextItemTest, ScaleBecomesSize)
+{
+    TextItem* text = AddText("some words that need more than one line", {0, 0, 100, 40});
+    const QTransform placement = QTransform::fromTranslate(5, 7).rotate(30);
+    text->OnGizmoBegin();
+    text->SetItemTransform(QTransform(placement).scale(0.01, 0.01));
+    EXPECT_EQ(text->rect().size().toSize(), QSize(10, 10));
+    text->SetItemTransform(QTransform(placement).scale(2, 3));
+    text->OnGizmoEnd();
+    EXPECT_EQ(text->rect().size().toSize(), QSize(200, 120));
+    EXPECT_NEAR(text->GetAngle(), 30, 0.01);
+    EXPECT_FLOAT_EQ(text->GetScale(), 1);
+
+    text->SetItemTransform(QTransform::fromScale(2, 2));
+    EXPECT_EQ(text->rect().size().toSize(), QSize(400, 240)) << "outside a gizmo drag";
+
+    text->SetWidth(1000);
+    const float oneLine = text->GetHeight();
+    text->SetWidth(120);
+    EXPECT_GT(text->GetHeight(), oneLine);
+}
+
+TEST_F(TextItemTest, NewTextKeepsItsSizeOnScreenAndNeverReachesZero)
+{
+    for (const auto& [viewScale, points] : {std::pair{0.5, 24}, {1.0, 12}, {5.0, 2}, {30.0, 1}}) {
+        canvas.SetView(QTransform::fromScale(viewScale, viewScale), {0, 0, 1, 1});
+        // An empty text reaches the board as a record.
+        const auto copy = canvas.CreateItem(Add<TextItem>()->Serialize()).objectCast<TextItem>();
+        canvas.AddItem(copy);
+        Edit(copy.data(), true);
+        Type("a");
+        copy->CommitEditing();
+        EXPECT_EQ(copy->GetCharFormatAtTheBeginningOfDocument().font().pointSize(), points) << viewScale;
+        EXPECT_EQ(copy->GetCharFormatAtTheBeginningOfDocument().foreground().color(), QColor(Qt::white));
+    }
+}
+
+} // namespace

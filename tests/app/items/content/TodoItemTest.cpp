@@ -1,0 +1,187 @@
+#include "app/items/content/todo/TodoItem.h"
+
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QJsonDocument>
+
+#include <limits>
+
+namespace {
+
+/// "a|>b*": the row "a", and below it the row "b", nested once and done.
+QString Outline(const TodoItem& todo)
+{
+    QStringList rows;
+    for (int i = 0; i < todo.GetRowCount(); ++i)
+        rows << QString(todo.GetRowDepth(i), u'>') + todo.GetRowText(i) + (todo.IsRowDone(i) ? "*" : "");
+    return rows.join(u'|');
+}
+
+void SetOutline(TodoItem& todo, const QString& outline)
+{
+    QJsonArray rows;
+    for (const QString& row : outline.split(u'|')) {
+        rows.append(QJsonObject{{"text", QString(row).remove(u'>').remove(u'*')},
+                                {"done", row.endsWith(u'*')},
+                                {"depth", row.count(u'>')}});
+    }
+    todo.SetTodoRows(rows);
+}
+
+class TodoItemTest : public test::CanvasFixture
+{
+protected:
+    TodoItemTest() { todo->SetItemTransform(QTransform::fromTranslate(100, 100)); }
+
+    void Type(const QString& keys) { QTest::keyClicks(&canvas, keys); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&canvas, key, modifiers); }
+    QPointF Middle(const QRectF& part) const { return todo->mapToScene(part.center()); }
+    TodoItem::RowLayout Row(int row) const { return todo->ComputeLayout().rows[row]; }
+
+    TodoItem* todo = Add<TodoItem>();
+};
+
+TEST_F(TodoItemTest, StoredRowsAreRepaired)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"depth": 3}, {"depth": 7, "done": true}, {"depth": -2}])", "|>*|"},
+        {R"([{"text": "a\r\nb\rc\nd"}])", "a b c d"},
+        {R"([1, "x"])", ""},
+    };
+    for (const auto& [json, outline] : cases) {
+        todo->SetTodoRows(QJsonDocument::fromJson(json).array());
+        EXPECT_EQ(Outline(*todo), outline) << json;
+        EXPECT_FALSE(QUuid::fromString(todo->GetTodoRows()[0].toObject()["id"].toString()).isNull());
+    }
+}
+
+TEST_F(TodoItemTest, ListChangesAreOneStepEachAndRefusedWhenReadOnly)
+{
+    const struct {
+        QString before;
+        std::function<void()> change;
+        QString after;
+    } cases[] = {
+        {"a|>b", [&] { todo->AddRow(-1); }, "a|>b|>"},
+        {"a|>b", [&] { todo->AddRow(0); }, "a||>b"},
+        {"a*", [&] { todo->RemoveRow(0); }, ""},
+        {"a|>b|>>c", [&] { todo->RemoveRow(1); }, "a|>c"},
+        {"a|b", [&] { todo->ToggleRow(1); }, "a|b*"},
+        {"a|b", [&] { todo->ToggleRow(2); }, "a|b"},
+        {"a|b", [&] { todo->IndentRow(0, 1); }, "a|b"},
+        {"a|b|>c|d", [&] { todo->IndentRow(1, 5); }, "a|>b|>>c|d"},
+        {"a|>b|>>c|>d", [&] { todo->IndentRow(1, -1); }, "a|b|>c|>d"},
+    };
+    for (const auto& [before, change, after] : cases) {
+        SCOPED_TRACE(qPrintable(before + " to " + after));
+        SetOutline(*todo, before);
+        undoStack.clear();
+        canvas.SetReadOnly(true);
+        change();
+        EXPECT_EQ(Outline(*todo), before);
+        canvas.SetReadOnly(false);
+        change();
+        EXPECT_EQ(Outline(*todo), after);
+        EXPECT_EQ(undoStack.count(), before == after ? 0 : 1);
+        undoStack.undo();
+        EXPECT_EQ(Outline(*todo), before);
+    }
+}
+
+TEST_F(TodoItemTest, KeysBuildAListThatSurvivesSaveAndLoad)
+{
+    mouse.DoubleClick(Middle(todo->ComputeLayout().title));
+    ASSERT_TRUE(todo->IsEditingTitle());
+    Type("Plan");
+    Key(Qt::Key_Return);
+    Type("1 a");
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Tab);
+    Type("b");
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(Outline(*todo), "1 a|>b|>");
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(undoStack.count(), 4);
+
+    const float height = todo->GetHeight();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Type(QString(" word").repeated(30));
+    EXPECT_EQ(todo->GetRowDepth(1), 0);
+    EXPECT_GT(todo->GetHeight(), height);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Outline(*todo), "1 a|>b");
+    EXPECT_EQ(todo->GetHeight(), height);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_FALSE(canvas.AreUIActionsDisabled());
+
+    undoStack.setIndex(2);
+    EXPECT_EQ(Outline(*todo), "1 a|");
+    undoStack.setIndex(4);
+    todo->SetBorderColor(Qt::red);
+    const QJsonObject record = todo->Serialize();
+    const QUuid uid = todo->GetUID();
+    Load(canvas.Serialize(false, false));
+    EXPECT_EQ(Find(uid)->Serialize(), record);
+    EXPECT_EQ(qobject_cast<TodoItem*>(Find(uid))->GetPlainText(), "Plan\n1 a\nb");
+}
+
+TEST_F(TodoItemTest, ClicksTickRemoveAndAppend)
+{
+    SetOutline(*todo, "a|b|c");
+    mouse.HoldModifiers(Qt::ShiftModifier);
+    mouse.Click(Middle(Row(0).checkbox));
+    mouse.HoldModifiers({});
+    EXPECT_EQ(Outline(*todo), "a|b|c");
+
+    todo->StartEditingRow(1);
+    Type("x");
+    mouse.Click(Middle(Row(0).checkbox));
+    EXPECT_EQ(Outline(*todo), "a*|bx|c");
+    EXPECT_EQ(undoStack.count(), 2);
+
+    mouse.Click(Middle(Row(1).removeButton));
+    mouse.DoubleClick(Middle(todo->ComputeLayout().addRow));
+    Type("d");
+    EXPECT_EQ(Outline(*todo), "a*|c|d");
+}
+
+TEST_F(TodoItemTest, UndoOrRemovalDuringAnEditClosesIt)
+{
+    todo->AddRow(-1);
+    todo->StartEditingRow(1);
+    undoStack.undo();
+    EXPECT_FALSE(todo->IsEditing());
+
+    todo->StartEditingRow(0);
+    Type("typed");
+    canvas.RemoveItem(todo->GetUID());
+    EXPECT_EQ(undoStack.index(), 0);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_FALSE(canvas.AreUIActionsDisabled());
+}
+
+TEST_F(TodoItemTest, StretchingSidewaysWidensAndAnyOtherResizeScales)
+{
+    const struct {
+        qreal scaleX, scaleY;
+        float width, scale;
+    } drags[] = {{1.5, 1, 450, 1}, {0.1, 1, 160, 1}, {2, 2, 300, 2}, {0.01, 0.01, 300, 0.05f}};
+    for (const auto& [scaleX, scaleY, width, scale] : drags) {
+        todo->SetItemTransform({});
+        todo->SetWidth(300);
+        todo->SetWidth(std::numeric_limits<float>::quiet_NaN());
+        todo->OnGizmoBegin();
+        todo->SetItemTransform(QTransform::fromScale(scaleX, scaleY));
+        todo->OnGizmoEnd();
+        EXPECT_FLOAT_EQ(todo->GetWidth(), width);
+        EXPECT_FLOAT_EQ(todo->GetScale(), scale);
+    }
+
+    canvas.SetView(QTransform::fromScale(2, 2), {0, 0, 1, 1});
+    todo->UpdateItemFromMouseDragPositionsEnded({10, 10}, {10, 10});
+    EXPECT_EQ(todo->GetWidth(), 280);
+    EXPECT_EQ(todo->transform(), QTransform::fromTranslate(10, 10).scale(0.5, 0.5));
+}
+
+} // namespace

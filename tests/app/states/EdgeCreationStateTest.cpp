@@ -1,0 +1,120 @@
+#include "app/states/EdgeCreationState.h"
+
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/EdgeUtils.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+class EdgeCreationStateTest : public test::CanvasFixture
+{
+protected:
+    EdgeCreationState& Enter()
+    {
+        canvas.TransitionToState(EdgeCreationState::ID);
+        return *qobject_cast<EdgeCreationState*>(canvas.GetCurrentState());
+    }
+    void DragFromSourceTo(const QPointF& scenePos)
+    {
+        Enter().SetSource(source->GetUID(), edgeutils::Right);
+        mouse.Drag({200, 150}, scenePos);
+    }
+    void MoveEndTo(int end, const QPointF& scenePos)
+    {
+        Enter().StartReconnect(Edge()->GetUID(), end);
+        mouse.Drag({300, 150}, scenePos);
+    }
+    /// Presses `keys` in the menu that is about to open.
+    void AnswerMenu(const QList<Qt::Key>& keys)
+    {
+        QTimer::singleShot(0, &canvas, [keys] {
+            for (const Qt::Key key : keys)
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+    }
+    QList<EdgeItem*> Edges() const { return canvas.GetCanvasItems<EdgeItem>(false); }
+    EdgeItem* Edge() const { return Edges().value(0); }
+    bool IsActive() const { return canvas.GetCurrentStateId() == EdgeCreationState::ID; }
+
+    BaseRectItem* source = Add<ShapeItem>({100, 100, 100, 100});
+    BaseRectItem* target = Add<ShapeItem>({400, 50, 300, 200});
+    BaseRectItem* third = Add<ShapeItem>({100, 400, 100, 100});
+};
+
+TEST_F(EdgeCreationStateTest, ConnectsToTheNearestSideInTheLastUsedStyle)
+{
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::EDGE_COLOR, QColor(Qt::red));
+    DragFromSourceTo({150, 150});
+    EXPECT_TRUE(IsActive()) << "the source is no target";
+    EXPECT_EQ(canvas.Serialize(false, false)["items"].toArray().size(), 3);
+
+    mouse.Click({620, 262});
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromItemUid(), source->GetUID());
+    EXPECT_EQ(Edge()->GetToItemUid(), target->GetUID());
+    EXPECT_EQ(Edge()->GetToSide(), edgeutils::Bottom);
+    EXPECT_EQ(Edge()->GetColor(), QColor(Qt::red));
+    EXPECT_TRUE(Edge()->isSelected() && Edge()->IsStorable());
+    EXPECT_FALSE(IsActive() || QGuiApplication::overrideCursor());
+    undoStack.undo();
+    EXPECT_FALSE(Edge());
+}
+
+TEST_F(EdgeCreationStateTest, DraggingAnEndReconnectsOrRemovesInOneStep)
+{
+    DragFromSourceTo({380, 150});
+    ASSERT_TRUE(Edge());
+    Edge()->SetLabel("why");
+    const QUuid original = Edge()->GetUID();
+
+    MoveEndTo(1, {150, 150});
+    EXPECT_TRUE(IsActive()) << "the other end's item is no target";
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_TRUE(Edge()->isVisible());
+
+    MoveEndTo(0, {225, 450});
+    ASSERT_EQ(Edges().size(), 1);
+    EXPECT_EQ(Edge()->GetFromItemUid(), third->GetUID());
+    EXPECT_EQ(Edge()->GetToItemUid(), target->GetUID());
+    EXPECT_EQ(Edge()->GetLabel(), "why");
+    EXPECT_EQ(undoStack.undoText(), "Reconnect edge");
+
+    MoveEndTo(1, {600, 500});
+    EXPECT_FALSE(Edge());
+    ASSERT_EQ(undoStack.count(), 3);
+    undoStack.setIndex(1);
+    EXPECT_EQ(Edge()->GetUID(), original);
+    EXPECT_TRUE(Edge()->isVisible());
+}
+
+TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)
+{
+    AnswerMenu({Qt::Key_Escape});
+    DragFromSourceTo({450, 400});
+    EXPECT_FALSE(IsActive() || Edge() || undoStack.count());
+
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::BACKGROUND_COLOR, QColor(Qt::blue));
+    AnswerMenu({Qt::Key_Down, Qt::Key_Return});
+    DragFromSourceTo({450, 400});
+    ASSERT_TRUE(Edge());
+    auto* text = qobject_cast<TextItem*>(Find(Edge()->GetToItemUid()));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(Edge()->GetToSide(), edgeutils::Left);
+    EXPECT_EQ(text->mapRectToScene(text->rect()), QRectF(450, 400, 200, 100));
+    EXPECT_EQ(text->GetBackgroundColor(), QColor(Qt::blue));
+    ASSERT_TRUE(test::WaitUntil([text] { return text->IsEditing(); }));
+
+    undoStack.undo();
+    EXPECT_EQ(StackedUids().size(), 3);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+}
+
+} // namespace

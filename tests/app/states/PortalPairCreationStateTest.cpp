@@ -1,0 +1,52 @@
+#include "app/states/PortalPairCreationState.h"
+
+#include "app/items/structure/PortalItem.h"
+#include "tests/support/CanvasFixture.h"
+
+#include <QGuiApplication>
+
+using PortalPairCreationStateTest = test::CanvasFixture;
+
+TEST_F(PortalPairCreationStateTest, AClickAndADragPlaceALinkedPairAsOneStep)
+{
+    canvas.TransitionToState(PortalPairCreationState::ID);
+    mouse.Release({5, 5});
+    mouse.Click({50, 50});
+    mouse.Drag({400, 400}, {440, 420}, Qt::MiddleButton);
+    EXPECT_EQ(canvas.mapFromScene(0, 0), QPoint(40, 20));
+    test::SaveScreenshot(&canvas, "portal-pair-midway");
+    mouse.Drag({300, 200}, {600, 300});
+
+    const QList<PortalItem*> portals = canvas.GetCanvasItems<PortalItem>(false);
+    ASSERT_EQ(portals.size(), 2);
+    const PortalItem* second = portals[0];
+    const PortalItem* first = second->GetLinkedPortal();
+    ASSERT_EQ(first, portals[1]);
+    EXPECT_EQ(first->GetLinkedPortal(), second);
+    EXPECT_EQ(second->GetVariant(), PortalItem::PortalVariantB);
+    EXPECT_EQ(first->mapRectToScene(first->rect()), QRectF(50, 50, 160, 160));
+    EXPECT_EQ(second->mapRectToScene(second->rect()), QRectF(300, 200, 300, 300));
+    EXPECT_EQ(first->GetPortalZoom(), 1);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+
+    undoStack.undo();
+    EXPECT_TRUE(StackedUids().isEmpty());
+}
+
+TEST_F(PortalPairCreationStateTest, LeavingMidwayByAnyRouteLeavesNoPortalAndUndoWorking)
+{
+    const std::function<void()> routes[] = {
+        [this] { QTest::keyClick(&canvas, Qt::Key_Escape); },
+        [this] { canvas.TransitionToState(stateids::TEXT_EDITING); },
+    };
+    for (const auto& leave : routes) {
+        canvas.TransitionToState(PortalPairCreationState::ID);
+        mouse.Click({50, 50});
+        mouse.Press({400, 400});
+        leave();
+        mouse.Release({400, 400});
+        EXPECT_TRUE(StackedUids().isEmpty());
+        EXPECT_TRUE(undoStack.canRedo()) << "the macro is still open";
+        EXPECT_FALSE(QGuiApplication::overrideCursor());
+    }
+}
