@@ -34,7 +34,7 @@ void ItemPlayer::Load(const QString& path)
 
 void ItemPlayer::Release()
 {
-    CancelRelease();
+    CancelDecoderRelease();
     if (IsReleased())
         return;
     m_decoder = EDecoder::Released;

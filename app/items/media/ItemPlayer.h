@@ -29,8 +29,8 @@ public:
 
     void Load(const QString& path);
     void Release();
-    void ScheduleRelease() { m_releaseTimer.start(); }
-    void CancelRelease() { m_releaseTimer.stop(); }
+    void ScheduleDecoderRelease() { m_releaseTimer.start(); }
+    void CancelDecoderRelease() { m_releaseTimer.stop(); }
 
     float GetVolume() const;
     void SetVolume(float volume);
@@ -44,7 +44,7 @@ signals:
     void loaded();
     /// The media has played to its end. The player's own bookkeeping is over, so a slot may restart it.
     void ended();
-    /// The time of ScheduleRelease() has run out.
+    /// The time of ScheduleDecoderRelease() has run out.
     void releaseDue();
 
 private:

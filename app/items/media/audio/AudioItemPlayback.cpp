@@ -32,7 +32,7 @@ void AudioItem::SetIsPlaying(bool playing)
 
 void AudioItem::Play()
 {
-    m_player->CancelRelease();
+    m_player->CancelDecoderRelease();
     EnsureDecoderLoaded();
     m_playing = !m_player->IsReleased();
     if (m_player->IsLoaded()) {
@@ -46,12 +46,12 @@ void AudioItem::Play()
 void AudioItem::Pause()
 {
     PauseKeepDecoder();
-    m_player->ScheduleRelease();
+    m_player->ScheduleDecoderRelease();
 }
 
 void AudioItem::PauseKeepDecoder()
 {
-    m_player->CancelRelease();
+    m_player->CancelDecoderRelease();
     StorePausePosition();
     m_playing = false;
     if (m_player->IsRunning())
@@ -130,7 +130,7 @@ void AudioItem::ReportPosition()
 
 void AudioItem::Seek(double position)
 {
-    m_player->CancelRelease();
+    m_player->CancelDecoderRelease();
     m_position = qBound(0.0, position, 1.0);
     EnsureDecoderLoaded();
     // A stopped or loading player is moved when it starts.

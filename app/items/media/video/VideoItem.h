@@ -182,8 +182,8 @@ private:
     bool KeepInForwardTagRange(int frame);
     void WarmUpForTagStepping();
     void OnTagWarmUpTimeout();
-    void StartTagStepping();
-    void StopTagStepping();
+    void StartTagStepTimer();
+    void StopTagStepTimer();
     void ResumePlainPlayback();
     int TagStepIntervalMs() const;
     void OnTagStepTimeout();

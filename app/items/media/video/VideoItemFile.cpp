@@ -59,7 +59,7 @@ void VideoItem::ForgetMedia()
 {
     Self& self = *m_self;
     CancelReencode();
-    StopTagStepping();
+    StopTagStepTimer();
     self.playing = false;
     self.keepDecoder = false;
     self.player.Release();
@@ -183,7 +183,7 @@ double VideoItem::GetFramerate() const
 qint64 VideoItem::GetDurationMs() const
 {
     const VideoTiming& timing = m_self->timing;
-    return m_self->playerDurationMs > 0 ? m_self->playerDurationMs : timing.StartMs(timing.frameCount);
+    return m_self->playerDurationMs > 0 ? m_self->playerDurationMs : timing.FrameToPositionExact(timing.frameCount);
 }
 
 qint64 VideoItem::GetBitrate() const

@@ -42,9 +42,9 @@ void VideoItem::Play()
     if (self.HasSteppedTag()) {
         PauseKeepDecoder();
         SeekToTagRangeStart();
-        StartTagStepping();
+        StartTagStepTimer();
     } else {
-        StopTagStepping();
+        StopTagStepTimer();
         StartPlayer();
         SeekToTagRangeStart();
     }
@@ -55,13 +55,13 @@ void VideoItem::Pause()
     PauseKeepDecoder();
     m_self->keepDecoder = false;
     if (!m_self->player.IsReleased())
-        m_self->player.ScheduleRelease();
+        m_self->player.ScheduleDecoderRelease();
 }
 
 void VideoItem::PauseKeepDecoder()
 {
-    StopTagStepping();
-    m_self->player.CancelRelease();
+    StopTagStepTimer();
+    m_self->player.CancelDecoderRelease();
     m_self->keepDecoder = true;
     PausePlayer();
 }
@@ -76,7 +76,7 @@ void VideoItem::StartPlayer()
 {
     Self& self = *m_self;
     self.keepDecoder = false;
-    self.player.CancelRelease();
+    self.player.CancelDecoderRelease();
     if (std::exchange(self.playing, true) || !self.player.IsLoaded())
         return;
 
@@ -124,7 +124,7 @@ void VideoItem::OnMediaLoaded()
     if (!self.timing.IsKnown()) {
         const double framesPerSecond = self.player.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
         self.timing.framesPerSecond = qMax(0.0, framesPerSecond);
-        self.timing.frameCount = self.timing.NearestFrame(self.playerDurationMs);
+        self.timing.frameCount = self.timing.PositionToFrameExact(self.playerDurationMs);
     }
 
     const bool hadPendingSeek = self.pendingSeek.value_or(0) > 0;
@@ -213,7 +213,7 @@ void VideoItem::ShowPlayerFrame(const QVideoFrame& frame)
     m_self->StopWaitingForPicture();
     MarkPictureChanged();
     if (!m_self->playing && !m_self->keepDecoder)
-        m_self->player.ScheduleRelease();
+        m_self->player.ScheduleDecoderRelease();
 }
 
 // Speed and sound
@@ -237,7 +237,7 @@ void VideoItem::SetPlaybackRate(float rate)
 {
     m_self->player.SetRate(rate);
     if (m_self->tagStepTimer.isActive())
-        StartTagStepping();
+        StartTagStepTimer();
 }
 
 float VideoItem::GetVolume() const

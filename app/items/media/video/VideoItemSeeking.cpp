@@ -34,7 +34,7 @@ float VideoItem::GetNormalizedSeekPosition() const
 
 qint64 VideoItem::GetPositionMs() const
 {
-    return m_self->pendingPositionMs.value_or(m_self->timing.StartMs(m_self->currentFrame));
+    return m_self->pendingPositionMs.value_or(m_self->timing.FrameToPositionExact(m_self->currentFrame));
 }
 
 bool VideoItem::IsSeekable() const
@@ -101,7 +101,7 @@ void VideoItem::ApplyPendingPosition()
     if (!self.timing.IsKnown())
         return;
     if (self.pendingPositionMs)
-        JumpToFrame(self.timing.NearestFrame(*self.pendingPositionMs));
+        JumpToFrame(self.timing.PositionToFrameExact(*self.pendingPositionMs));
     else if (self.pendingSeek)
         JumpToFrame(self.timing.FrameAtFraction(*self.pendingSeek));
 }
@@ -198,7 +198,7 @@ void VideoItem::OnFrameDecoded(int frame, const QPixmap& picture)
         return DecodeCurrentFrame();
     self.StopWaitingForPicture();
     if (self.player.IsLoaded() && !self.keepDecoder)
-        self.player.ScheduleRelease();
+        self.player.ScheduleDecoderRelease();
 }
 
 /// The player knows codecs that the in-process decoder refuses, so it has the last word.

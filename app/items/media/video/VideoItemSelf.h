@@ -45,7 +45,7 @@ struct VideoItem::Self {
 
     /// The frame whose picture belongs on screen; the current frame can be one past the last.
     int PictureFrame() const { return timing.IsKnown() ? std::min(currentFrame, timing.frameCount - 1) : currentFrame; }
-    int IndexOf(const QVideoFrame& frame) const { return timing.NearestFrame(frame.startTime() / 1000); }
+    int IndexOf(const QVideoFrame& frame) const { return timing.PositionToFrameExact(frame.startTime() / 1000); }
     bool HasForwardTag() const { return tagRange.IsActive() && !HasSteppedTag(); }
     /// A player only runs forwards, so the other directions are played as a run of jumps.
     bool HasSteppedTag() const

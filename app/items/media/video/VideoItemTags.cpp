@@ -39,7 +39,7 @@ void VideoItem::ResumePlainPlayback()
 {
     if (!m_self->tagStepTimer.isActive())
         return;
-    StopTagStepping();
+    StopTagStepTimer();
     StartPlayer();
 }
 
@@ -86,15 +86,15 @@ void VideoItem::OnTagWarmUpTimeout()
 {
     m_self->tagRange.ClampTo(GetNumFrames());
     JumpToFrame(m_self->tagRange.InitialFrame());
-    StartTagStepping();
+    StartTagStepTimer();
 }
 
-void VideoItem::StartTagStepping()
+void VideoItem::StartTagStepTimer()
 {
     m_self->tagStepTimer.start(TagStepIntervalMs());
 }
 
-void VideoItem::StopTagStepping()
+void VideoItem::StopTagStepTimer()
 {
     m_self->tagStepTimer.stop();
     if (!m_self->tagWarmUpTimer.isActive())

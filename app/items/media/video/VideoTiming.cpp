@@ -16,12 +16,12 @@ int ToFrameIndex(double wholeFrames)
 
 } // namespace
 
-qint64 VideoTiming::StartMs(int frame) const
+qint64 VideoTiming::FrameToPositionExact(int frame) const
 {
     return qRound64(frame * 1000.0 / Rate());
 }
 
-int VideoTiming::NearestFrame(qint64 ms) const
+int VideoTiming::PositionToFrameExact(qint64 ms) const
 {
     return ToFrameIndex(std::round(double(ms) * Rate() / 1000));
 }

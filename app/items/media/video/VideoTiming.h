@@ -12,9 +12,9 @@ struct VideoTiming {
     bool IsKnown() const { return frameCount > 0; }
     double Rate() const { return framesPerSecond > 0 ? framesPerSecond : kFallbackFramesPerSecond; }
 
-    qint64 StartMs(int frame) const;
+    qint64 FrameToPositionExact(int frame) const;
     /// The frame that starts closest to the time.
-    int NearestFrame(qint64 ms) const;
+    int PositionToFrameExact(qint64 ms) const;
     /// The frame on screen at the time. A frame's start, cut to whole milliseconds, gives that frame.
     int FrameAt(qint64 ms) const;
     /// 1 gives the frame count: the position at the very end, where the last frame stays on screen.
