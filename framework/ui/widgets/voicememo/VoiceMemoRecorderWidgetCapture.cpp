@@ -1,0 +1,159 @@
+#include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
+
+#include "framework/macos/MicrophonePermission.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
+#include "framework/ui/widgets/voicememo/Pcm.h"
+
+#include <QAudioDevice>
+#include <QAudioSource>
+#include <QDebug>
+#include <QMediaDevices>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr unsigned int kCaptureRateHz = 44100;
+constexpr int kSilentTicksBeforeStop = 20;
+constexpr int kMostSilenceStops = 2;
+
+} // namespace
+
+void VoiceMemoRecorderWidget::RefreshInputDevices()
+{
+    const QByteArray chosenId = m_deviceBox->currentData().toByteArray();
+    m_deviceBox->clear();
+    for (const QAudioDevice& device : QMediaDevices::audioInputs())
+        m_deviceBox->addItem(device.description(), device.id());
+    if (m_deviceBox->count() == 0)
+        m_deviceBox->addItem(tr("No input device"));
+
+    int row = m_deviceBox->findData(chosenId);
+    if (row < 0)
+        row = m_deviceBox->findData(QMediaDevices::defaultAudioInput().id());
+    m_deviceBox->setCurrentIndex(std::max(row, 0));
+    UpdateButtonStates();
+}
+
+QAudioDevice VoiceMemoRecorderWidget::ResolveInputDevice() const
+{
+    for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
+        if (device.id() == m_deviceBox->currentData().toByteArray())
+            return device;
+    }
+    return QMediaDevices::defaultAudioInput();
+}
+
+void VoiceMemoRecorderWidget::StartRecording()
+{
+    if (IsRecording())
+        return;
+    const QAudioDevice device = ResolveInputDevice();
+    if (device.isNull()) {
+        m_recordButton->setEnabled(false);
+        m_recordButton->setToolTip(tr("No audio input device available"));
+        UpdateRecordButton();
+        return;
+    }
+    if (!BeginCapture(device)) {
+        UpdateRecordButton();
+        HandleMicrophoneFailure(tr("Microphone could not be opened"),
+                                tr("The microphone could not be opened. Check System Settings > Privacy & Security > Microphone, then try again."));
+        return;
+    }
+
+    m_silenceStopPending = false;
+    m_silentTicks = 0;
+    StopPlayback();
+    m_timeline->SetPlaybackIndicatorPositionNormalized(1);
+    m_uiTimer.start();
+    UpdateRecordButton();
+    ShowWholeMemo();
+}
+
+bool VoiceMemoRecorderWidget::BeginCapture(const QAudioDevice& device)
+{
+    const QAudioFormat wanted = pcm::MonoFormat(kCaptureRateHz);
+    auto source = std::make_unique<QAudioSource>(device, device.isFormatSupported(wanted) ? wanted : device.preferredFormat());
+    if (source->error() != QAudio::NoError) {
+        qWarning() << "VoiceMemoRecorder: QAudioSource open error, code =" << source->error();
+        return false;
+    }
+    m_captureStream = source->start();
+    if (!m_captureStream) {
+        qWarning("VoiceMemoRecorder: QAudioSource::start() returned null (permission still missing or device busy)");
+        return false;
+    }
+    m_source = std::move(source);
+    connect(m_captureStream, &QIODevice::readyRead, this, &VoiceMemoRecorderWidget::OnAudioReadyRead);
+    return true;
+}
+
+void VoiceMemoRecorderWidget::StopRecording()
+{
+    if (!IsRecording())
+        return;
+    m_uiTimer.stop();
+    OnAudioReadyRead();
+    m_captureStream = nullptr;
+    m_source->stop();
+    m_source.reset();
+    UpdateRecordButton();
+    ShowWholeMemo();
+}
+
+void VoiceMemoRecorderWidget::OnAudioReadyRead()
+{
+    if (m_captureStream)
+        m_buffer.AppendRawPcm(m_captureStream->readAll(), m_source->format());
+}
+
+void VoiceMemoRecorderWidget::OnUiTick()
+{
+    RebuildWaveform();
+    UpdateDurationLabel();
+    m_silentTicks = m_buffer.HasRecentAudioActivity() ? 0 : m_silentTicks + 1;
+    if (m_silentTicks >= kSilentTicksBeforeStop && m_silenceStops < kMostSilenceStops)
+        StopSilentTake();
+}
+
+// A microphone that the system withholds opens without an error and delivers silence.
+void VoiceMemoRecorderWidget::StopSilentTake()
+{
+    ++m_silenceStops;
+    StopRecording();
+    m_silenceStopPending = true;
+    macos::RequestMicrophonePermission([self = QPointer(this)](macos::MicrophonePermissionStatus status) {
+        if (!self || !std::exchange(self->m_silenceStopPending, false))
+            return;
+        if (status == macos::MicrophonePermissionStatus::Authorized) {
+            self->StartRecording();
+            return;
+        }
+        self->HandleMicrophoneFailure(tr("Microphone access needed"),
+                                      tr("Enable microphone access in System Settings > Privacy & Security > Microphone, then try again."));
+    });
+}
+
+void VoiceMemoRecorderWidget::UpdateRecordButton()
+{
+    const QSignalBlocker blocker(m_recordButton);
+    m_recordButton->setChecked(IsRecording());
+    m_recordButton->UpdateIcon();
+}
+
+void VoiceMemoRecorderWidget::HandleMicrophoneFailure(const QString& title, const QString& text)
+{
+    const auto answer = MessageBoxDialog::Question(this, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                                                   [](MessageBoxDialog* box) { box->SetButtonText(QMessageBox::Ok, tr("Open Settings")); });
+    if (answer == QMessageBox::Ok)
+        macos::OpenMicrophoneSystemSettings();
+}
+
+} // namespace hx::ui::widgets
