@@ -16,8 +16,6 @@ constexpr int kPlotMinimumSidePx = 120;
 constexpr qreal kPlotInsetPx = 11;
 constexpr qreal kPointReachPx = 10;
 constexpr qreal kPointRadiusPx = 5;
-constexpr qreal kAxisLabelHeightPx = 14;
-constexpr qreal kAxisLabelGapPx = 2;
 constexpr int kPlotSegments = 64;
 /// The least distance in x between neighbouring points.
 constexpr qreal kPointGap = 0.01;
@@ -40,15 +38,14 @@ void PaintPlotGrid(QPainter& painter, const QRectF& plot)
 
 void PaintAxisLabels(QPainter& painter, const QRectF& plot)
 {
+    // A line of text is taller than the margin, but these letters are not: centred in it, they stay whole.
     const ScopedPainterState state(&painter);
-    const Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop;
+    const int flags = int(Qt::AlignCenter) | Qt::TextDontClip;
     painter.setPen(ThemeColor(TEXT_MUTED));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + kAxisLabelGapPx, plot.width(), kAxisLabelHeightPx), alignment,
-                     QStringLiteral("in"));
-    painter.translate(kAxisLabelGapPx, plot.center().y());
+    painter.drawText(QRectF(plot.left(), plot.bottom(), plot.width(), kPlotInsetPx), flags, QStringLiteral("in"));
+    painter.translate(0, plot.bottom());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), kAxisLabelHeightPx), alignment,
-                     QStringLiteral("out"));
+    painter.drawText(QRectF(0, 0, plot.height(), kPlotInsetPx), flags, QStringLiteral("out"));
 }
 
 } // namespace

@@ -23,7 +23,8 @@ void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const QAudioFormat& 
         return;
     if (m_sampleRate == 0)
         m_sampleRate = format.sampleRate();
-    const QByteArray mono = pcm::ResampleLinear(pcm::ConvertToMonoInt16(bytes, format), format.sampleRate(), m_sampleRate);
+    const QByteArray mono =
+        pcm::ResampleLinear(pcm::ConvertToMonoInt16(bytes, format), format.sampleRate(), m_sampleRate);
     m_samples += mono;
     UpdatePeaks(mono);
 }
@@ -73,7 +74,8 @@ QList<float> VoiceMemoBuffer::Waveform(int maxBars) const
     QList<float> bars(std::min<qsizetype>(peaks, maxBars));
     float tallest = 0;
     for (qsizetype i = 0; i < bars.size(); ++i) {
-        bars[i] = *std::max_element(m_peaks.begin() + i * peaks / bars.size(), m_peaks.begin() + (i + 1) * peaks / bars.size());
+        bars[i] = *std::max_element(m_peaks.begin() + i * peaks / bars.size(),
+                                    m_peaks.begin() + (i + 1) * peaks / bars.size());
         tallest = std::max(tallest, bars[i]);
     }
     if (tallest > kNearSilencePeak) {

@@ -42,7 +42,10 @@ constexpr int kRecorderTickMs = 100;
 QString FormatDuration(qint64 ms)
 {
     const QLatin1Char zero('0');
-    return QStringLiteral("%1:%2.%3").arg(ms / 60'000, 2, 10, zero).arg(ms / 1000 % 60, 2, 10, zero).arg(ms / 10 % 100, 2, 10, zero);
+    return QStringLiteral("%1:%2.%3")
+        .arg(ms / 60'000, 2, 10, zero)
+        .arg(ms / 1000 % 60, 2, 10, zero)
+        .arg(ms / 10 % 100, 2, 10, zero);
 }
 
 } // namespace
@@ -86,8 +89,10 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     m_playbackTimer.setInterval(kRecorderTickMs);
     connect(&m_uiTimer, &QTimer::timeout, this, &VoiceMemoRecorderWidget::OnUiTick);
     connect(&m_playbackTimer, &QTimer::timeout, this, &VoiceMemoRecorderWidget::OnPlaybackTick);
-    connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this, &VoiceMemoRecorderWidget::RefreshInputDevices);
-    connect(ThemeManager::Get(), &ThemeManager::themeModified, this, &VoiceMemoRecorderWidget::ApplyTheme, Qt::QueuedConnection);
+    connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this,
+            &VoiceMemoRecorderWidget::RefreshInputDevices);
+    connect(ThemeManager::Get(), &ThemeManager::themeModified, this, &VoiceMemoRecorderWidget::ApplyTheme,
+            Qt::QueuedConnection);
     ApplyTheme();
     Reset();
 }
@@ -129,7 +134,8 @@ QLayout* VoiceMemoRecorderWidget::BuildControlRow()
     };
     row->addStretch();
     m_recordButton = add(":/resources/icons/record.svg", {}, ":/resources/icons/player-stop.svg");
-    m_playButton = add(":/resources/icons/player-play.svg", tr("Play / stop preview"), ":/resources/icons/player-pause.svg");
+    m_playButton =
+        add(":/resources/icons/player-play.svg", tr("Play / stop preview"), ":/resources/icons/player-pause.svg");
     m_deleteButton = add(":/resources/icons/trash.svg", tr("Delete recording"));
 
     m_gainBox = new components::SpinBox(this);
@@ -140,7 +146,8 @@ QLayout* VoiceMemoRecorderWidget::BuildControlRow()
     row->addWidget(m_gainBox);
     row->addStretch();
 
-    connect(m_recordButton, &QAbstractButton::toggled, this, [this](bool on) { on ? StartRecording() : StopRecording(); });
+    connect(m_recordButton, &QAbstractButton::toggled, this,
+            [this](bool on) { on ? StartRecording() : StopRecording(); });
     connect(m_playButton, &QAbstractButton::toggled, this, [this](bool on) { on ? StartPlayback() : StopPlayback(); });
     connect(m_deleteButton, &QAbstractButton::clicked, this, &VoiceMemoRecorderWidget::OnDeleteClicked);
     return row;
@@ -160,7 +167,9 @@ QLayout* VoiceMemoRecorderWidget::BuildButtonRow()
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kButtonRowSpacingPx);
-    AddOrderedActionWidgets(row, {{m_saveButton, EActionButtonGroup::AFFIRMATIVE}, {cancel, EActionButtonGroup::NEGATIVE}}, AffirmativeButtonLeads());
+    AddOrderedActionWidgets(row,
+                            {{m_saveButton, EActionButtonGroup::AFFIRMATIVE}, {cancel, EActionButtonGroup::NEGATIVE}},
+                            AffirmativeButtonLeads());
     return row;
 }
 
@@ -171,9 +180,10 @@ void VoiceMemoRecorderWidget::ApplyTheme()
     m_durationLabel->setFont(theme->font(TYPOGRAPHY_MEDIUM));
     m_durationLabel->setFixedHeight(QFontMetrics(theme->font(TYPOGRAPHY_MEDIUM)).height() + kRecorderGapPx);
     m_nameField->setFont(theme->fontBody());
-    m_nameField->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; "
-                                              "border-radius: 4px; padding: 4px 6px; }")
-                                   .arg(ThemeColor(BACKGROUND).name(), ThemeColor(TEXT).name(), ThemeColor(BORDER).name()));
+    m_nameField->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: %1; color: %2; border: 1px solid %3; "
+                       "border-radius: 4px; padding: 4px 6px; }")
+            .arg(ThemeColor(BACKGROUND).name(), ThemeColor(TEXT).name(), ThemeColor(BORDER).name()));
     m_deviceBox->setFont(theme->fontBody());
     update();
 }

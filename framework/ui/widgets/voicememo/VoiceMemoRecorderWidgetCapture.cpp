@@ -64,7 +64,8 @@ void VoiceMemoRecorderWidget::StartRecording()
     if (!BeginCapture(device)) {
         UpdateRecordButton();
         HandleMicrophoneFailure(tr("Microphone could not be opened"),
-                                tr("The microphone could not be opened. Check System Settings > Privacy & Security > Microphone, then try again."));
+                                tr("The microphone could not be opened. Check System Settings > Privacy & Security > "
+                                   "Microphone, then try again."));
         return;
     }
 
@@ -80,7 +81,8 @@ void VoiceMemoRecorderWidget::StartRecording()
 bool VoiceMemoRecorderWidget::BeginCapture(const QAudioDevice& device)
 {
     const QAudioFormat wanted = pcm::MonoFormat(kCaptureRateHz);
-    auto source = std::make_unique<QAudioSource>(device, device.isFormatSupported(wanted) ? wanted : device.preferredFormat());
+    auto source =
+        std::make_unique<QAudioSource>(device, device.isFormatSupported(wanted) ? wanted : device.preferredFormat());
     if (source->error() != QAudio::NoError) {
         qWarning() << "VoiceMemoRecorder: QAudioSource open error, code =" << source->error();
         return false;
@@ -136,8 +138,9 @@ void VoiceMemoRecorderWidget::StopSilentTake()
             self->StartRecording();
             return;
         }
-        self->HandleMicrophoneFailure(tr("Microphone access needed"),
-                                      tr("Enable microphone access in System Settings > Privacy & Security > Microphone, then try again."));
+        self->HandleMicrophoneFailure(
+            tr("Microphone access needed"),
+            tr("Enable microphone access in System Settings > Privacy & Security > Microphone, then try again."));
     });
 }
 
@@ -150,8 +153,9 @@ void VoiceMemoRecorderWidget::UpdateRecordButton()
 
 void VoiceMemoRecorderWidget::HandleMicrophoneFailure(const QString& title, const QString& text)
 {
-    const auto answer = MessageBoxDialog::Question(this, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
-                                                   [](MessageBoxDialog* box) { box->SetButtonText(QMessageBox::Ok, tr("Open Settings")); });
+    const auto answer = MessageBoxDialog::Question(
+        this, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+        [](MessageBoxDialog* box) { box->SetButtonText(QMessageBox::Ok, tr("Open Settings")); });
     if (answer == QMessageBox::Ok)
         macos::OpenMicrophoneSystemSettings();
 }

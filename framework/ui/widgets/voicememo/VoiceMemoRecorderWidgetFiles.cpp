@@ -105,7 +105,8 @@ void VoiceMemoRecorderWidget::StartDecoderLoad(const QString& path)
     }
     connect(m_decoder, &QAudioDecoder::bufferReady, this, &VoiceMemoRecorderWidget::OnAudioDecoderBufferReady);
     connect(m_decoder, &QAudioDecoder::finished, this, &VoiceMemoRecorderWidget::OnAudioDecoderFinished);
-    connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, &VoiceMemoRecorderWidget::OnAudioDecoderError);
+    connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+            &VoiceMemoRecorderWidget::OnAudioDecoderError);
 
     // Qt 6.4 reports neither an error nor an end for a file that is damaged or has no sound.
     auto* stall = new QTimer(m_decoder);

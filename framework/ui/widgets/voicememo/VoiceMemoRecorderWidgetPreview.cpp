@@ -79,7 +79,8 @@ void VoiceMemoRecorderWidget::OnSeekRequested(double position)
 void VoiceMemoRecorderWidget::ShowPreviewPosition(qint64 sample)
 {
     const double fraction = double(sample) / double(m_previewSamples);
-    m_timeline->SetPlaybackIndicatorPositionNormalized(std::lerp(m_timeline->TrimStart(), m_timeline->TrimEnd(), fraction));
+    m_timeline->SetPlaybackIndicatorPositionNormalized(
+        std::lerp(m_timeline->TrimStart(), m_timeline->TrimEnd(), fraction));
 }
 
 void VoiceMemoRecorderWidget::UpdatePlayButton()

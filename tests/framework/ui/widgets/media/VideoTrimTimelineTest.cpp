@@ -1,0 +1,62 @@
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
+
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
+
+using hx::ui::widgets::VideoTrimTimeline;
+
+class VideoTrimTimelineTest : public testing::Test
+{
+protected:
+    void SetUp() override { timeline.resize(1016, 60); }
+    static QPointF At(double position) { return {8 + position * 1000, 30}; }
+
+    VideoTrimTimeline timeline;
+};
+
+TEST_F(VideoTrimTimelineTest, DraggingKeepsAValidRange)
+{
+    const struct {
+        double from, to, start, end;
+    } cases[] = {
+        {0.4, 0.2, 0.2, 0.6},    // A handle
+        {0.4, 0.9, 0.5999, 0.6}, // A handle against the other
+        {0.8, 0.8, 0.4, 0.8},    // A click outside
+        {0.5, 1.2, 0.8, 1.0},    // The whole range against the end
+    };
+    for (const auto& [from, to, start, end] : cases) {
+        timeline.SetTrimRange(0.4, 0.6);
+        timeline.SetTrimRange(0.7, 0.3);
+        test::DragMouse(&timeline, At(from), At(to));
+        EXPECT_NEAR(timeline.TrimStart(), start, 1e-9) << from << " to " << to;
+        EXPECT_NEAR(timeline.TrimEnd(), end, 1e-9) << from << " to " << to;
+    }
+    timeline.SetThumbnails(
+        {QPixmap(test::MakeImage("a.png")), {}, QPixmap(test::MakeImage("b.png", {9, 90}, Qt::blue))});
+    test::SaveScreenshot(&timeline, "trim-timeline");
+}
+
+TEST_F(VideoTrimTimelineTest, SeekOnClickSparesTheHandles)
+{
+    timeline.SetTrimRange(0.4, 0.6);
+    timeline.SetSeekOnClickEnabled(true);
+    QSignalSpy seeks(&timeline, &VideoTrimTimeline::seekRequested);
+    test::DragMouse(&timeline, At(0.25), At(0.1));
+    test::DragMouse(&timeline, At(0.6), At(0.75));
+    EXPECT_EQ(seeks, QList<QVariantList>{{0.25}});
+    EXPECT_EQ(timeline.TrimStart(), 0.4);
+    EXPECT_EQ(timeline.TrimEnd(), 0.75);
+}
+
+TEST_F(VideoTrimTimelineTest, ZoomsAroundThePointerAndPansWithinTheMedium)
+{
+    test::TurnWheel(&timeline, At(0.5), 10 * 120);
+    EXPECT_DOUBLE_EQ(timeline.Scale(), 2);
+    EXPECT_DOUBLE_EQ(timeline.Offset(), 0.25);
+    test::DragMouse(&timeline, At(0.9), At(0.1), Qt::MiddleButton);
+    EXPECT_DOUBLE_EQ(timeline.Offset(), 0.5);
+    test::TurnWheel(&timeline, At(0.5), -20 * 120);
+    EXPECT_EQ(timeline.Scale(), 1);
+    EXPECT_EQ(timeline.Offset(), 0);
+}

@@ -1,0 +1,91 @@
+#include "framework/ui/widgets/tags/TagsEditor.h"
+
+#include "framework/ui/widgets/tags/TagDelegate.h"
+#include "tests/support/Testing.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+using namespace hx::ui::widgets;
+
+class TagsEditorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        editor.SetTags({"foo"});
+        editor.show();
+    }
+    QLineEdit* TypeNewTag(const QString& text)
+    {
+        editor.AddNewTag();
+        QLineEdit* field = editor.findChildren<QLineEdit*>().last();
+        QTest::keyClicks(field, text);
+        return field;
+    }
+
+    QUndoGroup group;
+    TagsEditor editor{&group};
+    QUndoStack* stack = editor.findChild<QUndoStack*>();
+};
+
+TEST_F(TagsEditorTest, TurnsTypedWordsIntoTagsInOneUndoStep)
+{
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        QStringList tags;
+    } cases[] = {
+        {"red  green blue", Qt::Key_Return, {"foo", "red", "green", "blue"}},
+        {"Foo", Qt::Key_Return, {"foo", "Foo"}},
+        {"foo", Qt::Key_Return, {"foo"}},
+        {"   ", Qt::Key_Return, {"foo"}},
+        {"bar", Qt::Key_Escape, {"foo"}},
+    };
+    for (const auto& [typed, key, tags] : cases) {
+        QTest::keyClick(TypeNewTag(typed), key);
+        test::FlushEvents();
+        EXPECT_EQ(editor.GetTags(), tags) << typed;
+        EXPECT_EQ(stack->index(), tags.size() > 1 ? 1 : 0) << typed;
+        stack->undo();
+        EXPECT_EQ(editor.GetTags(), QStringList{"foo"}) << typed;
+    }
+}
+
+TEST_F(TagsEditorTest, AddingWhileAChipIsOpenKeepsBoth)
+{
+    TypeNewTag("one");
+    QTest::keyClick(TypeNewTag("two"), Qt::Key_Return);
+    test::FlushEvents();
+    EXPECT_EQ(editor.GetTags(), (QStringList{"foo", "one", "two"}));
+
+    TypeNewTag("still typing");
+    editor.SetAutoTagVisible(true);
+    test::FlushEvents();
+    test::SaveScreenshot(&editor, "tags-editor");
+}
+
+TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
+{
+    editor.AppendTags({"Foo", "  cat dog "}, true);
+    editor.AppendTags({" big cat "}, false);
+    auto* view = editor.findChild<QListView*>();
+    const QRect closeButton = TagDelegate::GetCloseButtonRect(view->visualRect(view->model()->index(1, 0)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, closeButton.topLeft() - QPoint(3, 0));
+
+    EXPECT_EQ(editor.GetTags(), (QStringList{"foo", "dog", "big cat"}));
+    EXPECT_EQ(stack->count(), 1);
+}
+
+TEST_F(TagsEditorTest, GivesTheActiveStackBackWhenItCloses)
+{
+    QUndoStack board(&group);
+    board.setActive();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    editor.setFocus();
+    EXPECT_EQ(group.activeStack(), stack);
+    editor.close();
+    EXPECT_EQ(group.activeStack(), &board);
+}

@@ -1,0 +1,78 @@
+#include "framework/ui/widgets/text/TextFormatEditor.h"
+
+#include "framework/ui/widgets/color/ColorPicker.h"
+#include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace hx::ui::widgets;
+
+class TextFormatEditorTest : public testing::Test
+{
+protected:
+    void ShowSize(int size)
+    {
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        editor.SetCharFormat(format, Qt::blue);
+    }
+    QTextCharFormat TakeChange() { return changes.takeFirst().first().value<QTextCharFormat>(); }
+
+    TextFormatEditor editor;
+    QSignalSpy changes{&editor, &TextFormatEditor::charFormatChanged};
+};
+
+TEST_F(TextFormatEditorTest, ReportsOnlyThePropertyThatChanged)
+{
+    ShowSize(12);
+    editor.resize(editor.sizeHint());
+    editor.show();
+    test::SaveScreenshot(&editor, "text-format-editor");
+    test::ByToolTip(editor, "Bold")->click();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(TakeChange().properties(), (QMap<int, QVariant>{{QTextFormat::FontWeight, 700}}));
+
+    test::ByToolTip(editor, "Text highlight")->click();
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* picker = qobject_cast<ColorPicker*>(widget))
+            picker->SetColor(Qt::red);
+    }
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(TakeChange().background().color().rgb(), QColor(Qt::red).rgb());
+
+    QSignalSpy resets(&editor, &TextFormatEditor::resetFormatRequested);
+    test::ByToolTip(editor, "Clear formatting")->click();
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_FALSE(test::ByToolTip(editor, "Bold")->isChecked());
+}
+
+TEST_F(TextFormatEditorTest, ReportsAValidSizeAlsoWhenItWasTheLastOneUsed)
+{
+    auto* box = qobject_cast<QComboBox*>(editor.findChild<QLineEdit*>()->parent());
+    const std::pair<const char*, int> cases[] = {{"13", 13}, {"13", 13}, {"200", 200}, {"0", 0}, {"abc", 0}};
+    for (const auto& [typed, size] : cases) {
+        ShowSize(15);
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(changes.size(), size > 0 ? 1 : 0) << typed;
+        if (size > 0) {
+            EXPECT_EQ(TakeChange().fontPointSize(), size);
+        }
+    }
+}
+
+TEST_F(TextFormatEditorTest, KeepsExactlyTheClickedAlignmentChecked)
+{
+    QSignalSpy aligned(&editor, &TextFormatEditor::textHorizontalAlignmentChanged);
+    test::ByToolTip(editor, "Align right")->click();
+    test::ByToolTip(editor, "Align right")->click();
+    ASSERT_EQ(aligned.size(), 2);
+    EXPECT_EQ(aligned.last().first().value<Qt::Alignment>(), Qt::AlignRight);
+    EXPECT_TRUE(test::ByToolTip(editor, "Align right")->isChecked());
+    EXPECT_FALSE(test::ByToolTip(editor, "Align center")->isChecked());
+}

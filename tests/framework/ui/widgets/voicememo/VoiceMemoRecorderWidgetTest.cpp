@@ -1,0 +1,152 @@
+#include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
+
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
+#include "framework/ui/widgets/voicememo/Pcm.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QAudioDevice>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+using namespace hx::ui::widgets;
+
+class VoiceMemoRecorderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        recorder.setAttribute(Qt::WA_DeleteOnClose, false);
+        recorder.SetSaveDirectory(test::ScratchPath("memos"));
+        recorder.show();
+    }
+
+    bool Load(const QString& path)
+    {
+        QSignalSpy loaded(&recorder, &VoiceMemoRecorderWidget::audioLoaded);
+        recorder.LoadExistingAudio(path);
+        EXPECT_TRUE(test::WaitUntil([&] { return !loaded.isEmpty(); }));
+        return loaded.value(0).value(0).toBool();
+    }
+
+    /// The saved file; empty when nothing was saved.
+    QString Save()
+    {
+        QSignalSpy saved(&recorder, &VoiceMemoRecorderWidget::saved);
+        for (QPushButton* button : recorder.findChildren<QPushButton*>()) {
+            if (button->text() == "Save")
+                button->click();
+        }
+        return saved.value(0).value(0).toString();
+    }
+
+    static double Seconds(const QString& path)
+    {
+        return test::Probe(path).value("format")["duration"].toString().toDouble();
+    }
+    static int Peak(const QString& path)
+    {
+        const QByteArray samples = test::ReadFile(path).mid(44);
+        return std::ranges::max(hx::ui::pcm::Samples(samples));
+    }
+    QString Duration() { return recorder.findChild<QLabel*>({}, Qt::FindDirectChildrenOnly)->text(); }
+
+    VoiceMemoRecorderWidget recorder;
+    QAbstractButton* record = test::ByToolTip(recorder, "Record / stop");
+    QAbstractButton* play = test::ByToolTip(recorder, "Play / stop preview");
+    VideoTrimTimeline* timeline = recorder.findChild<VideoTrimTimeline*>();
+};
+
+TEST_F(VoiceMemoRecorderTest, SavesTheTrimmedAndAmplifiedMemoOverTheLoadedFile)
+{
+    const QString path = test::MakeAudio("tone.wav", 3);
+    ASSERT_TRUE(Load(path));
+    const int peak = Peak(Save());
+
+    timeline->SetTrimRange(1.0 / 3, 2.0 / 3);
+    recorder.findChild<QSpinBox*>()->setValue(450);
+    EXPECT_EQ(Save(), path);
+    EXPECT_NEAR(Seconds(path), 1, 0.001);
+    EXPECT_EQ(Peak(path), 3 * peak);
+    EXPECT_EQ(Duration(), "00:03.00");
+
+    QSignalSpy canceled(&recorder, &VoiceMemoRecorderWidget::canceled);
+    recorder.close();
+    EXPECT_TRUE(canceled.isEmpty());
+}
+
+TEST_F(VoiceMemoRecorderTest, DecodesAnMp3AndFallsBackToASafeNameInTheSaveDirectory)
+{
+    ASSERT_TRUE(Load(test::MakeAudio("tone.mp3", 2)));
+    recorder.SetSaveTargetPath(test::ScratchPath("missing") + "/memo.wav");
+    test::ByToolTip<QLineEdit>(recorder, "Name for this voice memo")->setText(" a/b:c.d ");
+    const QString path = Save();
+    EXPECT_EQ(path, test::ScratchPath("memos/a_b_c_d.wav"));
+    EXPECT_NEAR(Seconds(path), 2, 0.1);
+}
+
+TEST_F(VoiceMemoRecorderTest, NeverSavesOverAFileThatFailedToLoad)
+{
+    const QString tone = test::MakeAudio("tone.wav");
+    const QByteArray truncated = test::ReadFile(tone).left(30);
+    const QString damaged = test::WriteFile("damaged.wav", truncated);
+    ASSERT_TRUE(Load(tone));
+    EXPECT_FALSE(Load(test::ScratchPath("missing.wav")));
+    EXPECT_FALSE(Load(damaged));
+    EXPECT_EQ(Save(), test::ScratchPath("memos/damaged.wav"));
+    EXPECT_EQ(test::ReadFile(damaged), truncated);
+}
+
+TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    for (const char* length : {"00:00.50", "00:01.00"}) {
+        record->click();
+        ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= length; }));
+        record->click();
+    }
+    timeline->SetTrimRange(0.2, 0.9);
+    play->click();
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->rect().center());
+    EXPECT_TRUE(play->isChecked());
+    EXPECT_FALSE(record->isEnabled());
+    test::SaveScreenshot(&recorder, "voice-memo");
+    const QImage atSeek = timeline->grab().toImage();
+    EXPECT_TRUE(test::WaitUntil([&] { return timeline->grab().toImage() != atSeek; }));
+    play->click();
+
+    const QString path = Save();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("voicememo_"));
+    EXPECT_EQ(test::Probe(path).value("streams")[0]["channels"], 1);
+    EXPECT_GE(Seconds(path), 0.69);
+    EXPECT_GT(Peak(path), 1000);
+
+    QSignalSpy canceled(&recorder, &VoiceMemoRecorderWidget::canceled);
+    recorder.Reset();
+    record->click();
+    recorder.close();
+    EXPECT_FALSE(record->isChecked());
+    EXPECT_EQ(canceled.size(), 1);
+}
+
+TEST(VoiceMemoRecorder, SaysSoWhenThereIsNoMicrophone)
+{
+    qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
+    if (!QMediaDevices::audioInputs().isEmpty())
+        GTEST_SKIP() << "this system has a microphone";
+    VoiceMemoRecorderWidget recorder;
+    QAbstractButton* record = test::ByToolTip(recorder, "Record / stop");
+    record->click();
+    EXPECT_EQ(recorder.findChild<QComboBox*>()->currentText(), "No input device");
+    EXPECT_EQ(record->toolTip(), "No audio input device available");
+    EXPECT_FALSE(record->isEnabled() || record->isChecked());
+}
