@@ -26,7 +26,7 @@ void CreateProjects(int count)
     }
 }
 
-/// From the refresh to the last cell. A letter that every name holds is typed into the search field on the way.
+/// From the refresh until the full grid is painted. On the way, a letter that every name holds is typed as a search.
 double FillMs(int projectCount)
 {
     CreateProjects(projectCount);
@@ -38,12 +38,12 @@ double FillMs(int projectCount)
 
     const auto fill = [&] {
         page.UpdateProjectsList();
-        while (model->rowCount() == 0)
-            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QTest::keyClick(search, Qt::Key_O);
         bench::Require(search->text() == "o" && model->rowCount() < projectCount, "typing works while the grid fills");
         while (model->rowCount() <= projectCount)
             QCoreApplication::processEvents();
+        page.repaint();
     };
     return bench::MedianMs(kFillRuns, fill, [search] { search->clear(); });
 }

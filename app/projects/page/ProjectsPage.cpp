@@ -10,6 +10,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/windows/ModernMainWindow.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -25,11 +26,13 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kPageSpacingPx = 8;
-constexpr int kInitialGridWidthPx = 580;
+constexpr double kInitialSidebarShare = 90.0 / (90 + 580);
+constexpr int kSearchMinWidthPx = 240;
 constexpr QSize kGridPitchPx(140, 140);
 constexpr QSize kGridIconSizePx(256, 256);
 
@@ -89,7 +92,6 @@ ProjectsPage::ProjectsPage(QWidget* parent)
     SetupHeader(projectsColumn);
     SetupProjectsUI(projectsColumn);
     SetupContinueButton(projectsColumn);
-    m_self->splitter->setSizes({m_self->sidebarWidthPx, kInitialGridWidthPx});
 
     Translate();
     ApplyTheme();
@@ -112,6 +114,7 @@ void ProjectsPage::SetupHeader(QVBoxLayout* layout)
     m_self->title = new QLabel;
     m_self->title->setFont(hx::ui::ThemeManager::Get()->fontTitle(hx::ui::TYPOGRAPHY_LARGE));
     m_self->search = new SearchLineEdit;
+    m_self->search->setMinimumWidth(kSearchMinWidthPx);
     connect(m_self->search->GetLineEdit(), &QLineEdit::textChanged, m_self->filter,
             &QSortFilterProxyModel::setFilterWildcard);
     m_self->reloadButton = new IconButton(QStringLiteral(":/resources/icons/reload.svg"));
@@ -211,8 +214,9 @@ void ProjectsPage::OnToggleSidebarClicked()
 
 void ProjectsPage::OnWindowTitleBarOffsetChanged()
 {
-    m_self->view->viewport()->update();
-    m_self->search->update();
+    // Its full height even while it is hidden, or the header would slide away from the pointer that comes for it.
+    const auto* host = qobject_cast<ModernMainWindow*>(window());
+    layout()->setContentsMargins(0, host && host->TitleBar() ? host->TitleBar()->height() : 0, 0, 0);
     update();
 }
 
@@ -273,7 +277,13 @@ void ProjectsPage::dropEvent(QDropEvent* event)
 void ProjectsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Only now is the page's width known.
+    if (!std::exchange(m_self->splitterPlaced, true)) {
+        const int sidebarPx = qRound(width() * kInitialSidebarShare);
+        m_self->splitter->setSizes({sidebarPx, width() - sidebarPx});
+    }
     UpdateProjectsList();
+    OnWindowTitleBarOffsetChanged();
     if (const auto* host = qobject_cast<ModernMainWindow*>(window())) {
         connect(host, &ModernMainWindow::TitleBarOffsetChanged, this, &ProjectsPage::OnWindowTitleBarOffsetChanged,
                 Qt::UniqueConnection);
@@ -282,8 +292,7 @@ void ProjectsPage::showEvent(QShowEvent* event)
 
 void ProjectsPage::hideEvent(QHideEvent* event)
 {
-    m_self->populationTimer.stop();
-    m_self->pendingFolders.clear();
+    AbandonPopulation();
     QWidget::hideEvent(event);
 }
 

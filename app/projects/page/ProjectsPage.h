@@ -76,11 +76,13 @@ private:
     void OnContinueButtonClicked();
     void OnProjectsViewSelectionChanged();
     void OnToggleSidebarClicked();
+    /// Keeps the page's headers clear of a title bar that lies over the window's content.
     void OnWindowTitleBarOffsetChanged();
     static QString FirstBoardPackageInMime(const QMimeData* mime);
 
     // ProjectsPageGrid.cpp
     void PopulateNextProject();
+    void AbandonPopulation();
     void AppendAddProjectItem();
     void ReRenderItemCell(const QModelIndex& sourceIndex);
     /// In the order of selection. Actions keep paths, not indexes: the grid may change while a dialog is open.

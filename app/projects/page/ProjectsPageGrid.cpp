@@ -14,8 +14,13 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// The first batch fills the screen; later ones mostly land below it.
+constexpr int kFirstCellBatchMs = 80;
+constexpr int kLaterCellBatchMs = 400;
 
 constexpr QSize kTileSizePx(128, 128);
 constexpr int kTileRadiusPx = 16;
@@ -68,7 +73,7 @@ QStringList ListProjectFolders()
 
 void ProjectsPage::UpdateProjectsList()
 {
-    m_self->populationTimer.stop();
+    AbandonPopulation();
     m_self->model->clear();
     projects_memory::RemoveMissingProjects();
     m_self->pendingFolders = ListProjectFolders();
@@ -76,6 +81,7 @@ void ProjectsPage::UpdateProjectsList()
     // Clearing a model drops the selection without a signal.
     OnProjectsViewSelectionChanged();
 
+    m_self->sinceLastBatch.start();
     if (m_self->pendingFolders.isEmpty())
         AppendAddProjectItem();
     else
@@ -86,11 +92,28 @@ void ProjectsPage::PopulateNextProject()
 {
     // One for each turn of the event loop, because a thumbnail means reading a whole board file.
     const QString path = m_self->pendingFolders.takeFirst();
-    m_self->model->AppendCell(QDir(path).dirName(), ProjectPicture(path, m_self->model->rowCount()), path);
-    if (m_self->pendingFolders.isEmpty()) {
+    const int position = m_self->model->rowCount() + int(m_self->readProjects.size());
+    m_self->readProjects.append({path, ProjectPicture(path, position)});
+
+    // Cells join in batches: each change repaints the whole grid, which costs far more than reading a project.
+    const bool isLast = m_self->pendingFolders.isEmpty();
+    const int batchMs = m_self->model->rowCount() == 0 ? kFirstCellBatchMs : kLaterCellBatchMs;
+    if (!isLast && !m_self->sinceLastBatch.hasExpired(batchMs))
+        return;
+    for (const auto& [folder, picture] : std::exchange(m_self->readProjects, {}))
+        m_self->model->AppendCell(QDir(folder).dirName(), picture, folder);
+    m_self->sinceLastBatch.start();
+    if (isLast) {
         m_self->populationTimer.stop();
         AppendAddProjectItem();
     }
+}
+
+void ProjectsPage::AbandonPopulation()
+{
+    m_self->populationTimer.stop();
+    m_self->pendingFolders.clear();
+    m_self->readProjects.clear();
 }
 
 void ProjectsPage::AppendAddProjectItem()

@@ -4,7 +4,11 @@
 #include "app/projects/page/ProjectsPage.h"
 #include "app/projects/page/ProjectsSortFilterProxyModel.h"
 
+#include <QElapsedTimer>
+#include <QIcon>
 #include <QTimer>
+
+#include <utility>
 
 class CategoryListView;
 class QAbstractButton;
@@ -19,8 +23,12 @@ struct ProjectsPage::Self {
     QListView* view = nullptr;
     ProjectsItemModel* model = nullptr;
     ProjectsSortFilterProxyModel* filter = nullptr;
-    QStringList pendingFolders; ///< Still without a cell.
+
+    // Filling it
+    QStringList pendingFolders;                    ///< Not read yet.
+    QList<std::pair<QString, QIcon>> readProjects; ///< Folders and their pictures, waiting for the next batch.
     QTimer populationTimer;
+    QElapsedTimer sinceLastBatch;
 
     // Around it
     QAbstractButton* sidebarToggle = nullptr;
@@ -32,6 +40,7 @@ struct ProjectsPage::Self {
     // The sidebar
     QSplitter* splitter = nullptr;
     int sidebarWidthPx = 90; ///< What the toggle reopens it to.
+    bool splitterPlaced = false;
     QLabel* categoriesTitle = nullptr;
     QAbstractButton* addCategoryButton = nullptr;
     CategoryListView* categoryList = nullptr;
