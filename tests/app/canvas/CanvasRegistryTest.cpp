@@ -40,6 +40,7 @@ TEST_F(CanvasRegistry, ClearingLeavesAnEmptyUnmodifiedBoard)
 
 TEST_F(CanvasRegistry, ADestroyedCanvasTakesItsItemsAndItsUndoStackAlong)
 {
+    const QList<QUndoStack*> stacksBefore = undoGroup.stacks();
     auto other = std::make_unique<Canvas>(hx::ui::UserPreferences::Get(), &undoGroup);
     const auto held = QSharedPointer<BaseRectItem>::create();
     other->CreateGroupFromItems({other->AddItem(held), other->AddItem(QSharedPointer<BaseRectItem>::create())},
@@ -55,7 +56,7 @@ TEST_F(CanvasRegistry, ADestroyedCanvasTakesItsItemsAndItsUndoStackAlong)
 
     EXPECT_EQ(LiveItems(items), QList{held});
     EXPECT_EQ(Canvas::FromItem(held.data()), nullptr);
-    EXPECT_EQ(undoGroup.stacks(), QList{&undoStack});
+    EXPECT_EQ(undoGroup.stacks(), stacksBefore);
 }
 
 TEST_F(CanvasRegistry, FindsItemsByPlaceAndShape)
