@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QUrl>
 
+class IMediaPlayback;
 class Project;
 class QMimeData;
+class VideoItem;
+enum class ETrimExportMode;
 
 /// The canvas of one board tab. To Canvas it adds the board's project, every way of bringing content onto the board,
 /// and the commands that work on media.
@@ -85,6 +88,63 @@ public:
     /// Copied items, whose files follow them into the project, else a picture, a web address or a hex colour.
     /// Everything lands at the pointer. Items that wait for a download are not in the result.
     ItemList PasteFromClipboard(const QPointF& scenePos) override;
+
+    // Playing the selected media (media/BoardCanvasPlayback.cpp). Every change is an undo step.
+
+    void OnGoToNextFrame();
+    void OnGoToPreviousFrame();
+    void OnGoToStart();
+    void OnGoToEnd();
+    /// Each item has its own length for a long jump, and for a step of the wheel.
+    void OnJumpBack10Frames();
+    void OnJumpForward10Frames();
+    void OnWheelStepFrames(int steps);
+    /// Videos only.
+    void OnGoToTime(qint64 ms);
+    void OnTogglePlayPause();
+    void OnPlaybackStateRequested(bool play) { SetMediaPlayback(play); }
+    /// Where the preferences allow one video or one audio clip at a time, playing pauses the others on the board.
+    void SetMediaPlayback(bool play);
+    void OnToggleMuted();
+    void OnAddVolume();
+    void OnReduceVolume();
+
+    // Pictures of the selection (media/BoardCanvasRendering.cpp). They finish later, behind a progress dialog.
+
+    /// Adds what each selected image, GIF, video or PDF shows as a new image.
+    void OnExtractFrameFromSelection();
+    /// The area that the selection covers, at `scale` pixels to the scene unit.
+    void ExtractSelectionAsImageItem(double scale);
+    void CopySelectionAsImageToClipboard(double scale);
+    /// One file for each item, in a folder that the user picks.
+    void ExportSelectionToExternalFolder();
+
+    // Sound (media/BoardCanvasAudio.cpp)
+
+    void OnExtractAudioFromVideo();
+    /// Shows the recorder, with the sound of the selected audio item if there is one.
+    void StartVoiceMemoRecording();
+
+    // Trimming and resizing videos (media/BoardCanvasVideo.cpp)
+
+    /// The panel starts at the position and the volume of `playbackSource`, which may be null.
+    void StartTrimmingVideoFile(const QString& path, const IMediaPlayback* playbackSource);
+    void StartTrimmingFirstSelectedItem();
+    void StartTrimmingVideoItem(BaseRectItem* item);
+    /// Cuts the range into the content folder and adds the result. `frameCount` is for still images only.
+    void OnVideoTrimFinished(const QString& path, qint64 startMs, qint64 endMs, int width, ETrimExportMode mode,
+                             int frameCount);
+    /// Asks for a width, then points the topmost video of that file at a resized copy. The callback may be empty.
+    void StartResizingVideoFile(const QString& path, std::function<void()> onResized);
+    void StartResizeFirstSelectedVideoItem();
+
+    // Images and PDFs (media/BoardCanvasImages.cpp)
+
+    /// Adds a row of swatches below the one selected picture.
+    void ExtractPaletteFromSelectedImage();
+    /// Reloads the items whose files in the content folder changed since the last call.
+    void OnReloadModifiedImages();
+    void StartSelectingPdfPageOnSelection();
 
     // Creating items (BoardCanvasCreation.cpp)
 
