@@ -1,6 +1,6 @@
 #include "app/states/SearchState.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -91,6 +92,10 @@ void SearchState::Navigate(Canvas* target, const CanvasBookmark& bookmark)
         return;
     }
     CanvasBookmark::Apply(canvas, bookmark);
-    // TODO(board): from a 0 ms timer with this state as its context, the BoardCanvas's
-    // CommitAllGroupLabelsEditing(false) and then CommitAllTextItemsEditing(false).
+    if (auto* board = qobject_cast<BoardCanvas*>(canvas)) {
+        QTimer::singleShot(0, this, [board] {
+            board->CommitAllGroupLabelsEditing(/*spareUnderMouse=*/false);
+            board->CommitAllTextItemsEditing(/*spareUnderMouse=*/false);
+        });
+    }
 }

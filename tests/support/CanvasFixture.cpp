@@ -18,7 +18,12 @@ QList<QUuid> UidsOf(const QList<BaseRectItem*>& items)
 } // namespace
 
 CanvasFixture::CanvasFixture()
-    : canvas(hx::ui::UserPreferences::Get(), &undoGroup)
+    : CanvasFixture([](QUndoGroup* group) { return std::make_unique<Canvas>(hx::ui::UserPreferences::Get(), group); })
+{
+}
+
+CanvasFixture::CanvasFixture(std::unique_ptr<Canvas> (*create)(QUndoGroup*))
+    : ownedCanvas(create(&undoGroup))
 {
     ItemFactory::Get()->RegisterItemType<BaseRectItem>();
     canvas.resize(800, 600);

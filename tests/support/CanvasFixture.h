@@ -16,6 +16,8 @@ class CanvasFixture : public ::testing::Test
 {
 protected:
     CanvasFixture();
+    /// For a kind of canvas. `create` gets the undo group.
+    explicit CanvasFixture(std::unique_ptr<Canvas> (*create)(QUndoGroup*));
 
     /// Adds a new item without an undo step. The canvas owns it.
     template <typename Item>
@@ -43,7 +45,8 @@ protected:
     static void SetPreference(const QString& category, const QString& key, const QVariant& value);
 
     QUndoGroup undoGroup;
-    Canvas canvas;
+    const std::unique_ptr<Canvas> ownedCanvas;
+    Canvas& canvas = *ownedCanvas;
     QUndoStack& undoStack = *canvas.GetUndoStack();
     CanvasDriver mouse{canvas};
 };

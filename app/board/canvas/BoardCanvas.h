@@ -66,7 +66,7 @@ public:
     /// An image, GIF or video item that downloads its own file. Not an undo step.
     QUuid AddItemFromWebUrl(const QUrl& fileUrl, const QUrl& sourceUrl, const QPointF& scenePos);
     /// Does nothing unless `url` is a web address.
-    void CreateWebLinkItem(const QUrl& url, const QPointF& scenePos);
+    QUuid CreateWebLinkItem(const QUrl& url, const QPointF& scenePos);
 
     // Dropped data and folders (import/BoardCanvasImport.cpp)
 
@@ -187,6 +187,17 @@ private:
     void RegisterDropHandlers();
     /// Pushes the command that creates the item and selects it. Null when the record gives no item.
     QSharedPointer<BaseRectItem> AddSelectedItem(const QUuid& uid, const QJsonObject& record);
+
+    // import/BoardCanvasAddItems.cpp
+    struct FileOptions {
+        bool forceCopy = false;
+        QUrl sourceUrl{};   ///< Where the user found it.
+        QUrl downloadUrl{}; ///< Where the file can be fetched again.
+    };
+    QUuid AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options);
+
+    // import/BoardCanvasClipboard.cpp
+    QUuid PasteAsNewItem(const QMimeData& data, const QPointF& scenePos);
 
     struct Self;
     std::unique_ptr<Self> m_self;

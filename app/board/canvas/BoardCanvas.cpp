@@ -1,0 +1,84 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/board/canvas/drop/AudioDragAndDropHandler.h"
+#include "app/board/canvas/drop/FolderDragAndDropHandler.h"
+#include "app/board/canvas/drop/ImageDragAndDropHandler.h"
+#include "app/board/canvas/drop/VideoDragAndDropHandler.h"
+#include "app/board/canvas/drop/WebLinkDragAndDropHandler.h"
+#include "app/board/canvas/drop/YtdlpUrlDragAndDropHandler.h"
+#include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/projects/ContentFileUtils.h"
+#include "framework/input/HotbarConfig.h"
+
+#include <QMetaMethod>
+
+BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoGroup, QWidget* parent)
+    : Canvas(preferences, undoGroup, parent)
+    , m_self(std::make_unique<Self>())
+{
+    using hx::ui::widgets::HotbarConfig;
+    RegisterDropHandlers();
+    connect(HotbarConfig::Get(), &HotbarConfig::configChanged, this, &BoardCanvas::ConfigureTopBar);
+}
+
+BoardCanvas::~BoardCanvas()
+{
+    qDebug("~BoardCanvas()");
+    // Nobody is to hear of the board being emptied. QObject's own signals stay connected: Qt relies on destroyed().
+    for (int index = QObject::staticMetaObject.methodCount(); index < staticMetaObject.methodCount(); ++index) {
+        if (const QMetaMethod method = staticMetaObject.method(index); method.methodType() == QMetaMethod::Signal)
+            disconnect(this, method, nullptr, QMetaMethod());
+    }
+}
+
+void BoardCanvas::RegisterDropHandlers()
+{
+    // Of two handlers that support the same data, the earlier one gets it.
+    DragAndDropManager* manager = GetDragAndDropManager();
+    manager->registerHandler(new ImageDragAndDropHandler(this));
+    manager->registerHandler(new VideoDragAndDropHandler(this));
+    manager->registerHandler(new AudioDragAndDropHandler(this));
+    manager->registerHandler(new FolderDragAndDropHandler(this));
+    manager->registerHandler(new YtdlpUrlDragAndDropHandler(this));
+    manager->registerHandler(new WebLinkDragAndDropHandler(this));
+}
+
+void BoardCanvas::SetProject(const Project& project)
+{
+    m_self->project = project;
+    SetContentFolder(project.IsValid() ? project.GetContentFolder() : QDir(QString()));
+}
+
+const Project* BoardCanvas::EffectiveProject() const
+{
+    return m_self->project.IsValid() ? &m_self->project : Project::GetCurrent();
+}
+
+QDir BoardCanvas::EffectiveContentFolder() const
+{
+    if (const QDir folder = GetContentFolder(); contentfileutils::HasContentFolder(folder) && !folder.isEmpty())
+        return folder;
+    const Project* project = EffectiveProject();
+    return project->IsValid() ? project->GetContentFolder() : QDir(QString());
+}
+
+QDir BoardCanvas::WritableContentFolder() const
+{
+    const QDir folder = EffectiveContentFolder();
+    return contentfileutils::HasContentFolder(folder) && folder.mkpath(QStringLiteral(".")) ? folder
+                                                                                            : GetWritableCacheFolder();
+}
+
+void BoardCanvas::Translate()
+{
+    GetStateMachine()->Translate();
+}
+
+QSharedPointer<BaseRectItem> BoardCanvas::AddSelectedItem(const QUuid& uid, const QJsonObject& record)
+{
+    PushCommand(new AddItemToCanvasCommand(this, uid, record, /*select=*/true));
+    return GetItemByUuid(uid).lock();
+}

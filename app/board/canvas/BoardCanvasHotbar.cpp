@@ -1,0 +1,42 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/Actions.h"
+#include "framework/Application.h"
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/components/containers/Separator.h"
+#include "framework/ui/windows/BaseWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+void BoardCanvas::ConfigureTopBar()
+{
+    using hx::ui::widgets::HotbarConfig;
+    CanvasFloatingToolbar* toolbar = GetTopToolbar();
+    QList<QAction*> entries;
+    for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot) {
+        const QString id = HotbarConfig::Get()->GetActionNameForSlot(slot);
+        if (QAction* action = id.isEmpty() ? nullptr : hx::input::InputManager::Get()->GetAction(id)) {
+            action->setProperty(CanvasFloatingToolbar::kHotbarSlotProperty, slot);
+            entries.append(action);
+        }
+    }
+    if (!entries.isEmpty())
+        entries.append(hx::ui::CreateSeparatorAction(toolbar));
+
+    auto* customize = new QAction(QIcon(":/resources/icons/settings.svg"), tr("Customize hotbar"), toolbar);
+    customize->setToolTip(customize->text());
+    connect(customize, &QAction::triggered, this, &BoardCanvas::OpenHotbarEditor);
+    entries.append(customize);
+
+    toolbar->UpdateFromActions(entries);
+    toolbar->show();
+}
+
+void BoardCanvas::OpenHotbarEditor()
+{
+    // TODO(board): create the HotbarEditor on first use and show it.
+}

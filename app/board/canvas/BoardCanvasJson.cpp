@@ -1,0 +1,133 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/canvas/LiveItems.h"
+#include "app/items/ItemRecordKeys.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+
+namespace {
+
+constexpr QLatin1String kItemsKey("items");
+constexpr int kUnlimitedBudgetMs = -1;
+
+bool IsPathProperty(const QString& name)
+{
+    static const QStringList kNames{"filePath", "svgPath", "previewImagePath", "faviconPath", "annotationPath"};
+    return kNames.contains(name);
+}
+
+bool IsBoardContentPath(const QDir& contentFolder, const QString& path)
+{
+    const QString relative = contentFolder.relativeFilePath(path);
+    return !relative.startsWith(u"..") && !QDir::isAbsolutePath(relative);
+}
+
+QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& contentFolder)
+{
+    QJsonArray properties = record.value(itemrecord::kProperties).toArray();
+    for (qsizetype index = 0; index < properties.size(); ++index) {
+        QJsonObject property = properties.at(index).toObject();
+        if (!IsPathProperty(property.value(itemrecord::kName).toString()))
+            continue;
+        const QString path = property.value(itemrecord::kValue).toString();
+        if (QDir::isAbsolutePath(path) && IsBoardContentPath(contentFolder, path)) {
+            property.insert(itemrecord::kValue, contentFolder.relativeFilePath(path));
+            properties.replace(index, property);
+        }
+    }
+    record.insert(itemrecord::kProperties, properties);
+    return record;
+}
+
+bool HasBothEnds(const Canvas& canvas, const EdgeItem& edge)
+{
+    return edge.IsFullyConnected() && canvas.GetItemByUuid(edge.GetFromItemUid())
+           && canvas.GetItemByUuid(edge.GetToItemUid());
+}
+
+} // namespace
+
+QJsonObject BoardCanvas::Serialize(bool selectedOnly, bool newUids)
+{
+    QJsonObject board = Canvas::Serialize(selectedOnly, newUids);
+    const Project* project = EffectiveProject();
+    if (!project->IsValid())
+        return board;
+
+    const QDir contentFolder(project->GetContentFolder().absolutePath());
+    const QJsonArray records = board.value(kItemsKey).toArray();
+    QJsonArray converted;
+    for (const QJsonValue record : records)
+        converted.append(ConvertFilePathsToProjectRelative(record.toObject(), contentFolder));
+    board.insert(kItemsKey, converted);
+    return board;
+}
+
+void BoardCanvas::Deserialize(const QJsonObject& board)
+{
+    BeginDeserialize(board);
+    DeserializeNextChunk(kUnlimitedBudgetMs);
+    FinishDeserialize();
+}
+
+void BoardCanvas::BeginDeserialize(const QJsonObject& board)
+{
+    Canvas::Deserialize(board);
+    m_self->load = Self::Load{.records = board.value(kItemsKey).toArray()};
+}
+
+bool BoardCanvas::DeserializeNextChunk(int budgetMs)
+{
+    const auto isDone = [this] { return GetDeserializeProcessedCount() >= GetDeserializeTotalCount(); };
+    QElapsedTimer timer;
+    timer.start();
+    while (!isDone()) {
+        const QJsonObject record = m_self->load->records.at(m_self->load->processedCount++).toObject();
+        if (const QSharedPointer<BaseRectItem> item = CreateItem(record))
+            AddItem(item);
+        if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
+            break;
+    }
+    return isDone();
+}
+
+void BoardCanvas::FinishDeserialize()
+{
+    if (!IsDeserializing())
+        return;
+    const QList<QSharedPointer<BaseRectItem>> items = LiveItems(GetCanvasItems(false));
+    for (const QSharedPointer<BaseRectItem>& item : items) {
+        if (item.objectCast<ItemGroup>())
+            RecreateGroup(item->GetUID());
+    }
+    // Only now: a group that turned out empty has gone, and takes its edges along.
+    for (const QSharedPointer<BaseRectItem>& item : items) {
+        if (const auto edge = item.objectCast<EdgeItem>(); edge && !HasBothEnds(*this, *edge))
+            RemoveItem(edge->GetUID());
+    }
+    m_self->load.reset();
+}
+
+void BoardCanvas::CancelDeserialize()
+{
+    m_self->load.reset();
+}
+
+bool BoardCanvas::IsDeserializing() const
+{
+    return m_self->load.has_value();
+}
+
+int BoardCanvas::GetDeserializeProcessedCount() const
+{
+    return m_self->load ? m_self->load->processedCount : 0;
+}
+
+int BoardCanvas::GetDeserializeTotalCount() const
+{
+    return m_self->load ? int(m_self->load->records.size()) : 0;
+}

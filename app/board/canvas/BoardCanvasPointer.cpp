@@ -1,0 +1,104 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/canvas/statemachine/CanvasState.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/windows/BaseWindow.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+/// Commits each edit of an `Item` in view. A commit may take its item off the board, so the items are held meanwhile.
+template <typename Item, typename IsEditing, typename IsUnderMouse, typename Commit>
+void CommitVisibleEdits(const Canvas& canvas, bool spareUnderMouse, IsEditing isEditing, IsUnderMouse isUnderMouse,
+                        Commit commit)
+{
+    QList<QSharedPointer<Item>> edited;
+    for (BaseRectItem* visible : canvas.GetVisibleItems()) {
+        auto* item = qobject_cast<Item*>(visible);
+        if (!item || !std::invoke(isEditing, item) || (spareUnderMouse && std::invoke(isUnderMouse, item)))
+            continue;
+        if (const QSharedPointer<BaseRectItem> held = canvas.GetItemByUuid(item->GetUID()).lock())
+            edited.append(held.staticCast<Item>());
+    }
+    for (const QSharedPointer<Item>& item : std::as_const(edited))
+        std::invoke(commit, *item);
+}
+
+} // namespace
+
+void BoardCanvas::mousePressEvent(QMouseEvent* event)
+{
+    m_self->rightPressPos.reset();
+    if (event->button() == Qt::RightButton) {
+        m_self->rightPressPos = event->globalPosition().toPoint();
+        m_self->windowMoveThresholdPx = hx::ui::PreferenceOr(
+            Settings::Categories::WINDOW, Settings::Window::MOVE_WINDOW_THRESHOLD, m_self->windowMoveThresholdPx);
+    }
+    Canvas::mousePressEvent(event);
+    CommitAllTextItemsEditing(/*spareUnderMouse=*/true);
+    CommitAllGroupLabelsEditing(/*spareUnderMouse=*/true);
+}
+
+void BoardCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    Canvas::mouseReleaseEvent(event);
+
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (!m_self->rightPressPos
+        || (globalPos - *m_self->rightPressPos).manhattanLength() >= m_self->windowMoveThresholdPx)
+        return;
+    if (const auto* boardWindow = qobject_cast<BaseWindow*>(window()); boardWindow && boardWindow->WasWindowJustDragged())
+        return;
+    // The menu runs an event loop of its own, so the release is handled to its end first.
+    QTimer::singleShot(0, this, [this, globalPos] { ShowContextMenuForCurrentStateAtGlobalPosition(globalPos); });
+}
+
+void BoardCanvas::ShowContextMenuForCurrentStateAtGlobalPosition(const QPoint& globalPosition)
+{
+    CanvasState* state = GetCurrentState();
+    if (!state)
+        return;
+    // An entry may close the tab, and the menu goes with it.
+    const QPointer<QMenu> menu = new QMenu(this);
+    if (state->BuildContextMenu(menu, this) && !menu->isEmpty())
+        menu->exec(globalPosition);
+    delete menu;
+}
+
+void BoardCanvas::CommitAllTextItemsEditing(bool spareUnderMouse)
+{
+    CommitVisibleEdits<TextItem>(*this, spareUnderMouse, &TextItem::IsEditing, &TextItem::IsUnderMouse,
+                                 &TextItem::CommitEditing);
+    CommitVisibleEdits<TodoItem>(*this, spareUnderMouse, &TodoItem::IsEditing, &TodoItem::IsUnderMouse,
+                                 &TodoItem::CommitEditing);
+}
+
+void BoardCanvas::CommitAllGroupLabelsEditing(bool spareUnderMouse)
+{
+    CommitVisibleEdits<ItemGroup>(*this, spareUnderMouse, &ItemGroup::IsEditingLabel, &ItemGroup::IsLabelUnderMouse,
+                                  &ItemGroup::CommitLabelEditing);
+}
+
+QWeakPointer<ItemGroup> BoardCanvas::GroupSelection(bool startLabelEdit)
+{
+    CommitAllGroupLabelsEditing(/*spareUnderMouse=*/false);
+    return Canvas::GroupSelection(startLabelEdit);
+}
+
+bool BoardCanvas::IsMainMenuOpened() const
+{
+    return m_self->mainMenuOpened;
+}
+
+void BoardCanvas::SetMainMenuOpened(bool opened)
+{
+    m_self->mainMenuOpened = opened;
+}

@@ -1,0 +1,137 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/import/ImageStore.h"
+#include "app/board/canvas/import/ImportRules.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/content/SvgItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/media/SupportedFormats.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "app/shell/services/ImageEncoding.h"
+
+#include <QMimeData>
+
+namespace {
+
+using contentfileutils::EContentKind;
+
+/// The path that the item is to show: that of a copy in the project if one is wanted and can be made.
+QString PathForItem(const Project& project, const QString& path, EContentKind kind, bool forceCopy)
+{
+    const QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
+        return original;
+    const QString contentFolder = project.GetContentFolder().absolutePath();
+    if (contentfileutils::IsPathInsideFolder(contentFolder, original))
+        return original;
+    const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original);
+    return copy.isEmpty() ? original : copy;
+}
+
+QJsonObject RecordForFile(EContentKind kind, const QUuid& uid, const QString& path, const QPointF& scenePos)
+{
+    switch (kind) {
+    case EContentKind::Image:
+        return ImageItem::CreateJsonFromLocalFile(uid, path, scenePos);
+    case EContentKind::Gif:
+        return GifItem::CreateJsonFromLocalFile(uid, path, scenePos);
+    case EContentKind::Video:
+        return VideoItem::CreateJsonFromUrl(uid, path, scenePos);
+    case EContentKind::Audio:
+        return AudioItem::CreateJsonFromUrl(uid, path, QFileInfo(path).fileName(), scenePos);
+    case EContentKind::Pdf:
+        return PdfItem::CreateJsonFromLocalFile(uid, path, scenePos);
+    case EContentKind::Svg:
+        return SvgItem::CreateJsonFromLocalFile(uid, path, scenePos);
+    }
+    return {};
+}
+
+/// Null when the name is not that of an image or a video.
+QSharedPointer<ImageItem> CreateItemForFileName(const QUrl& url, const QUuid& uid)
+{
+    if (url.fileName(QUrl::FullyDecoded).endsWith(u".gif"))
+        return QSharedPointer<GifItem>::create(uid);
+    if (importrules::FileNameEndsWith(url, GetSupportedImageExtensions()))
+        return QSharedPointer<ImageItem>::create(uid);
+    if (importrules::FileNameEndsWith(url, GetSupportedVideoFormats()))
+        return QSharedPointer<VideoItem>::create(uid);
+    return {};
+}
+
+} // namespace
+
+QUuid BoardCanvas::AddItemFromlocalFile(const QString& path, const QPointF& scenePos, bool forceCopyToContentFolder)
+{
+    return AddFile(path, scenePos, {.forceCopy = forceCopyToContentFolder});
+}
+
+QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const FileOptions& options)
+{
+    const std::optional<EContentKind> kind = contentfileutils::ContentKindForFile(path);
+    if (!kind)
+        return {};
+    const QString itemPath = PathForItem(*EffectiveProject(), path, *kind, options.forceCopy);
+    const QUuid uid = QUuid::createUuid();
+    ItemJsonHelper record(RecordForFile(*kind, uid, itemPath, scenePos));
+    // In the record rather than on the item, so that a redo brings them back.
+    if (!options.sourceUrl.isEmpty())
+        record.SetValue(QStringLiteral("sourceURL"), options.sourceUrl.toString());
+    if (!options.downloadUrl.isEmpty())
+        record.SetValue(QStringLiteral("downloadUrl"), options.downloadUrl.toString());
+
+    const QSharedPointer<BaseRectItem> item = AddSelectedItem(uid, record.GetJsonObject());
+    if (!item)
+        return {};
+    if (auto* video = qobject_cast<VideoItem*>(item.data())) {
+        video->ScheduleAutoReencodeCheck();
+        connect(video, &VideoItem::OnVideoSizeChanged, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
+    } else if (const auto* audio = qobject_cast<AudioItem*>(item.data())) {
+        connect(audio, &AudioItem::OnAudioLoaded, this, &Canvas::UpdateGizmoRect, Qt::SingleShotConnection);
+    } else {
+        UpdateGizmoRect();
+    }
+    return uid;
+}
+
+QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)
+{
+    return AddItemFromlocalFile(StoreImageAsPng(image, WritableContentFolder()), scenePos);
+}
+
+QUuid BoardCanvas::AddImageFromMimeData(const QMimeData* data, const QPointF& scenePos)
+{
+    if (!data || !data->hasImage()) {
+        qDebug(data ? "No image data!" : "No mime data!");
+        return {};
+    }
+    return AddImageFromImage(data->imageData().value<QImage>(), scenePos);
+}
+
+QUuid BoardCanvas::AddItemFromWebUrl(const QUrl& fileUrl, const QUrl& sourceUrl, const QPointF& scenePos)
+{
+    if (!WebLinkItem::IsWebUrl(fileUrl))
+        return {};
+    const QSharedPointer<ImageItem> item = CreateItemForFileName(fileUrl, QUuid::createUuid());
+    if (!item)
+        return {};
+    item->SetDownloadUrl(fileUrl.toString());
+    item->SetSourceUrl(sourceUrl.toString());
+    item->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+    AddItem(item);
+    item->Download(/*force=*/false);
+    return item->GetUID();
+}
+
+QUuid BoardCanvas::CreateWebLinkItem(const QUrl& url, const QPointF& scenePos)
+{
+    if (!WebLinkItem::IsWebUrl(url))
+        return {};
+    const QUuid uid = QUuid::createUuid();
+    return AddSelectedItem(uid, WebLinkItem::CreateJsonData(uid, url, scenePos)) ? uid : QUuid();
+}

@@ -1,0 +1,110 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/import/ImportRules.h"
+#include "app/canvas/LiveItems.h"
+#include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/interfaces/IFileItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/media/jobs/YtDlp.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/ui/widgets/color/ColorUtils.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QMimeData>
+
+namespace {
+
+/// A file that cannot be copied stays where it is.
+void BringFileIntoProject(IFileItem& item, const QDir& contentFolder)
+{
+    const QString path = item.GetFilePath();
+    if (!QDir::isAbsolutePath(path) || contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+        return;
+    const QFileInfo source(path);
+    const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));
+    if (QFileInfo::exists(target)) {
+        item.SetFilePath(target);
+    } else if (hx::fileutils::CopyFileAtomically(path, target)) {
+        item.SetFilePath(target);
+        item.ReloadFile();
+    }
+}
+
+/// Otherwise drawing on the pasted item would draw on the original too.
+void GiveOwnAnnotation(ImageItem& item, const QDir& contentFolder)
+{
+    const QString source = item.ResolvedAnnotationPath();
+    const QString name = AnnotationFileNameForItem(item.GetUID());
+    const QString target = contentFolder.absoluteFilePath(name);
+    if (!source.isEmpty() && source != target && hx::fileutils::CopyFileAtomically(source, target))
+        item.SetAnnotationPath(name);
+}
+
+void AdoptPastedFiles(const Canvas::ItemList& pasted, const Project& project)
+{
+    if (!project.IsValid())
+        return;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
+        if (auto* fileItem = dynamic_cast<IFileItem*>(item.data()))
+            BringFileIntoProject(*fileItem, project.GetContentFolder());
+        if (auto* image = qobject_cast<ImageItem*>(item.data()))
+            GiveOwnAnnotation(*image, project.GetContentFolder());
+    }
+}
+
+/// The link card's uid; null for media, which may still have to be downloaded.
+QUuid PasteWebAddress(BoardCanvas& canvas, const QUrl& url, const QPointF& scenePos)
+{
+    const bool isMedia = IsYTDlpUrl(url) || importrules::FileNameEndsWith(url, importrules::ImageAndVideoExtensions());
+    if (!isMedia || weblink::PreferLinkCardForUrl())
+        return canvas.CreateWebLinkItem(url, scenePos);
+
+    const QString savePath = importrules::GetSaveFilePathForUrl(url, canvas.WritableContentFolder());
+    if (QFileInfo::exists(savePath))
+        canvas.AddItemFromlocalFile(savePath, scenePos);
+    else
+        canvas.CreateItemsFromUrls({{url, savePath}}, scenePos, {});
+    return {};
+}
+
+} // namespace
+
+Canvas::ItemList BoardCanvas::PasteFromClipboard(const QPointF& scenePos)
+{
+    if (IsReadOnly())
+        return {};
+    ItemList pasted = Canvas::PasteFromClipboard(scenePos);
+    AdoptPastedFiles(pasted, *EffectiveProject());
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && pasted.isEmpty())
+        pasted = GetItemsByUuids({PasteAsNewItem(*data, GetSceneMousePosition())});
+    TryFillPropertiesOnSelection();
+    return pasted;
+}
+
+QUuid BoardCanvas::PasteAsNewItem(const QMimeData& data, const QPointF& scenePos)
+{
+    if (data.hasImage()) {
+        const QUuid uid = AddImageFromMimeData(&data, scenePos);
+        if (const auto image = GetItemByUuid(uid).lock().objectCast<ImageItem>())
+            image->ResizeToImage();
+        return uid;
+    }
+
+    const QString text = data.text();
+    if (const QString address = text.trimmed(); address.startsWith(u"http://") || address.startsWith(u"https://"))
+        return PasteWebAddress(*this, QUrl(address), scenePos);
+
+    const QColor color = hx::ui::colorutils::ParseHexColor(text);
+    if (!color.isValid())
+        return {};
+    const QUuid uid = QUuid::createUuid();
+    AddSelectedItem(uid, ColorSwatchItem::CreateJsonFromColor(uid, color, scenePos));
+    return uid;
+}

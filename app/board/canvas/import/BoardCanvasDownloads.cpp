@@ -1,0 +1,127 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/import/ImportRules.h"
+#include "app/board/canvas/import/LargeImages.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/media/download/UrlDownloadItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/media/jobs/VideoJobs.h"
+#include "app/media/jobs/YtDlp.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/shell/Notifications.h"
+#include "framework/ui/notifications/NotificationData.h"
+
+namespace {
+
+/// Not an undo step: the placeholder takes itself off the board.
+UrlDownloadItem* AddDownloadPlaceholder(Canvas& canvas, const QPointF& scenePos)
+{
+    const auto placeholder = QSharedPointer<UrlDownloadItem>::create(QUuid::createUuid());
+    canvas.AddItem(placeholder);
+    placeholder->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+    return placeholder.data();
+}
+
+void CenterOnceSized(Canvas* canvas, const QUuid& uid, const QPointF& scenePos)
+{
+    const auto center = [=] { canvas->CenterItemsAtScenePos(QList<QUuid>{uid}, scenePos.toPoint()); };
+    const auto video = canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>();
+    if (video && !video->IsSourceSizeLoaded())
+        QObject::connect(video.data(), &VideoItem::OnVideoSizeChanged, canvas, center, Qt::SingleShotConnection);
+    else
+        center();
+}
+
+/// Names the file after its content, so that two addresses of one picture share a file. Gives its path from now on.
+QString RenameByContent(const QString& path)
+{
+    const QString target = contentfileutils::ContentHashPathForFile(path);
+    const QString moved = target.isEmpty() ? QString() : contentfileutils::MoveToContentPath(path, target);
+    return moved.isEmpty() ? path : moved;
+}
+
+void AnnounceDownloads(BoardCanvas* canvas, int fileCount, const QList<QUuid>& uids)
+{
+    const auto focus = [canvas = QPointer(canvas), uids] {
+        if (canvas)
+            canvas->FrameItems(canvas->GetItemsByUuids(uids));
+    };
+    ShowNotification(canvas, {
+                                 .id = QStringLiteral("download_finished"),
+                                 .title = BoardCanvas::tr("Downloading complete"),
+                                 .message = QStringLiteral("%1 ").arg(fileCount) + BoardCanvas::tr("items downloaded"),
+                                 .actions = {{.label = BoardCanvas::tr("Focus"), .callback = focus}},
+                                 .addToTray = false,
+                                 .group = Settings::Notifications::DOWNLOAD,
+                             });
+}
+
+} // namespace
+
+void BoardCanvas::CreateItemsFromUrls(const UrlMap& urls, const QPointF& scenePos,
+                                      std::function<void()> onAllCandidatesFailed)
+{
+    UrlMap remote;
+    for (const auto& [url, path] : urls.asKeyValueRange()) {
+        if (QFileInfo::exists(path))
+            CenterOnceSized(this, AddFile(path, scenePos, {.sourceUrl = url}), scenePos);
+        else
+            remote.insert(url, path);
+    }
+    if (remote.isEmpty())
+        return;
+
+    UrlDownloadItem* placeholder = AddDownloadPlaceholder(*this, scenePos);
+    connect(placeholder, &UrlDownloadItem::filesDownloaded, this,
+            [this, scenePos](const UrlMap& files) { OnDropFilesReady(files, scenePos); });
+    placeholder->StartDownloading(remote, std::move(onAllCandidatesFailed));
+}
+
+void BoardCanvas::CreateItemWithYTDlp(const QUrl& url, const QPointF& scenePos)
+{
+    UrlDownloadItem* placeholder = AddDownloadPlaceholder(*this, scenePos);
+    connect(placeholder, &UrlDownloadItem::filesDownloaded, this, [this, url, scenePos](const UrlMap& files) {
+        if (!files.isEmpty())
+            CenterOnceSized(this, AddFile(*files.begin(), scenePos, {.sourceUrl = url}), scenePos);
+    });
+    const QString provisionalName = QUuid::createUuid().toString() + u'.' + GetPreferredVideoContainerExtension();
+    placeholder->StartDownloadingWithYTDlp({{url, WritableContentFolder().absoluteFilePath(provisionalName)}});
+}
+
+void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
+{
+    if (files.isEmpty())
+        return;
+    const QList<QUrl> urls = files.keys();
+    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files.values(), EffectiveContentFolder(), this);
+    if (scaled.cancelled)
+        return;
+
+    std::optional<UndoMacro> step;
+    int fileCount = 0;
+    QList<QUuid> added;
+    for (qsizetype index = 0; index < urls.size(); ++index) {
+        if (QFileInfo(scaled.paths[index]).size() <= 0)
+            continue;
+        ++fileCount;
+        // A page of a media site is not the address of a file that could be fetched again.
+        const QUrl& url = urls[index];
+        const bool isFileUrl = !IsYTDlpUrl(url);
+        const QString path = isFileUrl ? RenameByContent(scaled.paths[index]) : scaled.paths[index];
+        if (!contentfileutils::ContentKindForFile(path))
+            continue;
+        if (!step)
+            step.emplace(GetUndoStack(), tr("Drop items"));
+        added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = isFileUrl ? url : QUrl()}));
+    }
+    if (step) {
+        if (importrules::ShouldArrangeAddedItems())
+            ArrangeItems(added, importrules::ArrangeSpacing());
+        ReplaceSelectionWith(added);
+        BringSelectionToFront();
+        CenterItemsAtScenePos(added, scenePos.toPoint());
+        step.reset();
+    }
+    AnnounceDownloads(this, fileCount, added);
+}

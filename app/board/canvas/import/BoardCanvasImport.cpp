@@ -1,0 +1,173 @@
+#include "app/board/canvas/BoardCanvas.h"
+
+#include "app/board/canvas/import/ImageStore.h"
+#include "app/board/canvas/import/ImportRules.h"
+#include "app/board/canvas/import/LargeImages.h"
+#include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/shell/services/FastHash.h"
+
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kVideoSizePollIntervalMs = 150;
+constexpr int kVideoSizePollAttempts = 10;
+constexpr double kFolderGroupGapPx = 40;
+
+/// The file that holds the picture of a data URI; empty when there is no picture in it.
+QString StoreDataUri(const QUrl& uri, const QDir& folder)
+{
+    const QString text = uri.toString();
+    const QString path = folder.absoluteFilePath(FastHash(text) + QStringLiteral(".png"));
+    if (QFileInfo::exists(path))
+        return path;
+    const QImage image = QImage::fromData(QByteArray::fromBase64(text.section(QStringLiteral("base64,"), -1).toUtf8()));
+    return !image.isNull() && WritePng(image, path) ? path : QString();
+}
+
+/// The files that can become items. Leaving the others out early keeps an import of nothing from being an undo step.
+QStringList FilesOfKnownKind(QStringList paths)
+{
+    paths.removeIf([](const QString& path) { return !contentfileutils::ContentKindForFile(path); });
+    return paths;
+}
+
+QList<QUuid> AddFilesTo(BoardCanvas& canvas, const QStringList& paths, const QPointF& scenePos)
+{
+    QList<QUuid> uids;
+    for (const QString& path : paths) {
+        if (const QUuid uid = canvas.AddItemFromlocalFile(path, scenePos); !uid.isNull())
+            uids.append(uid);
+    }
+    return uids;
+}
+
+void ArrangeAndRaise(Canvas& canvas, const QList<QUuid>& uids)
+{
+    canvas.ArrangeItems(uids, importrules::ArrangeSpacing());
+    canvas.ReplaceSelectionWith(uids);
+    canvas.BringSelectionToFront();
+}
+
+/// Videos learn their size a moment after they are added. Past the last attempt the user may be at work on them.
+void ArrangeVideosOnceSized(Canvas* canvas, const QList<QUuid>& uids, int attemptsLeft = kVideoSizePollAttempts)
+{
+    QTimer::singleShot(kVideoSizePollIntervalMs, canvas, [=] {
+        const bool allSized = std::all_of(uids.begin(), uids.end(), [canvas](const QUuid& uid) {
+            const auto video = canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>();
+            return video && video->IsSourceSizeLoaded();
+        });
+        if (allSized)
+            ArrangeAndRaise(*canvas, uids);
+        else if (attemptsLeft > 1)
+            ArrangeVideosOnceSized(canvas, uids, attemptsLeft - 1);
+    });
+}
+
+/// A single video plays; several are arranged.
+void PresentDroppedVideos(Canvas* canvas, QList<QUuid> uids)
+{
+    const auto asVideo = [canvas](const QUuid& uid) { return canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>(); };
+    uids.removeIf([&](const QUuid& uid) { return !asVideo(uid); });
+    if (uids.size() == 1)
+        asVideo(uids.first())->Play();
+    else if (uids.size() > 1)
+        ArrangeVideosOnceSized(canvas, uids);
+}
+
+QUuid GroupUnderLabel(Canvas* canvas, const QList<QUuid>& members, const QString& label)
+{
+    const QUuid uid = QUuid::createUuid();
+    canvas->PushCommand(new GroupItemsCommand(canvas, members, uid));
+    canvas->PushCommand(new SetItemPropertyCommand(canvas, uid, QStringLiteral("labelText"), QString(), label));
+    return uid;
+}
+
+} // namespace
+
+void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& scenePos)
+{
+    const QList<QUrl> urls = !data->hasUrls() && data->hasImage() ? QList<QUrl>() : importrules::UsableUrls(*data);
+    if (urls.isEmpty()) {
+        AddImageFromMimeData(data, scenePos);
+        return;
+    }
+
+    QStringList localFiles;
+    QStringList embeddedImages;
+    UrlMap downloads;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            localFiles.append(url.toLocalFile());
+        else if (url.scheme() == u"data")
+            embeddedImages.append(StoreDataUri(url, WritableContentFolder()));
+        else
+            downloads.insert(url, importrules::GetSaveFilePathForUrl(url, WritableContentFolder()));
+    }
+    // Read now: the data may not outlast the events that are processed while images are scaled.
+    const QImage fallbackImage = downloads.isEmpty() ? QImage() : data->imageData().value<QImage>();
+
+    localFiles = FilesOfKnownKind(localFiles);
+    const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(localFiles, EffectiveContentFolder(), this);
+    if (scaled.cancelled)
+        return;
+
+    std::optional<UndoMacro> step;
+    if (!importrules::PossibleImages(localFiles).isEmpty())
+        step.emplace(GetUndoStack(), tr("Drop items"));
+    const QList<QUuid> added = AddFilesTo(*this, scaled.paths + embeddedImages, scenePos);
+    if (!downloads.isEmpty()) {
+        CreateItemsFromUrls(downloads, scenePos, [board = QPointer(this), fallbackImage, scenePos] {
+            if (board)
+                board->AddImageFromImage(fallbackImage, scenePos);
+        });
+    } else if (!added.isEmpty()) {
+        if (importrules::ShouldArrangeAddedItems())
+            ArrangeAndRaise(*this, added);
+        CenterItemsAtScenePos(added, scenePos.toPoint());
+    }
+    PresentDroppedVideos(this, added);
+}
+
+void BoardCanvas::CreateFromFolder(const QList<QDir>& folders, const QPointF& scenePos)
+{
+    // All scaling comes first, since it processes events, and those must not run inside an open undo step.
+    const QPointer<BoardCanvas> alive(this);
+    QList<std::pair<QString, QStringList>> filesByFolder;
+    bool cancelled = false;
+    for (const QDir& folder : folders) {
+        const QStringList files = FilesOfKnownKind(importrules::MediaFilesIn(folder));
+        if (files.isEmpty())
+            continue;
+        const ImagePreprocessResult scaled = PreprocessLargeImagesParallel(files, EffectiveContentFolder(), this);
+        cancelled = scaled.cancelled;
+        if (cancelled)
+            break;
+        filesByFolder.emplaceBack(folder.dirName(), scaled.paths);
+    }
+    if (!alive || filesByFolder.isEmpty())
+        return;
+
+    const UndoMacro step(GetUndoStack(), tr("Add items from folder"));
+    QList<QUuid> groups;
+    for (const auto& [folderName, files] : std::as_const(filesByFolder)) {
+        const QList<QUuid> added = AddFilesTo(*this, files, scenePos);
+        if (importrules::ShouldArrangeAddedItems())
+            ArrangeItems(added, importrules::ArrangeSpacing());
+        if (added.size() > 1)
+            groups.append(GroupUnderLabel(this, added, folderName));
+    }
+    scene()->clearSelection();
+    if (!cancelled && !groups.isEmpty()) {
+        ArrangeItems(groups, kFolderGroupGapPx / ViewScale());
+        ReplaceSelectionWith(groups);
+    }
+}

@@ -1,0 +1,59 @@
+#include "app/board/canvas/import/ImageStore.h"
+
+#include "app/projects/ContentFileUtils.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace {
+
+bool FileShowsImage(const QString& path, const QImage& image)
+{
+    QImageReader reader(path);
+    if (reader.size() != image.size())
+        return false;
+    // Not by operator==, which also tells apart colour spaces that a PNG does not keep exactly.
+    const QImage stored = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage wanted = image.convertToFormat(QImage::Format_ARGB32);
+    if (stored.size() != wanted.size())
+        return false;
+    const size_t rowBytes = size_t(wanted.width()) * sizeof(QRgb);
+    for (int y = 0; y < wanted.height(); ++y) {
+        if (std::memcmp(stored.constScanLine(y), wanted.constScanLine(y), rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WritePng(const QImage& image, const QString& path)
+{
+    QString error;
+    const auto encode = [&](QIODevice& device) { return image.save(&device, "PNG"); };
+    if (hx::fileutils::WriteFileAtomically(path, encode, &error))
+        return true;
+    qWarning() << "Could not write" << path << error;
+    return false;
+}
+
+QString StoreImageAsPng(const QImage& image, const QDir& folder)
+{
+    if (image.isNull() || !folder.mkpath(QStringLiteral(".")))
+        return {};
+    const QString name = FastHash(image) + QStringLiteral(".png");
+    for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
+        const QString path = folder.absoluteFilePath(contentfileutils::FileNameWithSuffix(name, number));
+        if (!QFileInfo::exists(path))
+            return WritePng(image, path) ? path : QString();
+        if (FileShowsImage(path, image))
+            return path;
+    }
+    return {};
+}
