@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/ui/windows/ModernMainWindow.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+class NoteStorage;
+class QTimer;
+class QUndoGroup;
+
+namespace hx::ui::widgets {
+class NoteEditorWidget;
+}
+
+/// The window in which one note is edited. It saves shortly after each change and when it closes.
+class NoteEditorWindow : public ModernMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit NoteEditorWindow(QUndoGroup* undoGroup, QWidget* parent = nullptr);
+    ~NoteEditorWindow() override;
+
+    /// Closes, and so saves, every note. Call it before destroying a store: afterwards no window refers to one, not
+    /// even a window that the user kept open because its note could not be saved.
+    static void CloseAll();
+    /// The open window of this note, or null.
+    static NoteEditorWindow* Find(const QUuid& id, const NoteStorage& storage);
+
+    void OpenNote(const QUuid& id, NoteStorage* storage);
+    void CreateNewNote(NoteStorage* storage);
+    /// The content folder into which dropped files are imported.
+    void SetContentBaseDir(const QString& dir);
+    NoteStorage* GetNoteStorage() const { return m_storage; }
+
+public slots:
+    /// Saves the note. A failure is only logged; closing tries again and tells the user.
+    void OnContentChanged();
+
+signals:
+    void noteSaved(const QUuid& noteId);
+    void urlClicked(const QString& url);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool Save(QString* error);
+    bool ConfirmDiscarding(const QString& error);
+
+    hx::ui::widgets::NoteEditorWidget* m_editor;
+    QTimer* m_saveTimer;
+    NoteStorage* m_storage = nullptr;
+    /// Stands in for the board's store in a window that has outlived CloseAll().
+    std::unique_ptr<NoteStorage> m_ownStorage;
+    QUuid m_noteId;
+    /// What the editor showed in place of a file that could not be read; saving that would destroy the file.
+    std::optional<QJsonObject> m_placeholder;
+    bool m_closed = false;
+
+    static inline QList<NoteEditorWindow*> s_instances;
+};
