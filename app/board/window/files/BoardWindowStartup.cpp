@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/window/BoardWindowSelf.h"
 #include "app/projects/Project.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "app/shell/services/UpdateManager.h"
@@ -21,8 +22,13 @@ void BoardWindow::PostInit()
         qWarning() << "Failed to create projects fodler!";
 
     // TODO(window): open the board named on the command line or the last board instead
-    m_pageStack->setCurrentWidget(m_projectsPage);
+    m_self->pageStack->setCurrentWidget(m_self->projectsPage);
     hx::ui::components::WindowButtons::SetUseMacOSStyleButtons();
-    m_updateManager->ScheduleUpdateCheck(kFirstUpdateCheckDelaySeconds);
+    m_self->updateManager->ScheduleUpdateCheck(kFirstUpdateCheckDelaySeconds);
     // TODO(window): configure the title bar
+}
+
+hx::ui::widgets::LoadingPage* BoardWindow::GetStartupLoadingPage() const
+{
+    return m_self->loadingPage;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/board/window/BoardWindow.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QTimer>
+
+class BoardLoader;
+class ProjectsPage;
+class QStackedWidget;
+class QUndoGroup;
+class UndoView;
+class UpdateManager;
+
+/// The fields of BoardWindow, for its own source files only.
+struct BoardWindow::Self {
+    hx::ui::UserPreferences* preferences = nullptr;
+    UpdateManager* updateManager = nullptr;
+
+    // Pages and panels
+    QWidget* centralContainer = nullptr;
+    QStackedWidget* pageStack = nullptr;
+    ProjectsPage* projectsPage = nullptr;
+    hx::ui::widgets::LoadingPage* loadingPage = nullptr;
+    UndoView* undoView = nullptr;
+    int titleBarOffsetPx = 0;
+    bool searchActive = false;
+
+    // TODO(windowtools): the tab strip, the tab switcher and what maintenance remembers.
+
+    // Boards
+    /// Owned, in the order of the tab strip.
+    QList<BoardTab*> tabs;
+    /// -1 when no tab is open.
+    int activeTabIndex = -1;
+    BoardCanvas* defaultCanvas = nullptr;
+    QUndoGroup* undoGroup = nullptr;
+
+    // Recent files. The File menu creates the actions, hidden, and the separator after them.
+    QList<QAction*> recentFileActions;
+    QAction* recentFilesSeparator = nullptr;
+    /// Checkable; follows the active board with its signals blocked.
+    QAction* readOnlyModeAction = nullptr;
+
+    // TODO(menus): the menus and the state of the actions.
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/projects/Project.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QUuid>
+
+#include <memory>
+
+class BoardCanvas;
+class NoteStorage;
+
+/// One open board of the main window.
+struct BoardTab {
+    Q_DECLARE_TR_FUNCTIONS(BoardTab)
+
+public:
+    BoardTab();
+    ~BoardTab();
+
+    QString Title() const;
+    QString ToolTip() const;
+    QDir NotesDir() const;
+    /// Where the notes of boards outside any project are kept.
+    static QDir SharedNotesDir();
+
+    const QUuid id = QUuid::createUuid();
+    /// Empty for a board that was never saved.
+    QString filePath;
+    /// Not valid for a board outside any project.
+    Project project{QDir(QString())};
+    /// Never null.
+    std::unique_ptr<NoteStorage> notes;
+    /// Never null once the tab is in the window, whose page stack owns it.
+    BoardCanvas* canvas = nullptr;
+    bool readOnly = false;
+    /// Undoing back to the saved state does not clear it.
+    bool modified = false;
+    /// Counts the changes, so that a save can tell whether the board has moved on since its snapshot.
+    quint64 revision = 0;
+    QPixmap thumbnail;
+    bool thumbnailLoaded = false;
+};
