@@ -4,8 +4,8 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/CanvasBookmark.h"
-#include "app/canvas/input/TouchState.h"
 #include "app/canvas/gizmo/SnapManager.h"
+#include "app/canvas/input/TouchState.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 
 #include <QDir>

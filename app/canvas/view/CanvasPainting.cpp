@@ -1,8 +1,8 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
-#include "app/canvas/view/ItemTypeHints.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/view/ItemTypeHints.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemType.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"

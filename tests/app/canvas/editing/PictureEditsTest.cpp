@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPdfDocument>
+
+#include <utility>
 
 class PictureEdits : public EditingFixture
 {
@@ -106,9 +109,14 @@ TEST_F(PictureEdits, PathsAndPixelsGoToTheClipboard)
     canvas.CopyItemImageData();
     EXPECT_EQ(clipboard->image().size(), QSize(200, 100));
 
-    const auto pdf = canvas.CreateItem(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("pages.pdf", 2), {}));
+    auto pdf = canvas.CreateItem(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("pages.pdf", 2), {}));
     canvas.ReplaceSelectionWith({canvas.AddItem(pdf)});
     pdf.objectCast<PdfItem>()->JumpToFrame(1);
     canvas.CopyItemImageData();
     EXPECT_EQ(clipboard->image().pixelColor(clipboard->image().rect().center()), test::PdfPageColor(1));
+
+    // The document is deleted through the event loop, which must still be there for it.
+    const QPointer<QPdfDocument> document = pdf.objectCast<PdfItem>()->GetPdfDocument();
+    canvas.RemoveItem(std::exchange(pdf, {}));
+    EXPECT_TRUE(test::WaitUntil([&] { return !document; }));
 }
