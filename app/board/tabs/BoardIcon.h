@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+inline constexpr int kBoardIconSidePx = 28;
+
+/// A rounded square with the middle of `thumbnail`, or without one the initials of `title` on a colour of its own.
+QPixmap RenderBoardIcon(const QPixmap& thumbnail, const QString& title);
