@@ -33,7 +33,7 @@ void BoardCanvas::ConfigureTopBar()
     entries.append(customize);
 
     toolbar->UpdateFromActions(entries);
-    toolbar->show();
+    UpdateTopToolbarVisibility(/*animate=*/false);
 }
 
 void BoardCanvas::OpenHotbarEditor()

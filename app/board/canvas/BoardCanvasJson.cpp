@@ -45,8 +45,8 @@ QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& co
 
 bool HasBothEnds(const Canvas& canvas, const EdgeItem& edge)
 {
-    return edge.IsFullyConnected() && canvas.GetItemByUuid(edge.GetFromItemUid())
-           && canvas.GetItemByUuid(edge.GetToItemUid());
+    return edge.IsFullyConnected() && canvas.GetItemByUuid(edge.GetFromItemUid()) &&
+           canvas.GetItemByUuid(edge.GetToItemUid());
 }
 
 } // namespace

@@ -52,10 +52,11 @@ void BoardCanvas::mouseReleaseEvent(QMouseEvent* event)
     Canvas::mouseReleaseEvent(event);
 
     const QPoint globalPos = event->globalPosition().toPoint();
-    if (!m_self->rightPressPos
-        || (globalPos - *m_self->rightPressPos).manhattanLength() >= m_self->windowMoveThresholdPx)
+    if (!m_self->rightPressPos ||
+        (globalPos - *m_self->rightPressPos).manhattanLength() >= m_self->windowMoveThresholdPx)
         return;
-    if (const auto* boardWindow = qobject_cast<BaseWindow*>(window()); boardWindow && boardWindow->WasWindowJustDragged())
+    if (const auto* boardWindow = qobject_cast<BaseWindow*>(window());
+        boardWindow && boardWindow->WasWindowJustDragged())
         return;
     // The menu runs an event loop of its own, so the release is handled to its end first.
     QTimer::singleShot(0, this, [this, globalPos] { ShowContextMenuForCurrentStateAtGlobalPosition(globalPos); });

@@ -26,16 +26,16 @@ bool HasImageSuffix(const QUrl& url)
 bool IsPictureFile(const QString& path)
 {
     // The image reader knows PDFs only when a plug-in for them happens to be installed.
-    return QImageReader(path).canRead()
-           || contentfileutils::ContentKindForFile(path) == contentfileutils::EContentKind::Pdf;
+    return QImageReader(path).canRead() ||
+           contentfileutils::ContentKindForFile(path) == contentfileutils::EContentKind::Pdf;
 }
 
 bool LeadsToPicture(const QUrl& url)
 {
     if (url.isLocalFile())
         return IsPictureFile(url.toLocalFile());
-    return HasImageSuffix(url) || imageurl::IsSupportedImageUrl(url)
-           || HasImageSuffix(hx::stringutils::ExtractImageUrlFromQuery(url));
+    return HasImageSuffix(url) || imageurl::IsSupportedImageUrl(url) ||
+           HasImageSuffix(hx::stringutils::ExtractImageUrlFromQuery(url));
 }
 
 bool HtmlShowsPicture(const QString& html)
@@ -44,8 +44,8 @@ bool HtmlShowsPicture(const QString& html)
     const auto isPicture = [extensions = GetSupportedImageExtensions()](const QUrl& url) {
         return importrules::FileNameEndsWith(url, extensions) || imageurl::IsSupportedImageUrl(url);
     };
-    return !sources.isEmpty()
-           && (std::any_of(sources.begin(), sources.end(), isPicture) || hx::stringutils::HtmlHasBase64Image(html));
+    return !sources.isEmpty() &&
+           (std::any_of(sources.begin(), sources.end(), isPicture) || hx::stringutils::HtmlHasBase64Image(html));
 }
 
 BatchSetPropertiesCommand::Values PreviewValuesOf(const WebLinkItem& card)
@@ -61,8 +61,8 @@ BatchSetPropertiesCommand::Values PreviewValuesOf(const WebLinkItem& card)
 bool ImageDragAndDropHandler::Accepts(const QMimeData& data) const
 {
     const QList<QUrl> urls = data.urls();
-    return data.hasImage() || std::any_of(urls.begin(), urls.end(), LeadsToPicture)
-           || (data.hasHtml() && HtmlShowsPicture(data.html()));
+    return data.hasImage() || std::any_of(urls.begin(), urls.end(), LeadsToPicture) ||
+           (data.hasHtml() && HtmlShowsPicture(data.html()));
 }
 
 void ImageDragAndDropHandler::Drop(const QDropEvent& event, const QPointF& scenePos)

@@ -24,9 +24,9 @@ QStringList DraggedVideoPaths(const QMimeData& data)
 
 bool IsLongVideo(double seconds)
 {
-    return int(seconds / kSecondsPerMinute)
-           >= hx::ui::PreferenceOr(Settings::Categories::PERFORMANCE,
-                                   Settings::Performance::TRIM_VIDEO_MAX_DURATION_MINUTES, kDefaultLongVideoMinutes);
+    return int(seconds / kSecondsPerMinute) >=
+           hx::ui::PreferenceOr(Settings::Categories::PERFORMANCE,
+                                Settings::Performance::TRIM_VIDEO_MAX_DURATION_MINUTES, kDefaultLongVideoMinutes);
 }
 
 } // namespace

@@ -75,7 +75,9 @@ void ArrangeVideosOnceSized(Canvas* canvas, const QList<QUuid>& uids, int attemp
 /// A single video plays; several are arranged.
 void PresentDroppedVideos(Canvas* canvas, QList<QUuid> uids)
 {
-    const auto asVideo = [canvas](const QUuid& uid) { return canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>(); };
+    const auto asVideo = [canvas](const QUuid& uid) {
+        return canvas->GetItemByUuid(uid).lock().objectCast<VideoItem>();
+    };
     uids.removeIf([&](const QUuid& uid) { return !asVideo(uid); });
     if (uids.size() == 1)
         asVideo(uids.first())->Play();

@@ -124,8 +124,8 @@ ImagePreprocessResult PreprocessLargeImagesParallel(const QStringList& paths, co
     using Settings::Categories::PERFORMANCE;
     const QStringList images = importrules::PossibleImages(paths);
     DownscaleLog() << "Starting with" << images.size() << "images";
-    if (!hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, true)
-        || !contentfileutils::HasContentFolder(contentFolder)) {
+    if (!hx::ui::PreferenceOr(PERFORMANCE, Settings::Performance::AUTO_DOWNSCALE_LARGE_IMAGES, true) ||
+        !contentfileutils::HasContentFolder(contentFolder)) {
         DownscaleLog() << "Auto downscale disabled";
         return {paths};
     }
