@@ -1,0 +1,81 @@
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using BoardFile = test::BoardCanvasFixture;
+
+TEST_F(BoardFile, NamesOnlyFilesInTheContentFolderRelatively)
+{
+    const QDir content = project.GetContentFolder();
+    const QString inside = test::MakeImage(content.filePath("img/a.png"));
+    const QString sibling = test::MakeImage(content.absolutePath() + "2/a.png");
+
+    for (const auto& [path, stored] : {std::pair{inside, QString("img/a.png")}, {sibling, sibling}}) {
+        board.ClearBoard(false);
+        AddFile<ImageItem>(path)->SetSourceUrl(inside);
+        const QJsonObject saved = board.Serialize(false, false);
+        const ItemJsonHelper record(saved["items"][0].toObject());
+        EXPECT_EQ(record.GetValue("filePath").toString(), stored);
+        EXPECT_EQ(record.GetValue("sourceURL").toString(), inside);
+
+        board.Deserialize(saved);
+        EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), path);
+    }
+}
+
+TEST_F(BoardFile, LoadsInSlicesAndRepairsGroupsAndEdgesAtTheEnd)
+{
+    BaseRectItem* first = AddBox();
+    BaseRectItem* second = AddBox({200, 0, 100, 100});
+    BaseRectItem* lost = AddBox({400, 0, 100, 100});
+    const auto addEdge = [&](BaseRectItem* to) {
+        auto* edge = Add<EdgeItem>();
+        edge->SetFromItemUid(first->GetUID());
+        edge->SetToItemUid(to->GetUID());
+        return edge->GetUID();
+    };
+    const QUuid soundEdge = addEdge(second);
+    const QUuid danglingEdge = addEdge(lost);
+    const QUuid groupUid = AddGroup({first, second})->GetUID();
+
+    // Reversed, the group comes before its members.
+    QJsonArray records;
+    for (const QJsonValue value : board.Serialize(false, false).value("items").toArray()) {
+        const bool isLost = ItemJsonHelper(value.toObject()).GetUID() == lost->GetUID();
+        records.prepend(isLost ? QJsonObject{{"type", "ItemOfALaterVersion"}} : value.toObject());
+    }
+
+    board.BeginDeserialize({{"items", records}});
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    ASSERT_EQ(board.GetDeserializeTotalCount(), 6);
+    for (int taken = 1; taken <= 6; ++taken) {
+        EXPECT_EQ(board.DeserializeNextChunk(0), taken == 6);
+        EXPECT_EQ(board.GetDeserializeProcessedCount(), taken);
+        test::FlushEvents();
+    }
+    EXPECT_TRUE(board.IsDeserializing());
+    board.FinishDeserialize();
+
+    EXPECT_FALSE(board.IsDeserializing());
+    EXPECT_NE(Find(soundEdge), nullptr);
+    EXPECT_EQ(Find(danglingEdge), nullptr);
+    ASSERT_NE(Find(groupUid), nullptr);
+    EXPECT_TRUE(Find(groupUid)->sceneBoundingRect().contains(QRectF(0, 0, 300, 100)));
+    EXPECT_EQ(static_cast<ItemGroup*>(Find(groupUid))->Count(), 2);
+    EXPECT_EQ(undoStack.count(), 0);
+
+    board.BeginDeserialize({{"items", records}});
+    board.DeserializeNextChunk(0);
+    board.CancelDeserialize();
+    EXPECT_TRUE(board.DeserializeNextChunk(-1));
+    EXPECT_EQ(ItemsOf().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/structure/LineItem.h"
+#include "tests/support/BoardCanvasFixture.h"
+
+namespace {
+
+class BoardCreation : public test::BoardCanvasFixture
+{
+protected:
+    /// Returns once the new text is being edited.
+    TextItem* DrawText(const QPointF& from, const QPointF& to)
+    {
+        board.OnStartCreatingTextItemWithMouseDrag();
+        mouse.Drag(from, to);
+        TextItem* text = ItemsOf<TextItem>().at(0);
+        EXPECT_TRUE(test::WaitUntil([text] { return text->IsEditing(); }));
+        return text;
+    }
+};
+
+TEST_F(BoardCreation, NewTextAndListsKeepTheirSizeOnScreenAndOpenForTyping)
+{
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::BACKGROUND_COLOR, QColor(Qt::darkGreen));
+    board.ZoomCentered(0.25f);
+
+    const TextItem* text = DrawText({-800, -600}, {0, -300});
+    EXPECT_EQ(text->GetCharFormatAtTheBeginningOfDocument().fontPointSize(),
+              std::floor(TextItem::GetDefaultCharFormat().fontPointSize() * 4));
+    EXPECT_EQ(text->GetBackgroundColor(), QColor(Qt::darkGreen));
+    mouse.Click({1500, 1200});
+
+    board.OnCreateTodoItem();
+    const TodoItem* todo = ItemsOf<TodoItem>().at(0);
+    EXPECT_TRUE(test::WaitUntil([todo] { return todo->IsEditing(); }));
+    EXPECT_DOUBLE_EQ(todo->sceneTransform().m11(), 4);
+    test::SaveScreenshot(&board, "board-creation");
+}
+
+TEST_F(BoardCreation, OnlyTheLastCommandCreatesAndACancelledOneLeavesNothing)
+{
+    board.OnStartCreatingTextItemWithMouseDrag();
+    board.CancelAndExitCurrentState();
+    board.OnStartCreatingTodoItemWithMouseDrag();
+    board.OnStartCreatingLineItem();
+    mouse.Drag({100, 100}, {300, 200});
+    test::FlushEvents();
+
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(ItemsOf<LineItem>().size(), 1);
+    EXPECT_EQ(board.GetCurrentStateId(), stateids::IDLE);
+}
+
+TEST_F(BoardCreation, ASwatchLandsAtThePointerUnlessChosenFromAMenu)
+{
+    mouse.MoveTo({120, 500});
+    for (const bool fromMenu : {false, true}) {
+        board.SetMainMenuOpened(fromMenu);
+        board.OnCreateColorSwatchItem();
+        EXPECT_EQ(board.GetCanvasItems<ColorSwatchItem>(true).at(0)->mapToScene(QPointF()),
+                  fromMenu ? board.GetViewportCenterSceneSpace() : QPointF(120, 500));
+    }
+}
+
+TEST_F(BoardCreation, AnEditEndsWithAClickElsewhereOrWhenDrawingStarts)
+{
+    const TextItem* text = DrawText({100, 100}, {300, 200});
+    mouse.Click(text->sceneBoundingRect().center());
+    EXPECT_TRUE(text->IsEditing());
+    mouse.Click({600, 500});
+    EXPECT_FALSE(text->IsEditing());
+
+    board.OnCreateTodoItem();
+    const TodoItem* todo = ItemsOf<TodoItem>().at(0);
+    ASSERT_TRUE(test::WaitUntil([todo] { return todo->IsEditing(); }));
+    mouse.MoveTo(todo->sceneBoundingRect().center());
+    board.StartDrawing();
+    EXPECT_FALSE(todo->IsEditing());
+    EXPECT_EQ(board.GetCurrentStateId(), stateids::DRAW);
+    EXPECT_TRUE(SelectedUids().isEmpty());
+}
+
+} // namespace

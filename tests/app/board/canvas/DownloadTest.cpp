@@ -1,0 +1,95 @@
+#include "app/items/media/download/UrlDownloadItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QApplication>
+#include <QMimeData>
+
+namespace {
+
+class BoardDownload : public test::BoardCanvasFixture
+{
+protected:
+    BoardDownload()
+    {
+        const QByteArray picture = test::ReadFile(test::MakeImage("a.png"));
+        server.Serve("/a.png", picture);
+        server.Serve("/same.png", picture);
+    }
+
+    [[nodiscard]] bool WaitForDownloads()
+    {
+        return test::WaitUntil([this] { return ItemsOf<UrlDownloadItem>().isEmpty(); }, 4 * test::kDefaultTimeoutMs);
+    }
+
+    test::HttpServer server;
+};
+
+TEST_F(BoardDownload, AFailedAddressCostsOnlyItself)
+{
+    ASSERT_TRUE(DropUrls({server.Url("/a.png"), server.Url("/same.png"), server.Url("/gone.png")}, {300, 200}));
+    EXPECT_EQ(ItemsOf<UrlDownloadItem>().size(), 1);
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_EQ(SelectedUids().size(), 2);
+    EXPECT_EQ(board.GetSelectionRect().center().toPoint(), QPoint(300, 200));
+    EXPECT_EQ(ContentFiles().size(), 1);
+    EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+        return widget->property("text") == QString("2 items downloaded");
+    }));
+
+    undoStack.undo();
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    undoStack.redo();
+    QSet<QString> addresses;
+    for (const ImageItem* image : ItemsOf<ImageItem>())
+        addresses << image->GetSourceURL() << image->GetDownloadUrl();
+    EXPECT_EQ(addresses, (QSet{server.Url("/a.png").toString(), server.Url("/same.png").toString()}));
+}
+
+TEST_F(BoardDownload, DraggedPixelsStandInForAFailedDownload)
+{
+    QMimeData data;
+    data.setUrls({server.Url("/gone.png")});
+    data.setImageData(QImage(test::MakeImage("dragged.png", {30, 20})));
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetSourceSize(), QSize(30, 20));
+}
+
+TEST_F(BoardDownload, HtmlAloneBringsItsImages)
+{
+    QMimeData data;
+    data.setHtml(QStringLiteral("<p><img src='%1'></p>").arg(server.Url("/a.png").toString()));
+    ASSERT_TRUE(Drop(data));
+    ASSERT_TRUE(WaitForDownloads());
+
+    EXPECT_EQ(ItemsOf<ImageItem>().size(), 1);
+}
+
+TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)
+{
+    server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")), "video/mp4");
+    board.CreateItemWithYTDlp(server.Url("/clip.mp4"), {300, 200});
+    ASSERT_TRUE(WaitForDownloads());
+
+    const VideoItem* video = ItemsOf<VideoItem>().at(0);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    EXPECT_EQ(video->sceneBoundingRect().center().toPoint(), QPoint(300, 200));
+    EXPECT_EQ(video->GetSourceURL(), server.Url("/clip.mp4").toString());
+    EXPECT_EQ(video->GetDownloadUrl(), "");
+}
+
+TEST_F(BoardDownload, AnItemFromAWebAddressFetchesItsOwnFile)
+{
+    EXPECT_TRUE(board.AddItemFromWebUrl(server.Url("/page.html"), {}, {}).isNull());
+    const auto* image = qobject_cast<ImageItem*>(Find(board.AddItemFromWebUrl(server.Url("/a.png"), {}, {})));
+
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(test::WaitUntil([&] { return QFileInfo::exists(image->GetFilePath()); }));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "app/canvas/dragdrop/DragAndDropHandler.h"
+#include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/content/SvgItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QImageReader>
+#include <QMimeData>
+
+namespace {
+
+class BoardDrop : public test::BoardCanvasFixture
+{
+protected:
+    static void CopyImagesIntoProject()
+    {
+        SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    }
+
+    template <typename Item>
+    static bool AnyOverlap(const QList<Item*>& items)
+    {
+        for (const Item* one : items) {
+            for (const Item* other : items) {
+                if (one != other && one->sceneBoundingRect().intersects(other->sceneBoundingRect()))
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(BoardDrop, EachKindOfDataFindsItsHandler)
+{
+    const auto file = [](const QString& path) { return QUrl::fromLocalFile(path); };
+    const QUrl image = file(test::MakeImage("photos/deep/a.png"));
+    const QUrl video = file(test::WriteFile("a.MP4", "video"));
+    test::WriteFile("texts/a.txt", "text");
+    const struct {
+        const char* handler;
+        QList<QUrl> urls;
+        QString text{};
+        QString html{};
+    } cases[] = {
+        {"Image", {video, image}},
+        {"Image", {file(test::MakePdf("a.pdf", 1))}},
+        {"Image", {QUrl("https://example.test/a.JPG")}},
+        {"Image", {QUrl("https://example.test/find?imgurl=https://example.test/a.png")}},
+        {"Image", {}, {}, "<img src='https://example.test/a.png'>"},
+        {"Video", {video}},
+        {"Audio", {file(test::WriteFile("a.mp3", "sound"))}},
+        {"Folder", {file(test::ScratchPath("photos"))}},
+        {"YtdlpUrl", {}, " https://www.youtube.com/watch?v=abcdefghijk "},
+        {"WebLink", {QUrl("https://example.test/page")}},
+        {"WebLink", {}, "example.test/page"},
+        {"", {}, "https://example.test/page\nand more"},
+        {"", {file(test::ScratchPath("texts"))}},
+        {"", {QUrl("ftp://example.test/page")}},
+    };
+    for (const auto& [name, urls, text, html] : cases) {
+        QMimeData data;
+        if (!urls.isEmpty())
+            data.setUrls(urls);
+        if (!text.isEmpty())
+            data.setText(text);
+        if (!html.isEmpty())
+            data.setHtml(html);
+        const DragAndDropHandler* handler = board.GetDragAndDropManager()->findHandler(&data);
+        EXPECT_EQ(QString(handler ? handler->metaObject()->className() : "").remove("DragAndDropHandler"), name)
+            << qPrintable(data.text() + html);
+    }
+}
+
+TEST_F(BoardDrop, EachKindOfFileBecomesItsItem)
+{
+    EXPECT_NE(AddFile<GifItem>(test::MakeGif("a.gif")), nullptr);
+    EXPECT_NE(AddFile<PdfItem>(test::MakePdf("a.pdf", 2)), nullptr);
+    EXPECT_NE(AddFile<AudioItem>(test::MakeAudio("a.wav")), nullptr);
+    EXPECT_NE(AddFile<SvgItem>(test::WriteFile("a.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'/>")),
+              nullptr);
+    EXPECT_TRUE(board.AddItemFromlocalFile(test::WriteFile("a.txt", "text"), {}).isNull());
+    EXPECT_TRUE(board.AddItemFromlocalFile(test::ScratchPath("missing.png"), {}).isNull());
+    EXPECT_EQ(undoStack.count(), 4);
+    EXPECT_EQ(ContentFiles(), QStringList());
+
+    board.AddItemFromlocalFile(test::MakeImage("forced.png"), {}, true);
+    EXPECT_EQ(ContentFiles(), QStringList{"forced.png"});
+}
+
+TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
+{
+    CopyImagesIntoProject();
+    test::MakeImage(project.GetContentFolder().filePath("WIDE.PNG"));
+
+    ASSERT_TRUE(DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.jpg", {5000, 1000}),
+                           test::MakeImage("limit.png", {4096, 200}, Qt::yellow)},
+                          {300, 200}));
+
+    EXPECT_EQ(ContentFiles(), (QStringList{"WIDE.PNG", "a.png", "limit.png", "wide-1.png"}));
+    EXPECT_EQ(QImageReader(project.GetContentFolder().filePath("wide-1.png")).size(), QSize(4096, 819));
+    EXPECT_EQ(SelectedUids().size(), 3);
+    EXPECT_FALSE(AnyOverlap(ItemsOf()));
+    EXPECT_EQ(board.GetSelectionRect().center().toPoint(), QPoint(300, 200));
+    EXPECT_EQ(undoStack.undoText(), "Drop items");
+    undoStack.undo();
+    EXPECT_TRUE(ItemsOf().isEmpty());
+}
+
+TEST_F(BoardDrop, CancellingTheScalingImportsNothingAndLinkedImagesAreNeverScaled)
+{
+    const QStringList files{test::MakeImage("small.png"), test::MakeImage("wide.png", {5000, 100})};
+    CopyImagesIntoProject();
+    const auto cancel = [this] {
+        auto* dialog = board.findChild<hx::ui::widgets::ProgressDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        test::SaveScreenshot(dialog, "board-scaling");
+        dialog->close();
+    };
+    QMetaObject::invokeMethod(&board, cancel, Qt::QueuedConnection);
+    DropFiles(files);
+    EXPECT_EQ(undoStack.count(), 0);
+
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, false);
+    DropFiles({files[1]});
+    EXPECT_EQ(ItemsOf<ImageItem>().at(0)->GetFilePath(), files[1]);
+}
+
+TEST_F(BoardDrop, APageCanEmbedAPictureButNotNameALocalFile)
+{
+    const QString secret = test::MakeImage("secret.png");
+    const auto searchFor = [](const QByteArray& address) {
+        return QUrl::fromEncoded("https://example.test/find?imgurl=" + address.toPercentEncoding());
+    };
+    QMimeData data;
+    data.setUrls({searchFor(QUrl::fromLocalFile(secret).toEncoded())});
+    data.setHtml(QStringLiteral("<img src='file://%1'>").arg(secret));
+    board.CreateItemFromMimeData(&data, {});
+    EXPECT_TRUE(ItemsOf().isEmpty());
+
+    data.setUrls({searchFor("data:image/png;base64," + test::ReadFile(secret).toBase64())});
+    board.CreateItemFromMimeData(&data, {});
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(QImage(ItemsOf<ImageItem>()[0]->GetFilePath()), QImage(secret));
+}
+
+TEST_F(BoardDrop, AnImageOnALinkCardBecomesItsPreview)
+{
+    test::HttpServer server;
+    ASSERT_TRUE(DropUrls({server.Url("/page")}, {100, 100}));
+    const WebLinkItem* card = ItemsOf<WebLinkItem>().at(0);
+
+    ASSERT_TRUE(DropFiles({test::MakeImage("a.png")}, card->sceneBoundingRect().center()));
+
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_TRUE(card->IsCustomImage());
+    undoStack.undo();
+    EXPECT_FALSE(card->IsCustomImage());
+    EXPECT_EQ(card->GetPreviewImagePath(), "");
+}
+
+TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
+{
+    for (const char* name : {"Hands/a.png", "Hands/left/b.png", "Hands/left/c.jpg", "Feet/a.png", "Feet/b.png", "One/a.png"})
+        test::MakeImage(name);
+    test::WriteFile("Hands/notes.txt", "text");
+    const auto groupSizes = [this] {
+        QMap<QString, int> sizes;
+        for (const ItemGroup* group : ItemsOf<ItemGroup>())
+            sizes.insert(group->GetLabelText(), int(group->Count()));
+        return sizes;
+    };
+    const QMap<QString, int> expected{{"Hands", 3}, {"Feet", 2}};
+
+    ASSERT_TRUE(DropFiles({test::ScratchPath("Hands"), test::ScratchPath("Feet"), test::ScratchPath("One")}, {400, 300}));
+    test::SaveScreenshot(&board, "board-folders");
+
+    EXPECT_EQ(groupSizes(), expected);
+    EXPECT_EQ(SelectedUids().size(), 2);
+    EXPECT_EQ(ItemsOf<ImageItem>().size(), 6);
+    undoStack.undo();
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    undoStack.redo();
+    EXPECT_EQ(groupSizes(), expected);
+    EXPECT_FALSE(AnyOverlap(ItemsOf<ItemGroup>()));
+}
+
+TEST_F(BoardDrop, AShortVideoPlaysAndACorruptOneHangsNothing)
+{
+    ASSERT_TRUE(DropFiles({test::MakeVideo("short.mp4")}));
+    EXPECT_TRUE(ItemsOf<VideoItem>().at(0)->IsPlaying());
+
+    ASSERT_TRUE(DropFiles({test::WriteFile("corrupt.mp4", "not a video")}));
+    EXPECT_EQ(ItemsOf<VideoItem>().size(), 2);
+}
+
+TEST_F(BoardDrop, ALongVideoIsKeptOffTheBoardUnlessItComesWithAnother)
+{
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::TRIM_VIDEO_MAX_DURATION_MINUTES, 1);
+    const QString longVideo = test::MakeVideo("long.mp4", {.frames = 61, .framesPerSecond = 1});
+
+    ASSERT_TRUE(DropFiles({longVideo}));
+    EXPECT_TRUE(ItemsOf().isEmpty());
+
+    ASSERT_TRUE(DropFiles({longVideo, test::MakeVideo("short.mp4")}));
+    EXPECT_EQ(ItemsOf<VideoItem>().size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/shell/services/FastHash.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+class BoardPaste : public test::BoardCanvasFixture
+{
+protected:
+    template <typename Item>
+    Item* Paste()
+    {
+        return qobject_cast<Item*>(board.PasteFromClipboard({}).value(0).lock().data());
+    }
+
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+};
+
+TEST_F(BoardPaste, FilesFollowTheirItemsIntoAnotherProjectOnce)
+{
+    const QString source = test::MakeImage(project.GetContentFolder().filePath("a.png"));
+    AddFile<ImageItem>(source);
+    board.CopySelectionToClipboard(false);
+    EXPECT_EQ(Paste<ImageItem>()->GetFilePath(), source);
+
+    const QDir otherContent = OpenNewProject("Other").GetContentFolder();
+    const QString name = FastHash(QFileInfo(source)) + ".png";
+    EXPECT_EQ(Paste<ImageItem>()->GetFilePath(), otherContent.filePath(name));
+    EXPECT_EQ(Paste<ImageItem>()->GetFilePath(), otherContent.filePath(name));
+    EXPECT_EQ(ContentFiles(), QStringList{name});
+}
+
+TEST_F(BoardPaste, ACopyGetsAnAnnotationOfItsOwn)
+{
+    auto* original = AddFile<ImageItem>(test::MakeImage("a.png"));
+    test::WriteFile(AnnotationAbsolutePathForItem(original->GetUID()), "strokes");
+    original->SetAnnotationPath(AnnotationFileNameForItem(original->GetUID()));
+    board.CopySelectionToClipboard(false);
+
+    const auto* copy = Paste<ImageItem>();
+
+    EXPECT_EQ(copy->GetAnnotationPath(), AnnotationFileNameForItem(copy->GetUID()));
+    EXPECT_EQ(test::ReadFile(copy->ResolvedAnnotationPath()), "strokes");
+}
+
+TEST_F(BoardPaste, NearlyEqualPicturesStayApartAndEqualOnesShareAFile)
+{
+    QImage first(300, 200, QImage::Format_RGB32);
+    first.fill(Qt::gray);
+    QImage second = first;
+    second.setPixelColor(1, 1, Qt::darkGray);
+    ASSERT_EQ(FastHash(first), FastHash(second));
+
+    for (const QImage& picture : {first, second, second, first}) {
+        clipboard.setImage(picture);
+        const auto* item = Paste<ImageItem>();
+        EXPECT_EQ(QImage(item->GetFilePath()), picture);
+        EXPECT_EQ(item->rect().size(), QSizeF(300, 200));
+    }
+    EXPECT_EQ(ContentFiles().size(), 2);
+}
+
+TEST_F(BoardPaste, WithoutAProjectNothingGoesToTheWorkingDirectory)
+{
+    const Project none{QDir(QString())};
+    Project::SetCurrentProject(none);
+    board.SetProject(none);
+    QDir::setCurrent(QFileInfo(test::WriteFile("working/file", "")).path());
+    test::HttpServer server;
+    server.Serve("/a.png", test::ReadFile(test::MakeImage("a.png")));
+
+    clipboard.setImage(QImage(test::MakeImage("b.png")));
+    Paste<ImageItem>();
+    clipboard.setText(server.Url("/a.png").toString());
+    Paste<ImageItem>();
+
+    ASSERT_TRUE(test::WaitUntil([this] { return ItemsOf<ImageItem>().size() == 2; }));
+    EXPECT_EQ(test::ListFiles(QDir::currentPath()), QStringList{"file"});
+}
+
+TEST_F(BoardPaste, TextBecomesASwatchOrALinkCardAtThePointer)
+{
+    test::HttpServer server;
+    const QString page = server.Url("/page").toString();
+    const std::pair<QString, QString> cases[] = {
+        {"#abc", "ColorSwatchItem"}, {' ' + page + '\n', "WebLinkItem"}, {"#abcd", ""}, {page.toUpper(), ""}, {"{}", ""},
+    };
+    mouse.MoveTo({120, 80});
+    for (const auto& [text, type] : cases) {
+        clipboard.setText(text);
+        const auto* item = Paste<BaseRectItem>();
+        EXPECT_EQ(item ? item->metaObject()->className() : "", type) << qPrintable(text);
+        if (item) {
+            EXPECT_EQ(item->mapToScene(QPointF()), QPointF(120, 80));
+        }
+    }
+    EXPECT_EQ(undoStack.count(), 2);
+}
+
+} // namespace
