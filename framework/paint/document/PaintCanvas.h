@@ -257,7 +257,8 @@ private:
     bool CanEditActiveLayer() const;
     void AddAndActivate(PaintLayer* layer, Layer* parent, int index);
     qsizetype TagIndex(const QUuid& id) const;
-    void StrokeShape(const QPainterPath& path, bool filled);
+    void PaintInStroke(const QRect& area, const std::function<void(QPainter&)>& draw);
+    void StrokeShape(const QRectF& bounds, const std::function<void(QPainter&)>& draw);
     void ChangeSelection(const std::function<void(Selection&)>& change);
     void SelectFromActiveLayer(const std::function<bool(Selection*, const QImage&)>& select);
     bool DrawIntoActiveLayer(PixelEdit edit, const QImage& image, const QPoint& topLeft);

@@ -1,0 +1,85 @@
+#include "framework/paint/document/PaintCanvas.h"
+
+#include "framework/paint/editing/PixelEdit.h"
+#include "framework/paint/layers/LayerImage.h"
+#include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/selection/Selection.h"
+#include "framework/paint/selection/SelectionTools.h"
+
+namespace hx::paint {
+
+void PaintCanvas::CopySelectionToClipboard()
+{
+    if (!m_activeLayer || !IsSelectionActive())
+        return;
+    const QRect bounds = m_selection->Bounds();
+    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, bounds);
+    selectiontools::MultiplyByMask(m_clipboardImage, m_selection->Mask().copy(bounds));
+    m_clipboardOrigin = bounds.topLeft();
+}
+
+void PaintCanvas::CutSelectionToClipboard()
+{
+    if (!CanEditActiveLayer())
+        return;
+    CancelOpenEdits();
+    CopySelectionToClipboard();
+    DeleteSelectedPixelsUndoable();
+}
+
+void PaintCanvas::DeleteSelectedPixelsUndoable()
+{
+    if (!CanEditActiveLayer() || !IsSelectionActive())
+        return;
+    CancelOpenEdits();
+    PixelEdit edit(*this, *m_activeLayer, EditFrame(m_currentFrame), PixelEdit::NewKey::Copy);
+    const QRect rect = m_selection->Bounds().translated(-edit.Position()) & edit.Content().rect();
+    if (rect.isEmpty()) {
+        edit.Discard();
+    } else {
+        const QImage before = edit.Content().copy(rect);
+        QImage after = before;
+        QImage unselected = m_selection->Mask().copy(rect.translated(edit.Position()));
+        unselected.invertPixels();
+        selectiontools::MultiplyByMask(after, unselected);
+        edit.Commit(rect, before, after);
+    }
+    emit changed();
+}
+
+void PaintCanvas::PasteFromClipboard(const QPointF& topLeft)
+{
+    PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? m_clipboardOrigin : topLeft.toPoint());
+}
+
+bool PaintCanvas::PasteImageIntoActiveLayer(const QImage& image, const QPoint& topLeft)
+{
+    if (image.isNull() || !CanEditActiveLayer())
+        return false;
+    m_clipboardImage = ToLayerImage(image);
+    m_clipboardOrigin = topLeft;
+    return PasteAt(topLeft);
+}
+
+bool PaintCanvas::PasteAt(const QPoint& topLeft)
+{
+    if (m_clipboardImage.isNull() || !CanEditActiveLayer())
+        return false;
+    CancelOpenEdits();
+    return DrawIntoActiveLayer({*this, *m_activeLayer, EditFrame(m_currentFrame), PixelEdit::NewKey::Copy},
+                               m_clipboardImage, topLeft);
+}
+
+bool PaintCanvas::DrawIntoActiveLayer(PixelEdit edit, const QImage& image, const QPoint& topLeft)
+{
+    edit.GrowToInclude({topLeft, image.size()});
+    const QRect rect(topLeft - edit.Position(), image.size());
+    const QImage before = edit.Content().copy(rect);
+    QImage after = before;
+    DrawImageInto(after, {}, image);
+    const bool pushed = edit.Commit(rect, before, after);
+    emit changed();
+    return pushed;
+}
+
+} // namespace hx::paint
