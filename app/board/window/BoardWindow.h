@@ -2,8 +2,10 @@
 
 #include "framework/ui/windows/ModernMainWindow.h"
 
+#include <QHash>
 #include <QList>
 #include <QMessageBox>
+#include <QSet>
 #include <QUuid>
 
 #include <functional>
@@ -140,6 +142,26 @@ public:
     /// Asks for the package when `path` is empty.
     void ImportBoardPackage(const QString& path);
 
+    // Tidying the content folder (maintenance/BoardWindowUnusedFiles.cpp, maintenance/BoardWindowDuplicates.cpp)
+
+    /// The files at the top of the content folder that neither the active board nor its notes name, as absolute paths.
+    QSet<QString> FindUnusedProjectContentFiles() const;
+    /// How often the active board and its notes name each file, by absolute path.
+    QHash<QString, int> CountContentFileReferences() const;
+    void OnRemoveUnusedProjectFiles();
+    void OnRemoveDuplicateFiles();
+    /// Points items, in one undo step, and notes from each key to its value. Gives the number of references changed.
+    int ApplyDuplicateFileRemap(const QHash<QString, QString>& remap);
+
+    // The files behind items (maintenance/BoardWindowItemFiles.cpp)
+
+    void OnDeleteActiveCanvasSelection();
+    /// Also trashes the content files that only the selected items use.
+    void OnDeleteWithFile();
+    void OnRelinkMissingFile();
+    void OnRedownloadMissingFiles();
+    void OnRevealProjectFolderInExplorer();
+
     // Chrome and preferences (BoardWindowChrome.cpp, BoardWindowPreferences.cpp)
 
     /// How many pixels of a canvas the title bar and the tab strip cover.
@@ -148,7 +170,7 @@ public:
     int GetWindowMoveTreshold() const;
     QString AiApiBaseUrl() const;
 
-    // TODO(windowtools): the public maintenance, tab switcher and search members.
+    // TODO(windowtools): the public tab switcher and search members.
 
 signals:
     void scriptBoardActivated(const QUuid& boardId);
