@@ -153,10 +153,11 @@ void PaintCanvas::StrokeShape(const QRectF& bounds, const std::function<void(QPa
     m_stroke->SetLastDab(std::nullopt);
     const int width = std::max(1, StrokeBrushDiameter());
     const int margin = (width + 1) / 2;
-    PaintInStroke(bounds.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& painter) {
-        painter.setPen(QPen(m_strokeColor, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        draw(painter);
-    });
+    PaintInStroke(bounds.normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin),
+                  [&](QPainter& painter) {
+                      painter.setPen(QPen(m_strokeColor, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                      draw(painter);
+                  });
 }
 
 void PaintCanvas::StrokeRect(const QRectF& rect)

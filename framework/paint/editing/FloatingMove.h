@@ -26,7 +26,7 @@ private:
     QImage m_startContent;
     QRect m_source;
     QImage m_floating;
-    LayerSnapshot m_lifted; ///< The layer without the floating pixels.
+    LayerSnapshot m_lifted;   ///< The layer without the floating pixels.
     LayerSnapshot m_backdrop; ///< The same with room to the left and top, which the previews start from.
 };
 

@@ -54,9 +54,11 @@ constexpr BuiltIn<PaintTool> kBuiltInTools[] = {
     {"fill", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Fill"), NewTool<FillTool>},
     {"move", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Move"), NewTool<MoveTool>},
     {"rectselect", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Rect Select"), NewTool<RectSelectionTool>},
-    {"ellipseselect", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Ellipse Select"), NewTool<EllipseSelectionTool>},
+    {"ellipseselect", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Ellipse Select"),
+     NewTool<EllipseSelectionTool>},
     {"lasso", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Lasso"), NewTool<LassoSelectionTool>},
-    {"polygonselect", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Polygon Select"), NewTool<PolygonSelectionTool>},
+    {"polygonselect", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Polygon Select"),
+     NewTool<PolygonSelectionTool>},
     {"magicwand", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Magic Wand"), NewTool<MagicWandTool>},
     {"colorrange", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Color Range"), NewTool<ColorRangeTool>},
     {"text", QT_TRANSLATE_NOOP("hx::paint::PainterActionSet", "Text"), NewTool<TextTool>},
@@ -94,7 +96,8 @@ constexpr BuiltInBrush kBuiltInBrushes[] = {
     {"marker", QT_TRANSLATE_NOOP("hx::paint::PaintRegistry", "Marker"), 1.0, 0.08, 1.0, false},
     {"airbrush", QT_TRANSLATE_NOOP("hx::paint::PaintRegistry", "Airbrush"), 0.05, 0.25, 0.5, false},
     {"pen", QT_TRANSLATE_NOOP("hx::paint::PaintRegistry", "Ink Pen"), 0.95, 0.05, 1.0, true},
-    {"square", QT_TRANSLATE_NOOP("hx::paint::PaintRegistry", "Square Brush"), 1.0, 0.15, 1.0, true, Brush::Shape::Square},
+    {"square", QT_TRANSLATE_NOOP("hx::paint::PaintRegistry", "Square Brush"), 1.0, 0.15, 1.0, true,
+     Brush::Shape::Square},
 };
 
 } // namespace

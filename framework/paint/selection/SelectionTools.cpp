@@ -85,7 +85,8 @@ QRect MaskBounds(const QImage& mask)
         const uchar* const first = std::find_if(row, end, isSet);
         if (first == end)
             continue;
-        const uchar* const pastLast = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first), isSet).base();
+        const uchar* const pastLast =
+            std::find_if(std::reverse_iterator(end), std::reverse_iterator(first), isSet).base();
         bounds |= QRect(int(first - row), y, int(pastLast - first), 1);
     }
     return bounds;
@@ -159,9 +160,9 @@ bool MagicWand(Selection* selection, const QImage& image, const QPoint& seed, in
     if (!selection || !image.rect().contains(seed))
         return false;
     const QImage pixels = ToLayerImage(image);
-    return ReplaceUnlessEmpty(*selection, contiguous
-                                              ? ConnectedArea(pixels, seed, tolerance)
-                                              : MatchingPixels(pixels, PixelRow(pixels, seed.y())[seed.x()], tolerance));
+    return ReplaceUnlessEmpty(*selection,
+                              contiguous ? ConnectedArea(pixels, seed, tolerance)
+                                         : MatchingPixels(pixels, PixelRow(pixels, seed.y())[seed.x()], tolerance));
 }
 
 bool ColorRange(Selection* selection, const QImage& image, const QColor& color, int tolerance)

@@ -12,7 +12,8 @@ class PaintLayer;
 class PaintPositionKeyCommand : public PaintCommand
 {
 public:
-    PaintPositionKeyCommand(PaintCanvas* document, PaintLayer* layer, int frame, bool hadPositionKey, const QPoint& oldPosition, const QPoint& newPosition, bool keyCreated)
+    PaintPositionKeyCommand(PaintCanvas* document, PaintLayer* layer, int frame, bool hadPositionKey,
+                            const QPoint& oldPosition, const QPoint& newPosition, bool keyCreated)
         : PaintCommand(document)
         , m_layer(layer)
         , m_frame(frame)

@@ -11,7 +11,8 @@ class PaintTagCommand : public PaintCommand
 public:
     enum class Action { Add, Remove, Update };
 
-    PaintTagCommand(PaintCanvas* document, Action action, const AnimationTag& tag, int index, const AnimationTag& oldTag)
+    PaintTagCommand(PaintCanvas* document, Action action, const AnimationTag& tag, int index,
+                    const AnimationTag& oldTag)
         : PaintCommand(document)
         , m_action(action)
         , m_tag(tag)

@@ -15,7 +15,8 @@ class PaintEffectCommand : public PaintCommand
 public:
     enum class Action { Add, Remove, SetState };
 
-    PaintEffectCommand(PaintCanvas* document, PaintLayer* layer, LayerEffect* effect, Action action, int index, const QByteArray& before, const QByteArray& after)
+    PaintEffectCommand(PaintCanvas* document, PaintLayer* layer, LayerEffect* effect, Action action, int index,
+                       const QByteArray& before, const QByteArray& after)
         : PaintCommand(document)
         , m_layer(layer)
         , m_effect(effect)

@@ -14,7 +14,8 @@ class PaintLayerPropertyCommand : public PaintCommand
 public:
     enum class Field { Name, Visible, Opacity, BlendMode, Locks };
 
-    PaintLayerPropertyCommand(PaintCanvas* document, Layer* layer, Field field, const QVariant& oldValue, const QVariant& newValue)
+    PaintLayerPropertyCommand(PaintCanvas* document, Layer* layer, Field field, const QVariant& oldValue,
+                              const QVariant& newValue)
         : PaintCommand(document)
         , m_layer(layer)
         , m_field(field)

@@ -14,7 +14,8 @@ class PaintLayer;
 class PaintMoveCommitCommand : public PaintCommand
 {
 public:
-    PaintMoveCommitCommand(PaintCanvas* document, PaintLayer* layer, const LayerSnapshot& before, const LayerSnapshot& after, const QImage& maskBefore, const QImage& maskAfter)
+    PaintMoveCommitCommand(PaintCanvas* document, PaintLayer* layer, const LayerSnapshot& before,
+                           const LayerSnapshot& after, const QImage& maskBefore, const QImage& maskAfter)
         : PaintCommand(document)
         , m_layer(layer)
         , m_before(before)
