@@ -98,7 +98,7 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
     if (scaled.cancelled)
         return;
 
-    std::optional<UndoMacro> step;
+    std::unique_ptr<UndoMacro> step;
     int fileCount = 0;
     QList<QUuid> added;
     for (qsizetype index = 0; index < urls.size(); ++index) {
@@ -112,7 +112,7 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         if (!contentfileutils::ContentKindForFile(path))
             continue;
         if (!step)
-            step.emplace(GetUndoStack(), tr("Drop items"));
+            step = std::make_unique<UndoMacro>(GetUndoStack(), tr("Drop items"));
         added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = isFileUrl ? url : QUrl()}));
     }
     if (step) {
