@@ -12,6 +12,8 @@
 #include "app/shell/Notifications.h"
 #include "framework/ui/notifications/NotificationData.h"
 
+#include <memory>
+
 namespace {
 
 /// Not an undo step: the placeholder takes itself off the board.
