@@ -234,6 +234,8 @@ public:
     void ApplyClipping(QPainter* painter) const;
     void DrawLabel(QPainter* painter) const;
     void DrawCompositionOverlays(QPainter* painter) const;
+    /// Paints `item`, at its opacity, outside any view.
+    static void PaintDetached(QPainter& painter, BaseRectItem& item);
     /// The item alone on black, at its scene size and unrotated.
     QImage RenderToImage();
     /// Cached until `MarkPreviewDirty`.
@@ -325,8 +327,6 @@ protected:
     BaseRectItem* FindItemOnCanvas(const QUuid& uid) const;
     /// The cached preview of this size. When it is stale, `draw` paints it anew, with `area` fitted and centred.
     QPixmap CachedPreview(const QSize& size, const QRectF& area, const std::function<void(QPainter&)>& draw);
-    /// Paints `item`, at its opacity, outside any view.
-    static void PaintDetached(QPainter& painter, BaseRectItem& item);
 
     /// True while `Deserialize` runs, so that setters can defer their work.
     bool IsDeserializing() const { return m_deserializing; }

@@ -6,9 +6,9 @@
 #include <QUrl>
 
 class IMediaPlayback;
+class PausePlaybackEvent;
 class Project;
 class QMimeData;
-class VideoItem;
 enum class ETrimExportMode;
 
 /// The canvas of one board tab. To Canvas it adds the board's project, every way of bringing content onto the board,
@@ -182,6 +182,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    // media/BoardCanvasPlayback.cpp
+    bool event(QEvent* event) override;
+
 private:
     // BoardCanvas.cpp
     void RegisterDropHandlers();
@@ -198,6 +201,10 @@ private:
 
     // import/BoardCanvasClipboard.cpp
     QUuid PasteAsNewItem(const QMimeData& data, const QPointF& scenePos);
+
+    // media/BoardCanvasPlayback.cpp
+    void ChangeVolume(float delta);
+    void PauseMedia(const PausePlaybackEvent& request);
 
     struct Self;
     std::unique_ptr<Self> m_self;

@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QPointer>
 
+class VideoTrimExporter;
+class VoiceMemoController;
+
 namespace hx::ui::widgets {
 class HotbarEditor;
 }
@@ -25,6 +28,10 @@ struct BoardCanvas::Self {
     std::optional<QPoint> rightPressPos;
     int windowMoveThresholdPx = 10;
     bool mainMenuOpened = false;
+
+    // Children of the canvas, made on first use.
+    VideoTrimExporter* trimExporter = nullptr;
+    VoiceMemoController* voiceMemos = nullptr;
 
     /// A child of the main window, so it outlives the canvas.
     QPointer<hx::ui::widgets::HotbarEditor> hotbarEditor;

@@ -20,8 +20,12 @@ void PropertyChanges::Move(const BaseRectItem& item, const QPointF& offset)
     }
 }
 
-void PropertyChanges::Push(Canvas* canvas) const
+void PropertyChanges::Push(Canvas* canvas, const QString& text) const
 {
-    if (!m_newValues.isEmpty())
-        canvas->PushCommand(new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues));
+    if (m_newValues.isEmpty())
+        return;
+    auto* command = new BatchSetPropertiesCommand(canvas, m_oldValues, m_newValues);
+    if (!text.isEmpty())
+        command->setText(text);
+    canvas->PushCommand(command);
 }

@@ -13,8 +13,8 @@ public:
     /// Shifts the item, and with a group its members, by `offset` scene units.
     void Move(const BaseRectItem& item, const QPointF& offset);
 
-    /// Leaves no step when nothing was gathered.
-    void Push(Canvas* canvas) const;
+    /// Leaves no step when nothing was gathered. Without a text, the step has the general one.
+    void Push(Canvas* canvas, const QString& text = {}) const;
 
 private:
     BatchSetPropertiesCommand::Values m_oldValues;

@@ -87,7 +87,7 @@ void VideoDragAndDropHandler::Drop(const QDropEvent& event, const QPointF& scene
         return;
 
     if (*probe->isLong) {
-        // TODO(board): board->StartTrimmingVideoFile(probe->path, nullptr);
+        board->StartTrimmingVideoFile(probe->path, nullptr);
     } else {
         ClearSelection();
         board->CreateItemFromMimeData(&dropped, scenePos);

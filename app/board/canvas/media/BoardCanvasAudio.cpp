@@ -1,0 +1,50 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/board/canvas/media/VoiceMemoController.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/media/jobs/VideoJobs.h"
+#include "app/shell/services/FastHash.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QFileInfo>
+
+void BoardCanvas::OnExtractAudioFromVideo()
+{
+    using hx::ui::widgets::MessageBoxDialog;
+    const auto* video = qobject_cast<VideoItem*>(SelectedItemsOf<BaseRectItem>(*this).value(0));
+    if (!video || !QFileInfo::exists(video->GetFilePath()))
+        return;
+    if (!EffectiveProject()->IsValid()) {
+        MessageBoxDialog::Warning(this, tr("Extract Audio"), tr("Cannot extract audio: no active project."));
+        return;
+    }
+
+    const QPointF below = video->mapRectToScene(video->rect()).bottomLeft() + QPointF(0, kResultOffsetPx / ViewScale());
+    const auto addAudio = [canvas = QPointer(this), below](const QString& path) {
+        const QUuid uid = canvas ? canvas->AddItemFromlocalFile(path, below) : QUuid();
+        if (uid.isNull())
+            return;
+        AnnounceMediaResult(canvas, {QStringLiteral("extract_audio_done"), QObject::tr("Audio extracted"),
+                                     QObject::tr("Audio saved to %1").arg(QFileInfo(path).fileName()),
+                                     QObject::tr("Focus"), {uid}});
+    };
+    const auto showError = [canvas = QPointer(this)](const QString& reason) {
+        if (canvas)
+            MessageBoxDialog::Error(canvas, QObject::tr("Extract Audio"), QObject::tr("Failed to extract audio: %1").arg(reason));
+    };
+
+    const QString name = FastHash(QFileInfo(video->GetFilePath())) + ".mp3";
+    const QString output = EffectiveProject()->GetContentFolder().absoluteFilePath(name);
+    if (QFileInfo::exists(output))
+        addAudio(output);
+    else
+        ExtractAudioFromVideo(video->GetFilePath(), output, addAudio, showError);
+}
+
+void BoardCanvas::StartVoiceMemoRecording()
+{
+    if (!m_self->voiceMemos)
+        m_self->voiceMemos = new VoiceMemoController(this);
+    m_self->voiceMemos->Start();
+}

@@ -1,0 +1,246 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/BatchSetCurrentFrameCommand.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/shell/events/PausePlaybackEvent.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kVolumeStep = 0.1f;
+
+enum class MediaClass { None, Video, Audio, Gif };
+
+struct MediaEntry {
+    BaseRectItem* item;
+    IMediaPlayback* playback;
+    MediaClass mediaClass;
+    bool selected;
+};
+
+MediaClass GetMediaClass(const BaseRectItem* item)
+{
+    switch (item->type()) {
+    case itemtype::kVideo:
+        return MediaClass::Video;
+    case itemtype::kAudio:
+        return MediaClass::Audio;
+    case itemtype::kGif:
+        return MediaClass::Gif;
+    default:
+        return MediaClass::None;
+    }
+}
+
+/// Topmost first.
+QList<MediaEntry> PlayableItems(const Canvas& canvas, bool selectedOnly)
+{
+    QList<MediaEntry> entries;
+    for (BaseRectItem* item : canvas.GetCanvasItems<BaseRectItem>(selectedOnly)) {
+        if (const MediaClass mediaClass = GetMediaClass(item); mediaClass != MediaClass::None)
+            entries.append({item, dynamic_cast<IMediaPlayback*>(item), mediaClass, item->isSelected()});
+    }
+    return entries;
+}
+
+/// The classes of which only one item may play at a time.
+QList<MediaClass> ExclusiveMediaClasses()
+{
+    using namespace Settings;
+    QList<MediaClass> classes;
+    if (hx::ui::PreferenceOr(Categories::PERFORMANCE, Performance::PLAY_ONE_VIDEO_AT_A_TIME, false))
+        classes.append(MediaClass::Video);
+    if (hx::ui::PreferenceOr(Categories::PERFORMANCE, Performance::PLAY_ONE_AUDIO_AT_A_TIME, false))
+        classes.append(MediaClass::Audio);
+    return classes;
+}
+
+QList<MediaEntry> SelectedItemsWithSound(const Canvas& canvas)
+{
+    QList<MediaEntry> entries = PlayableItems(canvas, true);
+    entries.removeIf([](const MediaEntry& entry) { return !entry.item->HasAttribute(QStringLiteral("volume")); });
+    return entries;
+}
+
+bool IsEntryMuted(const MediaEntry& entry)
+{
+    return entry.playback->IsMuted();
+}
+
+/// Takes each selected item to the frame that `target` names, or to its nearest. `skipUnmoved` leaves out the items
+/// that are there already.
+void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMediaPlayback&)>& target,
+                           bool skipUnmoved = false)
+{
+    BatchSetCurrentFrameCommand::Frames oldFrames;
+    BatchSetCurrentFrameCommand::Frames newFrames;
+    for (const BaseRectItem* item : SelectedItemsOf<BaseRectItem>(*canvas)) {
+        const auto* media = dynamic_cast<const IMediaPlayback*>(item);
+        if (!media || !media->IsSeekable() || media->GetNumFrames() <= 0)
+            continue;
+        const int frame = int(std::clamp<qint64>(target(*media), 0, media->GetNumFrames() - 1));
+        if (skipUnmoved && frame == media->GetCurrentFrame())
+            continue;
+        oldFrames.insert(item->GetUID(), media->GetCurrentFrame());
+        newFrames.insert(item->GetUID(), frame);
+    }
+    if (!newFrames.isEmpty())
+        canvas->PushCommand(new BatchSetCurrentFrameCommand(canvas, oldFrames, newFrames));
+}
+
+} // namespace
+
+// TODO(properties): in the constructor, connect the panel's nextFrameRequested, previousFrameRequested,
+// goToStartRequested, goToEndRequested, playbackStateRequested, jumpBackward10Requested, jumpForward10Requested and
+// wheelStepRequested to the commands below.
+
+void BoardCanvas::OnGoToNextFrame()
+{
+    MoveSelectionToFrames(this, &IMediaPlayback::GetNextFrame);
+}
+
+void BoardCanvas::OnGoToPreviousFrame()
+{
+    MoveSelectionToFrames(this, &IMediaPlayback::GetPreviousFrame);
+}
+
+void BoardCanvas::OnGoToStart()
+{
+    MoveSelectionToFrames(this, [](const IMediaPlayback&) { return 0; });
+}
+
+void BoardCanvas::OnGoToEnd()
+{
+    MoveSelectionToFrames(this, [](const IMediaPlayback& media) { return media.GetNumFrames() - 1; });
+}
+
+void BoardCanvas::OnJumpBack10Frames()
+{
+    MoveSelectionToFrames(
+        this, [](const IMediaPlayback& media) { return qint64(media.GetCurrentFrame()) - media.LongJumpNumFrames(); });
+}
+
+void BoardCanvas::OnJumpForward10Frames()
+{
+    MoveSelectionToFrames(
+        this, [](const IMediaPlayback& media) { return qint64(media.GetCurrentFrame()) + media.LongJumpNumFrames(); });
+}
+
+void BoardCanvas::OnWheelStepFrames(int steps)
+{
+    if (steps == 0)
+        return;
+    const auto target = [steps](const IMediaPlayback& media) {
+        return media.GetCurrentFrame() + qint64(steps) * media.WheelJumpNumFrames();
+    };
+    MoveSelectionToFrames(this, target, /*skipUnmoved=*/true);
+}
+
+void BoardCanvas::OnGoToTime(qint64 ms)
+{
+    PropertyChanges changes;
+    for (const VideoItem* video : SelectedItemsOf<VideoItem>(*this)) {
+        if (video->IsSeekable())
+            changes.Set(*video, "positionMs", std::max<qint64>(ms, 0));
+    }
+    changes.Push(this, tr("Go to time"));
+}
+
+void BoardCanvas::OnTogglePlayPause()
+{
+    const QList<MediaEntry> selected = PlayableItems(*this, true);
+    if (!selected.isEmpty())
+        SetMediaPlayback(std::ranges::any_of(selected, [](const auto& entry) { return !entry.playback->IsPlaying(); }));
+}
+
+void BoardCanvas::SetMediaPlayback(bool play)
+{
+    const QList<MediaClass> exclusive = play ? ExclusiveMediaClasses() : QList<MediaClass>();
+    QList<MediaClass> taken;
+    PropertyChanges changes;
+    QSet<QUuid> paused;
+    for (const MediaEntry& entry : PlayableItems(*this, false)) {
+        const bool isExclusive = exclusive.contains(entry.mediaClass);
+        if (!entry.selected && !isExclusive)
+            continue;
+        const bool wanted = play && entry.selected && !taken.contains(entry.mediaClass);
+        if (wanted && isExclusive)
+            taken.append(entry.mediaClass);
+        if (wanted == entry.playback->IsPlaying())
+            continue;
+        changes.Set(*entry.item, "playing", wanted);
+        if (!wanted)
+            paused.insert(entry.item->GetUID());
+    }
+
+    // Ahead of the command, so that videos note where they stopped.
+    if (!paused.isEmpty()) {
+        PausePlaybackEvent pause(paused);
+        QCoreApplication::sendEvent(this, &pause);
+    }
+    changes.Push(this);
+    // TODO(properties): when something changed, SetPlaybackStateFromItem() with the topmost selected entry.
+}
+
+void BoardCanvas::OnToggleMuted()
+{
+    const QList<MediaEntry> entries = SelectedItemsWithSound(*this);
+    const bool mute = !std::ranges::all_of(entries, IsEntryMuted);
+    PropertyChanges changes;
+    for (const MediaEntry& entry : entries)
+        changes.Set(*entry.item, "muted", mute);
+    changes.Push(this);
+    // TODO(properties): SetPlaybackStateFromItem() with the last entry; likewise in ChangeVolume().
+}
+
+void BoardCanvas::OnAddVolume()
+{
+    ChangeVolume(kVolumeStep);
+}
+
+void BoardCanvas::OnReduceVolume()
+{
+    if (std::ranges::any_of(SelectedItemsWithSound(*this), IsEntryMuted))
+        OnToggleMuted();
+    ChangeVolume(-kVolumeStep);
+}
+
+void BoardCanvas::ChangeVolume(float delta)
+{
+    PropertyChanges changes;
+    for (const MediaEntry& entry : SelectedItemsWithSound(*this)) {
+        changes.Set(*entry.item, "volume", std::clamp(entry.playback->GetVolume() + delta, 0.0f, 1.0f));
+        if (delta > 0 && entry.playback->IsMuted())
+            changes.Set(*entry.item, "muted", false);
+    }
+    changes.Push(this);
+}
+
+bool BoardCanvas::event(QEvent* event)
+{
+    if (event->type() == PausePlaybackEvent::type())
+        PauseMedia(*static_cast<PausePlaybackEvent*>(event));
+    return Canvas::event(event);
+}
+
+void BoardCanvas::PauseMedia(const PausePlaybackEvent& request)
+{
+    for (const MediaEntry& entry : PlayableItems(*this, false)) {
+        const bool named = request.ShouldPauseAll() || request.items().contains(entry.item->GetUID());
+        if (!named || !entry.playback->IsPlaying())
+            continue;
+        if (auto* video = qobject_cast<VideoItem*>(entry.item)) {
+            video->BeforePausePlaybackEvent();
+            video->Pause();
+            video->AfterPausePlaybackEvent();
+        } else if (entry.mediaClass == MediaClass::Audio) {
+            entry.playback->Pause();
+        }
+    }
+}

@@ -1,0 +1,154 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/board/canvas/media/VideoTrimExporter.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/media/jobs/VideoJobs.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxVideoWidthPx = 7680;
+
+/// Runs `onKnown` later, unless the canvas is gone by then. A failure is shown to the user.
+void QueryResolution(BoardCanvas* canvas, const QString& path, const std::function<void(QSize)>& onKnown)
+{
+    auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (!service)
+        return;
+    const QPointer<BoardCanvas> alive(canvas);
+    const auto onDone = [alive, onKnown](VideoResolution resolution) {
+        if (alive)
+            onKnown({resolution.width, resolution.height});
+    };
+    service->ExtractVideoResolution(path, onDone, [alive](const QString& reason) {
+        if (alive)
+            hx::ui::widgets::MessageBoxDialog::Error(alive, BoardCanvas::tr("Error"),
+                                                     BoardCanvas::tr("Failed to get video info: %1").arg(reason));
+    });
+}
+
+/// Writes a resized copy beside the file, behind a progress dialog. `onDone` runs only while the canvas exists.
+void WriteResizedCopy(BoardCanvas* canvas, const QString& path, int width, const mediajob::OnFile& onDone)
+{
+    // A child of the canvas, so it also tells whether that still exists.
+    const QPointer dialog = new hx::ui::widgets::ProgressDialog(canvas);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setLabelText(BoardCanvas::tr("Resizing video..."));
+    dialog->setRange(0, 100);
+    dialog->setValue(0);
+    dialog->show();
+
+    const auto onProgress = [dialog](int percent) {
+        if (dialog)
+            dialog->setValue(percent);
+    };
+    const auto onWritten = [dialog, onDone](const QString& resizedPath) {
+        if (!dialog)
+            return;
+        delete dialog;
+        onDone(resizedPath);
+    };
+    const auto onError = [dialog, canvas](const QString& reason) {
+        if (!dialog)
+            return;
+        delete dialog;
+        hx::ui::widgets::MessageBoxDialog::Warning(canvas, BoardCanvas::tr("Video resize error"), reason);
+    };
+    ResizeVideoToWidthAsync(path, path, width, onProgress, onWritten, onError,
+                            [dialog] { return !dialog || dialog->wasCanceled(); });
+}
+
+void ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString& newPath, const QSize& newSize,
+                      const std::function<void()>& onShown)
+{
+    const QList<VideoItem*> videos = canvas->GetCanvasItems<VideoItem>(false);
+    const auto found = std::ranges::find(videos, oldPath, &VideoItem::GetFilePath);
+    if (found == videos.end())
+        return;
+    VideoItem* video = *found;
+    const float position = video->GetNormalizedSeekPosition();
+
+    PropertyChanges changes;
+    changes.Set(*video, "filePath", newPath);
+    // The shape of the whole picture would distort a crop.
+    if (!video->IsCropped()) {
+        changes.Set(*video, "width", float(newSize.width()));
+        changes.Set(*video, "height", float(newSize.height()));
+    }
+    changes.Push(canvas, BoardCanvas::tr("Resize Video"));
+    canvas->UpdateGizmoRect();
+    video->Seek(position);
+    video->ScheduleOnVideoSizeChanged(onShown);
+}
+
+} // namespace
+
+void BoardCanvas::StartTrimmingVideoFile(const QString& path, [[maybe_unused]] const IMediaPlayback* playbackSource)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    HidePropertiesWidget();
+    // TODO(properties): create a VideoTrimEditor with this parent, SetCanvas(), SetVideoPath() with the source's
+    // normalized seek position or -1, connect its finished (single shot) to OnVideoTrimFinished(),
+    // ShowCenteredOnCanvas(), setFocus(), and with a source SetVolume(muted ? 0 : volume).
+}
+
+void BoardCanvas::StartTrimmingFirstSelectedItem()
+{
+    StartTrimmingVideoItem(SelectedItemsOf<VideoItem>(*this).value(0));
+}
+
+void BoardCanvas::StartTrimmingVideoItem(BaseRectItem* item)
+{
+    auto* video = qobject_cast<VideoItem*>(item);
+    if (!video || !QFileInfo::exists(video->GetFilePath()))
+        return;
+    video->Pause();
+    StartTrimmingVideoFile(video->GetFilePath(), video);
+}
+
+void BoardCanvas::OnVideoTrimFinished(const QString& path, qint64 startMs, qint64 endMs, int width,
+                                      ETrimExportMode mode, int frameCount)
+{
+    if (!m_self->trimExporter)
+        m_self->trimExporter = new VideoTrimExporter(this);
+    m_self->trimExporter->Export({path, startMs, endMs, width, mode, frameCount});
+}
+
+void BoardCanvas::StartResizingVideoFile(const QString& path, std::function<void()> onResized)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    const auto onWritten = [this, path, onResized = std::move(onResized)](const QString& newPath) {
+        QueryResolution(this, newPath, [=, this](QSize size) { ShowResizedVideo(this, path, newPath, size, onResized); });
+    };
+    QueryResolution(this, path, [this, path, onWritten](QSize size) {
+        const auto [width, button] = hx::ui::widgets::MessageBoxDialog::GetIntLineEdit(
+            this, tr("Resize Video"), tr("Enter target width (px):"), size.width(), 1, kMaxVideoWidthPx);
+        if (button == QMessageBox::Ok)
+            WriteResizedCopy(this, path, int(width), onWritten);
+    });
+}
+
+void BoardCanvas::StartResizeFirstSelectedVideoItem()
+{
+    const QPointer<VideoItem> video = SelectedItemsOf<VideoItem>(*this).value(0);
+    if (!video || !QFileInfo::exists(video->GetFilePath()))
+        return;
+    const auto resume = [video, wasPlaying = video->IsPlaying(), position = video->GetNormalizedSeekPosition()] {
+        if (video && wasPlaying)
+            video->Play();
+        else if (video)
+            video->Seek(position);
+    };
+    video->Pause();
+    StartResizingVideoFile(video->GetFilePath(), resume);
+}

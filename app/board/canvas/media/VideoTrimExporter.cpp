@@ -1,0 +1,162 @@
+#include "app/board/canvas/media/VideoTrimExporter.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/content/ProgressItem.h"
+#include "app/media/jobs/VideoJobs.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+
+namespace {
+
+/// In scene units.
+constexpr int kGapBetweenFrames = 20;
+
+/// What a job reports to its progress card, which may be gone by then.
+struct ProgressCard {
+    QPointer<ProgressItem> item;
+
+    void Remove() const
+    {
+        if (Canvas* canvas = item ? item->GetOwningCanvas() : nullptr)
+            canvas->RemoveItem(item->GetUID());
+    }
+    mediajob::OnProgress OnProgress() const
+    {
+        return [item = item](int percent) {
+            if (item)
+                item->SetProgress(percent);
+        };
+    }
+    mediajob::OnError OnError(const char* logPrefix) const
+    {
+        return [card = *this, logPrefix](const QString& reason) {
+            qDebug() << logPrefix << reason;
+            card.Remove();
+        };
+    }
+};
+
+/// Equal for two requests that give the same files.
+QString OriginOf(const VideoTrimExporter::Request& request)
+{
+    const QFileInfo source(request.path);
+    const int frameCount = request.mode == ETrimExportMode::Images ? request.frameCount : 0;
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(request.width)
+        .arg(frameCount)
+        .arg(source.lastModified().toMSecsSinceEpoch())
+        .arg(source.canonicalFilePath());
+}
+
+} // namespace
+
+VideoTrimExporter::VideoTrimExporter(BoardCanvas* canvas)
+    : QObject(canvas)
+    , m_canvas(canvas)
+{
+}
+
+void VideoTrimExporter::Export(const Request& request)
+{
+    if (!QFileInfo::exists(request.path))
+        return;
+    if (request.mode == ETrimExportMode::Images)
+        ExportFrames(request, m_canvas->GetViewportCenterSceneSpace());
+    else
+        ExportRange(request, m_canvas->GetViewportCenterSceneSpace());
+}
+
+void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scenePos)
+{
+    const QFileInfo source(request.path);
+    const QString format = request.mode == ETrimExportMode::Gif ? QStringLiteral("gif") : source.suffix();
+    const QString stem =
+        source.baseName() + QStringLiteral("_%1_%2_%3").arg(request.startMs).arg(request.width).arg(request.endMs);
+    const QString ending = u'.' + format;
+    const QString output = m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
+    if (QFileInfo::exists(output)) {
+        m_canvas->AddItemFromlocalFile(output, scenePos);
+        return;
+    }
+
+    const ProgressCard card{AddProgressCard(BoardCanvas::tr("Trimming..."), scenePos)};
+    const auto onDone = [self = QPointer(this), card, scenePos](const QString& path) {
+        card.Remove();
+        if (self)
+            self->AddRange(path, scenePos);
+    };
+    ExtractRangeAsync(request.path, output, double(request.startMs), double(request.endMs), onDone,
+                      card.OnError("Failed to trim video:"), card.OnProgress(), format, request.width);
+}
+
+void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
+{
+    qDebug() << "Trimmed video:" << path;
+    const QUuid uid = m_canvas->AddItemFromlocalFile(path, scenePos);
+    if (uid.isNull())
+        return;
+    AnnounceMediaResult(m_canvas, {QStringLiteral("trim_video_complete"), BoardCanvas::tr("Trim complete"),
+                                   QFileInfo(path).fileName(), BoardCanvas::tr("Show result"), {uid}});
+}
+
+void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scenePos)
+{
+    const QString stem =
+        QFileInfo(request.path).baseName() + QStringLiteral("_%1_%2").arg(request.startMs).arg(request.endMs);
+    const ProgressCard card{AddProgressCard(BoardCanvas::tr("Extracting frames..."), scenePos)};
+    const auto onDone = [self = QPointer(this), card, scenePos, width = request.width](const QList<QString>& paths) {
+        card.Remove();
+        if (self && !paths.isEmpty())
+            self->AddFrames(paths, scenePos, width);
+    };
+    ExtractFramesToFilesAsync(request.path, request.startMs, request.endMs, request.frameCount, request.width,
+                              m_canvas->WritableContentFolder().absolutePath(),
+                              ClaimStem(stem, QStringLiteral("_frame_000.png"), request), onDone,
+                              card.OnError("Failed to extract frames:"), card.OnProgress());
+}
+
+void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width)
+{
+    QList<QUuid> uids;
+    {
+        const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
+        for (int index = 0; index < paths.size(); ++index)
+            uids << m_canvas->AddItemFromlocalFile(paths[index], scenePos + QPointF(index * (width + kGapBetweenFrames), 0));
+    }
+    uids.removeAll(QUuid());
+    if (uids.isEmpty())
+        return;
+    m_canvas->ReplaceSelectionWith(uids);
+    AnnounceMediaResult(m_canvas, {QStringLiteral("trim_frames_complete"), BoardCanvas::tr("Frames extracted"),
+                                   BoardCanvas::tr("%1 frames extracted").arg(uids.size()),
+                                   BoardCanvas::tr("Show result"), uids});
+}
+
+/// `stem`, or a numbered form of it, that with `ending` names either a free file or the result of this very request.
+/// A name says too little: videos from different folders share base names.
+QString VideoTrimExporter::ClaimStem(const QString& stem, const QString& ending, const Request& request)
+{
+    const QDir folder = m_canvas->WritableContentFolder();
+    const QString origin = OriginOf(request);
+    for (int number = 0;; ++number) {
+        const QString candidate = number == 0 ? stem : stem + u'-' + QString::number(number);
+        const QString path = folder.absoluteFilePath(candidate + ending);
+        if (!m_origins.contains(path) && !QFileInfo::exists(path))
+            m_origins.insert(path, origin);
+        if (m_origins.value(path) == origin)
+            return candidate;
+    }
+}
+
+ProgressItem* VideoTrimExporter::AddProgressCard(const QString& text, const QPointF& scenePos)
+{
+    const auto card = QSharedPointer<ProgressItem>::create();
+    m_canvas->AddItem(card);
+    card->SetItemTransform(QTransform::fromTranslate(scenePos.x(), scenePos.y()));
+    card->SetText(text);
+    return card.data();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/board/canvas/media/TrimExportMode.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class BoardCanvas;
+class ProgressItem;
+
+/// Cuts ranges of videos into a board's content folder and adds the results to the board, at the centre of the view.
+/// A child of the canvas.
+class VideoTrimExporter : public QObject
+{
+public:
+    struct Request {
+        QString path;
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+        int width = 0;
+        ETrimExportMode mode = ETrimExportMode::Video;
+        int frameCount = 0;
+    };
+
+    explicit VideoTrimExporter(BoardCanvas* canvas);
+
+    void Export(const Request& request);
+
+private:
+    void ExportRange(const Request& request, const QPointF& scenePos);
+    void ExportFrames(const Request& request, const QPointF& scenePos);
+    void AddRange(const QString& path, const QPointF& scenePos);
+    void AddFrames(const QList<QString>& paths, const QPointF& scenePos, int width);
+    QString ClaimStem(const QString& stem, const QString& ending, const Request& request);
+    ProgressItem* AddProgressCard(const QString& text, const QPointF& scenePos);
+
+    BoardCanvas* const m_canvas;
+    /// From the path of each output to what it is, or is being, made from.
+    QHash<QString, QString> m_origins;
+};

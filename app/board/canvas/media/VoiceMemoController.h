@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+class AudioItem;
+class BoardCanvas;
+
+namespace hx::ui::widgets {
+class VoiceMemoRecorderWidget;
+}
+
+/// Runs the voice memo recorder of one board: a saved memo becomes a new audio item, or the new sound of the item that
+/// was selected at the start. It and its recorder are children of the canvas.
+class VoiceMemoController : public QObject
+{
+public:
+    explicit VoiceMemoController(BoardCanvas* canvas);
+
+    /// Discards whatever the recorder holds.
+    void Start();
+
+private:
+    void Forget();
+    void LoadItem(AudioItem& item);
+    void ConvertVoiceMemoAudioToWav();
+    void OnVoiceMemoAudioLoadResult(bool ok, const QString& errorText);
+    void OnVoiceMemoSaved(const QString& path, const QString& name);
+    void AddNewMemo(const QString& path, const QString& name);
+    void ShowFailure(const QString& id, const QString& title, const QString& message);
+
+    /// The audio item whose sound is in the recorder. Its file is in the content folder.
+    struct Target {
+        QUuid uid{};
+        QString path{};
+        QString name{};
+        bool mayConvertAgain = false;
+    };
+
+    BoardCanvas* const m_canvas;
+    hx::ui::widgets::VoiceMemoRecorderWidget* const m_recorder;
+    Target m_target;
+    /// Changes whenever the conversion under way is no longer wanted.
+    int m_generation = 0;
+};

@@ -1,0 +1,84 @@
+#include "app/board/canvas/media/render/FolderExportJob.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/import/ImageStore.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/ContentFileUtils.h"
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QDebug>
+#include <QImageReader>
+
+namespace {
+
+bool NeedsRender(const BaseRectItem* item)
+{
+    const auto* image = qobject_cast<const ImageItem*>(item);
+    return !image || (image->type() == itemtype::kImage && QImageReader(image->GetFilePath()).canRead());
+}
+
+QFileInfo FileOfItem(const BaseRectItem* item)
+{
+    const auto* fileItem = dynamic_cast<const IFileItem*>(item);
+    return fileItem ? QFileInfo(fileItem->GetFilePath()) : QFileInfo();
+}
+
+bool CopyForExport(const QString& source, const QString& target)
+{
+    QString error;
+    if (hx::fileutils::CopyFileAtomically(source, target, &error))
+        return true;
+    qWarning() << "Could not export" << source << error;
+    return false;
+}
+
+} // namespace
+
+FolderExportJob::FolderExportJob(BoardCanvas* canvas, const QList<BaseRectItem*>& items, const QDir& folder)
+    : RenderJob(canvas, BoardCanvas::tr("Exporting selection..."), int(items.size()))
+    , m_items(items.begin(), items.end())
+    , m_folder(folder)
+{
+    for (const IFileItem* item : canvas->GetCanvasItems<IFileItem>(false))
+        m_boardFiles.append(QFileInfo(item->GetFilePath()));
+}
+
+void FolderExportJob::Start(BoardCanvas* canvas, const QList<BaseRectItem*>& items, const QDir& folder)
+{
+    auto* job = new FolderExportJob(canvas, items, folder);
+    GuardedItems rendered = job->m_items;
+    rendered.removeIf([](const BaseRectItem* item) { return !NeedsRender(item); });
+    job->Prepare(rendered, [job] { job->Export(0); });
+}
+
+void FolderExportJob::Export(int index)
+{
+    if (index == m_items.size())
+        return Finish();
+    m_dialog->setValue(index + 1);
+    const auto exportNext = [this, index](bool /*written*/) { Export(index + 1); };
+
+    const QFileInfo file = FileOfItem(m_items[index]);
+    if (!NeedsRender(m_items[index]) && file.isFile()) {
+        if (file == QFileInfo(m_folder, file.fileName()))
+            return Queue([exportNext] { exportNext(true); });
+        return RunTask([source = file.filePath(), target = TargetPath(file.fileName())] {
+            return CopyForExport(source, target);
+        }, exportNext);
+    }
+
+    const QString name = file.fileName().isEmpty() ? QUuid::createUuid().toString() : file.completeBaseName();
+    RenderItem(m_items[index], [this, name, exportNext](const QImage& image) {
+        RunTask([image, target = TargetPath(name + ".png")] { return !image.isNull() && WritePng(image, target); },
+                exportNext);
+    });
+}
+
+QString FolderExportJob::TargetPath(const QString& fileName) const
+{
+    // QFileInfo compares through links, and ignores case where the file system does.
+    const QFileInfo target(m_folder, fileName);
+    const bool isShown = target.exists() && m_boardFiles.contains(target);
+    return m_folder.absoluteFilePath(isShown ? contentfileutils::UniqueContentFileName(m_folder, fileName) : fileName);
+}

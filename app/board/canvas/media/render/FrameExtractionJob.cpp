@@ -1,0 +1,70 @@
+#include "app/board/canvas/media/render/FrameExtractionJob.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/import/ImageStore.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QDir>
+
+FrameExtractionJob::FrameExtractionJob(BoardCanvas* canvas, const GuardedItems& items)
+    : RenderJob(canvas, BoardCanvas::tr("Preparing high-res frames..."), int(items.size()))
+    , m_items(items)
+{
+}
+
+void FrameExtractionJob::Start(BoardCanvas* canvas, const GuardedItems& items)
+{
+    auto* job = new FrameExtractionJob(canvas, items);
+    job->Prepare(items, [job] {
+        job->m_dialog->setLabelText(BoardCanvas::tr("Rendering frames..."));
+        job->Extract(0);
+    });
+}
+
+void FrameExtractionJob::Extract(int index)
+{
+    if (index == m_items.size()) {
+        Finish();
+        InsertFrames();
+        return;
+    }
+    m_dialog->setValue(index);
+    RenderItem(m_items[index], [this, index](const QImage& frame) {
+        const QString folder = m_canvas->WritableContentFolder().absolutePath();
+        RunTask([frame, folder] { return StoreImageAsPng(frame, folder); },
+                [this, index](const QString& path) {
+                    if (m_items[index] && !path.isEmpty())
+                        AddRecord(*m_items[index], path);
+                    Extract(index + 1);
+                });
+    });
+}
+
+void FrameExtractionJob::AddRecord(const BaseRectItem& source, const QString& path)
+{
+    const double offset = kResultOffsetPx / m_canvas->ViewScale();
+    m_records.append(ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), path, {}, [&](ImageItem& frame) {
+        frame.SetWidth(source.GetWidth());
+        frame.SetHeight(source.GetHeight());
+        frame.SetItemTransform(source.sceneTransform() * QTransform::fromTranslate(offset, offset));
+        frame.SetZ(frame.GetZ() + 1);
+    }));
+}
+
+void FrameExtractionJob::InsertFrames()
+{
+    if (m_records.isEmpty())
+        return;
+    const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
+    QList<QUuid> uids;
+    for (const QJsonObject& record : std::as_const(m_records)) {
+        uids.append(ItemJsonHelper(record).GetUID());
+        m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, uids.last(), record, /*select=*/true));
+    }
+    m_canvas->ReplaceSelectionWith(uids);
+}

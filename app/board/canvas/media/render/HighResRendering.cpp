@@ -1,0 +1,106 @@
+#include "app/board/canvas/media/render/HighResRendering.h"
+
+#include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/media/PdfItem.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kMaxItemRenderPixels = 8192 * 8192;
+
+void RequestFullSizeImage(ImageItem* image, const std::shared_ptr<void>& pending)
+{
+    if (!QImageReader(image->GetFilePath()).canRead())
+        return;
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = image->GetFilePath();
+    request.sourceMtimeSecs = image->GetFileMtimeUtcSecs();
+    request.grayscale = image->GetDrawGrayscale();
+    hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [image = QPointer(image), pending] {
+        if (image)
+            image->update();
+    });
+}
+
+} // namespace
+
+void SetForceHighResForItems(const GuardedItems& items, bool force)
+{
+    for (BaseRectItem* item : items) {
+        if (item)
+            item->SetForceHighResRender(force);
+    }
+}
+
+void PrefetchHighResForItems(const GuardedItems& items, std::function<void()> onReady)
+{
+    // The cache does not call everyone back (not for a hit, a recent failure or a cleared request), but it always lets
+    // go of the callback. So each callback holds a share of this, and the last one to go reports.
+    const std::shared_ptr<void> pending(nullptr, [onReady = std::move(onReady)](void*) {
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), onReady, Qt::QueuedConnection);
+    });
+    for (BaseRectItem* item : items) {
+        if (auto* pdf = qgraphicsitem_cast<PdfItem*>(item))
+            pdf->PrefetchHighRes([pending] {});
+        else if (auto* image = qgraphicsitem_cast<ImageItem*>(item))
+            RequestFullSizeImage(image, pending);
+    }
+}
+
+QSize GetHighResTargetSizePx(const BaseRectItem* item)
+{
+    if (!item)
+        return {};
+    const auto* pdf = qgraphicsitem_cast<const PdfItem*>(item);
+    const ImageItem* image = pdf ? pdf : qgraphicsitem_cast<const ImageItem*>(item);
+    if (!image)
+        return QSize(int(std::ceil(item->GetWidth())), int(std::ceil(item->GetHeight()))).expandedTo({1, 1});
+
+    const QSize whole = pdf ? pdf->GetHighResPixelSizeForCurrentPage() : image->GetSourceSize();
+    if (!whole.isValid() || !image->IsCropped())
+        return whole;
+    // At the size of the whole picture, a crop would come out stretched.
+    return image->CalculateCropSourceRect(whole.width(), whole.height()).size().toSize().expandedTo({1, 1});
+}
+
+QSize ClampSizeByMaxPixels(const QSize& size, qint64 maxPixels)
+{
+    if (!size.isValid())
+        return {};
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (maxPixels <= 0 || pixels <= maxPixels)
+        return size;
+    const double factor = std::sqrt(double(maxPixels) / double(pixels));
+    return QSize(int(size.width() * factor), int(size.height() * factor)).expandedTo({1, 1});
+}
+
+QImage RenderItemToHighResImage(BaseRectItem* item)
+{
+    if (!item)
+        return {};
+    const QSize size = ClampSizeByMaxPixels(GetHighResTargetSizePx(item), kMaxItemRenderPixels);
+    if (!size.isValid())
+        return item->RenderToImage();
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::black);
+
+    const ScopedMediaBorderRenderSuppression noBorders;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, item->IsAntialiased());
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(size.width() / std::max<double>(1, item->GetWidth()),
+                  size.height() / std::max<double>(1, item->GetHeight()));
+    BaseRectItem::PaintDetached(painter, *item);
+    painter.end();
+    return image;
+}

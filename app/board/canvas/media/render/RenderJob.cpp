@@ -1,0 +1,61 @@
+#include "app/board/canvas/media/render/RenderJob.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/items/BaseRectItem.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QTimer>
+
+RenderJob::RenderJob(BoardCanvas* canvas, const QString& label, int progressMaximum)
+    : QObject(canvas)
+    , m_canvas(canvas)
+    , m_dialog(new hx::ui::widgets::ProgressDialog(canvas))
+{
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setLabelText(label);
+    m_dialog->setRange(0, progressMaximum);
+    m_dialog->setValue(0);
+    m_dialog->show();
+}
+
+void RenderJob::Prepare(const GuardedItems& items, Step step)
+{
+    m_highResItems = items;
+    SetForceHighResForItems(items, true);
+    Prefetch(items, std::move(step));
+}
+
+void RenderJob::RenderItem(const QPointer<BaseRectItem>& item, std::function<void(const QImage&)> onRendered)
+{
+    // The pictures of a large selection do not all fit into the cache, so this one may have been dropped again.
+    Prefetch({item}, [item, onRendered = std::move(onRendered)] { onRendered(RenderItemToHighResImage(item)); });
+}
+
+void RenderJob::Prefetch(const GuardedItems& items, Step step)
+{
+    PrefetchHighResForItems(items, [job = QPointer(this), step = std::move(step)] {
+        if (job)
+            job->RunStep(step);
+    });
+}
+
+void RenderJob::Queue(Step step)
+{
+    QTimer::singleShot(0, this, [this, step = std::move(step)] { RunStep(step); });
+}
+
+void RenderJob::RunStep(const Step& step)
+{
+    if (m_dialog->wasCanceled())
+        Finish();
+    else
+        step();
+}
+
+void RenderJob::Finish()
+{
+    SetForceHighResForItems(m_highResItems, false);
+    m_dialog->hide();
+    m_dialog->deleteLater();
+    deleteLater();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/board/canvas/media/render/HighResRendering.h"
+#include "framework/async/Background.h"
+
+#include <QObject>
+
+class BoardCanvas;
+
+namespace hx::ui::widgets {
+class ProgressDialog;
+}
+
+/// The base of the commands that render items in steps, one to a turn of the event loop, behind a modal progress
+/// dialog. A job is a child of its canvas and deletes itself. Once the user has cancelled, no further step runs.
+class RenderJob : public QObject
+{
+protected:
+    using Step = std::function<void()>;
+
+    /// Shows the dialog; a maximum of 0 gives the busy bar.
+    RenderJob(BoardCanvas* canvas, const QString& label, int progressMaximum);
+
+    /// Makes the items paint at full resolution until the job ends, and runs `step` once their pictures are loaded.
+    void Prepare(const GuardedItems& items, Step step);
+    /// Renders one of the prepared items in a later turn. The image is null when there is nothing to render.
+    void RenderItem(const QPointer<BaseRectItem>& item, std::function<void(const QImage&)> onRendered);
+    void Queue(Step step);
+    /// Runs `task` on the thread pool, then `onResult` as a step.
+    template <typename Task, typename OnResult>
+    void RunTask(Task task, OnResult onResult)
+    {
+        hx::RunInBackground(this, std::move(task),
+                            [this, onResult](const auto& result) { RunStep([&] { onResult(result); }); });
+    }
+    /// The job stays usable until control returns to the event loop.
+    void Finish();
+
+    BoardCanvas* const m_canvas;
+    hx::ui::widgets::ProgressDialog* const m_dialog;
+
+private:
+    void Prefetch(const GuardedItems& items, Step step);
+    void RunStep(const Step& step);
+
+    GuardedItems m_highResItems;
+};

@@ -1,0 +1,129 @@
+#include "app/board/canvas/media/render/SelectionPictureJob.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/canvas/import/ImageStore.h"
+#include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// In scene units.
+constexpr double kAreaPadding = 2;
+constexpr double kBandHeight = 512;
+constexpr double kLargeArea = 1500 * 1500;
+
+constexpr double kLargeAreaMaxScale = 1.5;
+/// A gigabyte. Boards have no bounds, and two far-apart items would otherwise ask for more memory than there is.
+constexpr double kMaxPicturePixels = 16384.0 * 16384;
+constexpr int kPercentDone = 100;
+
+double PictureScaleFor(const QRectF& area, double wanted)
+{
+    const double units = area.width() * area.height();
+    return units > kLargeArea ? std::min({wanted, kLargeAreaMaxScale, std::sqrt(kMaxPicturePixels / units)}) : wanted;
+}
+
+} // namespace
+
+SelectionPictureJob::SelectionPictureJob(BoardCanvas* canvas, const QRectF& area, double scale, int progressMaximum)
+    : RenderJob(canvas, BoardCanvas::tr("Rendering selection..."), progressMaximum)
+    , m_area(area)
+    , m_scale(PictureScaleFor(area, scale))
+{
+}
+
+void SelectionPictureJob::Start(BoardCanvas* canvas, ETarget target, double scale)
+{
+    const QRectF selection = canvas->GetSelectionRect();
+    if (selection.isNull())
+        return;
+    canvas->scene()->clearSelection();
+
+    const QRectF area = selection.adjusted(-kAreaPadding, -kAreaPadding, kAreaPadding, kAreaPadding);
+    const bool toBoard = target == ETarget::Board;
+    auto* job = new SelectionPictureJob(canvas, area, scale, toBoard ? kPercentDone : 0);
+    const QList<BaseRectItem*> items = canvas->GetItemsInRect(area);
+    job->Prepare({items.begin(), items.end()}, [job, toBoard] { toBoard ? job->BeginBands() : job->CopyToClipboard(); });
+}
+
+void SelectionPictureJob::BeginBands()
+{
+    m_dialog->setLabelText(BoardCanvas::tr("Rendering selection (high-res)..."));
+    m_picture = QImage((m_area.size() * m_scale).toSize(), QImage::Format_ARGB32);
+    if (m_picture.isNull())
+        return Finish();
+    m_picture.fill(Qt::transparent);
+    Queue([this] { RenderBand(0); });
+}
+
+void SelectionPictureJob::RenderBand(double top)
+{
+    // A whole number of rows, so that the bands meet without a seam at any scale.
+    const double fullHeight = std::max(1.0, std::round(kBandHeight * m_scale)) / m_scale;
+    const double bottom = std::min(top + fullHeight, m_area.height());
+    QImage band = m_canvas->RenderToImage({m_area.x(), m_area.y() + top, m_area.width(), bottom - top}, m_scale);
+    band.setDevicePixelRatio(1);
+    {
+        QPainter painter(&m_picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, qRound(top * m_scale), band);
+    }
+    m_dialog->setValue(int(bottom / m_area.height() * kPercentDone));
+    Queue([this, bottom] { bottom < m_area.height() ? RenderBand(bottom) : SavePicture(); });
+}
+
+void SelectionPictureJob::SavePicture()
+{
+    m_dialog->setLabelText(BoardCanvas::tr("Saving image to disk..."));
+    const QString folder = m_canvas->WritableContentFolder().absolutePath();
+    RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
+            [this](const QString& path) {
+                Finish();
+                if (!path.isEmpty())
+                    InsertPicture(path);
+            });
+}
+
+void SelectionPictureJob::InsertPicture(const QString& path)
+{
+    const QUuid uid = QUuid::createUuid();
+    const QPointF position = m_area.topLeft() + QPointF(kResultOffsetPx, kResultOffsetPx) / m_canvas->ViewScale();
+    const QJsonObject record = ImageItem::CreateJsonFromLocalFile(uid, path, position, [this](ImageItem& item) {
+        item.SetBorderWidth(0);
+        item.SetBorderStyle(Qt::NoPen);
+        item.SetBackgroundColor(Qt::transparent);
+        item.SetItemTransform(QTransform::fromScale(1 / m_scale, 1 / m_scale) * item.transform());
+    });
+    const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract Selection"));
+    m_canvas->PushCommand(new AddItemToCanvasCommand(m_canvas, uid, record, /*select=*/true));
+}
+
+void SelectionPictureJob::CopyToClipboard()
+{
+    m_picture = m_canvas->RenderToImage(m_area, m_scale);
+    m_dialog->setLabelText(BoardCanvas::tr("Copying image to clipboard..."));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/TessaryClipboard";
+    RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
+            [this](const QString& path) {
+                Finish();
+                if (path.isEmpty())
+                    return;
+                auto* data = new QMimeData;
+                data->setUrls({QUrl::fromLocalFile(path)});
+                data->setImageData(m_picture);
+                QGuiApplication::clipboard()->setMimeData(data);
+            });
+}
