@@ -25,13 +25,16 @@ void BoardCanvas::OnExtractAudioFromVideo()
         const QUuid uid = canvas ? canvas->AddItemFromlocalFile(path, below) : QUuid();
         if (uid.isNull())
             return;
-        AnnounceMediaResult(canvas, {QStringLiteral("extract_audio_done"), QObject::tr("Audio extracted"),
+        AnnounceMediaResult(canvas, {QStringLiteral("extract_audio_done"),
+                                     QObject::tr("Audio extracted"),
                                      QObject::tr("Audio saved to %1").arg(QFileInfo(path).fileName()),
-                                     QObject::tr("Focus"), {uid}});
+                                     QObject::tr("Focus"),
+                                     {uid}});
     };
     const auto showError = [canvas = QPointer(this)](const QString& reason) {
         if (canvas)
-            MessageBoxDialog::Error(canvas, QObject::tr("Extract Audio"), QObject::tr("Failed to extract audio: %1").arg(reason));
+            MessageBoxDialog::Error(canvas, QObject::tr("Extract Audio"),
+                                    QObject::tr("Failed to extract audio: %1").arg(reason));
     };
 
     const QString name = FastHash(QFileInfo(video->GetFilePath())) + ".mp3";

@@ -128,7 +128,8 @@ void BoardCanvas::StartResizingVideoFile(const QString& path, std::function<void
     if (!QFileInfo::exists(path))
         return;
     const auto onWritten = [this, path, onResized = std::move(onResized)](const QString& newPath) {
-        QueryResolution(this, newPath, [=, this](QSize size) { ShowResizedVideo(this, path, newPath, size, onResized); });
+        QueryResolution(this, newPath,
+                        [=, this](QSize size) { ShowResizedVideo(this, path, newPath, size, onResized); });
     };
     QueryResolution(this, path, [this, path, onWritten](QSize size) {
         const auto [width, button] = hx::ui::widgets::MessageBoxDialog::GetIntLineEdit(

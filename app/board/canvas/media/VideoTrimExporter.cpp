@@ -77,7 +77,8 @@ void VideoTrimExporter::ExportRange(const Request& request, const QPointF& scene
     const QString stem =
         source.baseName() + QStringLiteral("_%1_%2_%3").arg(request.startMs).arg(request.width).arg(request.endMs);
     const QString ending = u'.' + format;
-    const QString output = m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
+    const QString output =
+        m_canvas->WritableContentFolder().absoluteFilePath(ClaimStem(stem, ending, request) + ending);
     if (QFileInfo::exists(output)) {
         m_canvas->AddItemFromlocalFile(output, scenePos);
         return;
@@ -99,8 +100,11 @@ void VideoTrimExporter::AddRange(const QString& path, const QPointF& scenePos)
     const QUuid uid = m_canvas->AddItemFromlocalFile(path, scenePos);
     if (uid.isNull())
         return;
-    AnnounceMediaResult(m_canvas, {QStringLiteral("trim_video_complete"), BoardCanvas::tr("Trim complete"),
-                                   QFileInfo(path).fileName(), BoardCanvas::tr("Show result"), {uid}});
+    AnnounceMediaResult(m_canvas, {QStringLiteral("trim_video_complete"),
+                                   BoardCanvas::tr("Trim complete"),
+                                   QFileInfo(path).fileName(),
+                                   BoardCanvas::tr("Show result"),
+                                   {uid}});
 }
 
 void VideoTrimExporter::ExportFrames(const Request& request, const QPointF& scenePos)
@@ -125,7 +129,8 @@ void VideoTrimExporter::AddFrames(const QList<QString>& paths, const QPointF& sc
     {
         const UndoMacro macro(m_canvas->GetUndoStack(), BoardCanvas::tr("Extract frames"));
         for (int index = 0; index < paths.size(); ++index)
-            uids << m_canvas->AddItemFromlocalFile(paths[index], scenePos + QPointF(index * (width + kGapBetweenFrames), 0));
+            uids << m_canvas->AddItemFromlocalFile(paths[index],
+                                                   scenePos + QPointF(index * (width + kGapBetweenFrames), 0));
     }
     uids.removeAll(QUuid());
     if (uids.isEmpty())

@@ -63,9 +63,9 @@ void FolderExportJob::Export(int index)
     if (!NeedsRender(m_items[index]) && file.isFile()) {
         if (file == QFileInfo(m_folder, file.fileName()))
             return Queue([exportNext] { exportNext(true); });
-        return RunTask([source = file.filePath(), target = TargetPath(file.fileName())] {
-            return CopyForExport(source, target);
-        }, exportNext);
+        return RunTask(
+            [source = file.filePath(), target = TargetPath(file.fileName())] { return CopyForExport(source, target); },
+            exportNext);
     }
 
     const QString name = file.fileName().isEmpty() ? QUuid::createUuid().toString() : file.completeBaseName();

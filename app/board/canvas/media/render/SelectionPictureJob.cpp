@@ -56,7 +56,8 @@ void SelectionPictureJob::Start(BoardCanvas* canvas, ETarget target, double scal
     const bool toBoard = target == ETarget::Board;
     auto* job = new SelectionPictureJob(canvas, area, scale, toBoard ? kPercentDone : 0);
     const QList<BaseRectItem*> items = canvas->GetItemsInRect(area);
-    job->Prepare({items.begin(), items.end()}, [job, toBoard] { toBoard ? job->BeginBands() : job->CopyToClipboard(); });
+    job->Prepare({items.begin(), items.end()},
+                 [job, toBoard] { toBoard ? job->BeginBands() : job->CopyToClipboard(); });
 }
 
 void SelectionPictureJob::BeginBands()
