@@ -1,0 +1,156 @@
+#include "app/board/canvas/media/TrimExportMode.h"
+#include "app/items/content/ProgressItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+using Recorder = hx::ui::widgets::VoiceMemoRecorderWidget;
+
+class BoardMedia : public test::BoardCanvasFixture
+{
+protected:
+    VideoItem* AddVideo(const QString& path, const QPointF& position = {})
+    {
+        auto* video = AddFile<VideoItem>(path, position);
+        EXPECT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && video->GetNumFrames() > 1; }));
+        return video;
+    }
+    /// The names of the files of the items that the trim leaves selected.
+    QStringList Trim(const QString& path, ETrimExportMode mode, int width = 80)
+    {
+        board.OnVideoTrimFinished(path, 200, 800, width, mode, 3);
+        EXPECT_TRUE(test::WaitUntil([&] { return ItemsOf<ProgressItem>().isEmpty(); }));
+        QStringList names;
+        for (const IFileItem* item : board.GetCanvasItems<IFileItem>(true))
+            names << QFileInfo(item->GetFilePath()).fileName();
+        names.sort();
+        return names;
+    }
+    void SaveMemo() const
+    {
+        for (QAbstractButton* button : board.findChild<Recorder*>()->findChildren<QAbstractButton*>()) {
+            if (button->text() == "Save")
+                button->click();
+        }
+    }
+
+    test::ScriptedMessageBoxes boxes;
+};
+
+TEST_F(BoardMedia, PutsTheSoundOfAVideoBelowIt)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("talk.mp4", {.withAudio = true}));
+    video->SetItemTransform(QTransform::fromScale(2, 2));
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return ItemsOf<AudioItem>().size() == 1; }));
+    EXPECT_EQ(ItemsOf<AudioItem>().first()->scenePos(), QPointF(0, 260));
+
+    Select({video});
+    board.OnExtractAudioFromVideo();
+    EXPECT_EQ(ItemsOf<AudioItem>().size(), 2);
+}
+
+TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
+{
+    AddVideo(test::MakeVideo("silent.mp4"));
+    const QStringList before = ContentFiles();
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Titles() == QStringList{"Extract Audio"}; }));
+
+    const QString corrupt = test::WriteFile("corrupt.mp4", "not a video");
+    for (const auto mode : {ETrimExportMode::Video, ETrimExportMode::Gif, ETrimExportMode::Images})
+        Trim(corrupt, mode);
+    board.StartResizingVideoFile(corrupt, {});
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Last().text.startsWith("Failed to get video info: "); }));
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_EQ(ContentFiles(), before);
+}
+
+TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
+{
+    const QString first = test::MakeVideo("a/clip.final.mp4");
+    const QString second = test::MakeVideo("b/clip.mp4");
+    EXPECT_EQ(Trim(first, ETrimExportMode::Video), QStringList{"clip_200_80_800.mp4"});
+    EXPECT_EQ(Trim(second, ETrimExportMode::Video), QStringList{"clip_200_80_800-1.mp4"});
+    EXPECT_EQ(Trim(first, ETrimExportMode::Video), QStringList{"clip_200_80_800.mp4"});
+    EXPECT_EQ(Trim(first, ETrimExportMode::Gif), QStringList{"clip_200_80_800.gif"});
+    EXPECT_EQ(ItemsOf<VideoItem>().size(), 3);
+    EXPECT_EQ(ItemsOf<GifItem>().size(), 1);
+}
+
+TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)
+{
+    const QString clip = test::MakeVideo("clip.mp4");
+    EXPECT_EQ(Trim(clip, ETrimExportMode::Images).value(2), "clip_200_800_frame_002.png");
+    ASSERT_EQ(ItemsOf().size(), 3);
+    EXPECT_EQ(ItemsOf().first()->scenePos(), board.GetViewportCenterSceneSpace() + QPointF(200, 0));
+    EXPECT_EQ(undoStack.count(), 1);
+    // Other stills must not replace the files of these.
+    EXPECT_EQ(Trim(clip, ETrimExportMode::Images, 40).value(0), "clip_200_800-1_frame_000.png");
+}
+
+TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("clip.mp4"));
+    const QString original = video->GetFilePath();
+    video->JumpToFrame(15);
+    boxes.AnswerWithText("80");
+    board.StartResizeFirstSelectedVideoItem();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return video->GetSourceSize() == QSize(80, 60) && video->GetCurrentFrame() == 15; }));
+    EXPECT_EQ(video->rect().size(), QSizeF(80, 60));
+
+    undoStack.undo();
+    EXPECT_EQ(video->GetFilePath(), original);
+    EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
+}
+
+TEST_F(BoardMedia, AnEditedMemoReplacesOnlyTheProjectsCopy)
+{
+    const QString outside = test::MakeAudio("tone.mp3");
+    const QByteArray original = test::ReadFile(outside);
+    auto* audio = Add<AudioItem>();
+    audio->SetFilePath(outside);
+    Select({audio});
+    board.StartVoiceMemoRecording();
+    const QSignalSpy loaded(board.findChild<Recorder*>(), &Recorder::audioLoaded);
+    ASSERT_TRUE(test::WaitUntil([&] { return !loaded.isEmpty(); }));
+    SaveMemo();
+
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_TRUE(test::ReadFile(audio->GetFilePath()).startsWith("RIFF"));
+    EXPECT_EQ(test::ReadFile(outside), original);
+    EXPECT_FALSE(board.findChild<Recorder*>()->isVisible());
+}
+
+TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)
+{
+    AddFile<AudioItem>(test::MakeAudio("tone.mp3"));
+    board.StartVoiceMemoRecording();
+    Select({});
+    board.StartVoiceMemoRecording();
+    auto* recorder = board.findChild<Recorder*>();
+    const QSignalSpy loaded(recorder, &Recorder::audioLoaded);
+    ASSERT_TRUE(test::WaitUntil([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+    EXPECT_TRUE(loaded.isEmpty());
+
+    const QString take = test::MakeAudio(QDir::temp().filePath("take.wav"));
+    emit recorder->saved(take, "Idea");
+    ASSERT_EQ(ItemsOf<AudioItem>().size(), 2);
+    EXPECT_EQ(ItemsOf<AudioItem>().first()->GetOriginalFileName(), "Idea");
+    EXPECT_TRUE(ContentFiles().contains(QFileInfo(ItemsOf<AudioItem>().first()->GetFilePath()).fileName()));
+    EXPECT_FALSE(QFileInfo::exists(take));
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "app/board/canvas/media/render/HighResRendering.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "framework/fileutils/FileChangeDetector.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+class BoardPictures : public test::BoardCanvasFixture
+{
+protected:
+    hx::ui::widgets::ProgressDialog* Dialog() const { return board.findChild<hx::ui::widgets::ProgressDialog*>(); }
+    [[nodiscard]] bool WaitForJob() const
+    {
+        return test::WaitUntil([this] { return !Dialog(); });
+    }
+    ImageItem* AddImage(const QString& name, QSize size, const QColor& color, const QPointF& position = {})
+    {
+        return AddFile<ImageItem>(test::MakeImage(name, size, color), position);
+    }
+};
+
+TEST(HighResRendering, ClampsToAPixelCountInProportion)
+{
+    EXPECT_EQ(ClampSizeByMaxPixels({12000, 9000}, 8192 * 8192), QSize(9459, 7094));
+    EXPECT_EQ(ClampSizeByMaxPixels({12000, 9000}, 0), QSize(12000, 9000));
+    EXPECT_EQ(ClampSizeByMaxPixels({1000, 1}, 10), QSize(100, 1));
+    EXPECT_FALSE(ClampSizeByMaxPixels({}, 10).isValid());
+}
+
+TEST_F(BoardPictures, ExtractsWhatEachItemShowsBesideItInOneStep)
+{
+    // Plain colours share a fingerprint.
+    ImageItem* red = AddImage("red.png", {1200, 600}, Qt::red);
+    red->SetItemTransform(QTransform::fromScale(0.1, 0.1));
+    ImageItem* blue = AddImage("blue.png", {1200, 600}, Qt::blue, {5000, 0});
+    auto* pdf = AddFile<PdfItem>(test::MakePdf("pages.pdf", 3), {0, 5000});
+    pdf->JumpToFrame(2);
+    Select({red, blue, pdf, AddBox()});
+    undoStack.clear();
+
+    board.OnExtractFrameFromSelection();
+    ASSERT_TRUE(WaitForJob());
+    undoStack.undo();
+    EXPECT_EQ(ItemsOf().size(), 4);
+    undoStack.redo();
+
+    const std::pair<ImageItem*, QColor> sources[] = {{red, Qt::red}, {blue, Qt::blue}, {pdf, test::PdfPageColor(2)}};
+    const QList<ImageItem*> frames = ItemsOf<ImageItem>();
+    ASSERT_EQ(frames.size(), 6);
+    for (int index = 0; index < 3; ++index) {
+        const auto& [source, color] = sources[index];
+        const QImage picture(frames[index]->GetFilePath());
+        EXPECT_EQ(picture.size(), GetHighResTargetSizePx(source));
+        EXPECT_EQ(picture.pixelColor(picture.rect().center()), color);
+        EXPECT_EQ(frames[index]->sceneBoundingRect(), source->sceneBoundingRect().translated(20, 20));
+        EXPECT_FALSE(source->GetForceHighResRender());
+    }
+}
+
+TEST_F(BoardPictures, NeitherACancelNorAnUndecodableFileLeavesAnythingBehind)
+{
+    const QByteArray png = test::ReadFile(test::MakeImage("whole.png", {400, 400}));
+    ImageItem* broken = AddFile<ImageItem>(test::WriteFile("broken.png", png.left(60)));
+    board.OnExtractFrameFromSelection();
+    Dialog()->close();
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_EQ(ItemsOf().size(), 1);
+    EXPECT_FALSE(broken->GetForceHighResRender());
+
+    // By now the cache has given up on the file, and no longer answers for it.
+    board.OnExtractFrameFromSelection();
+    EXPECT_TRUE(WaitForJob());
+}
+
+TEST_F(BoardPictures, RendersTheSelectedAreaWithoutSeamsToTheBoardAndTheClipboard)
+{
+    ImageItem* tall = AddImage("tall.png", {100, 1300}, Qt::green, {10, 10});
+    const QRectF area = board.GetSelectionRect().adjusted(-2, -2, 2, 2);
+    board.ExtractSelectionAsImageItem(2);
+    ASSERT_TRUE(WaitForJob());
+    const ImageItem* extract = board.GetCanvasItems<ImageItem>(true).value(0);
+    ASSERT_TRUE(extract && extract != tall);
+    EXPECT_EQ(extract->sceneBoundingRect(), area.translated(20, 20));
+    const QImage picture(extract->GetFilePath());
+    EXPECT_EQ(picture.size(), (area.size() * 2).toSize());
+    EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
+    for (int y = 8; y < picture.height() - 8; ++y)
+        ASSERT_EQ(picture.pixelColor(100, y), QColor(Qt::green)) << y;
+    undoStack.undo();
+
+    Select({tall});
+    board.CopySelectionAsImageToClipboard(2);
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
+    EXPECT_EQ(QImage(QGuiApplication::clipboard()->mimeData()->urls().value(0).toLocalFile()), picture);
+}
+
+TEST_F(BoardPictures, ExportNeverTouchesTheFilesThatItemsShow)
+{
+    test::ScriptedDesktop desktop;
+    const QDir content = project.GetContentFolder();
+    ImageItem* image = AddImage(content.filePath("photo.png"), {200, 100}, Qt::red);
+    image->Crop({0, 0, 50, 100});
+    auto* video = AddFile<VideoItem>(test::MakeVideo(content.filePath("clip.mp4")));
+    const QByteArray videoBytes = test::ReadFile(video->GetFilePath());
+    const auto exportTo = [&](const QString& folder) {
+        desktop.AnswerFileDialog(folder);
+        board.ExportSelectionToExternalFolder();
+        return WaitForJob();
+    };
+
+    Select({image, video});
+    ASSERT_TRUE(exportTo(content.absolutePath()));
+    EXPECT_EQ(ContentFiles(), (QStringList{"clip.mp4", "photo-1.png", "photo.png"}));
+    EXPECT_EQ(QImage(image->GetFilePath()).size(), QSize(200, 100));
+
+    const QDir out = QFileInfo(test::WriteFile("out/photo.png", "old")).dir();
+    Select({image, video, AddBox()});
+    ASSERT_TRUE(exportTo(out.absolutePath()));
+    EXPECT_EQ(QImage(out.filePath("photo.png")).size(), QSize(50, 100));
+    EXPECT_EQ(test::ReadFile(out.filePath("clip.mp4")), videoBytes);
+    EXPECT_EQ(out.entryList({"{*}.png"}).size(), 1);
+}
+
+TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
+{
+    test::ScriptedMessageBoxes boxes;
+    board.ExtractPaletteFromSelectedImage();
+    EXPECT_EQ(boxes.Last().text, "Select exactly one image, video, pdf or gif item");
+
+    const QString bars =
+        test::MakeWithFfmpeg("bars.png", {"-f", "lavfi", "-i", "smptebars=size=640x100", "-frames:v", "1"});
+    const QRectF source = AddFile<ImageItem>(bars, {30, 40})->sceneBoundingRect();
+    boxes.Answer("OK");
+    board.ExtractPaletteFromSelectedImage();
+    EXPECT_GT(SelectedUids().size(), 2);
+    undoStack.undo();
+    EXPECT_EQ(ItemsOf().size(), 1);
+    undoStack.redo();
+
+    QRectF row;
+    for (const ColorSwatchItem* swatch : ItemsOf<ColorSwatchItem>())
+        row |= swatch->mapRectToScene(swatch->rect());
+    EXPECT_EQ(row.topLeft(), source.bottomLeft() + QPointF(0, 10));
+    EXPECT_NEAR(row.width(), source.width(), 0.01);
+}
+
+TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFile)
+{
+    const QString path = test::MakeImage(project.GetContentFolder().filePath("photo.png"), {64, 48});
+    const ImageItem* items[] = {AddFile<ImageItem>(path), AddFile<ImageItem>(path)};
+    for (const ImageItem* item : items)
+        ASSERT_EQ(item->GetSourceSize(), QSize(64, 48));
+    board.GetFileChangeDetector()->SetRootDir(project.GetContentFolder().absolutePath());
+
+    QFile file(test::MakeImage(path, {32, 32}));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    board.OnReloadModifiedImages();
+    for (const ImageItem* item : items)
+        EXPECT_EQ(item->GetSourceSize(), QSize(32, 32));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/shell/events/PausePlaybackEvent.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+namespace {
+
+class BoardPlayback : public test::BoardCanvasFixture
+{
+protected:
+    VideoItem* AddVideo()
+    {
+        auto* video = AddFile<VideoItem>(clip);
+        EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() > 1; }));
+        return video;
+    }
+
+    const QString clip = test::MakeVideo("clip.mp4", {.frames = 90});
+};
+
+TEST_F(BoardPlayback, StepsWrapAndJumpsStopAtTheEnds)
+{
+    auto* pdf = AddFile<PdfItem>(test::MakePdf("pages.pdf", 4));
+    ASSERT_TRUE(test::WaitUntil([&] { return pdf->GetNumFrames() == 4; }));
+    undoStack.clear();
+    board.OnWheelStepFrames(-1);
+    board.OnTogglePlayPause();
+    EXPECT_EQ(undoStack.count(), 0);
+
+    const std::pair<void (BoardCanvas::*)(), int> steps[] = {
+        {&BoardCanvas::OnGoToPreviousFrame, 3}, {&BoardCanvas::OnGoToNextFrame, 0},
+        {&BoardCanvas::OnGoToEnd, 3},           {&BoardCanvas::OnJumpForward10Frames, 3},
+        {&BoardCanvas::OnGoToStart, 0},         {&BoardCanvas::OnJumpBack10Frames, 0},
+    };
+    for (const auto& [command, page] : steps) {
+        (board.*command)();
+        EXPECT_EQ(pdf->GetCurrentFrame(), page);
+    }
+    board.OnWheelStepFrames(100);
+    EXPECT_EQ(pdf->GetCurrentFrame(), 3);
+    undoStack.undo();
+    EXPECT_EQ(pdf->GetCurrentFrame(), 0);
+}
+
+TEST_F(BoardPlayback, GoesToATime)
+{
+    const VideoItem* video = AddVideo();
+    board.OnGoToTime(2000);
+    EXPECT_EQ(video->GetCurrentFrame(), 60);
+    EXPECT_EQ(undoStack.undoText(), "Go to time");
+    board.OnGoToTime(-5);
+    EXPECT_EQ(video->GetCurrentFrame(), 0);
+}
+
+TEST_F(BoardPlayback, OneVideoAtATimeLeavesOnlyTheTopmostSelectedPlaying)
+{
+    VideoItem* videos[] = {AddVideo(), AddVideo(), AddVideo()};
+    const auto playing = [&] { return QList{videos[0]->IsPlaying(), videos[1]->IsPlaying(), videos[2]->IsPlaying()}; };
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::PLAY_ONE_VIDEO_AT_A_TIME, false);
+    Select({videos[0], videos[2]});
+    board.OnTogglePlayPause();
+    EXPECT_EQ(playing(), (QList{true, false, true}));
+
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::PLAY_ONE_VIDEO_AT_A_TIME, true);
+    Select({videos[0], videos[1]});
+    board.OnTogglePlayPause();
+    EXPECT_EQ(playing(), (QList{false, true, false}));
+    undoStack.undo();
+    EXPECT_EQ(playing(), (QList{true, false, true}));
+
+    Select({videos[0]});
+    board.OnTogglePlayPause();
+    EXPECT_EQ(playing(), (QList{false, false, true}));
+
+    PausePlaybackEvent pause({});
+    pause.SetPauseAll(true);
+    QCoreApplication::sendEvent(&board, &pause);
+    EXPECT_EQ(playing(), (QList{false, false, false}));
+}
+
+TEST_F(BoardPlayback, MutesTogetherAndUnmutesToChangeTheVolume)
+{
+    VideoItem* video = AddVideo();
+    auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+    video->SetMuted(true);
+    video->SetVolume(0.95f);
+    audio->SetMuted(false);
+    audio->SetVolume(0.5f);
+    Select({video, audio});
+
+    board.OnToggleMuted();
+    EXPECT_TRUE(video->IsMuted() && audio->IsMuted());
+    board.OnAddVolume();
+    EXPECT_FALSE(video->IsMuted() || audio->IsMuted());
+    EXPECT_FLOAT_EQ(video->GetVolume(), 1);
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.6f);
+
+    undoStack.undo();
+    board.OnReduceVolume();
+    EXPECT_FALSE(video->IsMuted() || audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.4f);
+}
+
+} // namespace
