@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QHBoxLayout;
+class QLabel;
+
+namespace hx::ui::components {
+class IconButton;
+}
+
+namespace hx::ui::widgets {
+class ColorButton;
+}
+
+namespace hx::paint {
+
+/// The strip above the canvas: a status line, and buttons that open popups or that the editor connects itself.
+class EditorTopBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Role { BrushSettings, Layers, CanvasAppearance, Timeline, Fit, ZoomIn, ZoomOut };
+
+    explicit EditorTopBar(QWidget* parent = nullptr);
+
+    ui::widgets::ColorButton* ColorButton() const { return m_colorButton; }
+    /// Null for the two zoom roles.
+    ui::components::IconButton* Button(Role role) const;
+    /// Null for all other roles.
+    QAbstractButton* ZoomButton(Role role) const;
+
+    /// Puts `widget` just before the status line.
+    void AddLeftWidget(QWidget* widget);
+    void SetInfoText(const QString& text);
+    void Translate();
+
+    // Popups. Those of hidden buttons do not open; one that is showing is hidden.
+    /// `content` moves into a popup that the button toggles. A button keeps its first popup.
+    void AttachPopup(QAbstractButton* button, QWidget* content);
+    void TogglePopup(Role role);
+    void TogglePopupFor(QAbstractButton* button);
+    void ShowColorPopupAt(const QPoint& globalPos);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    ui::components::IconButton* MakeIconButton(const QString& iconPath, bool checkable);
+    QWidget* PopupToOpen(QAbstractButton* button);
+
+    QHBoxLayout* m_layout;
+    QLabel* m_infoLabel;
+    ui::widgets::ColorButton* m_colorButton;
+    QHash<Role, ui::components::IconButton*> m_buttons;
+    QHash<QAbstractButton*, QPointer<QWidget>> m_popups;
+};
+
+} // namespace hx::paint

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/paint/layers/TextLayer.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTreeWidgetItem;
+
+namespace hx::paint {
+
+class LayerTreeWidget;
+class PaintCanvas;
+
+/// The layer tree of a document, with the controls that change it. It holds no layer state: every change is an undoable
+/// operation of the document, after which the tree is built again.
+class LayerPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LayerPanel(QWidget* parent = nullptr);
+    ~LayerPanel() override;
+
+    /// Null empties the panel.
+    void AttachDocument(PaintCanvas* canvas);
+    void Translate();
+
+signals:
+    void activeLayerChanged();
+    void editTextRequested(hx::paint::TextLayer* layer);
+    void rasterizeTextRequested(hx::paint::TextLayer* layer);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectControls();
+
+    // From the document to the controls
+    void ScheduleRebuild();
+    void RebuildLayerList();
+    void FillBlendList();
+    void ShowLayerValues(const Layer& layer);
+    void SyncMaskButton();
+    void SyncLockButton();
+
+    // From the controls to the document
+    Layer* LayerOf(const QTreeWidgetItem* item) const;
+    Layer* CurrentLayer() const;
+    void OnCurrentItemChanged(QTreeWidgetItem* item);
+    void Rename(const QTreeWidgetItem* item);
+    bool CanMaskActiveLayer() const;
+    void AddMaskForActive(bool white);
+    void ToggleLockForCurrentItem(bool locked);
+    void ApplyOpacityFromSlider(int value);
+    void ApplyBlendFromCombo(int index);
+    void ShowTreeContextMenu(const QPoint& position);
+    void HandleDropCommitted();
+    void SyncLayerOrder(const QList<Layer*>& topFirst);
+
+    QPointer<PaintCanvas> m_canvas;
+    QList<QMetaObject::Connection> m_documentConnections;
+    QTimer m_rebuildTimer;
+    LayerTreeWidget* m_tree = nullptr;
+    QAbstractButton* m_addButton = nullptr;
+    QAbstractButton* m_groupButton = nullptr;
+    QPushButton* m_maskButton = nullptr;
+    QAbstractButton* m_lockButton = nullptr;
+    QAbstractButton* m_removeButton = nullptr;
+    QAction* m_whiteMaskAction = nullptr;
+    QAction* m_blackMaskAction = nullptr;
+    QLabel* m_opacityLabel = nullptr;
+    QSlider* m_opacitySlider = nullptr;
+    QComboBox* m_blendList = nullptr;
+};
+
+} // namespace hx::paint
