@@ -151,7 +151,8 @@ bool TessaryApplication::event(QEvent* event)
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
         if (!path.isEmpty()) {
-            // TODO(window): when there is a main window, call its OpenFileOrProject(path)
+            if (m_boardWindow)
+                m_boardWindow->OpenFileOrProject(path);
             return true;
         }
     }

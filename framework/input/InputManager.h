@@ -60,6 +60,8 @@ public:
     Qt::KeyboardModifier localPanZoomModifier = Qt::AltModifier;
     /// Lets an item that keeps its proportions be scaled freely.
     Qt::KeyboardModifier freeScaleModifier = Qt::ControlModifier;
+    /// Makes the wheel change the main window's opacity.
+    Qt::KeyboardModifiers windowOpacityModifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
     /// Frames everything, and returns to the previous view when pressed again.
     Qt::Key overviewKey = Qt::Key_Space;
 

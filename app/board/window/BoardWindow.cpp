@@ -1,21 +1,36 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/files/BoardLoader.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/canvas/panels/UndoView.h"
+#include "app/identifiers/Settings.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
-#include "framework/ui/windows/WindowTitleBar.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QStackedWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
 constexpr QSize kInitialWindowSizePx(1700, 900);
 constexpr int kLoadingLogoSizePx = 88;
 constexpr QColor kWindowPaletteColor(15, 15, 15);
+constexpr int kFileChangeDetectorDelayMs = 900;
 
 } // namespace
 
@@ -25,19 +40,61 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
 {
     m_self->preferences = preferences;
     resize(kInitialWindowSizePx);
-    if (TitleBar())
-        TitleBar()->SetTitleVisible(false);
 
+    m_self->undoGroup = new QUndoGroup(this);
+    connect(m_self->undoGroup, &QUndoGroup::activeStackChanged, this, [](const QUndoStack* stack) {
+        if (stack)
+            qDebug() << "Undo stack changed to: " << stack->objectName();
+    });
     CreatePages();
+    // TODO(window): create the parked notes.
+    m_self->defaultCanvas = CreateBoardCanvas(m_self->parkedNotes.get());
+    AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
-    // TODO(window): the tabs, actions, panels and services, and a title that names the board
-    setWindowTitle(QCoreApplication::applicationName());
-    m_self->updateManager = new UpdateManager(m_self->preferences, this);
 
+    // TODO(menus): CreateActions();
+    m_self->defaultCanvas->ConfigureTopBar();
+    CreatePanels();
+    SetUpChrome();
+
+    // TODO(menus): RegisterShortcutsPreferences();
+    preferences->LoadCategoryFromIni(Settings::Categories::SHORTCUTS);
+    // TODO(menus): rewrite the stored shortcuts that still hold an older default.
+    inputManager->ApplyOverrides(preferences);
+    connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
+    ReadAndApplyUserPreferences();
+
+    CreateServices();
+    CreateTimers();
+    // TODO(menus): UpdateTeleportActionState();
+    QCoreApplication::instance()->installEventFilter(this);
+
+    connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
     m_self->pageStack->setCurrentWidget(m_self->loadingPage);
+    UpdateActiveTabUi();
+    // TODO(windowtools): UpdateShortcutConflictWarning() in a 0 ms single shot, and on HotbarConfig::configChanged.
 }
 
-BoardWindow::~BoardWindow() = default;
+BoardWindow::~BoardWindow()
+{
+    ClearProjectSubsystems();
+    QCoreApplication::instance()->removeEventFilter(this);
+
+    // Qt deletes the children after the members are gone, when their signals must no longer reach the window.
+    for (const QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    disconnect();
+
+    // The items go first: note cards refer to their tab's notes.
+    for (BoardCanvas* canvas : GetCanvases())
+        canvas->ClearBoard(false);
+    NoteItem::SetNoteStorage(nullptr);
+    m_self->activeTabIndex = -1;
+    qDeleteAll(std::exchange(m_self->tabs, {}));
+
+    QPixmapCache::clear();
+    qDebug("~BoardWindow()");
+}
 
 void BoardWindow::CreatePages()
 {
@@ -49,14 +106,79 @@ void BoardWindow::CreatePages()
     layout->addWidget(m_self->pageStack, 1);
     setCentralWidget(m_self->centralContainer);
 
+    // TODO(windowtools): create the tab strip (a hidden, raised, reorderable child of the central container, connected
+    // to OnTabActivated, OnTabCloseRequested and OnTabMoved) and the tab switcher.
+
     m_self->projectsPage = new ProjectsPage(m_self->pageStack);
     m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_self->pageStack->addWidget(m_self->projectsPage);
-    // TODO(window): answer the requests of the projects page to open, create, pack and import
+    ConnectProjectsPage();
 
     m_self->loadingPage = new hx::ui::widgets::LoadingPage(m_self->pageStack);
     m_self->loadingPage->SetTitle(QCoreApplication::applicationName());
     m_self->loadingPage->SetStatus(tr("Loading workspace..."));
     m_self->loadingPage->SetLogo(LogoPixmap(kLoadingLogoSizePx));
     m_self->pageStack->addWidget(m_self->loadingPage);
+}
+
+void BoardWindow::ConnectProjectsPage()
+{
+    const ProjectsPage* page = m_self->projectsPage;
+    connect(page, &ProjectsPage::openProjectRequested, this, &BoardWindow::OpenProject);
+    connect(page, &ProjectsPage::openProjectsRequested, this, &BoardWindow::OpenProjectsInNewTabs);
+    connect(page, &ProjectsPage::newProjectRequested, this, &BoardWindow::OnNewProjectAtFolderRequested);
+    connect(page, &ProjectsPage::newBoardRequested, this, &BoardWindow::NewBoard);
+    connect(page, &ProjectsPage::openBoardFileRequested, this, &BoardWindow::OpenFileOrProject);
+    connect(page, &ProjectsPage::openExistingBoardRequested, this, qOverload<>(&BoardWindow::OpenBoardFile));
+    connect(page, &ProjectsPage::openProjectReadOnlyRequested, this, &BoardWindow::OpenProjectReadOnly);
+    connect(page, &ProjectsPage::packProjectRequested, this, &BoardWindow::OnPackProjectRequested);
+    connect(page, &ProjectsPage::importBoardPackageRequested, this, &BoardWindow::OnImportBoardPackageRequested);
+    connect(page, &ProjectsPage::importBoardPackageAtPathRequested, this, &BoardWindow::ImportBoardPackage);
+}
+
+void BoardWindow::CreatePanels()
+{
+    m_self->undoView = new UndoView(this);
+    m_self->undoView->SetCanvas(GetActiveCanvas());
+    m_self->undoView->hide();
+    // TODO(ai): create the tagging and captioning queue panels, hidden.
+}
+
+void BoardWindow::CreateServices()
+{
+    m_self->updateManager = new UpdateManager(m_self->preferences, this);
+    m_self->boardLoader = new BoardLoader(this);
+    m_self->writer.setMaxThreadCount(1);
+    // TODO(ai): create the sign-in manager and the image editor, show the progress of a sign-in (ShowLoginSuccess,
+    // UpdateLoginProgressLabel, CloseLoginProgressDialog), and restore the previous session.
+}
+
+void BoardWindow::CreateTimers()
+{
+    m_self->fileChangeDetectorTimer.setSingleShot(true);
+    m_self->fileChangeDetectorTimer.setInterval(kFileChangeDetectorDelayMs);
+    connect(&m_self->fileChangeDetectorTimer, &QTimer::timeout, this, &BoardWindow::ApplyFileChangeDetectorRoot);
+
+    m_self->loadChunkTimer.setSingleShot(true);
+    connect(&m_self->loadChunkTimer, &QTimer::timeout, this, &BoardWindow::ProcessBoardLoadChunk);
+
+    connect(&m_self->autosaveTimer, &QTimer::timeout, this, &BoardWindow::OnAutoSave);
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    // TODO(scripting): ignore the event when the script console refuses to close.
+    m_self->autosaveTimer.stop();
+    CloseEditors();
+    // TODO(compare): close the comparison windows.
+    if (!CloseAllTabs(true)) {
+        event->ignore();
+        return;
+    }
+
+    if (m_self->undoView->isVisible()) {
+        m_self->undoView->SetHideOnClose(false);
+        m_self->undoView->close();
+    }
+    ModernMainWindow::closeEvent(event);
 }

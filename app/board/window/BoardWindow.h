@@ -185,13 +185,72 @@ signals:
     /// Ends every background load that was not cancelled.
     void boardLoadFinished(bool ok);
 
+protected:
+    // BoardWindow.cpp
+    void closeEvent(QCloseEvent* event) override;
+
+    // BoardWindowChrome.cpp
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void OnEnteredResizeGripInFramelessMode() override;
+    void OnExitedResizeGripInFramelessMode() override;
+    bool ShouldShowTitleBar() override;
+
 private:
     // BoardWindow.cpp
     void CreatePages();
+    void ConnectProjectsPage();
+    void CreatePanels();
+    void CreateServices();
+    void CreateTimers();
+
+    // BoardWindowChrome.cpp
+    void SetUpChrome();
+    void ConfigureTitleBar();
+    void OnWindowFramelessChanged(bool frameless);
+    void OnExitFramelessMode();
+    void ApplyTitleBarAutoHide(bool enabled);
+    void OnTitleBarOffsetChanged(int offset);
+    void UpdatePanelMargins();
+    void UpdateTabBarGeometry();
+    void UpdateCanvasTopInsets();
+    void SetCursors();
+    bool HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press);
+
+    // BoardWindowPreferences.cpp
+    void ReadAndApplyUserPreferences();
+    void OnSettingsChange(const QString& category, const QString& key, const QVariant& value);
+    void ApplyWindowSetting(const QString& key);
+
+    // tabs/BoardWindowBoards.cpp
+    BoardTab* TabForId(const QUuid& id) const;
+
+    // tabs/BoardWindowCanvases.cpp
+    BoardCanvas* CreateBoardCanvas(NoteStorage* notes);
+    void SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes);
+    void ConnectCanvasSignals(BoardCanvas* canvas);
+    void ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab);
+    void ReleaseCanvas(BoardCanvas* canvas);
+    void SetSearchActive(BoardCanvas* canvas, bool active);
+    void SetupProjectSubsystems(BoardTab* tab);
+    void ClearProjectSubsystems();
+    void UpdateFileChangeDetectorRoot();
+    void ApplyFileChangeDetectorRoot();
 
     // tabs/BoardWindowTabs.cpp
+    /// The new tab is the active one, but is not shown yet.
+    BoardTab* AppendTab();
+    void AssignProject(BoardTab& tab, const QDir& folder);
+    void EnterActiveTab();
+    void RemoveTab(int index);
+    void CloseEditors();
     void ShowTabContent(BoardTab* tab);
+    void OnStackedWidgetIndexChanged();
     void UpdateActiveTabUi();
+    void UpdateActionsForCurrentPage();
     void RebuildTabBar();
     void UpdateTabBarVisibility();
     void OnTabActivated(int index);
@@ -199,11 +258,53 @@ private:
     void OnTabMoved(int from, int to);
 
     // tabs/BoardWindowModified.cpp
+    void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
+    void OnCanvasSceneModified(BoardCanvas* canvas);
+    void OnCanvasSelectionChanged(BoardCanvas* canvas);
+    void CaptureActiveTabState();
+    void ScheduleAutoSave();
+    void OnAutoSave();
+    /// Saves the active board if the user wants that. False when they cancel or the save fails.
+    bool ResolveUnsavedChanges();
     void UpdateWindowTitle();
 
+    // files/BoardWindowLoading.cpp
+    static bool IsShiftModifierHeld();
+    bool OpenFileOrProjectInternal(const QString& path, bool newTab);
+    bool PrepareForBoardOpen(bool newTab);
+    /// Fills the active tab. A file that cannot be read is reported and closes the tab.
+    bool OpenBoardFile(const QString& path);
+    void StartAsyncBoardLoad(const QString& path);
+    void OnBoardParseFinished(bool ok, const QString& error, const QJsonObject& board);
+    void ProcessBoardLoadChunk();
+    void FinishAsyncBoardLoad(bool ok, const QString& error);
+    void CancelBoardLoad();
+    void CompleteBoardLoad(BoardTab& tab);
+    void RejectBoardLoad(QUuid tabId, const QString& title, const QString& error);
+    void AnnounceOpenedBoard(BoardTab& tab);
+
+    // files/BoardWindowSaving.cpp
+    QString AskForBoardFile();
+    void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision);
+
     // files/BoardWindowStartup.cpp
+    void OpenStartupBoard();
+    void OpenLastSavedScene();
     /// The slot of every recent-file action.
     void OpenRecentFile();
+
+    // files/BoardWindowProjects.cpp
+    bool OpenProjectInternal(const QDir& folder, bool newTab);
+    void OnNewProjectAtFolderRequested(const QDir& folder, const std::function<void()>& created);
+    bool PrepareProjectFolder(const QDir& folder);
+
+    // files/BoardWindowSaveAs.cpp
+    bool ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved);
+
+    // files/BoardWindowPackages.cpp
+    /// False when the user cancels.
+    bool AskForImportTarget(QDir& target, bool& readOnly);
+    static QString DescribeUnresolvedResources(const QList<QString>& resources);
 
     // TODO(menus): the actions and menus, with SetScriptingMenu() and RefreshSettingsEditor().
 

@@ -4,7 +4,10 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <optional>
 
 class BoardLoader;
 class ProjectsPage;
@@ -36,6 +39,32 @@ struct BoardWindow::Self {
     int activeTabIndex = -1;
     BoardCanvas* defaultCanvas = nullptr;
     QUndoGroup* undoGroup = nullptr;
+    /// Stands in for a tab's notes while no tab is open.
+    std::unique_ptr<NoteStorage> parkedNotes;
+    QTimer fileChangeDetectorTimer;
+
+    // Saving
+    QTimer autosaveTimer;
+    /// One thread, so that writes reach the disk in the order of their snapshots.
+    QThreadPool writer;
+
+    // Loading
+    struct AsyncLoad {
+        QUuid tabId;
+        /// Empty until the file has been read.
+        QJsonObject board;
+    };
+    /// Set while a board is being loaded in the background.
+    std::optional<AsyncLoad> load;
+    BoardLoader* boardLoader = nullptr;
+    QTimer loadChunkTimer;
+
+    // Start-up
+    QString startupPath;
+    bool autoOpenLastBoard = false;
+    bool startupBoardOpened = false;
+    /// While set, boards are loaded in the background.
+    bool startupOpen = false;
 
     // Recent files. The File menu creates the actions, hidden, and the separator after them.
     QList<QAction*> recentFileActions;

@@ -1,18 +1,56 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
-#include "app/projects/Project.h"
-#include "app/projects/page/ProjectsPage.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/projects/ProjectLayout.h"
+#include "app/projects/package/BoardPackManifest.h"
 #include "app/shell/services/UpdateManager.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/LoadingPage.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/windows/WindowButtons.h"
 
+#include <QAction>
 #include <QDebug>
-#include <QDir>
-#include <QStackedWidget>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSettings>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+using hx::ui::widgets::MessageBoxDialog;
 
 namespace {
 
 constexpr int kFirstUpdateCheckDelaySeconds = 5;
+/// For a window that is never painted, such as one that starts minimised.
+constexpr int kStartupOpenFallbackMs = 100;
+constexpr int kHintAtStartupDelayMs = 10;
+constexpr int kDefaultRecentFilesCount = 5;
+constexpr QLatin1String kRecentFilesKey("RecentFiles");
+
+QString FirstBoardOnCommandLine()
+{
+    const QStringList extensions{projectlayout::BoardFileExtension(), BoardPackManifest::FileExtension()};
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        const QFileInfo file(argument);
+        if (extensions.contains(file.suffix(), Qt::CaseInsensitive) && file.exists())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+QStringList StoredRecentFiles()
+{
+    return QSettings().value(kRecentFilesKey).toStringList();
+}
 
 } // namespace
 
@@ -21,14 +59,96 @@ void BoardWindow::PostInit()
     if (!QDir().mkpath(GetProjectsFolder().absolutePath()))
         qWarning() << "Failed to create projects fodler!";
 
-    // TODO(window): open the board named on the command line or the last board instead
-    m_self->pageStack->setCurrentWidget(m_self->projectsPage);
+    m_self->startupPath = FirstBoardOnCommandLine();
+    m_self->autoOpenLastBoard =
+        hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTO_OPEN_LAST_SCENE, true);
+    // Queued: opening may show a dialog, which must not run inside a paint event.
+    connect(m_self->loadingPage, &hx::ui::widgets::LoadingPage::FirstPainted, this, &BoardWindow::OpenStartupBoard,
+            Qt::QueuedConnection);
+    QTimer::singleShot(kStartupOpenFallbackMs, this, &BoardWindow::OpenStartupBoard);
+
     hx::ui::components::WindowButtons::SetUseMacOSStyleButtons();
     m_self->updateManager->ScheduleUpdateCheck(kFirstUpdateCheckDelaySeconds);
-    // TODO(window): configure the title bar
+    QTimer::singleShot(kHintAtStartupDelayMs, this, [this] { GetActiveCanvas()->UpdateWelcomeOverlayVisibility(); });
+    ApplyTitleBarAutoHide(IsTitleBarAutoHideEnabled());
+    ConfigureTitleBar();
 }
 
 hx::ui::widgets::LoadingPage* BoardWindow::GetStartupLoadingPage() const
 {
     return m_self->loadingPage;
+}
+
+void BoardWindow::OpenStartupBoard()
+{
+    // A document that the system asked for has come first, and is what the user wants to see.
+    if (std::exchange(m_self->startupBoardOpened, true) || !CurrentBoardPath().isEmpty())
+        return;
+
+    m_self->loadingPage->SetStatus(tr("Opening board..."));
+    try {
+        const QScopedValueRollback inBackground(m_self->startupOpen, true);
+        if (!m_self->startupPath.isEmpty())
+            OpenFileOrProjectInternal(m_self->startupPath, true);
+        else if (m_self->autoOpenLastBoard)
+            OpenLastSavedScene();
+    } catch (const std::exception& exception) {
+        MessageBoxDialog::Error(this, tr("Startup Error"),
+                                tr("Failed to open the last board.\n\nError: %1").arg(exception.what()));
+    } catch (...) {
+        MessageBoxDialog::Error(this, tr("Startup Error"),
+                                tr("An unexpected error occurred while opening the last board."));
+    }
+
+    if (!m_self->load)
+        GoToHomePage();
+}
+
+void BoardWindow::OpenLastSavedScene()
+{
+    OpenFileOrProjectInternal(StoredRecentFiles().value(0), true);
+}
+
+int BoardWindow::MaxRecentFilesCount()
+{
+    return hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::RECENT_FILES_COUNT,
+                                kDefaultRecentFilesCount);
+}
+
+void BoardWindow::UpdateRecentFilesActions(const QString& path)
+{
+    QStringList files = StoredRecentFiles();
+    files.removeIf(
+        [&](const QString& file) { return file == path || !boardfile::HasExtension(file) || !QFile::exists(file); });
+    if (!path.isEmpty())
+        files.prepend(path);
+    QSettings().setValue(kRecentFilesKey, files);
+
+    const QList<QAction*>& actions = m_self->recentFileActions;
+    const qsizetype shown = std::min({files.size(), qsizetype(MaxRecentFilesCount()), actions.size()});
+    for (qsizetype index = 0; index < actions.size(); ++index) {
+        actions[index]->setVisible(index < shown);
+        // A single ampersand would be taken for a mnemonic.
+        actions[index]->setText(files.value(index).replace('&', QLatin1String("&&")));
+        actions[index]->setData(files.value(index));
+    }
+    if (m_self->recentFilesSeparator)
+        m_self->recentFilesSeparator->setVisible(shown > 0);
+}
+
+void BoardWindow::OpenRecentFile()
+{
+    const auto* action = qobject_cast<QAction*>(sender());
+    if (GetActiveCanvas()->GetCurrentStateId() != stateids::IDLE)
+        GetActiveCanvas()->GoToInitialState();
+    if (!action)
+        return;
+
+    const QString path = action->data().toString();
+    if (!QFile::exists(path))
+        UpdateRecentFilesActions();
+    // The actions' own shortcuts hold Shift and Alt, and do not ask for a new tab.
+    const bool newTab = IsShiftModifierHeld() && !hx::platform::HeldModifiers().testFlag(Qt::AltModifier);
+    if (boardfile::HasExtension(path))
+        OpenFileOrProjectInternal(path, newTab);
 }

@@ -25,6 +25,9 @@ public:
     QDir NotesDir() const;
     /// Where the notes of boards outside any project are kept.
     static QDir SharedNotesDir();
+    /// Whether nothing would be lost if another board took the tab.
+    bool IsBlank() const;
+    void MarkSaved();
 
     const QUuid id = QUuid::createUuid();
     /// Empty for a board that was never saved.
@@ -36,6 +39,8 @@ public:
     /// Never null once the tab is in the window, whose page stack owns it.
     BoardCanvas* canvas = nullptr;
     bool readOnly = false;
+    /// The canvas does not hold the whole board, and so must not be saved.
+    bool loading = false;
     /// Undoing back to the saved state does not clear it.
     bool modified = false;
     /// Counts the changes, so that a save can tell whether the board has moved on since its snapshot.

@@ -1,0 +1,226 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/canvas/panels/UndoView.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Actions.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/theme/AppCursors.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/windows/ResizeMoveEventFilter.h"
+#include "framework/ui/windows/WindowTitleBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1String kMainMenuNamePrefix("main_menu_");
+/// The click that closes a menu reaches the canvas after the menu has hidden.
+constexpr int kMainMenuCloseDelayMs = 30;
+
+void SetCanvasCursor(Canvas& canvas, const QCursor& cursor)
+{
+    canvas.setCursor(cursor);
+    canvas.viewport()->setCursor(cursor);
+}
+
+bool IsWidgetOfWindow(const QObject* object, const QWidget* window)
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window() == window;
+}
+
+} // namespace
+
+void BoardWindow::SetUpChrome()
+{
+    if (TitleBar())
+        TitleBar()->SetTitleVisible(false);
+    connect(this, &BaseWindow::FramelessChanged, this, &BoardWindow::OnWindowFramelessChanged);
+    connect(this, &ModernMainWindow::TitleBarOffsetChanged, this, &BoardWindow::OnTitleBarOffsetChanged);
+
+    GetResizeMoveFilter()->SetTranslationEnabled(IsFrameless());
+    GetResizeMoveFilter()->AssignSetCursorCallback(
+        [this](const QCursor& cursor) { SetCanvasCursor(*GetActiveCanvas(), cursor); });
+
+    connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this, [this] {
+        hx::ui::GetAppCursors()->CreateCursors();
+        SetCursors();
+        UpdateTabBarGeometry();
+    });
+    SetCursors();
+}
+
+void BoardWindow::ConfigureTitleBar()
+{
+    if (TitleBar())
+        TitleBar()->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void BoardWindow::OnWindowFramelessChanged(bool frameless)
+{
+    for (BoardCanvas* canvas : GetCanvases())
+        canvas->OnWindowFramelessChanged(frameless);
+    if (TitleBar())
+        TitleBar()->setVisible(!frameless);
+    QTimer::singleShot(0, this, &BoardWindow::UpdatePanelMargins);
+    GetResizeMoveFilter()->SetTranslationEnabled(frameless);
+    UpdateTabBarVisibility();
+}
+
+void BoardWindow::OnExitFramelessMode()
+{
+    SetFrameless(false);
+}
+
+void BoardWindow::OnEnteredResizeGripInFramelessMode()
+{
+    GetActiveCanvas()->SetMouseOverResizeGrip(true);
+}
+
+void BoardWindow::OnExitedResizeGripInFramelessMode()
+{
+    GetActiveCanvas()->SetMouseOverResizeGrip(false);
+}
+
+int BoardWindow::GetWindowMoveTreshold() const
+{
+    return GetResizeMoveFilter()->GetWindowMoveTreshold();
+}
+
+bool BoardWindow::ShouldShowTitleBar()
+{
+    return GetActiveCanvas()->GetCurrentStateId() == stateids::IDLE;
+}
+
+void BoardWindow::ApplyTitleBarAutoHide(bool enabled)
+{
+    SetTitleBarAutoHideEnabled(enabled);
+    OnTitleBarOffsetChanged(enabled || !TitleBar() ? 0 : TitleBar()->height());
+}
+
+void BoardWindow::OnTitleBarOffsetChanged(int offset)
+{
+    m_self->titleBarOffsetPx = std::max(0, offset);
+    UpdateTabBarGeometry();
+}
+
+void BoardWindow::UpdatePanelMargins()
+{
+    const bool barShows = !IsFrameless() && TitleBar() && TitleBar()->isVisible();
+    const QMargins margins(0, barShows ? TitleBar()->height() : 0, 0, 0);
+    m_self->undoView->SetConstraintsExtraEdgeMargins(margins);
+    // TODO(ai): the same margins for the two queue panels.
+}
+
+int BoardWindow::CanvasTopInset() const
+{
+    if (IsFrameless())
+        return 0;
+    // TODO(windowtools): while the strip is not hidden, add the larger of its height and minimum height, and 6 px.
+    return m_self->titleBarOffsetPx;
+}
+
+void BoardWindow::UpdateTabBarGeometry()
+{
+    // TODO(windowtools): unless the strip is hidden, lay it across the container at titleBarOffsetPx and raise it.
+    UpdateCanvasTopInsets();
+}
+
+void BoardWindow::UpdateCanvasTopInsets()
+{
+    const int inset = CanvasTopInset();
+    for (BoardCanvas* canvas : m_self->pageStack->findChildren<BoardCanvas*>(Qt::FindDirectChildrenOnly))
+        canvas->SetWindowTitleBarOffset(inset);
+}
+
+void BoardWindow::SetCursors()
+{
+    const QCursor arrow = hx::ui::GetAppCursors()->arrow;
+    setCursor(arrow);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setCursor(arrow);
+    SetCanvasCursor(*GetActiveCanvas(), arrow);
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (HandleTabSwitcherKey(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::Show:
+        if (watched->objectName().startsWith(kMainMenuNamePrefix))
+            GetActiveBoardCanvas()->SetMainMenuOpened(true);
+        break;
+    case QEvent::Hide:
+        if (watched->objectName().startsWith(kMainMenuNamePrefix)) {
+            // To every canvas: the chosen entry may switch boards.
+            QTimer::singleShot(kMainMenuCloseDelayMs, this, [this] {
+                m_self->defaultCanvas->SetMainMenuOpened(false);
+                for (BoardCanvas* canvas : GetCanvases())
+                    canvas->SetMainMenuOpened(false);
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return ModernMainWindow::eventFilter(watched, event);
+}
+
+bool BoardWindow::HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press)
+{
+    const bool isOurs = IsWidgetOfWindow(watched, this) || IsWidgetOfWindow(QApplication::focusWidget(), this) ||
+                        QApplication::activeWindow() == this;
+    if (!isOurs || QApplication::activePopupWidget())
+        return false;
+
+    const QKeySequence pressed(press.keyCombination());
+    const auto isShortcutOf = [&](const QString& actionId) {
+        const QAction* action = GetInputManager()->GetAction(actionId);
+        return action && !action->shortcut().isEmpty() && action->shortcut() == pressed;
+    };
+    const int step = isShortcutOf(actions::ACTION_NEXT_TAB) ? 1 : isShortcutOf(actions::ACTION_PREVIOUS_TAB) ? -1 : 0;
+    // TODO(windowtools): unless `step` is 0, ShowTabSwitcher(step, pressed).
+    return step != 0;
+}
+
+void BoardWindow::wheelEvent(QWheelEvent* event)
+{
+    ModernMainWindow::wheelEvent(event);
+    if (!event->modifiers().testFlags(GetInputManager()->windowOpacityModifiers))
+        return;
+    // With these keys held, the window systems report the wheel as turning sideways.
+    if (event->angleDelta().x() > 0)
+        IncreaseWindowOpacity();
+    else
+        DecreaseWindowOpacity();
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event)
+{
+    ModernMainWindow::resizeEvent(event);
+    UpdateTabBarGeometry();
+}
+
+void BoardWindow::showEvent(QShowEvent* event)
+{
+    ModernMainWindow::showEvent(event);
+    // TODO(windowtools): UpdateShortcutConflictWarning() in a 0 ms single shot.
+    UpdateTabBarGeometry();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    // TODO(menus): on a language change, once the File menu exists, Translate().
+    ModernMainWindow::changeEvent(event);
+}

@@ -1,0 +1,56 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/identifiers/Settings.h"
+#include "app/shell/Localization.h"
+#include "app/shell/TessaryAppConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/windows/ResizeMoveEventFilter.h"
+
+#include <QAction>
+
+void BoardWindow::ReadAndApplyUserPreferences()
+{
+    using namespace Settings::Window;
+    for (const QString& key : {MOVE_WINDOW_THRESHOLD, RESIZE_BORDER_WIDTH, TITLE_BAR_AUTO_HIDE, SHOW_BOARD_TABS})
+        ApplyWindowSetting(key);
+}
+
+void BoardWindow::ApplyWindowSetting(const QString& key)
+{
+    const QVariant value = m_self->preferences->GetSettingValue(Settings::Categories::WINDOW, key);
+    if (key == Settings::Window::MOVE_WINDOW_THRESHOLD)
+        GetResizeMoveFilter()->SetWindowMoveThreshold(value.toInt());
+    else if (key == Settings::Window::RESIZE_BORDER_WIDTH)
+        GetResizeMoveFilter()->SetGripSize(value.toInt());
+    else if (key == Settings::Window::TITLE_BAR_AUTO_HIDE)
+        ApplyTitleBarAutoHide(value.toBool());
+    else if (key == Settings::Window::SHOW_BOARD_TABS)
+        UpdateTabBarVisibility();
+}
+
+void BoardWindow::OnSettingsChange(const QString& category, const QString& key, const QVariant& value)
+{
+    using namespace Settings::Categories;
+    if (category == SHORTCUTS || category == ANNOTATION_SHORTCUTS) {
+        for (QAction* action : GetInputManager()->GetActions()) {
+            if (action->objectName() == key)
+                action->setShortcut(QKeySequence::fromString(value.toString(), QKeySequence::PortableText));
+        }
+        // TODO(windowtools): UpdateShortcutConflictWarning();
+    } else if (category == WINDOW) {
+        ApplyWindowSetting(key);
+    } else if (category == SYSTEM && key == Settings::System::LANGUAGE) {
+        localization::SwitchLanguage(hx::ui::PreferenceOr(category, key, boardtypes::ELanguage::en));
+        m_self->preferences->Translate();
+        // TODO(menus): Translate();
+    }
+    // TODO(ai): give the image editor a changed Settings::Ai::API_BASE_URL, also an empty one.
+}
+
+QString BoardWindow::AiApiBaseUrl() const
+{
+    const QString chosen = hx::ui::PreferenceOr(Settings::Categories::AI, Settings::Ai::API_BASE_URL, QString());
+    return chosen.isEmpty() ? TessaryAppConfig().GetAiApiBaseUrl() : chosen;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// The file that holds one board, and what the dialogs that ask for one share. BoardLoader reads it.
+namespace boardfile {
+
+inline constexpr QLatin1String kVersionKey("file_version");
+inline constexpr QLatin1String kBoardKey("board");
+inline constexpr QLatin1String kThumbnailKey("thumbnail");
+
+int CurrentVersion();
+
+/// A canvas's board as the content of a file.
+QJsonObject WrapBoardSnapshot(const QJsonObject& board);
+
+/// `document` with the thumbnail of the board file at `path`, if that has one.
+QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
+
+/// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread.
+[[nodiscard]] bool Write(const QString& path, const QJsonObject& document);
+
+/// Case-sensitive.
+bool HasExtension(const QString& path);
+QString AddFileExtensionIfNeeded(const QString& path);
+
+QString DialogFilter();
+/// Where the last board was saved; at first the documents folder.
+QString DialogFolder();
+void SetDialogFolder(const QString& folder);
+
+} // namespace boardfile

@@ -1,0 +1,46 @@
+#include "app/board/window/files/BoardLoader.h"
+
+#include "app/board/window/files/BoardFile.h"
+#include "app/shell/services/BoardMigration.h"
+#include "framework/async/Background.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
+{
+    const auto failure = [](const QString& error) { return Result{false, error, {}}; };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug("Failed to open file");
+        return failure(tr("Could not open the board file."));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        qDebug("Failed to parse file");
+        return failure(tr("Could not parse the board file: %1").arg(parseError.errorString()));
+    }
+    if (!parsed.isObject())
+        return failure(tr("The board file does not contain an object."));
+
+    QJsonObject document = parsed.object();
+    if (!document.value(boardfile::kBoardKey).isObject())
+        return failure(tr("The board file does not contain a board."));
+    if (const int version = document.value(boardfile::kVersionKey).toInt(); version < currentVersion) {
+        qDebug("Apply file upgrade");
+        RunMigrations(document, version, currentVersion);
+    }
+    return {true, {}, document.value(boardfile::kBoardKey).toObject()};
+}
+
+void BoardLoader::Start(const QString& path, int currentVersion, std::function<void(const Result&)> done)
+{
+    hx::RunInBackground(
+        this, [path, currentVersion] { return Read(path, currentVersion); },
+        [this, generation = ++m_generation, done = std::move(done)](const Result& result) {
+            if (generation == m_generation && done)
+                done(result);
+        });
+}

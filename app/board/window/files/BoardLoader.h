@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+/// Reads board files and brings them up to the current format, in memory only.
+class BoardLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Result {
+        bool ok = false;
+        /// For the user; empty on success.
+        QString error;
+        QJsonObject board;
+    };
+
+    using QObject::QObject;
+
+    /// Safe on any thread.
+    static Result Read(const QString& path, int currentVersion);
+
+    /// Read() in the background, in place of any earlier load. `done` runs on the loader's thread.
+    void Start(const QString& path, int currentVersion, std::function<void(const Result&)> done);
+    /// The reading goes on, but its result is dropped.
+    void Cancel() { ++m_generation; }
+
+private:
+    qint64 m_generation = 0;
+};

@@ -1,0 +1,219 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/files/BoardLoader.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/canvas/search/SearchBar.h"
+#include "app/notes/NoteItem.h"
+#include "app/projects/ProjectsMemory.h"
+#include "app/projects/package/BoardPackManifest.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/ui/dialogs/LoadingPage.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QFileInfo>
+#include <QPixmapCache>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLoadChunkBudgetMs = 12;
+constexpr int kEmptyFolderCleanupDelayMs = 1200;
+constexpr int kHintAfterLoadDelayMs = 10;
+
+/// While it lives, new items look for their files and notes in a tab that need not be the active one.
+class ScopedBoardContext
+{
+    Q_DISABLE_COPY_MOVE(ScopedBoardContext)
+
+public:
+    explicit ScopedBoardContext(const BoardTab& tab)
+    {
+        Project::SetCurrentProject(tab.project);
+        NoteItem::SetNoteStorage(tab.notes.get());
+    }
+    ~ScopedBoardContext()
+    {
+        Project::SetCurrentProject(m_project);
+        NoteItem::SetNoteStorage(m_notes);
+    }
+
+private:
+    Project m_project = *Project::GetCurrent();
+    NoteStorage* m_notes = NoteItem::GetNoteStorage();
+};
+
+} // namespace
+
+bool BoardWindow::IsShiftModifierHeld()
+{
+    return hx::platform::HeldModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool BoardWindow::OpenFileOrProject(const QString& path)
+{
+    return OpenFileOrProjectInternal(path, IsShiftModifierHeld());
+}
+
+bool BoardWindow::OpenFileOrProjectInternal(const QString& path, bool newTab)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return OpenProjectInternal(QDir(file.absoluteFilePath()), newTab);
+    if (file.suffix().compare(BoardPackManifest::FileExtension(), Qt::CaseInsensitive) == 0) {
+        ImportBoardPackage(path);
+        return true;
+    }
+    return !path.isEmpty() && OpenProjectInternal(file.absoluteDir(), newTab);
+}
+
+void BoardWindow::OpenBoardFile()
+{
+    const QString filter =
+        boardfile::DialogFilter() + QStringLiteral(";;Board Packages (*.%1)").arg(BoardPackManifest::FileExtension());
+    const QString path = hx::platform::AskOpenFile(this, tr("Open"), boardfile::DialogFolder(), filter);
+    if (!path.isEmpty())
+        OpenFileOrProject(path);
+}
+
+bool BoardWindow::PrepareForBoardOpen(bool newTab)
+{
+    return newTab || CloseAllTabs(true);
+}
+
+bool BoardWindow::OpenBoardFile(const QString& path)
+{
+    // A load that gives way leaves half a board, which must not stay around to be saved.
+    if (m_self->load)
+        CloseTab(int(m_self->tabs.indexOf(TabForId(m_self->load->tabId))), false);
+
+    QPixmapCache::clear();
+    hx::ImageDiskLodCache::Get().ClearMemoryCache();
+    // The board may have been closed a moment ago, with its save still under way.
+    m_self->writer.waitForDone();
+
+    BoardTab* tab = ActiveTab();
+    tab->filePath = path;
+    tab->loading = true;
+    if (m_self->startupOpen) {
+        StartAsyncBoardLoad(path);
+        return true;
+    }
+
+    const BoardLoader::Result result = BoardLoader::Read(path, boardfile::CurrentVersion());
+    if (!result.ok) {
+        RejectBoardLoad(tab->id, tr("Error"), result.error);
+        return false;
+    }
+    tab->canvas->Deserialize(result.board);
+    CompleteBoardLoad(*tab);
+    return true;
+}
+
+void BoardWindow::StartAsyncBoardLoad(const QString& path)
+{
+    m_self->load = Self::AsyncLoad{ActiveTab()->id, {}};
+    m_self->loadingPage->SetStatus(tr("Reading board..."));
+    m_self->loadingPage->SetIndeterminate();
+    ShowTabContent(ActiveTab());
+    m_self->boardLoader->Start(path, boardfile::CurrentVersion(), [this](const BoardLoader::Result& result) {
+        OnBoardParseFinished(result.ok, result.error, result.board);
+    });
+}
+
+void BoardWindow::OnBoardParseFinished(bool ok, const QString& error, const QJsonObject& board)
+{
+    if (!ok) {
+        FinishAsyncBoardLoad(false, error);
+        return;
+    }
+    m_self->load->board = board;
+    m_self->loadingPage->SetStatus(tr("Creating items..."));
+    m_self->loadingPage->SetIndeterminate();
+    m_self->loadChunkTimer.start();
+}
+
+void BoardWindow::ProcessBoardLoadChunk()
+{
+    // Closing a tab cancels its load, so the tab is there.
+    const BoardTab& tab = *TabForId(m_self->load->tabId);
+    BoardCanvas& canvas = *tab.canvas;
+    bool complete = false;
+    {
+        const ScopedBoardContext context(tab);
+        if (!canvas.IsDeserializing())
+            canvas.BeginDeserialize(m_self->load->board);
+        complete = canvas.DeserializeNextChunk(kLoadChunkBudgetMs);
+
+        const int processed = canvas.GetDeserializeProcessedCount();
+        const int total = std::max(1, canvas.GetDeserializeTotalCount());
+        m_self->loadingPage->SetStatus(tr("Creating items %1/%2...").arg(processed).arg(total));
+        m_self->loadingPage->SetProgress(processed, total);
+        if (complete)
+            canvas.FinishDeserialize();
+    }
+
+    if (complete)
+        FinishAsyncBoardLoad(true, {});
+    else
+        m_self->loadChunkTimer.start();
+}
+
+void BoardWindow::FinishAsyncBoardLoad(bool ok, const QString& error)
+{
+    BoardTab& tab = *TabForId(m_self->load->tabId);
+    m_self->load.reset();
+
+    if (ok) {
+        CompleteBoardLoad(tab);
+        QTimer::singleShot(kHintAfterLoadDelayMs, tab.canvas, &Canvas::UpdateWelcomeOverlayVisibility);
+        AnnounceOpenedBoard(tab);
+    } else {
+        m_self->loadingPage->SetStatus(tr("Loading failed."));
+        RejectBoardLoad(tab.id, tr("Startup Error"), error);
+    }
+    emit boardLoadFinished(ok);
+}
+
+void BoardWindow::CancelBoardLoad()
+{
+    m_self->boardLoader->Cancel();
+    m_self->loadChunkTimer.stop();
+    if (m_self->load)
+        GetCanvasById(m_self->load->tabId)->CancelDeserialize();
+    m_self->load.reset();
+}
+
+void BoardWindow::CompleteBoardLoad(BoardTab& tab)
+{
+    tab.loading = false;
+    tab.MarkSaved();
+    projects_memory::AddKnownProject(tab.filePath);
+    if (tab.project.IsValid()) {
+        QTimer::singleShot(kEmptyFolderCleanupDelayMs, this,
+                           [project = tab.project] { Project(project).RemoveEmptyFolders(); });
+    }
+
+    if (&tab == ActiveTab()) {
+        ShowTabContent(&tab);
+        tab.canvas->setFocus();
+    }
+    UpdateActiveTabUi();
+}
+
+void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)
+{
+    // The tab still counts as loading, so nothing overwrites the file meanwhile.
+    hx::ui::widgets::MessageBoxDialog::Error(this, title, tr("Failed to open the board.\n\nError: %1").arg(error));
+    CloseTab(int(m_self->tabs.indexOf(TabForId(tabId))), false);
+}
+
+void BoardWindow::AnnounceOpenedBoard(BoardTab& tab)
+{
+    tab.canvas->GetSearchBar()->Reset();
+    emit scriptBoardOpened(QUuid(tab.id));
+}

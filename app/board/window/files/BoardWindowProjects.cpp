@@ -1,0 +1,128 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/projects/ProjectLayout.h"
+#include "app/projects/ProjectsMemory.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QFileInfo>
+
+using hx::ui::widgets::MessageBoxDialog;
+
+bool BoardWindow::OpenProject(const QDir& folder)
+{
+    return OpenProjectInternal(folder, IsShiftModifierHeld());
+}
+
+bool BoardWindow::OpenProjectsInNewTabs(const QList<QString>& folders)
+{
+    QList<QString> projects = folders;
+    projects.removeIf([](const QString& folder) { return !Project::IsValidProjectFolder(QDir(folder)); });
+    if (projects.isEmpty() || !PrepareForBoardOpen(IsShiftModifierHeld()))
+        return false;
+    for (const QString& folder : std::as_const(projects))
+        OpenProjectInternal(QDir(folder), true);
+    return true;
+}
+
+bool BoardWindow::OpenProjectInternal(const QDir& folder, bool newTab)
+{
+    if (!Project::IsValidProjectFolder(folder))
+        return false;
+    if (const int index = TabIndexForProject(folder); index >= 0) {
+        if (!ActivateTab(index))
+            return false;
+        GetActiveCanvas()->setFocus();
+        return true;
+    }
+    if (!PrepareForBoardOpen(newTab))
+        return false;
+
+    BoardTab* tab = ActiveTab() && ActiveTab()->IsBlank() ? ActiveTab() : AppendTab();
+    AssignProject(*tab, folder);
+    if (!OpenBoardFile(tab->project.GetMainBoardFilePath()))
+        return false;
+    if (!tab->loading)
+        AnnounceOpenedBoard(*tab);
+    return true;
+}
+
+bool BoardWindow::OpenProjectReadOnly(const QDir& folder)
+{
+    if (!Project::IsValidProjectFolder(folder)) {
+        MessageBoxDialog::Warning(this, tr("Open (Read Only)"), tr("The selected folder is not a valid board."));
+        return false;
+    }
+    // The project may be open already, with edits that a read-only board would drop without asking.
+    if (!OpenProject(folder) || !ResolveUnsavedChanges())
+        return false;
+    SetReadOnlyMode(true);
+    return true;
+}
+
+void BoardWindow::OpenReadOnlyFile()
+{
+    const QString title = tr("Open (Read Only)");
+    const QString path = hx::platform::AskOpenFile(this, title, boardfile::DialogFolder(), boardfile::DialogFilter());
+    if (path.isEmpty())
+        return;
+
+    if (const QDir folder = QFileInfo(path).absoluteDir(); Project::IsValidProjectFolder(folder))
+        OpenProjectReadOnly(folder);
+    else
+        MessageBoxDialog::Warning(this, title, tr("The selected file is not part of a valid board."));
+}
+
+bool BoardWindow::PrepareProjectFolder(const QDir& folder)
+{
+    QString refusal;
+    if (Project::IsValidFolderForNewProject(folder, &refusal)) {
+        if (Project::CreateEmptyProjectStructureAt(folder))
+            return true;
+        refusal = tr("Failed to create project folder: %1").arg(folder.path());
+    }
+    MessageBoxDialog::Error(this, tr("Error"), refusal);
+    return false;
+}
+
+void BoardWindow::NewProject()
+{
+    bool accepted = false;
+    const QDir folder = Project::AskUserForNewProjectLocation(accepted, this);
+    if (!accepted || !PrepareProjectFolder(folder))
+        return;
+
+    OnNewProjectAtFolderRequested(folder, [this] {
+        projects_memory::AddKnownProject(CurrentBoardPath());
+        m_self->projectsPage->UpdateProjectsList();
+    });
+}
+
+void BoardWindow::OnNewProjectAtFolderRequested(const QDir& folder, const std::function<void()>& created)
+{
+    NewBoard();
+    BoardTab* tab = ActiveTab();
+    const QUuid id = tab->id;
+    tab->filePath = folder.absoluteFilePath(projectlayout::MainBoardFileName());
+    if (!SaveTabBlocking(tab)) {
+        CloseTab(int(m_self->tabs.indexOf(TabForId(id))), false);
+        // Left in place, it would make the folder unfit for a second try.
+        folder.rmdir(projectlayout::kContentFolderName);
+        return;
+    }
+
+    AssignProject(*tab, folder);
+    tab->canvas->setFocus();
+    if (created)
+        created();
+}
+
+void BoardWindow::SaveCurrentProject()
+{
+    Save();
+}

@@ -1,0 +1,150 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/files/BoardFile.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
+#include "app/projects/ProjectLayout.h"
+#include "app/projects/package/BoardFolderExport.h"
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+using hx::ui::widgets::MessageBoxDialog;
+using hx::ui::widgets::ProgressDialog;
+
+namespace {
+
+/// The visible files at any depth, as relative paths.
+QStringList ContentFilesToCopy(const QDir& content, const QSet<QString>& skipped)
+{
+    QStringList files;
+    QDirIterator entries(content.absolutePath(), QDir::Files,
+                         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (entries.hasNext()) {
+        if (const QString path = entries.next(); !skipped.contains(path))
+            files.append(content.relativeFilePath(path));
+    }
+    files.sort();
+    return files;
+}
+
+/// False after a failure, which `error` describes, and when the user cancels.
+bool CopyContentFiles(const QStringList& files, const QDir& from, const QDir& to, ProgressDialog& progress,
+                      QString* error)
+{
+    int copied = 0;
+    for (const QString& file : files) {
+        if (!to.mkpath(QFileInfo(file).path()) || !QFile::copy(from.filePath(file), to.filePath(file))) {
+            *error = BoardWindow::tr("Failed to copy file: %1").arg(file);
+            return false;
+        }
+        progress.setValue(++copied);
+        progress.setLabelText(BoardWindow::tr("Copying %1...").arg(file));
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled())
+            return false;
+    }
+    return true;
+}
+
+// TODO(window): collect the notes of a board outside a project.
+
+bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
+{
+    *error = BoardWindow::tr("Failed to save board file");
+    return hx::fileutils::WriteFileAtomically(path, [&](QIODevice& file) {
+        *error = BoardWindow::tr("Failed to write board file");
+        return file.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) > 0;
+    });
+}
+
+} // namespace
+
+void BoardWindow::SaveAs()
+{
+    if (!ActiveTab() || IsReadOnlyMode())
+        return;
+    const QString path = hx::platform::AskFolder(this, tr("Save Project As"), boardfile::DialogFolder());
+    if (path.isEmpty())
+        return;
+    if (!QDir(path).isEmpty()) {
+        MessageBoxDialog::Info(this, tr("Information"), tr("Cannot save to a non-empty directory!"));
+        return;
+    }
+
+    // TODO(window): offer to skip the unused files.
+    SaveAsProject(QDir(path), false);
+}
+
+void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
+{
+    const bool folderExisted = folder.exists();
+    if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode() || !PrepareProjectFolder(folder))
+        return;
+
+    // They work on the files that the board is about to leave behind.
+    CloseEditors();
+    QList<QString> unresolved;
+    if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved)) {
+        // Only what was made here: the folder may be the user's, and hold hidden files.
+        QDir(folder.filePath(projectlayout::kContentFolderName)).removeRecursively();
+        if (!folderExisted)
+            QDir().rmdir(folder.absolutePath());
+        return;
+    }
+
+    m_self->autosaveTimer.stop();
+    AssignProject(*ActiveTab(), folder);
+    const QString path = CurrentBoardPath();
+    boardfile::SetDialogFolder(folder.absolutePath());
+    UpdateRecentFilesActions(path);
+    OpenBoardFile(path);
+    if (!unresolved.isEmpty())
+        MessageBoxDialog::Warning(this, tr("Save Project As"), DescribeUnresolvedResources(unresolved));
+}
+
+bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/, QList<QString>* unresolved)
+{
+    const QUuid id = ActiveTab()->id;
+    const Project project = ActiveTab()->project;
+    // Without a project all the board's files count as outside ones, which the export brings in by itself.
+    const QTemporaryDir standIn;
+    const QDir source(project.IsValid() ? project.GetContentFolder().absolutePath() : standIn.path());
+    const QDir target(folder.absoluteFilePath(projectlayout::kContentFolderName));
+    const QStringList files =
+        project.IsValid()
+            ? ContentFilesToCopy(source, {})
+            : QStringList();
+
+    ProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setLabelText(tr("Saving project..."));
+    progress.setRange(0, int(files.size()) + 1);
+    progress.setValue(0);
+    progress.show();
+
+    QString error;
+    bool ok = project.IsValid() ? CopyContentFiles(files, source, target, progress, &error)
+                                : standIn.isValid();
+    // The event loop has run, and the system may have asked for another document.
+    ok = ok && ActiveTab() && ActiveTab()->id == id;
+    if (ok) {
+        const BoardFolderExportLocalization exported = LocalizeBoardForFolderExport(Serialize(), source, target);
+        *unresolved = exported.warnings;
+        ok = WriteExportedBoard(folder.absoluteFilePath(projectlayout::MainBoardFileName()),
+                                boardfile::WithThumbnailOf(exported.board_json, CurrentBoardPath()), &error);
+    }
+
+    progress.hide();
+    if (!ok && !progress.wasCanceled())
+        MessageBoxDialog::Error(this, tr("Error"), error.isEmpty() ? tr("Failed to save board file") : error);
+    return ok;
+}

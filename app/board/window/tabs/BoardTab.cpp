@@ -1,0 +1,55 @@
+#include "app/board/window/tabs/BoardTab.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/notes/NoteStorage.h"
+#include "app/projects/ProjectLayout.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+BoardTab::BoardTab()
+{
+    // TODO(window): create the notes.
+}
+
+BoardTab::~BoardTab() = default;
+
+QString BoardTab::Title() const
+{
+    if (project.IsValid())
+        return project.GetProjectName();
+    const QString baseName = QFileInfo(filePath).completeBaseName();
+    return baseName.isEmpty() ? tr("Untitled") : baseName;
+}
+
+QString BoardTab::ToolTip() const
+{
+    QString text = filePath;
+    if (text.isEmpty())
+        text = project.IsValid() ? project.GetMainBoardFilePath() : tr("Unsaved board");
+    return readOnly ? text + '\n' + tr("Read-only") : text;
+}
+
+QDir BoardTab::NotesDir() const
+{
+    return project.IsValid() ? QDir(project.GetContentFolder().filePath(projectlayout::kNotesFolderName))
+                             : SharedNotesDir();
+}
+
+QDir BoardTab::SharedNotesDir()
+{
+    const QDir appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return QDir(appData.filePath(projectlayout::kNotesFolderName));
+}
+
+bool BoardTab::IsBlank() const
+{
+    return filePath.isEmpty() && !project.IsValid() && !modified && canvas->GetUndoStack()->isClean();
+}
+
+void BoardTab::MarkSaved()
+{
+    modified = false;
+    canvas->GetUndoStack()->setClean();
+}

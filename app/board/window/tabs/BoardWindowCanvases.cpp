@@ -1,0 +1,149 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/canvas/CanvasBookmark.h"
+#include "app/canvas/search/SearchBar.h"
+#include "app/media/AudioUtilsSubsystem.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/ProjectLayout.h"
+#include "framework/fileutils/FileChangeDetector.h"
+#include "framework/input/InputManager.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QUndoStack>
+
+BoardCanvas* BoardWindow::CreateBoardCanvas(NoteStorage* notes)
+{
+    auto* canvas = new BoardCanvas(m_self->preferences, m_self->undoGroup, m_self->pageStack);
+    canvas->SetProject(Project(QDir(QString())));
+    m_self->pageStack->addWidget(canvas);
+    SetupBoardCanvas(canvas, notes);
+    return canvas;
+}
+
+void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, [[maybe_unused]] NoteStorage* notes)
+{
+    // TODO(properties): give the panel `notes`, and connect its aiEditRequested, teleportRequested,
+    // updatePortalZoomRequested and relinkFileRequested to the window.
+    ConnectCanvasSignals(canvas);
+    canvas->ConfigureTopBar();
+    canvas->OnWindowFramelessChanged(IsFrameless());
+    // TODO(windowtools): make SearchAcrossBoards(canvas, text) the canvas's search provider.
+    canvas->SetWindowTitleBarOffset(CanvasTopInset());
+}
+
+void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
+{
+    connect(canvas, &Canvas::sceneModified, this, [this, canvas] { OnCanvasSceneModified(canvas); });
+    connect(canvas, &Canvas::requestedExitFramelessMode, this, &BoardWindow::OnExitFramelessMode);
+    connect(canvas->scene(), &QGraphicsScene::selectionChanged, this,
+            [this, canvas] { OnCanvasSelectionChanged(canvas); });
+    connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this,
+            [this, canvas] { OnCanvasUndoIndexChanged(canvas); });
+
+    const SearchBar* searchBar = canvas->GetSearchBar();
+    connect(searchBar, &SearchBar::searchbarActivated, this, [this, canvas] { SetSearchActive(canvas, true); });
+    connect(searchBar, &SearchBar::searchbarDeactivated, this, [this, canvas] { SetSearchActive(canvas, false); });
+    connect(canvas, &Canvas::crossTabSearchNavigationRequested, this,
+            [this](Canvas* target, const CanvasBookmark& bookmark) {
+                if (!ActivateCanvas(qobject_cast<BoardCanvas*>(target)))
+                    return;
+                CanvasBookmark::Apply(target, bookmark);
+                target->setFocus();
+            });
+}
+
+void BoardWindow::ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab)
+{
+    canvas->SetProject(tab.project);
+    // TODO(properties): give the panel the tab's notes.
+}
+
+void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
+{
+    canvas->ClearBoard(false);
+    canvas->SetReadOnly(false);
+    if (canvas == m_self->defaultCanvas) {
+        canvas->SetProject(Project(QDir(QString())));
+        canvas->GetFileChangeDetector()->SetRootDir({});
+        // TODO(properties): give the panel the parked notes.
+        return;
+    }
+
+    canvas->disconnect(this);
+    for (const QObject* part : canvas->findChildren<QObject*>())
+        part->disconnect(this);
+    m_self->pageStack->removeWidget(canvas);
+    canvas->deleteLater();
+}
+
+void BoardWindow::SetSearchActive(BoardCanvas* canvas, bool active)
+{
+    m_self->searchActive = active;
+    UpdateTabBarVisibility();
+
+    // The arrow keys walk through the hits.
+    for (QAction* action : GetInputManager()->GetActions()) {
+        if (action->shortcut() == QKeySequence(Qt::Key_Up) || action->shortcut() == QKeySequence(Qt::Key_Down))
+            action->setEnabled(!active);
+    }
+
+    if (active) {
+        ApplyTitleBarVisibilityImmediately(false);
+        return;
+    }
+    ApplyTitleBarAutoHide(IsTitleBarAutoHideEnabled());
+    UpdateActionsForCurrentPage();
+    if (canvas == GetActiveBoardCanvas())
+        canvas->setFocus();
+}
+
+void BoardWindow::SetupProjectSubsystems(BoardTab* tab)
+{
+    SubsystemRegistry* registry = Project::GetSubsystemRegistry();
+    if (!registry || !tab)
+        return;
+
+    ClearProjectSubsystems();
+    if (tab->project.IsValid()) {
+        registry->RegisterProjectSubsystem<VideoUtilsSubsystem>();
+        registry->RegisterProjectSubsystem<AudioUtilsSubsystem>();
+        // TODO(ai): register the tagging and captioning subsystems, and hand them to their queue panels.
+    }
+    emit scriptProjectChanged();
+}
+
+void BoardWindow::ClearProjectSubsystems()
+{
+    if (SubsystemRegistry* registry = Project::GetSubsystemRegistry())
+        registry->ClearProjectSubsystems();
+    // TODO(ai): detach the two queue panels.
+}
+
+void BoardWindow::UpdateFileChangeDetectorRoot()
+{
+    // A new root means a walk through the whole folder, which quick tab switches should not pay for.
+    if (CurrentBoardPath().isEmpty())
+        GetActiveCanvas()->GetFileChangeDetector()->SetRootDir({});
+    else
+        m_self->fileChangeDetectorTimer.start();
+}
+
+void BoardWindow::ApplyFileChangeDetectorRoot()
+{
+    if (m_self->load) {
+        m_self->fileChangeDetectorTimer.start();
+        return;
+    }
+
+    hx::fileutils::FileChangeDetector* detector = GetActiveCanvas()->GetFileChangeDetector();
+    const QString path = CurrentBoardPath();
+    if (path.isEmpty())
+        detector->SetRootDir({});
+    else if (const QDir folder = QFileInfo(path).absoluteDir(); Project::IsValidProjectFolder(folder))
+        detector->SetRootDir(folder.filePath(projectlayout::kContentFolderName));
+}

@@ -1,0 +1,141 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/identifiers/Settings.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QUndoStack>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultAutosaveDelaySeconds = 30;
+
+bool IsAutosaveEnabled()
+{
+    return hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, true);
+}
+
+int GetAutosaveDelaySeconds()
+{
+    return hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS,
+                                kDefaultAutosaveDelaySeconds);
+}
+
+} // namespace
+
+void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
+{
+    BoardTab* tab = TabForCanvas(canvas);
+    if (!tab)
+        return;
+    ++tab->revision;
+    if (tab != ActiveTab())
+        return;
+
+    if (!tab->loading) {
+        if (!std::exchange(tab->modified, true)) {
+            RebuildTabBar();
+            UpdateWindowTitle();
+        }
+        ScheduleAutoSave();
+    }
+    emit scriptUndoChanged(tab->id);
+}
+
+void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
+{
+    if (canvas != GetActiveBoardCanvas())
+        return;
+    UpdateWindowTitle();
+    emit scriptSceneChanged(GetCanvasId(canvas));
+}
+
+void BoardWindow::OnCanvasSelectionChanged(BoardCanvas* canvas)
+{
+    if (canvas != GetActiveBoardCanvas())
+        return;
+    // TODO(ai): UpdateAiEditActionState();
+    // TODO(menus): UpdateTeleportActionState();
+    emit scriptSelectionChanged(GetCanvasId(canvas));
+}
+
+void BoardWindow::CaptureActiveTabState()
+{
+    if (BoardTab* tab = ActiveTab(); tab && !tab->loading && !tab->canvas->GetUndoStack()->isClean())
+        tab->modified = true;
+}
+
+bool BoardWindow::IsActiveTabDirty() const
+{
+    const BoardTab* tab = ActiveTab();
+    return tab && tab->modified;
+}
+
+void BoardWindow::ScheduleAutoSave()
+{
+    // A running timer is left alone, or steady work would never be saved.
+    if (IsAutosaveEnabled() && !m_self->autosaveTimer.isActive() && !IsReadOnlyMode())
+        m_self->autosaveTimer.start(std::chrono::seconds(GetAutosaveDelaySeconds()));
+}
+
+void BoardWindow::OnAutoSave()
+{
+    if (IsReadOnlyMode() || !IsActiveTabDirty() || CurrentBoardPath().isEmpty()) {
+        qDebug("No changes to save! Or current file is empty!");
+        m_self->autosaveTimer.stop();
+        return;
+    }
+    // The open dialog may be asking whether to save at all, or reporting that the last attempt failed.
+    if (QApplication::activeModalWidget())
+        return;
+
+    qDebug("AutoSave!");
+    SaveToFile(QFileInfo(CurrentBoardPath()));
+}
+
+QMessageBox::StandardButton BoardWindow::AskIfUserWantsToSaveFile()
+{
+    using Behavior = boardtypes::EUnsavedDocumentBehavior;
+    const Behavior behavior = hx::ui::PreferenceOr(Settings::Categories::SAVING_LOADING,
+                                                   Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR, Behavior::Ask);
+    if (IsReadOnlyMode() || !IsActiveTabDirty() || behavior == Behavior::Discard)
+        return QMessageBox::No;
+    if (behavior == Behavior::Save)
+        return QMessageBox::Yes;
+
+    const QMessageBox::StandardButton answer = hx::ui::widgets::MessageBoxDialog::Question(
+        this, tr("Unsaved changes"), tr("Do you want to save changes to the current file?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Ok);
+    return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+}
+
+bool BoardWindow::ResolveUnsavedChanges()
+{
+    const QUuid id = GetCanvasId(GetActiveBoardCanvas());
+    const QMessageBox::StandardButton answer = AskIfUserWantsToSaveFile();
+    return answer == QMessageBox::Yes ? SaveTabBlocking(TabForId(id)) : answer == QMessageBox::No;
+}
+
+void BoardWindow::UpdateWindowTitle()
+{
+    const BoardTab* tab = ActiveTab();
+    QString subject = tr("Projects");
+    if (tab && m_self->pageStack->currentWidget() != m_self->projectsPage) {
+        subject = tab->Title();
+        if (tab->modified)
+            subject += '*';
+        if (tab->readOnly)
+            subject += tr(" (Read-only)");
+    }
+    setWindowTitle(tr("%1 - %2").arg(QCoreApplication::applicationName(), subject));
+}

@@ -1,0 +1,271 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Settings.h"
+#include "app/notes/NoteEditorWindow.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/dialogs/LoadingPage.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QUndoGroup>
+
+#include <algorithm>
+
+namespace {
+
+/// Turns a drawing or a text that is still open into an undo step, and leaves the canvas idle.
+void CommitOpenEdits(BoardCanvas& canvas)
+{
+    const QString state = canvas.GetCurrentStateId();
+    if (state == stateids::DRAW || state == stateids::TEXT_EDITING)
+        canvas.CommitAndExitCurrentState();
+    canvas.CommitAllTextItemsEditing(false);
+    canvas.CommitAllGroupLabelsEditing(false);
+    if (canvas.GetCurrentStateId() != stateids::IDLE)
+        canvas.GoToInitialState();
+}
+
+} // namespace
+
+BoardTab* BoardWindow::AppendTab()
+{
+    CaptureActiveTabState();
+    auto* tab = new BoardTab;
+    tab->canvas = m_self->tabs.isEmpty() ? m_self->defaultCanvas : CreateBoardCanvas(tab->notes.get());
+    m_self->tabs.append(tab);
+    m_self->activeTabIndex = GetOpenTabCount() - 1;
+    return tab;
+}
+
+void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
+{
+    tab.project = Project(QDir(folder.absolutePath()));
+    tab.filePath = tab.project.GetMainBoardFilePath();
+    tab.readOnly = false;
+    tab.modified = false;
+    tab.thumbnail = {};
+    tab.thumbnailLoaded = false;
+    // TODO(window): point the notes at NotesDir().
+
+    UpdateActiveTabUi();
+    SetupProjectSubsystems(&tab);
+}
+
+void BoardWindow::NewBoard()
+{
+    ShowTabContent(AppendTab());
+    UpdateActiveTabUi();
+}
+
+bool BoardWindow::ActivateTab(int index)
+{
+    BoardTab* tab = m_self->tabs.value(index);
+    if (!tab)
+        return false;
+    if (index == m_self->activeTabIndex) {
+        ShowTabContent(tab);
+        UpdateActiveTabUi();
+        return true;
+    }
+
+    // TODO(ai): refuse, with a message, while the image editor runs a job.
+    CaptureActiveTabState();
+    m_self->activeTabIndex = index;
+    EnterActiveTab();
+    return true;
+}
+
+void BoardWindow::EnterActiveTab()
+{
+    BoardTab* tab = ActiveTab();
+    // A download may have added items while the board was in the background.
+    CaptureActiveTabState();
+    Project::SetCurrentProject(tab->project);
+    SetupProjectSubsystems(tab);
+    ShowTabContent(tab);
+    UpdateActiveTabUi();
+    tab->canvas->setFocus();
+    emit scriptBoardActivated(tab->id);
+}
+
+bool BoardWindow::CloseTab(int index, bool ask)
+{
+    const BoardTab* tab = m_self->tabs.value(index);
+    if (!tab)
+        return false;
+    const QUuid id = tab->id;
+    const bool wasOnProjectsPage = m_self->pageStack->currentWidget() == m_self->projectsPage;
+    if (ask && !ActivateTab(index))
+        return false;
+
+    // Before the question: what an editor hands back on closing is a change like any other.
+    CloseEditors();
+    CommitOpenEdits(*tab->canvas);
+    if (ask && !ResolveUnsavedChanges())
+        return false;
+
+    // The tabs may change while a question is open, and under a script's hands.
+    if (TabForId(id))
+        emit scriptBoardClosed(id);
+    if (BoardTab* closing = TabForId(id))
+        RemoveTab(int(m_self->tabs.indexOf(closing)));
+
+    if (wasOnProjectsPage)
+        m_self->pageStack->setCurrentWidget(m_self->projectsPage);
+    return true;
+}
+
+void BoardWindow::RemoveTab(int index)
+{
+    if (m_self->load && m_self->load->tabId == m_self->tabs.at(index)->id)
+        CancelBoardLoad();
+
+    const std::unique_ptr<BoardTab> tab(m_self->tabs.takeAt(index));
+    if (m_self->tabs.isEmpty()) {
+        m_self->activeTabIndex = -1;
+        m_self->pageStack->setCurrentWidget(m_self->projectsPage);
+        ClearProjectSubsystems();
+    } else if (index == m_self->activeTabIndex) {
+        m_self->activeTabIndex = std::min(index, GetOpenTabCount() - 1);
+        EnterActiveTab();
+    } else if (index < m_self->activeTabIndex) {
+        --m_self->activeTabIndex;
+    }
+
+    // Only now that another page shows: the stack would pick one by itself.
+    ReleaseCanvas(tab->canvas);
+    UpdateActiveTabUi();
+}
+
+bool BoardWindow::CloseAllTabs(bool ask)
+{
+    while (!m_self->tabs.isEmpty()) {
+        if (!CloseTab(0, ask))
+            return false;
+    }
+    return true;
+}
+
+void BoardWindow::CloseEditors()
+{
+    // TODO(window): close the note editors.
+    // TODO(annotation): close the annotation editor.
+}
+
+void BoardWindow::OpenProjectsPage()
+{
+    if (!ActiveTab() || CloseTab(m_self->activeTabIndex, true))
+        m_self->pageStack->setCurrentWidget(m_self->projectsPage);
+}
+
+void BoardWindow::GoToHomePage()
+{
+    OpenProjectsPage();
+}
+
+void BoardWindow::SetReadOnlyMode(bool readOnly)
+{
+    if (BoardTab* tab = ActiveTab())
+        tab->readOnly = readOnly;
+    UpdateActiveTabUi();
+}
+
+bool BoardWindow::IsReadOnlyMode() const
+{
+    const BoardTab* tab = ActiveTab();
+    return tab && tab->readOnly;
+}
+
+void BoardWindow::ShowTabContent(BoardTab* tab)
+{
+    if (tab->loading)
+        m_self->pageStack->setCurrentWidget(m_self->loadingPage);
+    else
+        m_self->pageStack->setCurrentWidget(tab->canvas);
+}
+
+void BoardWindow::OnStackedWidgetIndexChanged()
+{
+    const bool showsBoard = m_self->pageStack->currentWidget() == GetActiveCanvas();
+    ApplyTitleBarAutoHide(
+        showsBoard && hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::TITLE_BAR_AUTO_HIDE, false));
+    UpdateActionsForCurrentPage();
+    UpdateWindowTitle();
+    UpdateTabBarVisibility();
+}
+
+void BoardWindow::UpdateActiveTabUi()
+{
+    const BoardTab* tab = ActiveTab();
+    BoardCanvas* canvas = GetActiveBoardCanvas();
+    // TODO(ai): point the image editor at `canvas`.
+    if (tab)
+        ApplyCanvasProject(canvas, *tab);
+    Project::SetCurrentProject(tab ? tab->project : Project(QDir(QString())));
+    NoteItem::SetNoteStorage(CurrentNoteStorage());
+    m_self->undoGroup->setActiveStack(canvas->GetUndoStack());
+
+    canvas->SetReadOnly(IsReadOnlyMode());
+    if (canvas->IsInFramelessMode() != IsFrameless())
+        canvas->OnWindowFramelessChanged(IsFrameless());
+    if (QAction* action = m_self->readOnlyModeAction) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(IsReadOnlyMode());
+    }
+
+    UpdateActionsForCurrentPage();
+    UpdateFileChangeDetectorRoot();
+    UpdateWindowTitle();
+    RebuildTabBar();
+}
+
+void BoardWindow::UpdateActionsForCurrentPage()
+{
+    // TODO(menus): SetActionsEnabled(ActiveTab() && m_self->pageStack->currentWidget() == GetActiveCanvas());
+    // RefreshActionEnabledState();
+}
+
+void BoardWindow::RebuildTabBar()
+{
+    // TODO(windowtools): give the strip each tab's Title(), modified flag and ToolTip(), and the active index.
+    UpdateTabBarVisibility();
+}
+
+void BoardWindow::UpdateTabBarVisibility()
+{
+    // TODO(windowtools): the strip shows with two or more tabs and SHOW_BOARD_TABS, unless frameless or searchActive.
+    UpdateTabBarGeometry();
+}
+
+void BoardWindow::OnTabActivated(int index)
+{
+    ActivateTab(index);
+    if (BoardTab* tab = ActiveTab()) {
+        ShowTabContent(tab);
+        tab->canvas->setFocus();
+    }
+    RebuildTabBar();
+}
+
+void BoardWindow::OnTabCloseRequested(int index)
+{
+    CloseTab(index, true);
+}
+
+void BoardWindow::OnTabMoved(int from, int to)
+{
+    if (from == to || !m_self->tabs.value(from) || !m_self->tabs.value(to))
+        return;
+    BoardTab* active = ActiveTab();
+    m_self->tabs.move(from, to);
+    m_self->activeTabIndex = int(m_self->tabs.indexOf(active));
+    RebuildTabBar();
+}

@@ -1,0 +1,93 @@
+#include "tests/support/BoardWindowFixture.h"
+
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/structure/PortalItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStackedWidget>
+
+#include <optional>
+
+namespace test {
+
+BoardWindowFixture::BoardWindowFixture()
+    : window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get())
+{
+    desktop.HoldModifiers(Qt::NoModifier);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(WaitUntil([this] { return window.isActiveWindow(); }));
+}
+
+QDir BoardWindowFixture::MakeProject(const QString& name, int itemCount)
+{
+    QJsonArray items;
+    for (int index = 0; index < itemCount; ++index)
+        items.append(PortalItem::CreateJsonData(QUuid::createUuid(), {}, PortalItem::PortalVariantA, {index * 200., 0}));
+    const QJsonObject file{{"file_version", 2}, {"board", QJsonObject{{"items", items}}}};
+    WriteFile(name + "/main.tessary", QJsonDocument(file).toJson());
+
+    const QDir folder(ScratchPath(name));
+    folder.mkpath("content");
+    return folder;
+}
+
+QDir BoardWindowFixture::OpenNewProject(const QString& name, int itemCount)
+{
+    const QDir folder = MakeProject(name, itemCount);
+    desktop.HoldModifiers(Qt::ShiftModifier);
+    EXPECT_TRUE(window.OpenProject(folder));
+    desktop.HoldModifiers(Qt::NoModifier);
+    return folder;
+}
+
+QString BoardWindowFixture::BoardPath(const QDir& project)
+{
+    return project.absoluteFilePath("main.tessary");
+}
+
+qsizetype BoardWindowFixture::SavedItemCount(const QString& boardPath)
+{
+    return QJsonDocument::fromJson(ReadFile(boardPath))["board"]["items"].toArray().size();
+}
+
+QUuid BoardWindowFixture::Edit()
+{
+    const QUuid uid = QUuid::createUuid();
+    const QJsonObject record = PortalItem::CreateJsonData(uid, {}, PortalItem::PortalVariantA, {});
+    ActiveCanvas().PushCommand(new AddItemToCanvasCommand(&ActiveCanvas(), uid, record, /*select=*/false));
+    return uid;
+}
+
+bool BoardWindowFixture::SaveAndWait()
+{
+    std::optional<bool> outcome;
+    window.Save([&](bool saved) { outcome = saved; });
+    EXPECT_TRUE(WaitUntil([&] { return outcome.has_value(); }));
+    return outcome.value_or(false);
+}
+
+QStringList BoardWindowFixture::TabTitles() const
+{
+    QStringList titles;
+    for (BoardCanvas* canvas : window.GetCanvases()) {
+        if (const BoardTab* tab = window.TabForCanvas(canvas))
+            titles.append(tab->Title());
+    }
+    return titles;
+}
+
+QWidget* BoardWindowFixture::CurrentPage() const
+{
+    return qobject_cast<QStackedWidget*>(ActiveCanvas().parentWidget())->currentWidget();
+}
+
+void BoardWindowFixture::SetPreference(const QString& category, const QString& key, const QVariant& value)
+{
+    hx::ui::UserPreferences::Get()->SetSettingValue(category, key, value);
+}
+
+} // namespace test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QUndoStack>
+
+namespace test {
+
+/// The main window, shown and active, as it is before its start-up: one blank tab behind the loading page.
+class BoardWindowFixture : public ::testing::Test
+{
+protected:
+    BoardWindowFixture();
+
+    /// Writes a project with that many portals into the scratch folder.
+    static QDir MakeProject(const QString& name, int itemCount = 0);
+    /// Makes a project and opens it beside the open tabs.
+    QDir OpenNewProject(const QString& name, int itemCount = 0);
+    static QString BoardPath(const QDir& project);
+    static qsizetype SavedItemCount(const QString& boardPath);
+
+    BoardCanvas& ActiveCanvas() const { return *window.GetActiveBoardCanvas(); }
+    qsizetype ItemCount() const { return ActiveCanvas().GetCanvasItems(false).size(); }
+    /// Adds a portal to the active board as an undo step.
+    QUuid Edit();
+    /// Saves the active board and waits for the outcome.
+    bool SaveAndWait();
+    QStringList TabTitles() const;
+    /// The page that shows: a canvas, the projects page or the loading page.
+    QWidget* CurrentPage() const;
+
+    static void SetPreference(const QString& category, const QString& key, const QVariant& value);
+
+    ScriptedDesktop desktop;
+    ScriptedMessageBoxes boxes;
+    BoardWindow window;
+};
+
+} // namespace test
