@@ -26,7 +26,8 @@ QDir BoardWindowFixture::MakeProject(const QString& name, int itemCount)
 {
     QJsonArray items;
     for (int index = 0; index < itemCount; ++index)
-        items.append(PortalItem::CreateJsonData(QUuid::createUuid(), {}, PortalItem::PortalVariantA, {index * 200., 0}));
+        items.append(
+            PortalItem::CreateJsonData(QUuid::createUuid(), {}, PortalItem::PortalVariantA, {index * 200., 0}));
     const QJsonObject file{{"file_version", 2}, {"board", QJsonObject{{"items", items}}}};
     WriteFile(name + "/main.tessary", QJsonDocument(file).toJson());
 

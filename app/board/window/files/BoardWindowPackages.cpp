@@ -10,10 +10,10 @@
 #include "app/projects/package/BoardUnpacker.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/settings/editor/FolderPicker.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
-#include "framework/settings/editor/FolderPicker.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -80,9 +80,9 @@ void BoardWindow::OnPackCurrentProject()
         return;
     }
 
-    const auto answer =
-        MessageBoxDialog::Question(this, tr("Pack Board"), tr("The board has unsaved changes. Save them before packing?"),
-                                   QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+    const auto answer = MessageBoxDialog::Question(this, tr("Pack Board"),
+                                                   tr("The board has unsaved changes. Save them before packing?"),
+                                                   QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
     if (answer != QMessageBox::Save)
         return;
     SaveToFile(QFileInfo(project.GetMainBoardFilePath()), [this, project](bool saved) {
@@ -131,7 +131,8 @@ void BoardWindow::ImportBoardPackage(const QString& path)
 {
     const QString title = tr("Import Board");
     const QString package =
-        path.isEmpty() ? hx::platform::AskOpenFile(this, title, boardfile::DialogFolder(), PackageDialogFilter()) : path;
+        path.isEmpty() ? hx::platform::AskOpenFile(this, title, boardfile::DialogFolder(), PackageDialogFilter())
+                       : path;
     if (package.isEmpty())
         return;
     const BoardUnpackResult header = BoardUnpacker::ReadManifest(package);

@@ -119,10 +119,7 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
     const QTemporaryDir standIn;
     const QDir source(project.IsValid() ? project.GetContentFolder().absolutePath() : standIn.path());
     const QDir target(folder.absoluteFilePath(projectlayout::kContentFolderName));
-    const QStringList files =
-        project.IsValid()
-            ? ContentFilesToCopy(source, {})
-            : QStringList();
+    const QStringList files = project.IsValid() ? ContentFilesToCopy(source, {}) : QStringList();
 
     ProgressDialog progress(this);
     progress.setWindowModality(Qt::WindowModal);
@@ -132,8 +129,7 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
     progress.show();
 
     QString error;
-    bool ok = project.IsValid() ? CopyContentFiles(files, source, target, progress, &error)
-                                : standIn.isValid();
+    bool ok = project.IsValid() ? CopyContentFiles(files, source, target, progress, &error) : standIn.isValid();
     // The event loop has run, and the system may have asked for another document.
     ok = ok && ActiveTab() && ActiveTab()->id == id;
     if (ok) {
