@@ -16,6 +16,10 @@ class QUndoGroup;
 class UndoView;
 class UpdateManager;
 
+namespace missingfile {
+class BulkRedownloader;
+}
+
 /// The fields of BoardWindow, for its own source files only.
 struct BoardWindow::Self {
     hx::ui::UserPreferences* preferences = nullptr;
@@ -30,7 +34,7 @@ struct BoardWindow::Self {
     int titleBarOffsetPx = 0;
     bool searchActive = false;
 
-    // TODO(windowtools): the tab strip, the tab switcher and what maintenance remembers.
+    // TODO(windowtools): the tab strip and the tab switcher.
 
     // Boards
     /// Owned, in the order of the tab strip.
@@ -58,6 +62,10 @@ struct BoardWindow::Self {
     std::optional<AsyncLoad> load;
     BoardLoader* boardLoader = nullptr;
     QTimer loadChunkTimer;
+
+    // Maintenance
+    /// Set while missing files are being downloaded again.
+    missingfile::BulkRedownloader* redownloader = nullptr;
 
     // Start-up
     QString startupPath;

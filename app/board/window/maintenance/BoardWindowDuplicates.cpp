@@ -1,0 +1,163 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/maintenance/ContentReferences.h"
+#include "app/board/window/maintenance/DuplicateFilesDialog.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/items/BaseRectItem.h"
+#include "app/notes/NoteStorage.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using PathRemap = QHash<QString, QString>;
+
+/// None when the user cancelled.
+std::optional<QList<DuplicateFileGroup>> ScanForDuplicates(QWidget* parent, const QDir& contentFolder)
+{
+    const QPointer dialog = new hx::ui::widgets::ProgressDialog(parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    const auto showProgress = [dialog](int hashed, int total, const QString& text) {
+        if (dialog) {
+            dialog->setRange(0, std::max(1, total));
+            dialog->setValue(hashed);
+            dialog->setLabelText(text);
+            QCoreApplication::processEvents();
+        }
+        return dialog && !dialog->wasCanceled();
+    };
+    dialog->show();
+    showProgress(0, 1, BoardWindow::tr("Scanning for duplicate files..."));
+
+    const auto groups =
+        DuplicateFinder::FindDuplicates(contentFolder, Project::ProtectedContentFolders(), showProgress);
+    const bool cancelled = !dialog || dialog->wasCanceled();
+    delete dialog;
+    return cancelled ? std::nullopt : std::optional(groups);
+}
+
+void KeepMostReferenced(DuplicateFileGroup& group, const QHash<QString, int>& referenceCounts)
+{
+    group.duplicates.prepend(group.keeper);
+    group.keeper = DuplicateFinder::PickKeeper(group.duplicates, referenceCounts);
+    group.duplicates.removeOne(group.keeper);
+}
+
+bool IsStillDuplicate(const QString& duplicate, const QString& keeper, const QDir& contentFolder)
+{
+    const auto isPlainContentFile = [&](const QString& path) {
+        const QFileInfo file(path);
+        return file.isFile() && !file.isSymLink() &&
+               contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path);
+    };
+    return isPlainContentFile(duplicate) && isPlainContentFile(keeper) &&
+           DuplicateFinder::HaveSameContent(duplicate, keeper);
+}
+
+/// What a reference is to become; empty when it stays as it is.
+QString RemappedPath(const QString& stored, const PathRemap& remap, const QDir& contentFolder)
+{
+    const QString keeper = remap.value(ResolveContentPath(stored, contentFolder));
+    return keeper == stored ? QString() : keeper;
+}
+
+int RemapItems(Canvas* canvas, const PathRemap& remap, const QDir& contentFolder)
+{
+    int count = 0;
+    PropertyChanges changes;
+    for (const BaseRectItem* item : canvas->GetCanvasItems<BaseRectItem>(false)) {
+        for (const char* name : ContentPathPropertyNames()) {
+            const QString keeper = RemappedPath(item->property(name).toString(), remap, contentFolder);
+            if (keeper.isEmpty())
+                continue;
+            changes.Set(*item, name, keeper);
+            ++count;
+        }
+    }
+    changes.Push(canvas, BoardWindow::tr("Remove duplicate files"));
+    return count;
+}
+
+int RemapNote(NoteStorage& notes, const QUuid& id, const PathRemap& remap, const QDir& contentFolder)
+{
+    hx::ui::widgets::NoteDocument note = notes.LoadNote(id);
+    auto blocks = note.GetBlocks();
+    int count = 0;
+    for (auto& block : blocks) {
+        const QString keeper = RemappedPath(block.data.value(kNoteBlockFileKey).toString(), remap, contentFolder);
+        if (keeper.isEmpty())
+            continue;
+        block.data.insert(kNoteBlockFileKey, keeper);
+        ++count;
+    }
+    note.SetBlocks(blocks);
+    return count > 0 && notes.SaveNote(id, note) ? count : 0;
+}
+
+} // namespace
+
+QHash<QString, int> BoardWindow::CountContentFileReferences() const
+{
+    if (!Project::GetCurrent()->IsValid())
+        return {};
+    const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    QHash<QString, int> counts;
+    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage()))
+        ++counts[ResolveContentPath(path, contentFolder)];
+    return counts;
+}
+
+void BoardWindow::OnRemoveDuplicateFiles()
+{
+    using hx::ui::widgets::MessageBoxDialog;
+    const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    if (IsReadOnlyMode() || !Project::GetCurrent()->IsValid() || !contentFolder.exists() ||
+        GetActiveBoardCanvas()->IsDeserializing())
+        return;
+
+    std::optional<QList<DuplicateFileGroup>> groups = ScanForDuplicates(this, contentFolder);
+    if (!groups)
+        return;
+    if (groups->isEmpty()) {
+        MessageBoxDialog::Info(this, tr("Remove Duplicate Files"), tr("No duplicate files were found."));
+        return;
+    }
+    const QHash<QString, int> referenceCounts = CountContentFileReferences();
+    for (DuplicateFileGroup& group : *groups)
+        KeepMostReferenced(group, referenceCounts);
+
+    PathRemap remap = DuplicateFilesDialog::Ask(this, *groups, referenceCounts);
+    if (remap.isEmpty() || Project::GetCurrent()->GetContentFolder() != contentFolder)
+        return;
+    const auto skipped = int(remap.removeIf(
+        [&](PathRemap::iterator pair) { return !IsStillDuplicate(pair.key(), pair.value(), contentFolder); }));
+    ApplyDuplicateFileRemap(remap);
+
+    // A note that could not be saved still needs its file.
+    const QHash<QString, int> stillUsed = CountContentFileReferences();
+    for (const QString& duplicate : remap.keys()) {
+        if (!stillUsed.contains(duplicate))
+            DiscardContentFile(duplicate, contentFolder);
+    }
+    if (skipped > 0)
+        MessageBoxDialog::Info(
+            this, tr("Remove Duplicate Files"),
+            tr("%n file(s) were skipped because they changed while the dialog was open.", nullptr, skipped));
+}
+
+int BoardWindow::ApplyDuplicateFileRemap(const QHash<QString, QString>& remap)
+{
+    if (remap.isEmpty() || !Project::GetCurrent()->IsValid())
+        return 0;
+    const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    int count = RemapItems(GetActiveCanvas(), remap, contentFolder);
+    for (const QUuid& id : CurrentNoteStorage()->ListNoteIds())
+        count += RemapNote(*CurrentNoteStorage(), id, remap, contentFolder);
+    return count;
+}

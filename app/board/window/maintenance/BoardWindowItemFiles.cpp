@@ -1,0 +1,213 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/maintenance/ContentReferences.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/statemachine/CanvasState.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/interfaces/IFileItem.h"
+#include "app/items/media/download/BulkRedownloader.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/fileutils/FileUtils.h"
+#include "framework/platform/UserPrompts.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QStackedWidget>
+
+#include <utility>
+
+namespace {
+
+/// In a message box's layout, the place between the text and the buttons.
+constexpr int kBelowMessageTextIndex = 2;
+
+qsizetype CountFilesOutside(const QList<QString>& paths, const QDir& contentFolder)
+{
+    QSet<QString> outside;
+    for (const QString& stored : paths) {
+        const QString path = ResolveContentPath(stored, contentFolder);
+        if (!contentfileutils::HasContentFolder(contentFolder) ||
+            !contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+            outside.insert(path);
+    }
+    return outside.size();
+}
+
+/// Whether to go on although `count` files will stay, asking the user unless they have turned that off.
+bool ConfirmOutsideFilesStay(QWidget* parent, hx::ui::UserPreferences* preferences, qsizetype count)
+{
+    using namespace Settings;
+    if (count == 0 || !hx::ui::PreferenceOr(Categories::FILES, Files::WARN_DELETE_EXTERNAL_FILES, true))
+        return true;
+
+    const QPointer dialog =
+        hx::ui::widgets::MessageBoxDialog::Builder(parent)
+            .withTitleIcon(QStringLiteral(":/resources/icons/warning.svg"))
+            .withTitle(BoardWindow::tr("Delete with File"))
+            .withText(BoardWindow::tr("%1 selected file(s) are stored outside the board folder and will not be "
+                                      "deleted. Only files inside the board folder can be deleted.")
+                          .arg(count))
+            .withButtons(QMessageBox::Ok | QMessageBox::Cancel)
+            .withDefaultButton(QMessageBox::Ok)
+            .withButtonText(QMessageBox::Ok, BoardWindow::tr("Delete"))
+            .build();
+    auto* neverAgain = new hx::ui::components::Toggle(BoardWindow::tr("Do not show this warning again"), dialog);
+    dialog->insertWidget(neverAgain, kBelowMessageTextIndex);
+    dialog->exec();
+    if (!dialog)
+        return false;
+
+    const bool confirmed = dialog->GetResult() == QMessageBox::Ok;
+    if (confirmed && neverAgain->isChecked() && preferences) {
+        preferences->SetSettingValue(Categories::FILES, Files::WARN_DELETE_EXTERNAL_FILES, false);
+        preferences->SaveSettings();
+    }
+    hx::ui::RetireWidget(dialog);
+    return confirmed;
+}
+
+/// Of the selected items that need a new file, the lowest.
+BaseRectItem* FindItemToRelink(const Canvas& canvas)
+{
+    IFileItem* lowest = nullptr;
+    for (IFileItem* item : canvas.GetCanvasItems<IFileItem>(true)) {
+        if (item->NeedsRelink())
+            lowest = item;
+    }
+    return dynamic_cast<BaseRectItem*>(lowest);
+}
+
+QString AskForReplacementFile(QWidget* parent, const QString& title, const IFileItem& item)
+{
+    QStringList patterns;
+    for (const QString& extension : item.SupportedExtensions())
+        patterns.append("*." + extension);
+
+    const Project* project = Project::GetCurrent();
+    const QDir start = project->IsValid() ? project->GetContentFolder() : QFileInfo(item.GetFilePath()).dir();
+    return hx::platform::AskOpenFile(parent, title, start.exists() ? start.absolutePath() : QString(),
+                                     BoardWindow::tr("Supported Files (%1)").arg(patterns.join(u' ')));
+}
+
+} // namespace
+
+void BoardWindow::OnDeleteActiveCanvasSelection()
+{
+    if (CanvasState* state = GetActiveCanvas()->GetCurrentState())
+        state->Delete();
+}
+
+void BoardWindow::OnDeleteWithFile()
+{
+    const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();
+    QHash<QUuid, QList<QString>> filesByItem;
+    QList<QString> selectionFiles;
+    for (const BaseRectItem* item : canvas->GetCanvasItems<BaseRectItem>(true))
+        selectionFiles << (filesByItem[item->GetUID()] = OwnFilesOfItem(*item));
+    if (filesByItem.isEmpty() || canvas->IsDeserializing())
+        return;
+
+    const QDir contentFolder = GetCacheFolder();
+    if (!ConfirmOutsideFilesStay(this, m_self->preferences, CountFilesOutside(selectionFiles, contentFolder)) ||
+        canvas != GetActiveBoardCanvas())
+        return;
+
+    // The items go first: one that the canvas refuses to delete must keep its file.
+    const QList<QString> boardFiles = FilesUsedByBoard(*canvas, *CurrentNoteStorage());
+    canvas->DeleteSelectedItems();
+    QList<QString> releasedFiles;
+    for (const auto& [uid, files] : filesByItem.asKeyValueRange()) {
+        if (!canvas->GetItemByUuid(uid))
+            releasedFiles << files;
+    }
+    for (const QString& path :
+         contentfileutils::PathsToRemoveWithSelectedItems(boardFiles, releasedFiles, contentFolder))
+        DiscardContentFile(path, contentFolder);
+}
+
+void BoardWindow::OnRelinkMissingFile()
+{
+    using hx::ui::widgets::MessageBoxDialog;
+    const QPointer<BaseRectItem> item = FindItemToRelink(*GetActiveCanvas());
+    auto* fileItem = dynamic_cast<IFileItem*>(item.data());
+    if (!fileItem)
+        return;
+    const QString title = tr("Relink Missing File");
+    const QString chosen = AskForReplacementFile(this, title, *fileItem);
+    if (chosen.isEmpty() || !item)
+        return;
+
+    if (!fileItem->SupportedExtensions().contains(QFileInfo(chosen).suffix(), Qt::CaseInsensitive)) {
+        MessageBoxDialog::Warning(this, title, tr("The selected file type is not supported by this item."));
+        return;
+    }
+    const QString imported = Project::ImportFileIntoContentFolder(chosen);
+    if (imported.isEmpty()) {
+        MessageBoxDialog::Error(this, title, tr("Failed to import the selected file into the project folder."));
+        return;
+    }
+    // Recorded as well as done, or the board would count as unchanged and the new path would never be saved.
+    PropertyChanges change;
+    change.Set(*item, item->HasAttribute(QStringLiteral("svgPath")) ? "svgPath" : "filePath", imported);
+    fileItem->RelinkFile(imported);
+    change.Push(item->GetOwningCanvas(), title);
+    if (fileItem->IsFileMissing())
+        MessageBoxDialog::Error(this, title, tr("Failed to relink the selected file."));
+}
+
+void BoardWindow::OnRedownloadMissingFiles()
+{
+    using hx::ui::widgets::MessageBoxDialog;
+    using hx::ui::widgets::ProgressDialog;
+    using missingfile::BulkRedownloader;
+    if (IsReadOnlyMode() || m_self->redownloader)
+        return;
+    auto* redownloader = new BulkRedownloader(GetActiveCanvas(), this);
+    if (redownloader->Total() < 1) {
+        delete redownloader;
+        MessageBoxDialog::Info(this, tr("Redownload Missing File"), tr("No missing files with a redownload URL."));
+        return;
+    }
+    m_self->redownloader = redownloader;
+
+    auto* dialog = new ProgressDialog(this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setLabelText(tr("Downloading..."));
+    dialog->setRange(0, redownloader->Total());
+    dialog->setValue(0);
+    dialog->show();
+
+    connect(dialog, &ProgressDialog::canceled, redownloader, &BulkRedownloader::Cancel);
+    connect(redownloader, &BulkRedownloader::progress, dialog, &ProgressDialog::setValue);
+    connect(
+        redownloader, &BulkRedownloader::finished, this,
+        [this, dialog](int restored, int total, int failed) {
+            dialog->hide();
+            dialog->deleteLater();
+            std::exchange(m_self->redownloader, nullptr)->deleteLater();
+            // TODO(properties): Refill() the active canvas's panel.
+            const auto report = failed > 0 ? &MessageBoxDialog::Warning : &MessageBoxDialog::Info;
+            report(this, tr("Redownload Missing File"),
+                   tr("Restored %1 of %2 missing files (%3 failed).").arg(restored).arg(total).arg(failed),
+                   QMessageBox::Ok, QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
+    redownloader->Start();
+}
+
+void BoardWindow::OnRevealProjectFolderInExplorer()
+{
+    const ProjectsPage* page = m_self->projectsPage;
+    const bool pageHasChoice = m_self->pageStack->currentWidget() == page && page->IsAnyProjectSelected();
+    if (pageHasChoice && page->GetFirstSelectedProjectDir().exists())
+        hx::fileutils::OpenDirectoryInFileExplorer(page->GetFirstSelectedProjectDir());
+    else if (Project::GetCurrent()->IsValid())
+        hx::fileutils::OpenDirectoryInFileExplorer(Project::GetCurrent()->GetFolder());
+}

@@ -1,0 +1,43 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/maintenance/ContentReferences.h"
+#include "app/board/window/maintenance/UnusedFilesDialog.h"
+#include "app/projects/Project.h"
+
+QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
+{
+    // Of a board that is still loading, most files would seem unused.
+    if (!Project::GetCurrent()->IsValid() || GetActiveBoardCanvas()->IsDeserializing())
+        return {};
+
+    // By name alone, which errs on the side of keeping a file.
+    QSet<QString> usedNames;
+    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage()))
+        usedNames.insert(QFileInfo(path).fileName());
+
+    const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    QSet<QString> unused;
+    for (const QString& name : contentFolder.entryList(QDir::Files, QDir::NoSort)) {
+        if (!usedNames.contains(name))
+            unused.insert(contentFolder.absoluteFilePath(name));
+    }
+    return unused;
+}
+
+void BoardWindow::OnRemoveUnusedProjectFiles()
+{
+    QList<QString> offered = FindUnusedProjectContentFiles().values();
+    if (offered.isEmpty())
+        return;
+    offered.sort();
+    const QList<QString> chosen = UnusedFilesDialog::Ask(this, offered);
+    if (chosen.isEmpty())
+        return;
+
+    // A download may have come to use one of them while the dialog was open.
+    const QSet<QString> stillUnused = FindUnusedProjectContentFiles();
+    for (const QString& path : chosen) {
+        if (stillUnused.contains(path))
+            DiscardContentFile(path, Project::GetCurrent()->GetContentFolder());
+    }
+}
