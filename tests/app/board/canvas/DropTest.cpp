@@ -101,9 +101,10 @@ TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
     CopyImagesIntoProject();
     test::MakeImage(project.GetContentFolder().filePath("WIDE.PNG"));
 
-    ASSERT_TRUE(DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.jpg", {5000, 1000}),
-                           test::MakeImage("limit.png", {4096, 200}, Qt::yellow)},
-                          {300, 200}));
+    ASSERT_TRUE(
+        DropFiles({test::MakeImage("a.png", {900, 600}, Qt::darkCyan), test::MakeImage("wide.jpg", {5000, 1000}),
+                   test::MakeImage("limit.png", {4096, 200}, Qt::yellow)},
+                  {300, 200}));
 
     EXPECT_EQ(ContentFiles(), (QStringList{"WIDE.PNG", "a.png", "limit.png", "wide-1.png"}));
     EXPECT_EQ(QImageReader(project.GetContentFolder().filePath("wide-1.png")).size(), QSize(4096, 819));
@@ -169,7 +170,8 @@ TEST_F(BoardDrop, AnImageOnALinkCardBecomesItsPreview)
 
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
 {
-    for (const char* name : {"Hands/a.png", "Hands/left/b.png", "Hands/left/c.jpg", "Feet/a.png", "Feet/b.png", "One/a.png"})
+    for (const char* name :
+         {"Hands/a.png", "Hands/left/b.png", "Hands/left/c.jpg", "Feet/a.png", "Feet/b.png", "One/a.png"})
         test::MakeImage(name);
     test::WriteFile("Hands/notes.txt", "text");
     const auto groupSizes = [this] {
@@ -180,7 +182,8 @@ TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
     };
     const QMap<QString, int> expected{{"Hands", 3}, {"Feet", 2}};
 
-    ASSERT_TRUE(DropFiles({test::ScratchPath("Hands"), test::ScratchPath("Feet"), test::ScratchPath("One")}, {400, 300}));
+    ASSERT_TRUE(
+        DropFiles({test::ScratchPath("Hands"), test::ScratchPath("Feet"), test::ScratchPath("One")}, {400, 300}));
     test::SaveScreenshot(&board, "board-folders");
 
     EXPECT_EQ(groupSizes(), expected);

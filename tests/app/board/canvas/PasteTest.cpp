@@ -91,7 +91,11 @@ TEST_F(BoardPaste, TextBecomesASwatchOrALinkCardAtThePointer)
     test::HttpServer server;
     const QString page = server.Url("/page").toString();
     const std::pair<QString, QString> cases[] = {
-        {"#abc", "ColorSwatchItem"}, {' ' + page + '\n', "WebLinkItem"}, {"#abcd", ""}, {page.toUpper(), ""}, {"{}", ""},
+        {"#abc", "ColorSwatchItem"},
+        {' ' + page + '\n', "WebLinkItem"},
+        {"#abcd", ""},
+        {page.toUpper(), ""},
+        {"{}", ""},
     };
     mouse.MoveTo({120, 80});
     for (const auto& [text, type] : cases) {
