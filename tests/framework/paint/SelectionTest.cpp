@@ -168,21 +168,17 @@ TEST(PaintMove, CancellingPutsBackPixelsKeysAndSelection)
             doc.SetCurrentFrame(2);
             if (selected)
                 doc.Select({12, 8, 6, 6});
-            const QList<size_t> before{qHashBits(doc.RenderFrame().constBits(), doc.RenderFrame().sizeInBytes()),
-                                       qHash(doc.ActiveLayer()->Offset()),
-                                       qHash(doc.ActiveLayer()->KeyFrames() + doc.ActiveLayer()->PositionKeyFrames()),
-                                       qHash(doc.SelectionState()->Mask().bits()[0])};
-            const QImage mask = doc.SelectionState()->Mask();
+            const auto state = [&] {
+                const PaintLayer& layer = *doc.ActiveLayer();
+                return std::tuple(doc.RenderFrame(), layer.Offset(), layer.KeyFrames(), layer.PositionKeyFrames(),
+                                  doc.SelectionState()->Mask());
+            };
+            const auto before = state();
             ASSERT_TRUE(doc.BeginMovePixels());
             doc.UpdateMovePixels({-30, 25});
             doc.RotateFloatingSelection(30);
             doc.CancelMovePixels();
-            const QList<size_t> after{qHashBits(doc.RenderFrame().constBits(), doc.RenderFrame().sizeInBytes()),
-                                      qHash(doc.ActiveLayer()->Offset()),
-                                      qHash(doc.ActiveLayer()->KeyFrames() + doc.ActiveLayer()->PositionKeyFrames()),
-                                      qHash(doc.SelectionState()->Mask().bits()[0])};
-            EXPECT_EQ(after, before) << selected << animated;
-            EXPECT_EQ(doc.SelectionState()->Mask(), mask);
+            EXPECT_TRUE(state() == before) << selected << animated;
             EXPECT_EQ(doc.Steps(), selected ? 2 : 1);
         }
     }
