@@ -262,7 +262,7 @@ void TabSwitcherPopup::keyPressEvent(QKeyEvent* event)
 
 void TabSwitcherPopup::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!ReleasesTrigger(*event)) {
+    if (!isVisible() || !ReleasesTrigger(*event)) {
         QWidget::keyReleaseEvent(event);
         return;
     }
