@@ -1,6 +1,8 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/tabs/BoardTabBar.h"
+#include "app/board/tabs/BoardTabInfo.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
@@ -235,13 +237,18 @@ void BoardWindow::UpdateActionsForCurrentPage()
 
 void BoardWindow::RebuildTabBar()
 {
-    // TODO(windowtools): give the strip each tab's Title(), modified flag and ToolTip(), and the active index.
+    if (!m_self->tabBar)
+        return;
+    m_self->tabBar->SetTabs(TabInfos(/*withThumbnails=*/false), m_self->activeTabIndex);
     UpdateTabBarVisibility();
 }
 
 void BoardWindow::UpdateTabBarVisibility()
 {
-    // TODO(windowtools): the strip shows with two or more tabs and SHOW_BOARD_TABS, unless frameless or searchActive.
+    if (!m_self->tabBar)
+        return;
+    const bool wanted = hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::SHOW_BOARD_TABS, true);
+    m_self->tabBar->setVisible(GetOpenTabCount() >= 2 && wanted && !IsFrameless() && !m_self->searchActive);
     UpdateTabBarGeometry();
 }
 
