@@ -94,10 +94,17 @@ TEST(PaintKeys, HoldsDecideWhatEachFrameShows)
         return frames;
     };
 
+    const auto holdEnds = [&] {
+        return QList{layer->EffectiveHoldEnd(0, doc.HoldMode()), layer->EffectiveHoldEnd(5, doc.HoldMode()),
+                     layer->EffectiveHoldEnd(10, doc.HoldMode())};
+    };
+
     doc.ExtendKeyUndoable(layer, 5, 7);
     EXPECT_EQ(shown(), "rrrrrggg..bbb");
+    EXPECT_EQ(holdEnds(), (QList{4, 7, -1}));
     doc.SetHoldMode(FrameHoldMode::HoldExplicit);
     EXPECT_EQ(shown(), "r....ggg..b..");
+    EXPECT_EQ(holdEnds(), (QList{0, 7, 10}));
     doc.SetKeyHoldUndoable(layer, 5, true, 9);
     EXPECT_EQ(layer->HoldFramesAt(5), 4);
 
