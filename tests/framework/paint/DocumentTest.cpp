@@ -197,6 +197,28 @@ TEST(PaintText, EditingKeepsTheLayersOffsetAndPositionKeys)
     EXPECT_EQ(layer->TextAtFrame(0).text, "One");
 }
 
+TEST(PaintText, DrawsUncolouredTextInBlackWhateverTheTheme)
+{
+    const QPalette original = QGuiApplication::palette();
+    QPalette light = original;
+    light.setColor(QPalette::Text, Qt::white);
+    QGuiApplication::setPalette(light);
+    const QImage image = TextLayer::Rasterize({"<b>MMMM</b>"}, {80, 30});
+    QGuiApplication::setPalette(original);
+
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++inked;
+                EXPECT_EQ(pixel.rgb(), qRgb(0, 0, 0)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
 TEST(PaintText, IsAlignedWithinItsWidestLineAndPlacedOnlyWhenVisible)
 {
     const auto firstLineLeft = [](Qt::Alignment alignment) {
