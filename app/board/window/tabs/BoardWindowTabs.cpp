@@ -53,7 +53,7 @@ void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
     tab.modified = false;
     tab.thumbnail = {};
     tab.thumbnailLoaded = false;
-    // TODO(window): point the notes at NotesDir().
+    tab.notes->SetNotesDir(tab.NotesDir().absolutePath());
 
     UpdateActiveTabUi();
     SetupProjectSubsystems(&tab);
@@ -156,7 +156,7 @@ bool BoardWindow::CloseAllTabs(bool ask)
 
 void BoardWindow::CloseEditors()
 {
-    // TODO(window): close the note editors.
+    NoteEditorWindow::CloseAll();
     // TODO(annotation): close the annotation editor.
 }
 
