@@ -87,7 +87,9 @@ QJsonObject MarkdownBlock::Serialize() const
 
 void MarkdownBlock::Deserialize(const QJsonObject& data)
 {
-    if (const QString html = data.value("html").toString(); !html.isEmpty())
+    const QString html = data.value("html").toString();
+    // An empty block's HTML would come back as a blank line, which then counts as text.
+    if (!html.isEmpty() && !QTextDocumentFragment::fromHtml(html).toPlainText().trimmed().isEmpty())
         SetContent(html);
 }
 

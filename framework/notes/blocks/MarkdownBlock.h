@@ -24,7 +24,7 @@ public:
     BlockType GetBlockType() const override { return BlockType::Markdown; }
     QString GetBlockTypeName() const override;
     QJsonObject Serialize() const override;
-    /// Missing or empty HTML leaves the text as it is.
+    /// HTML without any text leaves the block as it is.
     void Deserialize(const QJsonObject& data) override;
     QWidget* CreateToolbar(QWidget* parent) override;
 
