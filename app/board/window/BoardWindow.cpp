@@ -48,7 +48,7 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
             qDebug() << "Undo stack changed to: " << stack->objectName();
     });
     CreatePages();
-    // TODO(window): create the parked notes.
+    m_self->parkedNotes = std::make_unique<NoteStorage>(BoardTab::SharedNotesDir().absolutePath());
     m_self->defaultCanvas = CreateBoardCanvas(m_self->parkedNotes.get());
     AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
