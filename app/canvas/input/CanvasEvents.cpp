@@ -5,6 +5,7 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/shell/events/TextFormatChangeEvent.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
@@ -52,7 +53,10 @@ bool Canvas::event(QEvent* event)
             return true;
         }
     }
-    // TODO(properties): hand the format of a TextFormatChangeEvent to the panel's ApplyFormatFromItemToTextEditor().
+    if (event->type() == TextFormatChangeEvent::type()) {
+        ShowTextFormatInPanel(static_cast<TextFormatChangeEvent*>(event)->format());
+        return true;
+    }
     // TODO(notes): on a NoteSavedEvent, every other NoteItem of that note calls RefreshFirstBlockContent(); then
     // repaint the viewport.
     return QGraphicsView::event(event);

@@ -8,6 +8,7 @@
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/properties/PropertiesWidget.h"
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/input/InputManager.h"
 
@@ -25,10 +26,20 @@ BoardCanvas* BoardWindow::CreateBoardCanvas(NoteStorage* notes)
     return canvas;
 }
 
-void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, [[maybe_unused]] NoteStorage* notes)
+void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
 {
-    // TODO(properties): give the panel `notes`, and connect its aiEditRequested, teleportRequested,
-    // updatePortalZoomRequested and relinkFileRequested to the window.
+    PropertiesWidget* panel = canvas->GetPropertiesWidget();
+    panel->SetNoteStorage(notes);
+    // TODO(ai): connect the panel's aiEditRequested to OnAiEdit().
+    connect(panel, &PropertiesWidget::relinkFileRequested, this, &BoardWindow::OnRelinkMissingFile);
+    connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
+        if (Canvas* active = GetActiveCanvas())
+            active->TeleportToConnectedPortal();
+    });
+    connect(panel, &PropertiesWidget::updatePortalZoomRequested, this, [this] {
+        if (Canvas* active = GetActiveCanvas())
+            active->UpdateSelectedPortalZoom();
+    });
     ConnectCanvasSignals(canvas);
     canvas->ConfigureTopBar();
     canvas->OnWindowFramelessChanged(IsFrameless());
@@ -60,7 +71,7 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
 void BoardWindow::ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab)
 {
     canvas->SetProject(tab.project);
-    // TODO(properties): give the panel the tab's notes.
+    canvas->GetPropertiesWidget()->SetNoteStorage(tab.notes.get());
 }
 
 void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
@@ -70,7 +81,7 @@ void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
     if (canvas == m_self->defaultCanvas) {
         canvas->SetProject(Project(QDir(QString())));
         canvas->GetFileChangeDetector()->SetRootDir({});
-        // TODO(properties): give the panel the parked notes.
+        canvas->GetPropertiesWidget()->SetNoteStorage(m_self->parkedNotes.get());
         return;
     }
 
