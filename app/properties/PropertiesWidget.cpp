@@ -1,10 +1,8 @@
 #include "app/properties/PropertiesWidget.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
-#include "app/notes/NoteItem.h"
-#include "app/notes/NoteStorage.h"
 #include "app/properties/PanelPlacement.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/settings/UserPreferences.h"
@@ -256,17 +254,11 @@ void PropertiesWidget::OnNoteEditClicked()
     if (!note_storage_ || items_.isEmpty())
         return;
     const QSharedPointer<BaseRectItem> last = items_.last().lock();
-    auto* note = qobject_cast<NoteItem*>(last.data());
-    if (!note)
+    if (!last || last->type() != itemtype::kNote)
         return;
-    if (note->GetNoteId().isNull()) {
-        if (!CanEdit())
-            return;
-        const QUuid id = note_storage_->CreateNote(QObject::tr("Untitled Note"));
-        // Through the undo stack, so that the board counts as changed and keeps the link when saved.
-        canvas_->PushCommand(new SetPropertyCommand(canvas_, note->GetUID(), QStringLiteral("noteId"), QUuid(), id));
-    }
-    note->OpenNote(note_storage_);
+    // TODO(notes): when the card has no note and the board may change, create one titled tr("Untitled Note") in
+    // note_storage_ and give its id to the card with a SetPropertyCommand on "noteId", so that the board counts as
+    // changed; then NoteItem::OpenNote(note_storage_).
 }
 
 void PropertiesWidget::changeEvent(QEvent* event)

@@ -21,7 +21,6 @@
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
-#include "app/notes/NoteItem.h"
 #include "app/properties/PanelPlacement.h"
 #include "app/properties/PlaybackControlsPanel.h"
 #include "app/properties/editors/ItemEditors.h"
