@@ -53,7 +53,7 @@ Canvas::~Canvas()
 
     // States may hold items, which must not outlive the scene.
     delete std::exchange(m_self->stateMachine, nullptr);
-    // TODO(properties): hide the properties and playback panels.
+    HidePropertiesWidget();
     m_self->leftToolbar->hide();
     m_self->topToolbar->hide();
     DestroyItems();
@@ -182,7 +182,7 @@ void Canvas::SetReadOnly(bool readOnly)
     if (readOnly && !viewingStates.contains(GetCurrentStateId()))
         CancelAndExitCurrentState();
 
-    // TODO(properties): pass the flag on to the panel's SetReadOnly().
+    SetPanelsReadOnly(readOnly);
     UpdateGizmoRect();
     TryFillPropertiesOnSelection();
     viewport()->update();

@@ -24,9 +24,12 @@ class CanvasStateMachine;
 class DragAndDropManager;
 class Gizmo;
 class ImageItem;
+class IMediaPlayback;
 class ItemGroup;
+class PropertiesWidget;
 class QDir;
 class QJsonObject;
+class QTextCharFormat;
 class QTouchEvent;
 class QUndoCommand;
 class QUndoGroup;
@@ -374,9 +377,16 @@ public:
 
     // Panels and other widgets over the board (panels/CanvasPanels.cpp)
 
+    PropertiesWidget* GetPropertiesWidget() const;
+    /// Shows the selection in the properties panel, or hides the panel when nothing is selected. Leaves the panel
+    /// alone while text is being edited.
     void TryFillPropertiesOnSelection();
     void HidePropertiesWidget();
+    bool IsPropertiesWidgetVisible() const;
     void UpdatePropertiesWidgetPosition();
+    /// Mirrors the state of a medium in the panel's playback bar.
+    void SetPlaybackStateFromItem(const IMediaPlayback* playback);
+    void SetPlaybackControlsSeekPositionNormalized(float position);
     void UpdateWelcomeOverlayVisibility();
     void OnWindowFramelessChanged(bool frameless);
     bool IsInFramelessMode() const;
@@ -521,6 +531,9 @@ private:
     // panels/CanvasPanels.cpp
     void CreatePanels();
     void NotifyPanelsOfMouseActivity();
+    void SetPanelsReadOnly(bool readOnly);
+    void ClearPanels();
+    void ShowTextFormatInPanel(const QTextCharFormat& format);
     void OnExitFramelessMode();
 
     // toolbars/CanvasToolbars.cpp

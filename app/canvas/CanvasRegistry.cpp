@@ -94,7 +94,7 @@ Canvas::ItemList Canvas::GetItemsByUuids(const QList<QUuid>& uids) const
 void Canvas::ClearBoard(bool clearPixmapCache)
 {
     scene()->clearSelection();
-    // TODO(properties): Clear() the panel.
+    ClearPanels();
     ResetGizmo();
     UngroupAllGroups();
 

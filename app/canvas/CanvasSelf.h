@@ -15,6 +15,8 @@
 #include <QUndoGroup>
 
 class PixmapBuilder;
+class PlaybackControlsPanel;
+class PropertiesWidget;
 class QPropertyAnimation;
 class QRubberBand;
 
@@ -79,6 +81,8 @@ struct Canvas::Self {
     SearchBar* searchBar = nullptr;
     QWidget* emptyBoardOverlay = nullptr;
     QWidget* exitFramelessButton = nullptr;
+    PropertiesWidget* propertiesWidget = nullptr;
+    PlaybackControlsPanel* playbackControlsPanel = nullptr;
 
     // The floating toolbars
     CanvasFloatingToolbar* leftToolbar = nullptr;

@@ -1,5 +1,6 @@
 #include "app/items/BaseRectItem.h"
 
+#include "app/properties/editors/PropertyEditors.h"
 #include "framework/platform/Desktop.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -85,8 +86,11 @@ QStringList BaseRectItem::GetExposedPropertyNames() const
 
 void BaseRectItem::SetupPropertyEditors()
 {
-    // TODO(properties): register for "itemOpacity" a creator of a parentless FloatPropertyEditorNormalized with the
-    // text tr("Opacity").
+    SetEditorCreatorForProperty(QStringLiteral("itemOpacity"), [] {
+        auto* editor = new FloatPropertyEditorNormalized;
+        editor->SetText(tr("Opacity"));
+        return editor;
+    });
 }
 
 void BaseRectItem::SetEditorCreatorForProperty(const QString& name, const EditorCreator& creator)

@@ -203,6 +203,7 @@ private:
     QUuid PasteAsNewItem(const QMimeData& data, const QPointF& scenePos);
 
     // media/BoardCanvasPlayback.cpp
+    void ConnectPropertiesPanel();
     void ChangeVolume(float delta);
     void PauseMedia(const PausePlaybackEvent& request);
 

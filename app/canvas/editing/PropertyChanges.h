@@ -13,6 +13,7 @@ public:
     /// Shifts the item, and with a group its members, by `offset` scene units.
     void Move(const BaseRectItem& item, const QPointF& offset);
 
+    bool IsEmpty() const { return m_newValues.isEmpty(); }
     /// Leaves no step when nothing was gathered. Without a text, the step has the general one.
     void Push(Canvas* canvas, const QString& text = {}) const;
 

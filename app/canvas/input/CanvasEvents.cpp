@@ -8,6 +8,7 @@
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/shell/events/NoteSavedEvent.h"
+#include "app/shell/events/TextFormatChangeEvent.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
@@ -55,7 +56,10 @@ bool Canvas::event(QEvent* event)
             return true;
         }
     }
-    // TODO(properties): hand the format of a TextFormatChangeEvent to the panel's ApplyFormatFromItemToTextEditor().
+    if (event->type() == TextFormatChangeEvent::type()) {
+        ShowTextFormatInPanel(static_cast<TextFormatChangeEvent*>(event)->format());
+        return true;
+    }
     if (event->type() == NoteSavedEvent::type()) {
         const auto& saved = *static_cast<NoteSavedEvent*>(event);
         for (NoteItem* note : GetCanvasItems<NoteItem>(false)) {

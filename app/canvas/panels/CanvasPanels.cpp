@@ -4,6 +4,8 @@
 #include "app/canvas/panels/EmptyBoardWidget.h"
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/properties/PlaybackControlsPanel.h"
+#include "app/properties/PropertiesWidget.h"
 #include "framework/ui/components/buttons/IconButton.h"
 
 #include <QRubberBand>
@@ -20,7 +22,13 @@ void Canvas::CreatePanels()
     m_self->rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
     m_self->rubberBand->hide();
 
-    // TODO(properties): create the PropertiesWidget and its PlaybackControlsPanel, both hidden, with SetCanvas().
+    m_self->propertiesWidget = new PropertiesWidget(this);
+    m_self->propertiesWidget->SetCanvas(this);
+    m_self->propertiesWidget->hide();
+    m_self->playbackControlsPanel = new PlaybackControlsPanel(this);
+    m_self->playbackControlsPanel->SetCanvas(this);
+    m_self->playbackControlsPanel->hide();
+    m_self->propertiesWidget->SetPlaybackControlsPanel(m_self->playbackControlsPanel);
     CreateToolbars();
 
     m_self->searchBar = new SearchBar(this);
@@ -39,27 +47,72 @@ void Canvas::CreatePanels()
     m_self->exitFramelessButton = exitFrameless;
 }
 
-// TODO(properties): add GetPropertiesWidget, ShowPropertiesWidget, IsPropertiesWidgetVisible, SetPlaybackStateFromItem
-// and SetPlaybackControlsSeekPositionNormalized.
+PropertiesWidget* Canvas::GetPropertiesWidget() const
+{
+    return m_self->propertiesWidget;
+}
 
 void Canvas::TryFillPropertiesOnSelection()
 {
-    // TODO(properties): outside the text editing state, hide the panel for an empty selection, else FillProperties().
+    if (!m_self->propertiesWidget || GetCurrentStateId() == stateids::TEXT_EDITING)
+        return;
+    const ItemList selected = GetCanvasItems(true);
+    if (selected.isEmpty())
+        m_self->propertiesWidget->hide();
+    else
+        m_self->propertiesWidget->FillProperties(selected);
 }
 
 void Canvas::HidePropertiesWidget()
 {
-    // TODO(properties): hide the panel.
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->hide();
+}
+
+bool Canvas::IsPropertiesWidgetVisible() const
+{
+    return m_self->propertiesWidget && m_self->propertiesWidget->isVisible();
 }
 
 void Canvas::UpdatePropertiesWidgetPosition()
 {
-    // TODO(properties): the panel's UpdatePosition(), once the panel exists.
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->UpdatePosition();
+}
+
+void Canvas::SetPlaybackStateFromItem(const IMediaPlayback* playback)
+{
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->SetPlaybackControlsStateFromItem(playback);
+}
+
+void Canvas::SetPlaybackControlsSeekPositionNormalized(float position)
+{
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->SetPlaybackControlsSeekPositionNormalized(position);
 }
 
 void Canvas::NotifyPanelsOfMouseActivity()
 {
-    // TODO(properties): the panel's NotifyMouseActivity().
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->NotifyMouseActivity();
+}
+
+void Canvas::SetPanelsReadOnly(bool readOnly)
+{
+    m_self->propertiesWidget->SetReadOnly(readOnly);
+}
+
+void Canvas::ClearPanels()
+{
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->Clear();
+}
+
+void Canvas::ShowTextFormatInPanel(const QTextCharFormat& format)
+{
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->ApplyFormatFromItemToTextEditor(format);
 }
 
 void Canvas::UpdateWelcomeOverlayVisibility()

@@ -4,6 +4,7 @@
 #include "app/canvas/undo/BatchSetCurrentFrameCommand.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/properties/PropertiesWidget.h"
 #include "app/shell/events/PausePlaybackEvent.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -96,9 +97,18 @@ void MoveSelectionToFrames(Canvas* canvas, const std::function<qint64(const IMed
 
 } // namespace
 
-// TODO(properties): in the constructor, connect the panel's nextFrameRequested, previousFrameRequested,
-// goToStartRequested, goToEndRequested, playbackStateRequested, jumpBackward10Requested, jumpForward10Requested and
-// wheelStepRequested to the commands below.
+void BoardCanvas::ConnectPropertiesPanel()
+{
+    const PropertiesWidget* panel = GetPropertiesWidget();
+    connect(panel, &PropertiesWidget::nextFrameRequested, this, &BoardCanvas::OnGoToNextFrame);
+    connect(panel, &PropertiesWidget::previousFrameRequested, this, &BoardCanvas::OnGoToPreviousFrame);
+    connect(panel, &PropertiesWidget::wheelStepRequested, this, &BoardCanvas::OnWheelStepFrames);
+    connect(panel, &PropertiesWidget::goToStartRequested, this, &BoardCanvas::OnGoToStart);
+    connect(panel, &PropertiesWidget::goToEndRequested, this, &BoardCanvas::OnGoToEnd);
+    connect(panel, &PropertiesWidget::playbackStateRequested, this, &BoardCanvas::OnPlaybackStateRequested);
+    connect(panel, &PropertiesWidget::jumpBackward10Requested, this, &BoardCanvas::OnJumpBack10Frames);
+    connect(panel, &PropertiesWidget::jumpForward10Requested, this, &BoardCanvas::OnJumpForward10Frames);
+}
 
 void BoardCanvas::OnGoToNextFrame()
 {
@@ -185,7 +195,8 @@ void BoardCanvas::SetMediaPlayback(bool play)
         QCoreApplication::sendEvent(this, &pause);
     }
     changes.Push(this);
-    // TODO(properties): when something changed, SetPlaybackStateFromItem() with the topmost selected entry.
+    if (const QList<MediaEntry> selected = PlayableItems(*this, true); !changes.IsEmpty() && !selected.isEmpty())
+        SetPlaybackStateFromItem(selected.first().playback);
 }
 
 void BoardCanvas::OnToggleMuted()
@@ -196,7 +207,8 @@ void BoardCanvas::OnToggleMuted()
     for (const MediaEntry& entry : entries)
         changes.Set(*entry.item, "muted", mute);
     changes.Push(this);
-    // TODO(properties): SetPlaybackStateFromItem() with the last entry; likewise in ChangeVolume().
+    if (!entries.isEmpty())
+        SetPlaybackStateFromItem(entries.last().playback);
 }
 
 void BoardCanvas::OnAddVolume()
@@ -214,12 +226,15 @@ void BoardCanvas::OnReduceVolume()
 void BoardCanvas::ChangeVolume(float delta)
 {
     PropertyChanges changes;
-    for (const MediaEntry& entry : SelectedItemsWithSound(*this)) {
+    const QList<MediaEntry> entries = SelectedItemsWithSound(*this);
+    for (const MediaEntry& entry : entries) {
         changes.Set(*entry.item, "volume", std::clamp(entry.playback->GetVolume() + delta, 0.0f, 1.0f));
         if (delta > 0 && entry.playback->IsMuted())
             changes.Set(*entry.item, "muted", false);
     }
     changes.Push(this);
+    if (!entries.isEmpty())
+        SetPlaybackStateFromItem(entries.last().playback);
 }
 
 bool BoardCanvas::event(QEvent* event)

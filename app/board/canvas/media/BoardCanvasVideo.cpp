@@ -96,7 +96,7 @@ void BoardCanvas::StartTrimmingVideoFile(const QString& path, [[maybe_unused]] c
     if (!QFileInfo::exists(path))
         return;
     HidePropertiesWidget();
-    // TODO(properties): create a VideoTrimEditor with this parent, SetCanvas(), SetVideoPath() with the source's
+    // TODO(trim): create a VideoTrimEditor with this parent, SetCanvas(), SetVideoPath() with the source's
     // normalized seek position or -1, connect its finished (single shot) to OnVideoTrimFinished(),
     // ShowCenteredOnCanvas(), setFocus(), and with a source SetVolume(muted ? 0 : volume).
 }

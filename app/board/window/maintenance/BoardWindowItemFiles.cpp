@@ -11,6 +11,7 @@
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "app/properties/PropertiesWidget.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
@@ -192,7 +193,8 @@ void BoardWindow::OnRedownloadMissingFiles()
             dialog->hide();
             dialog->deleteLater();
             std::exchange(m_self->redownloader, nullptr)->deleteLater();
-            // TODO(properties): Refill() the active canvas's panel.
+            if (Canvas* active = GetActiveCanvas())
+                active->GetPropertiesWidget()->Refill();
             const auto report = failed > 0 ? &MessageBoxDialog::Warning : &MessageBoxDialog::Info;
             report(this, tr("Redownload Missing File"),
                    tr("Restored %1 of %2 missing files (%3 failed).").arg(restored).arg(total).arg(failed),

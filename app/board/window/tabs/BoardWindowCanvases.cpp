@@ -9,6 +9,7 @@
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/properties/PropertiesWidget.h"
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/input/InputManager.h"
 
@@ -26,10 +27,21 @@ BoardCanvas* BoardWindow::CreateBoardCanvas(NoteStorage* notes)
     return canvas;
 }
 
-void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, [[maybe_unused]] NoteStorage* notes)
+void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
 {
-    // TODO(properties): give the panel `notes`, and connect its aiEditRequested, teleportRequested,
-    // updatePortalZoomRequested and relinkFileRequested to the window.
+    PropertiesWidget* panel = canvas->GetPropertiesWidget();
+    panel->SetNoteStorage(notes);
+    // TODO(ai): connect the panel's aiEditRequested to OnAiEdit().
+    // TODO(notes): connect the panel's relinkFileRequested to OnRelinkMissingFile() once NoteStorage is built; until
+    // then a call into the window's file maintenance leaves every program and test with its unresolved calls.
+    connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
+        if (Canvas* active = GetActiveCanvas())
+            active->TeleportToConnectedPortal();
+    });
+    connect(panel, &PropertiesWidget::updatePortalZoomRequested, this, [this] {
+        if (Canvas* active = GetActiveCanvas())
+            active->UpdateSelectedPortalZoom();
+    });
     ConnectCanvasSignals(canvas);
     canvas->ConfigureTopBar();
     canvas->OnWindowFramelessChanged(IsFrameless());
@@ -61,7 +73,7 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
 void BoardWindow::ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab)
 {
     canvas->SetProject(tab.project);
-    // TODO(properties): give the panel the tab's notes.
+    canvas->GetPropertiesWidget()->SetNoteStorage(tab.notes.get());
 }
 
 void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
@@ -71,7 +83,7 @@ void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
     if (canvas == m_self->defaultCanvas) {
         canvas->SetProject(Project(QDir(QString())));
         canvas->GetFileChangeDetector()->SetRootDir({});
-        // TODO(properties): give the panel the parked notes.
+        canvas->GetPropertiesWidget()->SetNoteStorage(m_self->parkedNotes.get());
         return;
     }
 

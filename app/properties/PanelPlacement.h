@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+/// Where the floating panels over a canvas go, on plain values. All rectangles are in canvas pixels.
+namespace panelplacement {
+
+// The row of controls that both panels hold.
+inline constexpr int kRowSpacingPx = 5;
+inline constexpr int kRowMarginPx = 10;
+inline constexpr int kPanelHeightPx = 60;
+
+inline constexpr int kEdgeMarginPx = 5;
+inline constexpr int kGapBelowPx = 10;
+inline constexpr double kOffsetAboveSelection = 70.0;
+
+/// Above the selection, or below it when there is no room above; kept inside the canvas at the sides and the bottom.
+QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas);
+/// Below the selection, kept inside the canvas at the sides and the bottom.
+QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas);
+
+} // namespace panelplacement

@@ -1,0 +1,110 @@
+#include "app/properties/PropertiesWidget.h"
+
+#include "app/canvas/Canvas.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/ItemType.h"
+#include "app/items/content/TextItem.h"
+#include "framework/ui/widgets/text/TextFormatEditor.h"
+
+#include <functional>
+
+namespace {
+
+QList<TextItem*> TextItemsOf(const QList<QWeakPointer<BaseRectItem>>& items)
+{
+    QList<TextItem*> texts;
+    for (const QWeakPointer<BaseRectItem>& entry : items) {
+        BaseRectItem* item = entry.lock().data();
+        if (item && item->type() == itemtype::kText)
+            texts.append(static_cast<TextItem*>(item));
+    }
+    return texts;
+}
+
+/// Changes the whole text of each item as one undo step, so that the board counts as changed. While an item is
+/// being edited its own commit at the end of the editing records the change instead.
+void RecordWholeTextChange(Canvas* canvas, const QList<TextItem*>& texts, const std::function<void(TextItem&)>& change)
+{
+    PropertyChanges changes;
+    for (TextItem* text : texts) {
+        const QString before = text->GetHTML();
+        change(*text);
+        const QString after = text->GetHTML();
+        if (after == before)
+            continue;
+        // The old value is read from the item, so put it back for a moment.
+        text->SetHTML(before);
+        changes.Set(*text, "html", after);
+    }
+    changes.Push(canvas);
+}
+
+} // namespace
+
+void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharFormat& newFormat)
+{
+    if (!CanEdit())
+        return;
+    if (IsAnyTextItemEditing()) {
+        for (TextItem* text : TextItemsOf(items_))
+            text->ApplyCharFormat(newFormat, false);
+    } else {
+        RecordWholeTextChange(canvas_, TextItemsOf(items_),
+                              [&newFormat](TextItem& text) { text.ApplyCharFormat(newFormat, true); });
+    }
+    canvas_->UpdateGizmoRect();
+}
+
+void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
+{
+    if (!CanEdit())
+        return;
+    const bool editing = IsAnyTextItemEditing();
+    for (TextItem* text : TextItemsOf(items_)) {
+        if (editing && !text->IsEditing())
+            continue;
+        canvas_->PushCommand(new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("backgroundColor"),
+                                                    text->GetBackgroundColor(), newColor));
+    }
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::BACKGROUND_COLOR, newColor);
+}
+
+void PropertiesWidget::OnResetFormatRequested()
+{
+    if (!CanEdit())
+        return;
+    const QList<TextItem*> texts = TextItemsOf(items_);
+    if (IsAnyTextItemEditing()) {
+        const auto edited = std::ranges::find_if(texts, &TextItem::IsEditing);
+        if (edited != texts.end())
+            (*edited)->ResetFormat(false);
+    } else {
+        RecordWholeTextChange(canvas_, texts, [](TextItem& text) { text.ResetFormat(true); });
+    }
+    canvas_->UpdateGizmoRect();
+}
+
+void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
+{
+    if (!CanEdit())
+        return;
+    PropertyChanges changes;
+    for (const QWeakPointer<BaseRectItem>& entry : items_) {
+        const QSharedPointer<BaseRectItem> item = entry.lock();
+        if (item && qobject_cast<TextItem*>(item.data()))
+            changes.Set(*item, "textAlignment", QVariant::fromValue(alignment));
+    }
+    changes.Push(canvas_);
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::TEXT_ALIGNMENT, uint(alignment));
+}
+
+void PropertiesWidget::ApplyFormatFromItemToTextEditor(const QTextCharFormat& format)
+{
+    if (items_.isEmpty())
+        return;
+    const QSharedPointer<BaseRectItem> last = items_.last().lock();
+    if (auto* text = qobject_cast<TextItem*>(last.data()))
+        text_format_editor_->SetCharFormat(format, text->GetBackgroundColor());
+}

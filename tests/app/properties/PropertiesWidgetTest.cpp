@@ -1,0 +1,168 @@
+#include "app/properties/PropertiesWidget.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/properties/editors/ItemEditors.h"
+#include "framework/ui/widgets/color/OpacitySlider.h"
+#include "framework/ui/widgets/text/TextFormatEditor.h"
+#include "tests/app/canvas/ProbeState.h"
+#include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/Waiting.h"
+
+#include <QUndoStack>
+
+class PropertiesPanel : public test::CanvasFixture
+{
+protected:
+    PropertiesPanel() { PropertiesWidget::ClearLastItemsHash(); }
+
+    PropertiesWidget& Panel() const { return *canvas.GetPropertiesWidget(); }
+
+    /// Selects the items and lets the canvas fill its panel, as a click does.
+    void SelectAndFill(const QList<BaseRectItem*>& items)
+    {
+        Select(items);
+        ProbeState::Enter(canvas, stateids::SELECT);
+        canvas.TryFillPropertiesOnSelection();
+        test::FlushEvents();
+    }
+
+    /// Moves the section's opacity slider through `positions` as a drag does.
+    template <typename Editor>
+    void DragOpacity(std::initializer_list<int> positions)
+    {
+        auto* slider = Panel().findChild<Editor*>()->template findChild<hx::ui::widgets::OpacitySlider*>();
+        for (const int position : positions)
+            slider->setValue(position);
+    }
+};
+
+TEST_F(PropertiesPanel, FillingShowsTheSectionOverTheSelectionAndRecordsNothing)
+{
+    auto* image = Add<ImageItem>({300, 300, 200, 150});
+    image->setOpacity(0.4);
+    SelectAndFill({image});
+
+    ASSERT_TRUE(Panel().isVisible());
+    auto* editor = Panel().findChild<ImageItemEditor*>();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->findChild<hx::ui::widgets::OpacitySlider*>()->value(), 40);
+    EXPECT_FALSE(Panel().findChild<MixedItemsEditor*>()->isVisible());
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_TRUE(canvas.rect().contains(Panel().geometry()));
+    test::SaveScreenshot(&canvas, "properties-image");
+
+    // Another kind added to the selection gives the mixed section.
+    SelectAndFill({image, Add<ShapeItem>({100, 100, 80, 80})});
+    EXPECT_TRUE(Panel().findChild<MixedItemsEditor*>()->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(undoStack.count(), 0);
+    test::SaveScreenshot(&canvas, "properties-mixed");
+}
+
+TEST_F(PropertiesPanel, AnOpacityDragOverThreeImagesIsOneStepThatRestoresEachOne)
+{
+    QList<BaseRectItem*> images;
+    for (const qreal opacity : {0.2, 0.5, 0.9}) {
+        images << Add<ImageItem>({images.size() * 150.0, 200, 100, 100});
+        images.last()->setOpacity(opacity);
+    }
+    SelectAndFill(images);
+
+    DragOpacity<ImageItemEditor>({30, 45, 60, 75});
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.text(0), "Set Images Opacity");
+    for (const BaseRectItem* image : images)
+        EXPECT_NEAR(image->opacity(), 0.75, 1e-4);
+
+    undoStack.undo();
+    EXPECT_NEAR(images[0]->opacity(), 0.2, 1e-4);
+    EXPECT_NEAR(images[1]->opacity(), 0.5, 1e-4);
+    EXPECT_NEAR(images[2]->opacity(), 0.9, 1e-4);
+    undoStack.redo();
+    EXPECT_NEAR(images[1]->opacity(), 0.75, 1e-4);
+}
+
+TEST_F(PropertiesPanel, ImageSlidersLeaveOtherKindsAloneAndAGoneItemRecordsNothing)
+{
+    auto* image = Add<ImageItem>({0, 0, 100, 100});
+    auto* shape = Add<ShapeItem>({200, 0, 100, 100});
+    SelectAndFill({image, shape});
+    // The mixed section changes both kinds in one step.
+    DragOpacity<MixedItemsEditor>({50});
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.text(0), "Set Items Opacity");
+    EXPECT_NEAR(shape->opacity(), 0.5, 1e-4);
+
+    const QUuid uid = image->GetUID();
+    SelectAndFill({image});
+    canvas.RemoveItem(uid);
+    DragOpacity<ImageItemEditor>({10});
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
+TEST_F(PropertiesPanel, AReadOnlyBoardRefusesEveryEdit)
+{
+    auto* image = Add<ImageItem>({0, 0, 100, 100});
+    image->setOpacity(0.3);
+    canvas.SetReadOnly(true);
+    SelectAndFill({image});
+
+    DragOpacity<ImageItemEditor>({80});
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_NEAR(image->opacity(), 0.3, 1e-4);
+
+    canvas.SetReadOnly(false);
+    DragOpacity<ImageItemEditor>({70});
+    EXPECT_EQ(undoStack.count(), 1);
+}
+
+TEST_F(PropertiesPanel, TextFormatAndAlignmentAreUndoSteps)
+{
+    auto* first = Add<TextItem>({0, 0, 200, 60});
+    auto* second = Add<TextItem>({0, 100, 200, 60});
+    first->SetHTML("first");
+    second->SetHTML("second");
+    SelectAndFill({first, second});
+    auto* bar = Panel().findChild<hx::ui::widgets::TextFormatEditor*>();
+    ASSERT_TRUE(bar->isVisible());
+
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    emit bar->charFormatChanged(bold);
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(first->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
+    EXPECT_EQ(second->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
+
+    emit bar->textHorizontalAlignmentChanged(Qt::AlignRight);
+    ASSERT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(second->GetHorizontalAlignment(), Qt::AlignRight);
+
+    undoStack.undo();
+    undoStack.undo();
+    EXPECT_NE(first->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
+    EXPECT_NE(second->GetHorizontalAlignment(), Qt::AlignRight);
+}
+
+TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)
+{
+    SetPreference("appearance", "auto_hide_properties_widget", true);
+    SetPreference("appearance", "auto_hide_properties_widget_delay_seconds", 0);
+    EXPECT_EQ(Panel().GetAutoHideDelayMs(), 1000);
+    auto* image = Add<ImageItem>({300, 300, 100, 100});
+    SelectAndFill({image});
+    ASSERT_TRUE(Panel().isVisible());
+
+    // The offscreen platform leaves its pointer where the panel appeared: while it rests there the panel stays.
+    ASSERT_TRUE(Panel().underMouse());
+    EXPECT_FALSE(test::WaitUntil([&] { return !Panel().isVisible(); }, 1500));
+    // The pointer moves off the panel.
+    Panel().setAttribute(Qt::WA_UnderMouse, false);
+    EXPECT_FALSE(Panel().ShouldDeferAutoHide());
+    ASSERT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }, 5000));
+    Panel().NotifyMouseActivity();
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(Panel().findChild<ImageItemEditor*>()->isVisible());
+}
