@@ -50,7 +50,8 @@ T* LastAs(const QList<QWeakPointer<BaseRectItem>>& items, int type)
     if (items.isEmpty())
         return nullptr;
     BaseRectItem* item = items.last().lock().data();
-    return item && item->type() == type ? static_cast<T*>(item) : nullptr;
+    // A type number alone does not make the class: cast by the class itself.
+    return item && item->type() == type ? dynamic_cast<T*>(item) : nullptr;
 }
 
 } // namespace
