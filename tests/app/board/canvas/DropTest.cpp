@@ -213,8 +213,27 @@ TEST_F(BoardDrop, ALongVideoIsKeptOffTheBoardUnlessItComesWithAnother)
     ASSERT_TRUE(DropFiles({longVideo}));
     EXPECT_TRUE(ItemsOf().isEmpty());
 
+    // Videos are arranged once each knows its size, whatever the preference for other items.
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_ARRANGE_IMAGES, false);
     ASSERT_TRUE(DropFiles({longVideo, test::MakeVideo("short.mp4")}));
     EXPECT_EQ(ItemsOf<VideoItem>().size(), 2);
+    EXPECT_TRUE(AnyOverlap(ItemsOf<VideoItem>()));
+    EXPECT_TRUE(test::WaitUntil([this] { return !AnyOverlap(ItemsOf<VideoItem>()); }));
+    EXPECT_EQ(SelectedUids().size(), 2);
+}
+
+TEST_F(BoardDrop, TheAnswerAboutADragThatLeftIsNotTakenForTheNext)
+{
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::TRIM_VIDEO_MAX_DURATION_MINUTES, 1);
+    QMimeData passing;
+    passing.setUrls({QUrl::fromLocalFile(test::MakeVideo("long.mp4", {.frames = 61, .framesPerSecond = 1}))});
+    QDragEnterEvent enter(QPoint(), Qt::CopyAction, &passing, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(board.viewport(), &enter);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(board.viewport(), &leave);
+
+    ASSERT_TRUE(DropFiles({test::MakeVideo("short.mp4")}));
+    EXPECT_EQ(ItemsOf<VideoItem>().size(), 1);
 }
 
 } // namespace
