@@ -1,5 +1,6 @@
 #include "app/canvas/dragdrop/DragAndDropHandler.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -13,8 +14,12 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QApplication>
 #include <QImageReader>
+#include <QMenu>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -166,6 +171,29 @@ TEST_F(BoardDrop, AnImageOnALinkCardBecomesItsPreview)
     undoStack.undo();
     EXPECT_FALSE(card->IsCustomImage());
     EXPECT_EQ(card->GetPreviewImagePath(), "");
+}
+
+TEST_F(BoardDrop, AMediaPageBecomesALinkCardWhenPreferredOrChosen)
+{
+    QMimeData page;
+    page.setUrls({QUrl("https://www.youtube.com/watch?v=abcdefghijk")});
+    SetPreference(Settings::Categories::TOOLS, Settings::Tools::DEFAULT_URL_DROP_ACTION,
+                  QVariant::fromValue(boardtypes::EWebUrlAction::LinkCard));
+    ASSERT_TRUE(Drop(page));
+    EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 1);
+
+    QStringList entries;
+    QTimer::singleShot(0, &board, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            entries.append(action->text());
+        menu->setActiveAction(menu->actions().value(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Drop(page, {}, Qt::ControlModifier));
+    EXPECT_EQ(entries, (QStringList{"Download media (yt-dlp)", "Create link card"}));
+    EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 2);
 }
 
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
