@@ -101,7 +101,8 @@ QUuid BoardCanvas::PasteAsNewItem(const QMimeData& data, const QPointF& scenePos
     if (const QString address = text.trimmed(); address.startsWith(u"http://") || address.startsWith(u"https://"))
         return PasteWebAddress(*this, QUrl(address), scenePos);
 
-    const QColor color = hx::ui::colorutils::ParseHexColor(text);
+    // Unlike an address, a colour is taken only with no space around it.
+    const QColor color = text == text.trimmed() ? hx::ui::colorutils::ParseHexColor(text) : QColor();
     if (!color.isValid())
         return {};
     const QUuid uid = QUuid::createUuid();

@@ -111,11 +111,15 @@ void BoardCanvas::OnDropFilesReady(const UrlMap& files, const QPointF& scenePos)
         const QUrl& url = urls[index];
         const bool isFileUrl = !IsYTDlpUrl(url);
         const QString path = isFileUrl ? RenameByContent(scaled.paths[index]) : scaled.paths[index];
-        if (!contentfileutils::ContentKindForFile(path))
+        const std::optional<contentfileutils::EContentKind> kind = contentfileutils::ContentKindForFile(path);
+        if (!kind)
             continue;
+        // Only images and what derives from them know how to fetch a missing file again.
+        using enum contentfileutils::EContentKind;
+        const bool canFetchAgain = isFileUrl && *kind != Audio && *kind != Svg;
         if (!step)
             step = std::make_unique<UndoMacro>(GetUndoStack(), tr("Drop items"));
-        added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = isFileUrl ? url : QUrl()}));
+        added.append(AddFile(path, scenePos, {.sourceUrl = url, .downloadUrl = canFetchAgain ? url : QUrl()}));
     }
     if (step) {
         if (importrules::ShouldArrangeAddedItems())

@@ -78,4 +78,24 @@ TEST_F(BoardFile, LoadsInSlicesAndRepairsGroupsAndEdgesAtTheEnd)
     EXPECT_EQ(ItemsOf().size(), 1);
 }
 
+TEST_F(BoardFile, ALargeBoardIsCreatedInSlicesOfTheGivenBudget)
+{
+    constexpr int kItemCount = 3000;
+    constexpr int kBudgetMs = 12;
+    for (int index = 0; index < kItemCount; ++index)
+        AddBox({index * 10.0, 0, 10, 10});
+    const QJsonObject saved = board.Serialize(false, false);
+
+    board.BeginDeserialize(saved);
+    int slices = 1;
+    for (int before = 0; !board.DeserializeNextChunk(kBudgetMs); ++slices) {
+        ASSERT_GT(board.GetDeserializeProcessedCount(), before);
+        before = board.GetDeserializeProcessedCount();
+    }
+    board.FinishDeserialize();
+
+    EXPECT_GT(slices, 1);
+    EXPECT_EQ(ItemsOf().size(), kItemCount);
+}
+
 } // namespace

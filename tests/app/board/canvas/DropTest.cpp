@@ -1,5 +1,6 @@
 #include "app/canvas/dragdrop/DragAndDropHandler.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/identifiers/BoardTypes.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -13,8 +14,12 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QApplication>
 #include <QImageReader>
+#include <QMenu>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -168,6 +173,29 @@ TEST_F(BoardDrop, AnImageOnALinkCardBecomesItsPreview)
     EXPECT_EQ(card->GetPreviewImagePath(), "");
 }
 
+TEST_F(BoardDrop, AMediaPageBecomesALinkCardWhenPreferredOrChosen)
+{
+    QMimeData page;
+    page.setUrls({QUrl("https://www.youtube.com/watch?v=abcdefghijk")});
+    SetPreference(Settings::Categories::TOOLS, Settings::Tools::DEFAULT_URL_DROP_ACTION,
+                  QVariant::fromValue(boardtypes::EWebUrlAction::LinkCard));
+    ASSERT_TRUE(Drop(page));
+    EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 1);
+
+    QStringList entries;
+    QTimer::singleShot(0, &board, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            entries.append(action->text());
+        menu->setActiveAction(menu->actions().value(1));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Drop(page, {}, Qt::ControlModifier));
+    EXPECT_EQ(entries, (QStringList{"Download media (yt-dlp)", "Create link card"}));
+    EXPECT_EQ(ItemsOf<WebLinkItem>().size(), 2);
+}
+
 TEST_F(BoardDrop, FoldersBecomeLabelledGroupsThatSurviveUndoAndRedo)
 {
     for (const char* name :
@@ -213,8 +241,27 @@ TEST_F(BoardDrop, ALongVideoIsKeptOffTheBoardUnlessItComesWithAnother)
     ASSERT_TRUE(DropFiles({longVideo}));
     EXPECT_TRUE(ItemsOf().isEmpty());
 
+    // Videos are arranged once each knows its size, whatever the preference for other items.
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_ARRANGE_IMAGES, false);
     ASSERT_TRUE(DropFiles({longVideo, test::MakeVideo("short.mp4")}));
     EXPECT_EQ(ItemsOf<VideoItem>().size(), 2);
+    EXPECT_TRUE(AnyOverlap(ItemsOf<VideoItem>()));
+    EXPECT_TRUE(test::WaitUntil([this] { return !AnyOverlap(ItemsOf<VideoItem>()); }));
+    EXPECT_EQ(SelectedUids().size(), 2);
+}
+
+TEST_F(BoardDrop, TheAnswerAboutADragThatLeftIsNotTakenForTheNext)
+{
+    SetPreference(Settings::Categories::PERFORMANCE, Settings::Performance::TRIM_VIDEO_MAX_DURATION_MINUTES, 1);
+    QMimeData passing;
+    passing.setUrls({QUrl::fromLocalFile(test::MakeVideo("long.mp4", {.frames = 61, .framesPerSecond = 1}))});
+    QDragEnterEvent enter(QPoint(), Qt::CopyAction, &passing, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(board.viewport(), &enter);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(board.viewport(), &leave);
+
+    ASSERT_TRUE(DropFiles({test::MakeVideo("short.mp4")}));
+    EXPECT_EQ(ItemsOf<VideoItem>().size(), 1);
 }
 
 } // namespace

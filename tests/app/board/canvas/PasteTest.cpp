@@ -1,3 +1,4 @@
+#include "app/board/canvas/import/ImageStore.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/link/WebLinkItem.h"
@@ -68,6 +69,22 @@ TEST_F(BoardPaste, NearlyEqualPicturesStayApartAndEqualOnesShareAFile)
     EXPECT_EQ(ContentFiles().size(), 2);
 }
 
+TEST_F(BoardPaste, APictureThatCannotBeSavedAddsNothing)
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    // Its file would be written through a link into a folder that does not exist.
+    const QDir content = project.GetContentFolder();
+    ASSERT_TRUE(content.mkpath("."));
+    ASSERT_TRUE(
+        QFile::link(test::ScratchPath("missing") + "/folder/a.png", content.filePath(FastHash(picture) + ".png")));
+
+    EXPECT_EQ(StoreImageAsPng(picture, content), "");
+    clipboard.setImage(picture);
+    EXPECT_TRUE(board.PasteFromClipboard({}).isEmpty());
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 TEST_F(BoardPaste, WithoutAProjectNothingGoesToTheWorkingDirectory)
 {
     const Project none{QDir(QString())};
@@ -94,6 +111,7 @@ TEST_F(BoardPaste, TextBecomesASwatchOrALinkCardAtThePointer)
         {"#abc", "ColorSwatchItem"},
         {' ' + page + '\n', "WebLinkItem"},
         {"#abcd", ""},
+        {" #abc", ""},
         {page.toUpper(), ""},
         {"{}", ""},
     };
