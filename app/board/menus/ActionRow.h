@@ -3,12 +3,19 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantHash>
 
 #include <functional>
 
 class QAction;
+class QMenu;
+class QWidget;
+
+namespace hx::ui {
+class SettingsCategory;
+}
 
 /// The window's menu entries as rows of a table. A menu builder lists its rows and hands them to
 /// BoardWindow::AddActions(), which makes, registers, gates and later re-translates every one the same way.
@@ -88,8 +95,32 @@ struct WindowAction {
 
 /// What the window keeps of each menu, for a language change.
 struct WindowMenu {
-    QPointer<class QMenu> menu;
+    QPointer<QMenu> menu;
     const char* title = nullptr;
 };
+
+/// Makes the row's action on `owner`, so that its shortcut works wherever `owner`'s window is active. A trigger of a
+/// row with states runs its handler only when `allowed` agrees for the row's id at that moment.
+QAction* MakeAction(QWidget& owner, const ActionRow& row, const std::function<bool(const QString& id)>& allowed);
+
+/// Whether an entry with these white-listed states (null: none) may run in that canvas state.
+bool IsAllowedInState(const QSet<QString>* states, const QString& stateId);
+
+/// The window's switches that the enabled state of an entry follows.
+struct Switches {
+    /// A board's canvas is the page shown.
+    bool boardShown = false;
+    bool hasTab = false;
+    bool readOnly = false;
+};
+bool IsEnabled(const WindowAction& entry, const Switches& switches);
+
+/// The value that replaces a stored shortcut still holding an older default; empty when `stored` stays.
+QString MigratedShortcut(const QString& id, const QString& stored);
+
+/// Adds a shortcut setting for each action, then one for each hotbar slot key, to `category`; a setting of that key
+/// made before is reset instead. Each action gets its setting's value, so that one made without a shortcut gets its
+/// default.
+void AddShortcutSettings(hx::ui::SettingsCategory& category, const QList<QAction*>& actions);
 
 } // namespace menus

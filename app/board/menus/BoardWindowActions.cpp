@@ -5,9 +5,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/page/ProjectsPage.h"
-#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
-#include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -21,46 +19,9 @@
 
 namespace {
 
-constexpr char kChangesCanvasStateProperty[] = "changes_canvas_state";
 constexpr int kMenuBarStretch = 2;
 
-QIcon MenuIcon(const char* file)
-{
-    return file ? QIcon(QStringLiteral(":/resources/icons/") + QLatin1String(file)) : QIcon();
-}
-
-QString PortableText(const QKeySequence& keys)
-{
-    return keys.toString(QKeySequence::PortableText);
-}
-
 } // namespace
-
-namespace menus {
-
-Shortcut::Shortcut(QKeySequence::StandardKey key, const char* fallback)
-    : keys(key)
-{
-    if (keys.isEmpty() && fallback)
-        keys = QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText);
-}
-
-Shortcut::Shortcut(const char* text)
-    : keys(QString::fromLatin1(text), QKeySequence::NativeText)
-{
-}
-
-Shortcut::Shortcut(QKeyCombination combination)
-    : keys(combination)
-{
-}
-
-Shortcut::Shortcut(Qt::Key key)
-    : keys(key)
-{
-}
-
-} // namespace menus
 
 void BoardWindow::CreateActions()
 {
@@ -147,41 +108,14 @@ QList<QAction*> BoardWindow::AddActions(QMenu* menu, const QList<menus::ActionRo
 
 QAction* BoardWindow::AddAction(QMenu* menu, const menus::ActionRow& row)
 {
-    const menus::ActionOptions& options = row.options;
-    auto* action = new QAction(MenuIcon(row.icon), tr(row.title), this);
-    action->setObjectName(row.id);
-    action->setShortcut(row.shortcut.keys);
-    action->setProperty(hx::input::kActionDefaultShortcutProperty, PortableText(row.shortcut.keys));
-    if (row.tip)
-        action->setToolTip(tr(row.tip));
-    action->setCheckable(options.checkable);
-    action->setAutoRepeat(options.autoRepeat);
-    if (options.changesCanvasState)
-        action->setProperty(kChangesCanvasStateProperty, true);
-    for (auto property = options.properties.cbegin(); property != options.properties.cend(); ++property)
-        action->setProperty(property.key().toLatin1().constData(), property.value());
-
-    // The gate is asked at the moment of the trigger, from a menu or a shortcut alike.
-    const bool gated = !options.states.isEmpty();
-    if (options.checkable && options.toggled) {
-        connect(action, &QAction::triggered, this, [this, id = row.id, gated, toggled = options.toggled](bool on) {
-            if (!gated || IsActionAllowedForActiveState(id))
-                toggled(on);
-        });
-    } else if (row.run) {
-        connect(action, &QAction::triggered, this, [this, id = row.id, gated, run = row.run] {
-            if (!gated || IsActionAllowedForActiveState(id))
-                run();
-        });
-    }
-
-    // On the window, so that its shortcut works wherever the window is active.
-    addAction(action);
+    QAction* action =
+        menus::MakeAction(*this, row, [this](const QString& id) { return IsActionAllowedForActiveState(id); });
     if (menu)
         menu->addAction(action);
     GetInputManager()->RegisterAction(action);
-    for (const QString& state : options.states)
+    for (const QString& state : row.options.states)
         WhiteListActionState(row.id, state);
+    const menus::ActionOptions& options = row.options;
     m_self->windowActions.append({action, row.title, row.tip, options.enabling, options.readOnly, options.available});
     return action;
 }
@@ -225,77 +159,19 @@ void BoardWindow::SetScriptingMenu(QMenu* menu)
 
 void BoardWindow::RegisterShortcutsPreferences()
 {
-    using hx::ui::SettingItem;
-    hx::ui::SettingsCategory* category = m_self->preferences->GetCategory(Settings::Categories::SHORTCUTS);
-    if (!category)
-        return;
-    const auto inputManager = GetInputManager();
-
-    // Another window of this process may have made the items already; they then start over from the actions.
-    const auto addOrReset = [category](SettingItem* item) {
-        if (SettingItem* existing = category->GetSetting(item->Key())) {
-            existing->StoreValue(item->Value());
-            existing->SetShortcutContext(item->ShortcutContext());
-            delete item;
-        } else {
-            category->AddSetting(item);
-        }
-    };
-
-    for (QAction* action : inputManager->GetActions()) {
-        const QString id = action->objectName();
-        const QString current = PortableText(action->shortcut());
-        const QString defaultKeys = action->property(hx::input::kActionDefaultShortcutProperty).toString();
-        const QString value = current.isEmpty() ? defaultKeys : current;
-        const auto nameOf = [id] {
-            const QAction* found = hx::input::InputManager::Get()->GetAction(id);
-            return found ? found->text() : id;
-        };
-        const auto tipOf = [id] {
-            const QAction* found = hx::input::InputManager::Get()->GetAction(id);
-            return found ? found->toolTip() : QString();
-        };
-        auto* item = new SettingItem(category, id, nameOf, value, defaultKeys, tipOf,
-                                     hx::ui::settings::editortypes::SHORTCUT_EDIT);
-        item->SetShortcutContext(action->property(hx::input::kActionShortcutContextProperty).toString());
-        action->setShortcut(QKeySequence::fromString(value, QKeySequence::PortableText));
-        addOrReset(item);
-    }
-
-    const auto* hotbar = hx::ui::widgets::HotbarConfig::Get();
-    for (int index = 0; index < hx::ui::widgets::HotbarConfig::kSlotCount; ++index) {
-        const int slot = hx::ui::widgets::HotbarConfig::SlotNumberForIndex(index);
-        const QString digit = QString::number(slot);
-        addOrReset(new SettingItem(
-            category, hotbar->SlotKeyPreferenceKey(index), [slot] { return tr("Hotbar slot %1").arg(slot); }, digit,
-            digit, [slot] { return tr("Key that triggers the action assigned to hotbar slot %1").arg(slot); },
-            hx::ui::settings::editortypes::SHORTCUT_EDIT));
-    }
+    if (hx::ui::SettingsCategory* category = m_self->preferences->GetCategory(Settings::Categories::SHORTCUTS))
+        menus::AddShortcutSettings(*category, GetInputManager()->GetActions());
     m_self->preferences->Finalize();
 }
 
 void BoardWindow::MigrateStoredShortcuts()
 {
-    const QString closeKeys = PortableText(QKeySequence(QKeySequence::Close));
-    struct Migration {
-        const QString& id;
-        QString from;
-        QString to;
-    };
-    const Migration migrations[] = {
-        {actions::ACTION_CLOSE_TAB, closeKeys, QStringLiteral("Ctrl+W")},
-        {actions::ACTION_NEXT_TAB, QStringLiteral("Ctrl+Tab"),
-         PortableText(QKeyCombination(Qt::AltModifier, Qt::Key_Tab))},
-        {actions::ACTION_PREVIOUS_TAB, QStringLiteral("Ctrl+Shift+Tab"),
-         PortableText(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab))},
-    };
     const QString& category = Settings::Categories::SHORTCUTS;
-    for (const Migration& migration : migrations) {
-        const hx::ui::SettingItem* item = m_self->preferences->GetSetting(category, migration.id);
-        if (!item || migration.from.isEmpty())
-            continue;
-        if (item->Value().toString().compare(migration.from, Qt::CaseInsensitive) == 0)
-            m_self->preferences->SetSettingValue(category, migration.id, migration.to);
+    for (const QString& id : {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB}) {
+        const hx::ui::SettingItem* item = m_self->preferences->GetSetting(category, id);
+        const QString replacement = item ? menus::MigratedShortcut(id, item->Value().toString()) : QString();
+        if (!replacement.isEmpty())
+            m_self->preferences->SetSettingValue(category, id, replacement);
     }
 }
 

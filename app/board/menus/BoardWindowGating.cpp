@@ -32,10 +32,8 @@ void BoardWindow::WhiteListActionState(const QString& actionId, const QString& s
 
 bool BoardWindow::IsActionAllowed(const QString& actionId, const QString& stateId) const
 {
-    // An entry picked from the search results runs while the search is still the current state.
-    const QString& state = stateId == stateids::SEARCH ? stateids::IDLE : stateId;
     const auto entry = m_self->actionStateWhitelist.constFind(actionId);
-    return entry == m_self->actionStateWhitelist.cend() || entry->contains(state);
+    return menus::IsAllowedInState(entry == m_self->actionStateWhitelist.cend() ? nullptr : &*entry, stateId);
 }
 
 bool BoardWindow::IsActionAllowedForActiveState(const QString& actionId) const
@@ -61,25 +59,10 @@ void BoardWindow::SetActionsEnabled(bool enabled)
 
 void BoardWindow::RefreshActionEnabledState()
 {
-    const bool hasTab = ActiveTab() != nullptr;
-    const bool readOnly = IsReadOnlyMode();
-    for (const menus::WindowAction& entry : m_self->windowActions) {
-        if (!entry.action)
-            continue;
-        bool enabled = true;
-        switch (entry.enabling) {
-        case menus::Enabling::Always:
-            break;
-        case menus::Enabling::WithTab:
-            enabled = hasTab;
-            break;
-        case menus::Enabling::WithBoard:
-            enabled = m_self->actionsEnabled && (!readOnly || entry.readOnly);
-            break;
-        }
-        if (enabled && entry.available)
-            enabled = entry.available();
-        entry.action->setEnabled(enabled);
+    const menus::Switches switches{m_self->actionsEnabled, ActiveTab() != nullptr, IsReadOnlyMode()};
+    for (const menus::WindowAction& entry : std::as_const(m_self->windowActions)) {
+        if (entry.action)
+            entry.action->setEnabled(menus::IsEnabled(entry, switches));
     }
 
     // File and Help stay open, so that a board can be opened and help found from the projects page.

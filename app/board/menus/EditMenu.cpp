@@ -45,7 +45,8 @@ void BoardWindow::CreateEditMenu()
                           QT_TR_NOOP("Delete selected items and their source files"),
                           "square-rounded-minus.svg",
                           QKeyCombination(Qt::MetaModifier, Qt::Key_Backspace),
-                          [this] { OnDeleteWithFile(); },
+                          // TODO(notes): [this] { OnDeleteWithFile(); }, which cannot link before the note storage.
+                          {},
                           {.states = idle}},
                      });
 }
@@ -68,4 +69,10 @@ void BoardWindow::PasteFromClipboard()
 {
     if (CanvasState* state = GetActiveCanvas()->GetCurrentState())
         state->Paste();
+}
+
+void BoardWindow::OnDeleteActiveCanvasSelection()
+{
+    if (CanvasState* state = GetActiveCanvas()->GetCurrentState())
+        state->Delete();
 }

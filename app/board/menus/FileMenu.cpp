@@ -83,7 +83,9 @@ void BoardWindow::CreateFileMenu()
                           QT_TR_NOOP("Opens board directory in explorer"),
                           "folder-open.svg",
                           "Ctrl+Alt+Shift+P",
-                          [this] { OnRevealProjectFolderInExplorer(); },
+                          // TODO(notes): [this] { OnRevealProjectFolderInExplorer(); }, which cannot link before
+                          // the note storage.
+                          {},
                           {.states = {stateids::IDLE, stateids::SEARCH}, .readOnly = true}},
                          menus::Separator(),
                      });
