@@ -117,4 +117,26 @@ TEST_F(BoardMenus, DeleteRunsOnlyWhileTheBoardIsIdle)
     EXPECT_EQ(ItemCount(), 0);
 }
 
+TEST_F(BoardMenus, DefaultShortcutsDoNotClash)
+{
+    QStringList clashes;
+    for (const QAction* action : hx::input::InputManager::Get()->FindConflictingActions())
+        clashes << action->objectName() + " " + action->shortcut().toString();
+    EXPECT_EQ(clashes, QStringList());
+}
+
+TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
+{
+    boxes.Answer("OK");
+    Action(actions::ACTION_ABOUT)->trigger();
+    EXPECT_EQ(boxes.Last().title, "About Tessary");
+    EXPECT_TRUE(boxes.Last().text.contains("v1.")) << boxes.Last().text;
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(Action(actions::ACTION_OPEN_BOARD_FOLDER)->text(), "Open board folder...");
+    EXPECT_EQ(Action(actions::ACTION_TOGGLE_ALWAYS_ON_TOP)->toolTip(), "Keep window always on top");
+    EXPECT_EQ(window.findChild<QMenu*>(actions::MAIN_MENU_EDIT)->title(), "Edit");
+}
+
 } // namespace
