@@ -58,6 +58,11 @@ Shortcut::Shortcut(Qt::Key key)
 {
 }
 
+Shortcut::Shortcut(const QKeySequence& sequence)
+    : keys(sequence)
+{
+}
+
 QAction* MakeAction(QWidget& owner, const ActionRow& row, const std::function<bool(const QString& id)>& allowed)
 {
     const ActionOptions& options = row.options;
@@ -114,18 +119,26 @@ bool IsEnabled(const WindowAction& entry, const Switches& switches)
     return enabled && (!entry.available || entry.available());
 }
 
+QKeySequence DefaultNextTabShortcut()
+{
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Tab));
+}
+
+QKeySequence DefaultPreviousTabShortcut()
+{
+    return QKeySequence(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab));
+}
+
 QString MigratedShortcut(const QString& id, const QString& stored)
 {
-    const auto portable = [](QKeyCombination keys) { return PortableText(QKeySequence(keys)); };
     const struct {
         const QString& id;
         QString from;
         QString to;
     } migrations[] = {
         {actions::ACTION_CLOSE_TAB, PortableText(QKeySequence(QKeySequence::Close)), QStringLiteral("Ctrl+W")},
-        {actions::ACTION_NEXT_TAB, QStringLiteral("Ctrl+Tab"), portable(QKeyCombination(Qt::AltModifier, Qt::Key_Tab))},
-        {actions::ACTION_PREVIOUS_TAB, QStringLiteral("Ctrl+Shift+Tab"),
-         portable(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab))},
+        {actions::ACTION_NEXT_TAB, QStringLiteral("Ctrl+Tab"), PortableText(DefaultNextTabShortcut())},
+        {actions::ACTION_PREVIOUS_TAB, QStringLiteral("Ctrl+Shift+Tab"), PortableText(DefaultPreviousTabShortcut())},
     };
     for (const auto& migration : migrations) {
         if (migration.id == id && !migration.from.isEmpty() && stored.compare(migration.from, Qt::CaseInsensitive) == 0)

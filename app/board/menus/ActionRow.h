@@ -30,6 +30,7 @@ struct Shortcut {
     Shortcut(const char* text);
     Shortcut(QKeyCombination keys);
     Shortcut(Qt::Key key);
+    Shortcut(const QKeySequence& sequence);
 
     QKeySequence keys;
 };
@@ -114,6 +115,10 @@ struct Switches {
     bool readOnly = false;
 };
 bool IsEnabled(const WindowAction& entry, const Switches& switches);
+
+/// The tab entries' default keys, which older defaults are migrated to.
+QKeySequence DefaultNextTabShortcut();
+QKeySequence DefaultPreviousTabShortcut();
 
 /// The value that replaces a stored shortcut still holding an older default; empty when `stored` stays.
 QString MigratedShortcut(const QString& id, const QString& stored);
