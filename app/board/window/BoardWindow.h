@@ -158,7 +158,6 @@ public:
 
     // The files behind items (maintenance/BoardWindowItemFiles.cpp)
 
-    void OnDeleteActiveCanvasSelection();
     /// Also trashes the content files that only the selected items use.
     void OnDeleteWithFile();
     void OnRelinkMissingFile();
@@ -361,6 +360,7 @@ private:
     void CopySelectionToClipboard();
     void CutSelectionToClipboard();
     void PasteFromClipboard();
+    void OnDeleteActiveCanvasSelection();
     void OnToggleUndoView();
     void OnToggleCanvasTopBar();
     void OnOpenAboutDialog();
