@@ -351,8 +351,9 @@ void CompositionOverlayPickerDialog::RefreshControls()
     Self& self = *m_self;
     const CompositionOverlayParams& params = self.config.params;
     // A stored value beyond a control's range is shown clamped, but must stay until the user moves that control.
-    const QSignalBlocker thicknessBlocker(self.thickness);
-    const QSignalBlocker opacityBlocker(self.opacity);
+    const QSignalBlocker blockers[] = {QSignalBlocker(self.thickness), QSignalBlocker(self.opacity),
+                                       QSignalBlocker(self.fill),      QSignalBlocker(self.fillColor),
+                                       QSignalBlocker(self.flipX),     QSignalBlocker(self.flipY)};
     self.thickness->setValue(params.line_thickness);
     self.opacity->setValue(qRound(std::clamp(params.opacity, 0.0f, 1.0f) * kOpacitySteps));
     self.lineColor->SetColor(params.line_color);

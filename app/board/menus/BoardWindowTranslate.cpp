@@ -72,7 +72,7 @@ void BoardWindow::Translate()
 
     for (BoardCanvas* canvas : GetCanvases())
         canvas->Translate();
-    // TODO(windowtools): BoardTabBar::Translate() of the tab strip.
+    // The tab strip follows the language change by itself.
     // TODO(scripting): ScriptingService::Translate(), when the service exists.
     RebuildTabBar();
     UpdateWindowTitle();

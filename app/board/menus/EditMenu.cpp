@@ -45,8 +45,7 @@ void BoardWindow::CreateEditMenu()
                           QT_TR_NOOP("Delete selected items and their source files"),
                           "square-rounded-minus.svg",
                           QKeyCombination(Qt::MetaModifier, Qt::Key_Backspace),
-                          // TODO(notes): [this] { OnDeleteWithFile(); }, which cannot link before the note storage.
-                          {},
+                          [this] { OnDeleteWithFile(); },
                           {.states = idle}},
                      });
 }

@@ -83,9 +83,7 @@ void BoardWindow::CreateFileMenu()
                           QT_TR_NOOP("Opens board directory in explorer"),
                           "folder-open.svg",
                           "Ctrl+Alt+Shift+P",
-                          // TODO(notes): [this] { OnRevealProjectFolderInExplorer(); }, which cannot link before
-                          // the note storage.
-                          {},
+                          [this] { OnRevealProjectFolderInExplorer(); },
                           {.states = {stateids::IDLE, stateids::SEARCH}, .readOnly = true}},
                          menus::Separator(),
                      });

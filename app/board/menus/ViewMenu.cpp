@@ -3,8 +3,8 @@
 #include "app/board/menus/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/Canvas.h"
-#include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
+#include "framework/input/InputManager.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,11 +14,10 @@ void BoardWindow::CreateViewMenu()
     using namespace actions;
     using menus::Enabling;
     QMenu* menu = m_self->viewMenu = AddMenu(MAIN_MENU_VIEW, QT_TR_NOOP("View"));
-    const auto stepTab = [this](int step) {
-        // TODO(windowtools): ShowTabSwitcher(step, the entry's current shortcut) instead of switching at once.
-        const int count = GetOpenTabCount();
-        if (count > 1)
-            ActivateTab((ActiveTabIndex() + step + count) % count);
+    // The user's own key, so that the switcher knows which modifiers to wait for.
+    const auto stepTab = [this](int step, const QString& id) {
+        const QAction* action = GetInputManager()->GetAction(id);
+        ShowTabSwitcher(step, action ? action->shortcut() : QKeySequence());
     };
     AddActions(menu, {
                          {ACTION_NEXT_TAB,
@@ -26,14 +25,14 @@ void BoardWindow::CreateViewMenu()
                           QT_TR_NOOP("Switch to the next open board"),
                           nullptr,
                           menus::DefaultNextTabShortcut(),
-                          [stepTab] { stepTab(1); },
+                          [stepTab] { stepTab(1, ACTION_NEXT_TAB); },
                           {.enabling = Enabling::WithTab}},
                          {ACTION_PREVIOUS_TAB,
                           QT_TR_NOOP("Previous Tab"),
                           QT_TR_NOOP("Switch to the previous open board"),
                           nullptr,
                           menus::DefaultPreviousTabShortcut(),
-                          [stepTab] { stepTab(-1); },
+                          [stepTab] { stepTab(-1, ACTION_PREVIOUS_TAB); },
                           {.enabling = Enabling::WithTab}},
                          menus::Separator(),
                          {ACTION_UNDO_VIEW,
@@ -90,15 +89,6 @@ void BoardWindow::CreateViewMenu()
                {},
                {},
                {.readOnly = true, .checkable = true, .toggled = [this](bool on) { OnToggleReadOnlyMode(on); }}});
-}
-
-void BoardWindow::OnToggleUndoView()
-{
-    // A panel closed by other means opens again on the next trigger.
-    if (m_self->undoView->isVisible())
-        m_self->undoView->close();
-    else
-        m_self->undoView->show();
 }
 
 void BoardWindow::OnToggleCanvasTopBar()

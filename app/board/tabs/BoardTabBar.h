@@ -25,6 +25,12 @@ public:
     /// Emits tabMoved(). The active tab stays active.
     void MoveTab(int from, int to);
 
+    int Count() const { return int(m_buttons.size()); }
+    /// -1 when there is none.
+    int CurrentIndex() const { return m_currentIndex; }
+    /// In tab order; null for an index outside the strip.
+    BoardTabButton* Button(int index) const { return m_buttons.value(index); }
+
 signals:
     void tabActivated(int index);
     void tabCloseRequested(int index);
@@ -41,6 +47,7 @@ private:
     void OnThemeModified();
     void Relayout();
     void Translate();
+    void UpdateCloseToolTips();
     bool DragTo(const QMouseEvent& event);
     void EndDrag();
     int IndexNearest(const QPoint& globalPosition) const;

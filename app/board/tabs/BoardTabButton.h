@@ -19,6 +19,8 @@ public:
     void SetInfo(const BoardTabInfo& info, bool active);
     void SetActive(bool active);
     bool IsActive() const { return m_active; }
+    /// The title as drawn: cut at the right, with the marker of unsaved changes as part of it.
+    const QString& ElidedTitle() const { return m_elidedTitle; }
     void SetCloseToolTip(const QString& text);
 
 signals:

@@ -30,8 +30,9 @@ public:
     /// Opens with the tab `step` places from `currentIndex` selected.
     void ShowPopup(const QList<BoardTabInfo>& tabs, int currentIndex, int step, const QKeySequence& trigger);
     bool IsOpen() const { return isVisible(); }
-    /// Wraps around.
+    /// Both wrap around.
     void CycleSelection(int step);
+    void MoveSelection(int step);
     /// -1 when there is none.
     int SelectedIndex() const;
     void CommitSelection() { Finish(true); }

@@ -11,6 +11,7 @@
 #include "app/projects/page/ProjectsPage.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
+#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -47,7 +48,7 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
             qDebug() << "Undo stack changed to: " << stack->objectName();
     });
     CreatePages();
-    // TODO(window): create the parked notes.
+    m_self->parkedNotes = std::make_unique<NoteStorage>(BoardTab::SharedNotesDir().absolutePath());
     m_self->defaultCanvas = CreateBoardCanvas(m_self->parkedNotes.get());
     AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
@@ -73,7 +74,9 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
     m_self->pageStack->setCurrentWidget(m_self->loadingPage);
     UpdateActiveTabUi();
-    // TODO(windowtools): UpdateShortcutConflictWarning() in a 0 ms single shot, and on HotbarConfig::configChanged.
+    QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
+    connect(hx::ui::widgets::HotbarConfig::Get(), &hx::ui::widgets::HotbarConfig::configChanged, this,
+            &BoardWindow::UpdateShortcutConflictWarning);
 }
 
 BoardWindow::~BoardWindow()
@@ -107,8 +110,7 @@ void BoardWindow::CreatePages()
     layout->addWidget(m_self->pageStack, 1);
     setCentralWidget(m_self->centralContainer);
 
-    // TODO(windowtools): create the tab strip (a hidden, raised, reorderable child of the central container, connected
-    // to OnTabActivated, OnTabCloseRequested and OnTabMoved) and the tab switcher.
+    CreateTabStrip();
 
     m_self->projectsPage = new ProjectsPage(m_self->pageStack);
     m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -17,8 +17,12 @@ class NoteStorage;
 class QDir;
 class QFileInfo;
 class QJsonObject;
+class QKeySequence;
 class QMenu;
+class QPixmap;
 struct BoardTab;
+struct BoardTabInfo;
+struct SearchResult;
 
 namespace hx::ui {
 class UserPreferences;
@@ -172,7 +176,24 @@ public:
     int GetWindowMoveTreshold() const;
     QString AiApiBaseUrl() const;
 
-    // TODO(windowtools): the public tab switcher and search members.
+    // The tab strip and the tab switcher (tools/BoardWindowTabStrip.cpp)
+
+    /// `step` is 1 for the next board and -1 for the previous one. While the modifiers of `shortcut` are held, the
+    /// switcher stays up and each further step moves its selection; otherwise the window switches at once.
+    void ShowTabSwitcher(int step, const QKeySequence& shortcut);
+    void OnTabSwitcherChosen(int index);
+    /// The project's thumbnail, read once per tab; null for a null tab and a board without one.
+    QPixmap TabThumbnail(BoardTab* tab) const;
+
+    // Search across boards and the window's tools (tools/BoardWindowSearch.cpp, tools/BoardWindowShortcuts.cpp)
+
+    /// The hits of every open board for the search bar of `canvas`. The actions come from `canvas` alone, and the
+    /// places on other boards name their board.
+    QList<SearchResult> SearchAcrossBoards(Canvas* canvas, const QString& query) const;
+    /// Warns once per spell of conflicting shortcuts, and keeps the warning in the notification history until they
+    /// are resolved.
+    void UpdateShortcutConflictWarning();
+    void OnToggleUndoView();
 
     // Menus and actions (board/menus/BoardWindowActions.cpp, board/menus/BoardWindowGating.cpp)
 
@@ -361,9 +382,13 @@ private:
     void CutSelectionToClipboard();
     void PasteFromClipboard();
     void OnDeleteActiveCanvasSelection();
-    void OnToggleUndoView();
     void OnToggleCanvasTopBar();
     void OnOpenAboutDialog();
+
+    // tools/BoardWindowTabStrip.cpp
+    void CreateTabStrip();
+    /// In tab order; the thumbnails only when asked for, since reading one may touch the disk.
+    QList<BoardTabInfo> TabInfos(bool withThumbnails) const;
 
     struct Self;
     std::unique_ptr<Self> m_self;

@@ -1,6 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/tabs/BoardTabBar.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
@@ -18,17 +19,28 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr QLatin1String kMainMenuNamePrefix("main_menu_");
 /// The click that closes a menu reaches the canvas after the menu has hidden.
 constexpr int kMainMenuCloseDelayMs = 30;
+/// Between the tab strip and the top of a board.
+constexpr int kTabStripGapPx = 6;
 
 void SetCanvasCursor(Canvas& canvas, const QCursor& cursor)
 {
     canvas.setCursor(cursor);
     canvas.viewport()->setCursor(cursor);
+}
+
+/// Shift+Tab arrives as Backtab, while a shortcut names it Shift+Tab.
+QKeySequence AsShortcut(QKeyCombination pressed)
+{
+    if (pressed.key() == Qt::Key_Backtab)
+        return QKeySequence(QKeyCombination(pressed.keyboardModifiers() | Qt::ShiftModifier, Qt::Key_Tab));
+    return QKeySequence(pressed);
 }
 
 bool IsWidgetOfWindow(const QObject* object, const QWidget* window)
@@ -124,13 +136,20 @@ int BoardWindow::CanvasTopInset() const
 {
     if (IsFrameless())
         return 0;
-    // TODO(windowtools): while the strip is not hidden, add the larger of its height and minimum height, and 6 px.
-    return m_self->titleBarOffsetPx;
+    int inset = m_self->titleBarOffsetPx;
+    if (const BoardTabBar* strip = m_self->tabBar; strip && !strip->isHidden())
+        inset += std::max(strip->height(), strip->minimumHeight()) + kTabStripGapPx;
+    return inset;
 }
 
 void BoardWindow::UpdateTabBarGeometry()
 {
-    // TODO(windowtools): unless the strip is hidden, lay it across the container at titleBarOffsetPx and raise it.
+    BoardTabBar* strip = m_self->tabBar;
+    if (strip && m_self->centralContainer && !strip->isHidden()) {
+        strip->setGeometry(0, m_self->titleBarOffsetPx, m_self->centralContainer->width(),
+                           std::max(strip->height(), strip->minimumHeight()));
+        strip->raise();
+    }
     UpdateCanvasTopInsets();
 }
 
@@ -181,17 +200,25 @@ bool BoardWindow::HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press)
 {
     const bool isOurs = IsWidgetOfWindow(watched, this) || IsWidgetOfWindow(QApplication::focusWidget(), this) ||
                         QApplication::activeWindow() == this;
-    if (!isOurs || QApplication::activePopupWidget())
+    if (!isOurs || QApplication::activePopupWidget() || !GetInputManager())
         return false;
 
-    const QKeySequence pressed(press.keyCombination());
-    const auto isShortcutOf = [&](const QString& actionId) {
+    const QKeySequence pressed = AsShortcut(press.keyCombination());
+    const auto shortcutOf = [&](const QString& actionId) -> std::optional<QKeySequence> {
         const QAction* action = GetInputManager()->GetAction(actionId);
-        return action && !action->shortcut().isEmpty() && action->shortcut() == pressed;
+        if (!action || action->shortcut().count() != 1 || AsShortcut(action->shortcut()[0]) != pressed)
+            return std::nullopt;
+        return action->shortcut();
     };
-    const int step = isShortcutOf(actions::ACTION_NEXT_TAB) ? 1 : isShortcutOf(actions::ACTION_PREVIOUS_TAB) ? -1 : 0;
-    // TODO(windowtools): unless `step` is 0, ShowTabSwitcher(step, pressed).
-    return step != 0;
+    if (const auto next = shortcutOf(actions::ACTION_NEXT_TAB)) {
+        ShowTabSwitcher(1, *next);
+        return true;
+    }
+    if (const auto previous = shortcutOf(actions::ACTION_PREVIOUS_TAB)) {
+        ShowTabSwitcher(-1, *previous);
+        return true;
+    }
+    return false;
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* event)
@@ -215,7 +242,8 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
 void BoardWindow::showEvent(QShowEvent* event)
 {
     ModernMainWindow::showEvent(event);
-    // TODO(windowtools): UpdateShortcutConflictWarning() in a 0 ms single shot.
+    // A warning held back while the window was hidden shows now.
+    QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
     UpdateTabBarGeometry();
 }
 

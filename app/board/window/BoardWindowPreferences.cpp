@@ -38,7 +38,7 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
             if (action->objectName() == key)
                 action->setShortcut(QKeySequence::fromString(value.toString(), QKeySequence::PortableText));
         }
-        // TODO(windowtools): UpdateShortcutConflictWarning();
+        UpdateShortcutConflictWarning();
     } else if (category == WINDOW) {
         ApplyWindowSetting(key);
     } else if (category == SYSTEM && key == Settings::System::LANGUAGE) {

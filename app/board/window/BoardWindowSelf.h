@@ -11,11 +11,13 @@
 #include <optional>
 
 class BoardLoader;
+class BoardTabBar;
+class ProjectsPage;
 class QLabel;
 class QMenuBar;
-class ProjectsPage;
 class QStackedWidget;
 class QUndoGroup;
+class TabSwitcherPopup;
 class UndoView;
 class UpdateManager;
 
@@ -37,7 +39,12 @@ struct BoardWindow::Self {
     int titleBarOffsetPx = 0;
     bool searchActive = false;
 
-    // TODO(windowtools): the tab strip and the tab switcher.
+    // Tab strip, tab switcher and shortcut conflicts
+    /// Floats over the top of the pages, outside the container's layout.
+    BoardTabBar* tabBar = nullptr;
+    TabSwitcherPopup* tabSwitcher = nullptr;
+    /// Set once the conflict toast has been shown, until the conflicts are resolved.
+    bool shortcutConflictNoticeShown = false;
 
     // Boards
     /// Owned, in the order of the tab strip.

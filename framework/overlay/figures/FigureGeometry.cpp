@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hx::overlay {
 namespace {
@@ -146,7 +147,9 @@ QPainterPath BuildGoldenSpiralPath(const QRectF& rect, int squareCount)
 
 double BoundedPitch(const QRectF& rect, double pitch)
 {
-    return std::max(pitch, std::max(rect.width(), rect.height()) / kMaxRepeats);
+    // On a rectangle of a few denormal units both candidates can round to zero, and a loop would never advance.
+    return std::max(
+        {pitch, std::max(rect.width(), rect.height()) / kMaxRepeats, std::numeric_limits<double>::denorm_min()});
 }
 
 void DrawVerticals(QPainter& painter, const QRectF& rect, std::initializer_list<double> us)

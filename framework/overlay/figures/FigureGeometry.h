@@ -54,7 +54,7 @@ QPolygonF RegularPolygon(const QPointF& center, double radius, int corners, doub
 QList<QPointF> HexLattice(const QPointF& center, double spacing, int rings);
 /// Quarter arcs over `squareCount` Fibonacci squares, stretched to fill `rect`.
 QPainterPath BuildGoldenSpiralPath(const QRectF& rect, int squareCount);
-/// `pitch`, or more where kMaxRepeats asks for it.
+/// `pitch`, or more where kMaxRepeats asks for it; always positive.
 double BoundedPitch(const QRectF& rect, double pitch);
 
 // Strokes

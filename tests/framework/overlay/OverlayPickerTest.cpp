@@ -3,7 +3,7 @@
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/ColorPicker.h"
-#include "tests/support/Testing.h"
+#include "tests/framework/overlay/OverlayFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +12,8 @@
 #include <QListView>
 #include <QSlider>
 #include <QTranslator>
+
+#include <tuple>
 
 namespace hx::overlay {
 namespace {
@@ -108,6 +110,26 @@ TEST_F(OverlayPicker, KeepsItsSelectionWhenTheLanguageChanges)
     EXPECT_EQ(categories->count(), 3);
     EXPECT_EQ(grid->currentIndex().data().toString(), "ROOT 3 RECTANGLE");
     EXPECT_EQ(dialog.Config().overlay_id, "root_3");
+
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_TRUE(test::WaitUntil([&] { return categories->currentText() == "Dynamic Symmetry"; }));
+    EXPECT_EQ(CompositionOverlayRegistry::Get().DisplayName("root_3"), "Root 3 Rectangle");
+}
+
+using OverlayPickerWithNothingOnOffer = RegistryChangingTest;
+
+TEST_F(OverlayPickerWithNothingOnOffer, ReturnsNoOverlayButTheParameters)
+{
+    for (const QString& category : registry.AllCategories())
+        registry.SetCategoryHidden(category, true);
+    CompositionOverlayPickerDialog dialog;
+    const CompositionOverlayConfig config{"rule_of_thirds", {.line_thickness = 3}};
+    dialog.SetInitialConfig(config);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.findChild<QComboBox*>()->count(), 0);
+    EXPECT_EQ(dialog.findChild<QListView*>()->model()->rowCount(), 0);
+    EXPECT_EQ(dialog.Config(), (CompositionOverlayConfig{"", config.params}));
 }
 
 TEST(OverlayIcons, EachSignHasItsOwnPicture)
@@ -119,6 +141,21 @@ TEST(OverlayIcons, EachSignHasItsOwnPicture)
         EXPECT_FALSE(seen.contains(image));
         seen.append(image);
         test::SaveScreenshot(image, QString("overlay-icon-%1").arg(int(sign)));
+    }
+}
+
+TEST(OverlayIcons, ArrowsPointTheirWay)
+{
+    using enum CompositionOverlayActionSign;
+    // Without an overlay only the badge is drawn. On a badge of 46 % of 100 px centred at (25, 75), the head of a
+    // right-pointing arrow passes above and right of the centre, and none passes above and left of it.
+    const QPoint headOfNext(30, 70);
+    const QPoint headOfPrevious(19, 70);
+    for (const auto& [sign, inked, clear] :
+         {std::tuple{Next, headOfNext, headOfPrevious}, {Previous, headOfPrevious, headOfNext}}) {
+        const QImage image = RenderCompositionOverlayActionPixmap("", sign, {100, 100}).toImage();
+        EXPECT_NE(image.pixel(inked), image.pixel(clear)) << int(sign);
+        EXPECT_EQ(image.pixel(clear), image.pixel(25, 56)) << int(sign);
     }
 }
 

@@ -109,14 +109,16 @@ TEST(OverlayRendering, MultipliesOpacityAndLeavesThePainterAsItWas)
 TEST(OverlayRendering, StaysBoundedOnAnyRectangle)
 {
     const double infinity = std::numeric_limits<double>::infinity();
+    const double tiniest = std::numeric_limits<double>::denorm_min();
     const uint nothing = RecordedBytes("", {0, 0, 10, 10});
     EXPECT_EQ(RecordedBytes("unknown", {0, 0, 10, 10}), nothing);
 
-    for (const char* id : {"isometric", "triangular_grid", "hexagonal_grid", "diamond_grid"}) {
-        for (const QRectF& rect : {QRectF(0, 0, 1e6, 0.01), QRectF(0, 0, 0.01, 1e6), QRectF(0, 0, 1e7, 1e7)})
-            EXPECT_LT(RecordedBytes(id, rect), 2'000'000u) << id;
+    for (const QString& id : CompositionOverlayRegistry::Get().Ids()) {
+        for (const QRectF& rect : {QRectF(0, 0, 1e6, 0.01), QRectF(0, 0, 0.01, 1e6), QRectF(0, 0, 1e7, 1e7),
+                                   QRectF(0, 0, 1e300, 1e-300), QRectF(0, 0, tiniest, tiniest)})
+            EXPECT_LT(RecordedBytes(id, rect), 2'000'000u) << id << testing::PrintToString(rect);
         for (const QRectF& rect : {QRectF(0, 0, 0, 10), QRectF(0, 0, infinity, 10), QRectF(0, 0, 10, qQNaN())})
-            EXPECT_EQ(RecordedBytes(id, rect), nothing) << id;
+            EXPECT_EQ(RecordedBytes(id, rect), nothing) << id << testing::PrintToString(rect);
     }
 }
 

@@ -29,6 +29,7 @@ public:
         m_doc.SetCurrentFrame(Frame());
         m_doc.SetStrokeColor(QColor(Below(256), Below(256), Below(256), 128 + Below(128)));
         m_doc.SetStrokeBrush(Pick(PaintRegistries::Get().Brushes()));
+        m_doc.SetStrokeStabilizerSettings({StabilizerMode(Below(4)), Below(101)});
         m_doc.SetLastStrokeModifiers(Below(4) ? Qt::NoModifier : Qt::ShiftModifier);
         const QList<Layer*> layers = m_doc.AllLayers();
         Layer* any = layers[Below(int(layers.size()))];

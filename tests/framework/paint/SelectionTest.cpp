@@ -51,6 +51,40 @@ TEST(PaintSelection, TheWandStaysConnectedAndTheColourRangeDoesNot)
     EXPECT_EQ(doc.SelectionState()->Bounds(), QRect(0, 0, 8, 4));
     doc.Drag("colorrange", {{1, 1}});
     EXPECT_EQ(doc.SelectionClipRegion() ^ (QRegion(0, 0, 12, 4) + QRect(30, 0, 4, 4)), QRegion());
+
+    doc.MagicWandSelect({1, 1}, 0);
+    EXPECT_EQ(doc.SelectionClipRegion(), QRegion(0, 0, 4, 4));
+    doc.Drag("magicwand", {{50, 40}});
+    EXPECT_EQ(doc.SelectionClipRegion() ^ (QRegion(0, 0, 64, 48) - QRect(0, 0, 12, 4) - QRect(30, 0, 4, 4)), QRegion());
+}
+
+TEST(PaintSelection, EachChangeIsOneStepAndNoChangeNone)
+{
+    TestDocument doc;
+    doc.ClearSelectionUndoable();
+    doc.SelectAllUndoable();
+    doc.SelectAllUndoable();
+    EXPECT_EQ(doc.Steps(), 1);
+    doc.InvertSelectionUndoable();
+    doc.InvertSelectionUndoable();
+    EXPECT_EQ(doc.Steps(), 3);
+    EXPECT_EQ(doc.SelectionClipRegion(), QRegion(0, 0, 64, 48));
+
+    doc.Select({5, 5, 1, 1});
+    doc.GrowSelectionUndoable(1);
+    EXPECT_EQ(doc.SelectionState()->Region(255), QRegion(4, 4, 3, 3));
+    doc.ShrinkSelectionUndoable(1);
+    doc.GrowSelectionUndoable(0);
+    EXPECT_EQ(doc.SelectionState()->Region(1), QRegion(5, 5, 1, 1));
+    EXPECT_EQ(doc.Steps(), 6);
+
+    doc.PreviewSelectionPath(QPainterPath(QPointF(3, 3)), SelectionOp::Replace);
+    QPainterPath away;
+    away.addRect(100, 100, 10, 10);
+    doc.PreviewSelectionPath(away, SelectionOp::Replace);
+    EXPECT_TRUE(doc.SelectionPreview().isNull());
+    doc.ApplySelectionPreview();
+    EXPECT_EQ(doc.Steps(), 6);
 }
 
 TEST(PaintSelection, APolygonClosesOnlyWithThreeVertices)
@@ -94,6 +128,76 @@ TEST(PaintClipboard, CutsAndPastesThroughTheSelection)
     EXPECT_TRUE(doc.PasteImageIntoActiveLayer(retina, {40, 0}));
     doc.GetUndoStack()->endMacro();
     EXPECT_EQ(doc.At(47, 7), kBlue);
+}
+
+TEST(PaintClipboard, CopiesSoftEdgesAndCutsOnlyWhereItMay)
+{
+    TestDocument doc(TestDocument::Animated);
+    doc.Block({10, 10, 20, 20}, kRed);
+    doc.Select({10, 10, 20, 20});
+    doc.FeatherSelectionUndoable(3);
+    doc.SetEditable(false);
+    doc.CutSelectionToClipboard();
+    EXPECT_EQ(doc.At(10, 10), kRed);
+    doc.CopySelectionToClipboard();
+    doc.SetEditable(true);
+    const int steps = doc.Steps();
+    doc.PasteFromClipboard({-1, -1});
+    EXPECT_EQ(doc.Steps(), steps) << "soft red over red is red";
+    doc.PasteFromClipboard({35, 10});
+    EXPECT_EQ(qAlpha(doc.At(38, 23)), doc.SelectionState()->PixelAt({10, 20}));
+    EXPECT_LT(qAlpha(doc.At(38, 23)), 255);
+
+    doc.ActiveLayer()->SetLocks(LayerLock::LockPrimary);
+    doc.CutSelectionToClipboard();
+    EXPECT_EQ(doc.At(20, 20), kRed);
+    doc.ActiveLayer()->SetLocks({});
+    doc.Select({40, 40, 5, 5});
+    doc.SetCurrentFrame(3);
+    doc.CutSelectionToClipboard();
+    EXPECT_EQ(doc.ActiveLayer()->KeyFrames(), QList{0}) << "a cut of nothing leaves no key";
+}
+
+TEST(PaintMove, CancellingPutsBackPixelsKeysAndSelection)
+{
+    for (const bool selected : {false, true}) {
+        for (const bool animated : {false, true}) {
+            TestDocument doc(animated ? TestDocument::Animated : TestDocument::Still);
+            doc.Block({10, 10, 20, 10}, kRed);
+            doc.ActiveLayer()->SetPositionKeyRaw(animated ? 0 : -1, {2, 1});
+            doc.SetCurrentFrame(2);
+            if (selected)
+                doc.Select({12, 8, 6, 6});
+            const auto state = [&] {
+                const PaintLayer& layer = *doc.ActiveLayer();
+                return std::tuple(doc.RenderFrame(), layer.Offset(), layer.KeyFrames(), layer.PositionKeyFrames(),
+                                  doc.SelectionState()->Mask());
+            };
+            const auto before = state();
+            ASSERT_TRUE(doc.BeginMovePixels());
+            doc.UpdateMovePixels({-30, 25});
+            doc.RotateFloatingSelection(30);
+            doc.CancelMovePixels();
+            EXPECT_TRUE(state() == before) << selected << animated;
+            EXPECT_EQ(doc.Steps(), selected ? 2 : 1);
+        }
+    }
+}
+
+TEST(PaintMove, TheSelectionLosesWhatItWasDraggedOffTheCanvas)
+{
+    TestDocument doc;
+    doc.Block({10, 10, 20, 10}, kRed);
+    doc.Select({10, 10, 20, 10});
+    doc.BeginMovePixels();
+    doc.UpdateMovePixels({-20, 0});
+    doc.UpdateMovePixels({0, 0});
+    EXPECT_EQ(doc.Ink(), QRect(10, 10, 20, 10));
+    EXPECT_EQ(doc.SelectionState()->Bounds(), QRect(20, 10, 10, 10));
+    EXPECT_FALSE(doc.ScaleFloatingSelection(0.01, 1));
+    doc.EndMovePixels();
+    EXPECT_EQ(doc.SelectionState()->Bounds(), QRect(10, 10, 20, 10));
+    EXPECT_EQ(doc.Steps(), 2);
 }
 
 TEST(PaintMove, CarriesSelectedPixelsAndTheSelection)

@@ -5,6 +5,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/search/SearchBar.h"
+#include "app/canvas/search/SearchResult.h"
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/ProjectLayout.h"
@@ -32,7 +33,7 @@ void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, [[maybe_unused]] NoteSto
     ConnectCanvasSignals(canvas);
     canvas->ConfigureTopBar();
     canvas->OnWindowFramelessChanged(IsFrameless());
-    // TODO(windowtools): make SearchAcrossBoards(canvas, text) the canvas's search provider.
+    canvas->SetSearchProvider([this, canvas](const QString& query) { return SearchAcrossBoards(canvas, query); });
     canvas->SetWindowTitleBarOffset(CanvasTopInset());
 }
 

@@ -1,6 +1,8 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/board/tabs/BoardTabBar.h"
+#include "app/board/tabs/BoardTabInfo.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
@@ -53,7 +55,7 @@ void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
     tab.modified = false;
     tab.thumbnail = {};
     tab.thumbnailLoaded = false;
-    // TODO(window): point the notes at NotesDir().
+    tab.notes->SetNotesDir(tab.NotesDir().absolutePath());
 
     UpdateActiveTabUi();
     SetupProjectSubsystems(&tab);
@@ -156,7 +158,7 @@ bool BoardWindow::CloseAllTabs(bool ask)
 
 void BoardWindow::CloseEditors()
 {
-    // TODO(window): close the note editors.
+    NoteEditorWindow::CloseAll();
     // TODO(annotation): close the annotation editor.
 }
 
@@ -234,13 +236,18 @@ void BoardWindow::UpdateActionsForCurrentPage()
 
 void BoardWindow::RebuildTabBar()
 {
-    // TODO(windowtools): give the strip each tab's Title(), modified flag and ToolTip(), and the active index.
+    if (!m_self->tabBar)
+        return;
+    m_self->tabBar->SetTabs(TabInfos(/*withThumbnails=*/false), m_self->activeTabIndex);
     UpdateTabBarVisibility();
 }
 
 void BoardWindow::UpdateTabBarVisibility()
 {
-    // TODO(windowtools): the strip shows with two or more tabs and SHOW_BOARD_TABS, unless frameless or searchActive.
+    if (!m_self->tabBar)
+        return;
+    const bool wanted = hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::SHOW_BOARD_TABS, true);
+    m_self->tabBar->setVisible(GetOpenTabCount() >= 2 && wanted && !IsFrameless() && !m_self->searchActive);
     UpdateTabBarGeometry();
 }
 

@@ -41,6 +41,15 @@ ArrowGeometry ComputeArrow(const QPointF& start, const QPointF& end)
     return {base, end, base + halfWidth, base - halfWidth};
 }
 
+/// The shaft as one stroke and the head as a closed outline, as the drag shows them.
+QPainterPath BuildArrowPath(const QPointF& start, const ArrowGeometry& arrow)
+{
+    QPainterPath path(start);
+    path.lineTo(arrow.base);
+    path.addPolygon(QList<QPointF>{arrow.left, arrow.tip, arrow.right, arrow.left});
+    return path;
+}
+
 } // namespace
 
 ArrowTool::ArrowTool(QObject* parent)
@@ -57,11 +66,7 @@ void ArrowTool::DrawShape(PaintCanvas* document, const QPointF& start, const QPo
 
 QPainterPath ArrowTool::PreviewPathFor(const QPointF& start, const QPointF& end) const
 {
-    const ArrowGeometry arrow = ComputeArrow(start, end);
-    QPainterPath path(start);
-    path.lineTo(arrow.base);
-    path.addPolygon(QList<QPointF>{arrow.left, arrow.tip, arrow.right, arrow.left});
-    return path;
+    return BuildArrowPath(start, ComputeArrow(start, end));
 }
 
 } // namespace hx::paint

@@ -1,0 +1,41 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/canvas/panels/UndoView.h"
+#include "app/shell/Notifications.h"
+#include "framework/input/HotbarConfig.h"
+#include "framework/ui/notifications/NotificationTray.h"
+
+void BoardWindow::UpdateShortcutConflictWarning()
+{
+    using hx::ui::widgets::NotificationTray;
+    const QList<shortcutconflict::ShortcutConflict> conflicts =
+        shortcutconflict::FindShortcutConflicts(m_self->preferences, hx::ui::widgets::HotbarConfig::Get());
+    NotificationTray* history = NotificationTray::Instance();
+    if (conflicts.isEmpty()) {
+        m_self->shortcutConflictNoticeShown = false;
+        history->Remove(hx::ui::kShortcutConflictNotificationId);
+        return;
+    }
+
+    // TODO(settings): a callback that opens EnsureSettingsEditor() at ShowShortcutConflicts(), for the toast's button.
+    hx::ui::NotificationData data = shortcutconflict::BuildShortcutConflictNotification(conflicts, {});
+    // An entry already there keeps its texts: the toast of this spell of conflicts has said what it had to.
+    if (!history->Contains(hx::ui::kShortcutConflictNotificationId))
+        history->Add(data);
+    if (m_self->shortcutConflictNoticeShown || !isVisible())
+        return;
+    m_self->shortcutConflictNoticeShown = true;
+    // The history has the entry already; the toast must not count it twice.
+    data.addToTray = false;
+    ShowNotification(this, data, /*force=*/true);
+}
+
+void BoardWindow::OnToggleUndoView()
+{
+    if (m_self->undoView->isVisible())
+        m_self->undoView->close();
+    else
+        m_self->undoView->show();
+}

@@ -1,0 +1,139 @@
+#include "app/board/window/tools/ShortcutConflicts.h"
+
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/input/ShortcutContext.h"
+#include "framework/settings/EditorTypes.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QAction>
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QSet>
+
+namespace shortcutconflict {
+namespace {
+
+/// One binding that takes part in the search.
+struct ShortcutHolder {
+    QString displayName;
+    /// A setting's key or an action's object name.
+    QString id;
+    QString sequence;
+    QString contexts;
+};
+
+bool IsEmptyHotbarSlotKey(const QString& key, const hx::ui::widgets::HotbarConfig* hotbar)
+{
+    if (!hotbar)
+        return false;
+    for (int slot = 0; slot < hx::ui::widgets::HotbarConfig::kSlotCount; ++slot) {
+        if (hotbar->SlotKeyPreferenceKey(slot) == key)
+            return hotbar->GetActionNameForSlot(slot).isEmpty();
+    }
+    return false;
+}
+
+void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::widgets::HotbarConfig* hotbar,
+                     QList<ShortcutHolder>& holders)
+{
+    for (const hx::ui::SettingItem* setting : category.Settings()) {
+        if (setting->EditorType() != hx::ui::settings::editortypes::SHORTCUT_EDIT)
+            continue;
+        const QString text = setting->Value().toString();
+        if (QKeySequence::fromString(text, QKeySequence::PortableText).isEmpty())
+            continue;
+        if (IsEmptyHotbarSlotKey(setting->Key(), hotbar))
+            continue;
+        holders.append({setting->Name(), setting->Key(), text, setting->ShortcutContext()});
+    }
+    for (const hx::ui::SettingsCategory* child : category.Subcategories())
+        CollectSettings(*child, hotbar, holders);
+}
+
+void CollectActions(QList<ShortcutHolder>& holders)
+{
+    const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
+    if (!input)
+        return;
+    // An action that a shortcut setting stands for is that setting.
+    QSet<QString> known;
+    for (const ShortcutHolder& holder : std::as_const(holders))
+        known.insert(holder.id);
+    for (const QAction* action : input->GetActions()) {
+        if (action->shortcut().isEmpty() || known.contains(action->objectName()))
+            continue;
+        holders.append({action->text(), action->objectName(), action->shortcut().toString(QKeySequence::PortableText),
+                        action->property(hx::input::kActionShortcutContextProperty).toString()});
+    }
+}
+
+} // namespace
+
+QList<ShortcutConflict> FindShortcutConflicts(const hx::ui::UserPreferences* preferences,
+                                              const hx::ui::widgets::HotbarConfig* hotbar)
+{
+    if (!preferences)
+        return {};
+    QList<ShortcutHolder> holders;
+    for (const hx::ui::SettingsCategory* category : preferences->Categories())
+        CollectSettings(*category, hotbar, holders);
+    CollectActions(holders);
+
+    QHash<QString, QList<qsizetype>> bySequence;
+    for (qsizetype i = 0; i < holders.size(); ++i)
+        bySequence[holders[i].sequence].append(i);
+
+    QList<ShortcutConflict> conflicts;
+    for (auto group = bySequence.cbegin(); group != bySequence.cend(); ++group) {
+        const QList<qsizetype>& members = group.value();
+        QList<qsizetype> clashing;
+        for (qsizetype i = 0; i < members.size(); ++i) {
+            for (qsizetype j = i + 1; j < members.size(); ++j) {
+                if (!hx::ui::ShortcutContextsOverlap(holders[members[i]].contexts, holders[members[j]].contexts))
+                    continue;
+                for (const qsizetype member : {members[i], members[j]}) {
+                    if (!clashing.contains(member))
+                        clashing.append(member);
+                }
+            }
+        }
+        if (clashing.isEmpty())
+            continue;
+        ShortcutConflict& conflict = conflicts.emplaceBack();
+        conflict.sequence = group.key();
+        for (const qsizetype member : std::as_const(clashing))
+            conflict.entries.append({holders[member].displayName, holders[member].sequence});
+    }
+    return conflicts;
+}
+
+hx::ui::NotificationData BuildShortcutConflictNotification(const QList<ShortcutConflict>& conflicts,
+                                                           std::function<void()> openSettings)
+{
+    QStringList lines;
+    for (const ShortcutConflict& conflict : conflicts) {
+        QStringList users;
+        for (const ShortcutConflictEntry& entry : conflict.entries)
+            users.append(QStringLiteral("%1 ('%2')").arg(entry.displayName, entry.sequence));
+        lines.append(
+            QObject::tr("Shortcut '%1' is used by %2").arg(conflict.sequence, users.join(QStringLiteral(", "))));
+    }
+
+    hx::ui::NotificationData data;
+    data.id = hx::ui::kShortcutConflictNotificationId;
+    data.mergeKey = hx::ui::kShortcutConflictNotificationId;
+    data.icon = QIcon(QStringLiteral(":/resources/icons/warning.svg"));
+    data.role = hx::ui::WARNING;
+    data.addToTray = true;
+    data.title = QObject::tr("Keyboard shortcut conflicts");
+    data.message = lines.join(u'\n');
+    if (openSettings)
+        data.actions.append({QObject::tr("Open shortcut settings"), std::move(openSettings), hx::ui::PRIMARY});
+    return data;
+}
+
+} // namespace shortcutconflict

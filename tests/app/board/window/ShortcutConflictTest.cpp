@@ -1,0 +1,95 @@
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/notifications/NotificationTray.h"
+#include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/notifications/ToastWidget.h"
+#include "tests/support/BoardWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+using hx::ui::kShortcutConflictNotificationId;
+using hx::ui::widgets::NotificationTray;
+
+class ShortcutConflictWarning : public test::BoardWindowFixture
+{
+protected:
+    ShortcutConflictWarning()
+    {
+        test::FlushEvents();
+        for (const char* id : {"action_jump", "action_juggle"}) {
+            auto* action = new QAction(QString::fromLatin1(id), &owner);
+            action->setObjectName(QString::fromLatin1(id));
+            hx::input::InputManager::Get()->RegisterAction(action);
+            actions << action;
+        }
+    }
+
+    ~ShortcutConflictWarning() override
+    {
+        hx::ui::widgets::ToastManager::Instance()->DismissAll();
+        NotificationTray::Instance()->Remove(kShortcutConflictNotificationId);
+    }
+
+    void Bind(const QString& first, const QString& second)
+    {
+        actions[0]->setShortcut(QKeySequence(first));
+        actions[1]->setShortcut(QKeySequence(second));
+        emit hx::ui::widgets::HotbarConfig::Get()->configChanged();
+    }
+
+    static bool Warns() { return NotificationTray::Instance()->Contains(kShortcutConflictNotificationId); }
+    /// Toasts are windows of their own.
+    static int Toasts()
+    {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget);
+            count += toast && toast->isVisible() && !toast->IsDismissing();
+        }
+        return count;
+    }
+
+    QObject owner;
+    QList<QAction*> actions;
+};
+
+TEST_F(ShortcutConflictWarning, ShowsOncePerSpellOfConflicts)
+{
+    EXPECT_FALSE(Warns());
+    Bind("Ctrl+Alt+J", "Ctrl+Alt+J");
+    ASSERT_TRUE(Warns());
+    EXPECT_EQ(Toasts(), 1);
+    const hx::ui::NotificationData entry = NotificationTray::Instance()->GetAll().first();
+    EXPECT_EQ(entry.message, "Shortcut 'Ctrl+Alt+J' is used by action_jump ('Ctrl+Alt+J'), action_juggle "
+                             "('Ctrl+Alt+J')");
+    EXPECT_EQ(entry.count, 1);
+
+    // Still in conflict: neither a second toast nor a second count.
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
+    ASSERT_EQ(Toasts(), 0);
+    window.UpdateShortcutConflictWarning();
+    EXPECT_EQ(Toasts(), 0);
+    EXPECT_EQ(NotificationTray::Instance()->GetAll().first().count, 1);
+
+    Bind("Ctrl+Alt+J", "Ctrl+Alt+U");
+    EXPECT_FALSE(Warns());
+    Bind("Ctrl+Alt+U", "Ctrl+Alt+U");
+    EXPECT_TRUE(Warns());
+    EXPECT_EQ(Toasts(), 1);
+}
+
+TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
+{
+    window.hide();
+    Bind("Ctrl+Alt+J", "Ctrl+Alt+J");
+    EXPECT_TRUE(Warns());
+    EXPECT_EQ(Toasts(), 0);
+
+    window.show();
+    EXPECT_TRUE(test::WaitUntil([] { return Toasts() == 1; }));
+}
+
+} // namespace
