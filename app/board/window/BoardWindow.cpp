@@ -53,21 +53,22 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
 
-    // TODO(menus): CreateActions();
+    CreateActions();
     m_self->defaultCanvas->ConfigureTopBar();
     CreatePanels();
     SetUpChrome();
 
-    // TODO(menus): RegisterShortcutsPreferences();
+    RegisterShortcutsPreferences();
+    // The file was read before these settings existed.
     preferences->LoadCategoryFromIni(Settings::Categories::SHORTCUTS);
-    // TODO(menus): rewrite the stored shortcuts that still hold an older default.
+    MigrateStoredShortcuts();
     inputManager->ApplyOverrides(preferences);
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
     ReadAndApplyUserPreferences();
 
     CreateServices();
     CreateTimers();
-    // TODO(menus): UpdateTeleportActionState();
+    UpdateSelectionActionState();
     QCoreApplication::instance()->installEventFilter(this);
 
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);

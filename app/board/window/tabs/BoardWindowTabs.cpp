@@ -231,8 +231,7 @@ void BoardWindow::UpdateActiveTabUi()
 
 void BoardWindow::UpdateActionsForCurrentPage()
 {
-    // TODO(menus): SetActionsEnabled(ActiveTab() && m_self->pageStack->currentWidget() == GetActiveCanvas());
-    // RefreshActionEnabledState();
+    SetActionsEnabled(ActiveTab() && m_self->pageStack->currentWidget() == GetActiveCanvas());
 }
 
 void BoardWindow::RebuildTabBar()
