@@ -67,8 +67,11 @@ void BoardWindow::CreateActions()
     using namespace actions;
     CreateFileMenu();
     CreateEditMenu();
-    // TODO(menus): CreateCreateMenu(), CreateSelectionMenu(), CreateTransformMenu(), CreateToolsMenu(),
-    // CreatePlaybackMenu().
+    CreateCreateMenu();
+    CreateSelectionMenu();
+    CreateTransformMenu();
+    CreateToolsMenu();
+    CreatePlaybackMenu();
     CreateViewMenu();
     // TODO(ai): CreateAiMenu();
     CreateHelpMenu();

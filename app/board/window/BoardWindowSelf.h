@@ -19,6 +19,9 @@ class QUndoGroup;
 class UndoView;
 class UpdateManager;
 
+namespace hx::overlay {
+class CompositionOverlayPickerDialog;
+}
 namespace missingfile {
 class BulkRedownloader;
 }
@@ -104,4 +107,7 @@ struct BoardWindow::Self {
     /// The states in which each gated entry may run.
     QHash<QString, QSet<QString>> actionStateWhitelist;
     bool actionsEnabled = true;
+
+    // The Tools menu. The overlay picker is made on first use and kept.
+    QPointer<hx::overlay::CompositionOverlayPickerDialog> overlayPicker;
 };
