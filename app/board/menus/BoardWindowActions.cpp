@@ -28,8 +28,11 @@ void BoardWindow::CreateActions()
     using namespace actions;
     CreateFileMenu();
     CreateEditMenu();
-    // TODO(menus): CreateCreateMenu(), CreateSelectionMenu(), CreateTransformMenu(), CreateToolsMenu(),
-    // CreatePlaybackMenu().
+    CreateCreateMenu();
+    CreateSelectionMenu();
+    CreateTransformMenu();
+    CreateToolsMenu();
+    CreatePlaybackMenu();
     CreateViewMenu();
     // TODO(ai): CreateAiMenu();
     CreateHelpMenu();

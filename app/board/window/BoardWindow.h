@@ -364,8 +364,11 @@ private:
     // One builder for each menu, in board/menus/ under the menu's name
     void CreateFileMenu();
     void CreateEditMenu();
-    // TODO(menus): CreateCreateMenu(), CreateSelectionMenu(), CreateTransformMenu(), CreateToolsMenu(),
-    // CreatePlaybackMenu().
+    void CreateCreateMenu();
+    void CreateSelectionMenu();
+    void CreateTransformMenu();
+    void CreateToolsMenu();
+    void CreatePlaybackMenu();
     void CreateViewMenu();
     // TODO(ai): CreateAiMenu().
     void CreateHelpMenu();
@@ -384,6 +387,21 @@ private:
     void OnDeleteActiveCanvasSelection();
     void OnToggleCanvasTopBar();
     void OnOpenAboutDialog();
+    void OnCreateWebLinkItem();
+    /// Downloads the media of a web page with yt-dlp onto the active board.
+    void OnDownloadWithYtdlp();
+    void OnGoToTime();
+
+    // The selected items' sources, annotations, comparison and overlays (board/menus/ItemSources.cpp)
+    void OnOpenLastSelectedItemSourceUrl();
+    void OnOpenLastSelectedItemSourceFile();
+    void OnOpenLastSelectedItemSourceFolder();
+    void OnCopySelectedItemSourceUrl();
+    void OnRefreshSelectedLinkPreview();
+    void OnEditAnnotation();
+    void OnRemoveAnnotation();
+    void OnCompareMedia();
+    void OnApplyCompositionOverlay();
 
     // tools/BoardWindowTabStrip.cpp
     void CreateTabStrip();

@@ -21,6 +21,9 @@ class TabSwitcherPopup;
 class UndoView;
 class UpdateManager;
 
+namespace hx::overlay {
+class CompositionOverlayPickerDialog;
+}
 namespace missingfile {
 class BulkRedownloader;
 }
@@ -111,4 +114,7 @@ struct BoardWindow::Self {
     /// The states in which each gated entry may run.
     QHash<QString, QSet<QString>> actionStateWhitelist;
     bool actionsEnabled = true;
+
+    // The Tools menu. The overlay picker is made on first use and kept.
+    QPointer<hx::overlay::CompositionOverlayPickerDialog> overlayPicker;
 };

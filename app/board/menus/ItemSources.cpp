@@ -1,0 +1,187 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/canvas/editing/OverlayStyle.h"
+#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/projects/ContentFileUtils.h"
+#include "app/projects/Project.h"
+#include "framework/overlay/CompositionOverlayPickerDialog.h"
+#include "framework/platform/Platform.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUndoStack>
+
+namespace {
+
+constexpr QRectF kDefaultOverlayTargetRect(0, 0, 160, 100);
+constexpr char kAnnotationSuffix[] = "tsann";
+
+using hx::ui::widgets::MessageBoxDialog;
+
+/// Images, GIFs and videos: the items that the annotation editor and the comparison take. PDFs are not among them.
+bool IsImageGifOrVideo(const BaseRectItem& item)
+{
+    const int type = item.type();
+    return type == ImageItem::Type || type == GifItem::Type || type == VideoItem::Type;
+}
+
+QSharedPointer<BaseRectItem> LastSelectedItem(const Canvas& canvas)
+{
+    const Canvas::ItemList selection = canvas.GetCanvasItems(true);
+    return selection.isEmpty() ? nullptr : selection.last().lock();
+}
+
+/// Only what is evidently an annotation may go: a file in the board's own content folder, or one of our own format.
+bool MayDeleteAnnotationFile(const QString& path)
+{
+    const Project* project = Project::GetCurrent();
+    if (project && project->IsValid() && contentfileutils::HasContentFolder(project->GetContentFolder()) &&
+        contentfileutils::IsPathInsideFolder(project->GetContentFolder().absolutePath(), path))
+        return true;
+    return QFileInfo(path).suffix().compare(QLatin1String(kAnnotationSuffix), Qt::CaseInsensitive) == 0;
+}
+
+/// A failure is not reported: the reference goes all the same.
+void DeleteAnnotationFile(const QString& path)
+{
+    if (hx::platform::SupportsMoveToTrash())
+        (void)hx::platform::MoveToTrash(path);
+    else
+        QFile::remove(path);
+}
+
+} // namespace
+
+void BoardWindow::OnOpenLastSelectedItemSourceUrl()
+{
+    // Only http and https addresses open: the text comes from a board file.
+    if (const auto item = LastSelectedItem(*GetActiveCanvas()))
+        item->OpenSourceUrlWithDefaultBrowser();
+}
+
+void BoardWindow::OnOpenLastSelectedItemSourceFile()
+{
+    if (const auto item = LastSelectedItem(*GetActiveCanvas()))
+        item->OpenSourceFileWithExternalApp();
+}
+
+void BoardWindow::OnOpenLastSelectedItemSourceFolder()
+{
+    if (const auto item = LastSelectedItem(*GetActiveCanvas()))
+        item->OpenContainingFolder();
+}
+
+void BoardWindow::OnCopySelectedItemSourceUrl()
+{
+    QStringList urls;
+    for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
+        if (const auto item = weak.lock(); item && !item->GetSourceURL().isEmpty())
+            urls.append(item->GetSourceURL());
+    }
+    if (!urls.isEmpty())
+        QGuiApplication::clipboard()->setText(urls.join(u'\n'));
+}
+
+void BoardWindow::OnRefreshSelectedLinkPreview()
+{
+    for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
+        if (auto* link = qobject_cast<WebLinkItem*>(weak.lock().data()))
+            link->RefreshPreview();
+    }
+}
+
+void BoardWindow::OnEditAnnotation()
+{
+    for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
+        if (const auto item = weak.lock(); item && IsImageGifOrVideo(*item)) {
+            // TODO(annotation): AnnotationEditorWindow::Open(item, GetActiveCanvas(), this).
+            return;
+        }
+    }
+    MessageBoxDialog::Warning(this, tr("Annotate"), tr("Select an image, GIF, or video item to annotate."));
+}
+
+void BoardWindow::OnRemoveAnnotation()
+{
+    Canvas* canvas = GetActiveCanvas();
+    int removed = 0;
+    for (const auto& weak : canvas->GetCanvasItems(true)) {
+        const auto image = weak.lock().objectCast<ImageItem>();
+        if (!image || !image->HasAnnotation())
+            continue;
+        if (const QString file = image->ResolvedAnnotationPath(); !file.isEmpty() && MayDeleteAnnotationFile(file))
+            DeleteAnnotationFile(file);
+        // Each its own step: undo brings the reference back, though not a deleted file.
+        canvas->GetUndoStack()->push(new SetItemPropertyCommand(
+            canvas, image->GetUID(), QStringLiteral("annotationPath"), image->GetAnnotationPath(), QString()));
+        ++removed;
+    }
+    if (removed == 0)
+        MessageBoxDialog::Warning(this, tr("Annotation"), tr("The selected items have no annotation."));
+}
+
+void BoardWindow::OnCompareMedia()
+{
+    QList<QSharedPointer<BaseRectItem>> media;
+    for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
+        if (const auto item = weak.lock(); item && IsImageGifOrVideo(*item))
+            media.append(item);
+    }
+    if (media.size() != 2) {
+        MessageBoxDialog::Warning(this, tr("Compare Media"),
+                                  tr("Select exactly two images, GIFs, or videos to compare."));
+        return;
+    }
+    // TODO(compare): compare::MediaComparisonWindow::Open(the first's file path, the second's, nullptr), each of them
+    // an ImageItem.
+}
+
+void BoardWindow::OnApplyCompositionOverlay()
+{
+    Canvas* canvas = GetActiveCanvas();
+    const Canvas::ItemList selection = canvas->GetCanvasItems(true);
+    if (selection.isEmpty())
+        return;
+
+    QRectF target = kDefaultOverlayTargetRect;
+    hx::overlay::CompositionOverlayConfig config;
+    const auto first = selection.first().lock();
+    if (first) {
+        target = first->rect();
+        if (const auto overlays = first->GetCompositionOverlayConfigs(); !overlays.isEmpty())
+            config = overlays.first();
+    }
+    const bool editing = !config.overlay_id.isEmpty();
+    if (!editing)
+        config.params = LastUsedValue::GetCompositionOverlayStyle();
+
+    if (!m_self->overlayPicker)
+        m_self->overlayPicker = new hx::overlay::CompositionOverlayPickerDialog(this);
+    hx::overlay::CompositionOverlayPickerDialog* picker = m_self->overlayPicker;
+    picker->SetTargetRect(target);
+    picker->SetTargetPreview(first ? first->GetPreview(picker->TargetPreviewSize()) : QPixmap());
+    picker->SetShowRemoveButton(editing);
+    picker->SetInitialConfig(config);
+    picker->resize(picker->SuggestedSize());
+    picker->exec();
+
+    // The dialog ran an event loop, in which the board may have closed.
+    if (!m_self->overlayPicker || !GetCanvases().contains(canvas))
+        return;
+    if (picker->WasAccepted()) {
+        const hx::overlay::CompositionOverlayConfig chosen = picker->Config();
+        LastUsedValue::StoreCompositionOverlayStyle(chosen.params);
+        canvas->ApplyCompositionOverlay(chosen);
+    } else if (picker->WasRemoveRequested()) {
+        canvas->RemoveCompositionOverlays();
+    }
+}

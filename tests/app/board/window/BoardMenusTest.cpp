@@ -1,0 +1,275 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Actions.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/PortalItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+using namespace actions;
+
+class BoardMenus : public test::BoardWindowFixture
+{
+protected:
+    BoardMenus() { OpenNewProject("Board", 2); }
+
+    static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+    /// Triggers the entry as its menu or shortcut would, and lets what it started settle.
+    static void Trigger(const QString& id)
+    {
+        QAction* action = Action(id);
+        ASSERT_TRUE(action) << id.toStdString();
+        action->trigger();
+        test::FlushEvents();
+    }
+
+    QList<BaseRectItem*> Items() const { return ActiveCanvas().GetCanvasItems<BaseRectItem>(false); }
+    void Select(const QList<BaseRectItem*>& items)
+    {
+        QList<QUuid> uids;
+        for (const BaseRectItem* item : items)
+            uids << item->GetUID();
+        ActiveCanvas().ReplaceSelectionWith(uids);
+    }
+    BaseRectItem* AddImage(const QString& name, const QPointF& scenePos = {})
+    {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(name), scenePos);
+        return ActiveCanvas().GetItemByUuid(uid).lock().data();
+    }
+};
+
+TEST_F(BoardMenus, EveryEntryOfTheseMenusShowsAnIcon)
+{
+    for (const QString& name :
+         {MAIN_MENU_CREATE, MAIN_MENU_SELECTION, MAIN_MENU_TRANSFORM, MAIN_MENU_PLAYBACK, MAIN_MENU_TOOLS}) {
+        const auto* menu = window.findChild<QMenu*>(name);
+        ASSERT_TRUE(menu) << name.toStdString();
+        QList<QAction*> entries = menu->actions();
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            QAction* entry = entries[index];
+            if (entry->menu())
+                entries << entry->menu()->actions();
+            if (!entry->isSeparator()) {
+                EXPECT_FALSE(entry->icon().pixmap(16).isNull()) << entry->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(BoardMenus, GatedEntriesRunOnlyFromTheIdleBoard)
+{
+    const QList<BaseRectItem*> images = {AddImage("a.png", {0, 0}), AddImage("b.png", {300, 400})};
+    Select(images);
+    const auto tops = [&] {
+        return std::pair(images[0]->sceneBoundingRect().top(), images[1]->sceneBoundingRect().top());
+    };
+    const auto before = tops();
+    ASSERT_NE(before.first, before.second);
+
+    ActiveCanvas().StartDrawing();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    Trigger(ALIGN_SELECTION_TOP);
+    EXPECT_EQ(tops(), before);
+
+    ActiveCanvas().CancelAndExitCurrentState();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE);
+    Select(images);
+    Trigger(ALIGN_SELECTION_TOP);
+    EXPECT_EQ(tops().first, tops().second);
+}
+
+TEST_F(BoardMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
+{
+    window.SetReadOnlyMode(true);
+    for (const QString& id : {ACTION_SELECT_ALL, ACTION_START_PAINT, ACTION_TOGGLE_PLAY_PAUSE, ACTION_GO_TO_TIME,
+                              ACTION_OPEN_SOURCE_FILE, ACTION_COPY_SOURCE_URL, ACTION_FIND})
+        EXPECT_TRUE(Action(id)->isEnabled()) << id.toStdString();
+    for (const QString& id :
+         {ACTION_GROUP, ACTION_CREATE_LINE_ITEM, ACTION_CREATE_RECTANGLE_ITEM, ACTION_CREATE_WEB_LINK_ITEM,
+          ACTION_YTDLP_DOWNLOAD, ACTION_FLIP_HORIZONTAL, ACTION_CROP, ACTION_REMOVE_ANNOTATION})
+        EXPECT_FALSE(Action(id)->isEnabled()) << id.toStdString();
+
+    // Even when triggered some other way, the download asks nothing and adds nothing.
+    const qsizetype count = ItemCount();
+    Action(ACTION_YTDLP_DOWNLOAD)->setEnabled(true);
+    Trigger(ACTION_YTDLP_DOWNLOAD);
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+    EXPECT_EQ(ItemCount(), count);
+}
+
+TEST_F(BoardMenus, TeleportIsOfferedForOneLinkedPortalOnly)
+{
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    for (const auto& [uid, partner, x] : {std::tuple(a, b, 0.), std::tuple(b, a, 900.)})
+        ActiveCanvas().AddItem(
+            ActiveCanvas().CreateItem(PortalItem::CreateJsonData(uid, partner, PortalItem::PortalVariantA, {x, 600})));
+    QAction* teleport = Action(ACTION_TELEPORT_TO_PORTAL);
+
+    const struct {
+        QList<QUuid> selection;
+        bool offered;
+    } cases[] = {
+        {{a}, true},
+        {{a, b}, false},
+        {{Items().last()->GetUID()}, false},
+    };
+    for (const auto& [selection, offered] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        EXPECT_EQ(teleport->isEnabled(), offered) << selection.size();
+    }
+    EXPECT_EQ(teleport->shortcut(), QKeySequence("Ctrl+Alt+T"));
+    EXPECT_EQ(teleport->property(hx::input::kActionDefaultShortcutProperty).toString(), "T");
+}
+
+TEST_F(BoardMenus, ALinkTakesAWebAddressOnly)
+{
+    QString suggested;
+    const struct {
+        QString clipboard;
+        QString answer;
+        QString expectedSuggestion;
+        QString expectedLink;
+    } cases[] = {
+        {"  https://example.com/a  ", {}, "https://example.com/a", "https://example.com/a"},
+        {"HTTPS://example.com/b", "example.org", "", "http://example.org"},
+        {"", "ftp://example.net/c", "", ""},
+        {"", "-o /tmp/x", "", ""},
+    };
+    for (const auto& [clipboard, answer, expectedSuggestion, expectedLink] : cases) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        boxes.Answer("OK", [&, answer](hx::ui::widgets::MessageBoxDialog& box) {
+            auto* edit = box.findChild<QLineEdit*>();
+            suggested = edit->text();
+            if (!answer.isEmpty())
+                edit->setText(answer);
+        });
+        const qsizetype count = ActiveCanvas().GetCanvasItems<WebLinkItem>(false).size();
+        Trigger(ACTION_CREATE_WEB_LINK_ITEM);
+
+        EXPECT_EQ(suggested, expectedSuggestion) << clipboard;
+        const QList<WebLinkItem*> links = ActiveCanvas().GetCanvasItems<WebLinkItem>(false);
+        if (expectedLink.isEmpty()) {
+            EXPECT_EQ(links.size(), count) << answer;
+        } else {
+            ASSERT_EQ(links.size(), count + 1) << answer;
+            EXPECT_EQ(QUrl(links.first()->GetSourceURL()), QUrl(expectedLink));
+        }
+    }
+}
+
+TEST_F(BoardMenus, SourceAddressesAreCopiedAllButOpenedForTheLastItemAndOnlyOnTheWeb)
+{
+    QList<BaseRectItem*> portals = Items();
+    portals[0]->SetSourceUrl("https://example.com/first");
+    portals[1]->SetSourceUrl("file:///etc/passwd");
+    BaseRectItem* image = AddImage("plain.png");
+    Select({portals[0], portals[1], image});
+
+    QGuiApplication::clipboard()->setText("before");
+    Trigger(ACTION_COPY_SOURCE_URL);
+    QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"file:///etc/passwd", "https://example.com/first"}));
+
+    const auto last = ActiveCanvas().GetCanvasItems(true).last().lock();
+    for (BaseRectItem* item : {portals[0], portals[1], image})
+        item->SetSourceUrl("https://example.com/" + item->GetUID().toString(QUuid::WithoutBraces));
+    Trigger(ACTION_OPEN_SOURCE_URL);
+    EXPECT_EQ(desktop.OpenedUrls(), QList<QUrl>{QUrl(last->GetSourceURL())});
+
+    last->SetSourceUrl("file:///etc/passwd");
+    Trigger(ACTION_OPEN_SOURCE_URL);
+    EXPECT_EQ(desktop.OpenedUrls().size(), 1);
+}
+
+TEST_F(BoardMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
+{
+    const QString own = test::WriteFile("elsewhere/frames.TSANN", "annotation");
+    const QString foreign = test::MakeImage("elsewhere/drawing.png");
+    auto* first = qobject_cast<ImageItem*>(AddImage("first.png"));
+    auto* second = qobject_cast<ImageItem*>(AddImage("second.png"));
+    first->SetAnnotationPath(own);
+    second->SetAnnotationPath(foreign);
+    Select({first, second});
+    const int steps = ActiveCanvas().GetUndoStack()->index();
+
+    Trigger(ACTION_REMOVE_ANNOTATION);
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_FALSE(first->HasAnnotation());
+    EXPECT_FALSE(second->HasAnnotation());
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), steps + 2);
+
+    Trigger(ACTION_REMOVE_ANNOTATION);
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+
+    ActiveCanvas().GetUndoStack()->undo();
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(first->GetAnnotationPath(), own);
+    EXPECT_EQ(second->GetAnnotationPath(), foreign);
+}
+
+TEST_F(BoardMenus, AnnotateAndCompareSayWhatTheyNeed)
+{
+    Select({Items().first()});
+    Trigger(ACTION_EDIT_ANNOTATION);
+    Select({AddImage("a.png"), AddImage("b.png"), AddImage("c.png")});
+    Trigger(ACTION_COMPARE_MEDIA);
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Annotate", "Compare Media"}));
+}
+
+class BoardMenusDownload : public BoardMenus
+{
+protected:
+    test::HttpServer server;
+};
+
+TEST_F(BoardMenusDownload, TypedOptionsNeverReachTheTool)
+{
+    const QString marker = test::ScratchPath("marker");
+    boxes.AnswerWithText("--exec=touch " + marker);
+    boxes.Answer("OK");
+    const qsizetype count = ItemCount();
+    Trigger(ACTION_YTDLP_DOWNLOAD);
+
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() == 2; }));
+    EXPECT_EQ(boxes.Last().title, "Download error");
+    EXPECT_EQ(ItemCount(), count);
+    EXPECT_FALSE(QFileInfo::exists(marker));
+}
+
+TEST_F(BoardMenusDownload, ADownloadedVideoIsCentredOnceAndThenLeftWhereItIsPut)
+{
+    server.Serve("/clip.mp4", test::ReadFile(test::MakeVideo("clip.mp4")), "video/mp4");
+    boxes.AnswerWithText(server.Url("/clip.mp4").toString());
+    Trigger(ACTION_YTDLP_DOWNLOAD);
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); }));
+    VideoItem* video = ActiveCanvas().GetCanvasItems<VideoItem>(false).first();
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
+    test::FlushEvents();
+    const QPoint centre = ActiveCanvas().GetViewportCenterSceneSpace().toPoint();
+    EXPECT_LE((video->sceneBoundingRect().center().toPoint() - centre).manhattanLength(), 1);
+    EXPECT_TRUE(video->isSelected());
+
+    video->moveBy(500, 0);
+    const QPointF moved = video->sceneBoundingRect().center();
+    emit video->OnVideoSizeChanged();
+    EXPECT_EQ(video->sceneBoundingRect().center(), moved);
+    EXPECT_TRUE(boxes.Titles().size() == 1);
+}
+
+} // namespace
