@@ -1,11 +1,13 @@
 #include "app/board/canvas/BoardCanvas.h"
 
 #include "app/board/canvas/BoardCanvasSelf.h"
+#include "app/board/canvas/HotbarPalette.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "framework/Application.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/hotbar/HotbarEditor.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/windows/BaseWindow.h"
 
@@ -38,5 +40,14 @@ void BoardCanvas::ConfigureTopBar()
 
 void BoardCanvas::OpenHotbarEditor()
 {
-    // TODO(board): create the HotbarEditor on first use and show it.
+    // TODO(hotbar editor): without a live m_self->hotbarEditor, create one with the main window as parent, give it
+    // hotbarpalette::BuildHotbarPalette, BuildHotbarMenuFilters and ResolveHotbarAction, and with a BaseWindow connect
+    // AlwaysOnTopChanged to SyncHotbarEditorAlwaysOnTop(). Then SyncHotbarEditorAlwaysOnTop(), Open(), show(), raise()
+    // and setFocus().
+}
+
+void BoardCanvas::SyncHotbarEditorAlwaysOnTop()
+{
+    if (m_self->hotbarEditor && hx::Application::Get())
+        hotbarpalette::FollowStayOnTop(*m_self->hotbarEditor, hx::Application::Get()->GetMainWindow());
 }

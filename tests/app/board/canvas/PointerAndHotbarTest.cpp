@@ -1,12 +1,17 @@
+#include "app/board/canvas/HotbarPalette.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/Actions.h"
+#include "framework/Application.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardCanvasFixture.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -75,6 +80,56 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
     EXPECT_EQ(action->property(CanvasFloatingToolbar::kHotbarSlotProperty), 3);
     EXPECT_TRUE(shown[1]->isSeparator());
     EXPECT_TRUE(board.GetTopToolbar()->isVisible());
+}
+
+TEST(HotbarPalette, OffersEachActionOnceUnderTheFirstMenuThatHoldsIt)
+{
+    EXPECT_TRUE(hotbarpalette::BuildHotbarPalette().isEmpty());
+
+    QMainWindow window;
+    hx::Application::Get()->SetMainWindow(&window);
+    const auto addMenu = [&](QMenu* parent, const QString& name, const QString& title) {
+        QMenu* menu = parent ? parent->addMenu(title) : window.menuBar()->addMenu(title);
+        menu->setObjectName(name);
+        return menu;
+    };
+    const auto addAction = [](QMenu* menu, const QString& name) {
+        QAction* action = menu->addAction(name.toUpper());
+        action->setObjectName(name);
+    };
+    QMenu* tools = addMenu(nullptr, actions::MAIN_MENU_TOOLS, "Tools");
+    addAction(tools, "shared");
+    addAction(tools, "measure");
+    tools->addSeparator();
+    addAction(tools, {});
+    QMenu* edit = addMenu(nullptr, actions::MAIN_MENU_EDIT, "Edit");
+    addAction(addMenu(edit, "edit_more", "More"), "shared");
+    addAction(addMenu(nullptr, actions::MAIN_MENU_FILE, "File"), "save");
+
+    QStringList offered;
+    for (const hx::ui::widgets::HotbarPaletteEntry& entry : hotbarpalette::BuildHotbarPalette())
+        offered << entry.menuId + ":" + entry.actionId + ":" + entry.text;
+    EXPECT_EQ(offered, (QStringList{"main_menu_edit:shared:SHARED", "main_menu_tools:measure:MEASURE"}));
+    QStringList filters;
+    for (const hx::ui::widgets::HotbarMenuFilter& filter : hotbarpalette::BuildHotbarMenuFilters())
+        filters << filter.menuId + ":" + filter.title;
+    EXPECT_EQ(filters, (QStringList{"main_menu_edit:Edit", "main_menu_tools:Tools"}));
+    hx::Application::Get()->SetMainWindow(nullptr);
+}
+
+TEST(HotbarPalette, AnOpenEditorFollowsTheMainWindowOnTopWhereItStands)
+{
+    QWidget leader;
+    QWidget editor(nullptr, Qt::Tool);
+    editor.setGeometry(120, 80, 300, 200);
+    editor.show();
+    for (const bool onTop : {true, false}) {
+        leader.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        hotbarpalette::FollowStayOnTop(editor, &leader);
+        EXPECT_EQ(editor.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.geometry(), QRect(120, 80, 300, 200));
+    }
 }
 
 } // namespace

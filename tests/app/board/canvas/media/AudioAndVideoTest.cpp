@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -59,6 +60,8 @@ TEST_F(BoardMedia, PutsTheSoundOfAVideoBelowIt)
     Select({video});
     board.OnExtractAudioFromVideo();
     EXPECT_EQ(ItemsOf<AudioItem>().size(), 2);
+    undoStack.undo();
+    EXPECT_EQ(ItemsOf<AudioItem>().size(), 1);
 }
 
 TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
@@ -75,6 +78,24 @@ TEST_F(BoardMedia, FailedJobsLeaveNothingBehind)
     ASSERT_TRUE(test::WaitUntil([&] { return boxes.Last().text.startsWith("Failed to get video info: "); }));
     EXPECT_EQ(ItemsOf().size(), 1);
     EXPECT_EQ(ContentFiles(), before);
+}
+
+TEST_F(BoardMedia, ACorruptVideoOnTheBoardHangsNothing)
+{
+    auto* video = AddFile<VideoItem>(test::WriteFile("corrupt.mp4", "not a video"));
+    ASSERT_TRUE(video);
+    board.OnExtractAudioFromVideo();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Titles() == QStringList{"Extract Audio"}; }));
+    board.StartResizeFirstSelectedVideoItem();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Last().text.startsWith("Failed to get video info: "); }));
+
+    Select({video});
+    board.OnGoToNextFrame();
+    board.OnTogglePlayPause();
+    board.OnExtractFrameFromSelection();
+    ASSERT_TRUE(board.findChild<QDialog*>());
+    EXPECT_TRUE(test::WaitUntil([&] { return !board.findChild<QDialog*>(); }));
+    EXPECT_EQ(ItemsOf().size(), 2);
 }
 
 TEST_F(BoardMedia, ReusesATrimOnlyForTheSameVideo)
@@ -149,6 +170,7 @@ TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)
     emit recorder->saved(take, "Idea");
     ASSERT_EQ(ItemsOf<AudioItem>().size(), 2);
     EXPECT_EQ(ItemsOf<AudioItem>().first()->GetOriginalFileName(), "Idea");
+    EXPECT_EQ(ItemsOf<AudioItem>().first()->scenePos(), board.GetViewportCenterSceneSpace());
     EXPECT_TRUE(ContentFiles().contains(QFileInfo(ItemsOf<AudioItem>().first()->GetFilePath()).fileName()));
     EXPECT_FALSE(QFileInfo::exists(take));
 }

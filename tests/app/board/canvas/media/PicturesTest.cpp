@@ -65,6 +65,12 @@ TEST_F(BoardPictures, ExtractsWhatEachItemShowsBesideItInOneStep)
         EXPECT_EQ(frames[index]->sceneBoundingRect(), source->sceneBoundingRect().translated(20, 20));
         EXPECT_FALSE(source->GetForceHighResRender());
     }
+
+    // The same picture again is the same file.
+    Select({red});
+    board.OnExtractFrameFromSelection();
+    ASSERT_TRUE(WaitForJob());
+    EXPECT_EQ(board.GetCanvasItems<ImageItem>(true).value(0)->GetFilePath(), frames[0]->GetFilePath());
 }
 
 TEST_F(BoardPictures, NeitherACancelNorAnUndecodableFileLeavesAnythingBehind)
