@@ -20,10 +20,10 @@ namespace {
 
 using namespace actions;
 
-class BoardMenus : public test::BoardWindowFixture
+class ItemMenus : public test::BoardWindowFixture
 {
 protected:
-    BoardMenus() { OpenNewProject("Board", 2); }
+    ItemMenus() { OpenNewProject("Board", 2); }
 
     static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
     /// Triggers the entry as its menu or shortcut would, and lets what it started settle.
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(BoardMenus, EveryEntryOfTheseMenusShowsAnIcon)
+TEST_F(ItemMenus, EveryEntryOfTheseMenusShowsAnIcon)
 {
     for (const QString& name :
          {MAIN_MENU_CREATE, MAIN_MENU_SELECTION, MAIN_MENU_TRANSFORM, MAIN_MENU_PLAYBACK, MAIN_MENU_TOOLS}) {
@@ -68,7 +68,7 @@ TEST_F(BoardMenus, EveryEntryOfTheseMenusShowsAnIcon)
     }
 }
 
-TEST_F(BoardMenus, GatedEntriesRunOnlyFromTheIdleBoard)
+TEST_F(ItemMenus, GatedEntriesRunOnlyFromTheIdleBoard)
 {
     const QList<BaseRectItem*> images = {AddImage("a.png", {0, 0}), AddImage("b.png", {300, 400})};
     Select(images);
@@ -90,7 +90,7 @@ TEST_F(BoardMenus, GatedEntriesRunOnlyFromTheIdleBoard)
     EXPECT_EQ(tops().first, tops().second);
 }
 
-TEST_F(BoardMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
+TEST_F(ItemMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
 {
     window.SetReadOnlyMode(true);
     for (const QString& id : {ACTION_SELECT_ALL, ACTION_START_PAINT, ACTION_TOGGLE_PLAY_PAUSE, ACTION_GO_TO_TIME,
@@ -109,7 +109,7 @@ TEST_F(BoardMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
     EXPECT_EQ(ItemCount(), count);
 }
 
-TEST_F(BoardMenus, TeleportIsOfferedForOneLinkedPortalOnly)
+TEST_F(ItemMenus, TeleportIsOfferedForOneLinkedPortalOnly)
 {
     const QUuid a = QUuid::createUuid();
     const QUuid b = QUuid::createUuid();
@@ -134,7 +134,7 @@ TEST_F(BoardMenus, TeleportIsOfferedForOneLinkedPortalOnly)
     EXPECT_EQ(teleport->property(hx::input::kActionDefaultShortcutProperty).toString(), "T");
 }
 
-TEST_F(BoardMenus, ALinkTakesAWebAddressOnly)
+TEST_F(ItemMenus, ALinkTakesAWebAddressOnly)
 {
     QString suggested;
     const struct {
@@ -170,7 +170,7 @@ TEST_F(BoardMenus, ALinkTakesAWebAddressOnly)
     }
 }
 
-TEST_F(BoardMenus, SourceAddressesAreCopiedAllButOpenedForTheLastItemAndOnlyOnTheWeb)
+TEST_F(ItemMenus, SourceAddressesAreCopiedAllButOpenedForTheLastItemAndOnlyOnTheWeb)
 {
     QList<BaseRectItem*> portals = Items();
     portals[0]->SetSourceUrl("https://example.com/first");
@@ -195,7 +195,7 @@ TEST_F(BoardMenus, SourceAddressesAreCopiedAllButOpenedForTheLastItemAndOnlyOnTh
     EXPECT_EQ(desktop.OpenedUrls().size(), 1);
 }
 
-TEST_F(BoardMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
+TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
 {
     const QString own = test::WriteFile("elsewhere/frames.TSANN", "annotation");
     const QString foreign = test::MakeImage("elsewhere/drawing.png");
@@ -222,7 +222,7 @@ TEST_F(BoardMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem
     EXPECT_EQ(second->GetAnnotationPath(), foreign);
 }
 
-TEST_F(BoardMenus, AnnotateAndCompareSayWhatTheyNeed)
+TEST_F(ItemMenus, AnnotateAndCompareSayWhatTheyNeed)
 {
     Select({Items().first()});
     Trigger(ACTION_EDIT_ANNOTATION);
@@ -231,7 +231,7 @@ TEST_F(BoardMenus, AnnotateAndCompareSayWhatTheyNeed)
     EXPECT_EQ(boxes.Titles(), (QStringList{"Annotate", "Compare Media"}));
 }
 
-class BoardMenusDownload : public BoardMenus
+class BoardMenusDownload : public ItemMenus
 {
 protected:
     test::HttpServer server;
