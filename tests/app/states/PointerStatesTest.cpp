@@ -5,6 +5,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
+#include "framework/ui/theme/UiEnums.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "tests/support/CanvasFixture.h"
 
@@ -80,6 +81,10 @@ TEST_F(PointerStatesTest, DragsPanAndZoomTheViewAndLeaveTheSelectionAlone)
     mouse.HoldModifiers(Qt::ControlModifier | Qt::AltModifier);
     mouse.Drag({200, 200}, {300, 200});
     EXPECT_NEAR(canvas.ViewScale(), std::numbers::e, 0.001);
+    SetPreference(Settings::Categories::INPUT, Settings::Input::ALTERNATIVE_ZOOM_AXIS,
+                  int(hx::ui::EDirection2D::Vertical));
+    mouse.Drag(canvas.mapToScene(200, 200), canvas.mapToScene(200, 300));
+    EXPECT_NEAR(canvas.ViewScale(), 1, 0.001) << "dragging down zooms out";
 
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_TRUE(box->isSelected());
