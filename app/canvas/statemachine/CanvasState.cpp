@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "framework/ui/components/Badge.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -147,6 +149,11 @@ void CanvasState::DrawHints(QPainter* painter, const QRectF& rect) const
     painter->setPen(hx::ui::ThemeColor(hx::ui::TEXT));
     const QFontMetrics metrics = painter->fontMetrics();
     QPoint baseline = (rect.bottomLeft() + kFirstHintOffsetPx).toPoint();
+    // In a low window the left toolbar reaches down to the hints.
+    if (const QWidget* toolbar = GetCanvas()->GetLeftToolbar(); toolbar->isVisible()) {
+        const QPoint toolbarRight = GetCanvas()->viewport()->mapFrom(GetCanvas(), toolbar->geometry().topRight());
+        baseline.setX(std::max(baseline.x(), toolbarRight.x() + static_cast<int>(kFirstHintOffsetPx.x())));
+    }
     for (const auto& [text, input] : GetUsageHints()) {
         painter->drawText(baseline, text);
         if (!input.isEmpty()) {

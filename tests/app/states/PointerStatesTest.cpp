@@ -5,6 +5,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
+#include "framework/ui/theme/UiEnums.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "tests/support/CanvasFixture.h"
 
@@ -33,6 +34,13 @@ TEST_F(PointerStatesTest, TheRubberBandReplacesExtendsAndDeselects)
     const QUuid a = AddBox({100, 100, 60, 60})->GetUID();
     const QUuid b = AddBox({300, 100, 60, 60})->GetUID();
     const QUuid c = AddBox({500, 100, 60, 60})->GetUID();
+    mouse.Press({400, 250});
+    mouse.MoveTo({50, 50});
+    test::SaveScreenshot(&canvas, "rubber-band");
+    EXPECT_TRUE(canvas.GetRubberBand()->isVisible());
+    EXPECT_EQ(SelectedUids(), (QSet{a, b})) << "the band selects while it grows";
+    mouse.Release({50, 50});
+
     const struct {
         Qt::KeyboardModifiers modifiers;
         QPointF from, to;
@@ -73,6 +81,10 @@ TEST_F(PointerStatesTest, DragsPanAndZoomTheViewAndLeaveTheSelectionAlone)
     mouse.HoldModifiers(Qt::ControlModifier | Qt::AltModifier);
     mouse.Drag({200, 200}, {300, 200});
     EXPECT_NEAR(canvas.ViewScale(), std::numbers::e, 0.001);
+    SetPreference(Settings::Categories::INPUT, Settings::Input::ALTERNATIVE_ZOOM_AXIS,
+                  int(hx::ui::EDirection2D::Vertical));
+    mouse.Drag(canvas.mapToScene(200, 200), canvas.mapToScene(200, 300));
+    EXPECT_NEAR(canvas.ViewScale(), 1, 0.001) << "dragging down zooms out";
 
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_TRUE(box->isSelected());
@@ -113,19 +125,34 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
     EXPECT_EQ(undoStack.index(), 0);
 }
 
-TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingTheEdgeMovesItsNearerEnd)
+TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesOrRemovesIt)
 {
     const BaseRectItem* from = Add<ImageItem>({100, 100, 100, 100});
     const BaseRectItem* to = Add<ImageItem>({500, 100, 100, 100});
     const BaseRectItem* other = Add<ImageItem>({500, 400, 100, 100});
-    mouse.Drag({203, 150}, {500, 150});
-    ASSERT_EQ(canvas.GetCanvasItems<EdgeItem>(false).size(), 1);
-    EXPECT_EQ(canvas.GetCanvasItems<EdgeItem>(false).first()->GetToItemUid(), to->GetUID());
+    const auto edges = [this] { return canvas.GetCanvasItems<EdgeItem>(false); };
+    mouse.MoveTo({203, 150});
+    test::SaveScreenshot(&canvas, "edge-anchor");
+    mouse.Press({203, 150});
+    mouse.MoveTo({350, 180});
+    test::SaveScreenshot(&canvas, "edge-preview");
+    mouse.MoveTo({500, 150});
+    mouse.Release({500, 150});
+    ASSERT_EQ(edges().size(), 1);
+    EXPECT_EQ(edges().first()->GetToItemUid(), to->GetUID());
+    const QUuid created = edges().first()->GetUID();
 
     mouse.Drag({420, 150}, {424, 150});
     EXPECT_EQ(undoStack.count(), 1);
+    mouse.Drag({420, 150}, {300, 550});
+    EXPECT_TRUE(edges().isEmpty()) << "an end dropped on empty space removes the edge";
+    undoStack.undo();
+    ASSERT_EQ(edges().size(), 1);
+    EXPECT_EQ(edges().first()->GetUID(), created);
+    EXPECT_TRUE(edges().first()->isVisible());
+
     mouse.Drag({420, 150}, {500, 450});
-    const EdgeItem* edge = canvas.GetCanvasItems<EdgeItem>(false).value(0);
+    const EdgeItem* edge = edges().value(0);
     ASSERT_TRUE(edge);
     EXPECT_EQ(edge->GetFromItemUid(), from->GetUID());
     EXPECT_EQ(edge->GetToItemUid(), other->GetUID());

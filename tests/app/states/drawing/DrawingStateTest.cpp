@@ -4,6 +4,7 @@
 #include "app/states/drawing/SessionStrokeItem.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorSampler.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
 
@@ -212,6 +213,34 @@ TEST_F(DrawingStateTest, ChoosingAColorNeitherCommitsNorCancels)
     const QList<hx::drawing::DrawStroke> strokes = CommittedStrokes();
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[0].pen.color(), QColor(Qt::white));
+    EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
+{
+    canvas.StartDrawing();
+    const auto* swatches = canvas.GetLeftToolbar()->findChild<hx::ui::widgets::ColorSwatches*>();
+    const QList<hx::ui::widgets::ColorButton*> colors = swatches->findChildren<hx::ui::widgets::ColorButton*>();
+    QTest::mouseClick(colors.at(1), Qt::LeftButton);
+    mouse.Drag({200, 100}, {400, 100});
+    QTest::mouseClick(colors.at(5), Qt::LeftButton);
+
+    mouse.MoveTo({300, 100});
+    QTest::keyPress(&canvas, Qt::Key_Alt, Qt::AltModifier);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(windows, [](const QWidget* window) {
+        return qobject_cast<const ColorSampler*>(window) && window->isVisible();
+    });
+    ASSERT_NE(found, windows.end());
+    const auto* sampler = static_cast<const ColorSampler*>(*found);
+    ASSERT_TRUE(test::WaitUntil([sampler] { return sampler->GetLastColor().isValid(); }));
+    QTest::keyRelease(&canvas, Qt::Key_Alt);
+    mouse.Drag({200, 300}, {400, 300});
+    Commit();
+
+    const QList<hx::drawing::DrawStroke> strokes = CommittedStrokes();
+    ASSERT_EQ(strokes.size(), 2);
+    EXPECT_EQ(strokes[1].pen.color(), strokes[0].pen.color());
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
 }
 
