@@ -5,6 +5,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -34,6 +35,13 @@ NoteEditorWindow::NoteEditorWindow(QUndoGroup* undoGroup, QWidget* parent)
 
     m_editor = new NoteEditorWidget(undoGroup, this);
     setCentralWidget(m_editor);
+    // The custom title bar lies over the content. Its full height even while it hides, so that the title field does
+    // not move under the pointer that comes for the bar.
+    const auto keepClearOfTitleBar = [this] {
+        m_editor->setContentsMargins(0, TitleBar() ? TitleBar()->height() : 0, 0, 0);
+    };
+    keepClearOfTitleBar();
+    connect(this, &ModernMainWindow::TitleBarOffsetChanged, this, keepClearOfTitleBar);
 
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(kSaveDelayMs);

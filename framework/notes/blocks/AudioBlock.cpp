@@ -29,7 +29,8 @@ AudioBlock::AudioBlock(QWidget* parent)
     m_player->setAudioOutput(m_audioOutput);
 
     m_panel = new components::Panel(this);
-    m_panel->GetUIComponent()->SetRole(BACKGROUND_LIGHT);
+    // Darker than the seek bar's track, which is drawn in the light background colour.
+    m_panel->GetUIComponent()->SetRole(BACKGROUND_DARK);
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(0);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hx::ui::widgets {
@@ -52,7 +53,8 @@ QWidget* GifBlock::GetControlsPanel() const
 void GifBlock::BuildControls()
 {
     m_controlsPanel = new components::Panel(this);
-    m_controlsPanel->GetUIComponent()->SetRole(BACKGROUND_LIGHT);
+    // Darker than the seek bar's track, which is drawn in the light background colour.
+    m_controlsPanel->GetUIComponent()->SetRole(BACKGROUND_DARK);
     auto* layout = new QVBoxLayout(m_controlsPanel);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(0);
@@ -244,17 +246,21 @@ void GifBlock::UpdateControlsVisibility()
 
 void GifBlock::PositionControlsOverlay()
 {
-    const QRect preview(m_preview->mapTo(this, QPoint(0, 0)), m_preview->size());
+    // The preview fills the container, which tells its new geometry before the preview has followed.
+    const QRect preview(GetContainer()->mapTo(this, QPoint(0, 0)), GetContainer()->size());
     const QSize hint = m_controlsPanel->sizeHint();
-    m_controlsPanel->setGeometry(preview.x() + (preview.width() - hint.width()) / 2,
-                                 preview.y() + preview.height() - hint.height() - kControlsBottomGapPx, hint.width(),
-                                 hint.height());
+    // Over a GIF narrower than the controls they stay inside the block, which would cut them off.
+    const int x =
+        std::clamp(preview.x() + (preview.width() - hint.width()) / 2, 0, std::max(0, width() - hint.width()));
+    const int y = std::max(0, preview.y() + preview.height() - hint.height() - kControlsBottomGapPx);
+    m_controlsPanel->setGeometry(x, y, hint.width(), hint.height());
 }
 
 bool GifBlock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == GetContainer() && event->type() == QEvent::Resize) {
-        if (m_controlsPanel->isVisible())
+    // The container also moves without resizing, when the block widens and the GIF stays aligned.
+    if (watched == GetContainer() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        if (m_controlsPanel->isVisibleTo(this))
             PositionControlsOverlay();
         m_controlsPanel->raise();
     }

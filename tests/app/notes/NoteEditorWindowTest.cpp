@@ -1,21 +1,35 @@
 #include "app/notes/NoteEditorWindow.h"
 
+#include "app/identifiers/Settings.h"
+
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
+#include "framework/notes/blocks/AudioBlock.h"
+#include "framework/notes/blocks/CheckListBlock.h"
+#include "framework/notes/blocks/CheckListItemRow.h"
+#include "framework/notes/blocks/GifBlock.h"
+#include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/notes/blocks/MediaPreviewWidgets.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMediaPlayer>
+#include <QMimeData>
+#include <QMovie>
+#include <QScopeGuard>
+#include <QTextEdit>
 
-using hx::ui::widgets::BlockType;
-using hx::ui::widgets::MarkdownBlock;
-using hx::ui::widgets::NoteDocument;
-using hx::ui::widgets::NoteEditorWidget;
+using namespace hx::ui::widgets;
 
 namespace {
 
@@ -103,6 +117,93 @@ TEST_F(NoteEditorWindowTest, CreatesACardWithItsNote)
     card.UpdateItemFromMouseDragPositions({50, 50}, {40, 45});
     EXPECT_EQ(card.rect().size(), QSizeF(10, 10));
     EXPECT_EQ(card.pos() + card.transform().map(QPointF()), QPointF(40, 45));
+}
+
+TEST_F(NoteEditorWindowTest, EveryKindOfBlockStillLoadsAfterTheProjectMoves)
+{
+    for (const QString& key : {Settings::Files::COPY_IMAGES_TO_CONTENT, Settings::Files::COPY_GIFS_TO_CONTENT,
+                               Settings::Files::COPY_AUDIO_TO_CONTENT})
+        SetPreference(Settings::Categories::FILES, key, true);
+    const QString content = test::ScratchPath("moving/before/content");
+    NoteStorage before(content + "/notes");
+    const QUuid id = before.CreateNote("Moodboard");
+    const QString image = test::MakeImage("outside/sky.png", {1200, 600}, QColor("#3d7bd9"));
+    const QString gif = test::MakeGif("outside/walk.gif", 12);
+    const QString audio = test::MakeAudio("outside/hum.wav", 2);
+
+    auto* window = new NoteEditorWindow(&undoGroup);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetContentBaseDir(content);
+    window->OpenNote(id, &before);
+    window->show();
+    NoteEditorWidget* editor = EditorOf(window);
+    auto* text = qobject_cast<MarkdownBlock*>(editor->GetBlockAt(0));
+    ASSERT_TRUE(text);
+    QTest::keyClicks(text->GetEditor(), "Light from the ");
+    QTest::keyClick(text->GetEditor(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(text->GetEditor(), "left");
+    editor->OnAutocompleteBlockSelected(BlockType::Checklist);
+    auto* checklist = qobject_cast<CheckListBlock*>(editor->GetBlockAt(1));
+    ASSERT_TRUE(checklist);
+    for (const auto& [row, words, key] : {std::tuple{0, "Sketch", Qt::Key_Return},
+                                          {1, "Thumbnails", Qt::Key_Tab},
+                                          {1, "", Qt::Key_Return},
+                                          {2, "Colour pass", Qt::Key_Return},
+                                          {3, "", Qt::Key_Backtab}}) {
+        QTextEdit* rowEditor = checklist->GetRow(row)->GetEditor();
+        QTest::keyClicks(rowEditor, words);
+        QTest::keyClick(rowEditor, key);
+        test::FlushEvents();
+    }
+    QTest::keyClicks(checklist->GetRow(3)->GetEditor(), "Render");
+    checklist->GetRow(1)->GetCheckBox()->setChecked(true);
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(audio), QUrl::fromLocalFile(image), QUrl::fromLocalFile(gif)});
+    QWidget* container = editor->GetBlockAt(0)->parentWidget();
+    const QPoint below(20, editor->GetBlockAt(1)->geometry().bottom() + 2);
+    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &enter);
+    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &drop);
+    ASSERT_EQ(editor->GetBlockCount(), 5);
+    window->close();
+    test::FlushEvents();
+
+    // Media inside the project are kept by relative path.
+    const QJsonArray stored = QJsonDocument::fromJson(test::ReadFile(before.NoteFilePath(id)))["blocks"].toArray();
+    ASSERT_EQ(stored.size(), 5);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_TRUE(QDir::isRelativePath(stored[i]["data"]["file"].toString())) << stored[i]["data"]["file"].toString();
+
+    ASSERT_TRUE(QDir().rename(test::ScratchPath("moving/before"), test::ScratchPath("moving/after")));
+    NoteStorage after(test::ScratchPath("moving/after/content/notes"));
+    // Before the stores go.
+    const auto closeWindows = qScopeGuard([] {
+        NoteEditorWindow::CloseAll();
+        test::FlushEvents();
+    });
+    window = new NoteEditorWindow(&undoGroup);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->OpenNote(id, &after);
+    window->resize(960, 1000);
+    window->show();
+    editor = EditorOf(window);
+    ASSERT_EQ(editor->GetBlockCount(), 5);
+    EXPECT_EQ(qobject_cast<CheckListBlock*>(editor->GetBlockAt(1))->GetRowCount(), 4);
+    auto* audioBlock = qobject_cast<AudioBlock*>(editor->GetBlockAt(2));
+    auto* imageBlock = qobject_cast<ImageBlock*>(editor->GetBlockAt(3));
+    auto* gifBlock = qobject_cast<GifBlock*>(editor->GetBlockAt(4));
+    ASSERT_TRUE(audioBlock && imageBlock && gifBlock);
+    EXPECT_TRUE(QFileInfo::exists(audioBlock->GetPlayer()->source().toLocalFile()));
+    EXPECT_TRUE(audioBlock->GetPlayer()->source().toLocalFile().startsWith(test::ScratchPath("moving/after")));
+    EXPECT_EQ(imageBlock->GetPreview()->GetPixmap().size(), QSize(1200, 600));
+    EXPECT_EQ(gifBlock->GetMovie()->frameCount(), 12);
+    ASSERT_TRUE(test::WaitUntil([&] { return audioBlock->GetPlayer()->duration() > 0; }));
+
+    editor->SetActiveBlock(gifBlock);
+    test::FlushEvents();
+    test::SaveScreenshot(window, "note-every-kind-of-block");
 }
 
 } // namespace

@@ -1,13 +1,18 @@
+#include "framework/notes/blocks/AudioBlock.h"
 #include "framework/notes/blocks/GifBlock.h"
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/ResizableContainer.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
+#include "framework/ui/widgets/media/SeekSlider.h"
 
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QMovie>
+#include <QVBoxLayout>
 
 using namespace hx::ui::widgets;
 
@@ -90,5 +95,84 @@ TEST(GifBlock, ReopensPausedOnItsFrame)
         EXPECT_EQ(block.GetMovie()->currentFrameNumber(), expected);
         EXPECT_EQ(block.GetMovie()->state(), QMovie::Paused);
         EXPECT_EQ(block.Serialize()["playback"].toObject()["playing"].toBool(), false);
+    }
+}
+
+TEST(GifBlock, FloatsItsControlsOverTheGifWhileHoveredOrActive)
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* block = new GifBlock(&page);
+    layout->addWidget(block);
+    layout->addStretch();
+    page.resize(700, 500);
+    page.show();
+    block->SetFilePath(test::MakeGif("floating.gif", 4, 10, {320, 240}));
+    ResizableContainer* container = block->GetContainer();
+    ASSERT_TRUE(test::WaitUntil([&] { return container->size() == QSize(320, 240); }));
+    const QWidget* controls = block->GetControlsPanel();
+    // Centred over the GIF, a little above its bottom edge.
+    const auto expectOverTheGif = [&](const char* when) {
+        test::FlushEvents();
+        const QRect gif(container->mapTo(block, QPoint()), container->size());
+        EXPECT_LE(std::abs(controls->geometry().center().x() - gif.center().x()), 1) << when;
+        EXPECT_EQ(controls->geometry().bottom(), gif.bottom() - 16) << when;
+    };
+
+    EXPECT_FALSE(controls->isVisibleTo(block));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(block, &enter);
+    EXPECT_TRUE(controls->isVisibleTo(block));
+    expectOverTheGif("hovered");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(block, &leave);
+    EXPECT_FALSE(controls->isVisibleTo(block));
+
+    block->OnActivated();
+    QCoreApplication::sendEvent(block, &leave);
+    EXPECT_TRUE(controls->isVisibleTo(block)) << "stays while active";
+    test::DragMouse(container, container->GripRect().center(), container->GripRect().center() + QPoint(-120, 0));
+    EXPECT_EQ(container->size(), QSize(200, 150));
+    expectOverTheGif("resized");
+    page.resize(900, 500);
+    expectOverTheGif("moved by a wider note");
+    block->OnDeactivated();
+    EXPECT_FALSE(controls->isVisibleTo(block));
+}
+
+TEST(AudioBlock, KeepsItsPlaybackStateInTheNote)
+{
+    const QString file = test::MakeAudio("kept.wav", 2);
+    {
+        AudioBlock block;
+        block.Deserialize({{"file", file}});
+        EXPECT_EQ(block.Serialize(), (QJsonObject{{"file", file},
+                                                  {"volume", 1.0},
+                                                  {"muted", false},
+                                                  {"playbackRate", 1.0},
+                                                  {"time", 0.0},
+                                                  {"playing", false}}));
+        emit block.GetPlaybackControls()->volumeChanged(0.8f);
+        emit block.GetPlaybackControls()->playbackSpeedChanged(0.5f);
+        EXPECT_EQ(block.Serialize()["volume"].toDouble(), double(0.8f));
+        EXPECT_EQ(block.Serialize()["playbackRate"].toDouble(), 0.5);
+    }
+    {
+        AudioBlock block;
+        block.Deserialize({{"file", file}, {"time", 0.5}, {"muted", true}, {"volume", 0.25}, {"playbackRate", 2.0}});
+        EXPECT_NEAR(block.GetPlaybackControls()->GetSeekSlider()->GetValueNormalized(), 0.5, 0.01);
+        EXPECT_TRUE(block.GetPlaybackControls()->IsMuted());
+        const QJsonObject saved = block.Serialize();
+        EXPECT_EQ(saved["time"].toDouble(), 0.5);
+        EXPECT_EQ(saved["muted"].toBool(), true);
+        EXPECT_EQ(saved["volume"].toDouble(), 0.25);
+        EXPECT_EQ(saved["playbackRate"].toDouble(), 2.0);
+        EXPECT_EQ(saved["playing"].toBool(), false);
+    }
+    {
+        AudioBlock block;
+        block.Deserialize({{"file", file}, {"playing", true}});
+        EXPECT_TRUE(test::WaitUntil([&] { return block.Serialize()["playing"].toBool(); }));
+        EXPECT_EQ(block.GetPlaybackControls()->GetPlaybackState(), PlaybackControls::Playing);
     }
 }

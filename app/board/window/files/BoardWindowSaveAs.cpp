@@ -55,16 +55,23 @@ bool CopyContentFiles(const QStringList& files, const QDir& from, const QDir& to
     return true;
 }
 
-/// The notes of a board outside any project lie with those of all such boards: only its own cards' notes go along.
-bool CopyBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& content, QString* error)
+/// The notes of a board outside any project lie with those of all such boards. Its own cards' notes are put in the
+/// stand-in content folder, with absolute media paths, so that the export copies their media in as it does the board's.
+bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& standIn, QString* error)
 {
-    NoteStorage to(content.filePath(projectlayout::kNotesFolderName));
+    NoteStorage staged(standIn.filePath(projectlayout::kNotesFolderName));
     for (const NoteItem* note : canvas.GetCanvasItems<NoteItem>(false)) {
         const QUuid id = note->GetNoteId();
-        if (id.isNull() || !QFileInfo::exists(from.NoteFilePath(id)) || from.IsNoteUnreadable(id))
+        if (id.isNull() || !QFileInfo::exists(from.NoteFilePath(id)))
             continue;
-        if (!to.SaveNote(id, from.LoadNote(id), error))
+        // The export copies one it cannot read as it is, with a warning.
+        const bool ok = from.IsNoteUnreadable(id) ? QFile::copy(from.NoteFilePath(id), staged.NoteFilePath(id))
+                                                  : staged.SaveNote(id, from.LoadNote(id), error);
+        if (!ok) {
+            if (error->isEmpty())
+                *error = BoardWindow::tr("Failed to read note file: %1").arg(from.NoteFilePath(id));
             return false;
+        }
     }
     return true;
 }
@@ -141,7 +148,9 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
     progress.show();
 
     QString error;
-    bool ok = project.IsValid() ? CopyContentFiles(files, source, target, progress, &error) : standIn.isValid();
+    bool ok = project.IsValid()
+                  ? CopyContentFiles(files, source, target, progress, &error)
+                  : standIn.isValid() && StageBoardNotes(*GetActiveCanvas(), *CurrentNoteStorage(), source, &error);
     // The event loop has run, and the system may have asked for another document.
     ok = ok && ActiveTab() && ActiveTab()->id == id;
     if (ok) {
@@ -149,7 +158,6 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
         *unresolved = exported.warnings;
         ok = WriteExportedBoard(folder.absoluteFilePath(projectlayout::MainBoardFileName()),
                                 boardfile::WithThumbnailOf(exported.board_json, CurrentBoardPath()), &error);
-        ok = ok && (project.IsValid() || CopyBoardNotes(*GetActiveCanvas(), *CurrentNoteStorage(), target, &error));
     }
 
     progress.hide();
