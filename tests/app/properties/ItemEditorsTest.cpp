@@ -20,8 +20,8 @@
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "tests/app/canvas/ProbeState.h"
+#include "tests/app/properties/PanelFixture.h"
 #include "tests/support/Files.h"
-#include "tests/support/MediaBoardFixture.h"
 #include "tests/support/Waiting.h"
 
 #include <QComboBox>
@@ -31,24 +31,11 @@
 
 namespace {
 
-class ItemEditors : public test::MediaBoardFixture
-{
-protected:
-    ItemEditors()
-    {
-        PropertiesWidget::ClearLastItemsHash();
-        canvas.SetContentFolder(QDir(test::ScratchPath("content")));
-    }
-
-    PropertiesWidget& Panel() const { return *canvas.GetPropertiesWidget(); }
-};
+using ItemEditors = test::PanelFixture;
 
 TEST_F(ItemEditors, EveryPanelShowsWholeWithItsIconsOverTheSelection)
 {
-    hx::drawing::DrawStroke stroke{QPainterPath({10, 10})};
-    stroke.path.lineTo({90, 40});
-    const QSharedPointer<SvgItem> drawing = SvgItem::CreateDrawing(&canvas, QUuid::createUuid(), {stroke});
-    canvas.AddItem(drawing);
+    SvgItem* drawing = AddDrawing({10, 10}, {90, 40});
 
     const struct {
         const char* name;
@@ -72,7 +59,7 @@ TEST_F(ItemEditors, EveryPanelShowsWholeWithItsIconsOverTheSelection)
          [&] {
              return QList<BaseRectItem*>{Add<ImageItem>({300, 300, 100, 100}), AddBox({450, 300, 80, 80})};
          }},
-        {"drawing", [&] { return QList<BaseRectItem*>{drawing.data()}; }},
+        {"drawing", [&] { return QList<BaseRectItem*>{drawing}; }},
         {"todo",
          [&] {
              return QList<BaseRectItem*>{Add<TodoItem>({300, 300, 200, 150})};
@@ -107,10 +94,7 @@ TEST_F(ItemEditors, EveryPanelShowsWholeWithItsIconsOverTheSelection)
     };
     for (const auto& [name, make] : kinds) {
         const QList<BaseRectItem*> items = make();
-        Select(items);
-        ProbeState::Enter(canvas, stateids::SELECT);
-        canvas.TryFillPropertiesOnSelection();
-        test::FlushEvents();
+        SelectAndFill(items);
         ASSERT_TRUE(Panel().isVisible()) << name;
         EXPECT_TRUE(canvas.rect().contains(Panel().geometry())) << name;
 
