@@ -13,6 +13,7 @@
 #include "app/items/media/download/BulkRedownloader.h"
 #include "app/items/media/download/MissingFile.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/properties/editors/ItemEditors.h"
 #include "framework/math/Math.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -122,8 +123,12 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
 void PropertiesWidget::OnWebLinkFooterToggled(bool on)
 {
     WebLinkItem* link = FirstSelectedWebLinkItem();
-    if (!link || !CanEdit() || link->GetShowFooter() == on)
+    if (!link || link->GetShowFooter() == on)
         return;
+    if (!CanEdit()) {
+        web_link_item_editor_->SetFooterVisible(link->GetShowFooter());
+        return;
+    }
     auto* command = new SetPropertyCommand(canvas_, link->GetUID(), QStringLiteral("showFooter"), !on, on);
     command->setText(tr("Toggle Footer"));
     canvas_->PushCommand(command);
@@ -214,8 +219,10 @@ void PropertiesWidget::OnToggleLockedClicked()
             const QSignalBlocker blocker(lock_button_);
             lock_button_->setChecked(last->IsLocked());
         }
+        lock_button_->UpdateIcon();
         return;
     }
+    lock_button_->UpdateIcon();
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
         if (const QSharedPointer<BaseRectItem> item = entry.lock())
@@ -256,8 +263,15 @@ void PropertiesWidget::OnSpawnAiEdit()
 
 void PropertiesWidget::OnGroupAudioCyclingChanged(bool on)
 {
-    if (!CanEdit())
+    if (!CanEdit()) {
+        for (const QWeakPointer<BaseRectItem>& entry : items_) {
+            if (const auto* group = qobject_cast<const ItemGroup*>(entry.lock().data())) {
+                group_item_editor_->SetAudioCyclingEnabled(group->GetAudioCycling());
+                break;
+            }
+        }
         return;
+    }
     // Through the undo stack, so that the board counts as changed.
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {

@@ -1,5 +1,6 @@
 #include "app/properties/editors/ItemEditors.h"
 
+#include "framework/platform/QtCompat.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/components/inputs/Toggle.h"
@@ -208,8 +209,8 @@ ColorSwatchItemEditor::ColorSwatchItemEditor(QWidget* parent)
 
     connect(m_colorButton, &QAbstractButton::clicked, this, &ColorSwatchItemEditor::OnColorButtonClicked);
     connect(m_formatBox, &QComboBox::currentIndexChanged, this, &ColorSwatchItemEditor::OnFormatChanged);
-    connect(m_captionToggle, &QCheckBox::stateChanged, this,
-            [this](int state) { OnShowCaptionChanged(Qt::CheckState(state)); });
+    hx::platform::ConnectCheckStateChanged(m_captionToggle, this,
+                                           [this](Qt::CheckState state) { OnShowCaptionChanged(state); });
 }
 
 void ColorSwatchItemEditor::SetColor(const QColor& color)

@@ -1,0 +1,255 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/LastUsedValue.h"
+#include "app/items/content/SvgItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/properties/PropertiesWidget.h"
+#include "app/properties/editors/ItemEditors.h"
+#include "framework/drawing/StrokeFiles.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
+#include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
+#include "framework/ui/widgets/media/SeekSlider.h"
+#include "framework/ui/widgets/text/TextFormatEditor.h"
+#include "tests/app/canvas/ProbeState.h"
+#include "tests/app/properties/PanelFixture.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+using PanelActions = test::PanelFixture;
+
+TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndTheDrawingHoldsTheLast)
+{
+    const QList<BaseRectItem*> drawings = {AddDrawing({10, 10}, {90, 10}), AddDrawing({10, 50}, {90, 50})};
+    SelectAndFill(drawings);
+    auto* button = Panel().findChild<SvgItemEditor*>()->findChild<hx::ui::widgets::ColorButton*>();
+    ASSERT_TRUE(button && button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(test::WaitUntil([] { return ColorPopup() && ColorPopup()->isVisible(); }));
+    // Drawings take no opacity from the popup.
+    EXPECT_FALSE(ColorPopup()->IsOpacitySliderEnabled());
+
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (const QColor& colour : colours)
+        ColorPopup()->SetColor(colour);
+    // Each colour rewrites the files: none is written until the run has paused.
+    EXPECT_EQ(undoStack.count(), 0);
+    ASSERT_TRUE(test::WaitUntil([&] { return undoStack.count() > 0; }));
+    test::FlushEvents();
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.text(0), "Set Drawing Color");
+    for (const BaseRectItem* drawing : drawings)
+        EXPECT_EQ(static_cast<const SvgItem*>(drawing)->GetStrokeColor(), QColor(Qt::cyan));
+    undoStack.undo();
+    for (const BaseRectItem* drawing : drawings)
+        EXPECT_EQ(static_cast<const SvgItem*>(drawing)->GetStrokeColor(), QColor(Qt::white));
+    ColorPopup()->close();
+}
+
+TEST_F(PanelActions, AReadOnlyBoardRefusesTextLabelAndItemActions)
+{
+    TextItem* text = AddText({0, 0, 200, 60}, "words");
+    BaseRectItem* image = Add<ImageItem>({300, 0, 100, 100});
+    AudioItem* audio = AddAudio();
+    SvgItem* first = AddDrawing({10, 300}, {90, 300});
+    SvgItem* second = AddDrawing({10, 350}, {90, 350});
+    ItemGroup* group = AddGroup({Add<ImageItem>({600, 300, 50, 50})});
+    canvas.SetReadOnly(true);
+    test::ScriptedMessageBoxes boxes;
+    const QString html = text->GetHTML();
+
+    const struct {
+        const char* edit;
+        QList<BaseRectItem*> selection;
+        std::function<void()> act;
+    } rows[] = {
+        {"bold",
+         {text},
+         [&] {
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->charFormatChanged(bold);
+         }},
+        {"alignment",
+         {text},
+         [&] {
+             emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->textHorizontalAlignmentChanged(
+                 Qt::AlignRight);
+         }},
+        {"fill",
+         {text},
+         [&] { emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->fillColorChanged(Qt::red); }},
+        {"reset",
+         {text},
+         [&] { emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->resetFormatRequested(); }},
+        {"label", {image}, [&] { Click("Edit label"); }},
+        {"audio name", {audio}, [&] { Click("Rename"); }},
+        {"lock", {image}, [&] { Click("Lock item transform"); }},
+        {"merge", {first, second}, [&] { Click("Merge drawings"); }},
+        {"cycling", {group}, [&] { Click("Cycle Audio"); }},
+    };
+    for (const auto& [edit, selection, act] : rows) {
+        SelectAndFill(selection);
+        act();
+        EXPECT_EQ(undoStack.count(), 0) << edit;
+    }
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+    EXPECT_EQ(text->GetHTML(), html);
+    EXPECT_EQ(text->GetBackgroundColor(), Add<TextItem>()->GetBackgroundColor());
+    EXPECT_EQ(audio->GetOriginalFileName(), "Tone");
+    EXPECT_FALSE(image->IsLocked());
+    EXPECT_FALSE(group->GetAudioCycling());
+    EXPECT_EQ(canvas.GetCanvasItems<SvgItem>(false).size(), 2);
+    // The switches that were pressed show the items' state again.
+    EXPECT_FALSE(Panel().findChild<GroupItemEditor*>()->findChild<hx::ui::components::Toggle*>()->isChecked());
+    SelectAndFill({image});
+    EXPECT_FALSE(test::ByToolTip(Panel(), "Lock item transform")->isChecked());
+}
+
+TEST_F(PanelActions, TextFillIsAStepForEachItemAndBothChoicesAreRemembered)
+{
+    const QList<BaseRectItem*> texts = {AddText({0, 0, 200, 60}, "a"), AddText({0, 100, 200, 60}, "b"),
+                                        AddText({0, 200, 200, 60}, "c")};
+    SelectAndFill(texts);
+    auto* bar = Panel().findChild<hx::ui::widgets::TextFormatEditor*>();
+    emit bar->fillColorChanged(QColor(10, 20, 30));
+    ASSERT_EQ(undoStack.count(), 3);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(undoStack.text(step), "Set Property");
+    for (const BaseRectItem* text : texts)
+        EXPECT_EQ(text->GetBackgroundColor(), QColor(10, 20, 30));
+    EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::BACKGROUND_COLOR).value<QColor>(),
+              QColor(10, 20, 30));
+
+    emit bar->textHorizontalAlignmentChanged(Qt::AlignHCenter);
+    EXPECT_EQ(undoStack.count(), 4);
+    EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::TEXT_ALIGNMENT).toUInt(),
+              uint(Qt::AlignHCenter));
+}
+
+TEST_F(PanelActions, TheLabelDialogWritesOneStepAndOnlyLabelCapableItemsOfferIt)
+{
+    BaseRectItem* image = Add<ImageItem>({0, 0, 100, 100});
+    image->setProperty("label", "old");
+    SelectAndFill({image});
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* field = box.findChild<hx::ui::widgets::TextEdit*>();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->toPlainText(), "old");
+        field->setPlainText("new");
+    });
+    Click("Edit label");
+    EXPECT_EQ(boxes.Titles(), QStringList{"Label"});
+    EXPECT_EQ(image->GetLabel(), "new");
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.text(0), "Set Label");
+    undoStack.undo();
+    EXPECT_EQ(image->GetLabel(), "old");
+
+    // Cancel changes nothing.
+    boxes.Answer("Cancel", [](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<hx::ui::widgets::TextEdit*>()->setPlainText("dropped");
+    });
+    Click("Edit label");
+    EXPECT_EQ(image->GetLabel(), "old");
+    EXPECT_EQ(undoStack.index(), 0);
+
+    SelectAndFill({AddText({0, 200, 200, 60}, "words")});
+    for (const auto* button : Panel().findChildren<hx::ui::components::Button*>())
+        EXPECT_FALSE(button->text() == "Edit label" && button->isVisible());
+}
+
+TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
+{
+    AudioItem* audio = AddAudio();
+    SelectAndFill({audio});
+    test::ScriptedMessageBoxes boxes;
+    boxes.AnswerWithText("Chorus");
+    Click("Rename");
+    EXPECT_EQ(boxes.Titles(), QStringList{"Rename Audio"});
+    EXPECT_EQ(audio->GetOriginalFileName(), "Chorus");
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_FALSE(undoStack.isClean());
+
+    boxes.AnswerWithText("");
+    Click("Rename");
+    EXPECT_EQ(audio->GetOriginalFileName(), "Chorus");
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(audio->GetOriginalFileName(), "Tone");
+}
+
+TEST_F(PanelActions, LockAndAudioCyclingAreOneStepForTheWholeSelection)
+{
+    const QList<BaseRectItem*> images = {Add<ImageItem>({0, 0, 100, 100}), Add<ImageItem>({200, 0, 100, 100}),
+                                         Add<ImageItem>({400, 0, 100, 100})};
+    images[1]->setProperty("locked", true);
+    SelectAndFill(images);
+    auto* lock = test::ByToolTip(Panel(), "Lock item transform");
+    ASSERT_TRUE(lock);
+    // The last listed item is unlocked: the click locks all three.
+    ASSERT_FALSE(lock->isChecked());
+    Click("Lock item transform");
+    for (const BaseRectItem* image : images)
+        EXPECT_TRUE(image->IsLocked());
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.text(0), "Toggle Lock");
+    undoStack.undo();
+    EXPECT_FALSE(images[0]->IsLocked());
+    EXPECT_TRUE(images[1]->IsLocked());
+    EXPECT_FALSE(images[2]->IsLocked());
+
+    AudioItem* audio = AddAudio();
+    ItemGroup* group = AddGroup({audio});
+    ASSERT_TRUE(audio->GetAutoLoop());
+    SelectAndFill({group});
+    Click("Cycle Audio");
+    EXPECT_TRUE(group->GetAudioCycling());
+    EXPECT_FALSE(audio->GetAutoLoop());
+    // The undone lock made way for this step.
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_FALSE(undoStack.isClean());
+    undoStack.undo();
+    EXPECT_FALSE(group->GetAudioCycling());
+    EXPECT_TRUE(audio->GetAutoLoop());
+}
+
+TEST_F(PanelActions, ThePdfPagePickerIsModalMovesTheBarAndRecordsNothing)
+{
+    auto* pdf = AddFromRecord<PdfItem>(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("book.pdf", 10), {}));
+    ASSERT_TRUE(pdf);
+    SelectAndFill({pdf});
+    // In the panel, or in the dedicated playback panel.
+    auto* bar = canvas.findChild<hx::ui::widgets::PlaybackControls*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    auto* pages = test::ByToolTip(*bar, "Select page");
+    ASSERT_TRUE(pages && pages->isVisible());
+    QTest::mouseClick(pages, Qt::LeftButton);
+    auto* picker = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->windowModality(), Qt::ApplicationModal);
+
+    emit picker->pageChanged(4);
+    EXPECT_EQ(pdf->GetCurrentFrame(), 4);
+    EXPECT_NEAR(bar->GetSeekSlider()->GetValueNormalized(), 0.4, 0.01);
+    EXPECT_EQ(undoStack.count(), 0);
+    picker->close();
+}
+
+} // namespace

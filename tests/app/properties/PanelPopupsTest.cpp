@@ -1,0 +1,176 @@
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/items/media/ImageItem.h"
+#include "app/properties/PropertiesWidget.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/editors/RatingPopup.h"
+#include "framework/ui/widgets/tags/TagsEditor.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QTest>
+
+namespace {
+
+/// The panel over a board of the main window, whose actions the align and arrange popups offer.
+class PanelPopups : public test::BoardWindowFixture
+{
+protected:
+    PanelPopups() { OpenNewProject("Board"); }
+
+    PropertiesWidget& Panel() const { return *ActiveCanvas().GetPropertiesWidget(); }
+    int Steps() const { return ActiveCanvas().GetUndoStack()->count(); }
+
+    BaseRectItem* AddImage(const QString& name, const QPointF& scenePos)
+    {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(name), scenePos);
+        return ActiveCanvas().GetItemByUuid(uid).lock().data();
+    }
+    void SelectAndFill(const QList<BaseRectItem*>& items)
+    {
+        QList<QUuid> uids;
+        for (const BaseRectItem* item : items)
+            uids << item->GetUID();
+        ActiveCanvas().ReplaceSelectionWith(uids);
+        ActiveCanvas().TryFillPropertiesOnSelection();
+        test::FlushEvents();
+        ASSERT_TRUE(Panel().isVisible());
+    }
+    /// Clicks the panel's button with this tooltip and returns the popup that it opens.
+    template <typename Popup>
+    Popup* Open(const QString& toolTip, const QString& popupName)
+    {
+        auto* button = test::ByToolTip(Panel(), toolTip);
+        EXPECT_TRUE(button && button->isVisible()) << toolTip.toStdString();
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* popup = Panel().findChild<Popup*>(popupName);
+        EXPECT_TRUE(popup && popup->isVisible()) << popupName.toStdString();
+        if (popup) {
+            // Centred over its button, its bottom edge just above the panel.
+            EXPECT_NEAR(popup->geometry().center().x(), button->mapToGlobal(button->rect().center()).x(), 1);
+            EXPECT_EQ(popup->geometry().bottom() + 1, Panel().mapToGlobal(QPoint(0, 0)).y() - 5);
+        }
+        return popup;
+    }
+};
+
+TEST_F(PanelPopups, AlignAndArrangeRunTheWindowsActionsAsOneStepEach)
+{
+    const QList<BaseRectItem*> images = {AddImage("a.png", {0, 0}), AddImage("b.png", {300, 400}),
+                                         AddImage("c.png", {650, 150})};
+    SelectAndFill(images);
+    const int before = Steps();
+
+    auto* align = Open<CanvasFloatingToolbar>("Align", "ItemsAlignPopup");
+    ASSERT_TRUE(align);
+    QAbstractButton* left = nullptr;
+    for (auto* button : align->findChildren<QAbstractButton*>()) {
+        if (button->text() == "Align left")
+            left = button;
+    }
+    ASSERT_TRUE(left);
+    QTest::mouseClick(left, Qt::LeftButton);
+    EXPECT_EQ(Steps(), before + 1);
+    for (const BaseRectItem* image : images)
+        EXPECT_EQ(image->sceneBoundingRect().left(), 0);
+    EXPECT_EQ(align->findChildren<QAbstractButton*>().size(), 8);
+    // A second opening shows the same popup.
+    align->hide();
+    EXPECT_EQ(Open<CanvasFloatingToolbar>("Align", "ItemsAlignPopup"), align);
+    align->hide();
+
+    auto* arrange = Open<CanvasFloatingToolbar>("Arrange", "ItemsArrangePopup");
+    ASSERT_TRUE(arrange);
+    QList<QString> labels;
+    hx::ui::components::Button* byName = nullptr;
+    for (auto* button : arrange->findChildren<hx::ui::components::Button*>()) {
+        labels << button->text();
+        if (button->text() == "Arrange by File Name")
+            byName = button;
+    }
+    EXPECT_EQ(labels.size(), 7);
+    ASSERT_TRUE(byName) << labels.join(", ").toStdString();
+    QTest::mouseClick(byName, Qt::LeftButton);
+    EXPECT_EQ(Steps(), before + 2);
+    // a, b and c were at the heights 0, 400 and 150: now they follow their names.
+    EXPECT_LT(images[0]->sceneBoundingRect().top(), images[1]->sceneBoundingRect().top());
+    EXPECT_LT(images[1]->sceneBoundingRect().top(), images[2]->sceneBoundingRect().top());
+}
+
+TEST_F(PanelPopups, ARatingChosenInThePopupIsOneStepForEveryItem)
+{
+    const QList<BaseRectItem*> images = {AddImage("a.png", {0, 0}), AddImage("b.png", {300, 0})};
+    // The selection lists the item that joined the board first last: the popup shows its rating.
+    images[0]->setProperty("rating", 3);
+    images[1]->setProperty("rating", 1);
+    SelectAndFill(images);
+    const int before = Steps();
+
+    auto* popup = Open<hx::ui::widgets::RatingPopup>("Rating", "RatingPopup");
+    ASSERT_TRUE(popup);
+    auto* stars = popup->findChild<hx::ui::components::Slider*>();
+    EXPECT_EQ(stars->value(), 3);
+    EXPECT_EQ(Steps(), before);
+
+    // The fourth star, then the second and the fifth, each near its right tip (24 px stars, 32 px apart, from 8 px):
+    // one step whose undo gives each item its own rating back.
+    for (const int star : {4, 2, 5}) {
+        QTest::mouseClick(stars, Qt::LeftButton, {}, QPoint(8 + (star - 1) * 32 + 22, stars->rect().center().y()));
+        ASSERT_EQ(images[1]->GetRating(), star);
+    }
+    EXPECT_EQ(images[0]->GetRating(), 5);
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->text(before), "Set Properties");
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(images[0]->GetRating(), 3);
+    EXPECT_EQ(images[1]->GetRating(), 1);
+
+    // The popup is kept, and shows the rating of the last item again.
+    popup->hide();
+    EXPECT_EQ(Open<hx::ui::widgets::RatingPopup>("Rating", "RatingPopup"), popup);
+    EXPECT_EQ(stars->value(), 3);
+}
+
+TEST_F(PanelPopups, TheTagDialogAppliesAsOneStepForASingleItem)
+{
+    BaseRectItem* image = AddImage("a.png", {0, 0});
+    image->setProperty("tags", QStringList{"old"});
+    SelectAndFill({image});
+    const int before = Steps();
+
+    boxes.Answer("Apply", [](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* editor = box.findChild<hx::ui::widgets::TagsEditor*>("TagsEditor");
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->GetTags(), QStringList{"old"});
+        editor->SetTags({"sky", "blue"});
+    });
+    QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
+    EXPECT_EQ(boxes.Titles(), QStringList{"Edit tags"});
+    EXPECT_EQ(image->GetTags(), (QStringList{"sky", "blue"}));
+    ASSERT_EQ(Steps(), before + 1);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->text(before), "Set tags");
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(image->GetTags(), QStringList{"old"});
+
+    // Cancel changes nothing; Apply without a change is still a step.
+    boxes.Answer("Cancel");
+    QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
+    EXPECT_EQ(Steps(), before + 1);
+    boxes.Answer("Apply");
+    QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
+    EXPECT_EQ(Steps(), before + 1);
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), before + 1);
+
+    // With two items the button does nothing.
+    SelectAndFill({image, AddImage("b.png", {300, 0})});
+    if (auto* tags = test::ByToolTip(Panel(), "Tags"); tags && tags->isVisible())
+        QTest::mouseClick(tags, Qt::LeftButton);
+    EXPECT_EQ(boxes.Shown().size(), 3);
+}
+
+} // namespace
