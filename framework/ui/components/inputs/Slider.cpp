@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kSliderMinimumHeightPx = 24;
 constexpr qreal kSliderThicknessPerKnob = 1.5;
+constexpr qreal kHaloWidthPx = 5.0;
 
 QRect SliderPart(const Slider* slider, const QStyleOptionSlider* option, QStyle::SubControl part)
 {
@@ -137,8 +138,18 @@ void Slider::DrawCustomHandleCircle(QPainter* painter, const QStyleOptionSlider*
     const bool horizontal = option->orientation == Qt::Horizontal;
     const QPointF groove = QRectF(SliderPart(slider, option, QStyle::SC_SliderGroove)).center();
     const QPointF handle = QRectF(SliderPart(slider, option, QStyle::SC_SliderHandle)).center();
-    const QPointF center = horizontal ? QPointF(handle.x(), groove.y()) : QPointF(groove.x(), handle.y());
+    QPointF center = horizontal ? QPointF(handle.x(), groove.y()) : QPointF(groove.x(), handle.y());
     const qreal radius = (horizontal ? rect.height() : rect.width()) / kSliderThicknessPerKnob / 2;
+    // At either end the knob would hang half outside the widget and be cut off: keep the whole ring, halo included,
+    // inside the rectangle.
+    const qreal reach = radius + (filled ? 0.0 : kHaloWidthPx / 2.0);
+    const QRectF inside = QRectF(rect).adjusted(reach, reach, -reach, -reach);
+    if (inside.isValid()) {
+        if (horizontal)
+            center.setX(std::clamp(center.x(), inside.left(), inside.right()));
+        else
+            center.setY(std::clamp(center.y(), inside.top(), inside.bottom()));
+    }
 
     if (filled) {
         painter->setPen(Qt::NoPen);
@@ -146,7 +157,7 @@ void Slider::DrawCustomHandleCircle(QPainter* painter, const QStyleOptionSlider*
         painter->drawEllipse(center, radius, radius);
         return;
     }
-    const QPen halo(QColor(0, 0, 0, 100), 5);
+    const QPen halo(QColor(0, 0, 0, 100), kHaloWidthPx);
     const QPen ring(Qt::white, 3);
     for (const QPen& pen : {halo, ring}) {
         painter->setPen(pen);

@@ -144,5 +144,22 @@ TEST_F(ColorPicking, WheelReportsEachStepAndCommitsOnce)
     EXPECT_EQ(changed.size(), 3);
 }
 
+TEST(OpacitySliderKnob, StaysWholeAtTheOpaqueEnd)
+{
+    OpacitySlider slider;
+    slider.SetColor(Qt::black);
+    slider.resize(200, 24);
+    slider.setValue(slider.maximum());
+    const QImage image = slider.grab().toImage();
+    // At the opaque end the ramp is black and the ring the only white: it must not reach the edge.
+    int ring = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        EXPECT_LT(qGray(image.pixel(image.width() - 1, y)), 200) << y;
+        for (int x = image.width() - 40; x < image.width(); ++x)
+            ring += qGray(image.pixel(x, y)) > 200;
+    }
+    EXPECT_GT(ring, 0);
+}
+
 } // namespace
 } // namespace hx::ui::widgets
