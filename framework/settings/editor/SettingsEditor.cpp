@@ -54,6 +54,14 @@ QList<SettingItem*> CollectSettingsBelow(SettingsCategory* category, QHash<QStri
     return settings;
 }
 
+/// Leaves alone a widget that already is as asked. A widget just added to a shown layout is neither: the layout
+/// shows it on the next turn of the event loop unless it is hidden before.
+void SetShown(QWidget* widget, bool visible)
+{
+    if (widget->isHidden() == visible || !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->setVisible(visible);
+}
+
 } // namespace
 
 SettingsEditor::Self::Self()
@@ -295,8 +303,7 @@ void SettingsEditor::UpdateVisibility(const QString& text)
     m_self->contentWidget->setUpdatesEnabled(false);
     for (auto row = m_self->rows.cbegin(); row != m_self->rows.cend(); ++row) {
         const bool visible = keys.contains(row.key());
-        if (row.value()->isVisibleTo(m_self->contentWidget) != visible)
-            row.value()->setVisible(visible);
+        SetShown(row.value(), visible);
     }
     for (auto heading = m_self->headings.cbegin(); heading != m_self->headings.cend(); ++heading) {
         bool visible = false;
@@ -308,8 +315,7 @@ void SettingsEditor::UpdateVisibility(const QString& text)
                 }
             }
         }
-        if (heading.value()->isVisibleTo(m_self->contentWidget) != visible)
-            heading.value()->setVisible(visible);
+        SetShown(heading.value(), visible);
     }
     m_self->contentWidget->setUpdatesEnabled(true);
     m_self->contentLayout->setEnabled(layoutEnabled);
