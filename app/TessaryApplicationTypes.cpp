@@ -20,9 +20,11 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/notes/NoteItem.h"
 #include "app/shell/PointConstraintInfo.h"
 #include "app/shell/factories/ItemFactory.h"
 #include "app/shell/factories/ItemShapesFactory.h"
+#include "framework/notes/BasicBlocks.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 
 #include <QJsonArray>
@@ -84,7 +86,8 @@ void TessaryApplication::RegisterItemTypes()
     ItemFactory::Get()->RegisterItemType<PdfItem>();
     ItemFactory::Get()->RegisterItemType<VideoItem>();
     ItemFactory::Get()->RegisterItemType<AudioItem>();
-    // TODO(notes): RegisterItemType<NoteItem>(), and call hx::ui::widgets::RegisterBasicBlocks()
+    ItemFactory::Get()->RegisterItemType<NoteItem>();
+    hx::ui::widgets::RegisterBasicBlocks();
     hx::overlay::RegisterBuiltInCompositionOverlays();
 }
 

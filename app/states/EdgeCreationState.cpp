@@ -8,6 +8,7 @@
 #include "app/items/structure/Connector.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/notes/NoteItem.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -232,8 +233,14 @@ QSharedPointer<BaseRectItem> EdgeCreationState::CreateSpawnItem(const QPointF& s
     const float viewScale = GetCanvas()->ViewScale();
     QMenu menu;
     const QAction* text = menu.addAction(tr("Text"));
-    // TODO(notes): add the action tr("Note") after it, which gives a new NoteItem translated to scenePos.
-    if (menu.exec(QCursor::pos()) == text)
+    const QAction* note = menu.addAction(tr("Note"));
+    const QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen == text)
         return TextItem::CreateDefaultSpawnedItem(scenePos, viewScale, kLinkedTextWidthPx, kLinkedTextHeightPx);
+    if (chosen == note) {
+        auto card = QSharedPointer<NoteItem>::create(QUuid::createUuid());
+        card->Deserialize(NoteItem::CreateJsonData(card->GetUID(), scenePos), true);
+        return card;
+    }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
+#include "app/notes/NoteItem.h"
 #include "framework/ui/components/buttons/IconButton.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ void EditFirstRow(TodoItem& todo)
     todo.StartEditingRow(0);
 }
 
+void OpenCreatedNote(NoteItem& note)
+{
+    note.OpenNote(NoteItem::GetNoteStorage());
+}
+
 void StyleAndEditText(TextItem& text)
 {
     text.ApplyLastUsedTextStyle();
@@ -74,7 +80,8 @@ QSharedPointer<BaseRectItem> CreateTextForView(Canvas& canvas, const QUuid& uid,
 
 void BoardCanvas::OnCreateNoteItem()
 {
-    // TODO(notes): AddSelectedItem() with NoteItem::CreateJsonData(uid, GetViewportCenterSceneSpace()).
+    const QUuid uid = QUuid::createUuid();
+    AddSelectedItem(uid, NoteItem::CreateJsonData(uid, GetViewportCenterSceneSpace()));
 }
 
 void BoardCanvas::OnCreateTodoItem()
@@ -96,7 +103,9 @@ void BoardCanvas::OnCreateColorSwatchItem()
 
 void BoardCanvas::OnStartCreatingNoteItemWithMouseDrag()
 {
-    // TODO(notes): as for the to-do list, with NoteItem::CreateJsonData(); once created, OpenNote(GetNoteStorage()).
+    const QUuid uid = QUuid::createUuid();
+    BeginClickAndDragItemCreation<NoteItem>({OnceCreated(this, uid, OpenCreatedNote)},
+                                            [this, uid] { return CreateItem(NoteItem::CreateJsonData(uid, {})); });
 }
 
 void BoardCanvas::OnStartCreatingTodoItemWithMouseDrag()

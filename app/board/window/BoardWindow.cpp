@@ -48,26 +48,27 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
             qDebug() << "Undo stack changed to: " << stack->objectName();
     });
     CreatePages();
-    // TODO(window): create the parked notes.
+    m_self->parkedNotes = std::make_unique<NoteStorage>(BoardTab::SharedNotesDir().absolutePath());
     m_self->defaultCanvas = CreateBoardCanvas(m_self->parkedNotes.get());
     AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
 
-    // TODO(menus): CreateActions();
+    CreateActions();
     m_self->defaultCanvas->ConfigureTopBar();
     CreatePanels();
     SetUpChrome();
 
-    // TODO(menus): RegisterShortcutsPreferences();
+    RegisterShortcutsPreferences();
+    // The file was read before these settings existed.
     preferences->LoadCategoryFromIni(Settings::Categories::SHORTCUTS);
-    // TODO(menus): rewrite the stored shortcuts that still hold an older default.
+    MigrateStoredShortcuts();
     inputManager->ApplyOverrides(preferences);
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
     ReadAndApplyUserPreferences();
 
     CreateServices();
     CreateTimers();
-    // TODO(menus): UpdateTeleportActionState();
+    UpdateSelectionActionState();
     QCoreApplication::instance()->installEventFilter(this);
 
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);

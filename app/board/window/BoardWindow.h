@@ -30,6 +30,9 @@ class UserPreferences;
 namespace hx::ui::widgets {
 class LoadingPage;
 }
+namespace menus {
+struct ActionRow;
+}
 
 /// The application's one main window. It holds the open boards as tabs over one undo group, and shows one page at a
 /// time: the projects page, the loading page or a board's canvas.
@@ -159,7 +162,6 @@ public:
 
     // The files behind items (maintenance/BoardWindowItemFiles.cpp)
 
-    void OnDeleteActiveCanvasSelection();
     /// Also trashes the content files that only the selected items use.
     void OnDeleteWithFile();
     void OnRelinkMissingFile();
@@ -193,6 +195,24 @@ public:
     void UpdateShortcutConflictWarning();
     void OnToggleUndoView();
 
+    // Menus and actions (board/menus/BoardWindowActions.cpp, board/menus/BoardWindowGating.cpp)
+
+    /// Puts the scripts' menu before Help. Before the menus exist it is only kept.
+    void SetScriptingMenu(QMenu* menu);
+    // TODO(settings): EnsureSettingsEditor(), which creates the preferences window hidden on its first call, and
+    // RefreshSettingsEditor(), which makes its rows anew.
+    /// False while a board page is not shown: most entries and menus are then disabled.
+    void SetActionsEnabled(bool enabled);
+    /// Whether a gated entry may run while the active canvas is in its current state.
+    bool IsActionAllowedForActiveState(const QString& actionId) const;
+    bool IsActionAllowed(const QString& actionId, const QString& stateId) const;
+    bool IsReadOnlyAllowedAction(const QString& actionId) const;
+
+public slots:
+    /// Gives every menu and entry its text in the current language (board/menus/BoardWindowTranslate.cpp).
+    void Translate();
+
+public:
 signals:
     void scriptBoardActivated(const QUuid& boardId);
     void scriptBoardOpened(const QUuid& boardId);
@@ -327,12 +347,48 @@ private:
     bool AskForImportTarget(QDir& target, bool& readOnly);
     static QString DescribeUnresolvedResources(const QList<QString>& resources);
 
+    // Making the menus (board/menus/BoardWindowActions.cpp)
+    void CreateActions();
+    /// A top-level menu when `parent` is null, else a submenu of it. `title` is a source text.
+    QMenu* AddMenu(const QString& objectName, const char* title, QMenu* parent = nullptr);
+    /// Makes the rows' actions on the window, in order, and puts them on `menu`.
+    QList<QAction*> AddActions(QMenu* menu, const QList<menus::ActionRow>& rows);
+    QAction* AddAction(QMenu* menu, const menus::ActionRow& row);
+    void CreateMenuBar();
+    void RegisterShortcutsPreferences();
+    /// Rewrites stored shortcuts that still hold an older default.
+    void MigrateStoredShortcuts();
+    void OnOpenPreferencesDialog();
+    void Exit(bool);
+
+    // One builder for each menu, in board/menus/ under the menu's name
+    void CreateFileMenu();
+    void CreateEditMenu();
+    // TODO(menus): CreateCreateMenu(), CreateSelectionMenu(), CreateTransformMenu(), CreateToolsMenu(),
+    // CreatePlaybackMenu().
+    void CreateViewMenu();
+    // TODO(ai): CreateAiMenu().
+    void CreateHelpMenu();
+
+    // Gating (board/menus/BoardWindowGating.cpp)
+    void WhiteListActionState(const QString& actionId, const QString& stateId);
+    void RefreshActionEnabledState();
+    /// Asks again the entries that follow the selection.
+    void UpdateSelectionActionState();
+    void OnToggleReadOnlyMode(bool on);
+
+    // The entries' own handlers (board/menus/ beside their menu)
+    void CopySelectionToClipboard();
+    void CutSelectionToClipboard();
+    void PasteFromClipboard();
+    void OnDeleteActiveCanvasSelection();
+    void OnToggleCanvasTopBar();
+    void OnOpenAboutDialog();
+
     // tools/BoardWindowTabStrip.cpp
     void CreateTabStrip();
     /// In tab order; the thumbnails only when asked for, since reading one may touch the disk.
     QList<BoardTabInfo> TabInfos(bool withThumbnails) const;
-
-    // TODO(menus): the actions and menus, with SetScriptingMenu() and RefreshSettingsEditor().
 
     struct Self;
     std::unique_ptr<Self> m_self;

@@ -249,6 +249,7 @@ void BoardWindow::showEvent(QShowEvent* event)
 
 void BoardWindow::changeEvent(QEvent* event)
 {
-    // TODO(menus): on a language change, once the File menu exists, Translate().
+    if (event->type() == QEvent::LanguageChange && m_self->fileMenu)
+        Translate();
     ModernMainWindow::changeEvent(event);
 }

@@ -44,7 +44,7 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
     } else if (category == SYSTEM && key == Settings::System::LANGUAGE) {
         localization::SwitchLanguage(hx::ui::PreferenceOr(category, key, boardtypes::ELanguage::en));
         m_self->preferences->Translate();
-        // TODO(menus): Translate();
+        Translate();
     }
     // TODO(ai): give the image editor a changed Settings::Ai::API_BASE_URL, also an empty one.
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/board/menus/ActionRow.h"
 #include "app/board/window/BoardWindow.h"
 
 #include <QJsonObject>
@@ -12,6 +13,8 @@
 class BoardLoader;
 class BoardTabBar;
 class ProjectsPage;
+class QLabel;
+class QMenuBar;
 class QStackedWidget;
 class QUndoGroup;
 class TabSwitcherPopup;
@@ -87,5 +90,25 @@ struct BoardWindow::Self {
     /// Checkable; follows the active board with its signals blocked.
     QAction* readOnlyModeAction = nullptr;
 
-    // TODO(menus): the menus and the state of the actions.
+    // Menus and actions
+    QMenuBar* menuBar = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* createMenu = nullptr;
+    QMenu* selectionMenu = nullptr;
+    QMenu* transformMenu = nullptr;
+    QMenu* playbackMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* viewMenu = nullptr;
+    QMenu* aiMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QPointer<QMenu> scriptingMenu;
+    QLabel* shiftHintLabel = nullptr;
+    /// Every entry the rows made, in the order they were made.
+    QList<menus::WindowAction> windowActions;
+    /// Every menu and submenu, in the order they were made.
+    QList<menus::WindowMenu> windowMenus;
+    /// The states in which each gated entry may run.
+    QHash<QString, QSet<QString>> actionStateWhitelist;
+    bool actionsEnabled = true;
 };

@@ -5,6 +5,9 @@
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
+#include "app/shell/events/NoteSavedEvent.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
@@ -53,8 +56,15 @@ bool Canvas::event(QEvent* event)
         }
     }
     // TODO(properties): hand the format of a TextFormatChangeEvent to the panel's ApplyFormatFromItemToTextEditor().
-    // TODO(notes): on a NoteSavedEvent, every other NoteItem of that note calls RefreshFirstBlockContent(); then
-    // repaint the viewport.
+    if (event->type() == NoteSavedEvent::type()) {
+        const auto& saved = *static_cast<NoteSavedEvent*>(event);
+        for (NoteItem* note : GetCanvasItems<NoteItem>(false)) {
+            if (note->GetNoteId() == saved.GetSavedNoteID() && note->GetUID() != saved.GetSavedItemID())
+                note->RefreshFrom(*saved.GetNoteStorage());
+        }
+        viewport()->update();
+        return true;
+    }
     return QGraphicsView::event(event);
 }
 

@@ -55,10 +55,15 @@ QImage PlaceOnCanvas(const PaintLayer& layer, const Pass& pass)
     return part == drawing.rect() ? drawing : drawing.copy(part);
 }
 
+/// The luminance of a placed mask drawing, one byte per pixel. Where the drawing is transparent it counts as black.
+QImage LumaAlphaFromPlaced(const QImage& placed)
+{
+    return placed.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Grayscale8);
+}
+
 void ModulateRegionWithMask(QImage& image, const MaskLayer& mask, const Pass& pass)
 {
-    const QImage opaque = PlaceOnCanvas(mask, pass).convertToFormat(QImage::Format_RGB32);
-    selectiontools::MultiplyByMask(image, opaque.convertToFormat(QImage::Format_Grayscale8));
+    selectiontools::MultiplyByMask(image, LumaAlphaFromPlaced(PlaceOnCanvas(mask, pass)));
 }
 
 void Blend(QPainter& painter, const QPoint& at, const QImage& image, double opacity, PaintBlendMode mode)

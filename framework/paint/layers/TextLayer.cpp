@@ -2,6 +2,7 @@
 
 #include "framework/paint/layers/LayerImage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -42,7 +43,11 @@ QImage TextLayer::Rasterize(const TextContent& content, const QSize& size)
     if (content.background.alpha() > 0)
         painter.fillRect(QRectF(content.position, document.size()), content.background);
     painter.translate(content.position);
-    document.drawContents(&painter);
+    // Text without a colour of its own is black, whatever the application's palette: the picture is the
+    // document's, not the theme's.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
     painter.end();
     return image;
 }

@@ -41,32 +41,39 @@ TEST(PaintCompositor, AMaskShowsItsLayerByLuminance)
 
 TEST(PaintCompositor, TheRegionsOfAStrokeAddUpToTheWholeFrame)
 {
-    for (const PaintBlendMode mode : PaintCanvasConfig().AllowedBlendModes()) {
-        TestDocument doc;
-        doc.Block({0, 0, 50, 40}, qRgba(150, 90, 20, 200));
-        GroupLayer* group = doc.AddGroupLayerUndoable("Group");
-        doc.AddPaintLayerUndoable("Below", group);
-        doc.Block({15, 5, 30, 40}, qRgb(30, 140, 220));
-        PaintLayer* painted = doc.AddPaintLayerUndoable("Painted", group);
-        painted->SetOffset({5, -3});
-        painted->SetOpacity(0.7);
-        painted->SetBlendMode(mode);
-        group->SetBlendMode(mode);
-        MaskLayer* mask = doc.AttachMaskUndoable(painted, "Mask", Qt::lightGray);
+    // The animated document draws on a frame where the layer and its mask have moved apart.
+    constexpr int kFrame = 2;
+    for (const auto kind : {TestDocument::Still, TestDocument::Animated})
+        for (const PaintBlendMode mode : PaintCanvasConfig().AllowedBlendModes()) {
+            TestDocument doc(kind);
+            const int frame = kind == TestDocument::Animated ? kFrame : 0;
+            doc.SetCurrentFrame(frame);
+            doc.Block({0, 0, 50, 40}, qRgba(150, 90, 20, 200));
+            GroupLayer* group = doc.AddGroupLayerUndoable("Group");
+            doc.AddPaintLayerUndoable("Below", group);
+            doc.Block({15, 5, 30, 40}, qRgb(30, 140, 220));
+            PaintLayer* painted = doc.AddPaintLayerUndoable("Painted", group);
+            painted->SetOffset({5, -3});
+            painted->SetOpacity(0.7);
+            painted->SetBlendMode(mode);
+            group->SetBlendMode(mode);
+            MaskLayer* mask = doc.AttachMaskUndoable(painted, "Mask", Qt::lightGray);
+            painted->SetPositionKeyRaw(kFrame, {-4, 6});
+            mask->SetPositionKeyRaw(kFrame, {3, -2});
 
-        QImage view = doc.RenderFrame();
-        QObject::connect(&doc, &PaintCanvas::contentRegionChanged,
-                         [&](const QRegion& region) { composite::CompositeInto(&doc, 0, view, region); });
-        doc.StrokeBrush()->SetHardness(0.3);
-        doc.SetStrokeColor(QColor(220, 60, 120));
-        for (PaintLayer* layer : {painted, static_cast<PaintLayer*>(mask)}) {
-            doc.SetActiveLayer(layer);
-            for (const char* tool : {"fill", "eraser", "ellipse", "arrow", "brush"}) {
-                doc.Drag(tool, {{2.5, 3.5}, {30, 60}, {61.3, 20.7}});
-                ASSERT_EQ(view, doc.RenderFrame()) << BlendName(mode) << " " << tool;
+            QImage view = doc.RenderFrame();
+            QObject::connect(&doc, &PaintCanvas::contentRegionChanged,
+                             [&](const QRegion& region) { composite::CompositeInto(&doc, frame, view, region); });
+            doc.StrokeBrush()->SetHardness(0.3);
+            doc.SetStrokeColor(QColor(220, 60, 120));
+            for (PaintLayer* layer : {painted, static_cast<PaintLayer*>(mask)}) {
+                doc.SetActiveLayer(layer);
+                for (const char* tool : {"fill", "eraser", "ellipse", "arrow", "brush"}) {
+                    doc.Drag(tool, {{2.5, 3.5}, {30, 60}, {61.3, 20.7}});
+                    ASSERT_EQ(view, doc.RenderFrame()) << BlendName(mode) << " " << tool << " at frame " << frame;
+                }
             }
         }
-    }
 }
 
 TEST(PaintCompositor, OnionSkinsFadeWithDistance)

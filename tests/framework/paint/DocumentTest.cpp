@@ -94,10 +94,17 @@ TEST(PaintKeys, HoldsDecideWhatEachFrameShows)
         return frames;
     };
 
+    const auto holdEnds = [&] {
+        return QList{layer->EffectiveHoldEnd(0, doc.HoldMode()), layer->EffectiveHoldEnd(5, doc.HoldMode()),
+                     layer->EffectiveHoldEnd(10, doc.HoldMode())};
+    };
+
     doc.ExtendKeyUndoable(layer, 5, 7);
     EXPECT_EQ(shown(), "rrrrrggg..bbb");
+    EXPECT_EQ(holdEnds(), (QList{4, 7, -1}));
     doc.SetHoldMode(FrameHoldMode::HoldExplicit);
     EXPECT_EQ(shown(), "r....ggg..b..");
+    EXPECT_EQ(holdEnds(), (QList{0, 7, 10}));
     doc.SetKeyHoldUndoable(layer, 5, true, 9);
     EXPECT_EQ(layer->HoldFramesAt(5), 4);
 
@@ -188,6 +195,28 @@ TEST(PaintText, EditingKeepsTheLayersOffsetAndPositionKeys)
     doc.Undo();
     EXPECT_EQ(doc.RenderFrame(), before);
     EXPECT_EQ(layer->TextAtFrame(0).text, "One");
+}
+
+TEST(PaintText, DrawsUncolouredTextInBlackWhateverTheTheme)
+{
+    const QPalette original = QGuiApplication::palette();
+    QPalette light = original;
+    light.setColor(QPalette::Text, Qt::white);
+    QGuiApplication::setPalette(light);
+    const QImage image = TextLayer::Rasterize({"<b>MMMM</b>"}, {80, 30});
+    QGuiApplication::setPalette(original);
+
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++inked;
+                EXPECT_EQ(pixel.rgb(), qRgb(0, 0, 0)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, 0);
 }
 
 TEST(PaintText, IsAlignedWithinItsWidestLineAndPlacedOnlyWhenVisible)

@@ -59,6 +59,8 @@ TEST(PaintStroke, SpacesItsDabsAndEntersFromOutside)
     doc.SetStrokeStabilizerSettings({StabilizerMode::Deferred, 100});
     doc.Drag("brush", {{-20, 10}, {30, 10}});
     EXPECT_EQ(doc.Ink(), QRect(0, 7, 33, 6));
+    doc.Drag("ruler", {{-20, 30}, {30, 30}});
+    EXPECT_EQ(doc.Ink(), QRect(0, 7, 33, 26));
 
     const QSignalSpy dabs(&doc, &PaintCanvas::contentRegionChanged);
     doc.StepBrushDiameter(6);

@@ -55,7 +55,19 @@ bool CopyContentFiles(const QStringList& files, const QDir& from, const QDir& to
     return true;
 }
 
-// TODO(window): collect the notes of a board outside a project.
+/// The notes of a board outside any project lie with those of all such boards: only its own cards' notes go along.
+bool CopyBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& content, QString* error)
+{
+    NoteStorage to(content.filePath(projectlayout::kNotesFolderName));
+    for (const NoteItem* note : canvas.GetCanvasItems<NoteItem>(false)) {
+        const QUuid id = note->GetNoteId();
+        if (id.isNull() || !QFileInfo::exists(from.NoteFilePath(id)) || from.IsNoteUnreadable(id))
+            continue;
+        if (!to.SaveNote(id, from.LoadNote(id), error))
+            return false;
+    }
+    return true;
+}
 
 bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
 {
@@ -137,6 +149,7 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
         *unresolved = exported.warnings;
         ok = WriteExportedBoard(folder.absoluteFilePath(projectlayout::MainBoardFileName()),
                                 boardfile::WithThumbnailOf(exported.board_json, CurrentBoardPath()), &error);
+        ok = ok && (project.IsValid() || CopyBoardNotes(*GetActiveCanvas(), *CurrentNoteStorage(), target, &error));
     }
 
     progress.hide();

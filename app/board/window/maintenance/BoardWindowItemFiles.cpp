@@ -98,12 +98,6 @@ QString AskForReplacementFile(QWidget* parent, const QString& title, const IFile
 
 } // namespace
 
-void BoardWindow::OnDeleteActiveCanvasSelection()
-{
-    if (CanvasState* state = GetActiveCanvas()->GetCurrentState())
-        state->Delete();
-}
-
 void BoardWindow::OnDeleteWithFile()
 {
     const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();

@@ -9,8 +9,8 @@
 #include <QUndoStack>
 
 BoardTab::BoardTab()
+    : notes(std::make_unique<NoteStorage>(SharedNotesDir().absolutePath()))
 {
-    // TODO(window): create the notes.
 }
 
 BoardTab::~BoardTab() = default;

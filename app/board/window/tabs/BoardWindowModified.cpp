@@ -65,7 +65,7 @@ void BoardWindow::OnCanvasSelectionChanged(BoardCanvas* canvas)
     if (canvas != GetActiveBoardCanvas())
         return;
     // TODO(ai): UpdateAiEditActionState();
-    // TODO(menus): UpdateTeleportActionState();
+    UpdateSelectionActionState();
     emit scriptSelectionChanged(GetCanvasId(canvas));
 }
 

@@ -55,7 +55,7 @@ void BoardWindow::AssignProject(BoardTab& tab, const QDir& folder)
     tab.modified = false;
     tab.thumbnail = {};
     tab.thumbnailLoaded = false;
-    // TODO(window): point the notes at NotesDir().
+    tab.notes->SetNotesDir(tab.NotesDir().absolutePath());
 
     UpdateActiveTabUi();
     SetupProjectSubsystems(&tab);
@@ -158,7 +158,7 @@ bool BoardWindow::CloseAllTabs(bool ask)
 
 void BoardWindow::CloseEditors()
 {
-    // TODO(window): close the note editors.
+    NoteEditorWindow::CloseAll();
     // TODO(annotation): close the annotation editor.
 }
 
@@ -231,8 +231,7 @@ void BoardWindow::UpdateActiveTabUi()
 
 void BoardWindow::UpdateActionsForCurrentPage()
 {
-    // TODO(menus): SetActionsEnabled(ActiveTab() && m_self->pageStack->currentWidget() == GetActiveCanvas());
-    // RefreshActionEnabledState();
+    SetActionsEnabled(ActiveTab() && m_self->pageStack->currentWidget() == GetActiveCanvas());
 }
 
 void BoardWindow::RebuildTabBar()

@@ -19,7 +19,7 @@ void BoardWindow::UpdateShortcutConflictWarning()
         return;
     }
 
-    // TODO(menus): a callback that opens EnsureSettingsEditor() at ShowShortcutConflicts(), for the toast's button.
+    // TODO(settings): a callback that opens EnsureSettingsEditor() at ShowShortcutConflicts(), for the toast's button.
     hx::ui::NotificationData data = shortcutconflict::BuildShortcutConflictNotification(conflicts, {});
     // An entry already there keeps its texts: the toast of this spell of conflicts has said what it had to.
     if (!history->Contains(hx::ui::kShortcutConflictNotificationId))

@@ -1,0 +1,187 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/menus/ActionRow.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/theme/AppCursors.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/windows/WindowTitleBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+constexpr int kMenuBarStretch = 2;
+
+} // namespace
+
+void BoardWindow::CreateActions()
+{
+    using namespace actions;
+    CreateFileMenu();
+    CreateEditMenu();
+    // TODO(menus): CreateCreateMenu(), CreateSelectionMenu(), CreateTransformMenu(), CreateToolsMenu(),
+    // CreatePlaybackMenu().
+    CreateViewMenu();
+    // TODO(ai): CreateAiMenu();
+    CreateHelpMenu();
+    UpdateRecentFilesActions();
+
+    AddActions(m_self->fileMenu, {
+                                     menus::Separator(),
+                                     {ACTION_GO_TO_HOME,
+                                      QT_TR_NOOP("Go To Homepage"),
+                                      QT_TR_NOOP("Go to homepage"),
+                                      "home.svg",
+                                      "Alt+Backspace",
+                                      [this] { GoToHomePage(); },
+                                      {.enabling = menus::Enabling::Always, .readOnly = true}},
+                                 });
+    AddActions(m_self->editMenu, {
+                                     menus::Separator(),
+                                     {ACTION_PREFERENCES,
+                                      QT_TR_NOOP("Preferences"),
+                                      QT_TR_NOOP("Open application preferences"),
+                                      "settings.svg",
+                                      {QKeySequence::Preferences, "Ctrl+,"},
+                                      [this] { OnOpenPreferencesDialog(); },
+                                      {.enabling = menus::Enabling::Always, .readOnly = true}},
+                                 });
+    // Not on a menu: the window holds its shortcut, and the projects page too.
+    QAction* exit = AddAction(nullptr, {ACTION_EXIT,
+                                        QT_TR_NOOP("Exit"),
+                                        QT_TR_NOOP("Exit application"),
+                                        "door-open.svg",
+                                        {QKeySequence::Quit, "Ctrl+Q"},
+                                        [this] { Exit(false); },
+                                        {.enabling = menus::Enabling::Always, .readOnly = true}});
+    m_self->projectsPage->addAction(exit);
+    if (QAction* openFolder = GetInputManager()->GetAction(ACTION_OPEN_BOARD_FOLDER))
+        m_self->projectsPage->addAction(openFolder);
+
+    CreateMenuBar();
+    const std::pair<const QString&, QAction::MenuRole> roles[] = {
+        {ACTION_PREFERENCES, QAction::PreferencesRole},
+        {ACTION_ABOUT, QAction::AboutRole},
+        {ACTION_EXIT, QAction::QuitRole},
+    };
+    for (const auto& [id, role] : roles) {
+        if (QAction* action = GetInputManager()->GetAction(id))
+            action->setMenuRole(role);
+    }
+    // The filter tells the canvas while one of them is open.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->installEventFilter(this);
+}
+
+QMenu* BoardWindow::AddMenu(const QString& objectName, const char* title, QMenu* parent)
+{
+    auto* menu = new QMenu(tr(title), parent ? static_cast<QWidget*>(parent) : this);
+    menu->setObjectName(objectName);
+    menu->setCursor(hx::ui::GetAppCursors()->arrow);
+    menu->setToolTipsVisible(true);
+    if (parent)
+        parent->addMenu(menu);
+    m_self->windowMenus.append({menu, title});
+    return menu;
+}
+
+QList<QAction*> BoardWindow::AddActions(QMenu* menu, const QList<menus::ActionRow>& rows)
+{
+    QList<QAction*> made;
+    for (const menus::ActionRow& row : rows) {
+        if (row.id.isEmpty())
+            menu->addSeparator();
+        else
+            made.append(AddAction(menu, row));
+    }
+    return made;
+}
+
+QAction* BoardWindow::AddAction(QMenu* menu, const menus::ActionRow& row)
+{
+    QAction* action =
+        menus::MakeAction(*this, row, [this](const QString& id) { return IsActionAllowedForActiveState(id); });
+    if (menu)
+        menu->addAction(action);
+    GetInputManager()->RegisterAction(action);
+    for (const QString& state : row.options.states)
+        WhiteListActionState(row.id, state);
+    const menus::ActionOptions& options = row.options;
+    m_self->windowActions.append({action, row.title, row.tip, options.enabling, options.readOnly, options.available});
+    return action;
+}
+
+void BoardWindow::CreateMenuBar()
+{
+    auto* bar = m_self->menuBar = new QMenuBar(this);
+    bar->setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_MEDIUM));
+    bar->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    for (QMenu* menu :
+         {m_self->fileMenu, m_self->editMenu, m_self->createMenu, m_self->selectionMenu, m_self->transformMenu,
+          m_self->playbackMenu, m_self->toolsMenu, m_self->viewMenu, m_self->aiMenu, m_self->helpMenu}) {
+        if (menu)
+            bar->addMenu(menu);
+    }
+
+    if (hx::ui::components::WindowTitleBar* titleBar = TitleBar()) {
+        titleBar->AddLeftWidget(bar);
+        titleBar->AddLeftLayoutStretch(kMenuBarStretch);
+    } else {
+        // Without custom chrome the bar is the window's own, and where the platform has one, the native one.
+        setMenuBar(bar);
+        bar->setNativeMenuBar(true);
+    }
+    if (m_self->scriptingMenu)
+        SetScriptingMenu(m_self->scriptingMenu);
+}
+
+void BoardWindow::SetScriptingMenu(QMenu* menu)
+{
+    m_self->scriptingMenu = menu;
+    if (!menu || !m_self->menuBar)
+        return;
+    if (m_self->helpMenu)
+        m_self->menuBar->insertMenu(m_self->helpMenu->menuAction(), menu);
+    else
+        m_self->menuBar->addMenu(menu);
+    RefreshActionEnabledState();
+}
+
+void BoardWindow::RegisterShortcutsPreferences()
+{
+    if (hx::ui::SettingsCategory* category = m_self->preferences->GetCategory(Settings::Categories::SHORTCUTS))
+        menus::AddShortcutSettings(*category, GetInputManager()->GetActions());
+    m_self->preferences->Finalize();
+}
+
+void BoardWindow::MigrateStoredShortcuts()
+{
+    const QString& category = Settings::Categories::SHORTCUTS;
+    for (const QString& id : {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB}) {
+        const hx::ui::SettingItem* item = m_self->preferences->GetSetting(category, id);
+        const QString replacement = item ? menus::MigratedShortcut(id, item->Value().toString()) : QString();
+        if (!replacement.isEmpty())
+            m_self->preferences->SetSettingValue(category, id, replacement);
+    }
+}
+
+void BoardWindow::OnOpenPreferencesDialog()
+{
+    // TODO(settings): create the settings editor on the first call (hidden, with the window's preferences, kept as
+    // EnsureSettingsEditor() and rebuilt by RefreshSettingsEditor()), then show, raise and activate it.
+}
+
+void BoardWindow::Exit(bool)
+{
+    close();
+}

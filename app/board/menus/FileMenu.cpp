@@ -1,0 +1,111 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/board/menus/ActionRow.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Actions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QWidgetAction>
+
+namespace {
+
+constexpr QMargins kShiftHintMarginsPx(12, 4, 12, 4);
+
+} // namespace
+
+void BoardWindow::CreateFileMenu()
+{
+    using namespace actions;
+    using menus::Enabling;
+    QMenu* menu = m_self->fileMenu = AddMenu(MAIN_MENU_FILE, QT_TR_NOOP("File"));
+    // Boards may have gone since the menu last showed.
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRecentFilesActions(); });
+
+    const QList<QString> idle{stateids::IDLE};
+    AddActions(menu, {
+                         {ACTION_NEW_BOARD,
+                          QT_TR_NOOP("New..."),
+                          QT_TR_NOOP("Create a new board"),
+                          "file.svg",
+                          QKeySequence::New,
+                          [this] { NewProject(); },
+                          {.states = idle, .enabling = Enabling::Always, .readOnly = true}},
+                         {ACTION_OPEN_FILE,
+                          QT_TR_NOOP("Open..."),
+                          QT_TR_NOOP("Open an existing board"),
+                          "folder-open.svg",
+                          QKeySequence::Open,
+                          [this] { OpenBoardFile(); },
+                          {.states = idle, .enabling = Enabling::Always, .readOnly = true}},
+                         {ACTION_OPEN_READ_ONLY_FILE,
+                          QT_TR_NOOP("Open (Read Only)..."),
+                          QT_TR_NOOP("Open an existing board in browse-only mode"),
+                          "eye-open.svg",
+                          {},
+                          [this] { OpenReadOnlyFile(); },
+                          {.states = idle, .enabling = Enabling::Always, .readOnly = true}},
+                         {ACTION_SAVE_FILE,
+                          QT_TR_NOOP("Save"),
+                          QT_TR_NOOP("Save current board"),
+                          "save.svg",
+                          QKeySequence::Save,
+                          [this] { Save(); },
+                          {.enabling = Enabling::WithTab}},
+                         {ACTION_SAVE_AS_FILE,
+                          QT_TR_NOOP("Save As..."),
+                          QT_TR_NOOP("Save board with new name"),
+                          "save-as.svg",
+                          {QKeySequence::SaveAs, "Ctrl+Shift+S"},
+                          [this] { SaveAs(); },
+                          {.states = idle, .enabling = Enabling::WithTab}},
+                         {ACTION_CLOSE_TAB,
+                          QT_TR_NOOP("Close Tab"),
+                          QT_TR_NOOP("Close the current tab"),
+                          "windowclose.svg",
+                          "Ctrl+W",
+                          [this] {
+                              if (ActiveTab())
+                                  CloseTab(ActiveTabIndex(), true);
+                          },
+                          {.enabling = Enabling::WithTab}},
+                         {ACTION_CLOSE_ALL_TABS,
+                          QT_TR_NOOP("Close All"),
+                          QT_TR_NOOP("Close all open tabs"),
+                          "windowclose.svg",
+                          "Ctrl+Alt+Shift+W",
+                          [this] { CloseAllTabs(true); },
+                          {.enabling = Enabling::WithTab}},
+                         {ACTION_OPEN_BOARD_FOLDER,
+                          QT_TR_NOOP("Open Board Folder..."),
+                          QT_TR_NOOP("Opens board directory in explorer"),
+                          "folder-open.svg",
+                          "Ctrl+Alt+Shift+P",
+                          [this] { OnRevealProjectFolderInExplorer(); },
+                          {.states = {stateids::IDLE, stateids::SEARCH}, .readOnly = true}},
+                         menus::Separator(),
+                     });
+
+    // As many entries as the preference allows now; a later change only shows fewer of them.
+    const int recentCount = MaxRecentFilesCount();
+    for (int position = 1; position <= recentCount; ++position) {
+        auto* recent = new QAction(this);
+        recent->setVisible(false);
+        recent->setShortcut(QKeySequence(QStringLiteral("Shift+Alt+%1").arg(position), QKeySequence::NativeText));
+        connect(recent, &QAction::triggered, this, &BoardWindow::OpenRecentFile);
+        addAction(recent);
+        menu->addAction(recent);
+        m_self->recentFileActions.append(recent);
+    }
+    m_self->recentFilesSeparator = menu->addSeparator();
+    m_self->recentFilesSeparator->setVisible(false);
+
+    auto* hint = new QWidgetAction(menu);
+    auto* label = m_self->shiftHintLabel = new QLabel(tr("Hold Shift to open a board in a new tab"), menu);
+    label->setObjectName(QStringLiteral("fileMenuShiftHintLabel"));
+    label->setContentsMargins(kShiftHintMarginsPx);
+    hint->setDefaultWidget(label);
+    menu->addAction(hint);
+}

@@ -1,0 +1,159 @@
+#include "app/notes/NoteEditorWindow.h"
+
+#include "app/notes/NoteStorage.h"
+#include "app/projects/ContentFileUtils.h"
+#include "framework/input/InputManager.h"
+#include "framework/notes/NoteEditorWidget.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTimer>
+#include <QUndoStack>
+
+using hx::ui::widgets::MessageBoxDialog;
+using hx::ui::widgets::NoteEditorWidget;
+
+namespace {
+
+constexpr int kSaveDelayMs = 2000;
+constexpr QSize kMinimumSizePx(400, 300);
+constexpr QSize kInitialSizePx(960, 640);
+
+} // namespace
+
+NoteEditorWindow::NoteEditorWindow(QUndoGroup* undoGroup, QWidget* parent)
+    : ModernMainWindow(hx::input::InputManager::Get(), parent, DetectPlatformStyle(), /*notifications=*/false)
+    , m_editor(nullptr)
+    , m_saveTimer(new QTimer(this))
+{
+    s_instances.append(this);
+    setMinimumSize(kMinimumSizePx);
+    resize(kInitialSizePx);
+    RestoreWindowStateFromSettings();
+
+    m_editor = new NoteEditorWidget(undoGroup, this);
+    setCentralWidget(m_editor);
+
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(kSaveDelayMs);
+    connect(m_saveTimer, &QTimer::timeout, this, &NoteEditorWindow::OnContentChanged);
+    // A note is also written shortly after each change, so that a crash loses little.
+    connect(m_editor, &NoteEditorWidget::contentModified, m_saveTimer, qOverload<>(&QTimer::start));
+    connect(m_editor, &NoteEditorWidget::titleChanged, m_saveTimer, qOverload<>(&QTimer::start));
+    connect(m_editor, &NoteEditorWidget::urlClicked, this, &NoteEditorWindow::urlClicked);
+}
+
+NoteEditorWindow::~NoteEditorWindow()
+{
+    s_instances.removeOne(this);
+}
+
+void NoteEditorWindow::CloseAll()
+{
+    for (NoteEditorWindow* window : QList(s_instances)) {
+        window->close();
+        // The user kept it open to rescue the note: it must not go on using a store that is about to go.
+        if (s_instances.contains(window) && window->m_storage && window->m_storage != window->m_ownStorage.get()) {
+            window->m_ownStorage = std::make_unique<NoteStorage>(window->m_storage->GetNotesDir());
+            window->m_storage = window->m_ownStorage.get();
+        }
+    }
+}
+
+NoteEditorWindow* NoteEditorWindow::Find(const QUuid& id, const NoteStorage& storage)
+{
+    const QString folder = QDir(storage.GetNotesDir()).absolutePath();
+    for (NoteEditorWindow* window : std::as_const(s_instances)) {
+        if (!window->m_closed && window->m_noteId == id && window->m_storage &&
+            QDir(window->m_storage->GetNotesDir()).absolutePath() == folder)
+            return window;
+    }
+    return nullptr;
+}
+
+void NoteEditorWindow::OpenNote(const QUuid& id, NoteStorage* storage)
+{
+    m_storage = storage;
+    m_noteId = id;
+    if (!storage)
+        return;
+    m_editor->LoadFromDocument(storage->LoadNote(id));
+    m_placeholder.reset();
+    if (storage->IsNoteUnreadable(id))
+        m_placeholder = m_editor->SaveToDocument().Serialize();
+    m_saveTimer->stop();
+    setWindowTitle(m_editor->SaveToDocument().GetTitle());
+}
+
+void NoteEditorWindow::CreateNewNote(NoteStorage* storage)
+{
+    if (storage)
+        OpenNote(storage->CreateNote(tr("Untitled Note")), storage);
+}
+
+void NoteEditorWindow::SetContentBaseDir(const QString& dir)
+{
+    m_editor->SetContentBaseDir(dir);
+    m_editor->SetDroppedFileImporter(
+        [dir](const QString& path) { return contentfileutils::ImportNoteMediaFile(QDir(dir), path); });
+}
+
+bool NoteEditorWindow::Save(QString* error)
+{
+    const hx::ui::widgets::NoteDocument document = m_editor->SaveToDocument();
+    // An unreadable file stays as it is until the user has written something of their own in its place.
+    if (m_placeholder && document.Serialize() == *m_placeholder)
+        return true;
+    if (!m_storage->SaveNote(m_noteId, document, error))
+        return false;
+    m_placeholder.reset();
+    setWindowTitle(document.GetTitle());
+    emit noteSaved(m_noteId);
+    return true;
+}
+
+void NoteEditorWindow::OnContentChanged()
+{
+    if (!m_storage || m_noteId.isNull())
+        return;
+    if (QString error; !Save(&error))
+        qWarning() << "Cannot save the note" << m_noteId << error;
+}
+
+bool NoteEditorWindow::ConfirmDiscarding(const QString& error)
+{
+    const auto answer = MessageBoxDialog::Question(
+        this, tr("Note not saved"), tr("The note could not be saved: %1\n\nClose it and lose the changes?").arg(error),
+        QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Discard;
+}
+
+void NoteEditorWindow::closeEvent(QCloseEvent* event)
+{
+    m_saveTimer->stop();
+    if (m_storage && !m_noteId.isNull()) {
+        if (QString error; !Save(&error) && !ConfirmDiscarding(error)) {
+            event->ignore();
+            return;
+        }
+    }
+    m_closed = true;
+    m_editor->GetUndoStack()->setActive(false);
+    ModernMainWindow::closeEvent(event);
+}
+
+void NoteEditorWindow::changeEvent(QEvent* event)
+{
+    ModernMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !m_closed) {
+        qDebug() << "isActiveWindow:" << isActiveWindow();
+        m_editor->GetUndoStack()->setActive(isActiveWindow());
+    }
+}
+
+void NoteEditorWindow::showEvent(QShowEvent* event)
+{
+    ModernMainWindow::showEvent(event);
+    m_editor->GetUndoStack()->setActive(true);
+}

@@ -1,0 +1,161 @@
+#include "app/notes/NoteStorage.h"
+
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <functional>
+
+using hx::ui::widgets::NoteDocument;
+
+namespace {
+
+constexpr QLatin1StringView kNotesFolderName("notes");
+
+QString UtcNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+}
+
+/// The content folder that a notes folder lies in; empty for a folder not named "notes".
+QString ContentFolderForNotesDir(const QString& notesDir)
+{
+    const QFileInfo info(notesDir);
+    if (info.fileName() != kNotesFolderName)
+        return {};
+    return info.absolutePath();
+}
+
+bool IsNoteMediaInsideFolder(const QString& folder, const QString& path)
+{
+    const QString relative = QDir(folder).relativeFilePath(path);
+    return !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
+}
+
+void RewriteBlockFilePaths(QJsonObject& json, const std::function<QString(const QString&)>& rewrite)
+{
+    QJsonArray blocks = json.value("blocks").toArray();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        QJsonObject block = blocks[i].toObject();
+        QJsonObject data = block.value("data").toObject();
+        const QString file = data.value("file").toString();
+        if (file.isEmpty())
+            continue;
+        if (const QString rewritten = rewrite(file); rewritten != file) {
+            data.insert("file", rewritten);
+            block.insert("data", data);
+            blocks[i] = block;
+        }
+    }
+    json.insert("blocks", blocks);
+}
+
+/// The note's JSON object; nullopt when the file cannot be read or holds no object.
+std::optional<QJsonObject> ReadNoteJson(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace
+
+NoteStorage::NoteStorage(const QString& notesDir)
+{
+    SetNotesDir(notesDir);
+}
+
+void NoteStorage::SetNotesDir(const QString& notesDir)
+{
+    m_notesDir = notesDir;
+    QDir().mkpath(notesDir);
+}
+
+QString NoteStorage::NoteFilePath(const QUuid& id) const
+{
+    return m_notesDir + '/' + id.toString(QUuid::WithoutBraces) + ".json";
+}
+
+QUuid NoteStorage::CreateNote(const QString& title)
+{
+    const QUuid id = QUuid::createUuid();
+    NoteDocument document;
+    document.SetTitle(title);
+    if (QString error; !SaveNote(id, document, &error))
+        qWarning() << "Cannot create the note" << id << error;
+    return id;
+}
+
+bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QString* error)
+{
+    QJsonObject json = document.Serialize();
+    if (const QString content = ContentFolderForNotesDir(m_notesDir); !content.isEmpty()) {
+        RewriteBlockFilePaths(json, [&](const QString& file) {
+            if (QDir::isRelativePath(file) || !IsNoteMediaInsideFolder(content, file))
+                return file;
+            return QDir(content).relativeFilePath(file);
+        });
+    }
+    const QString path = NoteFilePath(id);
+    const QString now = UtcNow();
+    json.insert("modified_at", now);
+    const std::optional<QJsonObject> existing = ReadNoteJson(path);
+    json.insert("created_at",
+                existing && existing->contains("created_at") ? existing->value("created_at") : QJsonValue(now));
+    return hx::fileutils::WriteFileAtomically(path, QJsonDocument(json).toJson(QJsonDocument::Indented), error);
+}
+
+NoteDocument NoteStorage::LoadNote(const QUuid& id) const
+{
+    NoteDocument document;
+    QFile file(NoteFilePath(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return document;
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    if (const QString content = ContentFolderForNotesDir(m_notesDir); !content.isEmpty()) {
+        RewriteBlockFilePaths(json, [&](const QString& file) {
+            if (QDir::isAbsolutePath(file))
+                return file;
+            return QDir::cleanPath(QDir(content).absoluteFilePath(QDir::fromNativeSeparators(file)));
+        });
+    }
+    document.Deserialize(json);
+    return document;
+}
+
+bool NoteStorage::IsNoteUnreadable(const QUuid& id) const
+{
+    const QString path = NoteFilePath(id);
+    return QFileInfo::exists(path) && !ReadNoteJson(path);
+}
+
+bool NoteStorage::DeleteNote(const QUuid& id)
+{
+    return QFile::remove(NoteFilePath(id));
+}
+
+QList<QUuid> NoteStorage::ListNoteIds() const
+{
+    QList<QUuid> ids;
+    const QStringList names = QDir(m_notesDir).entryList({"*.json"}, QDir::Files);
+    for (const QString& name : names) {
+        const QUuid id = QUuid::fromString(QStringView(name).chopped(5));
+        if (!id.isNull())
+            ids.append(id);
+    }
+    return ids;
+}
+
+QString NoteStorage::GetNoteTitle(const QUuid& id) const
+{
+    return LoadNote(id).GetTitle();
+}

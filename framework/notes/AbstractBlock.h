@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/notes/BlockType.h"
+
+#include <QJsonObject>
+#include <QUuid>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QMenu;
+class QVBoxLayout;
+
+namespace hx::ui::widgets {
+
+/// The base of every block of a note: a header with an add button and a drag handle, which show only while the
+/// pointer is over the block, and a content area that the concrete block fills.
+///
+/// Each block carries an id of its own, which its undo steps use to find it again after other blocks moved.
+class AbstractBlock : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AbstractBlock(QWidget* parent, Qt::Alignment headerAlignment);
+
+    virtual BlockType GetBlockType() const = 0;
+    virtual QString GetBlockTypeName() const = 0;
+    /// The block's "data" object in a note file.
+    virtual QJsonObject Serialize() const = 0;
+    virtual void Deserialize(const QJsonObject& data) = 0;
+    /// The block's own strip in the editor's toolbar, owned by `parent`; null for none.
+    virtual QWidget* CreateToolbar(QWidget* parent);
+    /// Appends "Delete block", "Move up" and "Move down".
+    virtual void PopulateContextMenu(QMenu* menu);
+    /// Overrides call these first.
+    virtual void OnActivated();
+    virtual void OnDeactivated();
+    /// Called after the header has been shown or hidden.
+    virtual void OnEnter() {}
+    virtual void OnLeave() {}
+    /// Media blocks load the file.
+    virtual void SetFilePath(const QString& path);
+
+    /// A later call adds a further widget, which then takes the focus for the block. Null is ignored.
+    void SetEditorWidget(QWidget* widget, int stretch, Qt::Alignment alignment);
+    QWidget* GetDragHandle() const { return m_dragHandle; }
+    QWidget* GetAddButton() const { return m_addButton; }
+    /// A block has no menu button of its own: a click on the drag handle opens its menu.
+    QWidget* GetMenuButton() const { return nullptr; }
+    bool IsActive() const { return m_active; }
+
+    QUuid GetBlockId() const { return m_id; }
+    void SetBlockId(const QUuid& id) { m_id = id; }
+
+signals:
+    void contentChanged();
+    void newBlockRequested();
+    void deleteBlockRequested();
+    void slashCommandTriggered();
+    void addBlockRequested();
+
+protected:
+    QVBoxLayout* EditorLayout() const { return m_editorLayout; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetupBlockHeader();
+    void SetHeaderShown(bool shown);
+
+    QVBoxLayout* m_editorLayout = nullptr;
+    QWidget* m_editorWidget = nullptr;
+    QWidget* m_dragHandle = nullptr;
+    QWidget* m_addButton = nullptr;
+    QGraphicsOpacityEffect* m_addOpacity = nullptr;
+    QGraphicsOpacityEffect* m_dragOpacity = nullptr;
+    bool m_active = false;
+    Qt::Alignment m_headerAlignment;
+    QUuid m_id = QUuid::createUuid();
+};
+
+} // namespace hx::ui::widgets

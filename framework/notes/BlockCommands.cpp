@@ -1,0 +1,109 @@
+#include "framework/notes/BlockCommands.h"
+
+#include "framework/notes/AbstractBlock.h"
+#include "framework/notes/BlockRegistry.h"
+#include "framework/notes/NoteEditorWidget.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace hx::ui::widgets {
+
+namespace {
+
+QString CommandText(const char* text)
+{
+    return QCoreApplication::translate("NoteEditorWidget", text);
+}
+
+/// Puts a block built from `data` back under its old id, at `index` or at the end when the list has shrunk since.
+void Restore(NoteEditorWidget& editor, BlockType type, const QJsonObject& data, const QUuid& id, int index)
+{
+    AbstractBlock* block = BlockRegistry::Get().CreateBlock(type, &editor);
+    if (!block)
+        return;
+    block->SetBlockId(id);
+    block->Deserialize(data);
+    editor.InsertBlock(std::clamp(index, 0, editor.GetBlockCount()), block);
+}
+
+} // namespace
+
+MoveBlockCommand::MoveBlockCommand(NoteEditorWidget* editor, int from, int to)
+    : QUndoCommand(CommandText("move block"))
+    , m_editor(editor)
+    , m_from(from)
+    , m_to(to)
+{
+    if (const AbstractBlock* block = editor->GetBlockAt(from))
+        m_blockId = block->GetBlockId();
+}
+
+void MoveBlockCommand::MoveTo(int index)
+{
+    const int current = m_editor->GetBlockIndex(m_editor->FindBlockById(m_blockId));
+    if (current >= 0)
+        m_editor->MoveBlock(current, std::clamp(index, 0, m_editor->GetBlockCount() - 1));
+}
+
+void MoveBlockCommand::redo()
+{
+    MoveTo(m_to);
+}
+
+void MoveBlockCommand::undo()
+{
+    MoveTo(m_from);
+}
+
+InsertBlockCommand::InsertBlockCommand(NoteEditorWidget* editor, BlockType type, const QJsonObject& data, int index)
+    : QUndoCommand(CommandText("insert block"))
+    , m_editor(editor)
+    , m_type(type)
+    , m_data(data)
+    , m_index(index)
+{
+}
+
+void InsertBlockCommand::redo()
+{
+    Restore(*m_editor, m_type, m_data, m_blockId, m_index);
+}
+
+void InsertBlockCommand::undo()
+{
+    AbstractBlock* block = m_editor->FindBlockById(m_blockId);
+    if (!block)
+        return;
+    m_data = block->Serialize();
+    m_index = m_editor->GetBlockIndex(block);
+    m_editor->RemoveBlock(block);
+}
+
+RemoveBlockCommand::RemoveBlockCommand(NoteEditorWidget* editor, AbstractBlock* block)
+    : QUndoCommand(CommandText("remove block"))
+    , m_editor(editor)
+    , m_type(block->GetBlockType())
+    , m_data(block->Serialize())
+    , m_index(editor->GetBlockIndex(block))
+    , m_blockId(block->GetBlockId())
+{
+}
+
+void RemoveBlockCommand::redo()
+{
+    AbstractBlock* block = m_editor->FindBlockById(m_blockId);
+    if (!block)
+        return;
+    m_data = block->Serialize();
+    m_index = m_editor->GetBlockIndex(block);
+    m_editor->RemoveBlock(block);
+}
+
+void RemoveBlockCommand::undo()
+{
+    Restore(*m_editor, m_type, m_data, m_blockId, m_index);
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,69 @@
+#include "framework/notes/NoteDocument.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+
+#include <array>
+#include <utility>
+
+namespace hx::ui::widgets {
+
+namespace {
+
+constexpr std::array<std::pair<BlockType, QLatin1StringView>, 5> kTypeNames{{
+    {BlockType::Markdown, QLatin1StringView("markdown")},
+    {BlockType::Audio, QLatin1StringView("audio")},
+    {BlockType::Image, QLatin1StringView("image")},
+    {BlockType::Gif, QLatin1StringView("gif")},
+    {BlockType::Checklist, QLatin1StringView("checklist")},
+}};
+
+} // namespace
+
+QString BlockTypeName(BlockType type)
+{
+    for (const auto& [known, name] : kTypeNames) {
+        if (known == type)
+            return name;
+    }
+    return {};
+}
+
+BlockType BlockTypeFromName(const QString& name)
+{
+    for (const auto& [type, known] : kTypeNames) {
+        if (known == name)
+            return type;
+    }
+    return BlockType::Markdown;
+}
+
+NoteDocument::NoteDocument()
+    : m_title(QCoreApplication::translate("QObject", "Untitled Note"))
+{
+}
+
+QJsonObject NoteDocument::Serialize() const
+{
+    QJsonArray blocks;
+    for (const SerializedBlock& block : m_blocks) {
+        QJsonObject entry{{"data", block.data}};
+        if (const QString name = BlockTypeName(block.type); !name.isEmpty())
+            entry.insert("type", name);
+        blocks.append(entry);
+    }
+    return {{"title", m_title}, {"blocks", blocks}};
+}
+
+void NoteDocument::Deserialize(const QJsonObject& json)
+{
+    m_blocks.clear();
+    m_title = json.value("title").toString();
+    const QJsonArray blocks = json.value("blocks").toArray();
+    for (const QJsonValue& element : blocks) {
+        const QJsonObject entry = element.toObject();
+        m_blocks.append({BlockTypeFromName(entry.value("type").toString()), entry.value("data").toObject()});
+    }
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,692 @@
+#include "framework/notes/NoteEditorWidget.h"
+
+#include "framework/notes/AbstractBlock.h"
+#include "framework/notes/BlockCommands.h"
+#include "framework/notes/BlockRegistry.h"
+#include "framework/notes/BlockToolbar.h"
+#include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/components/containers/Separator.h"
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace hx::ui::widgets {
+
+namespace {
+
+constexpr auto kBlockMimeType = "application/x-tessary-block";
+constexpr int kTitlePointSizeIncrease = 8;
+constexpr int kToolbarHeightPx = 32;
+constexpr int kDropIndicatorHeightPx = 3;
+constexpr int kBlocksLeftMarginPx = 12;
+const QPoint kNoDragStart(-1, -1);
+
+BlockType BlockTypeForFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "gif")
+        return BlockType::Gif;
+    if (suffix == "mp3" || suffix == "wav" || suffix == "ogg" || suffix == "flac")
+        return BlockType::Audio;
+    return BlockType::Image;
+}
+
+bool IsInsideFolder(const QDir& folder, const QString& path)
+{
+    const QString relative = folder.relativeFilePath(path);
+    return !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
+}
+
+} // namespace
+
+AbstractBlock* FindBlockParent(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* block = qobject_cast<AbstractBlock*>(w))
+            return block;
+    }
+    return nullptr;
+}
+
+QString ImportNoteDropFile(const QString& path, const QString& baseDir)
+{
+    const QFileInfo source(path);
+    if (baseDir.isEmpty() || !source.isAbsolute() || !source.isFile())
+        return path;
+    const QDir folder(baseDir);
+    if (IsInsideFolder(folder, source.absoluteFilePath()))
+        return path;
+
+    QString name = QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Md5).toHex();
+    if (!source.suffix().isEmpty())
+        name += '.' + source.suffix();
+    const QString target = folder.filePath(name);
+    if (!QFileInfo::exists(target) && !QFile::copy(source.absoluteFilePath(), target))
+        return path;
+    return target;
+}
+
+NoteEditorWidget::NoteEditorWidget(QUndoGroup* undoGroup, QWidget* parent)
+    : QWidget(parent)
+    , m_undoGroup(undoGroup)
+{
+    SetupUI();
+}
+
+NoteEditorWidget::~NoteEditorWidget()
+{
+    // The blocks die with the container, after this class is gone: nothing may reach back into it.
+    for (AbstractBlock* block : std::as_const(m_blocks))
+        block->disconnect(this);
+    m_undoStack->clear();
+    if (m_undoGroup)
+        m_undoGroup->removeStack(m_undoStack);
+}
+
+void NoteEditorWidget::SetupUI()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    m_undoStack = new QUndoStack(this);
+    if (m_undoGroup) {
+        m_undoGroup->addStack(m_undoStack);
+        m_undoGroup->setActiveStack(m_undoStack);
+    }
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(8, 0, 8, 0);
+    m_titleEdit = new QLineEdit(this);
+    m_titleEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_titleEdit->setFrame(false);
+    m_titleEdit->setPlaceholderText(tr("Untitled"));
+    QFont titleFont = ThemeManager::Get()->font(TYPOGRAPHY_DISPLAY);
+    titleFont.setPointSizeF(titleFont.pointSizeF() + kTitlePointSizeIncrease);
+    titleFont.setBold(true);
+    m_titleEdit->setFont(titleFont);
+    m_titleEdit->setAlignment(Qt::AlignCenter);
+    m_titleEdit->setStyleSheet("background: transparent;");
+    m_undoButton = new components::IconButton(":/resources/icons/arrow-back-up.svg", this);
+    m_undoButton->setToolTip(tr("Undo"));
+    connect(m_undoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::undo);
+    m_redoButton = new components::IconButton(":/resources/icons/arrow-forward-up.svg", this);
+    m_redoButton->setToolTip(tr("Redo"));
+    connect(m_redoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::redo);
+    header->addStretch(1);
+    header->addWidget(m_titleEdit);
+    header->addStretch(1);
+    header->addWidget(m_undoButton);
+    header->addWidget(m_redoButton);
+
+    m_blockToolbar = new BlockToolbar(this);
+    m_blockToolbar->setFixedHeight(kToolbarHeightPx);
+    m_blockToolbar->setContentsMargins(85, 0, 52, 0);
+
+    mainLayout->addLayout(header);
+    mainLayout->addSpacing(10);
+    mainLayout->addWidget(m_blockToolbar);
+    mainLayout->addSpacing(10);
+    mainLayout->addWidget(CreateSeparator(Qt::Horizontal, BORDER_MUTED, 2));
+    mainLayout->addSpacing(20);
+
+    connect(m_titleEdit, &QLineEdit::returnPressed, this, &NoteEditorWidget::OnTitleReturnPressed);
+    connect(m_titleEdit, &QLineEdit::textChanged, this, &NoteEditorWidget::titleChanged);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ThemeManager::Get()->Color(BACKGROUND, Qt::black));
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setAutoFillBackground(true);
+    m_scrollArea->setPalette(background);
+
+    m_blocksContainer = new QWidget;
+    m_blocksContainer->setAutoFillBackground(true);
+    m_blocksContainer->setPalette(background);
+    m_blocksContainer->setAcceptDrops(true);
+    m_blocksContainer->installEventFilter(this);
+    m_blocksLayout = new QVBoxLayout(m_blocksContainer);
+    m_blocksLayout->setContentsMargins(kBlocksLeftMarginPx, 0, 24, 8);
+    m_blocksLayout->setSpacing(6);
+    m_blocksLayout->addStretch(0);
+    m_scrollArea->setWidget(m_blocksContainer);
+    mainLayout->addWidget(m_scrollArea, 1);
+
+    m_dropIndicator = new QFrame(m_blocksContainer);
+    m_dropIndicator->setFrameShape(QFrame::HLine);
+    m_dropIndicator->setFrameShadow(QFrame::Plain);
+    m_dropIndicator->setStyleSheet("color: #4a90d9;");
+    m_dropIndicator->setFixedHeight(kDropIndicatorHeightPx);
+    m_dropIndicator->hide();
+
+    m_deleteShortcut = new QShortcut(QKeySequence::Delete, this);
+    m_deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_deleteShortcut, &QShortcut::activated, this, [this] {
+        if (m_activeBlock)
+            OnDeleteBlock(m_activeBlock);
+    });
+    m_undoShortcut = new QShortcut(QKeySequence::Undo, this);
+    connect(m_undoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::undo);
+    m_redoShortcut = new QShortcut(QKeySequence::Redo, this);
+    connect(m_redoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::redo);
+}
+
+// ---- Document ----
+
+void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
+{
+    ClearBlocks();
+    m_undoStack->clear();
+    m_titleEdit->setText(document.GetTitle());
+    for (const NoteDocument::SerializedBlock& serialized : document.GetBlocks()) {
+        AbstractBlock* block = BlockRegistry::Get().CreateBlock(serialized.type, m_blocksContainer);
+        if (!block)
+            continue;
+        block->Deserialize(serialized.data);
+        AddBlock(block);
+    }
+    if (m_blocks.isEmpty())
+        AddBlock(BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer));
+}
+
+NoteDocument NoteEditorWidget::SaveToDocument() const
+{
+    NoteDocument document;
+    document.SetTitle(m_titleEdit->text());
+    QList<NoteDocument::SerializedBlock> blocks;
+    for (const AbstractBlock* block : m_blocks)
+        blocks.append({block->GetBlockType(), block->Serialize()});
+    document.SetBlocks(blocks);
+    return document;
+}
+
+// ---- Blocks ----
+
+void NoteEditorWidget::ClearBlocks()
+{
+    SetActiveBlock(nullptr);
+    for (AbstractBlock* block : std::exchange(m_blocks, {})) {
+        m_blocksLayout->removeWidget(block);
+        block->disconnect(this);
+        block->hide();
+        block->deleteLater();
+    }
+}
+
+void NoteEditorWidget::AddBlock(AbstractBlock* block)
+{
+    InsertBlock(GetBlockCount(), block);
+}
+
+void NoteEditorWidget::InsertBlock(int index, AbstractBlock* block)
+{
+    if (!block)
+        return;
+    block->setParent(m_blocksContainer);
+
+    int position = std::min(index, m_blocksLayout->count());
+    for (int i = 0; i < position; ++i) {
+        if (m_blocksLayout->itemAt(i)->spacerItem()) {
+            position = i;
+            break;
+        }
+    }
+    m_blocksLayout->insertWidget(std::max(0, position), block, 0);
+    m_blocks.insert(std::clamp(index, 0, int(m_blocks.size())), block);
+
+    ConnectBlock(block);
+    block->show();
+    m_scrollArea->ensureWidgetVisible(block, 0, 0);
+    SetActiveBlock(block);
+}
+
+void NoteEditorWidget::ConnectBlock(AbstractBlock* block)
+{
+    connect(block, &AbstractBlock::contentChanged, this, &NoteEditorWidget::OnBlockFocusChanged);
+    connect(block, &AbstractBlock::deleteBlockRequested, this, [this, block] { OnDeleteBlock(block); });
+    connect(block, &AbstractBlock::addBlockRequested, this, [this, block] {
+        const QWidget* add = block->GetAddButton();
+        ShowBlockTypeMenu(add->mapToGlobal(QPoint(0, add->height())));
+    });
+    if (auto* text = qobject_cast<MarkdownBlock*>(block)) {
+        connect(text, &MarkdownBlock::ctrlEnterPressed, this, [this, block] { OnCtrlEnterPressed(block); });
+        connect(text, &MarkdownBlock::moveToPreviousBlock, this, [this, block] { OnMoveToPreviousBlock(block); });
+        connect(text, &MarkdownBlock::urlClicked, this, &NoteEditorWidget::urlClicked);
+    }
+    block->installEventFilter(this);
+    block->GetDragHandle()->installEventFilter(this);
+}
+
+void NoteEditorWidget::RemoveBlock(AbstractBlock* block)
+{
+    if (!block || !m_blocks.contains(block))
+        return;
+    m_blocksLayout->removeWidget(block);
+    m_blocks.removeOne(block);
+    if (m_activeBlock == block)
+        SetActiveBlock(nullptr);
+    block->disconnect(this);
+    block->hide();
+    block->deleteLater();
+}
+
+void NoteEditorWidget::MoveBlock(int from, int to)
+{
+    const int count = GetBlockCount();
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    m_blocks.move(from, to);
+    RebuildLayout();
+}
+
+void NoteEditorWidget::RebuildLayout()
+{
+    QLayoutItem* spacer = nullptr;
+    for (int i = m_blocksLayout->count() - 1; i >= 0; --i) {
+        if (m_blocksLayout->itemAt(i)->spacerItem()) {
+            delete spacer;
+            spacer = m_blocksLayout->takeAt(i);
+        }
+    }
+    for (AbstractBlock* block : std::as_const(m_blocks))
+        m_blocksLayout->removeWidget(block);
+    for (AbstractBlock* block : std::as_const(m_blocks))
+        m_blocksLayout->addWidget(block, 0);
+    if (spacer)
+        m_blocksLayout->addItem(spacer);
+    else
+        m_blocksLayout->addStretch(0);
+}
+
+void NoteEditorWidget::SetActiveBlock(AbstractBlock* block)
+{
+    if (block == m_activeBlock)
+        return;
+    if (m_activeBlock)
+        m_activeBlock->OnDeactivated();
+    m_activeBlock = block;
+    if (!block) {
+        m_blockToolbar->Clear();
+        return;
+    }
+    block->OnActivated();
+    m_blockToolbar->SetActiveBlock(block);
+    m_scrollArea->ensureWidgetVisible(block, 0, 0);
+}
+
+int NoteEditorWidget::GetBlockIndex(AbstractBlock* block) const
+{
+    return int(m_blocks.indexOf(block));
+}
+
+int NoteEditorWidget::GetBlockCount() const
+{
+    return int(m_blocks.size());
+}
+
+AbstractBlock* NoteEditorWidget::GetBlockAt(int index) const
+{
+    return m_blocks.value(index, nullptr);
+}
+
+AbstractBlock* NoteEditorWidget::FindBlockById(const QUuid& id) const
+{
+    for (AbstractBlock* block : m_blocks) {
+        if (block->GetBlockId() == id)
+            return block;
+    }
+    return nullptr;
+}
+
+void NoteEditorWidget::FocusBlock(AbstractBlock* block, bool atEnd)
+{
+    if (!block)
+        return;
+    block->setFocus();
+    if (auto* text = qobject_cast<MarkdownBlock*>(block); text && atEnd)
+        text->SetCursorToEnd();
+}
+
+// ---- Handlers ----
+
+void NoteEditorWidget::OnTitleReturnPressed()
+{
+    if (AbstractBlock* first = GetBlockAt(0))
+        first->setFocus();
+}
+
+void NoteEditorWidget::OnBlockFocusChanged()
+{
+    emit contentModified();
+}
+
+void NoteEditorWidget::OnCtrlEnterPressed(AbstractBlock* block)
+{
+    if (!block)
+        return;
+    const int index = GetBlockIndex(block) + 1;
+    m_undoStack->push(new InsertBlockCommand(this, BlockType::Markdown, {}, index));
+    if (index < GetBlockCount())
+        FocusBlock(GetBlockAt(index), true);
+}
+
+void NoteEditorWidget::OnAutocompleteBlockSelected(BlockType type)
+{
+    const int index = GetBlockIndex(m_activeBlock);
+    if (index < 0)
+        return;
+    m_undoStack->push(new InsertBlockCommand(this, type, {}, index + 1));
+    if (index + 1 < GetBlockCount())
+        GetBlockAt(index + 1)->setFocus();
+}
+
+void NoteEditorWidget::OnBlockMenuRequested(AbstractBlock* block, QWidget* source)
+{
+    if (!block)
+        return;
+    QMenu menu;
+    block->PopulateContextMenu(&menu);
+    QWidget* anchor = source ? source : block->GetDragHandle();
+    const QPoint at = anchor ? anchor->mapToGlobal(QPoint(0, 0)) : QCursor::pos();
+    const QPointer<AbstractBlock> guard(block);
+    const QAction* chosen = menu.exec(at);
+    if (!chosen || !guard)
+        return;
+    if (chosen->data().toString() == "move_up")
+        OnMoveBlockUp(block);
+    else if (chosen->data().toString() == "move_down")
+        OnMoveBlockDown(block);
+}
+
+void NoteEditorWidget::OnDeleteBlock(AbstractBlock* block)
+{
+    const int index = GetBlockIndex(block);
+    if (index < 0)
+        return;
+    m_undoStack->push(new RemoveBlockCommand(this, block));
+    if (m_blocks.isEmpty()) {
+        AbstractBlock* fresh = BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer);
+        AddBlock(fresh);
+        FocusBlock(fresh, false);
+        return;
+    }
+    FocusBlock(GetBlockAt(std::min(index, GetBlockCount() - 1)), true);
+}
+
+void NoteEditorWidget::OnMoveBlockUp(AbstractBlock* block)
+{
+    if (const int index = GetBlockIndex(block); index > 0)
+        m_undoStack->push(new MoveBlockCommand(this, index, index - 1));
+}
+
+void NoteEditorWidget::OnMoveBlockDown(AbstractBlock* block)
+{
+    if (const int index = GetBlockIndex(block); index >= 0 && index < GetBlockCount() - 1)
+        m_undoStack->push(new MoveBlockCommand(this, index, index + 1));
+}
+
+void NoteEditorWidget::OnMoveToPreviousBlock(AbstractBlock* block)
+{
+    const int index = GetBlockIndex(block);
+    if (index <= 0)
+        return;
+    auto* text = qobject_cast<MarkdownBlock*>(block);
+    AbstractBlock* previous = GetBlockAt(index - 1);
+    auto* previousText = qobject_cast<MarkdownBlock*>(previous);
+    const bool isEmpty = !text || text->IsEmpty();
+
+    if (previousText) {
+        if (!isEmpty)
+            previousText->AppendHtml(text->GetContent());
+        RemoveBlock(block);
+    } else if (isEmpty) {
+        m_undoStack->push(new RemoveBlockCommand(this, block));
+    } else {
+        return;
+    }
+    FocusBlock(previous, true);
+}
+
+// ---- Dragging blocks ----
+
+QMimeData* NoteEditorWidget::CreateBlockDragData(AbstractBlock* block) const
+{
+    auto* data = new QMimeData;
+    data->setData(kBlockMimeType,
+                  (m_editorId.toString(QUuid::WithoutBraces) + ' ' + block->GetBlockId().toString(QUuid::WithoutBraces))
+                      .toUtf8());
+    return data;
+}
+
+int NoteEditorWidget::DraggedBlockIndex(const QMimeData* data) const
+{
+    if (!data || !data->hasFormat(kBlockMimeType))
+        return -1;
+    const QList<QByteArray> parts = data->data(kBlockMimeType).split(' ');
+    if (parts.size() != 2 || QUuid::fromString(QLatin1StringView(parts[0])) != m_editorId)
+        return -1;
+    return GetBlockIndex(FindBlockById(QUuid::fromString(QLatin1StringView(parts[1]))));
+}
+
+void NoteEditorWidget::OnDragStarted(AbstractBlock* block, const QPoint& dragStartPos)
+{
+    if (!block)
+        return;
+    m_draggedBlock = block;
+    auto* drag = new QDrag(block);
+    drag->setMimeData(CreateBlockDragData(block));
+    const QPixmap full = block->grab();
+    const QPixmap scaled = full.scaled(full.size() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    drag->setPixmap(scaled);
+    const QPoint local = block->mapFromGlobal(dragStartPos);
+    if (full.width() > 0 && full.height() > 0)
+        drag->setHotSpot(
+            QPoint(local.x() * scaled.width() / full.width(), local.y() * scaled.height() / full.height()));
+    drag->exec(Qt::MoveAction);
+    m_draggedBlock = nullptr;
+}
+
+int NoteEditorWidget::DropIndexFromLocalPos(const QPoint& pos) const
+{
+    for (int i = 0; i < GetBlockCount(); ++i) {
+        const QRect geometry = m_blocks[i]->geometry();
+        if (pos.y() < geometry.top() + geometry.height() / 2)
+            return i;
+    }
+    return GetBlockCount();
+}
+
+void NoteEditorWidget::ShowDropIndicator(int index)
+{
+    int y = 0;
+    if (index < GetBlockCount())
+        y = m_blocks[index]->geometry().top();
+    else if (!m_blocks.isEmpty())
+        y = m_blocks.last()->geometry().bottom();
+    const int margin = m_blocksLayout->contentsMargins().left();
+    m_dropIndicator->setGeometry(margin, y, m_blocksContainer->width() - 2 * margin, kDropIndicatorHeightPx);
+    m_dropIndicator->raise();
+    m_dropIndicator->show();
+}
+
+void NoteEditorWidget::HideDropIndicator()
+{
+    m_dropIndicator->hide();
+}
+
+void NoteEditorWidget::HandleExternalDrop(const QMimeData* mimeData, int index)
+{
+    if (!mimeData || !mimeData->hasUrls())
+        return;
+    for (const QUrl& url : mimeData->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        QString path = url.toLocalFile();
+        path = m_importer ? m_importer(path) : ImportNoteDropFile(path, m_contentBaseDir);
+        if (!QFileInfo::exists(path))
+            continue;
+        const BlockType type = BlockTypeForFile(path);
+        AbstractBlock* probe = BlockRegistry::Get().CreateBlock(type, m_blocksContainer);
+        if (!probe)
+            continue;
+        probe->hide();
+        probe->SetFilePath(path);
+        m_undoStack->push(new InsertBlockCommand(this, type, probe->Serialize(), index++));
+        probe->deleteLater();
+    }
+}
+
+void NoteEditorWidget::ShowBlockTypeMenu(const QPoint& globalPos)
+{
+    QMenu menu;
+    for (const BlockType type : {BlockType::Markdown, BlockType::Checklist})
+        menu.addAction(BlockRegistry::Get().GetDisplayName(type))->setData(int(type));
+    if (const QAction* chosen = menu.exec(globalPos))
+        OnAutocompleteBlockSelected(BlockType(chosen->data().toInt()));
+}
+
+// ---- Events ----
+
+bool NoteEditorWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn && widget) {
+        for (QWidget* w = widget; w; w = w->parentWidget()) {
+            auto* block = qobject_cast<AbstractBlock*>(w);
+            if (block && m_blocks.contains(block)) {
+                SetActiveBlock(block);
+                m_scrollArea->ensureWidgetVisible(block, 0, 0);
+                break;
+            }
+        }
+    }
+    if (watched == m_blocksContainer && HandleContainerEvent(event))
+        return true;
+    if (widget && HandlePointerEvent(widget, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool NoteEditorWidget::HandleContainerEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        setFocus();
+        if (m_undoGroup && m_undoGroup->activeStack() != m_undoStack)
+            m_undoGroup->setActiveStack(m_undoStack);
+        if (m_blocks.isEmpty()) {
+            AbstractBlock* fresh = BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer);
+            AddBlock(fresh);
+            FocusBlock(fresh, false);
+            return true;
+        }
+        if (auto* text = qobject_cast<MarkdownBlock*>(m_activeBlock)) {
+            QTextCursor cursor = text->GetContentCursor();
+            cursor.clearSelection();
+            text->SetContentCursor(cursor);
+        }
+        return false;
+    case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (drag->mimeData()->hasUrls() || DraggedBlockIndex(drag->mimeData()) >= 0) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        ShowDropIndicator(DropIndexFromLocalPos(drag->position().toPoint()));
+        if (drag->mimeData()->hasUrls() || DraggedBlockIndex(drag->mimeData()) >= 0) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::DragLeave:
+        HideDropIndicator();
+        return false;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        HideDropIndicator();
+        const int index = DropIndexFromLocalPos(drop->position().toPoint());
+        if (drop->mimeData()->hasUrls()) {
+            HandleExternalDrop(drop->mimeData(), index);
+            drop->acceptProposedAction();
+            return true;
+        }
+        if (const int from = DraggedBlockIndex(drop->mimeData()); from >= 0) {
+            const int to = from < index ? std::max(0, index - 1) : index;
+            m_undoStack->push(new MoveBlockCommand(this, from, to));
+            drop->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool NoteEditorWidget::HandlePointerEvent(QWidget* widget, QEvent* event)
+{
+    AbstractBlock* block = nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !(block = FindBlockParent(widget)) || !m_blocks.contains(block))
+            return false;
+        SetActiveBlock(block);
+        if (widget != block->GetDragHandle())
+            return false;
+        m_dragStartPos = mouse->globalPosition().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        block = FindBlockParent(widget);
+        if (m_dragStartPos == kNoDragStart || !block || widget != block->GetDragHandle())
+            return false;
+        if ((mouse->globalPosition().toPoint() - m_dragStartPos).manhattanLength() >
+            QApplication::startDragDistance()) {
+            const QPoint start = std::exchange(m_dragStartPos, kNoDragStart);
+            OnDragStarted(block, start);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        block = FindBlockParent(widget);
+        if (m_dragStartPos != kNoDragStart && block && widget == block->GetDragHandle()) {
+            m_dragStartPos = kNoDragStart;
+            OnBlockMenuRequested(block, widget);
+        }
+        m_dragStartPos = kNoDragStart;
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,74 @@
+#include "framework/notes/blocks/ImageBlock.h"
+
+#include "framework/notes/blocks/MediaPreviewWidgets.h"
+#include "framework/notes/blocks/ResizableContainer.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace hx::ui::widgets {
+
+ImageBlock::ImageBlock(QWidget* parent)
+    : MediaBlock(parent)
+    , m_preview(new ImagePreviewWidget(this))
+    , m_captionLabel(new QLabel(this))
+{
+    SetContent(m_preview);
+    m_preview->SetActive(false);
+    m_captionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_captionLabel->setStyleSheet("color: gray; font-style: italic;");
+    m_captionLabel->hide();
+    EditorLayout()->addWidget(m_captionLabel, 0);
+    SetAlignment(MediaAlignment::Center);
+}
+
+QString ImageBlock::GetBlockTypeName() const
+{
+    return tr("Image");
+}
+
+void ImageBlock::SetFilePath(const QString& path)
+{
+    m_filePath = path;
+    if (path.isEmpty()) {
+        m_preview->SetPixmap({});
+        return;
+    }
+    if (const QPixmap pixmap(path); !pixmap.isNull()) {
+        m_preview->SetPixmap(pixmap);
+        GetContainer()->SetAspectRatio(m_preview->AspectRatio());
+        if (!GetContainer()->HasSizeOverride())
+            SetAutomaticSize(pixmap.size());
+    }
+    emit contentChanged();
+}
+
+void ImageBlock::SetAlignment(MediaAlignment alignment)
+{
+    m_captionLabel->setAlignment(ToQtAlignment(alignment));
+    MediaBlock::SetAlignment(alignment);
+}
+
+void ImageBlock::SetCaption(const QString& caption)
+{
+    m_caption = caption;
+    m_captionLabel->setText(caption);
+    m_captionLabel->setVisible(!caption.isEmpty());
+}
+
+QJsonObject ImageBlock::Serialize() const
+{
+    QJsonObject data = SerializeCommon();
+    if (!m_caption.isEmpty())
+        data.insert("caption", m_caption);
+    return data;
+}
+
+void ImageBlock::Deserialize(const QJsonObject& data)
+{
+    SetFilePath(data.value("file").toString());
+    SetCaption(data.value("caption").toString());
+    DeserializeCommon(data);
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,142 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
+#include "app/shell/ServiceAddresses.h"
+#include "framework/input/InputManager.h"
+#include "tests/support/BoardWindowFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+class BoardMenus : public test::BoardWindowFixture
+{
+protected:
+    static QAction* Action(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+    bool MenuEnabled(const QString& name) const
+    {
+        const QMenu* menu = window.findChild<QMenu*>(name);
+        return menu && menu->menuAction()->isEnabled();
+    }
+};
+
+TEST_F(BoardMenus, EntriesAndMenusFollowThePageAndReadOnlyMode)
+{
+    using namespace actions;
+    window.OpenProjectsPage();
+    ASSERT_EQ(window.ActiveTab(), nullptr);
+    EXPECT_TRUE(MenuEnabled(MAIN_MENU_FILE));
+    EXPECT_TRUE(MenuEnabled(MAIN_MENU_HELP));
+    EXPECT_FALSE(MenuEnabled(MAIN_MENU_EDIT));
+    EXPECT_FALSE(MenuEnabled(MAIN_MENU_VIEW));
+    for (const QString& id : {ACTION_CLOSE_TAB, ACTION_SAVE_FILE, ACTION_COPY, ACTION_OPEN_DOCUMENTATION})
+        EXPECT_FALSE(Action(id)->isEnabled()) << id;
+    for (const QString& id : {ACTION_NEW_BOARD, ACTION_OPEN_FILE, ACTION_ABOUT, ACTION_CHECK_UPDATES, ACTION_EXIT})
+        EXPECT_TRUE(Action(id)->isEnabled()) << id;
+
+    OpenNewProject("board");
+    window.SetReadOnlyMode(true);
+    EXPECT_TRUE(MenuEnabled(MAIN_MENU_EDIT));
+    EXPECT_TRUE(Action(ACTION_TOGGLE_READ_ONLY)->isChecked());
+    for (const QString& id : {ACTION_COPY, ACTION_SAVE_FILE, ACTION_CLOSE_TAB, ACTION_UNDO_VIEW, ACTION_PREFERENCES})
+        EXPECT_TRUE(Action(id)->isEnabled()) << id;
+    for (const QString& id : {ACTION_CUT, ACTION_PASTE, ACTION_UNDO, ACTION_DELETE, ACTION_OPEN_DOCUMENTATION})
+        EXPECT_FALSE(Action(id)->isEnabled()) << id;
+
+    window.SetReadOnlyMode(false);
+    EXPECT_TRUE(Action(ACTION_PASTE)->isEnabled());
+    // Help entries that lead to a web page stay off while no address is configured.
+    EXPECT_EQ(Action(ACTION_OPEN_DOCUMENTATION)->isEnabled(), !ServiceAddresses::Current().documentation.isEmpty());
+    EXPECT_EQ(Action(ACTION_JOIN_DISCORD)->isEnabled(), !ServiceAddresses::Current().communityChat.isEmpty());
+}
+
+TEST_F(BoardMenus, ARebindingTakesEffectAtOnce)
+{
+    OpenNewProject("board");
+    const QUuid added = Edit();
+    ASSERT_EQ(ItemCount(), 1);
+    SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Alt+U");
+    EXPECT_EQ(Action(actions::ACTION_UNDO)->shortcut(), QKeySequence("Ctrl+Alt+U"));
+
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ItemCount(), 0) << added.toString();
+    SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Z");
+}
+
+TEST_F(BoardMenus, ReadOnlyModeWaitsForTheOfferedSave)
+{
+    OpenNewProject("board");
+    QAction* readOnly = Action(actions::ACTION_TOGGLE_READ_ONLY);
+
+    Edit();
+    boxes.Answer("Cancel");
+    readOnly->trigger();
+    EXPECT_FALSE(readOnly->isChecked());
+    EXPECT_FALSE(window.IsReadOnlyMode());
+    EXPECT_EQ(boxes.Last().title, "Read-only mode");
+
+    boxes.Answer("Save");
+    readOnly->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return window.IsReadOnlyMode(); }));
+    EXPECT_TRUE(readOnly->isChecked());
+    EXPECT_EQ(SavedItemCount(BoardPath(window.ActiveTab()->project.GetFolder())), 1);
+
+    // A board without a file asks for one; cancelling that keeps the board and its change editable.
+    window.NewBoard();
+    Edit();
+    boxes.Answer("Save");
+    readOnly->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() == 3; }));
+    test::FlushEvents();
+    EXPECT_FALSE(window.IsReadOnlyMode());
+    EXPECT_FALSE(readOnly->isChecked());
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    window.CloseTab(window.ActiveTabIndex(), false);
+
+    // Leaving never asks.
+    const qsizetype asked = boxes.Shown().size();
+    readOnly->trigger();
+    EXPECT_FALSE(window.IsReadOnlyMode());
+    EXPECT_EQ(boxes.Shown().size(), asked);
+}
+
+TEST_F(BoardMenus, DeleteRunsOnlyWhileTheBoardIsIdle)
+{
+    OpenNewProject("board", 2);
+    ActiveCanvas().SelectAllItems();
+    QAction* remove = Action(actions::ACTION_DELETE);
+    ActiveCanvas().StartDrawing();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::DRAW);
+    remove->trigger();
+    EXPECT_EQ(ItemCount(), 2);
+    ActiveCanvas().GoToInitialState();
+    ActiveCanvas().SelectAllItems();
+    remove->trigger();
+    EXPECT_EQ(ItemCount(), 0);
+}
+
+TEST_F(BoardMenus, DefaultShortcutsDoNotClash)
+{
+    QStringList clashes;
+    for (const QAction* action : hx::input::InputManager::Get()->FindConflictingActions())
+        clashes << action->objectName() + " " + action->shortcut().toString();
+    EXPECT_EQ(clashes, QStringList());
+}
+
+TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
+{
+    boxes.Answer("OK");
+    Action(actions::ACTION_ABOUT)->trigger();
+    EXPECT_EQ(boxes.Last().title, "About Tessary");
+    EXPECT_TRUE(boxes.Last().text.contains("v1.")) << boxes.Last().text;
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    EXPECT_EQ(Action(actions::ACTION_OPEN_BOARD_FOLDER)->text(), "Open board folder...");
+    EXPECT_EQ(Action(actions::ACTION_TOGGLE_ALWAYS_ON_TOP)->toolTip(), "Keep window always on top");
+    EXPECT_EQ(window.findChild<QMenu*>(actions::MAIN_MENU_EDIT)->title(), "Edit");
+}
+
+} // namespace

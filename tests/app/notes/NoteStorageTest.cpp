@@ -1,0 +1,97 @@
+#include "app/notes/NoteStorage.h"
+
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+using hx::ui::widgets::BlockType;
+using hx::ui::widgets::NoteDocument;
+
+namespace {
+
+NoteDocument WithImage(const QString& file)
+{
+    NoteDocument document;
+    document.SetBlocks({{BlockType::Image, {{"file", file}}}});
+    return document;
+}
+
+QString StoredFile(const NoteStorage& notes, const QUuid& id)
+{
+    return QJsonDocument::fromJson(test::ReadFile(notes.NoteFilePath(id)))["blocks"][0]["data"]["file"].toString();
+}
+
+} // namespace
+
+TEST(NoteStorage, StoresMediaOfTheContentFolderRelativeToIt)
+{
+    const QString content = test::ScratchPath("project/content");
+    const struct {
+        QString notesDir;
+        QString file;
+        QString stored;
+        QString loaded;
+    } cases[] = {
+        {content + "/notes", content + "/media/a.png", "media/a.png", content + "/media/a.png"},
+        {content + "/notes", "/elsewhere/a.png", "/elsewhere/a.png", "/elsewhere/a.png"},
+        {content + "/notes", content + "/..a.png", content + "/..a.png", content + "/..a.png"},
+        {content + "/notes", "scans/x.png", "scans/x.png", content + "/scans/x.png"},
+        {content + "/notes", "", "", ""},
+        {content + "/Notes", content + "/media/a.png", content + "/media/a.png", content + "/media/a.png"},
+        {content + "/notes-old", "scans/x.png", "scans/x.png", "scans/x.png"},
+    };
+    for (const auto& [notesDir, file, stored, loaded] : cases) {
+        NoteStorage notes(notesDir);
+        const QUuid id = QUuid::createUuid();
+        ASSERT_TRUE(notes.SaveNote(id, WithImage(file)));
+        EXPECT_EQ(StoredFile(notes, id), stored) << notesDir << " " << file;
+        EXPECT_EQ(notes.LoadNote(id).GetBlocks()[0].data["file"].toString(), loaded) << notesDir << " " << file;
+    }
+}
+
+TEST(NoteStorage, KeepsTheCreationTimeAndListsOnlyNotes)
+{
+    NoteStorage notes(test::ScratchPath("listing/notes"));
+    const QUuid id = notes.CreateNote("First");
+    const QJsonObject created = QJsonDocument::fromJson(test::ReadFile(notes.NoteFilePath(id))).object();
+    EXPECT_EQ(created["title"].toString(), "First");
+    EXPECT_TRUE(created["created_at"].toString().endsWith('Z'));
+
+    test::WriteFile(notes.GetNotesDir() + "/note.json",
+                    R"({"title": "Old", "created_at": "2020-01-01T00:00:00Z", "blocks": []})");
+    test::WriteFile(notes.GetNotesDir() + "/readme.json", "{}");
+    test::WriteFile(notes.GetNotesDir() + "/00000000-0000-0000-0000-000000000000.json", "{}");
+    const QUuid braced = QUuid::createUuid();
+    test::WriteFile(notes.GetNotesDir() + "/" + braced.toString() + ".json", "{}");
+    const QList<QUuid> listed = notes.ListNoteIds();
+    EXPECT_EQ(QSet<QUuid>(listed.begin(), listed.end()), (QSet<QUuid>{id, braced}));
+
+    ASSERT_TRUE(notes.SaveNote(id, notes.LoadNote(id)));
+    const QJsonObject saved = QJsonDocument::fromJson(test::ReadFile(notes.NoteFilePath(id))).object();
+    EXPECT_EQ(saved["created_at"], created["created_at"]);
+    EXPECT_EQ(notes.GetNoteTitle(QUuid::createUuid()), "Untitled Note");
+}
+
+TEST(NoteStorage, ReportsAFailedSave)
+{
+    // A folder where the note's file should be cannot be replaced.
+    NoteStorage notes(test::ScratchPath("blocked/notes"));
+    const QUuid id = QUuid::createUuid();
+    QDir().mkpath(notes.NoteFilePath(id));
+    QString error;
+    EXPECT_FALSE(notes.SaveNote(id, NoteDocument(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(notes.NoteFilePath(id)).isDir());
+}
+
+TEST(NoteStorage, TellsAnUnreadableNoteFromAMissingOne)
+{
+    NoteStorage notes(test::ScratchPath("unreadable/notes"));
+    const QUuid id = QUuid::createUuid();
+    EXPECT_FALSE(notes.IsNoteUnreadable(id));
+    test::WriteFile(notes.NoteFilePath(id), "{ broken");
+    EXPECT_TRUE(notes.IsNoteUnreadable(id));
+    EXPECT_EQ(notes.LoadNote(id).GetTitle(), "");
+    EXPECT_TRUE(notes.LoadNote(id).GetBlocks().isEmpty());
+}
