@@ -105,6 +105,7 @@ QWidget* SettingsEditor::CreateSettingWidget(SettingItem* item)
     texts->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* textLayout = new QVBoxLayout(texts);
     textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setAlignment(Qt::AlignTop);
     const int indent = item->GetIndentLevel() * kTextIndentPx;
 
     auto* name = new QLabel(item->Name(), texts);
@@ -120,8 +121,9 @@ QWidget* SettingsEditor::CreateSettingWidget(SettingItem* item)
         label->setFont(m_self->descriptionFont);
         label->setOpenExternalLinks(true);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        label->setWordWrap(false);
+        // Wrapped, or a long text beside a wide editor would push the row past the window's edge.
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        label->setWordWrap(true);
         const QColor muted = ThemeManager::Get()->Color(TEXT_MUTED, Qt::black);
         label->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); margin-left: %4px")
                                  .arg(muted.red())
@@ -130,7 +132,8 @@ QWidget* SettingsEditor::CreateSettingWidget(SettingItem* item)
                                  .arg(indent + kTextIndentPx));
         textLayout->addWidget(label);
     }
-    layout->addWidget(texts, 1, Qt::AlignLeft);
+    // Without an alignment, so that the texts take the width the editor leaves and wrap to it.
+    layout->addWidget(texts, 1);
 
     QWidget* editor = CreateEditor(item, container);
 
@@ -145,7 +148,7 @@ QWidget* SettingsEditor::CreateSettingWidget(SettingItem* item)
     container->addAction(reset);
 
     if (editor)
-        layout->addWidget(editor, 1, Qt::AlignRight | Qt::AlignTop);
+        layout->addWidget(editor, 0, Qt::AlignRight | Qt::AlignTop);
     return container;
 }
 
