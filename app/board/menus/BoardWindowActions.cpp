@@ -9,6 +9,7 @@
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowTitleBar.h"
@@ -178,10 +179,27 @@ void BoardWindow::MigrateStoredShortcuts()
     }
 }
 
+hx::ui::widgets::SettingsEditor* BoardWindow::EnsureSettingsEditor()
+{
+    if (!m_self->settingsEditor) {
+        m_self->settingsEditor = new hx::ui::widgets::SettingsEditor(m_self->preferences, this);
+        m_self->settingsEditor->hide();
+    }
+    return m_self->settingsEditor;
+}
+
+void BoardWindow::RefreshSettingsEditor()
+{
+    if (m_self->settingsEditor)
+        m_self->settingsEditor->Rebuild();
+}
+
 void BoardWindow::OnOpenPreferencesDialog()
 {
-    // TODO(settings): create the settings editor on the first call (hidden, with the window's preferences, kept as
-    // EnsureSettingsEditor() and rebuilt by RefreshSettingsEditor()), then show, raise and activate it.
+    hx::ui::widgets::SettingsEditor* editor = EnsureSettingsEditor();
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void BoardWindow::Exit(bool)

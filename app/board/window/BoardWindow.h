@@ -29,7 +29,8 @@ class UserPreferences;
 }
 namespace hx::ui::widgets {
 class LoadingPage;
-}
+class SettingsEditor;
+} // namespace hx::ui::widgets
 namespace menus {
 struct ActionRow;
 }
@@ -199,8 +200,10 @@ public:
 
     /// Puts the scripts' menu before Help. Before the menus exist it is only kept.
     void SetScriptingMenu(QMenu* menu);
-    // TODO(settings): EnsureSettingsEditor(), which creates the preferences window hidden on its first call, and
-    // RefreshSettingsEditor(), which makes its rows anew.
+    /// The preferences window, made hidden on the first call.
+    hx::ui::widgets::SettingsEditor* EnsureSettingsEditor();
+    /// Makes the preferences window's rows anew after the preference tree changed; nothing before it exists.
+    void RefreshSettingsEditor();
     /// False while a board page is not shown: most entries and menus are then disabled.
     void SetActionsEnabled(bool enabled);
     /// Whether a gated entry may run while the active canvas is in its current state.

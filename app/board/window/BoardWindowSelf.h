@@ -106,6 +106,7 @@ struct BoardWindow::Self {
     QMenu* aiMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QPointer<QMenu> scriptingMenu;
+    QPointer<hx::ui::widgets::SettingsEditor> settingsEditor;
     QLabel* shiftHintLabel = nullptr;
     /// Every entry the rows made, in the order they were made.
     QList<menus::WindowAction> windowActions;

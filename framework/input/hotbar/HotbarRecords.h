@@ -28,3 +28,10 @@ struct HotbarMenuFilter {
 };
 
 } // namespace hx::ui::widgets
+
+namespace hx::ui::widgets {
+
+/// What a dragged action carries: its id as UTF-8.
+inline constexpr char kHotbarActionMimeType[] = "application/x-tessary-hotbar-action";
+
+} // namespace hx::ui::widgets

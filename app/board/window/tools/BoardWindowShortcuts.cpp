@@ -5,7 +5,10 @@
 #include "app/canvas/panels/UndoView.h"
 #include "app/shell/Notifications.h"
 #include "framework/input/HotbarConfig.h"
+#include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/notifications/NotificationTray.h"
+
+#include <QPointer>
 
 void BoardWindow::UpdateShortcutConflictWarning()
 {
@@ -19,8 +22,11 @@ void BoardWindow::UpdateShortcutConflictWarning()
         return;
     }
 
-    // TODO(settings): a callback that opens EnsureSettingsEditor() at ShowShortcutConflicts(), for the toast's button.
-    hx::ui::NotificationData data = shortcutconflict::BuildShortcutConflictNotification(conflicts, {});
+    const QPointer<BoardWindow> window(this);
+    hx::ui::NotificationData data = shortcutconflict::BuildShortcutConflictNotification(conflicts, [window] {
+        if (window)
+            window->EnsureSettingsEditor()->ShowShortcutConflicts();
+    });
     // An entry already there keeps its texts: the toast of this spell of conflicts has said what it had to.
     if (!history->Contains(hx::ui::kShortcutConflictNotificationId))
         history->Add(data);

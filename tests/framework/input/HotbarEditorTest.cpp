@@ -1,0 +1,164 @@
+#include "framework/input/hotbar/HotbarEditor.h"
+
+#include "framework/input/HotbarConfig.h"
+#include "framework/input/hotbar/HotbarActionList.h"
+#include "framework/input/hotbar/HotbarSlotWidget.h"
+#include "tests/support/Testing.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using namespace hx::ui::widgets;
+
+class Hotbar : public testing::Test
+{
+protected:
+    Hotbar()
+    {
+        config.SetDefaultSlotActions({"undo", "redo"});
+        config.ResetToDefaults();
+        config.SaveToJson();
+        editor.SetPaletteProvider([] {
+            return QList<HotbarPaletteEntry>{{"undo", "main_menu_edit", "Undo", {}, {}},
+                                             {"redo", "main_menu_edit", "Redo", {}, {}},
+                                             {"crop", "main_menu_item", "Crop image", {}, {}},
+                                             {"", "main_menu_item", "No id", {}, {}}};
+        });
+        editor.SetMenuFilters([] {
+            return QList<HotbarMenuFilter>{{"main_menu_edit", "Edit"}, {"main_menu_item", "Item"}};
+        });
+        editor.SetActionResolver([](const QString& id) {
+            return id == "ghost" ? HotbarActionInfo{} : HotbarActionInfo{{}, id.toUpper(), {}};
+        });
+        editor.Open();
+        editor.show();
+        test::FlushEvents();
+    }
+
+    HotbarSlotWidget* Tile(int slot) const
+    {
+        for (HotbarSlotWidget* tile : editor.findChildren<HotbarSlotWidget*>()) {
+            if (tile->GetIndex() == slot)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    QStringList Tiles() const
+    {
+        QStringList ids;
+        for (int slot = 0; slot < HotbarConfig::kSlotCount; ++slot)
+            ids << Tile(slot)->GetActionName();
+        return ids;
+    }
+
+    QStringList Listed() const
+    {
+        QStringList texts;
+        const QAbstractItemModel* model = editor.findChild<HotbarActionList*>()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+        return texts;
+    }
+
+    QPushButton* Button(const QString& text) const
+    {
+        for (QPushButton* button : editor.findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    /// Drops an action onto a tile as a drag from the palette or from another application would.
+    static void Drop(const QString& id, QWidget* target)
+    {
+        QMimeData mime;
+        mime.setData(kHotbarActionMimeType, id.toUtf8());
+        const QPointF centre = target->rect().center();
+        QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::NoButton, {});
+        QCoreApplication::sendEvent(target, &drop);
+    }
+
+    HotbarConfig& config = *HotbarConfig::Get();
+    HotbarEditor editor;
+};
+
+TEST_F(Hotbar, DroppingAnActionOnASlotMovesItThereAndOnlySaveWritesIt)
+{
+    EXPECT_EQ(Tiles().mid(0, 3), (QStringList{"undo", "redo", ""}));
+    EXPECT_EQ(Tile(0)->toolTip(), "UNDO [1]");
+
+    Drop("undo", Tile(5));
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "redo", "", "", "", "undo"}));
+    Drop("crop", Tile(9));
+    EXPECT_EQ(Tile(9)->toolTip(), "CROP [0]");
+
+    QTest::mouseClick(Button("Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(config.GetActionNameForSlot(0), "undo");
+    EXPECT_EQ(config.GetActionNameForSlot(9), "");
+    editor.Open();
+    EXPECT_EQ(Tiles().mid(0, 2), (QStringList{"undo", "redo"}));
+
+    Drop("undo", Tile(4));
+    QSignalSpy changed(&config, &HotbarConfig::configChanged);
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+    EXPECT_EQ(changed.size(), 1);
+    config.LoadFromJson();
+    EXPECT_EQ(config.GetActionNameForSlot(0), "");
+    EXPECT_EQ(config.GetActionNameForSlot(4), "undo");
+
+    editor.Open();
+    QTest::mouseClick(Button("Reset"), Qt::LeftButton);
+    EXPECT_EQ(Tiles().mid(0, 5), (QStringList{"undo", "redo", "", "", ""}));
+    EXPECT_EQ(config.GetActionNameForSlot(4), "undo") << "Reset saves nothing";
+
+    // A damaged file gives the defaults.
+    test::WriteFile(config.GetStoragePath(), "{\"slots\": [");
+    config.LoadFromJson();
+    editor.Open();
+    EXPECT_EQ(Tiles().mid(0, 5), (QStringList{"undo", "redo", "", "", ""}));
+}
+
+TEST_F(Hotbar, AnActionTheHostDoesNotKnowShowsEmptyButIsKept)
+{
+    config.SetSlotAction(2, "ghost");
+    editor.Open();
+    EXPECT_EQ(Tile(2)->GetActionName(), "");
+    EXPECT_TRUE(Tile(2)->toolTip().isEmpty());
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+    EXPECT_EQ(config.GetActionNameForSlot(2), "ghost");
+}
+
+TEST_F(Hotbar, SearchAndOneMenuFilterNarrowThePalette)
+{
+    EXPECT_EQ(Listed(), (QStringList{"Undo", "Redo", "Crop image"}));
+    auto* palette = editor.findChild<HotbarActionList*>();
+    palette->SetSearchText("  IMAGE ");
+    EXPECT_EQ(Listed(), QStringList{"Crop image"});
+    palette->SetSearchText("");
+
+    QTest::mouseClick(Button("Edit"), Qt::LeftButton);
+    EXPECT_EQ(Listed(), (QStringList{"Undo", "Redo"}));
+    QTest::mouseClick(Button("Item"), Qt::LeftButton);
+    EXPECT_FALSE(Button("Edit")->isChecked());
+    EXPECT_EQ(Listed(), QStringList{"Crop image"});
+
+    // Reopening keeps the filter that is switched on, and applies it.
+    editor.Open();
+    EXPECT_TRUE(Button("Item")->isChecked());
+    EXPECT_EQ(Listed(), QStringList{"Crop image"});
+    QTest::mouseClick(Button("Item"), Qt::LeftButton);
+    EXPECT_EQ(Listed().size(), 3);
+}
+
+} // namespace

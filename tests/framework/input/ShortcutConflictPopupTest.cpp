@@ -1,0 +1,135 @@
+#include "framework/input/ShortcutConflictPopup.h"
+
+#include "framework/input/InputManager.h"
+#include "tests/support/Testing.h"
+
+#include <QAction>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using hx::ui::widgets::ShortcutConflictPopup;
+using Row = ShortcutConflictPopup::Row;
+
+class ConflictPopup : public testing::Test
+{
+protected:
+    ConflictPopup()
+    {
+        host.resize(700, 500);
+        host.show();
+        other.setObjectName("open_board");
+        other.setText("Open board");
+        other.setShortcut(QKeySequence("Ctrl+O"));
+        input.RegisterAction(&other);
+    }
+
+    void Open(const QList<Row>& others)
+    {
+        popup->Open({Row::EKind::Keyboard, "Zoom in", "keys", "zoom_in", "Ctrl+-", {}}, others);
+        ASSERT_TRUE(test::WaitUntil([&] { return popup->isVisible(); }));
+    }
+
+    QKeySequenceEdit* Edit(int row) const { return popup->findChildren<QKeySequenceEdit*>().value(row); }
+
+    void Enter(int row, const char* sequence)
+    {
+        Edit(row)->setKeySequence(QKeySequence(sequence));
+        emit Edit(row)->editingFinished();
+    }
+
+    QPushButton* Button(const QString& text) const
+    {
+        for (QPushButton* button : popup->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    QString Message() const
+    {
+        for (const QLabel* label : popup->findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                return label->text();
+        }
+        return {};
+    }
+
+    hx::input::InputManager input;
+    QAction other;
+    QWidget host;
+    ShortcutConflictPopup* popup = new ShortcutConflictPopup(&host);
+    const Row zoomOut{Row::EKind::Keyboard, "Zoom out", "keys", "zoom_out", "Ctrl+-", {}};
+};
+
+TEST_F(ConflictPopup, RefusesABindingThatAnotherRowOrAnOutsideActionHolds)
+{
+    Open({zoomOut, {Row::EKind::Keyboard, "Duplicate", "keys", "zoom_in", "Ctrl+-", {}}});
+    ASSERT_EQ(popup->findChildren<QKeySequenceEdit*>().size(), 2) << "the entered key shows once";
+    EXPECT_FALSE(Button("Apply")->isEnabled());
+
+    Enter(1, "Ctrl+O");
+    EXPECT_EQ(Message(), "'Ctrl+O' is already assigned to 'Open board'.");
+    EXPECT_EQ(Edit(1)->keySequence(), QKeySequence("Ctrl+-"));
+
+    Enter(1, "Ctrl+P");
+    EXPECT_TRUE(Message().isEmpty());
+    EXPECT_TRUE(Button("Apply")->isEnabled());
+    Enter(1, "Ctrl+P");
+    Enter(0, "Ctrl+P");
+    EXPECT_EQ(Message(), "'Ctrl+P' is already assigned to 'Zoom out'.");
+    EXPECT_EQ(Edit(0)->keySequence(), QKeySequence("Ctrl+-"));
+
+    // The row that held Ctrl+- has moved away from it, and an empty binding never collides.
+    Enter(1, "");
+    EXPECT_TRUE(Button("Apply")->isEnabled());
+
+    QSignalSpy accepted(popup, &ShortcutConflictPopup::accepted);
+    QTest::mouseClick(Button("Apply"), Qt::LeftButton);
+    ASSERT_EQ(accepted.size(), 1);
+    const auto rows = accepted[0][0].value<QList<Row>>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].key, "zoom_out");
+    EXPECT_EQ(rows[0].value, "");
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(ConflictPopup, EscapeGivesUpAndTheWindowBehindTakesNoClicks)
+{
+    QPushButton behind("Behind", &host);
+    behind.move(0, 0);
+    behind.show();
+    QSignalSpy clicked(&behind, &QPushButton::clicked);
+    Open({zoomOut});
+    popup->Open({}, {}); // ignored while open
+    EXPECT_EQ(popup->findChildren<QKeySequenceEdit*>().size(), 2);
+
+    QTest::mouseClick(&behind, Qt::LeftButton);
+    EXPECT_EQ(clicked.size(), 0);
+    host.resize(900, 650);
+    EXPECT_EQ(popup->geometry(), host.rect());
+
+    QSignalSpy rejected(popup, &ShortcutConflictPopup::rejected);
+    QTest::keyClick(Edit(0), Qt::Key_Escape);
+    EXPECT_EQ(rejected.size(), 1);
+    EXPECT_FALSE(popup->IsOpen());
+    QTest::mouseClick(&behind, Qt::LeftButton);
+    EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST_F(ConflictPopup, ApplyingWithoutChangesReportsNoRows)
+{
+    Open({{Row::EKind::Keyboard, "Zoom out", "keys", "zoom_out", "Ctrl+Shift+-", {}}});
+    Enter(0, "Ctrl+-");
+    ASSERT_TRUE(Button("Apply")->isEnabled());
+    QSignalSpy accepted(popup, &ShortcutConflictPopup::accepted);
+    QTest::mouseClick(Button("Apply"), Qt::LeftButton);
+    ASSERT_EQ(accepted.size(), 1);
+    EXPECT_TRUE(accepted[0][0].value<QList<Row>>().isEmpty());
+}
+
+} // namespace

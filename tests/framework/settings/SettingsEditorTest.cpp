@@ -1,0 +1,430 @@
+#include "framework/settings/editor/SettingsEditor.h"
+
+#include "framework/input/InputManager.h"
+#include "framework/input/PointerInputButton.h"
+#include "framework/input/ShortcutConflictPopup.h"
+#include "framework/settings/EditorTypes.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/settings/editor/FolderPicker.h"
+#include "framework/ui/components/inputs/EnumDropdown.h"
+#include "framework/ui/components/inputs/SearchLineEdit.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/theme/UiEnums.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace hx::ui;
+using namespace hx::ui::settings::editortypes;
+using hx::ui::widgets::PointerInputButton;
+using hx::ui::widgets::SettingsEditor;
+using hx::ui::widgets::ShortcutConflictPopup;
+
+/// A tree with a setting of every editor kind, a subcategory, shortcuts in two categories and pointer bindings.
+class Tree : public UserPreferences
+{
+public:
+    Tree()
+        : UserPreferences("editortest")
+    {
+        auto* canvas = Category("canvas", "Canvas");
+        Add(canvas, "snap", "Snap to grid", true);
+        Add(canvas, "spacing", "Grid spacing", 0.5f)->SetUIMaxValue(10.0f);
+        Add(canvas, "columns", "Columns", 3, settings::editortypes::SLIDER)->SetUIMaxValue(12);
+        Add(canvas, "title", "Window title", QString("Board"));
+        Add(canvas, "size", "Element size", QVariant::fromValue(EUIElementSize::Medium), ENUM)
+            ->SetMetaEnum(QMetaEnum::fromType<EUIElementSize>());
+        Add(canvas, "projects", "Projects folder", QString(), FOLDER_PICKER);
+        auto* advanced = new SettingsCategory(canvas, "advanced", [] { return QString("Advanced"); });
+        Add(advanced, "cache", "Cache size", 64)->SetUIMaxValue(1024);
+        canvas->AddSubcategory(advanced);
+        AddCategory(canvas);
+
+        auto* keys = Category("keys", "Keys");
+        Add(keys, "zoom_in", "Zoom in", QString("Ctrl+="), SHORTCUT_EDIT);
+        Add(keys, "zoom_out", "Zoom out", QString("Ctrl+-"), SHORTCUT_EDIT);
+        Add(keys, "paint_undo", "Undo a stroke", QString("Ctrl+Z"), SHORTCUT_EDIT)->SetShortcutContext("painter");
+        AddCategory(keys);
+
+        auto* pointer = Category("pointer", "Pointer");
+        Add(pointer, "pan_button", "Pan", QString("Middle MB"), MOUSE_BUTTON_EDIT);
+        Add(pointer, "lasso_button", "Lasso", QString("Alt+Left MB"), MOUSE_BUTTON_EDIT);
+        AddCategory(pointer);
+        Finalize();
+    }
+
+    SettingItem* Item(const QString& category, const QString& key) const { return GetSetting(category, key); }
+
+private:
+    SettingsCategory* Category(const QString& id, const QString& name)
+    {
+        return new SettingsCategory(this, id, [name] { return name; });
+    }
+
+    static SettingItem* Add(SettingsCategory* category, const QString& key, const QString& name, const QVariant& value,
+                            const QString& editor = {})
+    {
+        auto* item = new SettingItem(category, key, name, value, value, QString(), editor);
+        category->AddSetting(item);
+        return item;
+    }
+};
+
+class SettingsWindow : public testing::Test
+{
+protected:
+    SettingsWindow()
+    {
+        editor->show();
+        test::FlushEvents();
+    }
+
+    QWidget* RowOf(const QString& key) const
+    {
+        auto* label = editor->findChild<QLabel*>("label_" + key);
+        return label ? label->parentWidget()->parentWidget() : nullptr;
+    }
+
+    template <typename Editor>
+    Editor* EditorOf(const QString& key) const
+    {
+        QWidget* row = RowOf(key);
+        return row ? row->findChild<Editor*>() : nullptr;
+    }
+
+    QKeySequenceEdit* Shortcut(const QString& key) const { return EditorOf<QKeySequenceEdit>(key); }
+
+    /// Types a key sequence into a shortcut row and ends the entry as a press of Enter elsewhere would.
+    void Rebind(QKeySequenceEdit* edit, const QKeySequence& sequence)
+    {
+        edit->setKeySequence(sequence);
+        emit edit->editingFinished();
+    }
+
+    ShortcutConflictPopup* Popup() const { return editor->findChild<ShortcutConflictPopup*>(); }
+
+    QPushButton* PopupButton(const QString& text) const
+    {
+        for (QPushButton* button : Popup()->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    /// The entries of the context menu that a right click on `widget` opens; empty when none opens.
+    static QStringList ContextMenuOf(QWidget* widget)
+    {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    entries << action->text();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {2, 2}, widget->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(widget, &event);
+        test::FlushEvents();
+        return entries;
+    }
+
+    QStringList VisibleRows() const
+    {
+        QStringList keys;
+        for (const QLabel* label : editor->findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("label_") && label->isVisibleTo(editor.get()))
+                keys << label->objectName().mid(6);
+        }
+        keys.sort();
+        return keys;
+    }
+
+    void Search(const QString& text)
+    {
+        editor->findChild<SearchLineEdit*>()->GetLineEdit()->setText(text);
+        // The search waits for a pause in typing.
+        ASSERT_TRUE(test::WaitUntil([&] {
+            const QList<QTimer*> timers = editor->findChildren<QTimer*>();
+            return std::ranges::none_of(timers, [](const QTimer* timer) { return timer->isActive(); });
+        }));
+    }
+
+    QString FileValue(const QString& group, const QString& key) const
+    {
+        return preferences.GetUserSettings().value(group + "/" + key).toString();
+    }
+
+    Tree preferences;
+    hx::input::InputManager input;
+    std::unique_ptr<SettingsEditor> editor = std::make_unique<SettingsEditor>(&preferences, nullptr);
+};
+
+TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack)
+{
+    QTemporaryDir folder;
+    if (test::IsSecondProcess()) {
+        preferences.LoadSettings();
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "snap").toString(), "false");
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "spacing").toDouble(), 2.5);
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "columns").toInt(), 7);
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Boardxyz");
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Large");
+        EXPECT_FALSE(preferences.GetSettingValue("canvas", "projects").toString().isEmpty());
+        EXPECT_EQ(preferences.GetSettingValue("advanced", "cache").toInt(), 65);
+        return;
+    }
+    QSignalSpy changes(&preferences, &UserPreferences::settingChanged);
+
+    QTest::mouseClick(EditorOf<components::Toggle>("snap"), Qt::LeftButton);
+    auto* spacing = EditorOf<QDoubleSpinBox>("spacing");
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "2.5");
+    auto* columns = EditorOf<QSpinBox>("columns");
+    columns->selectAll();
+    QTest::keyClicks(columns, "7");
+    auto* title = EditorOf<QLineEdit>("title");
+    title->setFocus();
+    title->end(false);
+    const qsizetype before = changes.size();
+    QTest::keyClicks(title, "xyz");
+    EXPECT_EQ(changes.size() - before, 3) << "every keystroke writes";
+    auto* size = EditorOf<components::EnumDropdown>("size");
+    size->setCurrentIndex(size->findData(static_cast<int>(EUIElementSize::Large)));
+    {
+        test::ScriptedDesktop desktop;
+        desktop.AnswerFileDialog(folder.path());
+        QTest::mouseClick(EditorOf<hx::ui::widgets::FolderPicker>("projects")->findChild<QAbstractButton*>(),
+                          Qt::LeftButton);
+    }
+    QTest::keyClick(EditorOf<QSpinBox>("cache"), Qt::Key_Up);
+
+    EXPECT_FALSE(preferences.GetSettingValue("canvas", "snap").toBool());
+    EXPECT_DOUBLE_EQ(preferences.GetSettingValue("canvas", "spacing").toDouble(), 2.5);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "columns").toInt(), 7);
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Boardxyz");
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Large");
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "projects").toString(), QDir(folder.path()).absolutePath());
+    EXPECT_EQ(preferences.GetSettingValue("advanced", "cache").toInt(), 65);
+
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+    editor->hide();
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST_F(SettingsWindow, BuildingTheRowsWritesNothingAndHidesNoRowOfTheFirstCategory)
+{
+    EXPECT_EQ(VisibleRows(), (QStringList{"cache", "columns", "projects", "size", "snap", "spacing", "title"}));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    EXPECT_TRUE(editor->findChild<QLabel*>("category_label_advanced")->isVisibleTo(editor.get()));
+    EXPECT_FALSE(editor->findChild<QLabel*>("category_label_keys")->isVisibleTo(editor.get()));
+}
+
+TEST_F(SettingsWindow, SearchFiltersAcrossCategoriesAndACategoryIdJumpsToIt)
+{
+    Search("zoom");
+    EXPECT_EQ(VisibleRows(), (QStringList{"zoom_in", "zoom_out"}));
+    Search("size");
+    EXPECT_EQ(VisibleRows(), (QStringList{"cache", "size"}));
+    EXPECT_TRUE(editor->findChild<QLabel*>("category_label_advanced")->isVisibleTo(editor.get()));
+    EXPECT_FALSE(editor->findChild<QLabel*>("category_label_keys")->isVisibleTo(editor.get()));
+
+    Search("  POINTER ");
+    EXPECT_EQ(VisibleRows(), (QStringList{"lasso_button", "pan_button"}));
+
+    Search("nothing matches this");
+    EXPECT_TRUE(VisibleRows().isEmpty());
+    EXPECT_FALSE(editor->findChild<QLabel*>("category_label_canvas")->isVisibleTo(editor.get()));
+}
+
+TEST_F(SettingsWindow, SavingTakesANewSnapshotSoThatEditingBackIsWrittenOnClose)
+{
+    auto* title = EditorOf<QLineEdit>("title");
+    title->setText("Middle");
+    editor->OnSaveSettings();
+    EXPECT_EQ(FileValue("canvas", "title"), "Middle");
+    title->setText("Board");
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(FileValue("canvas", "title"), "Board");
+
+    // Shown again without edits, hiding writes nothing.
+    editor->show();
+    preferences.GetUserSettings().setValue("canvas/title", "Elsewhere");
+    editor->hide();
+    EXPECT_EQ(FileValue("canvas", "title"), "Elsewhere");
+}
+
+TEST_F(SettingsWindow, ResettingARowPutsTheDefaultIntoItsEditorAndSurvivesARebuild)
+{
+    auto* size = EditorOf<components::EnumDropdown>("size");
+    size->setCurrentIndex(0);
+    ASSERT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Small");
+    QAction* reset = RowOf("size")->actions().value(0);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->text(), "Reset");
+    reset->trigger();
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Medium");
+    EXPECT_EQ(size->currentData().toInt(), static_cast<int>(EUIElementSize::Medium));
+
+    // A toggle follows changes made elsewhere too.
+    preferences.SetSettingValue("canvas", "snap", false);
+    EXPECT_FALSE(EditorOf<components::Toggle>("snap")->isChecked());
+
+    QWidget* oldRow = RowOf("title");
+    editor->Rebuild();
+    test::FlushEvents();
+    preferences.SetSettingValue("canvas", "title", "Changed");
+    preferences.ResetSettingValue("canvas", "title");
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Board");
+    EXPECT_NE(RowOf("title"), oldRow);
+}
+
+TEST_F(SettingsWindow, AFreeShortcutIsWrittenAndAnEmptyOneClearsTheBinding)
+{
+    Rebind(Shortcut("zoom_in"), QKeySequence("Ctrl+I"));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+I");
+    EXPECT_FALSE(Popup()->IsOpen());
+    Rebind(Shortcut("zoom_in"), QKeySequence());
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "");
+    // Another context than the painter's may reuse the painter's keys.
+    Rebind(Shortcut("zoom_out"), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_out").toString(), "Ctrl+Z");
+}
+
+TEST_F(SettingsWindow, ApplyingTheConflictPopupStoresWhatEveryRowShows)
+{
+    Rebind(Shortcut("zoom_in"), QKeySequence("Ctrl+-"));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+=") << "nothing written yet";
+    ASSERT_TRUE(Popup()->IsOpen());
+    ASSERT_TRUE(test::WaitUntil([&] { return Popup()->isVisible(); }));
+
+    const QList<QKeySequenceEdit*> rows = Popup()->findChildren<QKeySequenceEdit*>();
+    ASSERT_EQ(rows.size(), 2);
+    rows[1]->setKeySequence(QKeySequence("Ctrl+O"));
+    emit rows[1]->editingFinished();
+    QPushButton* apply = PopupButton("Apply");
+    ASSERT_TRUE(apply && apply->isEnabled());
+    QTest::mouseClick(apply, Qt::LeftButton);
+
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+-");
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_out").toString(), "Ctrl+O");
+    EXPECT_EQ(Shortcut("zoom_in")->keySequence(), QKeySequence("Ctrl+-"));
+    EXPECT_EQ(Shortcut("zoom_out")->keySequence(), QKeySequence("Ctrl+O"));
+    EXPECT_FALSE(Popup()->IsOpen());
+}
+
+TEST_F(SettingsWindow, CancellingTheConflictPopupBringsBackWhatWasLastAcceptedEvenAfterAReset)
+{
+    Rebind(Shortcut("zoom_in"), QKeySequence("Ctrl+J"));
+    preferences.ResetSettingValue("keys", "zoom_in");
+    ASSERT_EQ(Shortcut("zoom_in")->keySequence(), QKeySequence("Ctrl+="));
+
+    Rebind(Shortcut("zoom_in"), QKeySequence("Ctrl+-"));
+    ASSERT_TRUE(test::WaitUntil([&] { return Popup()->isVisible(); }));
+    QTest::keyClick(Popup()->findChild<QKeySequenceEdit*>(), Qt::Key_Escape);
+
+    EXPECT_FALSE(Popup()->IsOpen());
+    EXPECT_EQ(Shortcut("zoom_in")->keySequence(), QKeySequence("Ctrl+="));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+=");
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_out").toString(), "Ctrl+-");
+}
+
+TEST_F(SettingsWindow, ASharedShortcutWarnsInBothRowsAndNamesTheOther)
+{
+    QAction action("Zoom everything");
+    action.setObjectName("zoom_all");
+    action.setShortcut(QKeySequence("Ctrl+="));
+    input.RegisterAction(&action);
+    preferences.Item("keys", "zoom_out")->SetValue("Ctrl+=");
+    editor->Rebuild();
+    const auto warning = [&](const QString& key) {
+        test::FlushEvents();
+        QLabel* label = Shortcut(key)->parentWidget()->findChild<QLabel*>();
+        return label ? label->toolTip() : QString();
+    };
+    editor->ShowShortcutConflicts();
+    EXPECT_EQ(warning("zoom_in"), "Conflicts: Zoom everything, Zoom out");
+    EXPECT_EQ(warning("zoom_out"), "Conflicts: Zoom everything, Zoom in");
+    EXPECT_TRUE(warning("paint_undo").isEmpty());
+    EXPECT_EQ(VisibleRows(), (QStringList{"paint_undo", "zoom_in", "zoom_out"}));
+    input.UnregisterAction(&action);
+    Rebind(Shortcut("zoom_out"), QKeySequence());
+    EXPECT_TRUE(warning("zoom_in").isEmpty());
+}
+
+TEST_F(SettingsWindow, ThePointerButtonCapturesModifiersWithAButtonAndIsGuardedAgainstTakenBindings)
+{
+    auto* pan = EditorOf<PointerInputButton>("pan_button");
+    QTest::mouseClick(pan, Qt::LeftButton);
+    ASSERT_TRUE(pan->IsCapturing());
+    QTest::keyPress(pan, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(pan, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    // A held key repeats, and some window systems send a release with each repeat.
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier, QString(), true);
+    QCoreApplication::sendEvent(pan, &repeat);
+    EXPECT_TRUE(pan->IsCapturing());
+    QTest::mousePress(pan, Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(preferences.GetSettingValue("pointer", "pan_button").toString(), "Ctrl+Shift+Right MB");
+
+    // The lasso's binding is taken: nothing is written until the popup is answered.
+    QTest::mouseClick(pan, Qt::LeftButton);
+    QTest::mousePress(pan, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(preferences.GetSettingValue("pointer", "pan_button").toString(), "Ctrl+Shift+Right MB");
+    ASSERT_TRUE(test::WaitUntil([&] { return Popup()->isVisible(); }));
+    EXPECT_EQ(Popup()->findChildren<PointerInputButton*>().size(), 2);
+
+    QTest::mouseClick(PopupButton("Cancel"), Qt::LeftButton);
+    EXPECT_EQ(pan->ToString(), "Ctrl+Shift+Right MB");
+    EXPECT_EQ(preferences.GetSettingValue("pointer", "lasso_button").toString(), "Alt+Left MB");
+}
+
+TEST_F(SettingsWindow, ARightClickOnARowOffersResetButNotOverAPointerButton)
+{
+    EXPECT_EQ(ContextMenuOf(editor->findChild<QLabel*>("label_title")), QStringList{"Reset"});
+    Search("pointer");
+    EXPECT_TRUE(ContextMenuOf(EditorOf<PointerInputButton>("pan_button")).isEmpty());
+}
+
+TEST_F(SettingsWindow, AHeldKeyDoesNotEndAShortcutEntry)
+{
+    QKeySequenceEdit* edit = Shortcut("zoom_in");
+    QSignalSpy finished(edit, &QKeySequenceEdit::editingFinished);
+    edit->setFocus();
+    QTest::keyPress(edit, Qt::Key_K, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier, "k", true);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, "k", true);
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+    }
+    test::FlushEvents();
+    EXPECT_EQ(edit->keySequence(), QKeySequence("Ctrl+K"));
+    EXPECT_EQ(finished.size(), 0);
+    QTest::keyRelease(edit, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+K");
+}
+
+} // namespace
