@@ -187,8 +187,8 @@ private:
 
     // Property changes (PropertiesWidgetEdits.cpp)
     /// One undo step that sets `property` to `value` on the live items of the kind `type` (0 for any) that `keep`
-    /// accepts.
-    void SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
+    /// accepts. False when no item was changed.
+    bool SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
                     const std::function<bool(const BaseRectItem&)>& keep = {});
     void OnArrowOpacityChanged(float newOpacity);
     void OnArrowColorChanged(const QColor& color);
