@@ -9,6 +9,8 @@ class QHBoxLayout;
 /// apart from the other controls. The hosted widgets stay the properties panel's.
 class PlaybackControlsPanel : public hx::ui::components::Panel
 {
+    Q_OBJECT
+
 public:
     explicit PlaybackControlsPanel(QWidget* parent);
 
