@@ -21,6 +21,10 @@ public:
     /// Centres the panel 10 px below the selection, kept 5 px inside the canvas at the sides and the bottom.
     void UpdatePosition();
 
+protected:
+    /// The bar settles its size only once shown: the panel is placed again so that it stays inside the canvas.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     Canvas* canvas_ = nullptr;
     QHBoxLayout* layout_ = nullptr;

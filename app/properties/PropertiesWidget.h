@@ -127,6 +127,8 @@ protected:
     // PropertiesWidgetFill.cpp
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    /// Sections settle their size only once shown: the panel is placed again so that it stays inside the canvas.
+    void resizeEvent(QResizeEvent* event) override;
     // PropertiesWidget.cpp
     void changeEvent(QEvent* event) override;
 

@@ -572,6 +572,12 @@ void PropertiesWidget::showEvent(QShowEvent* event)
     StartAutoHideTimer();
 }
 
+void PropertiesWidget::resizeEvent(QResizeEvent* event)
+{
+    Panel::resizeEvent(event);
+    UpdatePosition();
+}
+
 void PropertiesWidget::hideEvent(QHideEvent* event)
 {
     Panel::hideEvent(event);
