@@ -51,3 +51,10 @@ void PlaybackControlsPanel::UpdatePosition()
     const QRect mapped = canvas_->mapFromScene(selection).boundingRect();
     move(panelplacement::BelowSelection(size(), mapped, canvas_->rect()));
 }
+
+void PlaybackControlsPanel::resizeEvent(QResizeEvent* event)
+{
+    Panel::resizeEvent(event);
+    if (isVisible())
+        UpdatePosition();
+}

@@ -9,6 +9,8 @@ class QHBoxLayout;
 /// apart from the other controls. The hosted widgets stay the properties panel's.
 class PlaybackControlsPanel : public hx::ui::components::Panel
 {
+    Q_OBJECT
+
 public:
     explicit PlaybackControlsPanel(QWidget* parent);
 
@@ -18,6 +20,10 @@ public:
     bool HasContent() const;
     /// Centres the panel 10 px below the selection, kept 5 px inside the canvas at the sides and the bottom.
     void UpdatePosition();
+
+protected:
+    /// The bar settles its size only once shown: the panel is placed again so that it stays inside the canvas.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     Canvas* canvas_ = nullptr;

@@ -1,8 +1,12 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
+#include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/properties/PanelPlacement.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/settings/UserPreferences.h"
@@ -59,7 +63,7 @@ void PropertiesWidget::CreateSections()
     text_format_editor_->SetDefaultCharFormat(TextItem::GetDefaultCharFormat());
     playback_controls_ = new hx::ui::widgets::PlaybackControls(this);
     playback_controls_->SetStopButtonVisible(false);
-    // TODO(windowtools): create the AnimationTagDropdown here, hidden, with the tooltip "Playback range".
+    animation_tag_dropdown_ = new AnimationTagDropdown(this);
     arrow_items_editor_ = new ArrowItemsEditor(this);
     edge_items_editor_ = new EdgeItemsEditor(this);
     edit_label_button_ = new hx::ui::components::Button(this);
@@ -78,9 +82,9 @@ void PropertiesWidget::CreateSections()
     color_swatch_item_editor_ = new ColorSwatchItemEditor(this);
 
     for (QWidget* section : std::initializer_list<QWidget*>{
-             text_format_editor_, playback_controls_, arrow_items_editor_, edge_items_editor_, edit_label_button_,
-             image_item_editor_, group_item_editor_, gif_item_editor_, video_item_editor_, svg_item_editor_,
-             todo_item_editor_, mixed_items_editor_, border_editor_, color_swatch_item_editor_})
+             text_format_editor_, playback_controls_, animation_tag_dropdown_, arrow_items_editor_, edge_items_editor_,
+             edit_label_button_, image_item_editor_, group_item_editor_, gif_item_editor_, video_item_editor_,
+             svg_item_editor_, todo_item_editor_, mixed_items_editor_, border_editor_, color_swatch_item_editor_})
         section->hide();
 }
 
@@ -155,7 +159,8 @@ void PropertiesWidget::ConnectSections()
     connect(bar, &PlaybackControls::wheelStepRequested, this, &PropertiesWidget::wheelStepRequested);
     connect(bar, &PlaybackControls::pdfPageSelectionButtonClicked, this,
             &PropertiesWidget::OnPdfPageSelectorButtonClicked);
-    // TODO(windowtools): connect the tag dropdown's tagSelected(QUuid) to OnPlaybackTagSelected().
+    connect(animation_tag_dropdown_, &AnimationTagDropdown::tagSelected, this,
+            &PropertiesWidget::OnPlaybackTagSelected);
 
     connect(arrow_items_editor_, &ArrowItemsEditor::opacityChanged, this, &PropertiesWidget::OnArrowOpacityChanged);
     connect(arrow_items_editor_, &ArrowItemsEditor::colorChanged, this, &PropertiesWidget::OnArrowColorChanged);
@@ -254,11 +259,19 @@ void PropertiesWidget::OnNoteEditClicked()
     if (!note_storage_ || items_.isEmpty())
         return;
     const QSharedPointer<BaseRectItem> last = items_.last().lock();
-    if (!last || last->type() != itemtype::kNote)
+    auto* card = last && last->type() == itemtype::kNote ? qobject_cast<NoteItem*>(last.data()) : nullptr;
+    if (!card)
         return;
-    // TODO(notes): when the card has no note and the board may change, create one titled tr("Untitled Note") in
-    // note_storage_ and give its id to the card with a SetPropertyCommand on "noteId", so that the board counts as
-    // changed; then NoteItem::OpenNote(note_storage_).
+    // A card without a note gets one. Where the board must not change it has none to open.
+    if (card->GetNoteId().isNull()) {
+        if (!CanEdit())
+            return;
+        const QUuid noteId = note_storage_->CreateNote(QObject::tr("Untitled Note"));
+        // Through the undo stack, or the board would count as unchanged and close without keeping the link.
+        canvas_->PushCommand(new SetPropertyCommand(canvas_, card->GetUID(), QStringLiteral("noteId"),
+                                                    QVariant::fromValue(QUuid()), QVariant::fromValue(noteId)));
+    }
+    card->OpenNote(note_storage_);
 }
 
 void PropertiesWidget::changeEvent(QEvent* event)
@@ -286,7 +299,7 @@ void PropertiesWidget::Translate()
     rename_button_->setToolTip(tr("Rename"));
     lock_button_->setToolTip(tr("Lock item transform"));
     edit_label_button_->setText(tr("Edit label"));
-    // TODO(windowtools): the tag dropdown's tooltip "Playback range".
+    animation_tag_dropdown_->setToolTip(tr("Playback range"));
     if (label_caption_button_)
         label_caption_button_->setToolTip(label_caption_request_id_.isNull() ? tr("Generate caption")
                                                                              : tr("Generating…"));

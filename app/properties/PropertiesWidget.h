@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class AnimationTagDropdown;
 class ArrowItemsEditor;
 class BaseRectItem;
 class Canvas;
@@ -126,6 +127,8 @@ protected:
     // PropertiesWidgetFill.cpp
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    /// Sections settle their size only once shown: the panel is placed again so that it stays inside the canvas.
+    void resizeEvent(QResizeEvent* event) override;
     // PropertiesWidget.cpp
     void changeEvent(QEvent* event) override;
 
@@ -187,8 +190,8 @@ private:
 
     // Property changes (PropertiesWidgetEdits.cpp)
     /// One undo step that sets `property` to `value` on the live items of the kind `type` (0 for any) that `keep`
-    /// accepts.
-    void SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
+    /// accepts. False when no item was changed.
+    bool SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
                     const std::function<bool(const BaseRectItem&)>& keep = {});
     void OnArrowOpacityChanged(float newOpacity);
     void OnArrowColorChanged(const QColor& color);
@@ -286,7 +289,7 @@ private:
     hx::ui::widgets::BorderEditor* border_editor_ = nullptr;
     NoteItemEditor* note_item_editor_ = nullptr;
     WebLinkItemEditor* web_link_item_editor_ = nullptr;
-    // TODO(windowtools): the AnimationTagDropdown for the playback range, tooltip "Playback range".
+    AnimationTagDropdown* animation_tag_dropdown_ = nullptr;
 
     // The link dialog
     hx::ui::widgets::MessageBoxDialog* web_link_edit_dialog_ = nullptr;

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QUndoStack>
 
-void PropertiesWidget::SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
+bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant& value, const QString& text,
                                   const std::function<bool(const BaseRectItem&)>& keep)
 {
     if (!CanEdit())
-        return;
+        return false;
     PropertyChanges changes;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
         const QSharedPointer<BaseRectItem> item = entry.lock();
@@ -25,6 +25,7 @@ void PropertiesWidget::SetOnItems(int type, const char* property, const QVariant
         changes.Set(*item, property, value);
     }
     changes.Push(canvas_, text);
+    return !changes.IsEmpty();
 }
 
 void PropertiesWidget::OnArrowOpacityChanged(float newOpacity)
@@ -75,8 +76,8 @@ void PropertiesWidget::SetArrowHeads(const char* property, LineItem::ArrowHeadTy
 
 void PropertiesWidget::OnEdgeColorChanged(const QColor& color)
 {
-    SetOnItems(itemtype::kEdge, "color", color, {});
-    if (CanEdit())
+    // New edges take the colour only when some edge took it.
+    if (SetOnItems(itemtype::kEdge, "color", color, {}))
         LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::EDGE_COLOR, color);
 }
 

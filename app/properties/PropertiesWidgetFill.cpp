@@ -417,7 +417,7 @@ void PropertiesWidget::Clear()
         }
     }
     RemoveWidgetFromItsLayout(playback_controls_);
-    // TODO(windowtools): RemoveWidgetFromItsLayout() of the tag dropdown too.
+    RemoveWidgetFromItsLayout(animation_tag_dropdown_);
     if (playback_controls_panel_)
         playback_controls_panel_->hide();
     hx::ui::ClearLayout(layout_);
@@ -570,6 +570,12 @@ void PropertiesWidget::showEvent(QShowEvent* event)
     playback_controls_->SetSeekSliderPreferredSize(hx::ui::PreferenceOr(
         Settings::Categories::APPEARANCE, Settings::Appearance::SEEK_SLIDER_SIZE, hx::ui::EUIElementSize::Medium));
     StartAutoHideTimer();
+}
+
+void PropertiesWidget::resizeEvent(QResizeEvent* event)
+{
+    Panel::resizeEvent(event);
+    UpdatePosition();
 }
 
 void PropertiesWidget::hideEvent(QHideEvent* event)

@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
@@ -119,13 +120,17 @@ void PropertiesWidget::ConnectPositionSync(IMediaPlayback* playback)
 void PropertiesWidget::FillPlaybackTagDropdown(ImageItem* item)
 {
     auto* range = dynamic_cast<ITagPlaybackRange*>(item);
-    if (!range || item->GetAnnotationTags().isEmpty())
+    if (!range)
+        return;
+    const QList<hx::paint::AnimationTag> tags = item->GetAnnotationTags();
+    if (tags.isEmpty())
         return;
     // The item reads the tag's frame range again from its present tags.
     if (const QUuid tagId = range->GetTagPlaybackTagId(); !tagId.isNull())
         range->SetTagPlaybackTagId(tagId);
-    // TODO(windowtools): SetTags(tags, GetTagPlaybackTagId()) on the tag dropdown, AddPlaybackWidgetToHost() it and
-    // show it.
+    animation_tag_dropdown_->SetTags(tags, range->GetTagPlaybackTagId());
+    AddPlaybackWidgetToHost(animation_tag_dropdown_);
+    animation_tag_dropdown_->show();
 }
 
 void PropertiesWidget::SetPlaybackControlsStateFromItem(const IMediaPlayback* playback)
@@ -262,12 +267,19 @@ void PropertiesWidget::OnScrubbingEnded()
 
 void PropertiesWidget::OnPlaybackTagSelected(const QUuid& tagId)
 {
-    if (items_.isEmpty() || !CanEdit())
+    if (items_.isEmpty())
         return;
     BaseRectItem* item = items_.last().lock().data();
     auto* range = dynamic_cast<ITagPlaybackRange*>(item);
     if (!range || tagId == range->GetTagPlaybackTagId())
         return;
+    // The range is stored with the board: where the board must not change, the choice goes back to the item's own.
+    if (!CanEdit()) {
+        const QSignalBlocker blocker(animation_tag_dropdown_);
+        const int own = animation_tag_dropdown_->findData(QVariant::fromValue(range->GetTagPlaybackTagId()));
+        animation_tag_dropdown_->setCurrentIndex(std::max(0, own));
+        return;
+    }
     canvas_->PushCommand(new SetPropertyCommand(canvas_, item->GetUID(), QStringLiteral("playbackTagId"),
                                                 QVariant::fromValue(range->GetTagPlaybackTagId()),
                                                 QVariant::fromValue(tagId)));

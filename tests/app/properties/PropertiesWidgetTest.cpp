@@ -155,8 +155,8 @@ TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)
     SelectAndFill({image});
     ASSERT_TRUE(Panel().isVisible());
 
-    // The offscreen platform leaves its pointer where the panel appeared: while it rests there the panel stays.
-    ASSERT_TRUE(Panel().underMouse());
+    // While the pointer rests on the panel it stays.
+    Panel().setAttribute(Qt::WA_UnderMouse, true);
     EXPECT_FALSE(test::WaitUntil([&] { return !Panel().isVisible(); }, 1500));
     // The pointer moves off the panel.
     Panel().setAttribute(Qt::WA_UnderMouse, false);

@@ -111,7 +111,8 @@ void Slider::DrawFilledTrack(QPainter* painter, const QStyleOptionSlider* option
         FillRoundedRect(painter, track, ThemeMetric(SLIDER, CORNER_RADIUS), color);
     };
 
-    fillSection(track, ThemeColor(BACKGROUND_LIGHT));
+    // A groove darker than any panel: the light background is the very colour of the panels that hold media bars.
+    fillSection(track, ThemeColor(BACKGROUND_DARK));
     if (rangeEnd > rangeStart) {
         fillSection(TrackBand(track, horizontal, rangeStart, rangeEnd),
                     ThemeManager::Get()->Color(BORDER_MUTED, QColor(120, 120, 120)));

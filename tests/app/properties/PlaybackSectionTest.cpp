@@ -1,0 +1,187 @@
+#include "app/board/widgets/AnimationTagDropdown.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/properties/PlaybackControlsPanel.h"
+#include "framework/ui/widgets/media/PlaybackControls.h"
+#include "framework/ui/widgets/media/SeekSlider.h"
+#include "tests/app/properties/ProjectPanelFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+using hx::ui::widgets::PlaybackControls;
+
+class PlaybackSection : public test::ProjectPanelFixture
+{
+protected:
+    PlaybackSection() { SetDedicatedPanel(false); }
+
+    VideoItem* AddVideo(const QPointF& at)
+    {
+        auto* video = AddFile<VideoItem>(clip, at);
+        EXPECT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() > 1; }));
+        return video;
+    }
+
+    static void SetDedicatedPanel(bool on)
+    {
+        SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::DEDICATED_PLAYBACK_PANEL, on);
+    }
+
+    /// There is one bar, which moves between the two panels.
+    PlaybackControls& Bar() const { return *canvas.findChild<PlaybackControls*>(); }
+    PlaybackControlsPanel& Dedicated() const { return *canvas.findChild<PlaybackControlsPanel*>(); }
+    AnimationTagDropdown& TagDropdown() const { return *canvas.findChild<AnimationTagDropdown*>(); }
+
+    /// A mouse event on the seek slider at a fraction of its width.
+    void Scrub(QEvent::Type type, double fraction)
+    {
+        QWidget* slider = Bar().GetSeekSlider();
+        const QPointF at(slider->width() * fraction, slider->height() / 2.0);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, slider->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &event);
+    }
+
+    const QString clip = test::MakeVideo("clip.mp4", {.frames = 90});
+};
+
+TEST_F(PlaybackSection, ScrubbingSeeksEveryVideoAndResumesOnlyThoseThatPlayed)
+{
+    VideoItem* videos[] = {AddVideo({0, 200}), AddVideo({200, 200}), AddVideo({400, 200})};
+    videos[0]->Play();
+    videos[1]->Play();
+    videos[2]->Pause();
+    ASSERT_TRUE(test::WaitUntil([&] { return videos[0]->IsPlaying() && videos[1]->IsPlaying(); }));
+    undoStack.clear();
+    SelectAndFill({videos[0], videos[1], videos[2]});
+    ASSERT_TRUE(Bar().isVisible());
+    ASSERT_EQ(Bar().parentWidget(), &Panel());
+
+    Scrub(QEvent::MouseButtonPress, 0.1);
+    for (const VideoItem* video : videos)
+        EXPECT_FALSE(video->IsPlaying());
+    Scrub(QEvent::MouseMove, 0.6);
+    for (const VideoItem* video : videos)
+        EXPECT_TRUE(test::WaitUntil([video] { return std::abs(video->GetNormalizedSeekPosition() - 0.6) < 0.05; }))
+            << video->GetNormalizedSeekPosition();
+    Scrub(QEvent::MouseButtonRelease, 0.6);
+
+    EXPECT_TRUE(test::WaitUntil([&] { return videos[0]->IsPlaying() && videos[1]->IsPlaying(); }));
+    EXPECT_FALSE(videos[2]->IsPlaying());
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(PlaybackSection, TheBarFollowsTheDedicatedPanelPreferenceAtOnce)
+{
+    VideoItem* video = AddVideo({300, 200});
+    SetDedicatedPanel(true);
+    SelectAndFill({video});
+    EXPECT_EQ(Bar().parentWidget(), &Dedicated());
+    EXPECT_TRUE(Bar().isVisible());
+    EXPECT_TRUE(Dedicated().isVisible());
+    EXPECT_TRUE(Panel().isVisible());
+    // The panel sits above the selection, the dedicated one below it.
+    EXPECT_LT(Panel().geometry().bottom(), canvas.mapFromScene(video->sceneBoundingRect()).boundingRect().top());
+    EXPECT_GT(Dedicated().y(), canvas.mapFromScene(video->sceneBoundingRect()).boundingRect().bottom());
+    test::SaveScreenshot(&canvas, "properties-dedicated-playback");
+
+    SetDedicatedPanel(false);
+    EXPECT_EQ(Bar().parentWidget(), &Panel());
+    EXPECT_TRUE(Bar().isVisible());
+    EXPECT_FALSE(Dedicated().isVisible());
+
+    // With nothing selected a change only hides the dedicated panel.
+    Select({});
+    canvas.TryFillPropertiesOnSelection();
+    SetDedicatedPanel(true);
+    EXPECT_FALSE(Dedicated().isVisible());
+    EXPECT_FALSE(Panel().isVisible());
+    SelectAndFill({video});
+    EXPECT_EQ(Bar().parentWidget(), &Dedicated());
+    EXPECT_TRUE(Dedicated().isVisible());
+}
+
+TEST_F(PlaybackSection, ATagChosenForAVideoIsAStepAndPlaysItsRange)
+{
+    VideoItem* video = AddVideo({300, 200});
+    const QUuid walk = QUuid::createUuid();
+    const QString annotation = test::ScratchPath("walk");
+    const hx::paint::AnimationTag tag{.id = walk, .name = "Walk", .start = 10, .end = 20};
+    ASSERT_TRUE(AnnotationFileWriter::Save(annotation, {.canvasSize = {160, 120}, .tags = {tag}}));
+    video->SetAnnotationPath(annotation);
+    video->Pause();
+    undoStack.clear();
+    SelectAndFill({video});
+
+    AnimationTagDropdown& dropdown = TagDropdown();
+    ASSERT_TRUE(dropdown.isVisible());
+    EXPECT_EQ(dropdown.toolTip(), "Playback range");
+    EXPECT_EQ(dropdown.count(), 2);
+    EXPECT_EQ(dropdown.itemText(0), "None");
+    EXPECT_EQ(dropdown.itemText(1), "Walk");
+    EXPECT_EQ(undoStack.count(), 0);
+
+    dropdown.setCurrentIndex(1);
+    EXPECT_EQ(video->GetTagPlaybackTagId(), walk);
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Set Property");
+    EXPECT_TRUE(video->IsPlaying());
+
+    video->Pause();
+    dropdown.setCurrentIndex(0);
+    EXPECT_TRUE(video->GetTagPlaybackTagId().isNull());
+    EXPECT_FALSE(video->IsPlaying());
+
+    // A board that must not change refuses the choice, and the dropdown shows the video's own range again.
+    canvas.SetReadOnly(true);
+    const int steps = undoStack.count();
+    dropdown.setCurrentIndex(1);
+    EXPECT_TRUE(video->GetTagPlaybackTagId().isNull());
+    EXPECT_EQ(undoStack.count(), steps);
+    EXPECT_EQ(dropdown.currentIndex(), 0);
+}
+
+TEST_F(PlaybackSection, SpeedIsOneStepForAllGifsAndOnlyPlaysOnAReadOnlyBoard)
+{
+    const QString gifPath = test::MakeGif("clip.gif");
+    QList<BaseRectItem*> gifs;
+    for (const float rate : {1.0f, 1.5f, 2.0f}) {
+        auto* gif = AddFile<GifItem>(gifPath, {gifs.size() * 200.0, 200});
+        gif->SetPlaybackRate(rate);
+        gifs << gif;
+    }
+    const auto rates = [&] {
+        QList<float> result;
+        for (BaseRectItem* gif : gifs)
+            result << static_cast<GifItem*>(gif)->GetPlaybackRate();
+        return result;
+    };
+    undoStack.clear();
+    SelectAndFill(gifs);
+    ASSERT_TRUE(Bar().isVisible());
+    // A GIF without tags has no range to pick.
+    EXPECT_FALSE(TagDropdown().isVisible());
+
+    emit Bar().playbackSpeedChanged(2.5f);
+    emit Bar().playbackSpeedChanged(3.0f);
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(rates(), (QList<float>{3, 3, 3}));
+    undoStack.undo();
+    EXPECT_EQ(rates(), (QList<float>{1, 1.5f, 2}));
+
+    canvas.SetReadOnly(true);
+    emit Bar().playbackSpeedChanged(0.5f);
+    EXPECT_EQ(rates(), (QList<float>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.index(), 0);
+}
+
+} // namespace
