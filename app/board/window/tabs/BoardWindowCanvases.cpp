@@ -32,8 +32,7 @@ void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
     PropertiesWidget* panel = canvas->GetPropertiesWidget();
     panel->SetNoteStorage(notes);
     // TODO(ai): connect the panel's aiEditRequested to OnAiEdit().
-    // TODO(notes): connect the panel's relinkFileRequested to OnRelinkMissingFile() once NoteStorage is built; until
-    // then a call into the window's file maintenance leaves every program and test with its unresolved calls.
+    connect(panel, &PropertiesWidget::relinkFileRequested, this, &BoardWindow::OnRelinkMissingFile);
     connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
         if (Canvas* active = GetActiveCanvas())
             active->TeleportToConnectedPortal();
