@@ -13,3 +13,19 @@ TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
     EXPECT_TRUE(QDir::home().exists("Quorvant/Tessary/Projects"));
     EXPECT_EQ(test::ListFiles("."), QStringList()) << "nothing belongs in the working directory";
 }
+
+TEST(StartUp, APackageThatCannotBeOpenedLeavesTheProjectsPage)
+{
+    const QString package = test::WriteFile("broken.tspack", "not a package");
+    test::RunningProgram program;
+    ASSERT_TRUE(program.Start({package})) << program.Log();
+
+    // Escape closes the error box once it is up.
+    const bool home = test::WaitUntil([&] {
+        program.Drive({"key", "Escape"});
+        return program.Title() == "Tessary - Projects";
+    });
+    test::SaveScreenshot(program.Screenshot(), "start-up-broken-package");
+    EXPECT_TRUE(home) << program.Title().toStdString() << program.Log().toStdString();
+    EXPECT_EQ(program.Quit(), 0) << program.Log();
+}

@@ -1,0 +1,295 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/content/TextItem.h"
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/LoadingPage.h"
+#include "tests/support/BoardWindowFixture.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QUndoGroup>
+
+namespace {
+
+class BoardTabs : public test::BoardWindowFixture
+{
+protected:
+    QWidget* ProjectsPageWidget() const { return window.findChild<ProjectsPage*>(); }
+    static QString Title(const QString& subject) { return QCoreApplication::applicationName() + " - " + subject; }
+    /// Replaces the open tabs with three blank boards, the last one active.
+    QList<BoardCanvas*> ThreeBlankBoards()
+    {
+        EXPECT_TRUE(window.CloseAllTabs(false));
+        for (int count = 0; count < 3; ++count)
+            window.NewBoard();
+        return window.GetCanvases();
+    }
+};
+
+TEST_F(BoardTabs, AFreshWindowHoldsOneBlankBoardOnTheCanvasThatOutlivesEveryTab)
+{
+    BoardCanvas* defaultCanvas = &ActiveCanvas();
+    ASSERT_EQ(window.GetOpenTabCount(), 1);
+    EXPECT_EQ(window.ActiveTabIndex(), 0);
+    EXPECT_EQ(CurrentPage(), window.GetStartupLoadingPage());
+    EXPECT_EQ(window.windowTitle(), Title("Untitled"));
+    EXPECT_EQ(window.GetFileName(), "untitled");
+    EXPECT_EQ(window.GetCanvasById(window.GetCanvasId(defaultCanvas)), defaultCanvas);
+    EXPECT_EQ(window.GetCanvasById(QUuid()), nullptr);
+
+    ASSERT_TRUE(window.CloseTab(0, true));
+    EXPECT_EQ(window.GetCanvases(), QList{defaultCanvas});
+    EXPECT_EQ(window.GetActiveCanvas(), defaultCanvas);
+    EXPECT_TRUE(window.GetCanvasId(defaultCanvas).isNull());
+    EXPECT_EQ(window.GetCanvasTitle(defaultCanvas), QCoreApplication::applicationName());
+    EXPECT_EQ(window.windowTitle(), Title("Projects"));
+
+    window.NewBoard();
+    EXPECT_EQ(window.GetCanvases(), QList{defaultCanvas});
+    EXPECT_EQ(CurrentPage(), defaultCanvas);
+}
+
+TEST_F(BoardTabs, ClosingATabActivatesItsNeighbourAndItsUndoHistory)
+{
+    const struct {
+        int active;
+        int closed;
+        int nowActive; ///< Which of the three boards.
+    } cases[] = {{1, 1, 2}, {2, 2, 1}, {2, 0, 2}, {0, 2, 0}};
+    for (const auto& [active, closed, nowActive] : cases) {
+        const QList<BoardCanvas*> boards = ThreeBlankBoards();
+        ASSERT_TRUE(window.ActivateTab(closed));
+        Edit();
+        ASSERT_TRUE(window.ActivateTab(active));
+
+        ASSERT_TRUE(window.CloseTab(closed, false));
+        EXPECT_EQ(window.GetActiveBoardCanvas(), boards[nowActive]) << active << closed;
+        EXPECT_EQ(window.ActiveTabIndex(), window.TabIndexForCanvas(boards[nowActive]));
+        EXPECT_EQ(CurrentPage(), boards[nowActive]);
+        QUndoGroup* group = boards[nowActive]->GetUndoGroup();
+        EXPECT_EQ(group->activeStack(), boards[nowActive]->GetUndoStack()) << active << closed;
+        EXPECT_FALSE(group->canUndo());
+    }
+}
+
+TEST_F(BoardTabs, ClosingTheLastTabEmptiesTheDefaultCanvasAndEndsTheProject)
+{
+    BoardCanvas* defaultCanvas = &ActiveCanvas();
+    ASSERT_TRUE(window.OpenProject(MakeProject("Sketches", 2)));
+    ASSERT_EQ(&ActiveCanvas(), defaultCanvas);
+    EXPECT_EQ(window.windowTitle(), Title("Sketches"));
+    EXPECT_NE(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+    window.SetReadOnlyMode(true);
+    EXPECT_EQ(window.windowTitle(), Title("Sketches (Read-only)"));
+    EXPECT_TRUE(window.ActiveTab()->ToolTip().endsWith("\nRead-only"));
+    Edit();
+
+    // A read-only board is closed without a question.
+    ASSERT_TRUE(window.CloseTab(0, true));
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+    EXPECT_EQ(CurrentPage(), ProjectsPageWidget());
+    EXPECT_EQ(window.GetActiveCanvas(), defaultCanvas);
+    EXPECT_TRUE(defaultCanvas->GetCanvasItems(false).isEmpty());
+    EXPECT_FALSE(defaultCanvas->IsReadOnly());
+    EXPECT_FALSE(defaultCanvas->GetUndoGroup()->canUndo());
+    EXPECT_FALSE(Project::GetCurrent()->IsValid());
+    EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+    EXPECT_FALSE(window.IsReadOnlyMode());
+}
+
+TEST_F(BoardTabs, OnlyAnotherBoardBringsAFreshSetOfProjectServices)
+{
+    // The first takes the place of the blank board.
+    OpenNewProject("First");
+    OpenNewProject("Second");
+    ASSERT_EQ(TabTitles(), (QStringList{"First", "Second"}));
+    QSignalSpy changes(&window, &BoardWindow::scriptProjectChanged);
+    const QPointer second = Project::GetSubsystem<VideoUtilsSubsystem>();
+    ASSERT_TRUE(second);
+
+    ASSERT_TRUE(window.ActivateTab(1));
+    EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), second.data());
+    EXPECT_EQ(changes.count(), 0);
+
+    ASSERT_TRUE(window.ActivateTab(0));
+    EXPECT_EQ(window.windowTitle(), Title("First"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(second);
+    EXPECT_NE(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+
+    window.NewBoard();
+    ASSERT_TRUE(window.ActivateTab(0));
+    ASSERT_TRUE(window.ActivateTab(2));
+    EXPECT_EQ(Project::GetSubsystem<VideoUtilsSubsystem>(), nullptr);
+}
+
+TEST_F(BoardTabs, ABoardInTheBackgroundMarksNothingUntilItIsShown)
+{
+    const QList<BoardCanvas*> boards = ThreeBlankBoards();
+    QSignalSpy undoChanges(&window, &BoardWindow::scriptUndoChanged);
+    ASSERT_TRUE(window.ActivateTab(0));
+    Edit();
+    ASSERT_EQ(undoChanges.count(), 1);
+    EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+
+    ASSERT_TRUE(window.ActivateTab(1));
+    boards[2]->GetUndoStack()->push(new QUndoCommand("elsewhere"));
+    EXPECT_EQ(undoChanges.count(), 1);
+    EXPECT_FALSE(window.TabForCanvas(boards[2])->modified);
+    EXPECT_EQ(window.windowTitle(), Title("Untitled"));
+
+    ASSERT_TRUE(window.ActivateTab(2));
+    EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+}
+
+TEST_F(BoardTabs, EachAnswerToTheUnsavedChangesQuestionIsHonoured)
+{
+    using Behavior = boardtypes::EUnsavedDocumentBehavior;
+    const struct {
+        Behavior behavior;
+        const char* answer; ///< Empty for Escape.
+        bool closed;
+        bool saved;
+        bool asked;
+    } cases[] = {
+        {Behavior::Ask, "", false, false, true},     {Behavior::Ask, "No", true, false, true},
+        {Behavior::Ask, "Yes", true, true, true},    {Behavior::Save, "", true, true, false},
+        {Behavior::Discard, "", true, false, false},
+    };
+    int asked = 0;
+    for (const auto& [behavior, answer, closed, saved, asks] : cases) {
+        SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::UNSAVED_BOARD_BEHAVIOR,
+                      int(behavior));
+        const QString name = QStringLiteral("Board%1").arg(asked++);
+        const QDir project = OpenNewProject(name, 1);
+        Edit();
+        const int shown = int(boxes.Shown().size());
+        if (*answer)
+            boxes.Answer(answer);
+
+        EXPECT_EQ(window.CloseTab(window.ActiveTabIndex(), true), closed) << name;
+        EXPECT_EQ(TabTitles().contains(name), !closed) << name;
+        EXPECT_EQ(SavedItemCount(BoardPath(project)), saved ? 2 : 1) << name;
+        EXPECT_EQ(boxes.Shown().size() - shown, asks ? 1 : 0) << name;
+        if (asks) {
+            EXPECT_EQ(boxes.Last().title, "Unsaved changes");
+        }
+    }
+}
+
+TEST_F(BoardTabs, TextStillBeingTypedIsPartOfTheSaveOnClosing)
+{
+    const QDir project = OpenNewProject("Typed");
+    const auto text = QSharedPointer<TextItem>::create();
+    ActiveCanvas().AddItem(text);
+    text->StartEditing();
+    QTest::keyClicks(&ActiveCanvas(), "kept words");
+    ASSERT_FALSE(window.IsActiveTabDirty());
+
+    boxes.Answer("Yes");
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_TRUE(test::ReadFile(BoardPath(project)).contains("kept words"));
+}
+
+TEST_F(BoardTabs, QuittingStopsAtTheFirstCancelAndKeepsTheRestOpen)
+{
+    ASSERT_TRUE(window.OpenProject(MakeProject("One", 1)));
+    Edit();
+    const QDir two = OpenNewProject("Two", 1);
+    Edit();
+    OpenNewProject("Three", 1);
+
+    boxes.Answer("No");
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(TabTitles(), (QStringList{"Two", "Three"}));
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Unsaved changes", "Unsaved changes"}));
+    EXPECT_EQ(window.windowTitle(), Title("Two*"));
+    EXPECT_EQ(SavedItemCount(BoardPath(two)), 1);
+
+    boxes.Answer("Yes");
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(SavedItemCount(BoardPath(two)), 2);
+}
+
+TEST_F(BoardTabs, GoingHomeWithUnsavedChangesCanBeCancelled)
+{
+    ASSERT_TRUE(window.OpenProject(MakeProject("Stay", 1)));
+    Edit();
+    window.OpenProjectsPage();
+    EXPECT_EQ(CurrentPage(), &ActiveCanvas());
+    EXPECT_EQ(window.GetOpenTabCount(), 1);
+
+    boxes.Answer("No");
+    window.GoToHomePage();
+    EXPECT_EQ(CurrentPage(), ProjectsPageWidget());
+    EXPECT_EQ(window.GetOpenTabCount(), 0);
+}
+
+TEST_F(BoardTabs, AutosaveComesAfterTheFirstChangeHoweverManyFollow)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir project = OpenNewProject("Autosaved", 1);
+    QSignalSpy saves(&window, &BoardWindow::scriptBoardSaved);
+    EXPECT_EQ(window.windowTitle(), Title("Autosaved"));
+
+    // Were each change to start the wait again, these would put the save off until they stop.
+    QTimer steady;
+    int edits = 0;
+    QObject::connect(&steady, &QTimer::timeout, &window, [&] {
+        if (++edits <= 15)
+            Edit();
+    });
+    Edit();
+    EXPECT_EQ(window.windowTitle(), Title("Autosaved*"));
+    steady.start(200);
+    ASSERT_TRUE(test::WaitUntil([&] { return saves.count() > 0; }));
+    EXPECT_LT(edits, 15);
+    steady.stop();
+    ASSERT_TRUE(test::WaitUntil([&] { return window.windowTitle() == Title("Autosaved"); }));
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), ItemCount());
+
+    // A board that was never saved waits for its user to name a file.
+    window.NewBoard();
+    Edit();
+    EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
+}
+
+TEST_F(BoardTabs, AnOpenSearchBarTakesTheBareArrowKeys)
+{
+    ASSERT_TRUE(window.ActivateTab(0));
+    QAction up(&window);
+    QAction shiftUp(&window);
+    up.setShortcut(Qt::Key_Up);
+    shiftUp.setShortcut(QKeyCombination(Qt::ShiftModifier, Qt::Key_Up));
+    hx::input::InputManager::Get()->RegisterAction(&up);
+    hx::input::InputManager::Get()->RegisterAction(&shiftUp);
+
+    ASSERT_TRUE(ActiveCanvas().OpenFindDialog());
+    EXPECT_FALSE(up.isEnabled());
+    EXPECT_TRUE(shiftUp.isEnabled());
+    ActiveCanvas().GoToInitialState();
+    EXPECT_TRUE(up.isEnabled());
+}
+
+TEST(BoardTab, TakesItsTitleFromItsProjectElseItsFile)
+{
+    BoardTab tab;
+    EXPECT_EQ(tab.Title(), "Untitled");
+    EXPECT_EQ(tab.ToolTip(), "Unsaved board");
+    tab.filePath = "/boards/My Board.tessary";
+    EXPECT_EQ(tab.Title(), "My Board");
+    tab.filePath = "/boards/.tessary";
+    EXPECT_EQ(tab.Title(), "Untitled");
+
+    test::WriteFile("Moodboard/main.tessary", "{}");
+    test::WriteFile("Moodboard/content/.keep", "");
+    tab.project = Project(QDir(test::ScratchPath("Moodboard")));
+    ASSERT_TRUE(tab.project.IsValid());
+    EXPECT_EQ(tab.Title(), "Moodboard");
+    EXPECT_EQ(tab.NotesDir(), QDir(test::ScratchPath("Moodboard/content/notes")));
+}
+
+} // namespace
