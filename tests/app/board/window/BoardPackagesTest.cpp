@@ -26,6 +26,7 @@ TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
     boxes.Answer("OK");
     window.ImportBoardPackage(package);
     boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "import-board");
         box.findChild<hx::ui::components::Toggle*>()->setChecked(true);
     });
     EXPECT_TRUE(window.OpenFileOrProject(shouted));

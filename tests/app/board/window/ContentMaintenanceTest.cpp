@@ -80,6 +80,7 @@ TEST_F(ContentMaintenance, CleanupOffersOnlyUnusedFilesAtTheTopAndTrashesOnlyTho
 
     QList<std::pair<QString, bool>> rows;
     const auto readRows = [&](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "unused-files");
         const QAbstractItemModel& model = *box.findChild<QListView*>()->model();
         for (int row = 0; row < model.rowCount(); ++row)
             rows.append(
@@ -122,6 +123,7 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
 
     QStringList keepers;
     boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "duplicate-files");
         const QTreeWidget& tree = *box.findChild<QTreeWidget*>();
         for (int index = 0; index < tree.topLevelItemCount(); ++index)
             keepers.append(tree.topLevelItem(index)->text(0).section("  ", 0, 0));
