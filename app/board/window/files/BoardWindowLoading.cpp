@@ -127,6 +127,8 @@ void BoardWindow::StartAsyncBoardLoad(const QString& path)
 
 void BoardWindow::OnBoardParseFinished(bool ok, const QString& error, const QJsonObject& board)
 {
+    if (!m_self->load)
+        return;
     if (!ok) {
         FinishAsyncBoardLoad(false, error);
         return;

@@ -174,7 +174,8 @@ bool BoardWindow::AskForImportTarget(QDir& target, bool& readOnly)
     const auto buildBody = [&](QWidget* body, QVBoxLayout* layout) {
         layout->addWidget(new QLabel(tr("Extract the board package to a folder:"), body));
 
-        // TODO(window): a folder picker in place of this label.
+        // TODO(settings): a FolderPicker in place of this label, showing `target` and replacing it with the folder
+        // the user picks (its folderSelected signal); it links once the settings editor's widgets are built.
         layout->addWidget(new QLabel(target.path(), body));
 
         auto* toggle = new hx::ui::components::Toggle(tr("Open in read-only mode"), body);

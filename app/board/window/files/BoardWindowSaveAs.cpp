@@ -99,8 +99,18 @@ void BoardWindow::SaveAs()
         return;
     }
 
-    // TODO(window): offer to skip the unused files.
-    SaveAsProject(QDir(path), false);
+    bool skipUnusedFiles = false;
+    if (const qsizetype unused = FindUnusedProjectContentFiles().size(); unused > 0) {
+        const auto answer = MessageBoxDialog::Question(
+            this, tr("Save Project"),
+            tr("There are %1 unused files in the project.\nDo you want to skip copying them?").arg(unused),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        // Dismissed without an answer, it is no reason to start a long copy.
+        if (answer == QMessageBox::NoButton)
+            return;
+        skipUnusedFiles = answer == QMessageBox::Yes;
+    }
+    SaveAsProject(QDir(path), skipUnusedFiles);
 }
 
 void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
@@ -130,7 +140,7 @@ void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
         MessageBoxDialog::Warning(this, tr("Save Project As"), DescribeUnresolvedResources(unresolved));
 }
 
-bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/, QList<QString>* unresolved)
+bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved)
 {
     const QUuid id = ActiveTab()->id;
     const Project project = ActiveTab()->project;
@@ -138,7 +148,8 @@ bool BoardWindow::ExportActiveBoard(const QDir& folder, bool /*skipUnusedFiles*/
     const QTemporaryDir standIn;
     const QDir source(project.IsValid() ? project.GetContentFolder().absolutePath() : standIn.path());
     const QDir target(folder.absoluteFilePath(projectlayout::kContentFolderName));
-    const QStringList files = project.IsValid() ? ContentFilesToCopy(source, {}) : QStringList();
+    const QSet<QString> skipped = skipUnusedFiles ? FindUnusedProjectContentFiles() : QSet<QString>();
+    const QStringList files = project.IsValid() ? ContentFilesToCopy(source, skipped) : QStringList();
 
     ProgressDialog progress(this);
     progress.setWindowModality(Qt::WindowModal);

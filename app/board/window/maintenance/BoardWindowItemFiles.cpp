@@ -180,7 +180,10 @@ void BoardWindow::OnRedownloadMissingFiles()
     dialog->show();
 
     connect(dialog, &ProgressDialog::canceled, redownloader, &BulkRedownloader::Cancel);
-    connect(redownloader, &BulkRedownloader::progress, dialog, &ProgressDialog::setValue);
+    connect(redownloader, &BulkRedownloader::progress, dialog, [dialog](int done, int total) {
+        dialog->setRange(0, total);
+        dialog->setValue(done);
+    });
     connect(
         redownloader, &BulkRedownloader::finished, this,
         [this, dialog](int restored, int total, int failed) {

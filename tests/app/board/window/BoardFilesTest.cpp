@@ -1,0 +1,202 @@
+#include "framework/ui/dialogs/LoadingPage.h"
+#include "tests/support/BoardWindowFixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+
+#include <optional>
+
+namespace {
+
+using BoardFiles = test::BoardWindowFixture;
+
+QJsonObject ReadBoardFile(const QString& path)
+{
+    return QJsonDocument::fromJson(test::ReadFile(path)).object();
+}
+
+TEST_F(BoardFiles, ABoardThatCannotBeReadIsReportedClosedAndKeepsItsBytes)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"cut-short", R"({"file_version": 2, "board": {"items": [)", "Could not parse the board file: "},
+        {"not-an-object", "[1, 2]", "The board file does not contain an object."},
+        {"no-board", R"({"file_version": 2, "thumbnail": "x"})", "The board file does not contain a board."},
+    };
+    for (const auto& [name, bytes, error] : cases) {
+        const QDir project = MakeProject(name, 1);
+        test::WriteFile(BoardPath(project), bytes);
+        EXPECT_FALSE(window.OpenFileOrProject(BoardPath(project))) << name;
+        EXPECT_EQ(boxes.Last().title, "Error") << name;
+        EXPECT_TRUE(boxes.Last().text.contains(error)) << boxes.Last().text.toStdString();
+        // Closed, so that neither autosave nor a save on closing can write an empty board over it.
+        EXPECT_EQ(window.TabIndexForProject(project), -1) << name;
+        EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes) << name;
+    }
+
+    const QDir unreadable(test::ScratchPath("unreadable"));
+    unreadable.mkpath("content");
+    unreadable.mkpath("main.tessary");
+    EXPECT_FALSE(window.OpenProject(unreadable));
+    EXPECT_TRUE(boxes.Last().text.contains("Could not open the board file."));
+    EXPECT_EQ(window.TabIndexForProject(unreadable), -1);
+}
+
+TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
+{
+    const QDir first = MakeProject("first", 2);
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(first)));
+    EXPECT_EQ(TabTitles(), QStringList{"first"});
+    EXPECT_EQ(ItemCount(), 2);
+    EXPECT_FALSE(window.IsActiveTabDirty());
+    EXPECT_EQ(CurrentPage(), &ActiveCanvas());
+
+    const QString loose = test::WriteFile("loose/board.tessary", test::ReadFile(BoardPath(first)));
+    EXPECT_FALSE(window.OpenFileOrProject(loose));
+    EXPECT_EQ(TabTitles(), QStringList{"first"});
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    const QDir second = MakeProject("second", 1);
+    desktop.HoldModifiers(Qt::ShiftModifier);
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(second)));
+    desktop.HoldModifiers(Qt::NoModifier);
+    Edit();
+    EXPECT_EQ(TabTitles(), (QStringList{"first", "second"}));
+
+    // An open board is only brought forward, with its edits.
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(second)));
+    EXPECT_EQ(TabTitles(), (QStringList{"first", "second"}));
+    EXPECT_EQ(ItemCount(), 2);
+    EXPECT_TRUE(window.IsActiveTabDirty());
+
+    // Without Shift the tabs close from the first; Cancel on the edited one stops there.
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.OpenFileOrProject(BoardPath(MakeProject("third"))));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(TabTitles(), QStringList{"second"});
+    EXPECT_TRUE(window.IsActiveTabDirty());
+}
+
+TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItReplaces)
+{
+    const QDir project = OpenNewProject("versions");
+    for (const QJsonValue& version : {QJsonValue(QJsonValue::Undefined), QJsonValue(1), QJsonValue(7)}) {
+        QJsonObject file = ReadBoardFile(BoardPath(project));
+        file.remove("file_version");
+        if (!version.isUndefined())
+            file["file_version"] = version;
+        file["thumbnail"] = "iVBORw0KGgo=";
+        file["unknown"] = true;
+        test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+
+        Edit();
+        ASSERT_TRUE(SaveAndWait());
+        const QJsonObject saved = ReadBoardFile(BoardPath(project));
+        EXPECT_EQ(saved["file_version"], 2) << version.toInt();
+        EXPECT_EQ(saved["thumbnail"], "iVBORw0KGgo=");
+        EXPECT_FALSE(saved.contains("unknown"));
+        EXPECT_FALSE(window.IsActiveTabDirty());
+    }
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 3);
+
+    QJsonObject file = ReadBoardFile(BoardPath(project));
+    file.remove("thumbnail");
+    test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
+    Edit();
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_FALSE(ReadBoardFile(BoardPath(project)).contains("thumbnail"));
+}
+
+TEST_F(BoardFiles, EditsMadeWhileTheBoardIsWrittenStayUnsaved)
+{
+    const QDir project = OpenNewProject("meanwhile");
+    Edit();
+    std::optional<bool> outcome;
+    window.Save([&](bool saved) { outcome = saved; });
+    Edit();
+    ASSERT_TRUE(test::WaitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(*outcome);
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 1);
+    EXPECT_TRUE(window.IsActiveTabDirty());
+
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 2);
+    EXPECT_FALSE(window.IsActiveTabDirty());
+}
+
+TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
+{
+    const QDir other = MakeProject("other", 1);
+    const QByteArray otherBytes = test::ReadFile(BoardPath(other));
+    window.NewBoard();
+    Edit();
+
+    desktop.AnswerFileDialog(other.absoluteFilePath("copy.tessary"));
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Last().text, "Cannot save under another project!");
+    EXPECT_FALSE(QFileInfo::exists(other.absoluteFilePath("copy.tessary")));
+
+    // The file's place is taken by a folder, so the new file cannot replace it.
+    const QString taken = test::ScratchPath("taken.tessary");
+    QDir().mkpath(taken);
+    desktop.AnswerFileDialog(taken);
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    EXPECT_TRUE(window.CurrentBoardPath().isEmpty());
+    EXPECT_EQ(test::ReadFile(BoardPath(other)), otherBytes);
+
+    // A name whose suffix differs, if only in case, gets the extension.
+    desktop.AnswerFileDialog(test::ScratchPath("loose/notes.TESSARY"));
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_EQ(window.CurrentBoardPath(), test::ScratchPath("loose/notes.TESSARY.tessary"));
+    EXPECT_EQ(SavedItemCount(window.CurrentBoardPath()), 1);
+    EXPECT_FALSE(window.IsActiveTabDirty());
+}
+
+TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)
+{
+    constexpr int kItems = 3000;
+    const QDir project = MakeProject("startup", kItems);
+    const QByteArray bytes = test::ReadFile(BoardPath(project));
+    QSettings().setValue("RecentFiles", QStringList{BoardPath(project)});
+    QSignalSpy finished(&window, &BoardWindow::boardLoadFinished);
+    const hx::ui::widgets::LoadingPage* page = window.GetStartupLoadingPage();
+
+    window.PostInit();
+    ASSERT_TRUE(test::WaitUntil([&] { return page->StatusText().startsWith("Creating items "); }));
+    EXPECT_EQ(CurrentPage(), page);
+    EXPECT_FALSE(window.SaveTabBlocking(window.ActiveTab()));
+    EXPECT_FALSE(SaveAndWait());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(page->StatusText(), QString("Creating items %1/%1...").arg(kItems));
+    EXPECT_EQ(ItemCount(), kItems);
+    EXPECT_EQ(CurrentPage(), &ActiveCanvas());
+    EXPECT_FALSE(window.IsActiveTabDirty());
+    EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+TEST_F(BoardFiles, AStartUpBoardThatCannotBeReadIsReportedAndKeptAsItIs)
+{
+    const QDir project = MakeProject("broken-startup");
+    test::WriteFile(BoardPath(project), "{\"board\": ");
+    QSettings().setValue("RecentFiles", QStringList{BoardPath(project)});
+    QSignalSpy finished(&window, &BoardWindow::boardLoadFinished);
+
+    window.PostInit();
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Startup Error"});
+    EXPECT_TRUE(boxes.Last().text.startsWith("Failed to open the board.\n\nError: Could not parse the board file: "));
+    EXPECT_EQ(window.GetOpenTabCount(), 0);
+    EXPECT_EQ(test::ReadFile(BoardPath(project)), "{\"board\": ");
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "app/board/window/files/ImportFolder.h"
+#include "app/projects/Project.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+namespace {
+
+using BoardPackages = test::BoardWindowFixture;
+
+TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
+{
+    const QDir project = OpenNewProject("Trip", 2);
+    const QByteArray picture = test::ReadFile(test::MakeImage(project.filePath("content/view.png")));
+
+    desktop.AnswerFileDialog(test::ScratchPath("packages/trip"));
+    window.OnPackProjectRequested(project);
+    const QString package = test::ScratchPath("packages/trip.tspack");
+    EXPECT_EQ(boxes.Last().text, "Board packed successfully:\n" + package);
+    ASSERT_TRUE(QFileInfo::exists(package));
+
+    // The suffix counts in any case, wherever a package is opened.
+    const QString shouted = test::ScratchPath("packages/TRIP.TSPACK");
+    QFile::copy(package, shouted);
+    boxes.Answer("OK");
+    window.ImportBoardPackage(package);
+    boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "import-board");
+        box.findChild<hx::ui::components::Toggle*>()->setChecked(true);
+    });
+    EXPECT_TRUE(window.OpenFileOrProject(shouted));
+
+    const QDir imports(GetProjectsFolder().filePath("ImportedBoards"));
+    EXPECT_EQ(TabTitles(), QStringList{"Trip (2)"});
+    EXPECT_TRUE(window.IsReadOnlyMode());
+    desktop.HoldModifiers(Qt::ShiftModifier);
+    ASSERT_TRUE(window.OpenProject(QDir(imports.filePath("Trip"))));
+    EXPECT_EQ(TabTitles(), (QStringList{"Trip (2)", "Trip"}));
+    for (const QString name : {"Trip", "Trip (2)"}) {
+        const QDir imported(imports.filePath(name));
+        EXPECT_TRUE(Project::IsValidProjectFolder(imported)) << name.toStdString();
+        EXPECT_EQ(SavedItemCount(BoardPath(imported)), 2) << name.toStdString();
+        EXPECT_EQ(test::ReadFile(imported.filePath("content/view.png")), picture) << name.toStdString();
+    }
+    EXPECT_EQ(ItemCount(), 2);
+    EXPECT_FALSE(window.IsReadOnlyMode());
+}
+
+TEST_F(BoardPackages, PackingAnEditedBoardWaitsForItsSave)
+{
+    const QDir project = OpenNewProject("Edited", 1);
+    Edit();
+
+    boxes.Answer("Cancel");
+    window.OnPackCurrentProject();
+    EXPECT_EQ(boxes.Last().text, "The board has unsaved changes. Save them before packing?");
+    EXPECT_TRUE(desktop.Prompts().isEmpty());
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 1);
+
+    boxes.Answer("Save");
+    window.OnPackCurrentProject();
+    ASSERT_TRUE(test::WaitUntil([&] { return !desktop.Prompts().isEmpty(); }));
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 2);
+    EXPECT_EQ(desktop.Prompts().last().title, "Pack Board");
+}
+
+TEST(ImportFolders, AreNamedAfterTheBoardAndNeverTakeAFolderInUse)
+{
+    const struct {
+        const char* board;
+        const char* folder;
+    } names[] = {
+        {"  Trip: day 1?.. ", "Trip day 1"},
+        {"<>:\"/\\|?*\x01", "ImportedBoard"},
+        {"...", "ImportedBoard"},
+        {"Plain", "Plain"},
+    };
+    for (const auto& [board, folder] : names)
+        EXPECT_EQ(importfolder::SanitizedProjectFolderName(board), folder) << board;
+
+    const QDir parent(test::ScratchPath("imports"));
+    parent.mkpath("Empty");
+    test::WriteFile("imports/Full/a", "");
+    test::WriteFile("imports/Full (2)/b", "");
+    test::WriteFile("imports/Hidden/.b", "");
+    test::WriteFile("imports/File", "");
+    EXPECT_EQ(importfolder::MakeUniqueProjectDirectory(parent, "Empty").dirName(), "Empty");
+    EXPECT_EQ(importfolder::MakeUniqueProjectDirectory(parent, "Full").dirName(), "Full (3)");
+    EXPECT_EQ(importfolder::MakeUniqueProjectDirectory(parent, "Hidden").dirName(), "Hidden");
+    EXPECT_EQ(importfolder::MakeUniqueProjectDirectory(parent, "File").dirName(), "File (2)");
+    EXPECT_EQ(importfolder::MakeUniqueProjectDirectory(parent, "New").dirName(), "New");
+}
+
+} // namespace

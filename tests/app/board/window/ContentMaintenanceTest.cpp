@@ -1,0 +1,195 @@
+#include "app/identifiers/Settings.h"
+#include "app/items/media/ImageItem.h"
+#include "app/notes/NoteStorage.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QListView>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace {
+
+class ContentMaintenance : public test::BoardWindowFixture
+{
+protected:
+    ContentMaintenance()
+        : project(OpenNewProject(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+        , content(project.filePath("content"))
+    {
+    }
+
+    QString Content(const QString& name) const { return content.absoluteFilePath(name); }
+
+    QUuid AddImage(const QString& path)
+    {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(path, {});
+        EXPECT_FALSE(uid.isNull()) << path.toStdString();
+        return uid;
+    }
+    QString FileOf(const QUuid& uid) const
+    {
+        const auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+        return image ? image->GetFilePath() : QString();
+    }
+
+    /// A note of this board with one image block for each file.
+    QUuid AddNote(const QStringList& files)
+    {
+        NoteStorage& notes = *window.CurrentNoteStorage();
+        const QUuid id = notes.CreateNote("Refs");
+        hx::ui::widgets::NoteDocument note = notes.LoadNote(id);
+        QList<hx::ui::widgets::NoteDocument::SerializedBlock> blocks;
+        for (const QString& file : files)
+            blocks.append({hx::ui::widgets::BlockType::Image, QJsonObject{{"file", file}}});
+        note.SetBlocks(blocks);
+        EXPECT_TRUE(notes.SaveNote(id, note));
+        return id;
+    }
+    QStringList NoteFiles(const QUuid& id) const
+    {
+        QStringList files;
+        for (const auto& block : window.CurrentNoteStorage()->LoadNote(id).GetBlocks())
+            files.append(block.data["file"].toString());
+        return files;
+    }
+
+    void Select(const QList<QUuid>& uids) { ActiveCanvas().ReplaceSelectionWith(uids); }
+
+    const QDir project;
+    const QDir content;
+};
+
+TEST_F(ContentMaintenance, CleanupOffersOnlyUnusedFilesAtTheTopAndTrashesOnlyThose)
+{
+    AddImage(test::MakeImage(Content("used.png")));
+    AddNote({Content("noted.png")});
+    test::MakeImage(Content("noted.png"));
+    // Kept for a reference to another file of the same name.
+    test::MakeImage(Content("twin.png"));
+    AddImage(test::MakeImage("elsewhere/twin.png"));
+    test::MakeImage(Content("sub/deep.png"));
+    test::MakeImage(Content(".hidden.png"));
+    const QString unusedImage = test::MakeImage(Content("unused.png"));
+    const QString unusedText = test::WriteFile(Content("unused.txt"), "text");
+
+    EXPECT_EQ(window.FindUnusedProjectContentFiles(), (QSet<QString>{unusedImage, unusedText}));
+
+    QList<std::pair<QString, bool>> rows;
+    const auto readRows = [&](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "unused-files");
+        const QAbstractItemModel& model = *box.findChild<QListView*>()->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows.append(
+                {model.index(row, 0).data().toString(), !model.index(row, 0).data(Qt::DecorationRole).isNull()});
+    };
+    boxes.Answer("Cancel", readRows);
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_TRUE(boxes.Last().text.contains("Following files are not used in project."));
+    // An image shows as itself, any other file by its name.
+    EXPECT_EQ(rows, (QList<std::pair<QString, bool>>{{"", true}, {"unused.txt", false}}));
+    EXPECT_TRUE(QFileInfo::exists(unusedImage) && QFileInfo::exists(unusedText));
+
+    boxes.Answer("Commit");
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_EQ(test::ListFiles(content.absolutePath()),
+              (QStringList{".hidden.png", "noted.png", "notes/" + test::ListFiles(Content("notes")).value(0),
+                           "sub/deep.png", "twin.png", "used.png"}));
+
+    // Nothing left to offer: nothing is shown.
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+}
+
+TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
+{
+    const QString kept = test::MakeImage(Content("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("copy.png");
+    QFile::copy(kept, copy);
+    const QString changing = test::MakeImage(Content("changing.png"), {40, 30}, Qt::green);
+    const QString original = Content("original.png");
+    QFile::copy(changing, original);
+    QFile::copy(kept, Content("notes/inside-notes.png"));
+
+    const QList<QUuid> onKept{AddImage(kept), AddImage(kept), AddImage(kept)};
+    const QUuid onCopy = AddImage(copy);
+    const QUuid onOriginal = AddImage(original);
+    AddImage(original);
+    const QUuid note = AddNote({"copy.png", "elsewhere.png"});
+    const int undoSteps = ActiveCanvas().GetUndoStack()->count();
+
+    QStringList keepers;
+    boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        test::SaveScreenshot(&box, "duplicate-files");
+        const QTreeWidget& tree = *box.findChild<QTreeWidget*>();
+        for (int index = 0; index < tree.topLevelItemCount(); ++index)
+            keepers.append(tree.topLevelItem(index)->text(0).section("  ", 0, 0));
+        // Changed after the scan, so it is no longer a copy.
+        test::MakeImage(changing, {40, 30}, Qt::yellow);
+    });
+    window.OnRemoveDuplicateFiles();
+    keepers.sort();
+    EXPECT_EQ(keepers, (QStringList{"Keep: kept.png", "Keep: original.png"}));
+    EXPECT_EQ(boxes.Last().text, "1 file(s) were skipped because they changed while the dialog was open.");
+
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(QFileInfo::exists(changing) && QFileInfo::exists(Content("notes/inside-notes.png")));
+    for (const QUuid& uid : {onKept[0], onKept[2], onCopy})
+        EXPECT_EQ(FileOf(uid), kept);
+    EXPECT_EQ(FileOf(onOriginal), original);
+    EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), undoSteps + 1);
+
+    ActiveCanvas().GetUndoStack()->undo();
+    EXPECT_EQ(FileOf(onCopy), copy);
+    EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
+}
+
+TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::WARN_DELETE_EXTERNAL_FILES, true);
+    const QString shared = test::MakeImage(Content("shared.png"));
+    const QString own = test::MakeImage(Content("own.png"));
+    const QString noted = test::MakeImage(Content("noted.png"));
+    const QString outside = test::MakeImage("outside/far.png");
+    const QUuid firstShared = AddImage(shared);
+    const QUuid secondShared = AddImage(shared);
+    const QUuid onOwn = AddImage(own);
+    const QUuid onNoted = AddImage(noted);
+    AddNote({"noted.png"});
+    const QUuid onOutside = ActiveCanvas().AddItemFromlocalFile(outside, {}, false);
+    ASSERT_EQ(FileOf(onOutside), outside) << "files from elsewhere stay where they are";
+
+    Select({onOutside});
+    boxes.Answer("Cancel");
+    window.OnDeleteWithFile();
+    EXPECT_EQ(boxes.Last().text, "1 selected file(s) are stored outside the board folder and will not be deleted. "
+                                 "Only files inside the board folder can be deleted.");
+    EXPECT_EQ(ItemCount(), 5);
+
+    Select({firstShared, onOwn, onNoted, onOutside});
+    boxes.Answer("Delete", [](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<hx::ui::components::Toggle*>()->setChecked(true);
+    });
+    window.OnDeleteWithFile();
+    EXPECT_EQ(ItemCount(), 1);
+    EXPECT_FALSE(QFileInfo::exists(own));
+    for (const QString& path : {shared, noted, outside})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_FALSE(hx::ui::UserPreferences::Get()
+                     ->GetSettingValue(Settings::Categories::FILES, Settings::Files::WARN_DELETE_EXTERNAL_FILES)
+                     .toBool());
+
+    // The last item that names the file takes it along, and the warning stays off.
+    Select({secondShared, ActiveCanvas().AddItemFromlocalFile(outside, {}, false)});
+    window.OnDeleteWithFile();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(shared));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+} // namespace

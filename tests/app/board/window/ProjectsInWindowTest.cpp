@@ -1,0 +1,134 @@
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/media/ImageItem.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
+#include "app/projects/ProjectsMemory.h"
+#include "app/projects/page/ProjectsPage.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QTimer>
+
+namespace {
+
+class ProjectsInWindow : public test::BoardWindowFixture
+{
+protected:
+    ImageItem* AddImage(const QString& path)
+    {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(path, {});
+        return qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    }
+    QStringList ImagePaths() const
+    {
+        QStringList paths;
+        for (const ImageItem* image : ActiveCanvas().GetCanvasItems<ImageItem>(false))
+            paths.append(image->GetFilePath());
+        paths.sort();
+        return paths;
+    }
+};
+
+TEST_F(ProjectsInWindow, ANewProjectIsSavedAtOnceOrNotMadeAtAll)
+{
+    const QString fresh = test::ScratchPath("projects/fresh");
+    desktop.AnswerFileDialog(fresh);
+    window.NewProject();
+    EXPECT_EQ(TabTitles(), (QStringList{"Untitled", "fresh"}));
+    EXPECT_EQ(window.CurrentBoardPath(), fresh + "/main.tessary");
+    EXPECT_EQ(SavedItemCount(window.CurrentBoardPath()), 0);
+    EXPECT_TRUE(projects_memory::IsKnownProject(window.CurrentBoardPath()));
+    EXPECT_FALSE(window.IsActiveTabDirty());
+
+    // A folder where the board file should go takes its place, so the first save fails.
+    const QDir blocked(test::ScratchPath("projects/blocked"));
+    blocked.mkpath("main.tessary");
+    bool created = false;
+    emit window.findChild<ProjectsPage*>()->newProjectRequested(blocked, [&] { created = true; });
+    EXPECT_FALSE(created);
+    EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+    EXPECT_EQ(TabTitles(), (QStringList{"Untitled", "fresh"}));
+    EXPECT_FALSE(QFileInfo::exists(blocked.filePath("content")));
+}
+
+TEST_F(ProjectsInWindow, SaveCurrentProjectWritesTheBoard)
+{
+    const QDir project = OpenNewProject("current");
+    Edit();
+    window.SaveCurrentProject();
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(project)) == 1; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !window.IsActiveTabDirty(); }));
+}
+
+TEST_F(ProjectsInWindow, SaveProjectAsCopiesTheContentFolderWholeOrWithoutItsUnusedFiles)
+{
+    for (const bool skip : {false, true}) {
+        const QString name = skip ? "skipping" : "copying";
+        const QDir project = OpenNewProject(name);
+        const QDir content(project.filePath("content"));
+        AddImage(test::MakeImage(content.filePath("used.png")));
+        AddImage(test::MakeImage(content.filePath("sub/deeper.png")));
+        test::MakeImage(content.filePath("unused.png"));
+        Edit();
+
+        const QString copy = test::ScratchPath(name + "-copy");
+        desktop.AnswerFileDialog(copy);
+        boxes.Answer(skip ? "Yes" : "No");
+        window.SaveAs();
+        EXPECT_EQ(boxes.Last().text, "There are 1 unused files in the project.\nDo you want to skip copying them?");
+
+        QStringList expected{"content/sub/deeper.png", "content/used.png", "main.tessary"};
+        if (!skip)
+            expected.insert(1, "content/unused.png");
+        EXPECT_EQ(test::ListFiles(copy), expected) << name;
+        EXPECT_EQ(window.CurrentBoardPath(), copy + "/main.tessary");
+        EXPECT_EQ(TabTitles().last(), name + "-copy");
+        EXPECT_EQ(ImagePaths(), (QStringList{copy + "/content/sub/deeper.png", copy + "/content/used.png"}));
+        EXPECT_EQ(SavedItemCount(window.CurrentBoardPath()), 3);
+        EXPECT_FALSE(window.IsActiveTabDirty());
+        EXPECT_EQ(SavedItemCount(BoardPath(project)), 0) << "the old board is left as it was saved";
+    }
+}
+
+TEST_F(ProjectsInWindow, ACancelledSaveProjectAsRemovesOnlyWhatItMade)
+{
+    const QDir project = OpenNewProject("cancelled");
+    for (const QString name : {"a.png", "b.png", "c.png"})
+        AddImage(test::MakeImage(project.filePath("content/" + name)));
+    const QString target = test::ScratchPath("cancelled-copy");
+    test::WriteFile(target + "/.mine", "the user's own");
+
+    QTimer::singleShot(0, &window, [this] { window.findChild<hx::ui::widgets::ProgressDialog*>()->close(); });
+    window.SaveAsProject(QDir(target), false);
+    EXPECT_EQ(test::ListFiles(target), QStringList{".mine"});
+    EXPECT_EQ(window.CurrentBoardPath(), BoardPath(project));
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+TEST_F(ProjectsInWindow, SaveProjectAsOfABoardWithoutProjectBringsInItsOwnFilesAndNotes)
+{
+    window.NewBoard();
+    const QString outside = test::MakeImage("elsewhere/outside.png");
+    AddImage(outside);
+    test::WriteFile(QDir::currentPath() + "/stray.txt", "not the board's");
+    const QUuid card = QUuid::createUuid();
+    ActiveCanvas().PushCommand(
+        new AddItemToCanvasCommand(&ActiveCanvas(), card, NoteItem::CreateJsonData(card, {}), /*select=*/false));
+    const QUuid note = qobject_cast<NoteItem*>(ActiveCanvas().GetItemByUuid(card).lock().data())->GetNoteId();
+    const QUuid otherBoardsNote = window.CurrentNoteStorage()->CreateNote("Another board's");
+
+    const QString target = test::ScratchPath("from-nowhere");
+    window.SaveAsProject(QDir(target), false);
+    const QStringList files = test::ListFiles(target);
+    EXPECT_TRUE(files.contains("main.tessary"));
+    EXPECT_TRUE(files.contains("content/outside.png")) << files.join(", ").toStdString();
+    EXPECT_FALSE(files.join(' ').contains("stray.txt"));
+    EXPECT_TRUE(files.contains("content/notes/" + note.toString(QUuid::WithoutBraces) + ".json"))
+        << files.join(", ").toStdString();
+    EXPECT_FALSE(files.join(' ').contains(otherBoardsNote.toString(QUuid::WithoutBraces)));
+    EXPECT_EQ(ImagePaths(), QStringList{target + "/content/outside.png"});
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+} // namespace
