@@ -40,10 +40,21 @@ void BoardCanvas::ConfigureTopBar()
 
 void BoardCanvas::OpenHotbarEditor()
 {
-    // TODO(hotbar editor): without a live m_self->hotbarEditor, create one with the main window as parent, give it
-    // hotbarpalette::BuildHotbarPalette, BuildHotbarMenuFilters and ResolveHotbarAction, and with a BaseWindow connect
-    // AlwaysOnTopChanged to SyncHotbarEditorAlwaysOnTop(). Then SyncHotbarEditorAlwaysOnTop(), Open(), show(), raise()
-    // and setFocus().
+    if (!m_self->hotbarEditor) {
+        QWidget* mainWindow = hx::Application::Get() ? hx::Application::Get()->GetMainWindow() : nullptr;
+        auto* editor = new hx::ui::widgets::HotbarEditor(mainWindow);
+        editor->SetPaletteProvider(hotbarpalette::BuildHotbarPalette);
+        editor->SetMenuFilters(hotbarpalette::BuildHotbarMenuFilters);
+        editor->SetActionResolver(hotbarpalette::ResolveHotbarAction);
+        if (auto* window = qobject_cast<BaseWindow*>(mainWindow))
+            connect(window, &BaseWindow::AlwaysOnTopChanged, this, &BoardCanvas::SyncHotbarEditorAlwaysOnTop);
+        m_self->hotbarEditor = editor;
+    }
+    SyncHotbarEditorAlwaysOnTop();
+    m_self->hotbarEditor->Open();
+    m_self->hotbarEditor->show();
+    m_self->hotbarEditor->raise();
+    m_self->hotbarEditor->setFocus();
 }
 
 void BoardCanvas::SyncHotbarEditorAlwaysOnTop()

@@ -174,9 +174,11 @@ bool BoardWindow::AskForImportTarget(QDir& target, bool& readOnly)
     const auto buildBody = [&](QWidget* body, QVBoxLayout* layout) {
         layout->addWidget(new QLabel(tr("Extract the board package to a folder:"), body));
 
-        // TODO(settings): a FolderPicker in place of this label, showing `target` and replacing it with the folder
-        // the user picks (its folderSelected signal); it links once the settings editor's widgets are built.
-        layout->addWidget(new QLabel(target.path(), body));
+        auto* picker = new hx::ui::widgets::FolderPicker(body);
+        picker->SetFolder(target);
+        connect(picker, &hx::ui::widgets::FolderPicker::folderSelected, body,
+                [&target](const QDir& folder) { target = folder; });
+        layout->addWidget(picker);
 
         auto* toggle = new hx::ui::components::Toggle(tr("Open in read-only mode"), body);
         connect(toggle, &QCheckBox::toggled, body, [&readOnly](bool on) { readOnly = on; });

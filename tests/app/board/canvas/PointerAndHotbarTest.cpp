@@ -6,6 +6,7 @@
 #include "framework/Application.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/hotbar/HotbarEditor.h"
 #include "tests/support/BoardCanvasFixture.h"
 
 #include <QAction>
@@ -80,6 +81,22 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
     EXPECT_EQ(action->property(CanvasFloatingToolbar::kHotbarSlotProperty), 3);
     EXPECT_TRUE(shown[1]->isSeparator());
     EXPECT_TRUE(board.GetTopToolbar()->isVisible());
+}
+
+TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
+{
+    QMainWindow window;
+    hx::Application::Get()->SetMainWindow(&window);
+    board.ConfigureTopBar();
+    ASSERT_FALSE(board.GetTopToolbar()->actions().isEmpty());
+    QAction* customize = board.GetTopToolbar()->actions().last();
+    ASSERT_EQ(customize->text(), "Customize hotbar");
+    customize->trigger();
+    customize->trigger();
+    const auto editors = window.findChildren<hx::ui::widgets::HotbarEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_TRUE(editors[0]->isVisible());
+    hx::Application::Get()->SetMainWindow(nullptr);
 }
 
 TEST(HotbarPalette, OffersEachActionOnceUnderTheFirstMenuThatHoldsIt)
