@@ -76,4 +76,36 @@ TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+TEST_F(CropSelectionStateTest, OnlyPicturesStraightenAndTheMiddleButtonPansUnderTheRectangle)
+{
+    BaseRectItem* box = AddBox({600, 100, 100, 100});
+    box->AddTransform(hx::math::RotateAroundPointTr({650, 150}, 20));
+    Select({image, box});
+    const QJsonObject boxBefore = box->Serialize();
+    canvas.ActivateSelectionCropping();
+    EXPECT_EQ(box->Serialize(), boxBefore);
+
+    const auto* state = canvas.GetCurrentState();
+    const auto hints = [state] {
+        QStringList inputs;
+        for (const CanvasState::UsageHint& hint : state->GetUsageHints())
+            inputs.append(hint.input);
+        return inputs;
+    };
+    EXPECT_EQ(hints(), QStringList({"scroll MMB", "press MMB", "LMB"}));
+    mouse.Press({200, 200});
+    mouse.MoveTo({300, 280});
+    EXPECT_EQ(hints(), QStringList({"scroll MMB", "Space"}));
+    mouse.Release({300, 280});
+    EXPECT_EQ(hints().size(), 3);
+
+    const QPointF imageOnScreen = canvas.mapFromScene(image->sceneBoundingRect().topLeft());
+    mouse.Drag({400, 400}, {350, 380}, Qt::MiddleButton);
+    EXPECT_EQ(canvas.mapFromScene(image->sceneBoundingRect().topLeft()), imageOnScreen - QPointF(50, 20));
+    EXPECT_EQ(CropRect(), QRectF(200, 200, 100, 80));
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(box->Serialize(), boxBefore);
+}
+
 } // namespace
