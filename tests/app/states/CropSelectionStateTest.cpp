@@ -12,13 +12,15 @@
 
 namespace {
 
+constexpr QColor kPicture(210, 140, 70);
+
 /// A selected picture of 400 x 300 at (100, 100), cropped once and then turned.
 class CropSelectionStateTest : public test::CanvasFixture
 {
 protected:
     CropSelectionStateTest()
     {
-        image->SetFilePath(test::MakeImage("picture.png", {400, 300}));
+        image->SetFilePath(test::MakeImage("picture.png", {400, 300}, kPicture));
         Place(*image, {100, 100, 400, 300});
         image->Crop({150, 150, 200, 100});
         image->AddTransform(hx::math::RotateAroundPointTr({250, 200}, 30));
@@ -44,7 +46,11 @@ TEST_F(CropSelectionStateTest, CommittingIsOneStepWhoseUndoBringsBackTheEarlierC
     QTest::keyRelease(&canvas, Qt::Key_Space);
     mouse.Release({340, 300});
     EXPECT_EQ(CropRect(), QRectF(240, 220, 100, 80));
-    test::FlushEvents();
+    // The picture shows whole inside the rectangle and dimmed around it.
+    ASSERT_TRUE(test::WaitUntil([&] { return canvas.grab().toImage().pixelColor(290, 260) == kPicture; }));
+    const QColor dimmed = canvas.grab().toImage().pixelColor(150, 150);
+    EXPECT_NEAR(dimmed.red(), kPicture.red() * 55 / 255, 2);
+    EXPECT_NEAR(dimmed.green(), kPicture.green() * 55 / 255, 2);
     test::SaveScreenshot(&canvas, "crop-state");
 
     canvas.GetBottomToolbar()->findChildren<QAbstractButton*>().first()->click();
