@@ -11,6 +11,8 @@
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
 
+#include <QPainter>
+
 namespace {
 
 const QRectF kBoxRect(200, 200, 200, 100);
@@ -310,6 +312,74 @@ TEST_F(GizmoTest, SnappingReachesTwentyPixelsAtAnyZoomAndIgnoresLines)
     Place(*neighbour, {408, 240, 100, 20});
     snap.SetEnabled(true);
     EXPECT_TRUE(snap.CanSnap());
+}
+
+TEST_F(GizmoTest, OnlyUnselectedItemsInViewAttract)
+{
+    const struct {
+        const char* neighbour;
+        std::function<void(BaseRectItem&)> make;
+        bool attracts;
+    } cases[] = {
+        {"free", [](BaseRectItem&) {}, true},
+        {"selected",
+         [this](BaseRectItem& item) {
+             Select({box, &item});
+         },
+         false},
+        {"a centre item", [](BaseRectItem& item) { item.setProperty("center_item", true); }, false},
+        {"in a selected item",
+         [this](BaseRectItem& item) {
+             const QTransform inScene = item.sceneTransform();
+             item.setParentItem(box);
+             item.SetSceneTransform(inScene);
+         },
+         false},
+        {"out of view",
+         [this](BaseRectItem&) {
+             canvas.Pan({400, 0});
+         },
+         false},
+    };
+    for (const auto& [neighbour, make, attracts] : cases) {
+        BaseRectItem* item = AddBox({420, 200, 100, 100});
+        make(*item);
+        SnapManager snap(canvas.GetGizmo());
+        snap.SetEnabled(true);
+        EXPECT_EQ(snap.CalculateSnapOffset(), attracts ? std::optional(QPointF(10, 0)) : std::nullopt) << neighbour;
+        canvas.RemoveItem(item->GetUID());
+        canvas.ResetCanvasTransform();
+        Select({box});
+    }
+}
+
+TEST_F(GizmoTest, ScaleGuidesLastUntilASnapFailsOrTheDragEnds)
+{
+    AddBox({600, 100, 100, 100});
+    SnapManager snap(canvas.GetGizmo());
+    snap.SetEnabled(true);
+    const auto guides = [&] {
+        QImage image(canvas.viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setTransform(canvas.viewportTransform());
+        snap.Paint(&painter);
+        return image.pixelColor(700, 550) != Qt::black;
+    };
+
+    const std::optional<ScaleSnapInfo> snapped = snap.CalculateScaleSnap({200, 200, 490, 100}, Qt::RightEdge);
+    ASSERT_TRUE(snapped);
+    EXPECT_TRUE(snapped->snap_right);
+    EXPECT_EQ(snapped->right, 700);
+    EXPECT_FALSE(snapped->snap_left || snapped->snap_top || snapped->snap_bottom);
+    EXPECT_TRUE(guides());
+
+    EXPECT_FALSE(snap.CalculateScaleSnap({200, 200, 300, 100}, Qt::RightEdge));
+    EXPECT_FALSE(guides());
+    ASSERT_TRUE(snap.CalculateScaleSnap({200, 200, 490, 100}, Qt::RightEdge));
+    snap.Reset();
+    EXPECT_FALSE(guides());
+    EXPECT_TRUE(snap.IsEnabled());
 }
 
 } // namespace

@@ -12,13 +12,15 @@
 
 namespace {
 
+constexpr QColor kPicture(210, 140, 70);
+
 /// A selected picture of 400 x 300 at (100, 100), cropped once and then turned.
 class CropSelectionStateTest : public test::CanvasFixture
 {
 protected:
     CropSelectionStateTest()
     {
-        image->SetFilePath(test::MakeImage("picture.png", {400, 300}));
+        image->SetFilePath(test::MakeImage("picture.png", {400, 300}, kPicture));
         Place(*image, {100, 100, 400, 300});
         image->Crop({150, 150, 200, 100});
         image->AddTransform(hx::math::RotateAroundPointTr({250, 200}, 30));
@@ -44,7 +46,11 @@ TEST_F(CropSelectionStateTest, CommittingIsOneStepWhoseUndoBringsBackTheEarlierC
     QTest::keyRelease(&canvas, Qt::Key_Space);
     mouse.Release({340, 300});
     EXPECT_EQ(CropRect(), QRectF(240, 220, 100, 80));
-    test::FlushEvents();
+    // The picture shows whole inside the rectangle and dimmed around it.
+    ASSERT_TRUE(test::WaitUntil([&] { return canvas.grab().toImage().pixelColor(290, 260) == kPicture; }));
+    const QColor dimmed = canvas.grab().toImage().pixelColor(150, 150);
+    EXPECT_NEAR(dimmed.red(), kPicture.red() * 55 / 255, 2);
+    EXPECT_NEAR(dimmed.green(), kPicture.green() * 55 / 255, 2);
     test::SaveScreenshot(&canvas, "crop-state");
 
     canvas.GetBottomToolbar()->findChildren<QAbstractButton*>().first()->click();
@@ -74,6 +80,38 @@ TEST_F(CropSelectionStateTest, EveryOtherWayOutRestoresThePicture)
         EXPECT_EQ(image->Serialize(), before);
     }
     EXPECT_EQ(undoStack.count(), 0);
+}
+
+TEST_F(CropSelectionStateTest, OnlyPicturesStraightenAndTheMiddleButtonPansUnderTheRectangle)
+{
+    BaseRectItem* box = AddBox({600, 100, 100, 100});
+    box->AddTransform(hx::math::RotateAroundPointTr({650, 150}, 20));
+    Select({image, box});
+    const QJsonObject boxBefore = box->Serialize();
+    canvas.ActivateSelectionCropping();
+    EXPECT_EQ(box->Serialize(), boxBefore);
+
+    const auto* state = canvas.GetCurrentState();
+    const auto hints = [state] {
+        QStringList inputs;
+        for (const CanvasState::UsageHint& hint : state->GetUsageHints())
+            inputs.append(hint.input);
+        return inputs;
+    };
+    EXPECT_EQ(hints(), QStringList({"scroll MMB", "press MMB", "LMB"}));
+    mouse.Press({200, 200});
+    mouse.MoveTo({300, 280});
+    EXPECT_EQ(hints(), QStringList({"scroll MMB", "Space"}));
+    mouse.Release({300, 280});
+    EXPECT_EQ(hints().size(), 3);
+
+    const QPointF imageOnScreen = canvas.mapFromScene(image->sceneBoundingRect().topLeft());
+    mouse.Drag({400, 400}, {350, 380}, Qt::MiddleButton);
+    EXPECT_EQ(canvas.mapFromScene(image->sceneBoundingRect().topLeft()), imageOnScreen - QPointF(50, 20));
+    EXPECT_EQ(CropRect(), QRectF(200, 200, 100, 80));
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_EQ(box->Serialize(), boxBefore);
 }
 
 } // namespace

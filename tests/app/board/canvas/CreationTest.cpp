@@ -1,6 +1,7 @@
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
@@ -81,6 +82,52 @@ TEST_F(BoardCreation, AnEditEndsWithAClickElsewhereOrWhenDrawingStarts)
     EXPECT_FALSE(todo->IsEditing());
     EXPECT_EQ(board.GetCurrentStateId(), stateids::DRAW);
     EXPECT_TRUE(SelectedUids().isEmpty());
+}
+
+TEST_F(BoardCreation, AShapeATextAndAChecklistTakeTheDraggedRectangle)
+{
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+        bool takesHeight;
+    } kinds[] = {
+        {"shape", [this] { board.StartCreatingShapeItemWithMouseDrag(QStringLiteral("rectangle")); }, true},
+        {"text", [this] { board.OnStartCreatingTextItemWithMouseDrag(); }, true},
+        {"checklist", [this] { board.OnStartCreatingTodoItemWithMouseDrag(); }, false},
+    };
+    for (const auto& [name, begin, takesHeight] : kinds) {
+        SCOPED_TRACE(name);
+        begin();
+        mouse.Press({400, 250});
+        mouse.MoveTo({300, 200});
+        mouse.MoveTo({100, 100});
+        ASSERT_EQ(ItemsOf().size(), 1);
+        const QRectF midway = ItemsOf().first()->mapRectToScene(ItemsOf().first()->rect());
+        test::SaveScreenshot(&board, QStringLiteral("creation-midway-%1").arg(name));
+        mouse.Release({100, 100});
+        test::FlushEvents();
+
+        ASSERT_EQ(ItemsOf().size(), 1);
+        const BaseRectItem* item = ItemsOf().first();
+        const QRectF rect = item->mapRectToScene(item->rect());
+        EXPECT_EQ(rect, midway);
+        EXPECT_EQ(rect.topLeft(), QPointF(100, 100));
+        EXPECT_EQ(rect.width(), 300);
+        if (takesHeight) {
+            EXPECT_EQ(rect.height(), 150);
+        }
+        EXPECT_NE(board.GetCurrentStateId(), stateids::ITEM_CREATION);
+
+        const QUuid uid = item->GetUID();
+        ASSERT_EQ(undoStack.count(), 1);
+        undoStack.undo();
+        EXPECT_TRUE(ItemsOf().isEmpty());
+        undoStack.redo();
+        ASSERT_EQ(ItemsOf().size(), 1);
+        EXPECT_EQ(ItemsOf().first()->GetUID(), uid);
+        board.RemoveItem(uid);
+        undoStack.clear();
+    }
 }
 
 } // namespace

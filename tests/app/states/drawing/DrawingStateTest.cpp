@@ -139,6 +139,25 @@ TEST_F(DrawingStateTest, ContinuingADrawingIsUndoneToTheSameBytesAndPixels)
     EXPECT_TRUE(Pixels() == after);
 }
 
+TEST_F(DrawingStateTest, ErasingAllOfADrawingEmptiesItsFileUntilUndone)
+{
+    SvgItem* drawing = AddDrawing({200, 100}, {400, 100});
+    const QByteArray bytes = test::ReadFile(drawing->GetFilePath());
+    Select({drawing});
+    canvas.StartDrawing();
+    Erase({300, 50}, {300, 150});
+    Commit();
+
+    ASSERT_EQ(Drawings().size(), 1);
+    EXPECT_TRUE(drawing->ReadStrokes().isEmpty());
+    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()).size(), 134);
+    EXPECT_NE(Pixels().pixelColor(300, 100), QColor(Qt::white));
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(test::ReadFile(drawing->GetFilePath()), bytes);
+    EXPECT_EQ(Pixels().pixelColor(300, 100), QColor(Qt::white));
+}
+
 TEST_F(DrawingStateTest, AFirstStrokeFarFromTheSelectedDrawingStartsANewOne)
 {
     SvgItem* drawing = AddDrawing({200, 100}, {400, 100});

@@ -107,4 +107,25 @@ TEST_F(SvgItemTest, AMergeThatCannotBeWrittenKeepsItsSources)
     EXPECT_EQ(undoStack.count(), 0);
 }
 
+TEST_F(SvgItemTest, ADrawingStretchedToItsItemMergesAsItLooks)
+{
+    const QString path = test::WriteFile("stretched.svg", R"(<svg width="40" height="20">
+        <path d="M0 10L40 10" stroke="#ffffff" stroke-width="2"/></svg>)");
+    SvgItem* stretched = AddFromRecord(SvgItem::CreateJsonFromLocalFile(QUuid::createUuid(), path, {100, 50}));
+    stretched->SetIsDrawing(true);
+    stretched->SetWidth(80);
+    stretched->SetHeight(40);
+    const QList<QUuid> uids = {stretched->GetUID(), AddDrawing({300, 300}, {400, 300})->GetUID()};
+
+    canvas.PushCommand(new MergeSvgDrawingsCommand(&canvas, uids, QUuid::createUuid()));
+    ASSERT_EQ(Drawings().size(), 1);
+    const SvgItem* merged = Drawings().first();
+    const QList<hx::drawing::DrawStroke> strokes =
+        hx::drawing::MappedStrokes(merged->ReadStrokes(), merged->sceneTransform());
+    ASSERT_EQ(strokes.size(), 2);
+    EXPECT_EQ(strokes[0].path.boundingRect(), QRectF(100, 70, 80, 0));
+    EXPECT_EQ(strokes[0].pen.widthF(), 4);
+    EXPECT_EQ(Pixels().pixelColor(140, 71), QColor(Qt::white));
+}
+
 } // namespace
