@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
@@ -59,7 +60,7 @@ void PropertiesWidget::CreateSections()
     text_format_editor_->SetDefaultCharFormat(TextItem::GetDefaultCharFormat());
     playback_controls_ = new hx::ui::widgets::PlaybackControls(this);
     playback_controls_->SetStopButtonVisible(false);
-    // TODO(windowtools): create the AnimationTagDropdown here, hidden, with the tooltip "Playback range".
+    animation_tag_dropdown_ = new AnimationTagDropdown(this);
     arrow_items_editor_ = new ArrowItemsEditor(this);
     edge_items_editor_ = new EdgeItemsEditor(this);
     edit_label_button_ = new hx::ui::components::Button(this);
@@ -78,9 +79,9 @@ void PropertiesWidget::CreateSections()
     color_swatch_item_editor_ = new ColorSwatchItemEditor(this);
 
     for (QWidget* section : std::initializer_list<QWidget*>{
-             text_format_editor_, playback_controls_, arrow_items_editor_, edge_items_editor_, edit_label_button_,
-             image_item_editor_, group_item_editor_, gif_item_editor_, video_item_editor_, svg_item_editor_,
-             todo_item_editor_, mixed_items_editor_, border_editor_, color_swatch_item_editor_})
+             text_format_editor_, playback_controls_, animation_tag_dropdown_, arrow_items_editor_, edge_items_editor_,
+             edit_label_button_, image_item_editor_, group_item_editor_, gif_item_editor_, video_item_editor_,
+             svg_item_editor_, todo_item_editor_, mixed_items_editor_, border_editor_, color_swatch_item_editor_})
         section->hide();
 }
 
@@ -155,7 +156,8 @@ void PropertiesWidget::ConnectSections()
     connect(bar, &PlaybackControls::wheelStepRequested, this, &PropertiesWidget::wheelStepRequested);
     connect(bar, &PlaybackControls::pdfPageSelectionButtonClicked, this,
             &PropertiesWidget::OnPdfPageSelectorButtonClicked);
-    // TODO(windowtools): connect the tag dropdown's tagSelected(QUuid) to OnPlaybackTagSelected().
+    connect(animation_tag_dropdown_, &AnimationTagDropdown::tagSelected, this,
+            &PropertiesWidget::OnPlaybackTagSelected);
 
     connect(arrow_items_editor_, &ArrowItemsEditor::opacityChanged, this, &PropertiesWidget::OnArrowOpacityChanged);
     connect(arrow_items_editor_, &ArrowItemsEditor::colorChanged, this, &PropertiesWidget::OnArrowColorChanged);
@@ -286,7 +288,7 @@ void PropertiesWidget::Translate()
     rename_button_->setToolTip(tr("Rename"));
     lock_button_->setToolTip(tr("Lock item transform"));
     edit_label_button_->setText(tr("Edit label"));
-    // TODO(windowtools): the tag dropdown's tooltip "Playback range".
+    animation_tag_dropdown_->setToolTip(tr("Playback range"));
     if (label_caption_button_)
         label_caption_button_->setToolTip(label_caption_request_id_.isNull() ? tr("Generate caption")
                                                                              : tr("Generating…"));

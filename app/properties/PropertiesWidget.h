@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class AnimationTagDropdown;
 class ArrowItemsEditor;
 class BaseRectItem;
 class Canvas;
@@ -286,7 +287,8 @@ private:
     hx::ui::widgets::BorderEditor* border_editor_ = nullptr;
     NoteItemEditor* note_item_editor_ = nullptr;
     WebLinkItemEditor* web_link_item_editor_ = nullptr;
-    // TODO(windowtools): the AnimationTagDropdown for the playback range, tooltip "Playback range".
+    /// The tag range that the selected GIF or video plays; shown only when its annotation has tags.
+    AnimationTagDropdown* animation_tag_dropdown_ = nullptr;
 
     // The link dialog
     hx::ui::widgets::MessageBoxDialog* web_link_edit_dialog_ = nullptr;

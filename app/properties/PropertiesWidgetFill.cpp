@@ -417,7 +417,7 @@ void PropertiesWidget::Clear()
         }
     }
     RemoveWidgetFromItsLayout(playback_controls_);
-    // TODO(windowtools): RemoveWidgetFromItsLayout() of the tag dropdown too.
+    RemoveWidgetFromItsLayout(animation_tag_dropdown_);
     if (playback_controls_panel_)
         playback_controls_panel_->hide();
     hx::ui::ClearLayout(layout_);

@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
@@ -119,13 +120,15 @@ void PropertiesWidget::ConnectPositionSync(IMediaPlayback* playback)
 void PropertiesWidget::FillPlaybackTagDropdown(ImageItem* item)
 {
     auto* range = dynamic_cast<ITagPlaybackRange*>(item);
-    if (!range || item->GetAnnotationTags().isEmpty())
+    const QList<hx::paint::AnimationTag> tags = range ? item->GetAnnotationTags() : QList<hx::paint::AnimationTag>();
+    if (tags.isEmpty())
         return;
     // The item reads the tag's frame range again from its present tags.
     if (const QUuid tagId = range->GetTagPlaybackTagId(); !tagId.isNull())
         range->SetTagPlaybackTagId(tagId);
-    // TODO(windowtools): SetTags(tags, GetTagPlaybackTagId()) on the tag dropdown, AddPlaybackWidgetToHost() it and
-    // show it.
+    animation_tag_dropdown_->SetTags(tags, range->GetTagPlaybackTagId());
+    AddPlaybackWidgetToHost(animation_tag_dropdown_);
+    animation_tag_dropdown_->show();
 }
 
 void PropertiesWidget::SetPlaybackControlsStateFromItem(const IMediaPlayback* playback)
