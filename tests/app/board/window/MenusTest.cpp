@@ -1,8 +1,11 @@
+#include "app/board/window/tools/ShortcutConflicts.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/ServiceAddresses.h"
+#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
@@ -123,6 +126,10 @@ TEST_F(BoardMenus, DefaultShortcutsDoNotClash)
     for (const QAction* action : hx::input::InputManager::Get()->FindConflictingActions())
         clashes << action->objectName() + " " + action->shortcut().toString();
     EXPECT_EQ(clashes, QStringList());
+    // Nor with the other shortcut settings and the hotbar's keys.
+    for (const auto& conflict :
+         shortcutconflict::FindShortcutConflicts(hx::ui::UserPreferences::Get(), hx::ui::widgets::HotbarConfig::Get()))
+        ADD_FAILURE() << conflict.sequence.toStdString();
 }
 
 TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
