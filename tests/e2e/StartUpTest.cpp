@@ -2,6 +2,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QSettings>
 
 TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
 {
@@ -12,4 +13,19 @@ TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
     EXPECT_EQ(program.Quit(), 0) << program.Log();
     EXPECT_TRUE(QDir::home().exists("Quorvant/Tessary/Projects"));
     EXPECT_EQ(test::ListFiles("."), QStringList()) << "nothing belongs in the working directory";
+}
+
+TEST(StartUp, ReadsBackAShortcutThatTheUserChose)
+{
+    test::RunningProgram program;
+    ASSERT_TRUE(program.Start()) << program.Log();
+    ASSERT_EQ(program.Quit(), 0) << program.Log();
+
+    const QString preferences = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini";
+    ASSERT_TRUE(QFile::exists(preferences));
+    QSettings(preferences, QSettings::IniFormat).setValue("shortcuts/action_exit", "Ctrl+Alt+Y");
+
+    ASSERT_TRUE(program.Start()) << program.Log();
+    program.Drive({"key", "ctrl+alt+y"});
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Log();
 }
