@@ -1,5 +1,7 @@
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/canvas/panels/UndoView.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/ServiceAddresses.h"
@@ -66,6 +68,43 @@ TEST_F(BoardMenus, ARebindingTakesEffectAtOnce)
     QTest::keyClick(&ActiveCanvas(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(ItemCount(), 0) << added.toString();
     SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Z");
+}
+
+TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)
+{
+    using namespace actions;
+    OpenNewProject("board");
+    const qreal opacity = window.windowOpacity();
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_LT(window.windowOpacity(), opacity);
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.windowOpacity(), opacity);
+
+    const CanvasFloatingToolbar* topBar = ActiveCanvas().GetTopToolbar();
+    ASSERT_TRUE(topBar->isVisible());
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Tab);
+    EXPECT_TRUE(test::WaitUntil([&] { return topBar->isHidden(); }));
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Tab);
+    EXPECT_TRUE(test::WaitUntil([&] { return topBar->isVisible(); }));
+
+    const auto* undoHistory = window.findChild<UndoView*>();
+    ASSERT_TRUE(undoHistory);
+    Action(ACTION_UNDO_VIEW)->trigger();
+    EXPECT_TRUE(undoHistory->isVisible());
+    Action(ACTION_UNDO_VIEW)->trigger();
+    EXPECT_FALSE(undoHistory->isVisible());
+
+    const bool onTop = window.IsAlwaysOnTop();
+    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_NE(window.IsAlwaysOnTop(), onTop);
+    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_EQ(window.IsAlwaysOnTop(), onTop);
+
+    const bool frameless = window.IsFrameless();
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    EXPECT_NE(window.IsFrameless(), frameless);
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    EXPECT_EQ(window.IsFrameless(), frameless);
 }
 
 TEST_F(BoardMenus, ReadOnlyModeWaitsForTheOfferedSave)
