@@ -171,6 +171,22 @@ TEST_F(BoardMenus, DefaultShortcutsDoNotClash)
         ADD_FAILURE() << conflict.sequence.toStdString();
 }
 
+TEST_F(BoardMenus, ViewAndHelpEntriesShowTheirIcons)
+{
+    using namespace actions;
+    // The tab switching entries have none.
+    const QStringList plain{ACTION_NEXT_TAB, ACTION_PREVIOUS_TAB};
+    for (const QString& name : {MAIN_MENU_VIEW, MAIN_MENU_HELP}) {
+        const auto* menu = window.findChild<QMenu*>(name);
+        ASSERT_TRUE(menu) << name;
+        for (const QAction* entry : menu->actions()) {
+            if (!entry->isSeparator()) {
+                EXPECT_EQ(entry->icon().pixmap(16).isNull(), plain.contains(entry->objectName())) << entry->text();
+            }
+        }
+    }
+}
+
 TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
 {
     boxes.Answer("OK");
