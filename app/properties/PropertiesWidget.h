@@ -289,6 +289,7 @@ private:
     hx::ui::widgets::BorderEditor* border_editor_ = nullptr;
     NoteItemEditor* note_item_editor_ = nullptr;
     WebLinkItemEditor* web_link_item_editor_ = nullptr;
+    /// The tag range that the selected GIF or video plays; shown only when its annotation has tags.
     AnimationTagDropdown* animation_tag_dropdown_ = nullptr;
 
     // The link dialog

@@ -2,6 +2,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QSettings>
 
 TEST(StartUp, ShowsItsWindowAndQuitsCleanly)
 {
@@ -28,4 +29,19 @@ TEST(StartUp, APackageThatCannotBeOpenedLeavesTheProjectsPage)
     test::SaveScreenshot(program.Screenshot(), "start-up-broken-package");
     EXPECT_TRUE(home) << program.Title().toStdString() << program.Log().toStdString();
     EXPECT_EQ(program.Quit(), 0) << program.Log();
+}
+
+TEST(StartUp, ReadsBackAShortcutThatTheUserChose)
+{
+    test::RunningProgram program;
+    ASSERT_TRUE(program.Start()) << program.Log();
+    ASSERT_EQ(program.Quit(), 0) << program.Log();
+
+    const QString preferences = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini";
+    ASSERT_TRUE(QFile::exists(preferences));
+    QSettings(preferences, QSettings::IniFormat).setValue("shortcuts/action_exit", "Ctrl+Alt+Y");
+
+    ASSERT_TRUE(program.Start()) << program.Log();
+    program.Drive({"key", "ctrl+alt+y"});
+    EXPECT_EQ(program.WaitForExit(), 0) << program.Log();
 }

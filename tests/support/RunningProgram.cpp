@@ -77,6 +77,11 @@ QString RunningProgram::FindMainWindow()
 int RunningProgram::Quit()
 {
     Drive({"windowactivate", "--sync", m_window, "key", "alt+F4"});
+    return WaitForExit();
+}
+
+int RunningProgram::WaitForExit()
+{
     const bool ended = WaitUntil([this] { return m_program.state() == QProcess::NotRunning; });
     return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
 }

@@ -19,6 +19,8 @@ public:
 
     /// Closes the main window as its close button would. Returns the exit code, or -1 after a crash or a hang.
     int Quit();
+    /// Waits for the program to end by itself, with the same result as Quit().
+    int WaitForExit();
 
     /// Runs one xdotool command, such as {"key", "ctrl+s"}, and returns what it printed.
     QString Drive(const QStringList& arguments);

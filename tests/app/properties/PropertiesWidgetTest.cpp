@@ -1,7 +1,11 @@
 #include "app/properties/PropertiesWidget.h"
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
@@ -9,6 +13,7 @@
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
 #include <QUndoStack>
@@ -165,4 +170,35 @@ TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)
     Panel().NotifyMouseActivity();
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_TRUE(Panel().findChild<ImageItemEditor*>()->isVisible());
+}
+
+TEST_F(PropertiesPanel, AGifOffersTheTagsOfItsAnnotationAndPickingOneIsAnUndoStep)
+{
+    const QJsonObject record = GifItem::CreateJsonFromLocalFile({}, test::MakeGif("clip.gif", 10), {});
+    auto* gif = dynamic_cast<GifItem*>(canvas.AddItem(canvas.CreateItem(record)).lock().data());
+    ASSERT_TRUE(gif);
+    auto* tags = Panel().findChild<AnimationTagDropdown*>();
+    SelectAndFill({gif});
+    EXPECT_FALSE(tags->isVisible()) << "an item without tags has no range to pick";
+
+    AnnotationFileData data;
+    data.canvasSize = {160, 120};
+    data.tags = {{.id = QUuid::createUuid(), .name = "Run", .start = 0, .end = 4},
+                 {.id = QUuid::createUuid(), .name = "Jump", .start = 5, .end = 9}};
+    const QString annotation = test::ScratchPath("annotation");
+    ASSERT_TRUE(AnnotationFileWriter::Save(annotation, data));
+    gif->SetAnnotationPath(annotation);
+    PropertiesWidget::ClearLastItemsHash();
+    SelectAndFill({gif});
+    ASSERT_TRUE(tags->isVisible());
+    EXPECT_EQ(tags->toolTip(), "Playback range");
+    ASSERT_EQ(tags->count(), 3);
+    EXPECT_EQ(tags->itemText(2), "Jump");
+    EXPECT_TRUE(tags->SelectedTagId().isNull());
+
+    tags->setCurrentIndex(2);
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(gif->GetTagPlaybackTagId(), data.tags[1].id);
+    undoStack.undo();
+    EXPECT_TRUE(gif->GetTagPlaybackTagId().isNull());
 }

@@ -1,8 +1,13 @@
+#include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/canvas/panels/UndoView.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/ServiceAddresses.h"
+#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
@@ -65,6 +70,43 @@ TEST_F(BoardMenus, ARebindingTakesEffectAtOnce)
     SetPreference(Settings::Categories::SHORTCUTS, actions::ACTION_UNDO, "Ctrl+Z");
 }
 
+TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)
+{
+    using namespace actions;
+    OpenNewProject("board");
+    const qreal opacity = window.windowOpacity();
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_LT(window.windowOpacity(), opacity);
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.windowOpacity(), opacity);
+
+    const CanvasFloatingToolbar* topBar = ActiveCanvas().GetTopToolbar();
+    ASSERT_TRUE(topBar->isVisible());
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Tab);
+    EXPECT_TRUE(test::WaitUntil([&] { return topBar->isHidden(); }));
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Tab);
+    EXPECT_TRUE(test::WaitUntil([&] { return topBar->isVisible(); }));
+
+    const auto* undoHistory = window.findChild<UndoView*>();
+    ASSERT_TRUE(undoHistory);
+    Action(ACTION_UNDO_VIEW)->trigger();
+    EXPECT_TRUE(undoHistory->isVisible());
+    Action(ACTION_UNDO_VIEW)->trigger();
+    EXPECT_FALSE(undoHistory->isVisible());
+
+    const bool onTop = window.IsAlwaysOnTop();
+    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_NE(window.IsAlwaysOnTop(), onTop);
+    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_EQ(window.IsAlwaysOnTop(), onTop);
+
+    const bool frameless = window.IsFrameless();
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    EXPECT_NE(window.IsFrameless(), frameless);
+    Action(ACTION_TOGGLE_FRAMELESS)->trigger();
+    EXPECT_EQ(window.IsFrameless(), frameless);
+}
+
 TEST_F(BoardMenus, ReadOnlyModeWaitsForTheOfferedSave)
 {
     OpenNewProject("board");
@@ -123,6 +165,26 @@ TEST_F(BoardMenus, DefaultShortcutsDoNotClash)
     for (const QAction* action : hx::input::InputManager::Get()->FindConflictingActions())
         clashes << action->objectName() + " " + action->shortcut().toString();
     EXPECT_EQ(clashes, QStringList());
+    // Nor with the other shortcut settings and the hotbar's keys.
+    for (const auto& conflict :
+         shortcutconflict::FindShortcutConflicts(hx::ui::UserPreferences::Get(), hx::ui::widgets::HotbarConfig::Get()))
+        ADD_FAILURE() << conflict.sequence.toStdString();
+}
+
+TEST_F(BoardMenus, ViewAndHelpEntriesShowTheirIcons)
+{
+    using namespace actions;
+    // The tab switching entries have none.
+    const QStringList plain{ACTION_NEXT_TAB, ACTION_PREVIOUS_TAB};
+    for (const QString& name : {MAIN_MENU_VIEW, MAIN_MENU_HELP}) {
+        const auto* menu = window.findChild<QMenu*>(name);
+        ASSERT_TRUE(menu) << name;
+        for (const QAction* entry : menu->actions()) {
+            if (!entry->isSeparator()) {
+                EXPECT_EQ(entry->icon().pixmap(16).isNull(), plain.contains(entry->objectName())) << entry->text();
+            }
+        }
+    }
 }
 
 TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
