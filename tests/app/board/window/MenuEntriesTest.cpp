@@ -205,6 +205,8 @@ TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
         {ACTION_CYCLE_COMPOSITION_OVERLAYS, "Next Composition Overlay"},
         {ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD, "Previous Composition Overlay"},
         {ACTION_REMOVE_COMPOSITION_OVERLAYS, "Remove Composition Overlays"},
+        {ACTION_EXTRACT_FRAME, "Extract frames"},
+        {ACTION_EXTRACT_SELECTION_AS_IMAGE, {}},
         // Last: undoing a removal brings back new items under the same uids.
         {ACTION_DELETE, "Delete selection"},
     };
@@ -225,6 +227,9 @@ TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
         const int before = UndoIndex();
         const QJsonObject board = canvas.Serialize(false, false);
         Run(id);
+        // Rendering frames and pictures finishes in the background.
+        EXPECT_TRUE(test::WaitUntil([&] { return UndoIndex() > before; })) << id.toStdString();
+        test::FlushEvents();
         EXPECT_EQ(UndoIndex(), before + 1) << id.toStdString();
         if (!step.isEmpty()) {
             EXPECT_EQ(LastUndoText(), step) << id.toStdString();
@@ -344,11 +349,19 @@ TEST_F(MenuEntries, CreationEntriesStartTheirInteractionFromTheIdleBoardOnly)
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
 }
 
-TEST_F(MenuEntries, ClipboardEntriesCopyWhatTheySay)
+TEST_F(MenuEntries, SourceAndClipboardEntriesTakeTheSelectedFile)
 {
     BaseRectItem* picture = AddPicture("copied.png", {64, 48}, {});
     ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
     const QString path = qobject_cast<ImageItem*>(picture)->GetFilePath();
+
+    // Opening the file changes nothing, so it works while cropping too.
+    ActiveCanvas().ActivateSelectionCropping();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+    Run(ACTION_OPEN_SOURCE_FILE);
+    EXPECT_EQ(desktop.OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    ActiveCanvas().GoToInitialState();
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
 
     Run(ACTION_COPY_FILE_PATH);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(path));
