@@ -6,6 +6,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/overlay/CompositionOverlayConfig.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUndoStack>
 
 namespace {
@@ -446,6 +448,35 @@ TEST_F(MenuEntries, FileEntriesReachTheBoardAndItsFolder)
     EXPECT_EQ(window.ActiveTab(), nullptr);
     Run(ACTION_CLOSE_TAB);
     EXPECT_EQ(window.ActiveTab(), nullptr);
+}
+
+TEST_F(MenuEntries, TheOverlayPickerAddsEditsAndRemovesOverlays)
+{
+    BaseRectItem* picture = AddPicture("overlaid.png", {64, 48}, {});
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    QList<bool> removeOffered;
+    const auto note = [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == "Remove")
+                removeOffered << !button->isHidden();
+        }
+    };
+
+    // Accepting twice gives two overlays; Remove is offered once the item has one.
+    for (int times = 1; times <= 2; ++times) {
+        boxes.Answer("OK", note);
+        Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+        EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), times);
+    }
+    EXPECT_EQ(removeOffered, (QList<bool>{false, true}));
+    EXPECT_EQ(LastUndoText(), "Apply Composition Overlay");
+
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY); // closed without an answer
+    EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), 2);
+    boxes.Answer("Remove");
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    EXPECT_TRUE(picture->GetCompositionOverlayConfigs().isEmpty());
+    EXPECT_EQ(boxes.Titles(), QStringList(4, "Composition Overlay"));
 }
 
 } // namespace
