@@ -28,4 +28,11 @@ inline std::function<void()> OnActiveState(const BoardWindow* window, void (Canv
     });
 }
 
+/// A handler that runs `command` on the active board with the board's selected items.
+inline std::function<void()> OnActiveSelection(const BoardWindow* window,
+                                               void (Canvas::*command)(const Canvas::ItemList&))
+{
+    return OnActiveBoard(window, [command](BoardCanvas& canvas) { (canvas.*command)(canvas.GetCanvasItems(true)); });
+}
+
 } // namespace menus

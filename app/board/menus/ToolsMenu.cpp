@@ -40,6 +40,7 @@ void BoardWindow::CreateToolsMenu()
 {
     using namespace actions;
     using menus::OnActiveBoard;
+    using menus::OnActiveSelection;
     QMenu* menu = m_self->toolsMenu = AddMenu(MAIN_MENU_TOOLS, QT_TR_NOOP("Tools"));
     const menus::ActionOptions idle{.states = {stateids::IDLE}};
     const menus::ActionOptions idleReadOnly{.states = {stateids::IDLE}, .readOnly = true};
@@ -49,9 +50,6 @@ void BoardWindow::CreateToolsMenu()
         options.properties = {{QString::fromLatin1(hx::input::kActionDefaultShortcutProperty),
                                QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::PortableText)}};
         return options;
-    };
-    const auto onSelection = [this](void (Canvas::*command)(const Canvas::ItemList&)) {
-        return OnActiveBoard(this, [command](BoardCanvas& canvas) { (canvas.*command)(canvas.GetCanvasItems(true)); });
     };
     const auto window = [this](void (BoardWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     menus::ActionOptions crop = idle;
@@ -118,7 +116,7 @@ void BoardWindow::CreateToolsMenu()
             {ACTION_CROP, QT_TR_NOOP("Crop"), QT_TR_NOOP("Crop the active canvas selection"), "crop.svg", "C",
              OnActiveBoard(this, &Canvas::ActivateSelectionCropping), crop},
             {ACTION_RESET_CROP, QT_TR_NOOP("Reset Crop"), QT_TR_NOOP("Reset the selected items cropping"), "reset.svg",
-             "Alt+C", onSelection(&Canvas::ResetItemsCrop), idle},
+             "Alt+C", OnActiveSelection(this, &Canvas::ResetItemsCrop), idle},
             {ACTION_EXTRACT_FRAME, QT_TR_NOOP("Extract Frame"),
              QT_TR_NOOP("For each selected item, save current frame as image"), "images-small.svg", "Ctrl+Shift+E",
              OnActiveBoard(this, &BoardCanvas::OnExtractFrameFromSelection), idle},
@@ -196,7 +194,7 @@ void BoardWindow::CreateToolsMenu()
              idle},
             {ACTION_TOGGLE_ANTIALIASING, QT_TR_NOOP("Toggle Antialiasing"),
              QT_TR_NOOP("Toggle antialiasing for the selected items"), "antialiasing.svg", "Ctrl+Shift+T",
-             onSelection(&Canvas::ToggleItemsAntialiased), idle},
+             OnActiveSelection(this, &Canvas::ToggleItemsAntialiased), idle},
             {ACTION_SELECT_PDF_ITEM_PAGE,
              QT_TR_NOOP("Select PDF Page"),
              QT_TR_NOOP("Select a specific page from the selected PDF item"),

@@ -29,11 +29,9 @@ void BoardWindow::CreateTransformMenu()
 {
     using namespace actions;
     using menus::OnActiveBoard;
+    using menus::OnActiveSelection;
     QMenu* menu = m_self->transformMenu = AddMenu(MAIN_MENU_TRANSFORM, QT_TR_NOOP("Transform"));
     const menus::ActionOptions idle{.states = {stateids::IDLE}};
-    const auto onSelection = [this](void (Canvas::*command)(const Canvas::ItemList&)) {
-        return OnActiveBoard(this, [command](BoardCanvas& canvas) { (canvas.*command)(canvas.GetCanvasItems(true)); });
-    };
     const auto randomize = OnActiveBoard(this, [this](BoardCanvas& canvas) {
         const int degrees =
             m_self->preferences->GetSettingValue(Settings::Categories::ITEMS, Settings::Items::RANDOMIZE_ROTATION_ANGLE)
@@ -54,24 +52,24 @@ void BoardWindow::CreateTransformMenu()
              QT_TR_NOOP("Reset the selected items local pan and zoom"), "zoom-reset.svg", "Ctrl+R",
              OnActiveBoard(this, &Canvas::ResetSelectedItemsLocalPanZoom), idle},
             {ACTION_UNROTATE_SELECTION, QT_TR_NOOP("Reset Rotation"), QT_TR_NOOP("Reset the selected items rotation"),
-             "reset.svg", "Alt+R", onSelection(&Canvas::UnRotateItems), idle},
+             "reset.svg", "Alt+R", OnActiveSelection(this, &Canvas::UnRotateItems), idle},
             {ACTION_RESET_TRANSFORM, QT_TR_NOOP("Reset Transform"), QT_TR_NOOP("Reset the selected items transforms"),
-             "reset.svg", "Alt+T", onSelection(&Canvas::ResetItemsTransform), idle},
+             "reset.svg", "Alt+T", OnActiveSelection(this, &Canvas::ResetItemsTransform), idle},
             {ACTION_RESIZE_TO_SOURCE, QT_TR_NOOP("Resize to Source"),
              QT_TR_NOOP("Resize the selected items to the source file dimensions"), "resize.svg", "Alt+S",
-             onSelection(&Canvas::ResizeToSource), idle},
+             OnActiveSelection(this, &Canvas::ResizeToSource), idle},
             {ACTION_RANDOMIZE_ROTATION, QT_TR_NOOP("Randomize Rotation"),
              QT_TR_NOOP("Randomize the rotation of the selected items"), "arrows-random.svg", "Ctrl+Alt+R", randomize,
              idle},
             {ACTION_NORMALIZE_SELECTED, QT_TR_NOOP("Normalize Size"),
              QT_TR_NOOP("Normalize the size of the selected items by area"), "resize.svg", "Ctrl+Alt+A",
-             onSelection(&Canvas::NormalizeItemsSizeByArea), idle},
+             OnActiveSelection(this, &Canvas::NormalizeItemsSizeByArea), idle},
             {ACTION_NORMALIZE_BY_HEIGHT, QT_TR_NOOP("Normalize by Height"),
              QT_TR_NOOP("Normalize the height of the selected items"), "autoheight.svg", "Ctrl+Alt+H",
-             onSelection(&Canvas::NormalizeItemsSizeByHeight), idle},
+             OnActiveSelection(this, &Canvas::NormalizeItemsSizeByHeight), idle},
             {ACTION_NORMALIZE_BY_WIDTH, QT_TR_NOOP("Normalize by Width"),
              QT_TR_NOOP("Normalize the width of the selected items"), "autowidth.svg", "Ctrl+Alt+W",
-             onSelection(&Canvas::NormalizeItemsSizeByWidth), idle},
+             OnActiveSelection(this, &Canvas::NormalizeItemsSizeByWidth), idle},
             // Created with Ctrl+Alt+T, while resetting its shortcut setting gives the plain T.
             {ACTION_TELEPORT_TO_PORTAL,
              QT_TR_NOOP("Teleport to Connected Portal"),

@@ -1,0 +1,482 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/overlay/CompositionOverlayConfig.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUndoStack>
+
+namespace {
+
+using namespace actions;
+
+/// The menus whose entries act on the active board, File and Edit included.
+const QString* const kBoardMenus[] = {&MAIN_MENU_FILE,      &MAIN_MENU_EDIT,      &MAIN_MENU_CREATE,
+                                      &MAIN_MENU_SELECTION, &MAIN_MENU_TRANSFORM, &MAIN_MENU_PLAYBACK,
+                                      &MAIN_MENU_TOOLS};
+
+class MenuEntries : public test::BoardWindowFixture
+{
+protected:
+    MenuEntries() { OpenNewProject("Entries"); }
+
+    static QAction* EntryAction(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+    static void Run(const QString& id)
+    {
+        QAction* action = EntryAction(id);
+        ASSERT_TRUE(action) << id.toStdString();
+        action->trigger();
+        test::FlushEvents();
+    }
+
+    /// Every entry with an id in the board menus and their submenus, in menu order.
+    QList<QAction*> MenuEntryActions() const
+    {
+        QList<QAction*> entries;
+        QList<const QMenu*> menus;
+        for (const QString* name : kBoardMenus)
+            menus << window.findChild<QMenu*>(*name);
+        for (qsizetype index = 0; index < menus.size(); ++index) {
+            for (QAction* entry : menus[index]->actions()) {
+                if (entry->menu())
+                    menus << entry->menu();
+                else if (!entry->objectName().isEmpty())
+                    entries << entry;
+            }
+        }
+        return entries;
+    }
+
+    BaseRectItem* AddPicture(const QString& name, QSize size, const QPointF& scenePos)
+    {
+        const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage(name, size), scenePos);
+        return ActiveCanvas().GetItemByUuid(uid).lock().data();
+    }
+    void SelectAllOnBoard() { ActiveCanvas().SelectAllItems(); }
+    int UndoIndex() const { return ActiveCanvas().GetUndoStack()->index(); }
+    QString LastUndoText() const
+    {
+        const QUndoStack* stack = ActiveCanvas().GetUndoStack();
+        return stack->index() > 0 ? stack->text(stack->index() - 1) : QString();
+    }
+    QList<QPointF> Positions(const QList<BaseRectItem*>& items) const
+    {
+        QList<QPointF> positions;
+        for (const BaseRectItem* item : items)
+            positions << item->sceneBoundingRect().topLeft();
+        return positions;
+    }
+};
+
+TEST_F(MenuEntries, EveryEntryHasItsIconAndOnlyTheHarmlessOnesSkipTheIdleGate)
+{
+    // Entries that run in every canvas state: their handler asks the state, or they change nothing on the board.
+    const QSet<QString> everyState = {
+        ACTION_SAVE_FILE,    ACTION_CLOSE_TAB,   ACTION_CLOSE_ALL_TABS, ACTION_GO_TO_HOME,
+        ACTION_UNDO,         ACTION_REDO,        ACTION_COPY,           ACTION_CUT,
+        ACTION_PASTE,        ACTION_PREFERENCES, ACTION_SELECT_ALL,     ACTION_DESELECT_ALL,
+        ACTION_CANVAS_FRAME, ACTION_GROUP,       ACTION_UNGROUP,        ACTION_OPEN_SOURCE_FILE,
+    };
+    const QList<QAction*> entries = MenuEntryActions();
+    ASSERT_EQ(entries.size(), 9 + 8 + 10 + 24 + 11 + 11 + 37);
+    for (QAction* entry : entries) {
+        const QString id = entry->objectName();
+        EXPECT_FALSE(entry->icon().pixmap(16).isNull()) << id.toStdString();
+        EXPECT_EQ(window.IsActionAllowed(id, stateids::DRAW), everyState.contains(id)) << id.toStdString();
+        EXPECT_EQ(window.IsActionAllowed(id, stateids::CROP_SELECTION), everyState.contains(id)) << id.toStdString();
+        EXPECT_TRUE(window.IsActionAllowed(id, stateids::SEARCH)) << id.toStdString();
+    }
+    // Stacking goes through the state too, but its shortcuts act only where the board is idle.
+    EXPECT_EQ(EntryAction(ACTION_BRING_TO_FRONT)->property(hx::input::kActionShortcutContextProperty), "idle");
+    EXPECT_EQ(EntryAction(ACTION_OPEN_BOARD_FOLDER)->property(hx::input::kActionShortcutContextProperty),
+              "idle,search");
+}
+
+TEST_F(MenuEntries, AReadOnlyBoardKeepsExactlyTheEntriesThatChangeNothing)
+{
+    window.SetReadOnlyMode(true);
+    const QSet<QString> kept = {
+        ACTION_NEW_BOARD,
+        ACTION_OPEN_FILE,
+        ACTION_OPEN_READ_ONLY_FILE,
+        ACTION_SAVE_FILE,
+        ACTION_SAVE_AS_FILE,
+        ACTION_CLOSE_TAB,
+        ACTION_CLOSE_ALL_TABS,
+        ACTION_OPEN_BOARD_FOLDER,
+        ACTION_GO_TO_HOME,
+        ACTION_COPY,
+        ACTION_PREFERENCES,
+        ACTION_START_PAINT,
+        ACTION_SELECT_ALL,
+        ACTION_DESELECT_ALL,
+        ACTION_CANVAS_FRAME,
+        ACTION_GO_TO_NEXT_FRAME,
+        ACTION_GO_TO_PREVIOUS_FRAME,
+        ACTION_GO_TO_TIME,
+        ACTION_TOGGLE_PLAY_PAUSE,
+        ACTION_GO_TO_START,
+        ACTION_GO_TO_END,
+        ACTION_TOGGLE_MUTED,
+        ACTION_ADD_VOLUME,
+        ACTION_REDUCE_VOLUME,
+        ACTION_JUMP_BACK_10,
+        ACTION_JUMP_FORWARD_10,
+        ACTION_FIND,
+        ACTION_OPEN_SOURCE_FILE,
+        ACTION_OPEN_SOURCE_FOLDER,
+        ACTION_OPEN_SOURCE_URL,
+        ACTION_COPY_SOURCE_URL,
+        ACTION_COPY_SWATCH_COLOR,
+        ACTION_COPY_FILE_PATH,
+        ACTION_COPY_FILE_URLS,
+        ACTION_COPY_IMAGE_DATA,
+        ACTION_COPY_SELECTION_AS_IMAGE,
+        ACTION_PACK_BOARD,
+    };
+    for (QAction* entry : MenuEntryActions()) {
+        // Teleport is kept too, but only offered while a linked portal is selected.
+        if (entry->objectName() != ACTION_TELEPORT_TO_PORTAL) {
+            EXPECT_EQ(entry->isEnabled(), kept.contains(entry->objectName())) << entry->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(window.IsReadOnlyAllowedAction(ACTION_TELEPORT_TO_PORTAL));
+
+    window.SetReadOnlyMode(false);
+    for (QAction* entry : MenuEntryActions()) {
+        if (entry->objectName() != ACTION_TELEPORT_TO_PORTAL) {
+            EXPECT_TRUE(entry->isEnabled()) << entry->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(MenuEntries, EachEditingEntryMakesOneUndoStepOfItsOwn)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    BaseRectItem* small = AddPicture("small.png", {64, 48}, {0, 0});
+    BaseRectItem* large = AddPicture("large.png", {128, 96}, {400, 300});
+    BaseRectItem* third = AddPicture("third.png", {32, 32}, {150, 900});
+    // Turned, scaled, cropped, zoomed inside and with an overlay, so that every reset has something to undo.
+    large->SetSceneTransform(QTransform(large->sceneTransform()).rotate(30).scale(1.5, 1.5));
+    small->Crop(small->mapRectToScene(QRectF(0, 0, 32, 24)));
+    dynamic_cast<ILocalPanZoom*>(third)->SetLocalZoomPanTr(QTransform::fromScale(2, 2));
+    hx::overlay::CompositionOverlayConfig overlay;
+    overlay.overlay_id = "rule_of_thirds";
+    small->SetCompositionOverlayConfigs({overlay});
+
+    const struct {
+        const QString& id;
+        QString step;
+    } cases[] = {
+        {ACTION_TOGGLE_GRAYSCALE, {}},
+        {ALIGN_SELECTION_LEFT, {}},
+        {ALIGN_SELECTION_RIGHT, {}},
+        {ALIGN_SELECTION_TOP, {}},
+        {ALIGN_SELECTION_BOTTOM, {}},
+        {ALIGN_SELECTION_VERTICAL_CENTER, {}},
+        {ALIGN_SELECTION_HORIZONTAL_CENTER, {}},
+        {DISTRIBUTE_SELECTION_VERTICALLY, {}},
+        {DISTRIBUTE_SELECTION_HORIZONTALLY, {}},
+        {ACTION_ARRANGE_SELECTED, "Arrange Items"},
+        {ACTION_FLIP_HORIZONTAL, "Flip Horizontally"},
+        {ACTION_FLIP_VERTICAL, "Flip Vertically"},
+        {ACTION_RESET_LOCAL_PAN_ZOOM, "Reset local pan and zoom"},
+        {ACTION_UNROTATE_SELECTION, "UnRotate Items"},
+        {ACTION_RESET_TRANSFORM, "Reset Items Transform"},
+        {ACTION_RESIZE_TO_SOURCE, "Resize To Source File"},
+        {ACTION_RANDOMIZE_ROTATION, "Randomize Rotations"},
+        {ACTION_NORMALIZE_SELECTED, "Normalize Items Size By Area"},
+        {ACTION_NORMALIZE_BY_HEIGHT, "Normalize Items Size By Height"},
+        {ACTION_NORMALIZE_BY_WIDTH, "Normalize Items Size By Width"},
+        {ACTION_RESET_CROP, "Reset Items Crop"},
+        {ACTION_TOGGLE_ANTIALIASING, {}},
+        {ACTION_CYCLE_COMPOSITION_OVERLAYS, "Next Composition Overlay"},
+        {ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD, "Previous Composition Overlay"},
+        {ACTION_REMOVE_COMPOSITION_OVERLAYS, "Remove Composition Overlays"},
+        {ACTION_EXTRACT_FRAME, "Extract frames"},
+        {ACTION_EXTRACT_SELECTION_AS_IMAGE, {}},
+        // Last: undoing a removal brings back new items under the same uids.
+        {ACTION_DELETE, "Delete selection"},
+    };
+    const QList<QUuid> all = {large->GetUID(), small->GetUID(), third->GetUID()};
+    // Stacking moves the selection past the items it overlaps.
+    third->SetSceneTransform(QTransform::fromTranslate(10, 10));
+    for (const auto& [id, below] : {std::pair(ACTION_BRING_TO_FRONT, true), std::pair(ACTION_PUT_TO_BACK, false)}) {
+        canvas.ReplaceSelectionWith({small->GetUID()});
+        const int before = UndoIndex();
+        Run(id);
+        EXPECT_EQ(UndoIndex(), before + 1) << id.toStdString();
+        EXPECT_EQ(small->zValue() > third->zValue(), below) << id.toStdString();
+        EXPECT_EQ(small->zValue() < third->zValue(), !below) << id.toStdString();
+        canvas.GetUndoStack()->setIndex(before);
+    }
+    for (const auto& [id, step] : cases) {
+        canvas.ReplaceSelectionWith(all);
+        const int before = UndoIndex();
+        const QJsonObject board = canvas.Serialize(false, false);
+        Run(id);
+        // Rendering frames and pictures finishes in the background.
+        EXPECT_TRUE(test::WaitUntil([&] { return UndoIndex() > before; })) << id.toStdString();
+        test::FlushEvents();
+        EXPECT_EQ(UndoIndex(), before + 1) << id.toStdString();
+        if (!step.isEmpty()) {
+            EXPECT_EQ(LastUndoText(), step) << id.toStdString();
+        }
+        EXPECT_NE(canvas.Serialize(false, false), board) << id.toStdString();
+        canvas.GetUndoStack()->setIndex(before);
+    }
+
+    // A cut is no undo step: the items leave the board for the clipboard.
+    canvas.ReplaceSelectionWith(all);
+    QGuiApplication::clipboard()->clear();
+    Run(ACTION_CUT);
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_EQ(QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8())["items"].toArray().size(), 3);
+}
+
+TEST_F(MenuEntries, EachArrangementEntryUsesItsOwnAlgorithm)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    QList<BaseRectItem*> items;
+    const QSize sizes[] = {{40, 200}, {220, 30}, {90, 90}, {150, 60}, {30, 120}};
+    for (int index = 0; index < 5; ++index)
+        items << AddPicture(QString("arranged%1.png").arg(index), sizes[index], {index * 500.0, index * 70.0});
+
+    using boardtypes::EArrangementType;
+    const struct {
+        const QString& id;
+        EArrangementType kind;
+    } cases[] = {
+        {ACTION_ARRANGE_BFDH, EArrangementType::BFDH},
+        {ACTION_ARRANGE_BFDW, EArrangementType::BFDW},
+        {ACTION_ARRANGE_MER, EArrangementType::MER},
+        {ACTION_ARRANGE_ADDED_DATE, EArrangementType::AddedDate},
+        {ACTION_ARRANGE_FILE_CREATION_DATE, EArrangementType::FileCreationDate},
+        {ACTION_ARRANGE_FILE_MODIFICATION_DATE, EArrangementType::FileModificationDate},
+        {ACTION_ARRANGE_FILE_NAME, EArrangementType::FileName},
+    };
+    const QList<QPointF> start = Positions(items);
+    for (const auto& [id, kind] : cases) {
+        SelectAllOnBoard();
+        const int before = UndoIndex();
+        canvas.ArrangeSelectedItems(kind);
+        const QList<QPointF> expected = Positions(items);
+        canvas.GetUndoStack()->setIndex(before);
+        ASSERT_EQ(Positions(items), start);
+
+        SelectAllOnBoard();
+        Run(id);
+        EXPECT_EQ(Positions(items), expected) << id.toStdString();
+        canvas.GetUndoStack()->setIndex(before);
+    }
+    // The two shelf packings differ on these sizes, so a swapped pair shows.
+    SelectAllOnBoard();
+    Run(ACTION_ARRANGE_BFDH);
+    const QList<QPointF> byHeight = Positions(items);
+    ActiveCanvas().GetUndoStack()->undo();
+    SelectAllOnBoard();
+    Run(ACTION_ARRANGE_BFDW);
+    EXPECT_NE(Positions(items), byHeight);
+    ActiveCanvas().GetUndoStack()->undo();
+
+    // "Arrange" follows the preference.
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::ARRANGE_ALGORITHM, "MER");
+    SelectAllOnBoard();
+    Run(ACTION_ARRANGE_MER);
+    const QList<QPointF> byRectangles = Positions(items);
+    ActiveCanvas().GetUndoStack()->undo();
+    SelectAllOnBoard();
+    Run(ACTION_ARRANGE_SELECTED);
+    EXPECT_EQ(Positions(items), byRectangles);
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::ARRANGE_ALGORITHM, "BFDW");
+}
+
+TEST_F(MenuEntries, CreationEntriesStartTheirInteractionFromTheIdleBoardOnly)
+{
+    BoardCanvas& canvas = ActiveCanvas();
+    const struct {
+        const QString& id;
+        const QString& state;
+    } cases[] = {
+        {ACTION_CREATE_LINE_ITEM, stateids::ITEM_CREATION},
+        {ACTION_CREATE_TEXT_ITEM, stateids::ITEM_CREATION},
+        {ACTION_START_PAINT, stateids::DRAW},
+        {ACTION_CREATE_RECTANGLE_ITEM, stateids::ITEM_CREATION},
+        {ACTION_CREATE_CIRCLE_ITEM, stateids::ITEM_CREATION},
+        {ACTION_CREATE_NOTE_ITEM, stateids::ITEM_CREATION},
+        {ACTION_CREATE_TODO_ITEM, stateids::ITEM_CREATION},
+        {ACTION_CREATE_PORTAL_ITEM, stateids::PORTAL_PAIR_CREATION},
+        {ACTION_CROP, stateids::CROP_SELECTION},
+        {ACTION_FIND, stateids::SEARCH},
+    };
+    AddPicture("croppable.png", {64, 48}, {});
+    for (const auto& [id, state] : cases) {
+        SelectAllOnBoard();
+        Run(id);
+        EXPECT_EQ(canvas.GetCurrentStateId(), state) << id.toStdString();
+        EXPECT_EQ(EntryAction(id)->property("changes_canvas_state").toBool(), id != ACTION_FIND) << id.toStdString();
+        // A second entry, from the state the first one started, is refused.
+        Run(ACTION_CREATE_NOTE_ITEM == id ? ACTION_CREATE_TODO_ITEM : ACTION_CREATE_NOTE_ITEM);
+        EXPECT_EQ(canvas.GetCurrentStateId(), state == stateids::SEARCH ? stateids::ITEM_CREATION : state)
+            << id.toStdString();
+        canvas.GoToInitialState();
+    }
+    EXPECT_EQ(EntryAction(ACTION_CREATE_RECTANGLE_ITEM)->property("shape_id"), "rectangle");
+    EXPECT_EQ(EntryAction(ACTION_CREATE_CIRCLE_ITEM)->property("shape_id"), "circle");
+
+    // Holding L repeats the line entry; holding N makes one text.
+    EXPECT_TRUE(EntryAction(ACTION_CREATE_LINE_ITEM)->autoRepeat());
+    EXPECT_TRUE(EntryAction(ACTION_START_PAINT)->autoRepeat());
+    EXPECT_FALSE(EntryAction(ACTION_CREATE_TEXT_ITEM)->autoRepeat());
+
+    const qsizetype count = ItemCount();
+    Run(ACTION_CREATE_COLOR_SWATCH);
+    ASSERT_EQ(ItemCount(), count + 1);
+    const QList<ColorSwatchItem*> swatches = canvas.GetCanvasItems<ColorSwatchItem>(true);
+    ASSERT_EQ(swatches.size(), 1);
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+}
+
+TEST_F(MenuEntries, SourceAndClipboardEntriesTakeTheSelectedFile)
+{
+    BaseRectItem* picture = AddPicture("copied.png", {64, 48}, {});
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    const QString path = qobject_cast<ImageItem*>(picture)->GetFilePath();
+
+    // Opening the file changes nothing, so it works while cropping too.
+    ActiveCanvas().ActivateSelectionCropping();
+    ASSERT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::CROP_SELECTION);
+    Run(ACTION_OPEN_SOURCE_FILE);
+    EXPECT_EQ(desktop.OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    ActiveCanvas().GoToInitialState();
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+
+    Run(ACTION_COPY_FILE_PATH);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(path));
+    Run(ACTION_COPY_FILE_URLS);
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    Run(ACTION_COPY_IMAGE_DATA);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    // Copy then Paste gives a second item, as one step.
+    const qsizetype count = ItemCount();
+    Run(ACTION_COPY);
+    Run(ACTION_PASTE);
+    EXPECT_EQ(ItemCount(), count + 1);
+    Run(ACTION_UNDO);
+    EXPECT_EQ(ItemCount(), count);
+    Run(ACTION_REDO);
+    EXPECT_EQ(ItemCount(), count + 1);
+}
+
+TEST_F(MenuEntries, PlaybackEntriesDriveTheSelectedVideo)
+{
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeVideo("played.mp4", {.frames = 120}), {});
+    auto* video = qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && video->GetNumFrames() > 0; }));
+    ActiveCanvas().ReplaceSelectionWith({uid});
+    const int last = video->GetNumFrames() - 1;
+    // The long jump is the video's own, a number of seconds.
+    const int jump = std::min(video->LongJumpNumFrames(), last);
+
+    const struct {
+        const QString& id;
+        int frame;
+    } frames[] = {
+        {ACTION_GO_TO_END, last},     {ACTION_GO_TO_NEXT_FRAME, 0},   {ACTION_GO_TO_PREVIOUS_FRAME, last},
+        {ACTION_GO_TO_START, 0},      {ACTION_JUMP_FORWARD_10, jump}, {ACTION_JUMP_BACK_10, 0},
+        {ACTION_GO_TO_NEXT_FRAME, 1},
+    };
+    for (const auto& [id, frame] : frames) {
+        Run(id);
+        EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() == frame; }))
+            << id.toStdString() << " " << video->GetCurrentFrame();
+    }
+
+    const bool muted = video->property("muted").toBool();
+    Run(ACTION_TOGGLE_MUTED);
+    EXPECT_NE(video->property("muted").toBool(), muted);
+    const double volume = video->property("volume").toDouble();
+    Run(ACTION_REDUCE_VOLUME);
+    EXPECT_LT(video->property("volume").toDouble(), volume);
+    Run(ACTION_ADD_VOLUME);
+    EXPECT_DOUBLE_EQ(video->property("volume").toDouble(), std::min(1.0, volume));
+
+    const bool playing = video->IsPlaying();
+    Run(ACTION_TOGGLE_PLAY_PAUSE);
+    EXPECT_NE(video->IsPlaying(), playing);
+    Run(ACTION_TOGGLE_PLAY_PAUSE);
+    EXPECT_EQ(video->IsPlaying(), playing);
+
+    // "Go to time" opens on the video's position and takes a typed time.
+    boxes.AnswerWithText("0:00:00.500");
+    Run(ACTION_GO_TO_TIME);
+    EXPECT_EQ(boxes.Last().title, "Go to time");
+    EXPECT_TRUE(test::WaitUntil([&] { return video->GetPositionMs() == 500; })) << video->GetPositionMs();
+}
+
+TEST_F(MenuEntries, FileEntriesReachTheBoardAndItsFolder)
+{
+    Edit();
+    ASSERT_TRUE(window.IsActiveTabDirty());
+    ActiveCanvas().StartDrawing();
+    // Save is not gated: it runs while drawing.
+    Run(ACTION_SAVE_FILE);
+    EXPECT_TRUE(test::WaitUntil([&] { return !window.IsActiveTabDirty(); }));
+    ActiveCanvas().GoToInitialState();
+
+    Run(ACTION_OPEN_BOARD_FOLDER);
+    ASSERT_FALSE(desktop.OpenedUrls().isEmpty());
+    EXPECT_EQ(QDir(desktop.OpenedUrls().last().toLocalFile()), window.ActiveTab()->project.GetFolder());
+
+    Run(ACTION_CLOSE_TAB);
+    EXPECT_EQ(window.ActiveTab(), nullptr);
+    Run(ACTION_CLOSE_TAB);
+    EXPECT_EQ(window.ActiveTab(), nullptr);
+}
+
+TEST_F(MenuEntries, TheOverlayPickerAddsEditsAndRemovesOverlays)
+{
+    BaseRectItem* picture = AddPicture("overlaid.png", {64, 48}, {});
+    ActiveCanvas().ReplaceSelectionWith({picture->GetUID()});
+    QList<bool> removeOffered;
+    const auto note = [&](hx::ui::widgets::MessageBoxDialog& box) {
+        for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == "Remove")
+                removeOffered << !button->isHidden();
+        }
+    };
+
+    // Accepting twice gives two overlays; Remove is offered once the item has one.
+    for (int times = 1; times <= 2; ++times) {
+        boxes.Answer("OK", note);
+        Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+        EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), times);
+    }
+    EXPECT_EQ(removeOffered, (QList<bool>{false, true}));
+    EXPECT_EQ(LastUndoText(), "Apply Composition Overlay");
+
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY); // closed without an answer
+    EXPECT_EQ(picture->GetCompositionOverlayConfigs().size(), 2);
+    boxes.Answer("Remove");
+    Run(ACTION_APPLY_COMPOSITION_OVERLAY);
+    EXPECT_TRUE(picture->GetCompositionOverlayConfigs().isEmpty());
+    EXPECT_EQ(boxes.Titles(), QStringList(4, "Composition Overlay"));
+}
+
+} // namespace
