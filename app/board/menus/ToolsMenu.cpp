@@ -212,7 +212,7 @@ void BoardWindow::CreateToolsMenu()
              OnActiveBoard(this, &BoardCanvas::StartVoiceMemoRecording),
              defaultKeys("Ctrl+Shift+R", idle)},
             {ACTION_RESIZE_SELECTED_VIDEO, QT_TR_NOOP("Resize selected video"),
-             QT_TR_NOOP("Change dimensions of source video file"), "resize.svg", "Shift+Alt+R",
+             QT_TR_NOOP("Change dimentions of source video file"), "resize.svg", "Shift+Alt+R",
              OnActiveBoard(this, &BoardCanvas::StartResizeFirstSelectedVideoItem), idle},
             {ACTION_EXTRACT_PALETTE_FROM_SELECTED_ITEM, QT_TR_NOOP("Extract Palette"), nullptr, "palette.svg",
              "Ctrl+Alt+P", OnActiveBoard(this, &BoardCanvas::ExtractPaletteFromSelectedImage), idle},
