@@ -1,7 +1,6 @@
 // Loading the video, moving through it, the trim range and looping inside it.
 
 #include "app/properties/trim/VideoTrimEditorSelf.h"
-#include "framework/math/Math.h"
 #include "framework/platform/Media.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
@@ -37,11 +36,6 @@ qint64 VideoTrimEditor::Self::Duration() const
 double VideoTrimEditor::Self::FrameRate() const
 {
     return trimframes::EffectiveRate(player ? player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0);
-}
-
-float VideoTrimEditor::Self::GetFrameDuration() const
-{
-    return player ? hx::math::MillisecondsForFPS(FrameRate()) : 0;
 }
 
 qint64 VideoTrimEditor::Self::ShownFrame() const

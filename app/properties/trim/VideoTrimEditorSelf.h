@@ -54,8 +54,6 @@ struct VideoTrimEditor::Self {
     qint64 Duration() const;
     /// From the medium, or 30 when it gives none.
     double FrameRate() const;
-    /// One frame, in whole milliseconds.
-    float GetFrameDuration() const;
     /// The frame in the viewport, or the one at the playback position before any has arrived.
     qint64 ShownFrame() const;
     qint64 LastFrame() const;
