@@ -6,6 +6,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
+#include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
@@ -91,14 +92,20 @@ void ShowResizedVideo(BoardCanvas* canvas, const QString& oldPath, const QString
 
 } // namespace
 
-void BoardCanvas::StartTrimmingVideoFile(const QString& path, [[maybe_unused]] const IMediaPlayback* playbackSource)
+void BoardCanvas::StartTrimmingVideoFile(const QString& path, const IMediaPlayback* playbackSource)
 {
     if (!QFileInfo::exists(path))
         return;
+    auto* editor = new VideoTrimEditor(this);
+    editor->SetCanvas(this);
+    editor->SetVideoPath(path, playbackSource ? playbackSource->GetNormalizedSeekPosition() : -1);
+    // One editor commits at most once.
+    connect(editor, &VideoTrimEditor::finished, this, &BoardCanvas::OnVideoTrimFinished, Qt::SingleShotConnection);
     HidePropertiesWidget();
-    // TODO(trim): create a VideoTrimEditor with this parent, SetCanvas(), SetVideoPath() with the source's
-    // normalized seek position or -1, connect its finished (single shot) to OnVideoTrimFinished(),
-    // ShowCenteredOnCanvas(), setFocus(), and with a source SetVolume(muted ? 0 : volume).
+    ShowCenteredOnCanvas(editor, *this);
+    editor->setFocus();
+    if (playbackSource)
+        editor->SetVolume(playbackSource->IsMuted() ? 0 : playbackSource->GetVolume());
 }
 
 void BoardCanvas::StartTrimmingFirstSelectedItem()

@@ -1,0 +1,336 @@
+// Loading the video, moving through it, the trim range and looping inside it.
+
+#include "app/properties/trim/VideoTrimEditorSelf.h"
+#include "framework/platform/Media.h"
+#include "framework/ui/widgets/media/SeekSlider.h"
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
+
+#include <QLabel>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QSpinBox>
+#include <QUrl>
+#include <QVideoSink>
+
+#include <algorithm>
+
+namespace {
+
+/// Looping jumps back this much before the end of the range, so that the frame after it never shows.
+constexpr qint64 kLoopThresholdMs = 10;
+
+} // namespace
+
+// Time
+
+bool VideoTrimEditor::Self::HasDuration() const
+{
+    return player && player->duration() > 0;
+}
+
+qint64 VideoTrimEditor::Self::Duration() const
+{
+    return player ? std::max<qint64>(0, player->duration()) : 0;
+}
+
+double VideoTrimEditor::Self::FrameRate() const
+{
+    return trimframes::EffectiveRate(player ? player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0);
+}
+
+qint64 VideoTrimEditor::Self::ShownFrame() const
+{
+    const qint64 frame =
+        currentFrame >= 0 ? currentFrame : trimframes::FrameAtMs(double(player->position()), FrameRate());
+    return std::min(frame, LastFrame());
+}
+
+qint64 VideoTrimEditor::Self::LastFrame() const
+{
+    return trimframes::FrameCount(Duration(), FrameRate()) - 1;
+}
+
+trimframes::FrameRange VideoTrimEditor::Self::TrimFrames() const
+{
+    return trimframes::SnapRange(timeline->TrimStart(), timeline->TrimEnd(), Duration(), FrameRate(),
+                                 trimframes::EHandle::None);
+}
+
+qint64 VideoTrimEditor::Self::AbsStartTrimTime() const
+{
+    return HasDuration() ? trimframes::BoundaryCutMs(TrimFrames().first, Duration(), FrameRate()) : 0;
+}
+
+qint64 VideoTrimEditor::Self::AbsEndTrimTime() const
+{
+    return HasDuration() ? trimframes::BoundaryCutMs(TrimFrames().end, Duration(), FrameRate()) : 0;
+}
+
+double VideoTrimEditor::Self::GetNormalizedPlaybackTime() const
+{
+    if (!HasDuration())
+        return 0;
+    return trimframes::BoundaryPosition(ShownFrame(), Duration(), FrameRate());
+}
+
+trimframes::EHandle VideoTrimEditor::Self::DraggedHandle() const
+{
+    if (timeline->IsDraggingBoth())
+        return trimframes::EHandle::Both;
+    if (timeline->IsDraggingLeft())
+        return trimframes::EHandle::Start;
+    return timeline->IsDraggingRight() ? trimframes::EHandle::End : trimframes::EHandle::None;
+}
+
+// Moving the player
+
+// The player shows the first frame that starts at or after where it is sent, so it is always sent to the start of
+// the frame wanted.
+
+void VideoTrimEditor::Self::SeekToMs(qint64 ms)
+{
+    SeekToFrame(std::min(trimframes::FrameAtMs(double(ms), FrameRate()), LastFrame()));
+}
+
+void VideoTrimEditor::Self::SeekToCut(qint64 ms)
+{
+    SeekToFrame(std::min(trimframes::FirstFrameFrom(double(ms), FrameRate()), LastFrame()));
+}
+
+void VideoTrimEditor::Self::SeekToFrame(qint64 frame)
+{
+    currentFrame = frame;
+    hx::platform::SeekPlayer(player, hx::platform::PausedSeekPositionMs(frame, FrameRate()));
+}
+
+void VideoTrimEditor::Self::JumpToPreviousFrame()
+{
+    if (!HasDuration())
+        return;
+    SeekToFrame(std::max<qint64>(0, ShownFrame() - 1));
+}
+
+void VideoTrimEditor::Self::JumpToNextFrame()
+{
+    if (!HasDuration())
+        return;
+    SeekToFrame(std::min(ShownFrame() + 1, LastFrame()));
+}
+
+void VideoTrimEditor::Self::GoToStart()
+{
+    if (!HasDuration())
+        return;
+    SeekToFrame(TrimFrames().first);
+}
+
+void VideoTrimEditor::Self::GoToEnd()
+{
+    if (!HasDuration())
+        return;
+    SeekToFrame(TrimFrames().end - 1);
+}
+
+void VideoTrimEditor::Self::CheckPositionForLooping(qint64 position)
+{
+    if (!looping || loopEnd <= 0 || !player || loopStart >= loopEnd)
+        return;
+    const qint64 threshold = loopEnd - kLoopThresholdMs;
+    const bool both = timeline->IsDraggingBoth();
+    const bool start = timeline->IsDraggingLeft();
+    const bool end = timeline->IsDraggingRight();
+    if (!both && !start && !end) {
+        if (position >= threshold || position < loopStart)
+            SeekToCut(loopStart);
+    } else if ((both || start) && position >= threshold) {
+        SeekToCut(loopStart);
+    } else if (end && position < loopStart) {
+        // The last frame of the range.
+        SeekToFrame(std::max<qint64>(0, trimframes::FirstFrameFrom(double(loopEnd), FrameRate()) - 1));
+    }
+    startHandleActive = start && !both;
+}
+
+// Loading
+
+void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
+{
+    Self& self = *m_self;
+    self.videoPath = path;
+    self.pendingStartPosition = startPosition;
+    if (startPosition >= 0)
+        SetNormalizedSeekPosition(startPosition);
+    self.player->setSource(QUrl::fromLocalFile(path));
+
+    connect(
+        self.videoSink, &QVideoSink::videoSizeChanged, this,
+        [this] {
+            const QSize size = m_self->videoSink->videoSize();
+            if (size.isValid() && size.width() > 0) {
+                m_self->videoWidth = size.width();
+                m_self->widthSpinBox->setValue(size.width());
+            }
+        },
+        Qt::SingleShotConnection);
+    connect(self.player, &QMediaPlayer::mediaStatusChanged, this, &VideoTrimEditor::OnMediaStatusChanged,
+            Qt::UniqueConnection);
+    UpdateTimecodeDisplay();
+    self.RenderThumbnails();
+}
+
+void VideoTrimEditor::OnMediaStatusChanged()
+{
+    const QMediaPlayer::MediaStatus status = m_self->player->mediaStatus();
+    if ((status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) || !m_self->HasDuration())
+        return;
+    disconnect(m_self->player, &QMediaPlayer::mediaStatusChanged, this, nullptr);
+    m_self->ApplyLoadedMedia();
+}
+
+void VideoTrimEditor::Self::ApplyLoadedMedia()
+{
+    const bool hasStart = pendingStartPosition >= 0;
+    const double start = hasStart ? pendingStartPosition : 0;
+    pendingStartPosition = -1;
+    const qint64 startMs = qint64(start * double(Duration()));
+
+    // The timeline refuses a start at or after the end handle; then the range stays as it is.
+    if (hasStart)
+        timeline->SetStartTrim(trimframes::BoundaryPosition(trimframes::NearestBoundary(start, Duration(), FrameRate()),
+                                                            Duration(), FrameRate()));
+
+    // Opens paused, on the frame shown at the start position.
+    player->pause();
+    SeekToFrame(std::min(trimframes::FrameAtMs(double(startMs), FrameRate()), LastFrame()));
+    editor->UpdateTimecodeDisplay();
+}
+
+// Handlers
+
+void VideoTrimEditor::OnPlaybackStateChanged(hx::ui::widgets::PlaybackControls::PlaybackState newState)
+{
+    using hx::ui::widgets::PlaybackControls;
+    if (newState == PlaybackControls::Playing) {
+        m_self->player->play();
+    } else {
+        m_self->player->pause();
+        if (newState == PlaybackControls::Stopped)
+            m_self->SeekToCut(m_self->loopStart);
+    }
+}
+
+void VideoTrimEditor::OnPrevFrameClicked()
+{
+    m_self->JumpToPreviousFrame();
+}
+
+void VideoTrimEditor::OnNextFrameClicked()
+{
+    m_self->JumpToNextFrame();
+}
+
+void VideoTrimEditor::OnGoToStartClicked()
+{
+    m_self->GoToStart();
+}
+
+void VideoTrimEditor::OnGoToEndClicked()
+{
+    m_self->GoToEnd();
+}
+
+void VideoTrimEditor::OnSetPlaybackSpeed(float speed)
+{
+    m_self->player->setPlaybackRate(speed);
+}
+
+void VideoTrimEditor::OnVideoFrameChanged(const QVideoFrame& frame)
+{
+    Self& self = *m_self;
+    self.viewport->frame = frame;
+    self.viewport->repaint();
+    if (frame.isValid() && frame.startTime() >= 0)
+        self.currentFrame = trimframes::FrameAtMs(double(frame.startTime()) / 1000, self.FrameRate());
+}
+
+void VideoTrimEditor::OnTrimRangeChanged(double start, double end)
+{
+    Self& self = *m_self;
+    if (!self.HasDuration())
+        return;
+    const qint64 duration = self.Duration();
+    const double rate = self.FrameRate();
+    const trimframes::FrameRange range = trimframes::SnapRange(start, end, duration, rate, self.DraggedHandle());
+    const double snappedStart = trimframes::BoundaryPosition(range.first, duration, rate);
+    const double snappedEnd = trimframes::BoundaryPosition(range.end, duration, rate);
+    if (!self.snappingRange && (snappedStart != start || snappedEnd != end)) {
+        // The timeline reports the snapped range again, and that report does the rest.
+        self.snappingRange = true;
+        self.timeline->SetTrimRange(snappedStart, snappedEnd);
+        self.snappingRange = false;
+        return;
+    }
+
+    const bool both = self.timeline->IsDraggingBoth();
+    self.startHandleActive = !both && self.timeline->IsDraggingLeft();
+    self.loopStart = trimframes::BoundaryCutMs(range.first, duration, rate);
+    self.loopEnd = trimframes::BoundaryCutMs(range.end, duration, rate);
+    // Dragging the start handle shows the first frame of the range, dragging the end handle the last.
+    self.SeekToFrame(both || self.startHandleActive ? range.first : range.end - 1);
+}
+
+void VideoTrimEditor::SetStartTrimTimeToPlaybackPosition()
+{
+    if (!m_self->HasDuration())
+        return;
+    m_self->timeline->SetStartTrim(m_self->GetNormalizedPlaybackTime());
+    m_self->GoToStart();
+}
+
+void VideoTrimEditor::SetEndTrimTimeToPlaybackPosition()
+{
+    Self& self = *m_self;
+    if (!self.HasDuration())
+        return;
+    // After the frame in view, so that the range ends with it.
+    self.timeline->SetEndTrim(trimframes::BoundaryPosition(self.ShownFrame() + 1, self.Duration(), self.FrameRate()));
+    self.GoToEnd();
+}
+
+void VideoTrimEditor::OnPositionChanged(qint64 position)
+{
+    Self& self = *m_self;
+    if (self.player->playbackState() == QMediaPlayer::PlayingState)
+        self.CheckPositionForLooping(position);
+    const qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
+    double normalized = self.HasDuration() ? double(shown) / double(self.Duration()) : 0;
+    const double scale = self.timeline->Scale();
+    if (scale > 1) {
+        const double offset = self.timeline->Offset();
+        normalized = (std::clamp(normalized, offset, offset + 1 / scale) - offset) * scale;
+    }
+    {
+        const QSignalBlocker blocker(self.seekSlider);
+        self.seekSlider->SetValueNormalized(float(normalized));
+    }
+    UpdateTimecodeDisplay();
+}
+
+void VideoTrimEditor::OnSeekSliderMoved()
+{
+    Self& self = *m_self;
+    const double value = self.seekSlider->GetValueNormalized();
+    const double scale = self.timeline->Scale();
+    const double position = scale > 1 ? value / scale + self.timeline->Offset() : value;
+    self.SeekToMs(qint64(double(self.Duration()) * position));
+}
+
+void VideoTrimEditor::UpdateTimecodeDisplay()
+{
+    const Self& self = *m_self;
+    if (!self.HasDuration())
+        return;
+    const qint64 position = self.timeline->IsDraggingBoth() ? self.loopStart : self.player->position();
+    self.timecodeLabel->setText(trimframes::Timecode(position) + QStringLiteral(" / ") +
+                                trimframes::Timecode(self.Duration()));
+}

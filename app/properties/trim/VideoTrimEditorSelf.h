@@ -1,0 +1,132 @@
+#pragma once
+
+// The fields of VideoTrimEditor, shared by its source files.
+
+#include "app/properties/trim/TrimFrames.h"
+#include "app/properties/trim/VideoTrimEditor.h"
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QVideoFrame>
+#include <QWidget>
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QSpinBox;
+class QTimer;
+class QVideoSink;
+
+namespace hx::ui::components {
+class Button;
+class Dropdown;
+class IconButton;
+} // namespace hx::ui::components
+
+namespace hx::ui::widgets {
+class SeekSlider;
+class TimecodeEdit;
+class VideoTrimTimeline;
+} // namespace hx::ui::widgets
+
+/// Shows the player's current frame on black, with its aspect ratio kept.
+class VideoViewportWidget : public QWidget
+{
+public:
+    explicit VideoViewportWidget(QWidget* parent);
+
+    QVideoFrame frame;
+    QVideoFrame::PaintOptions paintOptions;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+struct VideoTrimEditor::Self {
+    explicit Self(VideoTrimEditor* owner)
+        : editor(owner)
+    {
+    }
+
+    // Time. Positions and trims are fractions of the player's duration, times are milliseconds.
+
+    bool HasDuration() const;
+    qint64 Duration() const;
+    /// From the medium, or 30 when it gives none.
+    double FrameRate() const;
+    /// The frame in the viewport, or the one at the playback position before any has arrived.
+    qint64 ShownFrame() const;
+    qint64 LastFrame() const;
+    trimframes::FrameRange TrimFrames() const;
+    qint64 AbsStartTrimTime() const;
+    qint64 AbsEndTrimTime() const;
+    /// The playback position moved to the nearest frame boundary, normalised.
+    double GetNormalizedPlaybackTime() const;
+    trimframes::EHandle DraggedHandle() const;
+
+    // Moving the player
+
+    /// To the frame shown at `ms`.
+    void SeekToMs(qint64 ms);
+    /// To the first frame of a range that a cut at `ms` starts.
+    void SeekToCut(qint64 ms);
+    /// To where the picture of `frame` shows, whether playing or paused.
+    void SeekToFrame(qint64 frame);
+    void JumpToPreviousFrame();
+    void JumpToNextFrame();
+    /// To the first and the last frame of the range.
+    void GoToStart();
+    void GoToEnd();
+    void CheckPositionForLooping(qint64 position);
+
+    // Loading
+    void ApplyLoadedMedia();
+
+    void RenderThumbnails();
+
+    VideoTrimEditor* const editor;
+
+    bool startHandleActive = false;
+    bool looping = false;
+    qint64 loopStart = 0;
+    qint64 loopEnd = -1;
+    QString videoPath;
+    QPointer<Canvas> canvas;
+    hx::ui::widgets::VideoTrimTimeline* timeline = nullptr;
+    hx::ui::widgets::SeekSlider* seekSlider = nullptr;
+    QVideoSink* videoSink = nullptr;
+    QMediaPlayer* player = nullptr;
+    QAudioOutput* audioOutput = nullptr;
+    hx::ui::widgets::PlaybackControls* playbackControls = nullptr;
+    VideoViewportWidget* viewport = nullptr;
+    hx::ui::components::Button* commitButton = nullptr;
+    hx::ui::components::IconButton* trimStartButton = nullptr;
+    hx::ui::components::IconButton* trimEndButton = nullptr;
+    QSpinBox* widthSpinBox = nullptr;
+    hx::ui::components::Dropdown* exportModeDropdown = nullptr;
+    QSpinBox* frameCountSpinBox = nullptr;
+    QWidget* frameCountGroup = nullptr;
+    hx::ui::components::Button* originalWidthButton = nullptr;
+    hx::ui::components::Button* halfWidthButton = nullptr;
+    hx::ui::components::Button* quarterWidthButton = nullptr;
+    int videoWidth = 1920;
+    QTimer* thumbnailTimer = nullptr;
+    QLabel* timecodeLabel = nullptr;
+    hx::ui::widgets::TimecodeEdit* timecodeEdit = nullptr;
+    quint8 thumbnailCount = 6;
+    double pendingStartPosition = -1.0;
+    /// The frame in the viewport, or the one asked for since; negative before the first.
+    qint64 currentFrame = -1;
+    /// Keeps a snapped range from being snapped again while the timeline reports it.
+    bool snappingRange = false;
+    /// Counts thumbnail renders, so that a slow old one cannot replace the strip of a newer one.
+    int thumbnailRender = 0;
+
+    QKeySequence goToStartKeys;
+    QKeySequence nextFrameKeys;
+    QKeySequence previousFrameKeys;
+    QKeySequence goToEndKeys;
+    QKeySequence togglePlayPauseKeys;
+    QKeySequence addVolumeKeys;
+    QKeySequence reduceVolumeKeys;
+};

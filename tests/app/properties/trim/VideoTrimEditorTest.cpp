@@ -1,0 +1,406 @@
+#include "app/properties/trim/VideoTrimEditor.h"
+
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/LastUsedValue.h"
+#include "app/properties/trim/TrimFrames.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/widgets/media/TimecodeEdit.h"
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QAction>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QThreadPool>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+
+using hx::ui::widgets::VideoTrimTimeline;
+
+TEST(TrimFrames, CountsFramesWithoutDrift)
+{
+    // Whole milliseconds per frame would be a frame off by the hundredth frame of a 30 fps video.
+    const struct {
+        qint64 boundary;
+        qint64 durationMs;
+        double fps;
+        qint64 cutMs;
+    } cases[] = {{100, 10'000, 30, 3333},   {3, 10'000, 30, 100}, {48, 8000, 24, 2000},
+                 {300, 10'000, 30, 10'000}, {31, 1001, 30, 1001}, {7, 10'000, 0, 233}};
+    for (const auto& [boundary, durationMs, fps, cutMs] : cases) {
+        const double rate = trimframes::EffectiveRate(fps);
+        EXPECT_EQ(trimframes::BoundaryCutMs(boundary, durationMs, rate), cutMs) << boundary << " of " << durationMs;
+        // A handle put on a boundary stays on it.
+        const double position = trimframes::BoundaryPosition(boundary, durationMs, rate);
+        EXPECT_EQ(trimframes::NearestBoundary(position, durationMs, rate), boundary) << boundary;
+    }
+    // Frame 100 shows from 3333.3 ms to 3366.7 ms.
+    EXPECT_EQ(trimframes::FrameAtMs(3333, 30), 99);
+    EXPECT_EQ(trimframes::FrameAtMs(3366, 30), 100);
+    EXPECT_EQ(trimframes::FirstFrameFrom(3333, 30), 100);
+}
+
+TEST(TrimFrames, SnapsARangeToAtLeastOneFrame)
+{
+    using trimframes::EHandle;
+    const struct {
+        double start;
+        double end;
+        EHandle moved;
+        trimframes::FrameRange range;
+    } cases[] = {
+        {0.305, 0.5, EHandle::Start, {18, 30}},  {0.25, 0.251, EHandle::End, {15, 16}},
+        {0.25, 0.251, EHandle::Start, {14, 15}}, {0.9, 0.9999, EHandle::Both, {54, 60}},
+        {0.0001, 0.0002, EHandle::None, {0, 1}},
+    };
+    for (const auto& [start, end, moved, range] : cases)
+        EXPECT_EQ(trimframes::SnapRange(start, end, 2000, 30, moved), range) << start << " .. " << end;
+}
+
+TEST(TrimFrames, SpreadsThumbnailsOverTheVisiblePart)
+{
+    EXPECT_EQ(trimframes::ThumbnailFrames(300, 10, 30, 0, 1, 6), (QList<int>{0, 60, 120, 179, 239, 299}));
+    EXPECT_EQ(trimframes::ThumbnailFrames(60, 2, 30, 0.5, 2, 6), (QList<int>{30, 36, 42, 47, 53, 59}));
+    // Zoomed in past one frame: still two distinct frames.
+    EXPECT_EQ(trimframes::ThumbnailFrames(60, 2, 30, 0.2, 2000, 2), (QList<int>{12, 13}));
+}
+
+TEST(TrimFrames, WritesTimecodes)
+{
+    EXPECT_EQ(trimframes::Timecode(65'250) + " / " + trimframes::Timecode(120'000), "00:01:05.250 / 00:02:00.000");
+    EXPECT_EQ(trimframes::Timecode(0), "00:00:00.000");
+    EXPECT_EQ(trimframes::Timecode(360'000'001), "100:00:00.001");
+}
+
+class TrimEditor : public test::BoardCanvasFixture
+{
+protected:
+    /// A clip of two seconds whose frames show their numbers.
+    const QString clip = test::MakeVideo("clip.mp4", {.frames = 60});
+
+    /// Opens the editor as the board does, and waits for the first frame.
+    VideoTrimEditor* Open(const QString& path)
+    {
+        board.StartTrimmingVideoFile(path, nullptr);
+        editor = board.findChild<VideoTrimEditor*>();
+        EXPECT_TRUE(editor && editor->isVisible());
+        EXPECT_TRUE(Shows(0));
+        return editor;
+    }
+
+    VideoTrimTimeline& Timeline() const { return *editor->findChild<VideoTrimTimeline*>(); }
+    QMediaPlayer& Player() const { return *editor->findChild<QMediaPlayer*>(); }
+
+    int Shown() const { return test::FrameNumberOf(editor->findChild<QVideoSink*>()->videoFrame().toImage()); }
+    testing::AssertionResult Shows(int frame) const
+    {
+        if (test::WaitUntil([&] { return Shown() == frame; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "shows " << Shown() << ", not " << frame;
+    }
+
+    /// Presses on a handle where it is drawn and lets go over `to`.
+    void DragHandle(double from, double to) const
+    {
+        VideoTrimTimeline& timeline = Timeline();
+        const double y = timeline.height() / 2.0;
+        // The track is inset by the handles' width on both sides.
+        const double trackX = 8 + to * (timeline.width() - 16);
+        test::DragMouse(&timeline, {from * timeline.width(), y}, {trackX, y});
+    }
+
+    void Click(const QString& toolTip) const
+    {
+        QAbstractButton* button = test::ByToolTip(*editor, toolTip);
+        ASSERT_TRUE(button) << toolTip.toStdString();
+        button->click();
+    }
+    void ClickText(const QString& text) const
+    {
+        for (QPushButton* button : editor->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button->click();
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    /// The target width has the suffix " px", the frame count none.
+    static QSpinBox* SpinBoxWithSuffix(const QWidget& panel, const QString& suffix)
+    {
+        for (QSpinBox* box : panel.findChildren<QSpinBox*>()) {
+            if (box->suffix() == suffix)
+                return box;
+        }
+        return nullptr;
+    }
+
+    /// The frame numbers that the thumbnails show.
+    QList<int> ThumbnailFrames() const
+    {
+        VideoTrimTimeline& timeline = Timeline();
+        const QImage strip = timeline.grab().toImage();
+        QList<int> frames;
+        for (int i = 0; i < 6; ++i) {
+            const QRect cell(i * timeline.width() / 6, 0, timeline.width() / 6, timeline.height());
+            frames << test::FrameNumberOf(strip.copy(cell));
+        }
+        return frames;
+    }
+
+    static int FirstFrameNumberOf(const QString& path, int frame = 0)
+    {
+        return test::FrameNumberOf(VideoUtilsSubsystem::ExtractFrameScaled(path, frame, -1));
+    }
+
+    QPointer<VideoTrimEditor> editor;
+};
+
+TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
+{
+    const struct {
+        VideoTrimEditor::ExportMode mode;
+        QStringList files;
+        int itemsAfter;
+    } cases[] = {
+        {VideoTrimEditor::ExportMode::Video, {"clip_600_80_1033.mp4"}, 1},
+        {VideoTrimEditor::ExportMode::Gif, {"clip_600_80_1033.gif"}, 2},
+        {VideoTrimEditor::ExportMode::Images,
+         {"clip_600_1033_frame_000.png", "clip_600_1033_frame_001.png", "clip_600_1033_frame_002.png"},
+         5},
+    };
+    for (const auto& [mode, files, itemsAfter] : cases) {
+        SCOPED_TRACE(int(mode));
+        Open(clip);
+        QSignalSpy finished(editor, &VideoTrimEditor::finished);
+
+        // Between frames the start handle goes to the nearest boundary and shows the range's first frame.
+        DragHandle(0, 0.305);
+        EXPECT_TRUE(Shows(18));
+        EXPECT_DOUBLE_EQ(Timeline().TrimStart(), 0.3);
+        // The end handle shows the range's last frame, the one before the boundary it stands on.
+        DragHandle(0.8, 0.5);
+        EXPECT_TRUE(Shows(29));
+        EXPECT_DOUBLE_EQ(Timeline().TrimEnd(), 0.5);
+        // Setting the end at the frame in view keeps that frame.
+        Click("Go to next frame");
+        EXPECT_TRUE(Shows(30));
+        Click("Set end trim time to playback position");
+        EXPECT_TRUE(Shows(30));
+
+        ClickText("Half");
+        EXPECT_EQ(SpinBoxWithSuffix(*editor, " px")->value(), 80);
+        editor->findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(int(mode));
+        SpinBoxWithSuffix(*editor, "")->setValue(3);
+        ClickText("Commit");
+        ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished[0][1].toLongLong(), 600);
+        EXPECT_EQ(finished[0][2].toLongLong(), 1033);
+
+        ASSERT_TRUE(test::WaitUntil([&] { return ContentFiles().contains(files.last()); })) << ContentFiles().join(' ');
+        EXPECT_TRUE(test::WaitUntil([&] { return ItemsOf().size() == itemsAfter; }));
+        const QString first = project.GetContentFolder().filePath(files.first());
+        EXPECT_EQ(QImage(VideoUtilsSubsystem::ExtractFrameScaled(first, 0, -1)).width(), 80);
+        if (mode == VideoTrimEditor::ExportMode::Video) {
+            EXPECT_EQ(test::Probe(first)["streams"][0]["nb_frames"].toString(), "13");
+            EXPECT_EQ(FirstFrameNumberOf(first), 18);
+            EXPECT_EQ(FirstFrameNumberOf(first, 12), 30);
+        } else if (mode == VideoTrimEditor::ExportMode::Gif) {
+            // At 10 frames per second the GIF keeps every third frame, and none from outside the range.
+            QImageReader gif(first);
+            QList<int> numbers;
+            for (QImage frame = gif.read(); !frame.isNull(); frame = gif.read())
+                numbers << test::FrameNumberOf(frame);
+            EXPECT_GE(numbers.size(), 4);
+            EXPECT_TRUE(std::ranges::all_of(numbers, [](int n) { return n >= 18 && n <= 30; }))
+                << QDebug::toString(numbers).toStdString();
+        } else {
+            // Spread from the frame at the start time to the frame at the end time.
+            QList<int> numbers;
+            for (const QString& name : files)
+                numbers << test::FrameNumberOf(QImage(project.GetContentFolder().filePath(name)));
+            EXPECT_EQ(numbers, (QList<int>{18, 25, 31}));
+        }
+    }
+}
+
+TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
+{
+    auto* editor = new VideoTrimEditor(&board);
+    this->editor = editor;
+    editor->SetVideoPath(clip, 0.5);
+    editor->show();
+    ASSERT_TRUE(Shows(30));
+    test::SaveScreenshot(editor, "trim-editor");
+    EXPECT_EQ(Player().playbackState(), QMediaPlayer::PausedState);
+    EXPECT_DOUBLE_EQ(Timeline().TrimStart(), 0.5);
+    EXPECT_DOUBLE_EQ(Timeline().TrimEnd(), 0.8);
+
+    // The range ends at 1600 ms: playing jumps back before reaching it.
+    qint64 latest = 0;
+    bool wrapped = false;
+    QObject context;
+    QObject::connect(&Player(), &QMediaPlayer::positionChanged, &context, [&](qint64 position) {
+        EXPECT_LT(position, 1600 + 100);
+        wrapped = wrapped || (latest >= 1400 && position < 1200);
+        latest = position;
+    });
+    Click("Play/Pause");
+    EXPECT_TRUE(test::WaitUntil([&] { return wrapped; }));
+    Click("Play/Pause");
+    delete editor;
+
+    // A start after the end handle leaves the range alone, though the player starts there.
+    editor = new VideoTrimEditor(&board);
+    this->editor = editor;
+    editor->SetVideoPath(clip, 0.9);
+    editor->show();
+    EXPECT_TRUE(Shows(54));
+    EXPECT_EQ(Timeline().TrimStart(), 0);
+    delete editor;
+}
+
+TEST_F(TrimEditor, KeysStepFramesAndVolumeWithinBounds)
+{
+    QObject owner;
+    for (const auto& [id, keys] :
+         {std::pair{actions::ACTION_GO_TO_NEXT_FRAME, "Right"}, std::pair{actions::ACTION_GO_TO_PREVIOUS_FRAME, "Left"},
+          std::pair{actions::ACTION_ADD_VOLUME, "Up"}, std::pair{actions::ACTION_REDUCE_VOLUME, "Down"},
+          std::pair{actions::ACTION_GO_TO_START, "Ctrl+K, Home"}}) {
+        auto* action = new QAction(&owner);
+        action->setObjectName(id);
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        hx::input::InputManager::Get()->RegisterAction(action);
+    }
+    Open(clip);
+    auto* output = editor->findChild<QAudioOutput*>();
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor, Qt::Key_Right);
+    EXPECT_TRUE(Shows(3));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_TRUE(Shows(0));
+
+    // Stepping on from the last frame stays there.
+    auto* jump = editor->findChild<hx::ui::widgets::TimecodeEdit*>();
+    QTest::keyClicks(jump, "00:00:01.990");
+    QTest::keyClick(jump, Qt::Key_Return);
+    EXPECT_TRUE(Shows(59));
+    EXPECT_TRUE(jump->text().isEmpty());
+    QTest::keyClick(editor, Qt::Key_Right);
+    // A time past the end is ignored.
+    QTest::keyClicks(jump, "5");
+    QTest::keyClick(jump, Qt::Key_Return);
+    EXPECT_TRUE(jump->text().isEmpty());
+    // A shortcut of two key presses never matches one.
+    QTest::keyClick(editor, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Home);
+    test::FlushEvents();
+    EXPECT_EQ(Shown(), 59);
+
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_FLOAT_EQ(output->volume(), 1);
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(editor, Qt::Key_Down);
+    EXPECT_FLOAT_EQ(output->volume(), 0);
+    QTest::keyClick(editor, Qt::Key_Up);
+    EXPECT_NEAR(output->volume(), 0.1, 1e-6);
+}
+
+TEST_F(TrimEditor, ThumbnailsFollowTheVisiblePartOfTheTimeline)
+{
+    Open(clip);
+    // The handles stand at the strip's ends, clear of the thumbnails.
+    DragHandle(0.8, 1);
+    EXPECT_TRUE(Shows(59));
+    ASSERT_TRUE(test::WaitUntil([&] { return ThumbnailFrames() == QList<int>{0, 12, 24, 35, 47, 59}; }))
+        << QDebug::toString(ThumbnailFrames()).toStdString();
+
+    // Ten notches at the left edge zoom into the first half.
+    test::TurnWheel(&Timeline(), {0, Timeline().height() / 2.0}, 10 * 120);
+    EXPECT_TRUE(test::WaitUntil([&] { return ThumbnailFrames() == QList<int>{0, 6, 12, 18, 24, 30}; }))
+        << QDebug::toString(ThumbnailFrames()).toStdString();
+}
+
+TEST_F(TrimEditor, RemembersTheExportChoiceAndOffersTheVideosWidth)
+{
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::LAST_TRIM_EXPORT_MODE, 7);
+    LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::LAST_TRIM_FRAME_COUNT, 5000);
+    {
+        VideoTrimEditor fresh;
+        auto* mode = fresh.findChild<hx::ui::components::Dropdown*>();
+        EXPECT_EQ(mode->currentIndex(), 2);
+        EXPECT_EQ(SpinBoxWithSuffix(fresh, "")->value(), 999);
+        // Reading stored nothing.
+        EXPECT_EQ(LastUsedValue::GetLastUsedValueFromSettings(LastUsedValue::LAST_TRIM_EXPORT_MODE).toInt(), 7);
+    }
+
+    const QString wide = test::MakeVideo("wide.mp4", {.size = {1280, 720}, .frames = 10});
+    Open(wide);
+    ClickText("Original");
+    ASSERT_TRUE(test::WaitUntil([&] { return SpinBoxWithSuffix(*editor, " px")->value() == 1280; }));
+    ClickText("Quarter");
+    EXPECT_EQ(SpinBoxWithSuffix(*editor, " px")->value(), 320);
+
+    auto* mode = editor->findChild<hx::ui::components::Dropdown*>();
+    QWidget* frameCountGroup = SpinBoxWithSuffix(*editor, "")->parentWidget();
+    mode->setCurrentIndex(0);
+    EXPECT_TRUE(frameCountGroup->isHidden());
+    mode->setCurrentIndex(2);
+    EXPECT_FALSE(frameCountGroup->isHidden());
+    SpinBoxWithSuffix(*editor, "")->setValue(4);
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+
+    VideoTrimEditor next;
+    EXPECT_EQ(next.findChild<hx::ui::components::Dropdown*>()->currentIndex(), 2);
+    EXPECT_EQ(SpinBoxWithSuffix(next, "")->value(), 4);
+}
+
+TEST_F(TrimEditor, ClosingWhileThumbnailsDecodeDropsThem)
+{
+    // One key frame in ten seconds of 1080p makes every thumbnail a long decode.
+    const QString slow =
+        test::MakeWithFfmpeg("slow.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=10", "-c:v",
+                                          "libx264", "-g", "1000", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    QThreadPool& pool = *QThreadPool::globalInstance();
+
+    // Closed before the probe answers.
+    board.StartTrimmingVideoFile(slow, nullptr);
+    editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    pool.waitForDone();
+    test::FlushEvents();
+
+    // Closed while the frames decode: the probe is one task, the decodes are several.
+    board.StartTrimmingVideoFile(slow, nullptr);
+    editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(test::WaitUntil([&] { return pool.activeThreadCount() >= 2; }));
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    pool.waitForDone();
+    test::FlushEvents();
+    EXPECT_EQ(board.findChild<VideoTrimEditor*>(), nullptr);
+
+    // The board goes on: another editor on the same file gets its thumbnails.
+    Open(clip);
+    EXPECT_TRUE(test::WaitUntil([&] { return ThumbnailFrames().first() == 0; }));
+}
+
+} // namespace
