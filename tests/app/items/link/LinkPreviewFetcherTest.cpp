@@ -5,6 +5,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
 
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <optional>
@@ -32,7 +33,8 @@ protected:
     }
 
     test::HttpServer server;
-    const QString folder = test::ScratchPath("images");
+    const QTemporaryDir images;
+    const QString folder = images.path();
     std::optional<LinkPreviewResult> result;
     std::optional<QString> error;
     std::unique_ptr<LinkPreviewFetcher> fetcher = std::make_unique<LinkPreviewFetcher>();
@@ -117,9 +119,11 @@ TEST_F(LinkPreviewFetcherTest, AsksTheProviderFirstAndThePageWhenThatFails)
     EXPECT_EQ(result->metadata.description, "Ink & wash");
     EXPECT_EQ(result->previewImagePath, "");
 
-    server.Serve("/oembed", "[]");
-    ASSERT_TRUE(Succeeds(link));
-    EXPECT_EQ(result->metadata.title, "From the page");
+    for (const QByteArray& answer : {QByteArray("[]"), R"({"title": ")" + QByteArray(3 << 20, 'x') + R"("})"}) {
+        server.Serve("/oembed", answer);
+        ASSERT_TRUE(Succeeds(link));
+        EXPECT_EQ(result->metadata.title, "From the page");
+    }
     qunsetenv("TESSARY_VIMEO_DOMAIN");
     qunsetenv("TESSARY_VIMEO_OEMBED_URL");
 }
