@@ -56,8 +56,9 @@ TEST_F(LinkPreviewFetcherTest, KeepsTheImagesThatArriveAndReusesThem)
 
 TEST_F(LinkPreviewFetcherTest, ReadsOnlyTheStartOfAHugePage)
 {
-    // Half of it arrives, and the rest never does.
-    server.Route("/huge", {.body = "<title>Huge</title>" + QByteArray(5 << 20, 'x'), .delivery = Delivery::Stalled});
+    // Half of it arrives, and the rest never does. None of its tags is closed.
+    const QByteArray tags = QByteArray("<meta <img <title>").repeated((5 << 20) / 18);
+    server.Route("/huge", {.body = "<title>Huge</title>" + tags, .delivery = Delivery::Stalled});
     ASSERT_TRUE(Succeeds(server.Url("/huge")));
     EXPECT_EQ(result->metadata.title, "Huge");
 }
