@@ -1,10 +1,12 @@
 #include "app/items/link/LinkPreviewFetcher.h"
 
 #include "app/items/link/OEmbed.h"
+#include "app/shell/services/FastHash.h"
 #include "app/shell/services/NetworkAccess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -127,6 +129,22 @@ TEST_F(LinkPreviewFetcherTest, AsksTheProviderFirstAndThePageWhenThatFails)
     }
     qunsetenv("TESSARY_VIMEO_DOMAIN");
     qunsetenv("TESSARY_VIMEO_OEMBED_URL");
+}
+
+TEST(LinkPreviewFetcher, NamesAnImageFileForItsAddress)
+{
+    const struct {
+        const char* address;
+        const char* suffix;
+    } cases[] = {{"https://a.example/logo.svgz", ".svgz"}, {"https://a.example/photo.jpeg?w=1.50", ".jpeg"},
+                 {"https://a.example/a.JPG", ".JPG"},      {"https://a.example/image.webpimage", ".png"},
+                 {"https://a.example/icon", ".png"},       {"https://a.example/a.b%2F..%2F..%2Fx", ".png"},
+                 {"https://a.example/a.%2E%2E", ".png"}};
+    for (const auto& [address, suffix] : cases) {
+        const QString name = linkpreview_detail::FileNameForUrl(QUrl(address), ".png");
+        EXPECT_EQ(name, FastHash(QUrl(address).toString()) + suffix) << address;
+        EXPECT_EQ(QFileInfo(name).fileName(), name) << address;
+    }
 }
 
 TEST(OEmbed, ServesOnlyVideosAndPosts)
