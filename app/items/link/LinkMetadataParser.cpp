@@ -17,6 +17,8 @@ using Names = std::initializer_list<const char*>;
 
 constexpr int kTouchIconPriority = 30;
 constexpr int kPlainIconPriority = 10;
+/// Far more than a real page has of any one kind. A page of nothing but tags still costs only milliseconds.
+constexpr qsizetype kMaxTagsOfAKind = 4096;
 
 // The patterns never give back what they have read, and match an unfinished construct instead of failing on it.
 // Otherwise a page full of unclosed tags would be scanned again from each of them.
@@ -47,11 +49,13 @@ ValuesByName ParseAttributes(const QString& tag)
     return attributes;
 }
 
-/// The attributes of each start tag of `element`, in document order.
+/// The attributes of the start tags of `element`, in document order.
 QList<ValuesByName> StartTags(const QString& page, const QString& element)
 {
     QList<ValuesByName> tags;
     for (const QRegularExpressionMatch& match : TagRegex(element).globalMatch(page)) {
+        if (tags.size() == kMaxTagsOfAKind)
+            break;
         if (match.capturedView().endsWith(u'>'))
             tags.append(ParseAttributes(match.captured()));
     }

@@ -77,8 +77,15 @@ LinkMetadata MetadataFromAnswer(const QJsonObject& answer, const QUrl& link, con
 void FetchJson(const QUrl& address, const std::function<void(const QJsonObject&)>& onObject,
                const oembed::ErrorCallback& onError)
 {
+    // Far more than any provider's answer; the reply would otherwise hold whatever a redirect leads to.
+    constexpr qint64 kMaxAnswerBytes = 1 << 20;
+
     QNetworkReply* reply = linkpreview_detail::GetDocument(address, "application/json");
     qCInfo(lcLinkPreview) << "oEmbed GET" << address.toDisplayString();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kMaxAnswerBytes)
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, address, onObject, onError] {
         const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
         qCInfo(lcLinkPreview) << "oEmbed finished:" << address.toDisplayString() << "status"

@@ -14,6 +14,8 @@ TEST(ImageUrl, TriesTheLargestVariantFirst)
     } cases[] = {
         {pins + "236x/a/b.jpg", {pins + "originals/a/b.jpg", pins + "736x/a/b.jpg", pins + "236x/a/b.jpg"}},
         {pins + "originals/b.PNG", {pins + "originals/b.PNG", pins + "736x/b.PNG"}},
+        {pins + "60x80/b.gif", {pins + "originals/b.gif", pins + "736x/b.gif", pins + "60x80/b.gif"}},
+        {pins + "original/b.gif", {pins + "originals/b.gif", pins + "736x/b.gif", pins + "original/b.gif"}},
         {posts + "a?name=small&format=jpg", {posts + "a?format=jpg&name=orig", posts + "a?name=small&format=jpg"}},
         {posts + "a.png", {posts + "a.png?name=orig", posts + "a.png"}},
         {pins + "236x/videos/b.jpg", {pins + "236x/videos/b.jpg"}},

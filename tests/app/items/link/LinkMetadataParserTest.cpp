@@ -61,12 +61,13 @@ TEST(LinkMetadataParser, DecodesReferencesOnce)
     EXPECT_EQ(LinkMetadataParser::DecodeHtmlEntities(untouched), untouched);
 }
 
-// Scanning again from every opening would take hours here.
-TEST(LinkMetadataParser, GetsThroughMegabytesOfUnclosedMarkup)
+// Scanning again from every opening would take hours here, and reading every one of a million tags seconds.
+TEST(LinkMetadataParser, GetsThroughMegabytesOfBrokenMarkup)
 {
     const struct {
         QByteArray before, repeated, after;
-    } cases[] = {{"", "<meta ", ""}, {"", "<title>", ""}, {"<title>", "<", "</title>"}, {"<img ", "a", ">"}};
+    } cases[] = {{"", "<meta ", ""},  {"", "<title>", ""}, {"<title>", "<", "</title>"},
+                 {"<img ", "a", ">"}, {"", "<img>", ""},   {"", "<meta a=b>", ""}};
     for (const auto& [before, repeated, after] : cases) {
         const QByteArray page = before + repeated.repeated(2'000'000 / repeated.size()) + after;
         EXPECT_EQ(ParsePage("<meta name=description content=Found>" + page).description, "Found");

@@ -1,10 +1,13 @@
 #include "app/items/link/LinkPreviewFetcher.h"
 
 #include "app/items/link/OEmbed.h"
+#include "app/shell/services/FastHash.h"
 #include "app/shell/services/NetworkAccess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <optional>
@@ -32,7 +35,8 @@ protected:
     }
 
     test::HttpServer server;
-    const QString folder = test::ScratchPath("images");
+    const QTemporaryDir images;
+    const QString folder = images.path();
     std::optional<LinkPreviewResult> result;
     std::optional<QString> error;
     std::unique_ptr<LinkPreviewFetcher> fetcher = std::make_unique<LinkPreviewFetcher>();
@@ -54,8 +58,9 @@ TEST_F(LinkPreviewFetcherTest, KeepsTheImagesThatArriveAndReusesThem)
 
 TEST_F(LinkPreviewFetcherTest, ReadsOnlyTheStartOfAHugePage)
 {
-    // Half of it arrives, and the rest never does.
-    server.Route("/huge", {.body = "<title>Huge</title>" + QByteArray(5 << 20, 'x'), .delivery = Delivery::Stalled});
+    // Half of it arrives, and the rest never does. None of its tags is closed.
+    const QByteArray tags = QByteArray("<meta <img <title>").repeated((5 << 20) / 18);
+    server.Route("/huge", {.body = "<title>Huge</title>" + tags, .delivery = Delivery::Stalled});
     ASSERT_TRUE(Succeeds(server.Url("/huge")));
     EXPECT_EQ(result->metadata.title, "Huge");
 }
@@ -117,11 +122,29 @@ TEST_F(LinkPreviewFetcherTest, AsksTheProviderFirstAndThePageWhenThatFails)
     EXPECT_EQ(result->metadata.description, "Ink & wash");
     EXPECT_EQ(result->previewImagePath, "");
 
-    server.Serve("/oembed", "[]");
-    ASSERT_TRUE(Succeeds(link));
-    EXPECT_EQ(result->metadata.title, "From the page");
+    for (const QByteArray& answer : {QByteArray("[]"), R"({"title": ")" + QByteArray(3 << 20, 'x') + R"("})"}) {
+        server.Serve("/oembed", answer);
+        ASSERT_TRUE(Succeeds(link));
+        EXPECT_EQ(result->metadata.title, "From the page");
+    }
     qunsetenv("TESSARY_VIMEO_DOMAIN");
     qunsetenv("TESSARY_VIMEO_OEMBED_URL");
+}
+
+TEST(LinkPreviewFetcher, NamesAnImageFileForItsAddress)
+{
+    const struct {
+        const char* address;
+        const char* suffix;
+    } cases[] = {{"https://a.example/logo.svgz", ".svgz"}, {"https://a.example/photo.jpeg?w=1.50", ".jpeg"},
+                 {"https://a.example/a.JPG", ".JPG"},      {"https://a.example/image.webpimage", ".png"},
+                 {"https://a.example/icon", ".png"},       {"https://a.example/a.b%2F..%2F..%2Fx", ".png"},
+                 {"https://a.example/a.%2E%2E", ".png"}};
+    for (const auto& [address, suffix] : cases) {
+        const QString name = linkpreview_detail::FileNameForUrl(QUrl(address), ".png");
+        EXPECT_EQ(name, FastHash(QUrl(address).toString()) + suffix) << address;
+        EXPECT_EQ(QFileInfo(name).fileName(), name) << address;
+    }
 }
 
 TEST(OEmbed, ServesOnlyVideosAndPosts)
