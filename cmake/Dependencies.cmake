@@ -4,6 +4,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
     Concurrent Core Gui LinguistTools Multimedia MultimediaWidgets Network OpenGLWidgets Pdf Svg SvgWidgets Widgets
 )
 find_package(Qt6Keychain REQUIRED)
+find_package(ZLIB REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)

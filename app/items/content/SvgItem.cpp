@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 SvgItem::SvgItem(const QUuid& uid, QGraphicsItem* parent)
@@ -29,8 +28,10 @@ SvgItem::~SvgItem()
 QJsonObject SvgItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos)
 {
     SvgItem item(uid);
+    // The renderer reads the file within bounds that an image reader does not keep, and the item then paints with it.
+    const QSvgRenderer* renderer = hx::ui::SvgRendererFactory::Get()->GetRenderer(path);
     // A file that gives no size keeps the default one, so that its item can be seen and removed.
-    if (const QSize size = QImageReader(path).size(); !size.isEmpty()) {
+    if (const QSize size = renderer ? renderer->defaultSize() : QSize(); !size.isEmpty()) {
         item.SetWidth(float(size.width()));
         item.SetHeight(float(size.height()));
     }

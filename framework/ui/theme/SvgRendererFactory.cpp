@@ -1,9 +1,13 @@
 #include "framework/ui/theme/SvgRendererFactory.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmapCache>
+
+#include <zlib.h>
 
 namespace hx::ui {
 namespace {
@@ -38,6 +42,60 @@ QPixmap RenderTinted(QSvgRenderer& renderer, const QColor& tint, float rotationD
     return pixmap;
 }
 
+constexpr QByteArrayView kGzipMagic("\x1f\x8b");
+constexpr int kInflateChunkBytes = 256 * 1024;
+/// zlib's window size, plus 32: read the gzip or zlib header, whichever the data has.
+constexpr int kAnyZlibHeader = MAX_WBITS + 32;
+
+/// The document of a compressed file, or nothing when it is corrupt or inflates to more than `maxBytes`.
+QByteArray Inflate(QByteArray compressed, qsizetype maxBytes)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, kAnyZlibHeader) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_in = uInt(compressed.size());
+
+    QByteArray document;
+    int status = Z_OK;
+    while (status == Z_OK && document.size() <= maxBytes) {
+        const qsizetype filled = document.size();
+        document.resize(filled + kInflateChunkBytes);
+        stream.next_out = reinterpret_cast<Bytef*>(document.data() + filled);
+        stream.avail_out = kInflateChunkBytes;
+        status = inflate(&stream, Z_NO_FLUSH);
+        document.resize(filled + kInflateChunkBytes - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && document.size() <= maxBytes ? document : QByteArray();
+}
+
+/// A renderer that draws nothing when the file cannot be read or is too large to parse without holding up the
+/// interface. A compressed file is inflated here, where its size can be bounded.
+QSvgRenderer* LoadRenderer(const QString& path, QObject* parent)
+{
+    auto* renderer = new QSvgRenderer(parent);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return renderer;
+    if (file.size() > SvgRendererFactory::kMaxDocumentBytes) {
+        qWarning() << "SvgRendererFactory: not drawing a file this large:" << path << file.size();
+        return renderer;
+    }
+    if (!file.peek(kGzipMagic.size()).startsWith(kGzipMagic)) {
+        // From the file itself, so that the pictures it names beside it are found.
+        renderer->load(path);
+        return renderer;
+    }
+    const QByteArray document = Inflate(file.readAll(), SvgRendererFactory::kMaxDocumentBytes);
+    // The renderer would inflate a document compressed twice without any bound.
+    if (document.isEmpty() || document.startsWith(kGzipMagic))
+        qWarning() << "SvgRendererFactory: not drawing a compressed file that is corrupt or this large:" << path;
+    else
+        renderer->load(document);
+    return renderer;
+}
+
 } // namespace
 
 SvgRendererFactory* SvgRendererFactory::Get()
@@ -54,7 +112,7 @@ QSvgRenderer* SvgRendererFactory::GetRenderer(const QString& path, QObject* pare
     if (!QFileInfo::exists(path))
         return nullptr;
 
-    auto* renderer = new QSvgRenderer(path, parent ? parent : QCoreApplication::instance());
+    QSvgRenderer* renderer = LoadRenderer(path, parent ? parent : QCoreApplication::instance());
     m_renderers.insert(path, renderer);
     return renderer;
 }

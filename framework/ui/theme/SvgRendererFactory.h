@@ -13,10 +13,13 @@ namespace hx::ui {
 class SvgRendererFactory
 {
 public:
+    /// Larger documents, also once inflated, would take seconds to parse: their renderers draw nothing.
+    static constexpr qint64 kMaxDocumentBytes = 32 * 1024 * 1024;
+
     static SvgRendererFactory* Get();
 
-    /// Null when there is no file at `path`. `parent` owns the renderer if this call creates it; without one the
-    /// application does.
+    /// Null when there is no file at `path`; one that draws nothing when the file is unreadable. `parent` owns the
+    /// renderer if this call creates it; without one the application does.
     QSvgRenderer* GetRenderer(const QString& path, QObject* parent = nullptr);
     /// Deletes the renderer of `path`. Pixmaps already rendered stay in the pixmap cache.
     void Invalidate(const QString& path);

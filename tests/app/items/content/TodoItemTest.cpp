@@ -118,12 +118,33 @@ TEST_F(TodoItemTest, KeysBuildAListThatSurvivesSaveAndLoad)
     undoStack.setIndex(2);
     EXPECT_EQ(Outline(*todo), "1 a|");
     undoStack.setIndex(4);
+    mouse.Click(Middle(Row(0).checkbox));
+    EXPECT_EQ(undoStack.count(), 5);
     todo->SetBorderColor(Qt::red);
     const QJsonObject record = todo->Serialize();
     const QUuid uid = todo->GetUID();
     Load(canvas.Serialize(false, false));
     EXPECT_EQ(Find(uid)->Serialize(), record);
-    EXPECT_EQ(qobject_cast<TodoItem*>(Find(uid))->GetPlainText(), "Plan\n1 a\nb");
+    const auto* loaded = qobject_cast<TodoItem*>(Find(uid));
+    EXPECT_EQ(loaded->GetTitle() + ":" + Outline(*loaded), "Plan:1 a*|>b");
+}
+
+TEST_F(TodoItemTest, BackspaceRemovesOnlyAnEmptyRowAndEditsTheOneInItsPlace)
+{
+    // The "x" typed after Backspace shows which row is being edited then.
+    const struct {
+        const char* before;
+        int row;
+        const char* after;
+    } cases[] = {{"a|b||c|d", 2, "a|b|cx|d"}, {"a|b|", 2, "a|bx"}, {"", 0, "x"}, {"a|  ", 1, "a| x"}};
+    for (const auto& [before, row, after] : cases) {
+        SetOutline(*todo, before);
+        todo->StartEditingRow(row);
+        Key(Qt::Key_Backspace);
+        Type("x");
+        todo->CommitEditing();
+        EXPECT_EQ(Outline(*todo), after) << before;
+    }
 }
 
 TEST_F(TodoItemTest, ClicksTickRemoveAndAppend)

@@ -2,6 +2,8 @@
 #include "framework/ui/theme/SvgRendererFactory.h"
 #include "tests/support/Testing.h"
 
+#include <zlib.h>
+
 namespace hx::ui {
 namespace {
 
@@ -12,7 +14,54 @@ QString WriteQuarterIcon()
                                              <rect width="4" height="4" fill="blue"/></svg>)");
 }
 
+QByteArray Gzipped(const QByteArray& bytes)
+{
+    constexpr int kGzipWindowBits = MAX_WBITS + 16;
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(bytes.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
 } // namespace
+
+TEST(SvgRendererFactory, ReadsCompressedFilesButNoneTooLargeToParseQuickly)
+{
+    const QByteArray square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+                                 <rect width="8" height="8" fill="blue"/></svg>)";
+    // Bytes that make a valid document of the given size.
+    const auto padded = [&square](qint64 size) {
+        return QByteArray(square).insert(square.indexOf('>') + 1, "<!--" + QByteArray(size, ' ') + "-->");
+    };
+    const qint64 tooLarge = SvgRendererFactory::kMaxDocumentBytes + 1;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool drawn;
+    } files[] = {
+        {"plain.svg", square, true},
+        {"packed.svgz", Gzipped(square), true},
+        {"packed-under-another-name.svg", Gzipped(square), true},
+        {"large.svg", padded(tooLarge), false},
+        {"inflates-too-large.svgz", Gzipped(padded(tooLarge)), false},
+        {"packed-twice.svgz", Gzipped(Gzipped(square)), false},
+        {"truncated.svgz", Gzipped(square).chopped(12), false},
+    };
+    SvgRendererFactory factory;
+    for (const auto& [name, bytes, drawn] : files) {
+        const QSvgRenderer* renderer = factory.GetRenderer(test::WriteFile(name, bytes));
+        ASSERT_TRUE(renderer) << name;
+        EXPECT_EQ(renderer->isValid(), drawn) << name;
+        EXPECT_EQ(renderer->defaultSize(), drawn ? QSize(8, 8) : QSize()) << name;
+    }
+}
 
 TEST(SvgRendererFactory, DifferentRequestsNeverShareAPixmap)
 {
