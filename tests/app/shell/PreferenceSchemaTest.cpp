@@ -1,5 +1,7 @@
 #include "app/identifiers/Settings.h"
+#include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -58,6 +60,30 @@ TEST(PreferenceSchema, FirstStartStoresEveryDefaultAndNoSecret)
     EXPECT_EQ(notStored, (QStringList{"scripting/mcp_token", "scripting/mcp_vision_api_key"}));
     EXPECT_EQ(file.value("performance/image_sampling_type"), "Billinear");
     EXPECT_EQ(file.value("input/double_click_action"), "FocusOnItem");
+}
+
+TEST(PreferenceSchema, FoldersFollowTheirSettingsAndReturnToTheDefaultsOnReset)
+{
+    using namespace Settings::SavingLoading;
+    const auto preferences = hx::ui::UserPreferences::Get();
+    const QString category = Settings::Categories::SAVING_LOADING;
+    const QString defaultCache = hx::ImageDiskLodCache::Get().DiskCacheDir();
+    const QString defaultProjects = GetDefaultProjectsFolder().path();
+    EXPECT_EQ(preferences->GetSettingValue(category, PROJECTS_LOCATION), defaultProjects);
+
+    const QString cache = test::ScratchPath("lod");
+    const QString projects = test::ScratchPath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(projects));
+    ChangePreference(category, IMAGE_LOD_CACHE_LOCATION, cache);
+    ChangePreference(category, PROJECTS_LOCATION, projects);
+    EXPECT_EQ(hx::ImageDiskLodCache::Get().DiskCacheDir(), cache);
+    EXPECT_EQ(GetProjectsFolder().path(), projects);
+
+    preferences->ResetSettingValue(category, IMAGE_LOD_CACHE_LOCATION);
+    preferences->ResetSettingValue(category, PROJECTS_LOCATION);
+    EXPECT_EQ(hx::ImageDiskLodCache::Get().DiskCacheDir(), defaultCache);
+    EXPECT_EQ(preferences->GetSettingValue(category, PROJECTS_LOCATION), defaultProjects);
+    EXPECT_EQ(GetProjectsFolder().path(), defaultProjects);
 }
 
 TEST(PreferenceSchema, MenusOpenOnThePreferredSide)

@@ -1,5 +1,6 @@
 #include "app/shell/services/BoardMigration.h"
 
+#include "app/board/window/files/BoardLoader.h"
 #include "tests/support/Testing.h"
 
 #include <QJsonArray>
@@ -53,4 +54,50 @@ TEST(BoardMigration, LeavesEverythingElseAlone)
         RunMigrations(file, version, 2);
         EXPECT_EQ(file, original);
     }
+}
+
+TEST(BoardMigration, ReadsAnOlderBoardFileWithItsTextScaleMoved)
+{
+    // As boards were saved before text items kept their scale in their size.
+    const QByteArray oldFile = R"({
+        "file_version": %1,
+        "board": {"items": [
+            {"type": "TextItem", "properties": [
+                {"type": "QString", "name": "html", "action": 0,
+                 "value": "<p style=\"font-size:10pt\">Title</p><p style=\"font-size: 9pt\">Note</p>"},
+                {"type": "QTransform", "name": "itemTransform", "action": 0,
+                 "value": {"m11": 1.5, "m12": 0, "m13": 0, "m21": 0, "m22": 1.5, "m23": 0,
+                           "m31": 40, "m32": 60, "m33": 1}},
+                {"type": "double", "name": "width", "action": 0, "value": 120},
+                {"type": "double", "name": "height", "action": 0, "value": 30}
+            ]},
+            {"type": "ImageItem", "properties": [
+                {"type": "QTransform", "name": "itemTransform", "action": 0,
+                 "value": {"m11": 2, "m12": 0, "m13": 0, "m21": 0, "m22": 2, "m23": 0, "m31": 0, "m32": 0, "m33": 1}}
+            ]}
+        ]}
+    })";
+    const auto read = [&](const char* version) {
+        const QString path = test::WriteFile("old.tessary", QByteArray(oldFile).replace("%1", version));
+        const BoardLoader::Result result = BoardLoader::Read(path, 2);
+        EXPECT_TRUE(result.ok) << result.error.toStdString();
+        return result.board["items"].toArray();
+    };
+    const auto value = [](const QJsonArray& items, int item, int property) {
+        return items[item]["properties"][property]["value"];
+    };
+
+    const QJsonArray current = read("2");
+    for (const char* version : {"1", "0"}) {
+        const QJsonArray migrated = read(version);
+        EXPECT_EQ(value(migrated, 0, 0),
+                  "<p style=\"font-size:15.0pt\">Title</p><p style=\"font-size:13.5pt\">Note</p>");
+        EXPECT_EQ(value(migrated, 0, 1)["m11"], 1);
+        EXPECT_EQ(value(migrated, 0, 1)["m31"], 40);
+        EXPECT_EQ(value(migrated, 0, 2), 180);
+        EXPECT_EQ(value(migrated, 0, 3), 45);
+        EXPECT_EQ(migrated[1], current[1]);
+    }
+    EXPECT_EQ(value(current, 0, 2), 120);
+    EXPECT_EQ(value(current, 0, 1)["m11"], 1.5);
 }

@@ -21,7 +21,8 @@ TEST(FastHash, FingerprintsAFileBySizeAndEnds)
         {"abcd", "4abcd"}, {"abcde", "5abcdbcde"}, {"abcd--wxyz", "10abcdwxyz"}};
     for (const auto& [bytes, digested] : cases)
         EXPECT_EQ(FastHashFileContent(test::WriteFile("file", bytes), 4), FastHash(digested));
-    EXPECT_EQ(FastHashFileContent(test::WriteFile("empty", "")), "");
+    for (const QString& unreadable : {test::WriteFile("empty", ""), test::ScratchPath("missing"), QDir::tempPath()})
+        EXPECT_EQ(FastHashFileContent(unreadable), "") << unreadable.toStdString();
 }
 
 TEST(FastHash, FoldsSampledPixelsIntoAnImageFingerprint)
