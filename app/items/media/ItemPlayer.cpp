@@ -22,6 +22,14 @@ ItemPlayer::ItemPlayer(QObject* parent)
     m_releaseTimer.setInterval(kReleaseDelayMs);
     connect(&m_releaseTimer, &QTimer::timeout, this, &ItemPlayer::releaseDue);
     connect(this, &QMediaPlayer::mediaStatusChanged, this, &ItemPlayer::OnMediaStatusChanged, Qt::QueuedConnection);
+    // Queued like the statuses; an error of a source given up meanwhile is cleared by then.
+    connect(
+        this, &QMediaPlayer::errorOccurred, this,
+        [this] {
+            if (error() != NoError)
+                Fail();
+        },
+        Qt::QueuedConnection);
 }
 
 void ItemPlayer::Load(const QString& path)
@@ -46,13 +54,24 @@ void ItemPlayer::OnMediaStatusChanged(MediaStatus status)
 {
     if (IsReleased() || status != mediaStatus())
         return;
-    // The loaded statuses come again after seeks and stops.
-    if (!IsLoaded() && (status == LoadedMedia || status == BufferedMedia)) {
+    // The loaded statuses come again after seeks and stops. Some back ends report an unreadable file as loaded.
+    const bool hasLoaded = status == LoadedMedia || status == BufferedMedia;
+    if (!IsLoaded() && (status == InvalidMedia || (hasLoaded && !hasVideo() && !hasAudio()))) {
+        Fail();
+    } else if (!IsLoaded() && hasLoaded) {
         m_decoder = EDecoder::Loaded;
         emit loaded();
     } else if (IsLoaded() && status == EndOfMedia) {
         emit ended();
     }
+}
+
+void ItemPlayer::Fail()
+{
+    if (IsReleased())
+        return;
+    Release();
+    emit failed();
 }
 
 float ItemPlayer::GetVolume() const

@@ -14,7 +14,7 @@ class ItemPlayer : public QMediaPlayer
 public:
     enum class EDecoder {
         Released, ///< The player has no source.
-        Loading,  ///< Also the lasting state of a file that the player cannot open.
+        Loading,
         Loaded,
     };
 
@@ -42,6 +42,8 @@ public:
 signals:
     /// Once for each Load(), and never from within it.
     void loaded();
+    /// In place of loaded(): the player cannot read the file, or found nothing in it to play. It is released.
+    void failed();
     /// The media has played to its end. The player's own bookkeeping is over, so a slot may restart it.
     void ended();
     /// The time of ScheduleDecoderRelease() has run out.
@@ -49,6 +51,7 @@ signals:
 
 private:
     void OnMediaStatusChanged(MediaStatus status);
+    void Fail();
 
     QAudioOutput* const m_output;
     QTimer m_releaseTimer;

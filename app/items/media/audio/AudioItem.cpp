@@ -32,6 +32,10 @@ AudioItem::AudioItem(const QUuid& uid, QGraphicsItem* parent)
 
     connect(m_player, &ItemPlayer::loaded, this, &AudioItem::OnMediaLoaded);
     connect(m_player, &ItemPlayer::ended, this, &AudioItem::OnEndOfMedia);
+    connect(m_player, &ItemPlayer::failed, this, [this] {
+        m_playing = false;
+        update();
+    });
     connect(m_player, &ItemPlayer::releaseDue, m_player, &ItemPlayer::Release);
     connect(m_player, &QMediaPlayer::positionChanged, this, &AudioItem::OnPositionChanged);
     connect(m_player, &QMediaPlayer::durationChanged, this, &AudioItem::OnDurationChanged);

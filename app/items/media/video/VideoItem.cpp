@@ -34,6 +34,7 @@ VideoItem::VideoItem(const QUuid& uid, const QString& filePath, QGraphicsItem* p
     player.setLoops(QMediaPlayer::Infinite);
     player.setVideoSink(&m_self->sink);
     connect(&player, &ItemPlayer::loaded, this, &VideoItem::OnMediaLoaded);
+    connect(&player, &ItemPlayer::failed, this, &VideoItem::OnPlayerFailed);
     connect(&player, &ItemPlayer::ended, this, &VideoItem::OnEndOfMedia);
     connect(&player, &ItemPlayer::releaseDue, this, &VideoItem::OnDecoderReleaseTimeout);
     // Queued: the sink emits while it holds the lock that its getters take.

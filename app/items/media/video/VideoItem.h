@@ -164,6 +164,7 @@ private:
     void ReleaseDecoder();
     void OnDecoderReleaseTimeout();
     void OnMediaLoaded();
+    void OnPlayerFailed();
     void OnEndOfMedia();
     void StartPlayer();
     void PausePlayer();
@@ -193,6 +194,7 @@ private:
 
     void DrawVideoPicture(QPainter* painter);
     void DrawUncroppedPicture(QPainter* painter);
+    void DrawUnreadableNotice(QPainter* painter);
     void MarkPictureChanged();
 
     const std::unique_ptr<Self> m_self;

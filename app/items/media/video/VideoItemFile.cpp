@@ -62,6 +62,7 @@ void VideoItem::ForgetMedia()
     StopTagStepTimer();
     self.playing = false;
     self.keepDecoder = false;
+    self.unreadable = false;
     self.player.Release();
 
     ++self.fileGeneration;

@@ -56,6 +56,8 @@ void VideoItem::DrawVideoPicture(QPainter* painter)
         DrawPicture(painter, GetFrame());
     else if (self.playerFrame.isValid() || !self.still.isNull())
         DrawUncroppedPicture(painter);
+    else if (self.unreadable)
+        DrawUnreadableNotice(painter);
     else if (!self.player.IsReleased())
         videooverlays::DrawLoading(painter, rect(), OnScreenScaleOf(*this), tr("Loading frame..."));
     else if (kBadCodecs.contains(self.codecName))
@@ -63,6 +65,12 @@ void VideoItem::DrawVideoPicture(QPainter* painter)
                                   tr("Unsupported codec - Re-encode required"));
     else
         painter->fillRect(rect(), kReleasedVideoFill);
+}
+
+void VideoItem::DrawUnreadableNotice(QPainter* painter)
+{
+    painter->fillRect(rect(), kReleasedVideoFill);
+    videooverlays::DrawNotice(painter, rect(), OnScreenScaleOf(*this), tr("This video cannot be read"));
 }
 
 void VideoItem::DrawUncroppedPicture(QPainter* painter)

@@ -110,7 +110,7 @@ void VideoItem::PausePlayer()
 
 void VideoItem::EnsureDecoderLoaded()
 {
-    if (!m_self->player.IsReleased() || IsReencoding() || IsFileMissing())
+    if (!m_self->player.IsReleased() || m_self->unreadable || IsReencoding() || IsFileMissing())
         return;
     m_self->player.Load(GetFilePath());
     m_self->still = {};
@@ -120,6 +120,8 @@ void VideoItem::EnsureDecoderLoaded()
 void VideoItem::OnMediaLoaded()
 {
     Self& self = *m_self;
+    if (!self.player.hasVideo())
+        return OnPlayerFailed();
     self.playerDurationMs = self.player.duration();
     if (!self.timing.IsKnown()) {
         const double framesPerSecond = self.player.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
@@ -139,6 +141,16 @@ void VideoItem::OnMediaLoaded()
 
     if (hadPendingSeek)
         self.onMediaLoaded.RunOnce(this);
+}
+
+/// The player is the last resort, so the file is given up until it is set again.
+void VideoItem::OnPlayerFailed()
+{
+    Self& self = *m_self;
+    self.unreadable = true;
+    self.playing = false;
+    StopTagStepTimer();
+    ReleaseDecoder();
 }
 
 void VideoItem::OnEndOfMedia()

@@ -68,6 +68,7 @@ struct VideoItem::Self {
     ItemPlayer player;
     bool playing = false; ///< The player runs, or will once it has loaded.
     bool keepDecoder = false;
+    bool unreadable = false; ///< Neither the player nor the in-process decoder can show the file.
 
     // The file
     int fileGeneration = 0;

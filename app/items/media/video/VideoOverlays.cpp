@@ -43,13 +43,13 @@ QRectF BeginScreenPixels(QPainter* painter, const QRectF& frame, qreal scale)
     return {QPointF(), frame.size() * scale};
 }
 
-void DrawWhiteText(QPainter* painter, const QRectF& area, int fontPx, Qt::Alignment alignment, const QString& text)
+void DrawWhiteText(QPainter* painter, const QRectF& area, int fontPx, int flags, const QString& text)
 {
     QFont font = painter->font();
     font.setPixelSize(fontPx);
     painter->setFont(font);
     painter->setPen(Qt::white);
-    painter->drawText(area, int(alignment), text);
+    painter->drawText(area, flags, text);
 }
 
 void DrawBar(QPainter* painter, const QRectF& track, int percent)
@@ -83,7 +83,8 @@ void DrawNotice(QPainter* painter, const QRectF& frame, qreal scale, const QStri
 {
     const QRectF area = BeginScreenPixels(painter, frame, scale);
     painter->fillRect(area, kVeilColor);
-    DrawWhiteText(painter, area, kNoticeFontPx, Qt::AlignCenter, text);
+    // Wrapped, so that a small item still shows the whole notice.
+    DrawWhiteText(painter, area, kNoticeFontPx, int(Qt::AlignCenter) | Qt::TextWordWrap, text);
     painter->restore();
 }
 
@@ -115,8 +116,8 @@ QRectF DrawProgress(QPainter* painter, const QRectF& frame, qreal scale, const Q
         button = {area.width() - size - kCancelButtonInsetPx, kCancelButtonInsetPx, size, size};
         DrawCancelButton(painter, button, kCrossWidth.At(scale));
     }
-    DrawWhiteText(painter, {0, top, area.width(), kPercentHeightPx}, kPercentFontPx, Qt::AlignHCenter | Qt::AlignTop,
-                  QStringLiteral("%1%").arg(percent));
+    DrawWhiteText(painter, {0, top, area.width(), kPercentHeightPx}, kPercentFontPx,
+                  int(Qt::AlignHCenter | Qt::AlignTop), QStringLiteral("%1%").arg(percent));
     painter->restore();
     return {button.topLeft() / scale, button.size() / scale};
 }

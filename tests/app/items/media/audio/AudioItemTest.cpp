@@ -112,3 +112,19 @@ TEST_F(AudiblePlayback, LoopsAloneAndTakesTurnsInACyclingGroup)
     EXPECT_TRUE(test::WaitUntil([&] { return second->IsPlaying() && !first->IsPlaying(); }));
     EXPECT_TRUE(test::WaitUntil([&] { return first->IsPlaying() && !second->IsPlaying(); }));
 }
+
+TEST_F(Audio, ABrokenFileNeverSeemsToPlay)
+{
+    const QByteArray tone = test::ReadFile(test::MakeAudio("tone.mp3", 2));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a sound"), tone.left(200)}) {
+        const QString path = test::WriteFile(QStringLiteral("broken%1.mp3").arg(bytes.size()), bytes);
+        auto* audio = AddFromRecord<AudioItem>(AudioItem::CreateJsonFromUrl({}, path, {}, {}));
+        audio->Play();
+        EXPECT_TRUE(test::WaitUntil([&] { return !audio->IsPlaying(); })) << bytes.size();
+        audio->Seek(0.5);
+        audio->JumpToNextFrame();
+        EXPECT_EQ(audio->GetNumFrames(), 1);
+        EXPECT_FALSE(Grab(audio).isNull());
+        canvas.RemoveItem(audio->GetUID());
+    }
+}

@@ -60,12 +60,16 @@ TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
         QThreadPool::globalInstance()->waitForDone();
         test::FlushEvents();
         video->Play();
-        test::FlushEvents();
+        // It gives up instead of waiting for a picture for ever.
+        EXPECT_TRUE(test::WaitUntil([&] { return !video->IsPlaying(); })) << bytes.size();
         video->Seek(0.5);
         video->Pause();
         video->JumpToPreviousFrame();
+        video->Play();
+        EXPECT_TRUE(test::WaitUntil([&] { return !video->IsPlaying(); })) << bytes.size();
         EXPECT_FALSE(Grab(video).isNull());
         EXPECT_TRUE(video->GetFrame().isNull());
+        test::SaveScreenshot(Grab(video), "video-unreadable");
         canvas.RemoveItem(video->GetUID());
     }
 }

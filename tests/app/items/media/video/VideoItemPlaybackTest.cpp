@@ -1,6 +1,10 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "tests/app/items/media/video/VideoFixture.h"
+#include "tests/support/ChildProcess.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
 
 using hx::paint::AnimationDirection;
 
@@ -129,7 +133,17 @@ TEST_F(VideoPlayback, KeepsThePausedFrameThroughReleaseReloadAndResume)
 
 TEST_F(VideoPlayback, LoopsOnAMachineWithoutSoundUntilToldNotTo)
 {
-    qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
+    // A process that has once found a sound server keeps its device, so the machine without one is a new process.
+    if (!test::IsSecondProcess()) {
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
+        EXPECT_TRUE(test::RunSecondProcess());
+        qputenv("PULSE_SERVER", server);
+        if (server.isEmpty())
+            qunsetenv("PULSE_SERVER");
+        return;
+    }
+    ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
     VideoItem* video = AddVideo(test::MakeVideo("short.mp4", {.frames = 10, .withAudio = true}));
     video->SetMuted(false);
     video->Play();
