@@ -94,6 +94,7 @@ TEST(BoardUnpacker, RefusesForeignAndHostileArchivesWithoutATrace)
         {{{"container.json", kManifest.data + QByteArray(2 << 20, ' ')}}, "Failed to read the package manifest"},
         {{{"container.json", kManifest.data, 5}}, "Failed to read the package manifest"},
         {{kManifest, kBoard, {"content\\..\\..\\x"}}, "The board package contains an unsafe path: content/../../x"},
+        {{kManifest, kBoard, {"/tmp/planted"}}, "The board package contains an unsafe path: /tmp/planted"},
         {{kManifest, kBoard, {"content", "/etc", {}, 0120777}}, "The board package contains a symbolic link"},
         {{kManifest, {"a", "x", k40GiB}, {"b", "x", k40GiB}}, "The board package is unexpectedly large"},
         {{kManifest, {"a", "x", std::numeric_limits<quint64>::max() - 9}}, "The board package is unexpectedly large"},
@@ -110,6 +111,7 @@ TEST(BoardUnpacker, RefusesForeignAndHostileArchivesWithoutATrace)
         EXPECT_TRUE(result.message.startsWith(message)) << message << " / " << result.message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(parent)) << message;
     }
+    EXPECT_FALSE(QFileInfo::exists("/tmp/planted"));
 }
 
 TEST(BoardUnpacker, NeverTouchesWhatWasInTheDestination)
