@@ -142,19 +142,23 @@ TEST(BoardPackager, RefusesFoldersThatAreNoBoard)
             << folder;
 }
 
-TEST(BoardFolderExport, CopiesOutsideFilesAndKeepsThePathOfOneThatFails)
+TEST(BoardFolderExport, CopiesOutsideFilesAndReportsWhatItCouldNotWrite)
 {
     const QString good = test::WriteFile("away/good.png", "good");
     const QString blocked = test::WriteFile("away/blocked.png", "blocked");
     WriteNoteWithFile("old/notes/note.json", good);
+    WriteNoteWithFile("old/notes/stuck.json", good);
     test::WriteFile("new/good.png", "stale");
     test::WriteFile("new/blocked.png/a-folder-is-in-the-way", "x");
+    test::WriteFile("new/notes/stuck.json/a-folder-is-in-the-way", "x");
 
     const BoardFolderExportLocalization result = LocalizeBoardForFolderExport(
         BoardWithFiles({good, blocked, blocked}), test::ScratchPath("old"), test::ScratchPath("new"));
 
     EXPECT_EQ(FilesOf(result.board_json), (QStringList{"good.png", blocked, blocked}));
-    EXPECT_EQ(result.warnings, QStringList{"Failed to copy resource " + blocked});
+    EXPECT_EQ(result.warnings,
+              (QStringList{"Failed to copy resource " + blocked,
+                           "Failed to write note file: " + test::ScratchPath("new/notes/stuck.json")}));
     EXPECT_EQ(FileOfNote(test::ScratchPath("new/notes/note.json")), "good.png");
     EXPECT_EQ(test::ReadFile(test::ScratchPath("new/good.png")), "good");
 }

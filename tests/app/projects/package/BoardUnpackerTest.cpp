@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -94,6 +95,7 @@ TEST(BoardUnpacker, RefusesForeignAndHostileArchivesWithoutATrace)
         {{{"container.json", kManifest.data + QByteArray(2 << 20, ' ')}}, "Failed to read the package manifest"},
         {{{"container.json", kManifest.data, 5}}, "Failed to read the package manifest"},
         {{kManifest, kBoard, {"content\\..\\..\\x"}}, "The board package contains an unsafe path: content/../../x"},
+        {{kManifest, kBoard, {"/tmp/planted"}}, "The board package contains an unsafe path: /tmp/planted"},
         {{kManifest, kBoard, {"content", "/etc", {}, 0120777}}, "The board package contains a symbolic link"},
         {{kManifest, {"a", "x", k40GiB}, {"b", "x", k40GiB}}, "The board package is unexpectedly large"},
         {{kManifest, {"a", "x", std::numeric_limits<quint64>::max() - 9}}, "The board package is unexpectedly large"},
@@ -110,6 +112,7 @@ TEST(BoardUnpacker, RefusesForeignAndHostileArchivesWithoutATrace)
         EXPECT_TRUE(result.message.startsWith(message)) << message << " / " << result.message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(parent)) << message;
     }
+    EXPECT_FALSE(QFileInfo::exists("/tmp/planted"));
 }
 
 TEST(BoardUnpacker, NeverTouchesWhatWasInTheDestination)
@@ -128,4 +131,31 @@ TEST(BoardUnpacker, NeverTouchesWhatWasInTheDestination)
 
     EXPECT_EQ(BoardUnpacker::Unpack(package, folder).message, "The destination folder is not empty: " + folder);
     EXPECT_EQ(test::ListFiles(folder), (QStringList{".git/config", "container.json", "main.tessary"}));
+}
+
+TEST(BoardUnpacker, YieldsABoardOrNothingFromADamagedPackage)
+{
+    const QByteArray whole = test::ReadFile(WriteRawZip({kManifest, kBoard, {"content/a.txt", "some words"}}));
+    const QString imports = test::ScratchPath("imports");
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        QByteArray flipped = whole;
+        flipped[at] = char(flipped[at] ^ 0x5A);
+        for (const QByteArray& damaged : {whole.left(at), flipped}) {
+            const bool cut = damaged.size() < whole.size();
+            const BoardUnpackResult result =
+                BoardUnpacker::Unpack(test::WriteFile("damaged.tspack", damaged), imports + "/board");
+            if (result.IsOk()) {
+                // A damaged name or header may pass; damaged data may not.
+                EXPECT_FALSE(cut) << at;
+                const QStringList files = test::ListFiles(imports);
+                EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& file) {
+                    return test::ReadFile(imports + '/' + file) == "some words";
+                })) << at;
+            }
+            EXPECT_TRUE(result.IsOk() || !QFileInfo::exists(imports)) << at << result.message.toStdString();
+            QDir(imports).removeRecursively();
+        }
+    }
+    EXPECT_EQ(QDir(test::ScratchPath({})).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"damaged.tspack", "package.tspack"}));
 }
