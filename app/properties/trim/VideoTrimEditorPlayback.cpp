@@ -100,6 +100,7 @@ void VideoTrimEditor::Self::SeekToCut(qint64 ms)
 void VideoTrimEditor::Self::SeekToFrame(qint64 frame)
 {
     currentFrame = frame;
+    seekingToFrame = frame;
     hx::platform::SeekPlayer(player, hx::platform::PausedSeekPositionMs(frame, FrameRate()));
 }
 
@@ -249,8 +250,14 @@ void VideoTrimEditor::OnVideoFrameChanged(const QVideoFrame& frame)
     Self& self = *m_self;
     self.viewport->frame = frame;
     self.viewport->repaint();
-    if (frame.isValid() && frame.startTime() >= 0)
-        self.currentFrame = trimframes::FrameAtMs(double(frame.startTime()) / 1000, self.FrameRate());
+    if (!frame.isValid() || frame.startTime() < 0)
+        return;
+    const qint64 shown = trimframes::FrameAtMs(double(frame.startTime()) / 1000, self.FrameRate());
+    const bool playing = self.player->playbackState() == QMediaPlayer::PlayingState;
+    if (self.seekingToFrame >= 0 && shown != self.seekingToFrame && !(playing && shown > self.seekingToFrame))
+        return;
+    self.seekingToFrame = -1;
+    self.currentFrame = shown;
 }
 
 void VideoTrimEditor::OnTrimRangeChanged(double start, double end)

@@ -117,6 +117,9 @@ struct VideoTrimEditor::Self {
     double pendingStartPosition = -1.0;
     /// The frame in the viewport, or the one asked for since; negative before the first.
     qint64 currentFrame = -1;
+    /// The frame of the last paused seek until the player shows it. Frames of earlier seeks can still arrive, and
+    /// must not count as the frame in view: a step from one of them would land elsewhere.
+    qint64 seekingToFrame = -1;
     /// Keeps a snapped range from being snapped again while the timeline reports it.
     bool snappingRange = false;
     /// Counts thumbnail renders, so that a slow old one cannot replace the strip of a newer one.
