@@ -130,8 +130,9 @@ TEST(PreferenceSchema, AppearanceChangesApplyAtOnce)
 {
     const QSignalSpy redraws(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified);
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, "Checker");
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, "Checker");
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SEEK_SLIDER_SIZE, "Large");
-    EXPECT_EQ(redraws.count(), 2);
+    EXPECT_EQ(redraws.count(), 3) << "also when the value stays";
 
     EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SHOW_MENU_ICONS, false);
