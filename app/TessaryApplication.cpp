@@ -107,8 +107,10 @@ int TessaryApplication::Run()
     m_boardWindow->RestoreWindowStateFromSettings();
     m_boardWindow->show();
 
-    connect(m_boardWindow->GetStartupLoadingPage(), &hx::ui::widgets::LoadingPage::FirstPainted, this,
-            &TessaryApplication::CloseStartupSplash, Qt::SingleShotConnection);
+    if (const hx::ui::widgets::LoadingPage* page = m_boardWindow->GetStartupLoadingPage()) {
+        connect(page, &hx::ui::widgets::LoadingPage::FirstPainted, this, &TessaryApplication::CloseStartupSplash,
+                Qt::SingleShotConnection);
+    }
     QTimer::singleShot(kSplashTimeoutMs, this, &TessaryApplication::CloseStartupSplash);
 
     m_boardWindow->PostInit();

@@ -71,24 +71,25 @@ void TessaryApplication::RegisterMetaTypeConverters()
 
 void TessaryApplication::RegisterItemTypes()
 {
-    ItemFactory::Get()->RegisterItemType<LineItem>();
-    ItemFactory::Get()->RegisterItemType<SvgItem>();
-    ItemFactory::Get()->RegisterItemType<ItemGroup>();
-    ItemFactory::Get()->RegisterItemType<PortalItem>();
-    ItemFactory::Get()->RegisterItemType<EdgeItem>();
-    ItemFactory::Get()->RegisterItemType<TextItem>();
-    ItemFactory::Get()->RegisterItemType<ShapeItem>();
-    ItemFactory::Get()->RegisterItemType<ColorSwatchItem>();
-    ItemFactory::Get()->RegisterItemType<TodoItem>();
-    ItemFactory::Get()->RegisterItemType<WebLinkItem>();
-    ItemFactory::Get()->RegisterItemType<ImageItem>();
-    ItemFactory::Get()->RegisterItemType<GifItem>();
-    ItemFactory::Get()->RegisterItemType<PdfItem>();
-    ItemFactory::Get()->RegisterItemType<VideoItem>();
-    ItemFactory::Get()->RegisterItemType<AudioItem>();
-    ItemFactory::Get()->RegisterItemType<NoteItem>();
-    hx::ui::widgets::RegisterBasicBlocks();
+    ItemFactory* factory = ItemFactory::Get();
+    factory->RegisterItemType<ImageItem>();
+    factory->RegisterItemType<VideoItem>();
+    factory->RegisterItemType<TextItem>();
+    factory->RegisterItemType<GifItem>();
+    factory->RegisterItemType<LineItem>();
+    factory->RegisterItemType<SvgItem>();
+    factory->RegisterItemType<ItemGroup>();
+    factory->RegisterItemType<ShapeItem>();
+    factory->RegisterItemType<PdfItem>();
+    factory->RegisterItemType<ColorSwatchItem>();
+    factory->RegisterItemType<AudioItem>();
+    factory->RegisterItemType<NoteItem>();
+    factory->RegisterItemType<TodoItem>();
+    factory->RegisterItemType<PortalItem>();
+    factory->RegisterItemType<WebLinkItem>();
+    factory->RegisterItemType<EdgeItem>();
     hx::overlay::RegisterBuiltInCompositionOverlays();
+    hx::ui::widgets::RegisterBasicBlocks();
 }
 
 void TessaryApplication::RegisterShapes()

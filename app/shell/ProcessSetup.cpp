@@ -19,12 +19,17 @@ void SetVariableUnlessGiven(const char* name, const char* value)
 
 } // namespace
 
-void PrepareProcess()
+void PrepareVideoDecoding()
 {
     // Video is decoded in software: a lone comma is the empty list of hardware devices.
     SetVariableUnlessGiven("QT_DISABLE_HW_TEXTURES_CONVERSION", "1");
     SetVariableUnlessGiven("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", ",");
     hx::platform::ConfigureMediaBackend();
+}
+
+void PrepareProcess()
+{
+    PrepareVideoDecoding();
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QSurfaceFormat format;

@@ -3,3 +3,6 @@
 /// Makes the choices about video decoding and OpenGL that Qt reads only once. Call it before the application object
 /// is constructed.
 void PrepareProcess();
+
+/// The part of PrepareProcess() that concerns video: a choice that the environment already makes is kept.
+void PrepareVideoDecoding();

@@ -67,6 +67,8 @@ void Canvas::OnThemeModified()
 
 void Canvas::OnUserPrefsChanged(const QString& category, const QString& key, const QVariant& newValue)
 {
+    if (category == Settings::Categories::WINDOW && key == Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE)
+        UpdateTopToolbarVisibility(true);
     if (category != Settings::Categories::APPEARANCE)
         return;
     if (key == Settings::Appearance::CANVAS_BACKGROUND_TYPE)

@@ -71,6 +71,8 @@ TEST_F(CanvasToolbarTest, FramelessModeAndTheUserHideTheTopToolbar)
     EXPECT_TRUE(top.isHidden());
     SetPreference(Settings::Categories::WINDOW, Settings::Window::KEEP_TOP_BAR_IN_FRAMELESS_MODE, true);
     EXPECT_TRUE(canvas.ShouldTopToolbarBeVisibleForCurrentContext());
+    EXPECT_TRUE(test::WaitUntil([this] { return top.isVisible() && top.GetSlideOffsetY() == 0; }))
+        << "the change shows the bar at once";
 
     canvas.ToggleTopToolbarVisibility();
     Canvas next(hx::ui::UserPreferences::Get(), &undoGroup);

@@ -3,6 +3,7 @@
 #include "app/shell/ProcessSetup.h"
 #include "tests/support/Testing.h"
 
+#include <QFileOpenEvent>
 #include <QScreen>
 
 namespace {
@@ -32,11 +33,19 @@ TEST(Application, ShowsOneCentredSplashUntilItIsClosed)
     EXPECT_EQ(application->Run(), 1) << "there is no main window";
 }
 
+TEST(Application, TakesARequestToOpenAFileEvenWithoutAWindow)
+{
+    QFileOpenEvent named(QStringLiteral("/nowhere/board.tessary"));
+    EXPECT_TRUE(QCoreApplication::sendEvent(TessaryApplication::Get(), &named));
+    QFileOpenEvent empty(QString{});
+    EXPECT_FALSE(QCoreApplication::sendEvent(TessaryApplication::Get(), &empty)) << "left to Qt";
+}
+
 TEST(Application, KeepsDecodingChoicesOfTheEnvironment)
 {
     qputenv("QT_DISABLE_HW_TEXTURES_CONVERSION", "");
     qputenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "vaapi");
-    PrepareProcess();
+    PrepareVideoDecoding();
     EXPECT_EQ(qgetenv("QT_DISABLE_HW_TEXTURES_CONVERSION"), "1");
     EXPECT_EQ(qgetenv("QT_FFMPEG_DECODING_HW_DEVICE_TYPES"), "vaapi");
 }

@@ -79,4 +79,9 @@ TEST(Localization, FindsCataloguesBesideTheProgramOrInTheBundle)
         EXPECT_EQ(localization::CatalogueFolder(test::ScratchPath(program)).path(), test::ScratchPath(catalogues));
     }
     EXPECT_TRUE(localization::CatalogueFolder().exists("Tessary_en.qm")) << "the build puts it beside the program";
+
+    localization::SwitchLanguage(ELanguage::en);
+    EXPECT_EQ(QCoreApplication::translate(
+                  "BoardWindow", "%n file(s) were skipped because they changed while the dialog was open.", nullptr, 1),
+              "1 file was skipped because it changed while the dialog was open.");
 }

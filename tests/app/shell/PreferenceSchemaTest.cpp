@@ -86,6 +86,46 @@ TEST(PreferenceSchema, FoldersFollowTheirSettingsAndReturnToTheDefaultsOnReset)
     EXPECT_EQ(GetProjectsFolder().path(), defaultProjects);
 }
 
+TEST(PreferenceSchema, TheDialogListsCategoriesAndChoicesAsTheUserSeesThem)
+{
+    const auto preferences = hx::ui::UserPreferences::Get();
+    QStringList order;
+    QStringList separated;
+    for (const hx::ui::SettingsCategory* category : preferences->Categories()) {
+        order.append(category->id());
+        if (category->AddsSeparator())
+            separated.append(category->id());
+    }
+    EXPECT_EQ(order.join(' '), "appearance window draw items files input shortcuts annotation_shortcuts comparison "
+                               "performance saving_loading tools system notifications scripting script_editor");
+    EXPECT_EQ(separated, (QStringList{"draw", "shortcuts"}));
+
+    const struct {
+        const char* category;
+        const char* key;
+        int enumerator;
+        const char* shown;
+    } choices[] = {
+        {"appearance", "canvas_background_type", 1, "Checker"},
+        {"window", "context_menu_position", 1, "To the left of the pointer"},
+        {"draw", "brush_size_change_drag_direction", 1, "Vertical"},
+        {"items", "arrange_items_algorithm", 2, "Maximal Empty Rectangles"},
+        {"items", "arrange_items_algorithm", 3, "Addition date"},
+    };
+    for (const auto& [category, key, enumerator, shown] : choices)
+        EXPECT_EQ(preferences->GetSetting(category, key)->GetMetaEnumDisplayName(enumerator), shown) << key;
+
+    const hx::ui::SettingItem* wheelJump = preferences->GetSetting("items", "video_wheel_jump_seconds");
+    EXPECT_EQ(wheelJump->DataType(), "float");
+    EXPECT_DOUBLE_EQ(wheelJump->GetUIMinValue().toDouble(), 0.1) << "fractions of a second";
+    EXPECT_FALSE(preferences->GetSetting("window", "title_bar_auto_hide")->IsVisible());
+    EXPECT_EQ(preferences->GetSetting("appearance", "media_border_width")->GetIndentLevel(), 1);
+    EXPECT_EQ(preferences->GetSetting("draw", "increase_brush_radius")->ShortcutContext(), "draw");
+    for (const auto& [category, key] :
+         {std::pair{"ai", "api_base_url"}, {"items", "draw_borders"}, {"items", "edge_anchor_hit_distance"}})
+        EXPECT_FALSE(preferences->GetSettingValue(category, key).isValid()) << key << " is no setting";
+}
+
 TEST(PreferenceSchema, MenusOpenOnThePreferredSide)
 {
     QMenu before;
@@ -116,12 +156,15 @@ TEST(PreferenceSchema, AppearanceChangesApplyAtOnce)
 {
     const QSignalSpy redraws(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified);
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, "Checker");
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, "Checker");
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SEEK_SLIDER_SIZE, "Large");
-    EXPECT_EQ(redraws.count(), 2);
+    EXPECT_EQ(redraws.count(), 3) << "also when the value stays";
 
     EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
     ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SHOW_MENU_ICONS, false);
     EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+    ChangePreference(Settings::Categories::APPEARANCE, Settings::Appearance::SHOW_MENU_ICONS, true);
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
 }
 
 TEST(PreferenceSchema, ASwitchSilencesOnlyItsOwnNotifications)
