@@ -133,7 +133,7 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     window.OnRemoveDuplicateFiles();
     keepers.sort();
     EXPECT_EQ(keepers, (QStringList{"Keep: kept.png", "Keep: original.png"}));
-    EXPECT_EQ(boxes.Last().text, "1 file(s) were skipped because they changed while the dialog was open.");
+    EXPECT_EQ(boxes.Last().text, "1 file was skipped because it changed while the dialog was open.");
 
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_TRUE(QFileInfo::exists(changing) && QFileInfo::exists(Content("notes/inside-notes.png")));
