@@ -41,7 +41,10 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
     EXPECT_TRUE(answersAtOnce());
     EXPECT_EQ(waveform, decoded);
 
-    for (const QByteArray& damaged : {stored.left(100), QByteArray(484, '\0'), QByteArray(484, '\xff')}) {
+    QByteArray outOfRange = stored;
+    outOfRange.replace(4 + 8 * 30, 8, QByteArray::fromHex("000000000000F87F")); // NaN
+    outOfRange.replace(4 + 8 * 31, 8, QByteArray::fromHex("0000000000001C40")); // 7.0
+    for (const QByteArray& damaged : {stored.left(100), QByteArray(484, '\0'), QByteArray(484, '\xff'), outOfRange}) {
         test::WriteFile(cacheFile, damaged);
         EXPECT_TRUE(answersAtOnce());
         services.Rebuild();
