@@ -53,15 +53,26 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
     }
 }
 
-TEST(Waveform, ReportsBadArgumentsAndSilentFiles)
+TEST(Waveform, ReportsBadArgumentsAndFilesWithoutSound)
 {
     AudioUtilsSubsystem service;
     QStringList errors;
-    for (const QString& path : {QString(), test::MakeVideo("silent.mp4")})
+    const QString paths[] = {QString(), test::MakeVideo("silent.mp4"), test::WriteFile("empty.wav", {}),
+                             test::WriteFile("text.mp3", "no sound here")};
+    for (const QString& path : paths)
         service.GetWaveform(
             path, 1, [](const QList<float>&) { ADD_FAILURE(); }, [&](const QString& message) { errors << message; });
-    ASSERT_TRUE(test::WaitUntil([&] { return errors.size() == 2; }));
-    EXPECT_EQ(errors, QStringList({"Invalid file path or duration", "Failed to decode waveform"}));
+    ASSERT_TRUE(test::WaitUntil([&] { return errors.size() == std::ssize(paths); }));
+    test::FlushEvents();
+    EXPECT_EQ(errors, QStringList({"Invalid file path or duration", "Failed to decode waveform",
+                                   "Failed to decode waveform", "Failed to decode waveform"}));
+
+    // A cut file still gives the sound that it has.
+    const QByteArray whole = test::ReadFile(test::MakeAudio("whole.wav", 2));
+    const QList<float> cut =
+        AudioUtilsSubsystem::DecodeWaveformSync(test::WriteFile("cut.wav", whole.left(whole.size() / 2)));
+    ASSERT_EQ(cut.size(), 60);
+    EXPECT_NEAR(cut[30], 0.088, 0.01);
 }
 
 TEST(Waveform, MixesDownWithoutAResampler)
