@@ -171,6 +171,36 @@ TEST(VideoJobs, CancellingLeavesEveryFileAsItWas)
     ExpectEveryJobToFail(video, "Operation cancelled", [&] { return QFile::remove(written); });
 }
 
+TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
+{
+    test::MediaServices services;
+    // Long enough that the tool is still encoding when it has begun to write.
+    const QString video = test::MakeWithFfmpeg(
+        "cancelled/clip.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=20", "-c:v", "mpeg4"});
+    const QByteArray source = test::ReadFile(video);
+    const QString folder = QFileInfo(video).path();
+    const auto writing = [&] { return test::ListFiles(folder).size() > 1; };
+
+    const std::function<void(JobReport&)> jobs[] = {
+        [&](JobReport& r) {
+            ReencodeVideoToH264Async(
+                video, [&r] { r.files << ""; }, r.OnError(), {}, writing);
+        },
+        [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 640, {}, r.OnDone(), r.OnError(), writing); },
+        [&](JobReport& r) {
+            ExtractRangeAsync(video, folder + "/part.mov", 0, 20'000, r.OnDone(), r.OnError(), {}, {}, 320, writing);
+        },
+    };
+    for (const auto& start : jobs) {
+        JobReport report;
+        start(report);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList{"Operation cancelled"});
+        EXPECT_EQ(test::ListFiles(folder), QStringList{"clip.mp4"});
+        EXPECT_EQ(test::ReadFile(video), source);
+    }
+}
+
 TEST(VideoJobs, AToolThatCannotStartIsReported)
 {
     const QString video = test::MakeVideo("videos/clip.mp4");
