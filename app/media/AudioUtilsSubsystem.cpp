@@ -19,7 +19,7 @@ namespace {
 // A cache file is a 32-bit count and that many doubles, little-endian.
 constexpr quint32 kMaxStoredWaveformValues = 100'000;
 
-/// Empty when the file is missing or damaged.
+/// Empty when the file is missing or damaged, or holds a value that no decode gives.
 QList<float> LoadFromDisk(const QString& cacheFile)
 {
     QFile file(cacheFile);
@@ -32,8 +32,12 @@ QList<float> LoadFromDisk(const QString& cacheFile)
     if (count > kMaxStoredWaveformValues)
         return {};
     QList<float> samples(count);
-    for (float& sample : samples)
+    for (float& sample : samples) {
         stream >> sample;
+        // Also false for NaN.
+        if (!(sample >= 0 && sample <= 1))
+            return {};
+    }
     return stream.status() == QDataStream::Ok ? samples : QList<float>();
 }
 

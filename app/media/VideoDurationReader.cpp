@@ -31,9 +31,9 @@ VideoDurationReader::VideoDurationReader(const QString& path, DurationCallback o
 
 void VideoDurationReader::SetupConnections()
 {
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoDurationReader::OnDurationChanged);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoDurationReader::OnErrorOccurred);
-    connect(m_timer, &QTimer::timeout, this, &VideoDurationReader::OnTimeout);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoDurationReader::onDurationChanged);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoDurationReader::onErrorOccurred);
+    connect(m_timer, &QTimer::timeout, this, &VideoDurationReader::onTimeout);
 }
 
 void VideoDurationReader::Start()
@@ -43,19 +43,19 @@ void VideoDurationReader::Start()
     m_player->setSource(QUrl::fromLocalFile(m_path));
 }
 
-void VideoDurationReader::OnDurationChanged(qint64 ms)
+void VideoDurationReader::onDurationChanged(qint64 ms)
 {
     Finish();
     if (ms > 0)
         mediajob::Notify(m_onDuration, ms);
 }
 
-void VideoDurationReader::OnErrorOccurred(QMediaPlayer::Error error, const QString& text)
+void VideoDurationReader::onErrorOccurred(QMediaPlayer::Error error, const QString& text)
 {
     Fail(QStringLiteral("Media player error: %1 - %2").arg(int(error)).arg(text));
 }
 
-void VideoDurationReader::OnTimeout()
+void VideoDurationReader::onTimeout()
 {
     Fail(QStringLiteral("Timeout waiting for video duration"));
 }

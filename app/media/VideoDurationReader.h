@@ -22,11 +22,13 @@ public:
     VideoDurationReader(const QString& path, DurationCallback onDuration, ErrorCallback onError);
     void Start();
 
+private slots:
+    void onDurationChanged(qint64 ms);
+    void onErrorOccurred(QMediaPlayer::Error error, const QString& text);
+    void onTimeout();
+
 private:
     void SetupConnections();
-    void OnDurationChanged(qint64 ms);
-    void OnErrorOccurred(QMediaPlayer::Error error, const QString& text);
-    void OnTimeout();
     void Fail(const QString& message);
     void Finish();
 

@@ -120,7 +120,7 @@ TEST(VideoJobs, TrimCopiesOrEncodesAsContainerAndWidthRequire)
 TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
 {
     test::MediaServices services;
-    const QString video = test::MakeVideo("videos/clip.mov", {.withAudio = true});
+    const QString video = test::MakeVideo("resize/clip.mov", {.withAudio = true});
     const QByteArray source = test::ReadFile(video);
     JobReport report;
     ResizeVideoToWidthAsync(video, video, 80, report.OnProgress(), report.OnDone(), report.OnError());
@@ -134,12 +134,12 @@ TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
     ResizeVideoToWidthAsync(video + "x", video + "x", 80, {}, broken.OnDone(), broken.OnError());
     ASSERT_TRUE(broken.Ends());
     EXPECT_EQ(broken.errors, QStringList{"Failed to get video duration: Failed to query video info"});
-    EXPECT_EQ(test::ListFiles(test::ScratchPath("videos")).size(), 2);
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("resize")).size(), 2);
 }
 
 TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
 {
-    const QString video = test::MakeVideo("videos/clip.webm", {.withAudio = true, .codec = "libvpx"});
+    const QString video = test::MakeVideo("reencode/clip.webm", {.withAudio = true, .codec = "libvpx"});
     JobReport first;
     JobReport second;
     for (JobReport* report : {&first, &second})
@@ -148,7 +148,7 @@ TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
     ExpectSuccess(first);
     EXPECT_EQ(second.errors.size(), 1);
     EXPECT_EQ(StreamsOf(video), "h264 160x120, opus");
-    EXPECT_EQ(test::ListFiles(test::ScratchPath("videos")), QStringList{"clip.webm"});
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("reencode")), QStringList{"clip.webm"});
 
     JobReport audio;
     ExtractAudioFromVideo(video, "-sound.mp3", audio.OnDone(), audio.OnError());
@@ -159,7 +159,7 @@ TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
 TEST(VideoJobs, AFailedToolLeavesEveryFileAsItWas)
 {
     const QString video = test::MakeVideo("videos/clip.mp4");
-    InstallFakeTool("ffmpeg", kWriteHalfAnOutput + QByteArray("echo 'disk full' >&2; exit 1"));
+    const FakeTool ffmpeg("ffmpeg", kWriteHalfAnOutput + QByteArray("echo 'disk full' >&2; exit 1"));
     ExpectEveryJobToFail(video, "disk full");
 }
 
@@ -167,21 +167,51 @@ TEST(VideoJobs, CancellingLeavesEveryFileAsItWas)
 {
     const QString video = test::MakeVideo("videos/clip.mp4");
     const QString written = test::ScratchPath("written");
-    InstallFakeTool("ffmpeg", kWriteHalfAnOutput + ("touch '" + written + "'; sleep 600").toUtf8());
+    const FakeTool ffmpeg("ffmpeg", kWriteHalfAnOutput + ("touch '" + written + "'; sleep 600").toUtf8());
     ExpectEveryJobToFail(video, "Operation cancelled", [&] { return QFile::remove(written); });
+}
+
+TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
+{
+    test::MediaServices services;
+    // Long enough that the tool is still encoding when it has begun to write.
+    const QString video = test::MakeWithFfmpeg(
+        "cancelled/clip.mp4", {"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=20", "-c:v", "mpeg4"});
+    const QByteArray source = test::ReadFile(video);
+    const QString folder = QFileInfo(video).path();
+    const auto writing = [&] { return test::ListFiles(folder).size() > 1; };
+
+    const std::function<void(JobReport&)> jobs[] = {
+        [&](JobReport& r) {
+            ReencodeVideoToH264Async(
+                video, [&r] { r.files << ""; }, r.OnError(), {}, writing);
+        },
+        [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 640, {}, r.OnDone(), r.OnError(), writing); },
+        [&](JobReport& r) {
+            ExtractRangeAsync(video, folder + "/part.mov", 0, 20'000, r.OnDone(), r.OnError(), {}, {}, 320, writing);
+        },
+    };
+    for (const auto& start : jobs) {
+        JobReport report;
+        start(report);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList{"Operation cancelled"});
+        EXPECT_EQ(test::ListFiles(folder), QStringList{"clip.mp4"});
+        EXPECT_EQ(test::ReadFile(video), source);
+    }
 }
 
 TEST(VideoJobs, AToolThatCannotStartIsReported)
 {
     const QString video = test::MakeVideo("videos/clip.mp4");
-    InstallFakeTool("ffmpeg", {}, "/no/such/interpreter");
+    const FakeTool ffmpeg("ffmpeg", {}, "/no/such/interpreter");
     ExpectEveryJobToFail(video, "Process failed to start: 0");
 }
 
 TEST(VideoJobs, AReencodeWithoutAResultKeepsTheSource)
 {
     const QString video = test::WriteFile("clip.webm", "source");
-    InstallFakeTool("ffmpeg", "exit 0");
+    const FakeTool ffmpeg("ffmpeg", "exit 0");
     JobReport report;
     ReencodeVideoToH264Async(
         video, [&] { report.files << ""; }, report.OnError());

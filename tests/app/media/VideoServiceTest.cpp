@@ -61,6 +61,26 @@ TEST(AvVideoReader, BothConversionsGiveTheSameOpaquePicture)
     }
 }
 
+TEST(AvVideoReader, FitsFramesIntoAnEdgeAndRefusesHugeOnes)
+{
+    const struct {
+        QSize frame;
+        int maxEdge;
+        QSize image;
+    } cases[] = {
+        {{1920, 1080}, 320, {320, 180}}, {{1080, 1920}, 320, {180, 320}}, {{200, 100}, 320, {200, 100}},
+        {{200, 100}, 0, {200, 100}},     {{10000, 10}, 100, {100, 1}},    {{20000, 100}, 100, {0, 0}},
+    };
+    for (const auto& [frameSize, maxEdge, imageSize] : cases) {
+        const std::unique_ptr<AVFrame, AVFrameDeleter> frame(av_frame_alloc());
+        frame->format = AV_PIX_FMT_GRAY8;
+        frame->width = frameSize.width();
+        frame->height = frameSize.height();
+        ASSERT_GE(av_frame_get_buffer(frame.get(), 0), 0);
+        EXPECT_EQ(AvFrameToQImageCopy(*frame, maxEdge).size(), imageSize) << frameSize.width();
+    }
+}
+
 TEST(AvVideoReader, NeverTakesAPathForAProtocol)
 {
     EXPECT_FALSE(AvVideoReader().Open(qUtf8Printable("concat:" + test::MakeVideo("clip.mp4"))));

@@ -41,7 +41,10 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
     EXPECT_TRUE(answersAtOnce());
     EXPECT_EQ(waveform, decoded);
 
-    for (const QByteArray& damaged : {stored.left(100), QByteArray(484, '\0'), QByteArray(484, '\xff')}) {
+    QByteArray outOfRange = stored;
+    outOfRange.replace(4 + 8 * 30, 8, QByteArray::fromHex("000000000000F87F")); // NaN
+    outOfRange.replace(4 + 8 * 31, 8, QByteArray::fromHex("0000000000001C40")); // 7.0
+    for (const QByteArray& damaged : {stored.left(100), QByteArray(484, '\0'), QByteArray(484, '\xff'), outOfRange}) {
         test::WriteFile(cacheFile, damaged);
         EXPECT_TRUE(answersAtOnce());
         services.Rebuild();
@@ -50,15 +53,26 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
     }
 }
 
-TEST(Waveform, ReportsBadArgumentsAndSilentFiles)
+TEST(Waveform, ReportsBadArgumentsAndFilesWithoutSound)
 {
     AudioUtilsSubsystem service;
     QStringList errors;
-    for (const QString& path : {QString(), test::MakeVideo("silent.mp4")})
+    const QString paths[] = {QString(), test::MakeVideo("silent.mp4"), test::WriteFile("empty.wav", {}),
+                             test::WriteFile("text.mp3", "no sound here")};
+    for (const QString& path : paths)
         service.GetWaveform(
             path, 1, [](const QList<float>&) { ADD_FAILURE(); }, [&](const QString& message) { errors << message; });
-    ASSERT_TRUE(test::WaitUntil([&] { return errors.size() == 2; }));
-    EXPECT_EQ(errors, QStringList({"Invalid file path or duration", "Failed to decode waveform"}));
+    ASSERT_TRUE(test::WaitUntil([&] { return errors.size() == std::ssize(paths); }));
+    test::FlushEvents();
+    EXPECT_EQ(errors, QStringList({"Invalid file path or duration", "Failed to decode waveform",
+                                   "Failed to decode waveform", "Failed to decode waveform"}));
+
+    // A cut file still gives the sound that it has.
+    const QByteArray whole = test::ReadFile(test::MakeAudio("whole.wav", 2));
+    const QList<float> cut =
+        AudioUtilsSubsystem::DecodeWaveformSync(test::WriteFile("cut.wav", whole.left(whole.size() / 2)));
+    ASSERT_EQ(cut.size(), 60);
+    EXPECT_NEAR(cut[30], 0.088, 0.01);
 }
 
 TEST(Waveform, MixesDownWithoutAResampler)

@@ -33,6 +33,7 @@ TEST(Youtube, FetchesTheSnippetWithTheConfiguredKey)
     server.Serve("/youtube/v3/videos", R"({"items": [{"snippet": {"title": "Walk", "channelTitle": "Studio",
         "tags": ["a", "b"], "thumbnails": {"MAXRES": {"url": "big"}, "other": {"url": "x"}}}}]})");
     qputenv("TESSARY_YOUTUBE_API_URL", server.Url().toEncoded());
+    qunsetenv("TESSARY_YOUTUBE_API_KEY");
     FetchVideoInfo(QUrl("https://youtu.be/keyless"), [](const YoutubeVideoInfo&) { ADD_FAILURE(); });
 
     qputenv("TESSARY_YOUTUBE_API_KEY", "test-key");

@@ -114,7 +114,7 @@ TEST(YtDlp, PassesTheSettingsAndExplainsASilentTool)
     };
     QList<int> progress;
     for (const auto& [script, interpreter, message] : cases) {
-        InstallFakeTool("yt-dlp", script, interpreter);
+        const FakeTool ytDlp("yt-dlp", script, interpreter);
         JobReport report;
         StartDownload(QUrl("https://example.org/v"), folder, report);
         ASSERT_TRUE(report.Ends());
@@ -126,6 +126,10 @@ TEST(YtDlp, PassesTheSettingsAndExplainsASilentTool)
     const QByteArray arguments = test::ReadFile(log);
     EXPECT_TRUE(arguments.contains("|-f|best video|--merge-output-format|mp4|--one|two|-o|")) << arguments.data();
     EXPECT_TRUE(arguments.endsWith(".%(ext)s|--|https://example.org/v|"));
+
+    // The other tests of this process download with the real tool.
+    set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SELECTION_ARGS, "");
+    set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS, "");
 }
 
 TEST(YtDlp, PrefersAVideoThenTheLargestFile)
