@@ -42,6 +42,10 @@ TEST(StartUp, ReadsBackAShortcutThatTheUserChose)
     QSettings(preferences, QSettings::IniFormat).setValue("shortcuts/action_exit", "Ctrl+Alt+Y");
 
     ASSERT_TRUE(program.Start()) << program.Log();
-    program.Drive({"key", "ctrl+alt+y"});
+    // A busy machine may still be raising the window when the first press comes: press until it quits.
+    EXPECT_TRUE(test::WaitUntil([&] {
+        program.PressKeys("ctrl+alt+y");
+        return !program.IsRunning();
+    })) << program.Log().toStdString();
     EXPECT_EQ(program.WaitForExit(), 0) << program.Log();
 }

@@ -86,6 +86,11 @@ int RunningProgram::WaitForExit()
     return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
 }
 
+void RunningProgram::PressKeys(const QString& keys)
+{
+    Drive({"windowactivate", "--sync", m_window, "key", keys});
+}
+
 QString RunningProgram::Drive(const QStringList& arguments)
 {
     return QString::fromUtf8(RunProcess("xdotool", arguments).output).trimmed();

@@ -22,6 +22,10 @@ public:
     /// Waits for the program to end by itself, with the same result as Quit().
     int WaitForExit();
 
+    /// Gives the main window the focus and types `keys`, such as "ctrl+s", into it.
+    void PressKeys(const QString& keys);
+    bool IsRunning() const { return m_program.state() != QProcess::NotRunning; }
+
     /// Runs one xdotool command, such as {"key", "ctrl+s"}, and returns what it printed.
     QString Drive(const QStringList& arguments);
 
