@@ -12,6 +12,13 @@ namespace test {
 class PictureFixture : public CanvasFixture
 {
 protected:
+    /// The cache is shared by the whole process: what earlier tests left in it must not count here.
+    PictureFixture()
+    {
+        hx::ImageDiskLodCache::Get().ClearMemoryCache();
+        hx::ImageDiskLodCache::Get().ClearDiskCache();
+    }
+
     template <typename Item>
     Item* AddRecord(const QJsonObject& record)
     {
