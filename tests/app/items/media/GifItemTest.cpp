@@ -87,13 +87,32 @@ TEST_F(GifItemTest, MissingFileKeepsPositionAndRate)
     EXPECT_EQ(ShownGifFrame(item), 5);
 }
 
-TEST_F(GifItemTest, UnreadableFileShowsThePlaceholder)
+TEST_F(GifItemTest, DamagedFileShowsThePlaceholderOrPlaysWhatCanBeRead)
 {
-    auto* item = AddFile<GifItem>(test::WriteFile("text.gif", "not a picture"));
-    EXPECT_TRUE(item->NeedsRelink());
-    item->Play();
-    item->JumpToNextFrame();
-    EXPECT_EQ(ColorAt({2, 2}), QColor(Qt::black));
+    const QString clip = test::MakeGif("clip.gif", 40);
+    for (const QString& path : {test::WriteFile("text.gif", "not a picture"), test::WriteFile("empty.gif", {}),
+                                test::Truncated(clip, 0.01)}) {
+        SCOPED_TRACE(path.toStdString());
+        auto* item = AddFile<GifItem>(path);
+        EXPECT_EQ(item->GetNumFrames(), 0);
+        item->Play();
+        item->JumpToNextFrame();
+        EXPECT_EQ(ColorAt({2, 2}), QColor(Qt::black));
+        Load({});
+    }
+
+    auto* item = AddFile<GifItem>(test::Truncated(clip));
+    EXPECT_FALSE(item->NeedsRelink());
+    const int readable = item->GetNumFrames();
+    EXPECT_GT(readable, 1);
+    EXPECT_LT(readable, 40);
+    QSet<int> shown;
+    QObject::connect(item, &GifItem::NormalizedPositionChanged, [&] { shown.insert(item->GetCurrentFrame()); });
+    EXPECT_TRUE(test::WaitUntil([&] { return shown.contains(0) && shown.size() == readable; }));
+
+    item = AddFile<GifItem>(test::MakeImage("still.gif.png"));
+    EXPECT_EQ(item->GetNumFrames(), 1);
+    EXPECT_TRUE(Shows({2, 2}, Qt::red));
 }
 
 } // namespace

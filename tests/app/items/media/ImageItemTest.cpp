@@ -25,18 +25,6 @@ protected:
     }
 };
 
-class PaintCountingImage : public ImageItem
-{
-public:
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
-    {
-        ++paints;
-        ImageItem::paint(painter, option, widget);
-    }
-
-    int paints = 0;
-};
-
 TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
 {
     auto* item = AddFile<ImageItem>(test::MakeImage("photo.jpg", {4000, 3000}));
@@ -123,19 +111,24 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
 
 TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
 {
+    const QColor placeholder = Qt::black;
+    const QColor pending(40, 40, 40);
     const struct {
         QString path;
         QColor color;
-    } cases[] = {{test::ScratchPath("gone.png"), Qt::black}, {test::WriteFile("empty.png", {}), {40, 40, 40}}};
+    } cases[] = {
+        {test::ScratchPath("gone.png"), placeholder},
+        {test::WriteFile("empty.png", {}), pending},
+        {test::WriteFile("words.jpg", "not a picture"), pending},
+        {test::Truncated(test::MakeImage("cut.png", {400, 300}), 0.02), pending},
+        {test::Truncated(test::MakeImage("cut.jpg", {400, 300}, Qt::white), 0.3), Qt::white},
+    };
     for (const auto& [path, color] : cases) {
-        auto* item = Add<PaintCountingImage>({0, 0, 400, 300});
+        SCOPED_TRACE(path.toStdString());
+        auto* item = Add<test::PaintCounting<ImageItem>>({0, 0, 400, 300});
         item->SetFilePath(path);
-        ASSERT_TRUE(Shows({10, 10}, color));
-        EXPECT_TRUE(test::WaitUntil([&] {
-            const int paints = item->paints;
-            test::FlushEvents();
-            return item->paints == paints && CacheStats().inFlight == 0;
-        }));
+        EXPECT_TRUE(Shows({10, 10}, color));
+        EXPECT_TRUE(ComesToRest(item));
         test::SaveScreenshot(&canvas, "image-" + QFileInfo(path).baseName());
         Load({});
     }
@@ -226,6 +219,44 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
     SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
     EXPECT_EQ(ColorAt({200, 51}), QColor(Qt::yellow));
     EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
+}
+
+TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
+    AnnotationFileData data;
+    data.canvasSize = {40, 20};
+    data.frames = {{0, QImage(data.canvasSize, QImage::Format_RGB32)}};
+    data.frames[0].image.fill(Qt::green);
+    data.tags = {{.id = QUuid::createUuid(), .name = "Walk", .start = 0, .end = 3}};
+    const QString path = SaveAnnotation(data);
+    item->SetAnnotationPath(path);
+    ASSERT_TRUE(Shows({100, 150}, Qt::green));
+    const QByteArray whole = test::ReadFile(path);
+    const qsizetype pngAt = whole.indexOf("\x89PNG");
+    ASSERT_GT(pngAt, 0);
+
+    QByteArray noisyPicture = whole;
+    for (qsizetype at = pngAt + 40; at < noisyPicture.size() - 12; ++at)
+        noisyPicture[at] = char(at * 7);
+    QByteArray hugeManifest = whole;
+    hugeManifest.replace(8, 4, QByteArray(4, '\xff'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype tags;
+    } cases[] = {
+        {"cut", whole.left(pngAt + 20), 0},
+        {"noisy picture", noisyPicture, 1},
+        {"huge manifest", hugeManifest, 0},
+        {"empty", {}, 0},
+    };
+    for (const auto& [name, bytes, tags] : cases) {
+        SCOPED_TRACE(name);
+        item->SetAnnotationPath(test::WriteFile(QString("damaged-%1.tsann").arg(name), bytes));
+        EXPECT_TRUE(Shows({100, 150}, Qt::red));
+        EXPECT_EQ(item->GetAnnotationTags().size(), tags);
+    }
 }
 
 } // namespace
