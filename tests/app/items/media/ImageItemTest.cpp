@@ -134,6 +134,31 @@ TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
     }
 }
 
+TEST_F(ImageItemTest, PlaceholderShortensALongPathInsteadOfCuttingItOff)
+{
+    const QString path = test::ScratchPath("a/folder/with/a/long/name/and/a-picture-with-a-long-name-as-well.png");
+    for (const QSize& size : {QSize(400, 150), QSize(120, 30), QSize(40, 12)}) {
+        SCOPED_TRACE(size.width());
+        auto* item = Add<ImageItem>({{}, size});
+        item->SetFilePath(path);
+        const QImage picture = item->RenderToImage();
+        const auto redPixelsIn = [&](const QRect& part) {
+            int count = 0;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    count += picture.pixelColor(x, y).red() > 100;
+            }
+            return count;
+        };
+        EXPECT_GT(redPixelsIn(picture.rect()), 0);
+        EXPECT_EQ(redPixelsIn({0, 0, size.width(), 1}), 0);
+        EXPECT_EQ(redPixelsIn({0, size.height() - 1, size.width(), 1}), 0);
+        EXPECT_EQ(redPixelsIn({0, 0, 1, size.height()}), 0);
+        EXPECT_EQ(redPixelsIn({size.width() - 1, 0, 1, size.height()}), 0);
+        Load({});
+    }
+}
+
 TEST_F(ImageItemTest, ReloadShowsTheChangedFile)
 {
     const QString path = test::MakeImage("changing.png");
