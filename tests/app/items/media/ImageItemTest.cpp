@@ -23,6 +23,17 @@ protected:
         image.save(path);
         return path;
     }
+
+    /// Over the picture's left quarter, a green stripe.
+    static AnnotationFileData StripeAnnotation()
+    {
+        AnnotationFileData data;
+        data.canvasSize = {40, 20};
+        data.frames = {{0, QImage(data.canvasSize, QImage::Format_ARGB32)}};
+        data.frames[0].image.fill(Qt::transparent);
+        QPainter(&data.frames[0].image).fillRect(0, 0, 10, 20, Qt::green);
+        return data;
+    }
 };
 
 TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
@@ -229,12 +240,7 @@ TEST_F(ImageItemTest, FailedDownloadIsReportedAndRemovalAbortsOne)
 TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
 {
     auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
-    AnnotationFileData data;
-    data.canvasSize = {40, 20};
-    data.frames = {{0, QImage(data.canvasSize, QImage::Format_ARGB32)}};
-    data.frames[0].image.fill(Qt::transparent);
-    QPainter(&data.frames[0].image).fillRect(0, 0, 10, 20, Qt::green);
-    item->SetAnnotationPath(SaveAnnotation(data));
+    item->SetAnnotationPath(SaveAnnotation(StripeAnnotation()));
     ASSERT_TRUE(Shows({200, 150}, Qt::red));
     EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::green));
 
@@ -249,10 +255,7 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
 TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
 {
     auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
-    AnnotationFileData data;
-    data.canvasSize = {40, 20};
-    data.frames = {{0, QImage(data.canvasSize, QImage::Format_RGB32)}};
-    data.frames[0].image.fill(Qt::green);
+    AnnotationFileData data = StripeAnnotation();
     data.tags = {{.id = QUuid::createUuid(), .name = "Walk", .start = 0, .end = 3}};
     const QString path = SaveAnnotation(data);
     item->SetAnnotationPath(path);
