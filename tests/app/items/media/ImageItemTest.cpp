@@ -285,6 +285,19 @@ TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
         EXPECT_TRUE(Shows({100, 150}, Qt::red));
         EXPECT_EQ(item->GetAnnotationTags().size(), tags);
     }
+
+    // A damaged version is not read again at every paint, but the next version is.
+    QFile mended(test::WriteFile("mended.tsann", QByteArray(whole).replace(0, 2, "XX")));
+    ASSERT_TRUE(mended.open(QIODevice::ReadWrite));
+    const QDateTime damagedAt = mended.fileTime(QFile::FileModificationTime);
+    item->SetAnnotationPath(mended.fileName());
+    EXPECT_TRUE(Shows({100, 150}, Qt::red));
+    ASSERT_TRUE(mended.write(whole.left(2)) == 2 && mended.flush());
+    ASSERT_TRUE(mended.setFileTime(damagedAt, QFile::FileModificationTime));
+    canvas.viewport()->repaint();
+    EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::red));
+    ASSERT_TRUE(mended.setFileTime(damagedAt.addMSecs(1), QFile::FileModificationTime));
+    EXPECT_TRUE(Shows({100, 150}, Qt::green));
 }
 
 } // namespace
