@@ -1,5 +1,6 @@
 #include "app/items/media/GifItem.h"
 
+#include "app/identifiers/Settings.h"
 #include "tests/app/items/media/PictureFixture.h"
 
 namespace {
@@ -63,6 +64,31 @@ TEST_F(GifItemTest, PlaysATagInItsDirection)
         EXPECT_EQ(shown.first(frames.size()), frames);
         Load({});
     }
+}
+
+TEST_F(GifItemTest, RatesAndJumpsFollowTheirRules)
+{
+    auto* item = AddFile<GifItem>(test::MakeGif("clip.gif", 10));
+    const struct {
+        std::function<void()> change;
+        float rate;
+    } cases[] = {
+        {[&] { item->SetPlaybackRate(0); }, 0.1f},
+        {[&] { item->SetPlaybackRate(2.5f); }, 2.5f},
+        {[&] { item->SetPlaybackRate(0.29f); }, 0.29f},
+        {[&] { item->SetSpeed(1.5); }, 1},
+        {[&] { item->SetSpeed(3.9); }, 3},
+    };
+    for (const auto& [change, rate] : cases) {
+        change();
+        EXPECT_EQ(item->GetPlaybackRate(), rate);
+    }
+
+    for (const auto& [stored, frames] : {std::pair{0, 10}, {-3, 10}, {7, 7}}) {
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::GIF_LONG_JUMP_FRAMES, stored);
+        EXPECT_EQ(item->LongJumpNumFrames(), frames) << stored;
+    }
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::GIF_LONG_JUMP_FRAMES, 0);
 }
 
 TEST_F(GifItemTest, MissingFileKeepsPositionAndRate)

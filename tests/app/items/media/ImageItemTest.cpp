@@ -56,6 +56,18 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
+TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
+{
+    const struct {
+        QColor stored, read;
+    } cases[] = {{Qt::black, Qt::transparent}, {QColor(0, 0, 0, 128), QColor(0, 0, 0, 128)}, {Qt::red, Qt::red}};
+    for (const auto& [stored, read] : cases) {
+        auto* item = AddFile<ImageItem>(test::MakeImage("photo.png"));
+        item->SetBackgroundColor(stored);
+        EXPECT_EQ(Reopen(item)->GetBackgroundColor(), read) << stored.name(QColor::HexArgb).toStdString();
+    }
+}
+
 TEST_F(ImageItemTest, ProbeOfAnEarlierFileIsDropped)
 {
     auto* item = Add<ImageItem>();
