@@ -82,6 +82,8 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188));
 
     ZoomTo(1.5);
+    canvas.viewport()->repaint();
+    EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188)) << "a finer render waits until the view is still";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetFrame().size() == QSize(1836, 2376); }));
     ZoomTo(0.5);
     EXPECT_TRUE(KeepsOnly({459, 594}));
