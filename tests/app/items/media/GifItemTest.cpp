@@ -62,6 +62,9 @@ TEST_F(GifItemTest, PlaysATagInItsDirection)
         item->Play();
         ASSERT_TRUE(test::WaitUntil([&, count = frames.size()] { return shown.size() >= count; }));
         EXPECT_EQ(shown.first(frames.size()), frames);
+
+        item->JumpToFrame(0);
+        EXPECT_TRUE(frames.contains(item->GetCurrentFrame())) << "a jump out of the range is brought back at once";
         Load({});
     }
 }
