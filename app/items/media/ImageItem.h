@@ -3,6 +3,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include "framework/fileutils/FileStamp.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/paint/AnimationTag.h"
 
@@ -192,6 +193,9 @@ private:
 
     QString m_annotationPath;
     mutable std::shared_ptr<AnnotationFileReader> m_annotationReader;
+    /// The version of an annotation file that could not be read, which is not read again at every paint.
+    mutable QString m_rejectedAnnotationPath;
+    mutable hx::fileutils::FileStamp m_rejectedAnnotationStamp;
 
     bool m_frameDirty = true;
     bool m_drawMediaBorder = false;

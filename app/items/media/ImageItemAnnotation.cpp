@@ -32,11 +32,24 @@ QString ImageItem::ResolvedAnnotationPath() const
 
 AnnotationFileReader* ImageItem::GetAnnotationReader() const
 {
+    using hx::fileutils::FileStamp;
     const QString path = ResolvedAnnotationPath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         m_annotationReader.reset();
-    else if (!m_annotationReader || m_annotationReader->FilePath() != path || m_annotationReader->IsSourceChanged())
-        m_annotationReader = AnnotationFileReader::Open(path);
+        return nullptr;
+    }
+    if (m_annotationReader && m_annotationReader->FilePath() == path && !m_annotationReader->IsSourceChanged())
+        return m_annotationReader.get();
+
+    // A damaged manifest may be large; reading it again at every frame of a playing item would stall the board.
+    const FileStamp stamp = FileStamp::Of(path);
+    if (path == m_rejectedAnnotationPath && stamp == m_rejectedAnnotationStamp) {
+        m_annotationReader.reset();
+        return nullptr;
+    }
+    m_annotationReader = AnnotationFileReader::Open(path);
+    m_rejectedAnnotationPath = m_annotationReader ? QString() : path;
+    m_rejectedAnnotationStamp = m_annotationReader ? FileStamp() : stamp;
     return m_annotationReader.get();
 }
 

@@ -3,6 +3,8 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,6 +23,27 @@ int PlaceholderFontSizePx(const QSizeF& screenSize)
     constexpr qreal kMinPx = 4;
     const qreal wanted = qBound(kComfortableMinPx, kShareOfHeight * screenSize.height(), kMaxPx);
     return qRound(std::max(kMinPx, std::min({wanted, screenSize.height() / 2, screenSize.width() / 2})));
+}
+
+constexpr int kPlaceholderTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr qreal kPlaceholderMarginPx = 4;
+
+/// `message` with `path` in it, shortened until it fits `box` whole: a long path would otherwise be cut off at the
+/// edges of a small item. The folder goes first, then the middle of the file name.
+QString FittedPlaceholderText(const QString& message, const QString& path, const QFontMetricsF& metrics,
+                              const QRectF& box)
+{
+    const auto fits = [&](const QString& text) {
+        const QRectF used = metrics.boundingRect(box, kPlaceholderTextFlags, text);
+        return used.height() <= box.height() && used.width() <= box.width();
+    };
+    if (const QString whole = message.arg(path); fits(whole))
+        return whole;
+    const QString name = QFileInfo(path).fileName();
+    if (const QString named = message.arg(name); fits(named))
+        return named;
+    const qreal roomForName = box.width() - metrics.horizontalAdvance(message.arg(QString()));
+    return message.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max<qreal>(0, roomForName)));
 }
 
 } // namespace
@@ -82,14 +105,17 @@ void ImageItem::DrawMissingFilePlaceholder(QPainter* painter) const
 
     QFont font = hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_BODY);
     font.setPixelSize(PlaceholderFontSizePx(screenRect.size()));
-    const QString text = IsFileMissing() ? tr("missed file: %1") : tr("unable to load file: %1");
+    const QString message = IsFileMissing() ? tr("missed file: %1") : tr("unable to load file: %1");
 
     painter->save();
     painter->translate(rect().center());
     painter->scale(1 / scaleX, 1 / scaleY);
     painter->setFont(font);
     painter->setPen(Qt::red);
-    painter->drawText(screenRect, Qt::AlignCenter | Qt::TextWordWrap, text.arg(m_filePath));
+    const qreal margin = std::min(kPlaceholderMarginPx, screenRect.width() / 8);
+    const QRectF textRect = screenRect.adjusted(margin, 0, -margin, 0);
+    painter->drawText(textRect, kPlaceholderTextFlags,
+                      FittedPlaceholderText(message, m_filePath, QFontMetricsF(font), textRect));
     painter->restore();
 }
 

@@ -1,5 +1,6 @@
 #include "app/items/media/GifItem.h"
 
+#include "app/identifiers/Settings.h"
 #include "tests/app/items/media/PictureFixture.h"
 
 namespace {
@@ -61,8 +62,36 @@ TEST_F(GifItemTest, PlaysATagInItsDirection)
         item->Play();
         ASSERT_TRUE(test::WaitUntil([&, count = frames.size()] { return shown.size() >= count; }));
         EXPECT_EQ(shown.first(frames.size()), frames);
+
+        item->JumpToFrame(0);
+        EXPECT_TRUE(frames.contains(item->GetCurrentFrame())) << "a jump out of the range is brought back at once";
         Load({});
     }
+}
+
+TEST_F(GifItemTest, RatesAndJumpsFollowTheirRules)
+{
+    auto* item = AddFile<GifItem>(test::MakeGif("clip.gif", 10));
+    const struct {
+        std::function<void()> change;
+        float rate;
+    } cases[] = {
+        {[&] { item->SetPlaybackRate(0); }, 0.1f},
+        {[&] { item->SetPlaybackRate(2.5f); }, 2.5f},
+        {[&] { item->SetPlaybackRate(0.29f); }, 0.29f},
+        {[&] { item->SetSpeed(1.5); }, 1},
+        {[&] { item->SetSpeed(3.9); }, 3},
+    };
+    for (const auto& [change, rate] : cases) {
+        change();
+        EXPECT_EQ(item->GetPlaybackRate(), rate);
+    }
+
+    for (const auto& [stored, frames] : {std::pair{0, 10}, {-3, 10}, {7, 7}}) {
+        SetPreference(Settings::Categories::ITEMS, Settings::Items::GIF_LONG_JUMP_FRAMES, stored);
+        EXPECT_EQ(item->LongJumpNumFrames(), frames) << stored;
+    }
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::GIF_LONG_JUMP_FRAMES, 0);
 }
 
 TEST_F(GifItemTest, MissingFileKeepsPositionAndRate)
@@ -87,13 +116,32 @@ TEST_F(GifItemTest, MissingFileKeepsPositionAndRate)
     EXPECT_EQ(ShownGifFrame(item), 5);
 }
 
-TEST_F(GifItemTest, UnreadableFileShowsThePlaceholder)
+TEST_F(GifItemTest, DamagedFileShowsThePlaceholderOrPlaysWhatCanBeRead)
 {
-    auto* item = AddFile<GifItem>(test::WriteFile("text.gif", "not a picture"));
-    EXPECT_TRUE(item->NeedsRelink());
-    item->Play();
-    item->JumpToNextFrame();
-    EXPECT_EQ(ColorAt({2, 2}), QColor(Qt::black));
+    const QString clip = test::MakeGif("clip.gif", 40);
+    for (const QString& path : {test::WriteFile("text.gif", "not a picture"), test::WriteFile("empty.gif", {}),
+                                test::Truncated(clip, 0.01)}) {
+        SCOPED_TRACE(path.toStdString());
+        auto* item = AddFile<GifItem>(path);
+        EXPECT_EQ(item->GetNumFrames(), 0);
+        item->Play();
+        item->JumpToNextFrame();
+        EXPECT_EQ(ColorAt({2, 2}), QColor(Qt::black));
+        Load({});
+    }
+
+    auto* item = AddFile<GifItem>(test::Truncated(clip));
+    EXPECT_FALSE(item->NeedsRelink());
+    const int readable = item->GetNumFrames();
+    EXPECT_GT(readable, 1);
+    EXPECT_LT(readable, 40);
+    QSet<int> shown;
+    QObject::connect(item, &GifItem::NormalizedPositionChanged, [&] { shown.insert(item->GetCurrentFrame()); });
+    EXPECT_TRUE(test::WaitUntil([&] { return shown.contains(0) && shown.size() == readable; }));
+
+    item = AddFile<GifItem>(test::MakeImage("still.gif.png"));
+    EXPECT_EQ(item->GetNumFrames(), 1);
+    EXPECT_TRUE(Shows({2, 2}, Qt::red));
 }
 
 } // namespace

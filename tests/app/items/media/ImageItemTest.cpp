@@ -23,18 +23,17 @@ protected:
         image.save(path);
         return path;
     }
-};
 
-class PaintCountingImage : public ImageItem
-{
-public:
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    /// Over the picture's left quarter, a green stripe.
+    static AnnotationFileData StripeAnnotation()
     {
-        ++paints;
-        ImageItem::paint(painter, option, widget);
+        AnnotationFileData data;
+        data.canvasSize = {40, 20};
+        data.frames = {{0, QImage(data.canvasSize, QImage::Format_ARGB32)}};
+        data.frames[0].image.fill(Qt::transparent);
+        QPainter(&data.frames[0].image).fillRect(0, 0, 10, 20, Qt::green);
+        return data;
     }
-
-    int paints = 0;
 };
 
 TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
@@ -55,6 +54,18 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
+{
+    const struct {
+        QColor stored, read;
+    } cases[] = {{Qt::black, Qt::transparent}, {QColor(0, 0, 0, 128), QColor(0, 0, 0, 128)}, {Qt::red, Qt::red}};
+    for (const auto& [stored, read] : cases) {
+        auto* item = AddFile<ImageItem>(test::MakeImage("photo.png"));
+        item->SetBackgroundColor(stored);
+        EXPECT_EQ(Reopen(item)->GetBackgroundColor(), read) << stored.name(QColor::HexArgb).toStdString();
+    }
 }
 
 TEST_F(ImageItemTest, ProbeOfAnEarlierFileIsDropped)
@@ -123,20 +134,50 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
 
 TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
 {
+    const QColor placeholder = Qt::black;
+    const QColor pending(40, 40, 40);
     const struct {
         QString path;
         QColor color;
-    } cases[] = {{test::ScratchPath("gone.png"), Qt::black}, {test::WriteFile("empty.png", {}), {40, 40, 40}}};
+    } cases[] = {
+        {test::ScratchPath("gone.png"), placeholder},
+        {test::WriteFile("empty.png", {}), pending},
+        {test::WriteFile("words.jpg", "not a picture"), pending},
+        {test::Truncated(test::MakeImage("cut.png", {400, 300}), 0.02), pending},
+        {test::Truncated(test::MakeImage("cut.jpg", {400, 300}, Qt::white), 0.3), Qt::white},
+    };
     for (const auto& [path, color] : cases) {
-        auto* item = Add<PaintCountingImage>({0, 0, 400, 300});
+        SCOPED_TRACE(path.toStdString());
+        auto* item = Add<test::PaintCounting<ImageItem>>({0, 0, 400, 300});
         item->SetFilePath(path);
-        ASSERT_TRUE(Shows({10, 10}, color));
-        EXPECT_TRUE(test::WaitUntil([&] {
-            const int paints = item->paints;
-            test::FlushEvents();
-            return item->paints == paints && CacheStats().inFlight == 0;
-        }));
+        EXPECT_TRUE(Shows({10, 10}, color));
+        EXPECT_TRUE(ComesToRest(item));
         test::SaveScreenshot(&canvas, "image-" + QFileInfo(path).baseName());
+        Load({});
+    }
+}
+
+TEST_F(ImageItemTest, PlaceholderShortensALongPathInsteadOfCuttingItOff)
+{
+    const QString path = test::ScratchPath("a/folder/with/a/long/name/and/a-picture-with-a-long-name-as-well.png");
+    for (const QSize& size : {QSize(400, 150), QSize(120, 30), QSize(40, 12)}) {
+        SCOPED_TRACE(size.width());
+        auto* item = Add<ImageItem>({{}, size});
+        item->SetFilePath(path);
+        const QImage picture = item->RenderToImage();
+        const auto redPixelsIn = [&](const QRect& part) {
+            int count = 0;
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    count += picture.pixelColor(x, y).red() > 100;
+            }
+            return count;
+        };
+        EXPECT_GT(redPixelsIn(picture.rect()), 0);
+        EXPECT_EQ(redPixelsIn({0, 0, size.width(), 1}), 0);
+        EXPECT_EQ(redPixelsIn({0, size.height() - 1, size.width(), 1}), 0);
+        EXPECT_EQ(redPixelsIn({0, 0, 1, size.height()}), 0);
+        EXPECT_EQ(redPixelsIn({size.width() - 1, 0, 1, size.height()}), 0);
         Load({});
     }
 }
@@ -211,12 +252,7 @@ TEST_F(ImageItemTest, FailedDownloadIsReportedAndRemovalAbortsOne)
 TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
 {
     auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
-    AnnotationFileData data;
-    data.canvasSize = {40, 20};
-    data.frames = {{0, QImage(data.canvasSize, QImage::Format_ARGB32)}};
-    data.frames[0].image.fill(Qt::transparent);
-    QPainter(&data.frames[0].image).fillRect(0, 0, 10, 20, Qt::green);
-    item->SetAnnotationPath(SaveAnnotation(data));
+    item->SetAnnotationPath(SaveAnnotation(StripeAnnotation()));
     ASSERT_TRUE(Shows({200, 150}, Qt::red));
     EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::green));
 
@@ -226,6 +262,54 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
     SetPreference(category, Settings::Appearance::IMAGE_BORDER_COLOR, QColor(Qt::yellow));
     EXPECT_EQ(ColorAt({200, 51}), QColor(Qt::yellow));
     EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
+}
+
+TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
+{
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
+    AnnotationFileData data = StripeAnnotation();
+    data.tags = {{.id = QUuid::createUuid(), .name = "Walk", .start = 0, .end = 3}};
+    const QString path = SaveAnnotation(data);
+    item->SetAnnotationPath(path);
+    ASSERT_TRUE(Shows({100, 150}, Qt::green));
+    const QByteArray whole = test::ReadFile(path);
+    const qsizetype pngAt = whole.indexOf("\x89PNG");
+    ASSERT_GT(pngAt, 0);
+
+    QByteArray noisyPicture = whole;
+    for (qsizetype at = pngAt + 40; at < noisyPicture.size() - 12; ++at)
+        noisyPicture[at] = char(at * 7);
+    QByteArray hugeManifest = whole;
+    hugeManifest.replace(8, 4, QByteArray(4, '\xff'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype tags;
+    } cases[] = {
+        {"cut", whole.left(pngAt + 20), 0},
+        {"noisy picture", noisyPicture, 1},
+        {"huge manifest", hugeManifest, 0},
+        {"empty", {}, 0},
+    };
+    for (const auto& [name, bytes, tags] : cases) {
+        SCOPED_TRACE(name);
+        item->SetAnnotationPath(test::WriteFile(QString("damaged-%1.tsann").arg(name), bytes));
+        EXPECT_TRUE(Shows({100, 150}, Qt::red));
+        EXPECT_EQ(item->GetAnnotationTags().size(), tags);
+    }
+
+    // A damaged version is not read again at every paint, but the next version is.
+    QFile mended(test::WriteFile("mended.tsann", QByteArray(whole).replace(0, 2, "XX")));
+    ASSERT_TRUE(mended.open(QIODevice::ReadWrite));
+    const QDateTime damagedAt = mended.fileTime(QFile::FileModificationTime);
+    item->SetAnnotationPath(mended.fileName());
+    EXPECT_TRUE(Shows({100, 150}, Qt::red));
+    ASSERT_TRUE(mended.write(whole.left(2)) == 2 && mended.flush());
+    ASSERT_TRUE(mended.setFileTime(damagedAt, QFile::FileModificationTime));
+    canvas.viewport()->repaint();
+    EXPECT_EQ(ColorAt({100, 150}), QColor(Qt::red));
+    ASSERT_TRUE(mended.setFileTime(damagedAt.addMSecs(1), QFile::FileModificationTime));
+    EXPECT_TRUE(Shows({100, 150}, Qt::green));
 }
 
 } // namespace

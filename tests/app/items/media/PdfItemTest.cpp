@@ -82,6 +82,8 @@ TEST_F(PdfItemTest, RendersOnWhiteAtTheLevelOfTheZoom)
     EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188));
 
     ZoomTo(1.5);
+    canvas.viewport()->repaint();
+    EXPECT_EQ(item->GetFrame().size(), QSize(918, 1188)) << "a finer render waits until the view is still";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetFrame().size() == QSize(1836, 2376); }));
     ZoomTo(0.5);
     EXPECT_TRUE(KeepsOnly({459, 594}));
@@ -131,6 +133,25 @@ TEST_F(PdfItemTest, MissingFileKeepsThePageUntilItIsRelinked)
 
     item->RelinkFile(moved);
     EXPECT_TRUE(Shows({20, 300}, test::PdfPageColor(2)));
+}
+
+TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
+{
+    const QByteArray picture = test::ReadFile(test::MakeImage("picture.png"));
+    for (const QString& path :
+         {test::WriteFile("empty.pdf", {}), test::WriteFile("words.pdf", "%PDF-1.7 lies"),
+          test::WriteFile("picture.pdf", picture), test::Truncated(test::MakePdf("book.pdf", 3))}) {
+        SCOPED_TRACE(path.toStdString());
+        auto* item = Add<test::PaintCounting<PdfItem>>({0, 0, 300, 200});
+        item->SetFilePath(path);
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetPdfDocument()->status() == QPdfDocument::Status::Error; }));
+        item->JumpToNextFrame();
+        item->PrefetchHighRes();
+        EXPECT_TRUE(ComesToRest(item));
+        EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
+        EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+        Load({});
+    }
 }
 
 } // namespace

@@ -8,10 +8,39 @@
 
 namespace test {
 
+/// Counts its paints, to tell an item that has come to rest from one that keeps asking for itself.
+template <typename Item>
+class PaintCounting : public Item
+{
+public:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        Item::paint(painter, option, widget);
+    }
+
+    int paints = 0;
+};
+
+/// A copy of the first `share` of the file: what an interrupted copy or download leaves.
+inline QString Truncated(const QString& path, double share = 0.5)
+{
+    const QByteArray bytes = ReadFile(path);
+    const QString name = QString("cut%1-%2").arg(qRound(share * 100)).arg(QFileInfo(path).fileName());
+    return WriteFile(name, bytes.left(qsizetype(bytes.size() * share)));
+}
+
 /// A canvas for items that show a file.
 class PictureFixture : public CanvasFixture
 {
 protected:
+    /// The cache is shared by the whole process: what earlier tests left in it must not count here.
+    PictureFixture()
+    {
+        hx::ImageDiskLodCache::Get().ClearMemoryCache();
+        hx::ImageDiskLodCache::Get().ClearDiskCache();
+    }
+
     template <typename Item>
     Item* AddRecord(const QJsonObject& record)
     {
@@ -48,6 +77,17 @@ protected:
     void ZoomTo(float scale, const QPointF& center = {100, 100})
     {
         canvas.SetView(QTransform::fromScale(scale, scale), QRectF(center, QSizeF(1, 1)));
+    }
+
+    /// Neither repaints itself nor waits for the cache any more.
+    template <typename Item>
+    [[nodiscard]] static bool ComesToRest(const PaintCounting<Item>* item)
+    {
+        return WaitUntil([&] {
+            const int paints = item->paints;
+            FlushEvents();
+            return item->paints == paints && CacheStats().inFlight == 0;
+        });
     }
 
     static hx::ImageDiskLodCache::Stats CacheStats() { return hx::ImageDiskLodCache::Get().GetStats(); }
