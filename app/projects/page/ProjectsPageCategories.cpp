@@ -126,6 +126,8 @@ void ProjectsPage::OnRemoveProjectFromCategory()
 
 void ProjectsPage::OnProjectsDroppedOnCategory(const QUuid& categoryId, const QStringList& projectPaths)
 {
+    if (categoryId.isNull() || projectPaths.isEmpty())
+        return;
     for (const QString& path : projectPaths)
         CategoriesManager::Get()->AssignProjectToCategory(path, categoryId);
     OnAssignmentsChanged();

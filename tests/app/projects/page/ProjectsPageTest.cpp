@@ -7,6 +7,7 @@
 #include "app/projects/page/categories/CategoryListView.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/editors/ThumbnailEdit.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
@@ -289,6 +290,50 @@ TEST_F(ProjectsPageTest, CategoriesAreDraggedIntoOrderButNeverAboveAll)
     EXPECT_EQ(drag(1, RowRect(sidebar, "B").topLeft() + inside), "All A C B");
     EXPECT_EQ(drag(1, {20, 400}), "All C B A");
     EXPECT_EQ(drag(2, inside), "All C B A");
+}
+
+TEST_F(ProjectsPageTest, WhatTheUserChangedIsReadBackAfterARestart)
+{
+    if (test::IsSecondProcess()) {
+        Show();
+        EXPECT_EQ(RowTexts(grid), (QStringList{"Kept", "Renamed", "Sorted", "Add board"}));
+        EXPECT_EQ(RowTexts(sidebar), (QStringList{"All", "Second", "First"}));
+        EXPECT_EQ((QList<int>{CountOf(0), CountOf(1), CountOf(2)}), (QList<int>{3, 1, 2}));
+        EXPECT_FALSE(projects_memory::IsKnownProject(GetProjectsFolder().filePath("Renamed/main.tessary")));
+
+        ClickRow(sidebar, "First");
+        EXPECT_EQ(RowTexts(grid), (QStringList{"Kept", "Sorted", "Add board"}));
+        ClickRow(sidebar, "All");
+        QTest::keyClicks(&search, "NAM");
+        EXPECT_EQ(RowTexts(grid), QStringList{"Renamed"});
+        return;
+    }
+
+    for (const char* name : {"Kept", "Old", "Sorted", "Trashed"})
+        MakeProject(name);
+    for (const char* name : {"First", "Second"})
+        store.CreateCategory(name, Qt::red, "folder");
+    Show();
+    const auto dropSelectionOn = [this](const QString& category) {
+        const std::unique_ptr<QMimeData> dragged(grid.model()->mimeData(grid.selectionModel()->selectedIndexes()));
+        Drop(sidebar.viewport(), *dragged, RowRect(sidebar, category).center());
+    };
+
+    ClickRow(grid, "Kept");
+    ClickRow(grid, "Sorted", Qt::ControlModifier);
+    dropSelectionOn("First");
+    ClickRow(grid, "Old");
+    dropSelectionOn("Second");
+    boxes.AnswerWithText("Renamed");
+    QTest::keyClick(&grid, Qt::Key_F2);
+
+    ClickRow(grid, "Trashed");
+    boxes.Answer("Yes");
+    Trigger("Delete selected projects");
+
+    const std::unique_ptr<QMimeData> second(sidebar.model()->mimeData({sidebar.model()->index(2, 0)}));
+    Drop(sidebar.viewport(), *second, RowRect(sidebar, "First").topLeft() + QPoint(20, 3), Qt::MoveAction);
+    EXPECT_TRUE(test::RunSecondProcess());
 }
 
 } // namespace
