@@ -129,6 +129,7 @@ TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
     QStringList opened;
     QObject::connect(&page, &ProjectsPage::openProjectRequested, [&](const QDir& dir) { opened << dir.path(); });
     Show();
+    EXPECT_LT(continueButton.geometry().right(), grid.geometry().center().x()) << "on the left, under the grid";
 
     ClickRow(grid, "One");
     EXPECT_EQ(continueButton.text(), "Open One");
