@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSplitter>
 
 #include <memory>
 
@@ -226,6 +227,40 @@ TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
     });
     Trigger("Edit thumbnail");
     EXPECT_EQ(shownColor(), QColor(Qt::green));
+}
+
+TEST_F(ProjectsPageTest, TheToggleClosesTheSidebarAndReopensItAtItsWidth)
+{
+    Show();
+    auto& splitter = *page.findChild<QSplitter*>();
+    QAbstractButton* toggle = nullptr;
+    for (auto* button : page.findChildren<QAbstractButton*>())
+        toggle = button->toolTip() == "Toggle sidebar" ? button : toggle;
+    ASSERT_TRUE(toggle);
+    const int openPx = splitter.sizes()[0];
+    ASSERT_GT(openPx, 0);
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], 0);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], openPx);
+
+    splitter.setSizes({0, page.width()}); // As the user drags it shut.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], openPx);
+}
+
+TEST_F(ProjectsPageTest, HidingThePageAbandonsTheFillingUntilItShowsAgain)
+{
+    for (int i = 0; i < 5; ++i)
+        MakeProject(QString::number(i));
+    page.show();
+    page.hide();
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(RowTexts(grid).contains("Add board"));
+    Show();
+    EXPECT_EQ(RowTexts(grid).size(), 6);
 }
 
 TEST_F(ProjectsPageTest, TakesDroppedPackagesOnly)
