@@ -27,8 +27,10 @@ const QString kCategoryIdKey = QStringLiteral("category_id");
 
 QJsonObject CategoryToJson(const Category& category)
 {
+    // An unreadable colour stays unreadable, rather than turning black at the first save.
+    const QString color = category.color.isValid() ? category.color.name() : QString();
     return {
-        {kIdKey, category.id.toString()},  {kNameKey, category.name},           {kColorKey, category.color.name()},
+        {kIdKey, category.id.toString()},  {kNameKey, category.name},           {kColorKey, color},
         {kIconNameKey, category.iconName}, {kSortOrderKey, category.sortOrder},
     };
 }

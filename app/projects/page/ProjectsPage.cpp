@@ -152,7 +152,8 @@ void ProjectsPage::SetupContinueButton(QVBoxLayout* layout)
     button->GetUIComponent()->SetRole(hx::ui::PRIMARY);
     connect(button, &QAbstractButton::clicked, this, &ProjectsPage::OnContinueButtonClicked);
     layout->addSpacing(kPageSpacingPx);
-    layout->addWidget(button, 0, Qt::AlignLeft);
+    // Absolute, or the button's own direction would turn it into right.
+    layout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignAbsolute);
     m_self->continueButton = button;
 }
 

@@ -35,15 +35,20 @@ constexpr QSize kThumbnailEditorMinSizePx(400, 400);
 /// Renames the folder within its parent, and takes along what the application keeps by the project's path.
 bool RenameProjectFolder(const QString& oldPath, const QString& newName)
 {
-    if (newName.contains('/') || newName == "." || newName == "..")
+    // A name, not a path: "../x" would move the project out of its folder.
+    if (QDir::fromNativeSeparators(newName).contains('/') || newName == "." || newName == "..")
         return false;
     const QString oldBoardFile = projectlayout::FindBoardFile(oldPath);
+    const bool wasKnown = projects_memory::IsKnownProject(oldBoardFile);
     const QString newPath = QFileInfo(oldPath).dir().absoluteFilePath(newName);
     if (!QDir().rename(oldPath, newPath))
         return false;
 
-    projects_memory::RemoveKnownProject(oldBoardFile);
-    projects_memory::AddKnownProject(projectlayout::FindBoardFile(newPath));
+    // Only a remembered project is remembered under its new name: one in the projects root is found there.
+    if (wasKnown) {
+        projects_memory::RemoveKnownProject(oldBoardFile);
+        projects_memory::AddKnownProject(projectlayout::FindBoardFile(newPath));
+    }
     CategoriesManager* categories = CategoriesManager::Get();
     if (const QUuid category = categories->GetProjectCategory(oldPath); category.isNull())
         categories->RemoveProjectFromCategory(newPath);

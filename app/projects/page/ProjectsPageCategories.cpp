@@ -95,9 +95,9 @@ bool ProjectsPage::ConfirmCategoryDeletion(const QString& name)
         tr("Are you sure you want to delete the category '%1'?\nProjects in this category will become uncategorized.")
             .arg(name),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore, QMessageBox::Yes, relabel);
-    if (answer == QMessageBox::Ignore) {
-        hx::ui::UserPreferences::Get()->SetSettingValue(group, key, false);
-        hx::ui::UserPreferences::Get()->SaveSettings();
+    if (const auto preferences = hx::ui::UserPreferences::Get(); preferences && answer == QMessageBox::Ignore) {
+        preferences->SetSettingValue(group, key, false);
+        preferences->SaveSettings();
     }
     return answer == QMessageBox::Yes || answer == QMessageBox::Ignore;
 }
@@ -126,6 +126,8 @@ void ProjectsPage::OnRemoveProjectFromCategory()
 
 void ProjectsPage::OnProjectsDroppedOnCategory(const QUuid& categoryId, const QStringList& projectPaths)
 {
+    if (categoryId.isNull() || projectPaths.isEmpty())
+        return;
     for (const QString& path : projectPaths)
         CategoriesManager::Get()->AssignProjectToCategory(path, categoryId);
     OnAssignmentsChanged();

@@ -49,8 +49,10 @@ TEST(CategoriesManager, StoresEditsAndAssignmentsOfProjectsThatStillExist)
     store.UpdateCategory(category);
     store.AssignProjectToCategory(project, category.id);
     store.AssignProjectToCategory(test::ScratchPath("gone"), category.id);
+    const QUuid colourless = store.CreateCategory("Colourless", QColor(), "star").id;
 
     CategoriesManager reloaded(file);
+    EXPECT_FALSE(reloaded.GetCategory(colourless).color.isValid());
     EXPECT_EQ(reloaded.GetCategory(category.id).name, "New");
     EXPECT_EQ(reloaded.GetCategory(category.id).color, QColor(1, 2, 3));
     EXPECT_EQ(reloaded.GetCategory(category.id).iconName, "star");

@@ -7,6 +7,7 @@
 #include "app/projects/page/categories/CategoryListView.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/editors/ThumbnailEdit.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSplitter>
 
 #include <memory>
 
@@ -128,6 +130,7 @@ TEST_F(ProjectsPageTest, TheContinueButtonFollowsTheSelection)
     QStringList opened;
     QObject::connect(&page, &ProjectsPage::openProjectRequested, [&](const QDir& dir) { opened << dir.path(); });
     Show();
+    EXPECT_LT(continueButton.geometry().right(), grid.geometry().center().x()) << "on the left, under the grid";
 
     ClickRow(grid, "One");
     EXPECT_EQ(continueButton.text(), "Open One");
@@ -226,6 +229,40 @@ TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
     EXPECT_EQ(shownColor(), QColor(Qt::green));
 }
 
+TEST_F(ProjectsPageTest, TheToggleClosesTheSidebarAndReopensItAtItsWidth)
+{
+    Show();
+    auto& splitter = *page.findChild<QSplitter*>();
+    QAbstractButton* toggle = nullptr;
+    for (auto* button : page.findChildren<QAbstractButton*>())
+        toggle = button->toolTip() == "Toggle sidebar" ? button : toggle;
+    ASSERT_TRUE(toggle);
+    const int openPx = splitter.sizes()[0];
+    ASSERT_GT(openPx, 0);
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], 0);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], openPx);
+
+    splitter.setSizes({0, page.width()}); // As the user drags it shut.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(splitter.sizes()[0], openPx);
+}
+
+TEST_F(ProjectsPageTest, HidingThePageAbandonsTheFillingUntilItShowsAgain)
+{
+    for (int i = 0; i < 5; ++i)
+        MakeProject(QString::number(i));
+    page.show();
+    page.hide();
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(RowTexts(grid).contains("Add board"));
+    Show();
+    EXPECT_EQ(RowTexts(grid).size(), 6);
+}
+
 TEST_F(ProjectsPageTest, TakesDroppedPackagesOnly)
 {
     QSignalSpy imports(&page, &ProjectsPage::importBoardPackageAtPathRequested);
@@ -289,6 +326,50 @@ TEST_F(ProjectsPageTest, CategoriesAreDraggedIntoOrderButNeverAboveAll)
     EXPECT_EQ(drag(1, RowRect(sidebar, "B").topLeft() + inside), "All A C B");
     EXPECT_EQ(drag(1, {20, 400}), "All C B A");
     EXPECT_EQ(drag(2, inside), "All C B A");
+}
+
+TEST_F(ProjectsPageTest, WhatTheUserChangedIsReadBackAfterARestart)
+{
+    if (test::IsSecondProcess()) {
+        Show();
+        EXPECT_EQ(RowTexts(grid), (QStringList{"Kept", "Renamed", "Sorted", "Add board"}));
+        EXPECT_EQ(RowTexts(sidebar), (QStringList{"All", "Second", "First"}));
+        EXPECT_EQ((QList<int>{CountOf(0), CountOf(1), CountOf(2)}), (QList<int>{3, 1, 2}));
+        EXPECT_FALSE(projects_memory::IsKnownProject(GetProjectsFolder().filePath("Renamed/main.tessary")));
+
+        ClickRow(sidebar, "First");
+        EXPECT_EQ(RowTexts(grid), (QStringList{"Kept", "Sorted", "Add board"}));
+        ClickRow(sidebar, "All");
+        QTest::keyClicks(&search, "NAM");
+        EXPECT_EQ(RowTexts(grid), QStringList{"Renamed"});
+        return;
+    }
+
+    for (const char* name : {"Kept", "Old", "Sorted", "Trashed"})
+        MakeProject(name);
+    for (const char* name : {"First", "Second"})
+        store.CreateCategory(name, Qt::red, "folder");
+    Show();
+    const auto dropSelectionOn = [this](const QString& category) {
+        const std::unique_ptr<QMimeData> dragged(grid.model()->mimeData(grid.selectionModel()->selectedIndexes()));
+        Drop(sidebar.viewport(), *dragged, RowRect(sidebar, category).center());
+    };
+
+    ClickRow(grid, "Kept");
+    ClickRow(grid, "Sorted", Qt::ControlModifier);
+    dropSelectionOn("First");
+    ClickRow(grid, "Old");
+    dropSelectionOn("Second");
+    boxes.AnswerWithText("Renamed");
+    QTest::keyClick(&grid, Qt::Key_F2);
+
+    ClickRow(grid, "Trashed");
+    boxes.Answer("Yes");
+    Trigger("Delete selected projects");
+
+    const std::unique_ptr<QMimeData> second(sidebar.model()->mimeData({sidebar.model()->index(2, 0)}));
+    Drop(sidebar.viewport(), *second, RowRect(sidebar, "First").topLeft() + QPoint(20, 3), Qt::MoveAction);
+    EXPECT_TRUE(test::RunSecondProcess());
 }
 
 } // namespace
