@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QWidgetAction>
 
 namespace {
@@ -48,6 +49,33 @@ TEST_F(CanvasToolbarTest, ButtonsTriggerTheirActionsAndLentWidgetsGoBack)
     EXPECT_TRUE(top.findChildren<QWidget*>().isEmpty());
     EXPECT_TRUE(label);
     EXPECT_FALSE(owned);
+}
+
+TEST_F(CanvasToolbarTest, ToolTipsNameTheShortcut)
+{
+    const QIcon icon(":/resources/icons/maximize.svg");
+    QAction silent(icon, {});
+    QAction withoutShortcut(icon, {});
+    withoutShortcut.setToolTip("Frame all");
+    QAction withShortcut(icon, {});
+    withShortcut.setToolTip("Frame all");
+    withShortcut.setShortcut(QKeySequence("Ctrl+F"));
+    top.UpdateFromActions({&silent, &withoutShortcut, &withShortcut});
+    ASSERT_TRUE(test::WaitUntil([this] { return top.isVisible(); }));
+
+    const QList<QAbstractButton*> buttons = top.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    // The silent one comes first: a tip once shown keeps its text while it fades.
+    const QString expected[] = {
+        "",
+        "Frame all",
+        "Frame all [" + QKeySequence("Ctrl+F").toString(QKeySequence::NativeText) + "]",
+    };
+    for (int i = 0; i < buttons.size(); ++i) {
+        QHelpEvent help(QEvent::ToolTip, {5, 5}, buttons[i]->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(buttons[i], &help);
+        EXPECT_EQ(QToolTip::text(), expected[i]) << i;
+    }
 }
 
 TEST_F(CanvasToolbarTest, TheTopToolbarSlidesAwayInOtherStatesAndBack)

@@ -1,4 +1,5 @@
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/gizmo/GizmoSizeBadgeItem.h"
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Settings.h"
@@ -138,6 +139,40 @@ TEST_F(GizmoTest, HandlesKeepTheirSizeOnScreen)
     EXPECT_EQ(handleAt({25, 25}), 0);
     EXPECT_EQ(handleAt({3, -50}), itemtype::kOneAxisResizeHandle);
     EXPECT_NE(handleAt({8, -50}), itemtype::kOneAxisResizeHandle);
+}
+
+TEST_F(GizmoTest, TheSizeBadgeGivesWholeUnitsAndKeepsItsSizeAndGapOnScreen)
+{
+    Select({AddBox({500, 400, 200.4, 99.6})});
+    const Gizmo* gizmo = canvas.GetGizmo();
+    const auto* badge = [gizmo]() -> GizmoSizeBadgeItem* {
+        for (QGraphicsItem* child : gizmo->childItems()) {
+            if (auto* found = dynamic_cast<GizmoSizeBadgeItem*>(child))
+                return found;
+        }
+        return nullptr;
+    }();
+    ASSERT_TRUE(badge);
+
+    const auto onScreen = [&](qreal scale) {
+        canvas.SetView(QTransform::fromScale(scale, scale), {600, 450, 1, 1});
+        canvas.grab();
+        EXPECT_TRUE(badge->isVisible()) << scale;
+        EXPECT_EQ(badge->text(), "200 x 100") << scale;
+        const QRectF shown = badge->deviceTransform(canvas.viewportTransform()).mapRect(badge->boundingRect());
+        const QPointF gizmoBottom = canvas.viewportTransform().map(gizmo->sceneBoundingRect().bottomLeft());
+        return QRectF(shown.left() - canvas.viewportTransform().map(gizmo->sceneBoundingRect().center()).x(),
+                      shown.top() - gizmoBottom.y(), shown.width(), shown.height());
+    };
+    const QRectF atOne = onScreen(1);
+    EXPECT_GT(atOne.top(), 0) << "below the gizmo";
+    EXPECT_NEAR(atOne.center().x(), 0, 1) << "centred under it";
+    for (const qreal scale : {0.25, 4.0}) {
+        const QRectF shown = onScreen(scale);
+        EXPECT_NEAR(shown.top(), atOne.top(), 0.5) << scale;
+        EXPECT_NEAR(shown.left(), atOne.left(), 0.5) << scale;
+        EXPECT_EQ(shown.size(), atOne.size()) << scale;
+    }
 }
 
 TEST_F(GizmoTest, RotatesAboutTheCentreAndWithShiftByFifteenDegrees)

@@ -3,6 +3,8 @@
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 
+#include <QPainter>
+
 namespace {
 
 /// An edge from the right side of one box to the left side of another.
@@ -104,6 +106,33 @@ TEST_F(Edges, AnchorsAreFoundByManhattanDistance)
     EXPECT_EQ(edgeutils::NearestSide(to, {100, 100}), edgeutils::Right) << "the first of two equal sides";
     EXPECT_EQ(edgeutils::HitTestEdgeAnchor(to, {55, 105}, 10), edgeutils::Bottom);
     EXPECT_EQ(edgeutils::HitTestEdgeAnchor(to, {56, 106}, 10), -1);
+}
+
+TEST_F(Edges, AnchorHandleShowsAlongTheWholeSideWithinReach)
+{
+    constexpr float kRadiusPx = 6;
+    const QPoint topAnchor = canvas.mapFromScene(QPointF(50, 0));
+    const struct {
+        QPointF pointer;
+        float maxDistancePx;
+        bool shown;
+        bool hovered;
+    } cases[] = {
+        {{5, -10}, 10, true, false}, // Far along the side, but only 10 pixels across it.
+        {{5, -10}, 9, false, false},
+        {{95, -10}, 10, true, false},
+        {{52, -3}, 10, true, true},
+    };
+    for (const auto& [pointer, maxDistancePx, shown, hovered] : cases) {
+        QImage image(canvas.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        edgeutils::DrawEdgeAnchorHandles(&painter, to, pointer, 1, kRadiusPx, maxDistancePx);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(topAnchor).alpha() > 0, shown) << pointer.x() << ", " << pointer.y();
+        EXPECT_EQ(image.pixelColor(topAnchor + QPoint(int(kRadiusPx) + 2, 0)).alpha() > 0, hovered)
+            << pointer.x() << ", " << pointer.y();
+    }
 }
 
 } // namespace

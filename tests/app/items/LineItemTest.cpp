@@ -125,4 +125,29 @@ TEST_F(Lines, EveryOfferedHeadLooksDifferent)
     test::SaveScreenshot(sheet, "items-arrow-heads");
 }
 
+TEST_F(Lines, HeadsAndStrokesKeepTheirSizeOnScreenAtAnyZoom)
+{
+    line->SetLeftArrowHeadType(LineItem::ArrowHeadType_CircleFilled);
+    const auto drawnAt = [&](qreal scale) {
+        Zoom(scale);
+        line->UpdateItemFromMouseDragPositions(QPointF(20, 20) / scale, QPointF(140, 20) / scale);
+        QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        line->paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    const QImage atOne = drawnAt(1);
+    for (const qreal scale : {0.25, 4.0}) {
+        const QImage drawn = drawnAt(scale);
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += qAbs(qAlpha(drawn.pixel(x, y)) - qAlpha(atOne.pixel(x, y))) > 64;
+        }
+        EXPECT_LT(differing, 10) << scale;
+    }
+}
+
 } // namespace

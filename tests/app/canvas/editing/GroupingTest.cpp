@@ -1,4 +1,7 @@
+#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
+
+#include <QTest>
 
 using Grouping = EditingFixture;
 
@@ -74,4 +77,20 @@ TEST_F(Grouping, ARecreatedGroupTakesInLateMembersAndKeepsItsProperties)
     EXPECT_TRUE(Bounds(Find(uid)).contains(Bounds(late)));
     EXPECT_TRUE(Find(uid)->IsLocked());
     EXPECT_EQ(Find(uid)->GetTags(), QStringList{"sky"});
+}
+
+TEST_F(Grouping, GroupingByTheUserStartsNamingTheNewGroup)
+{
+    Select({AddBox(), AddBox({200, 0, 100, 100})});
+    const QSharedPointer<ItemGroup> group = canvas.GroupSelection(true).lock();
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->IsEditingLabel());
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::TEXT_EDITING);
+
+    QTest::keyClicks(&canvas, "Sky");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(group->GetLabelText(), "Sky");
+    ASSERT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(undoStack.text(0), "Group Selection");
+    EXPECT_EQ(undoStack.text(1), "Change group label");
 }
