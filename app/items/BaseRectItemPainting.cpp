@@ -83,10 +83,13 @@ void BaseRectItem::DrawLabel(QPainter* painter) const
 
 void BaseRectItem::DrawCompositionOverlays(QPainter* painter) const
 {
-    if (!painter)
+    if (!painter || m_overlays.isEmpty())
         return;
+    // The overlays set their own pens and brushes, which must not reach what the item draws next.
+    painter->save();
     for (const hx::overlay::CompositionOverlayConfig& overlay : m_overlays)
         hx::overlay::RenderCompositionOverlay(*painter, rect(), overlay);
+    painter->restore();
 }
 
 void BaseRectItem::PaintDetached(QPainter& painter, BaseRectItem& item)

@@ -20,7 +20,7 @@ struct FileDownloadResult;
 
 /// A still image file on the board, and the base of the GIF, PDF and video items. It never decodes its file: it asks
 /// the image cache for the level of detail that its size on screen needs and draws whatever is at hand.
-class ImageItem : public BaseRectItem, public ILocalPanZoom, public IFileItem
+class ImageItem : public BaseRectItem, public IFileItem, public ILocalPanZoom
 {
     Q_OBJECT
     Q_PROPERTY(QString filePath READ GetFilePath WRITE SetFilePath)

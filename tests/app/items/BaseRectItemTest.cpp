@@ -1,4 +1,5 @@
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -19,6 +20,30 @@ TEST_F(BoardItem, NormalizedCoordinatesFollowTheTransform)
 
     item.SetWidth(0);
     EXPECT_EQ(item.ToNDC({400, 150}), QPointF(0, 0)) << "not a number would reach the board file";
+}
+
+TEST_F(BoardItem, SettersKeepTheirOwnRules)
+{
+    BaseRectItem item;
+    item.SetWidth(-50);
+    EXPECT_EQ(item.rect(), QRectF(-50, 0, 50, 100));
+    EXPECT_EQ(item.GetPivot(), QPointF(25, 50));
+
+    item.SetOpacity(0);
+    EXPECT_FLOAT_EQ(item.opacity(), 0.01f);
+    item.SetOpacity(5);
+    EXPECT_EQ(item.opacity(), 1);
+
+    item.SetNormalizedCropRegion({0.25, 0, 0.5, 1});
+    item.SetIsCropped(true);
+    EXPECT_EQ(item.GetNormalizedCropRegion(), QRectF(0.25, 0, 0.5, 1));
+    item.SetIsCropped(false);
+    EXPECT_EQ(item.GetNormalizedCropRegion(), QRectF(0, 0, 1, 1));
+
+    item.SetCornerRadius(7.9f);
+    ItemJsonHelper record(item.Serialize());
+    EXPECT_EQ(record.GetValue("cornerRadius"), 7);
+    EXPECT_EQ(record.GetValue("itemOpacity"), 1);
 }
 
 TEST_F(BoardItem, SnapsItsSceneOriginToTheGrid)

@@ -1,7 +1,9 @@
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/Serialization.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/BoardCanvasFixture.h"
 
 #include <QJsonDocument>
 #include <QPolygonF>
@@ -63,17 +65,34 @@ TEST(Serialization, MalformedValuesDegradeMemberByMember)
 }
 
 using ItemRecord = ItemsOnCanvas;
+using BoardRecords = test::BoardCanvasFixture;
 
-TEST_F(ItemRecord, HandWrittenBoardIsWrittenBackEqual)
+TEST_F(BoardRecords, HandWrittenBoardIsWrittenBackEqual)
 {
-    const QJsonObject board = StructureBoard();
-    const QJsonArray records = board["items"].toArray();
+    const QJsonObject file = StructureBoard();
+    const QJsonArray records = file["items"].toArray();
     ASSERT_EQ(records.size(), 5);
-    Load(board);
-    canvas.UpdateConstrainedItems();
+    board.Deserialize(file);
     test::SaveScreenshot(&canvas, "items-structure");
 
-    EXPECT_EQ(canvas.Serialize(false, false)["items"].toArray(), records);
+    EXPECT_EQ(board.Serialize(false, false)["items"].toArray(), records);
+}
+
+TEST_F(BoardRecords, GroupsThatNameEachOtherNestOneWayOnly)
+{
+    ItemGroup first;
+    ItemGroup second;
+    first.SetChildrenIds({second.GetUID(), first.GetUID()});
+    second.SetChildrenIds({first.GetUID()});
+    board.Deserialize({{"items", QJsonArray{first.Serialize(), second.Serialize()}}});
+
+    const BaseRectItem* loadedFirst = Find(first.GetUID());
+    const BaseRectItem* loadedSecond = Find(second.GetUID());
+    ASSERT_TRUE(loadedFirst && loadedSecond);
+    // The group loaded later takes the other in, and the other can then not take it in return.
+    EXPECT_EQ(loadedFirst->parentItem(), loadedSecond);
+    EXPECT_FALSE(loadedSecond->parentItem());
+    EXPECT_EQ(board.Serialize(false, false)["items"].toArray().size(), 2);
 }
 
 TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
