@@ -25,18 +25,25 @@ std::atomic<int> g_mediaBorderSuppressionDepth{0};
 
 void BaseRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform,
-                            m_antialiased && GetViewLODLevel() == 1);
-    if (GetBorderWidth() == 0)
-        painter->setPen(Qt::NoPen);
-    else
+    const bool bordered = GetBorderWidth() != 0 && pen().style() != Qt::NoPen;
+    if (bordered)
         painter->setPen(pen());
+    else
+        painter->setPen(Qt::NoPen);
     painter->setBrush(brush());
     ApplyClipping(painter);
 
-    if (m_cornerRadius == 0)
+    // An upright plain rectangle shows no steps, so it is filled without antialiasing, at a fraction of the cost.
+    const bool plain = !bordered && m_cornerRadius == 0 && painter->worldTransform().type() <= QTransform::TxScale;
+    if (plain) {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(rect(), brush());
+    }
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform,
+                            m_antialiased && GetViewLODLevel() == 1);
+    if (!plain && m_cornerRadius == 0)
         painter->drawRect(rect());
-    else
+    else if (!plain)
         painter->drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
     UpdateCenterItemPosition();
 }

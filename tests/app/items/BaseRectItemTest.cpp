@@ -118,6 +118,29 @@ TEST_F(BoardItem, LabelKeepsItsSizeOnScreen)
     EXPECT_EQ(badgeAt(4), badgeAt(1));
 }
 
+TEST_F(BoardItem, OnlyATurnedRectangleIsPaintedWithSoftEdges)
+{
+    BaseRectItem item;
+    const auto softPixelsAt = [&](qreal angle) {
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform().translate(40.3, 40.3).rotate(angle).scale(0.33, 0.33).translate(-50, -50));
+        BaseRectItem::PaintDetached(painter, item);
+        painter.end();
+        int soft = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                soft += image.pixelColor(x, y).alpha() % 255 != 0;
+        }
+        return std::pair(soft, image.pixelColor(40, 40));
+    };
+    EXPECT_EQ(softPixelsAt(0), std::pair(0, QColor(Qt::black)));
+    EXPECT_GT(softPixelsAt(30).first, 20);
+    EXPECT_EQ(softPixelsAt(30).second, QColor(Qt::black));
+}
+
 TEST_F(BoardItem, CenterItemFollowsItsHostAndLeavesWithIt)
 {
     HostItem* host = AddAt(0, 0);
