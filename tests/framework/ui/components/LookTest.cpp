@@ -18,10 +18,14 @@
 #include "tests/support/Testing.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 
 namespace hx::ui::components {
 namespace {
@@ -110,6 +114,25 @@ void AddFields(QBoxLayout* column)
     auto* progress = new QProgressBar;
     progress->setValue(35);
     column->addWidget(progress);
+
+    auto* frame = new QGroupBox("Group box");
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(new QRadioButton("Alone"));
+    auto* tool = new QToolButton;
+    tool->setIcon(QIcon(":/resources/icons/search.svg"));
+    tool->setCheckable(true);
+    tool->setChecked(true);
+    frameLayout->addWidget(tool);
+    auto* plainCombo = new QComboBox;
+    plainCombo->addItem("Plain combo");
+    frameLayout->addWidget(plainCombo);
+    auto* disabledSpin = new SpinBox;
+    disabledSpin->setEnabled(false);
+    frameLayout->addWidget(disabledSpin);
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    frameLayout->addWidget(busy);
+    column->addWidget(frame);
     auto* text = new widgets::TextEdit;
     text->setPlainText(QString("A line of text\n").repeated(20));
     column->addWidget(text, 1);
