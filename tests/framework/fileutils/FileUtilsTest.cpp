@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +20,7 @@ TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)
     EXPECT_EQ(RenameFileKeepExtension(target, "final"), target);
     EXPECT_EQ(test::ReadFile(RenameFileKeepExtension(target, "Final")), "new");
     EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Final.png"});
+    EXPECT_EQ(RenameFileKeepExtension(test::WriteFile("art/README", "x"), "notes"), test::ScratchPath("art/notes."));
 }
 
 TEST(RenameFile, ARefusedRenameLosesNothing)
@@ -32,6 +34,8 @@ TEST(RenameFile, ARefusedRenameLosesNothing)
     EXPECT_EQ(RenameFileKeepExtension(source, "folder"), "");
     EXPECT_EQ(RenameFileKeepExtension(link, "sketch"), "");
     EXPECT_EQ(test::ReadFile(source), "pixels");
+    EXPECT_EQ(test::ReadFile(test::ScratchPath("art/folder.png/inner")), "x");
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("escaped.png")));
 }
 
 TEST(FileChangeDetector, ReportsEachChangeOnce)
