@@ -206,6 +206,23 @@ TEST(Look, SliderFillsUpToItsValue)
     }
 }
 
+TEST(Look, AKnobAtEitherEndStaysWhole)
+{
+    Slider slider;
+    slider.resize(100, 24);
+    slider.SetBackgroundRenderingPolicy(BG_USE_CUSTOM_DELEGATE);
+    slider.SetBackgroundRenderDelegate([](Slider* self, QPainter* painter, QStyleOptionSlider* option, const QRect&) {
+        Slider::DrawFilledTrack(painter, option, self, 8, true);
+    });
+    const auto isRing = [](const QColor& color) { return color.lightness() > 240; };
+    for (const auto& [value, edge] : {std::pair{0, 0}, std::pair{99, 99}}) {
+        slider.setValue(value);
+        const QImage image = slider.grab().toImage();
+        EXPECT_GT(CountPixels(image, isRing), 0) << value;
+        EXPECT_EQ(CountPixels(image.copy(edge, 0, 1, image.height()), isRing), 0) << value;
+    }
+}
+
 TEST(Look, MenusAreRoundedAndMarkEnabledDestructiveItems)
 {
     ThemeManager::Get()->SetColor(DANGER, Qt::red);
