@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 using hx::fileutils::FileChangeDetector;
@@ -21,6 +23,18 @@ TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)
     EXPECT_EQ(test::ReadFile(RenameFileKeepExtension(target, "Final")), "new");
     EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Final.png"});
     EXPECT_EQ(RenameFileKeepExtension(test::WriteFile("art/README", "x"), "notes"), test::ScratchPath("art/notes."));
+}
+
+TEST(RenameFile, RenamesOntoAnotherNameOfTheSameFile)
+{
+    // Like a name that differs only in case on a disk that ignores case, a hard link names the same file.
+    const QString source = test::WriteFile("art/sketch.png", "pixels");
+    const QString target = test::ScratchPath("art/Sketch.png");
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()), 0);
+
+    EXPECT_EQ(RenameFileKeepExtension(source, "Sketch"), target);
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Sketch.png"});
+    EXPECT_EQ(test::ReadFile(target), "pixels");
 }
 
 TEST(RenameFile, ARefusedRenameLosesNothing)
