@@ -83,4 +83,10 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
     return true;
 }
 
+bool IsSameFile(const QString& path, const QString& other)
+{
+    std::error_code code;
+    return std::filesystem::equivalent(NativePath(path), NativePath(other), code) && !code;
+}
+
 } // namespace hx::fileutils

@@ -24,4 +24,7 @@ namespace hx::fileutils {
 /// Moves `source` to `target`, replacing what is there, also across volumes. On failure both are as they were.
 [[nodiscard]] bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
 
+/// Whether both names lead to one file: a name that differs only in case on a disk that ignores case, or a hard link.
+[[nodiscard]] bool IsSameFile(const QString& path, const QString& other);
+
 } // namespace hx::fileutils

@@ -5,9 +5,41 @@
 #include "framework/platform/Tools.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace hx::fileutils {
+namespace {
+
+/// The system leaves two names of one file as they are when asked to rename one onto the other, so the file goes by
+/// way of a free name. If the target is still there, it is a second link and the file needs no other name; should the
+/// last step fail, the file returns to its own name.
+bool ReplaceSameFile(const QString& path, const QString& target, QString* error)
+{
+    const QFileInfo source(path);
+    QString transit;
+    do {
+        transit = source.dir().filePath(
+            QStringLiteral(".%1.renaming-%2").arg(source.fileName()).arg(QRandomGenerator::global()->generate()));
+    } while (QFileInfo::exists(transit));
+
+    if (!ReplaceFile(path, transit, error))
+        return false;
+    if (QFile link(transit); IsSameFile(transit, target)) {
+        if (link.remove())
+            return true;
+        if (error)
+            *error = link.errorString();
+    } else if (ReplaceFile(transit, target, error)) {
+        return true;
+    }
+    if (!ReplaceFile(transit, path))
+        qWarning() << "File rename failed: the file was left as" << transit;
+    return false;
+}
+
+} // namespace
 
 QString RenameFileKeepExtension(const QString& path, const QString& baseName)
 {
@@ -24,12 +56,13 @@ QString RenameFileKeepExtension(const QString& path, const QString& baseName)
     if (target.absoluteFilePath() == source.absoluteFilePath())
         return target.filePath();
 
-    // Moving a link onto the file it points to would destroy that file. A name that differs only in case needs no
-    // care: the replacement is one system call, which never removes the target first.
+    // Moving a link onto the file it points to would destroy that file. Otherwise the replacement is one system call,
+    // which never removes the target first.
     const bool linksToTarget =
         source.isSymLink() && !target.isSymLink() && source.canonicalFilePath() == target.canonicalFilePath();
     QString error;
-    if (!linksToTarget && ReplaceFile(path, target.filePath(), &error))
+    if (!linksToTarget && (IsSameFile(path, target.filePath()) ? ReplaceSameFile(path, target.filePath(), &error)
+                                                               : ReplaceFile(path, target.filePath(), &error)))
         return target.filePath();
 
     if (target.exists())

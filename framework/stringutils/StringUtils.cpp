@@ -11,7 +11,7 @@ constexpr float kSubstringScore = 0.9f;
 constexpr float kTokenPrefixWeight = 0.5f;
 constexpr float kTokenInfixWeight = 0.3f;
 
-QString NormalizeForSearch(const QString& text)
+QString normalizeForSearch(const QString& text)
 {
     static const QRegularExpression combiningMarks(QStringLiteral(R"([\p{M}])"));
     return text.normalized(QString::NormalizationForm_KD).remove(combiningMarks).toLower().simplified();
@@ -34,8 +34,8 @@ float BestTokenScore(const QString& token, const QStringList& words)
 
 float TokenBasedSimilarity(const QString& query, const QString& text)
 {
-    const QString wanted = NormalizeForSearch(query);
-    const QString offered = NormalizeForSearch(text);
+    const QString wanted = normalizeForSearch(query);
+    const QString offered = normalizeForSearch(text);
     if (offered.startsWith(wanted) || offered.compare(wanted, Qt::CaseInsensitive) == 0)
         return 1.0f;
     if (offered.contains(wanted))

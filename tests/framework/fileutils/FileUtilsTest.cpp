@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +22,19 @@ TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)
     EXPECT_EQ(RenameFileKeepExtension(target, "final"), target);
     EXPECT_EQ(test::ReadFile(RenameFileKeepExtension(target, "Final")), "new");
     EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Final.png"});
+    EXPECT_EQ(RenameFileKeepExtension(test::WriteFile("art/README", "x"), "notes"), test::ScratchPath("art/notes."));
+}
+
+TEST(RenameFile, RenamesOntoAnotherNameOfTheSameFile)
+{
+    // Like a name that differs only in case on a disk that ignores case, a hard link names the same file.
+    const QString source = test::WriteFile("art/sketch.png", "pixels");
+    const QString target = test::ScratchPath("art/Sketch.png");
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()), 0);
+
+    EXPECT_EQ(RenameFileKeepExtension(source, "Sketch"), target);
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("art")), QStringList{"Sketch.png"});
+    EXPECT_EQ(test::ReadFile(target), "pixels");
 }
 
 TEST(RenameFile, ARefusedRenameLosesNothing)
@@ -32,6 +48,8 @@ TEST(RenameFile, ARefusedRenameLosesNothing)
     EXPECT_EQ(RenameFileKeepExtension(source, "folder"), "");
     EXPECT_EQ(RenameFileKeepExtension(link, "sketch"), "");
     EXPECT_EQ(test::ReadFile(source), "pixels");
+    EXPECT_EQ(test::ReadFile(test::ScratchPath("art/folder.png/inner")), "x");
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("escaped.png")));
 }
 
 TEST(FileChangeDetector, ReportsEachChangeOnce)

@@ -137,20 +137,18 @@ void Slider::DrawCustomHandleCircle(QPainter* painter, const QStyleOptionSlider*
     painter->setRenderHint(QPainter::Antialiasing);
 
     const bool horizontal = option->orientation == Qt::Horizontal;
-    const QPointF groove = QRectF(SliderPart(slider, option, QStyle::SC_SliderGroove)).center();
+    const QRectF groove = SliderPart(slider, option, QStyle::SC_SliderGroove);
     const QPointF handle = QRectF(SliderPart(slider, option, QStyle::SC_SliderHandle)).center();
-    QPointF center = horizontal ? QPointF(handle.x(), groove.y()) : QPointF(groove.x(), handle.y());
+    QPointF center = horizontal ? QPointF(handle.x(), groove.center().y()) : QPointF(groove.center().x(), handle.y());
     const qreal radius = (horizontal ? rect.height() : rect.width()) / kSliderThicknessPerKnob / 2;
-    // At either end the knob would hang half outside the widget and be cut off: keep the whole ring, halo included,
-    // inside the rectangle.
+    // At either end the knob would hang half outside the slider and be cut off: keep the whole ring, halo included,
+    // inside the groove, which is the slider's own rectangle.
     const qreal reach = radius + (filled ? 0.0 : kHaloWidthPx / 2.0);
-    const QRectF inside = QRectF(rect).adjusted(reach, reach, -reach, -reach);
-    if (inside.isValid()) {
-        if (horizontal)
-            center.setX(std::clamp(center.x(), inside.left(), inside.right()));
-        else
-            center.setY(std::clamp(center.y(), inside.top(), inside.bottom()));
-    }
+    const QRectF inside = groove.adjusted(reach, reach, -reach, -reach);
+    if (horizontal && inside.width() >= 0)
+        center.setX(std::clamp(center.x(), inside.left(), inside.right()));
+    else if (!horizontal && inside.height() >= 0)
+        center.setY(std::clamp(center.y(), inside.top(), inside.bottom()));
 
     if (filled) {
         painter->setPen(Qt::NoPen);

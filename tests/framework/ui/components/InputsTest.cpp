@@ -1,10 +1,12 @@
 #include "framework/ui/components/inputs/EnumDropdown.h"
+#include "framework/ui/components/inputs/FontDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
 #include "framework/ui/components/inputs/Slider.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/Testing.h"
 
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -81,6 +83,28 @@ TEST(EnumDropdown, ListsNamesWithTheirValues)
     EnumDropdown positions(QMetaEnum::fromType<EMenuPopupPosition>());
     EXPECT_EQ(positions.itemText(1), "To The Left Of The Pointer");
     EXPECT_EQ(EnumDropdown(QMetaEnum::fromType<EBorderWidth>()).itemData(4).toInt(), 8);
+}
+
+TEST(FontDropdown, SelectsByNameAndGivesEachFaceTheRoomItNeeds)
+{
+    FontDropdown fonts;
+    ASSERT_GT(fonts.count(), 1);
+    const int last = fonts.count() - 1;
+    fonts.setCurrentIndex(last);
+    fonts.SetCurrentFontFamily("no family has this name");
+    EXPECT_EQ(fonts.currentIndex(), last);
+    fonts.SetCurrentFontFamily(fonts.itemText(0).toUpper());
+    EXPECT_EQ(fonts.currentIndex(), 0);
+
+    // The list's own font is smaller than the faces it shows.
+    QStyleOptionViewItem option;
+    option.font.setPointSize(6);
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int row = 0; row <= last; ++row) {
+        const QModelIndex index = fonts.model()->index(row, 0);
+        const int faceHeight = QFontMetrics(QFont(fonts.itemText(row), 12)).height();
+        EXPECT_GE(fonts.itemDelegate()->sizeHint(option, index).height(), faceHeight) << fonts.itemText(row);
+    }
 }
 
 TEST(SearchLineEdit, EscapeEmptiesItAndGivesUpTheFocus)

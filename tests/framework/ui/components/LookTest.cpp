@@ -18,10 +18,14 @@
 #include "tests/support/Testing.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 
 namespace hx::ui::components {
 namespace {
@@ -110,6 +114,25 @@ void AddFields(QBoxLayout* column)
     auto* progress = new QProgressBar;
     progress->setValue(35);
     column->addWidget(progress);
+
+    auto* frame = new QGroupBox("Group box");
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(new QRadioButton("Alone"));
+    auto* tool = new QToolButton;
+    tool->setIcon(QIcon(":/resources/icons/search.svg"));
+    tool->setCheckable(true);
+    tool->setChecked(true);
+    frameLayout->addWidget(tool);
+    auto* plainCombo = new QComboBox;
+    plainCombo->addItem("Plain combo");
+    frameLayout->addWidget(plainCombo);
+    auto* disabledSpin = new SpinBox;
+    disabledSpin->setEnabled(false);
+    frameLayout->addWidget(disabledSpin);
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    frameLayout->addWidget(busy);
+    column->addWidget(frame);
     auto* text = new widgets::TextEdit;
     text->setPlainText(QString("A line of text\n").repeated(20));
     column->addWidget(text, 1);
@@ -180,6 +203,23 @@ TEST(Look, SliderFillsUpToItsValue)
         slider.setValue(value);
         EXPECT_EQ(ColorAt(slider, 0, 12), ThemeColor(left).name()) << value;
         EXPECT_EQ(ColorAt(slider, 99, 12), ThemeColor(right).name()) << value;
+    }
+}
+
+TEST(Look, AKnobAtEitherEndStaysWhole)
+{
+    Slider slider;
+    slider.resize(100, 24);
+    slider.SetBackgroundRenderingPolicy(BG_USE_CUSTOM_DELEGATE);
+    slider.SetBackgroundRenderDelegate([](Slider* self, QPainter* painter, QStyleOptionSlider* option, const QRect&) {
+        Slider::DrawFilledTrack(painter, option, self, 8, true);
+    });
+    const auto isRing = [](const QColor& color) { return color.lightness() > 240; };
+    for (const auto& [value, edge] : {std::pair{0, 0}, std::pair{99, 99}}) {
+        slider.setValue(value);
+        const QImage image = slider.grab().toImage();
+        EXPECT_GT(CountPixels(image, isRing), 0) << value;
+        EXPECT_EQ(CountPixels(image.copy(edge, 0, 1, image.height()), isRing), 0) << value;
     }
 }
 

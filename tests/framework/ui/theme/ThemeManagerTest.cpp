@@ -1,4 +1,5 @@
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/theme/UIComponent.h"
 
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -6,6 +7,7 @@
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace hx::ui {
 
@@ -91,6 +93,25 @@ TEST(ThemeManager, AppliesAppearancePreferencesWithOneSignal)
     EXPECT_EQ(manager.Color(BACKGROUND_DARK).name(), "#0a0a0a");
     EXPECT_EQ(manager.Metric(PANEL, BORDER_WIDTH), 3);
     EXPECT_EQ(manager.Metric(PANEL, CORNER_RADIUS), 10);
+}
+
+TEST(UIComponent, SignalsARoleChangeAndTakesItsCursorWithTheNextThemeChange)
+{
+    QWidget widget;
+    auto* component = new UIComponent(BUTTON, &widget);
+    const QSignalSpy roleChanged(component, &UIComponent::roleChanged);
+    component->SetRole(SECONDARY);
+    component->SetRole(PRIMARY);
+    EXPECT_EQ(roleChanged.size(), 1);
+
+    component->SetPreferredCursor(Qt::SizeHorCursor);
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
+    ThemeManager::Get()->EmitCurrentThemeChanged();
+    EXPECT_EQ(widget.cursor().shape(), Qt::SizeHorCursor);
+
+    component->SetPreferredCursor(Qt::PointingHandCursor);
+    component->UpdateParentCursor();
+    EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
 }
 
 } // namespace hx::ui
