@@ -72,6 +72,20 @@ QList<QMessageBox::StandardButton> AllStandardButtons()
     return buttons;
 }
 
+/// The button that Return presses: the default one when it is shown, else the first of the row that only backs out,
+/// so that a question whose default is missing never confirms, and never discards, by Return.
+QMessageBox::StandardButton ReturnButtonOf(const QList<QMessageBox::StandardButton>& row,
+                                           QMessageBox::StandardButton defaultButton)
+{
+    if (row.contains(defaultButton))
+        return defaultButton;
+    for (const QMessageBox::StandardButton button : row) {
+        if (ActionButtonGroupFor(button) == EActionButtonGroup::NEGATIVE && button != QMessageBox::Discard)
+            return button;
+    }
+    return row.size() == 1 && row.first() != QMessageBox::Discard ? row.first() : QMessageBox::NoButton;
+}
+
 } // namespace
 
 struct MessageBoxDialog::Self {
@@ -183,15 +197,26 @@ void MessageBoxDialog::Self::updateButtons()
 {
     qDeleteAll(std::exchange(buttons, {}));
 
+    QList<StandardButton> row;
     const QList<StandardButton> order = buttonOrder.isEmpty() ? AllStandardButtons() : buttonOrder;
     for (const StandardButton which : OrderActionButtons(order, AffirmativeButtonLeads())) {
-        if (!standardButtons.testFlag(which) || buttons.contains(which))
-            continue;
+        if (standardButtons.testFlag(which) && !row.contains(which))
+            row.append(which);
+    }
+
+    const StandardButton returnButton = ReturnButtonOf(row, defaultButton);
+    for (const StandardButton which : std::as_const(row)) {
         const ButtonLook look = LookOf(which);
         auto* button = new components::Button(look.text, buttonRow);
         button->setObjectName(QStringLiteral("messageBoxButton_%1").arg(which));
-        button->GetUIComponent()->SetRole(look.role);
-        button->setDefault(which == defaultButton);
+        // Only the button that Return presses is drawn as the primary one, and moving the focus does not change it:
+        // the buttons draw no focus, so Return must never press one that does not look like it.
+        ERole role = look.role == PRIMARY ? BACKGROUND_LIGHT : look.role;
+        if (which == returnButton && role != DANGER)
+            role = PRIMARY;
+        button->GetUIComponent()->SetRole(role);
+        button->setAutoDefault(false);
+        button->setDefault(which == returnButton);
         connect(button, &QAbstractButton::clicked, dialog, [this, which] {
             result = which;
             dialog->accept();

@@ -26,6 +26,9 @@ namespace hx::ui::widgets {
 ///
 /// Every standard button accepts the dialog: ask `GetResult()` which one it was. The modal functions give `NoButton`
 /// after Escape, and when the dialog was destroyed with its parent while it ran.
+///
+/// Return presses the default button, which alone is drawn as the primary one. When the default is not among the
+/// buttons shown, the first one that backs out (Cancel, No, Close; never Discard) takes its place.
 class MessageBoxDialog : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/OverlayWidget.h"
+#include "framework/ui/theme/UIComponent.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+using hx::ui::PRIMARY;
 using hx::ui::widgets::MessageBoxDialog;
 using hx::ui::widgets::OverlayWidget;
 using Box = QMessageBox;
@@ -21,12 +24,6 @@ protected:
     {
         window.resize(640, 400);
         window.show();
-    }
-
-    void Press(Qt::Key key)
-    {
-        boxes.Handle(
-            [key](MessageBoxDialog& box) { QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key); });
     }
 
     QWidget window;
@@ -46,19 +43,37 @@ TEST_F(MessageBox, PutsAuxiliaryButtonsFirstAndTheAffirmativeLast)
     EXPECT_EQ(boxes.Last().buttons, (QStringList{"Why?", "Discard", "Cancel", "Save"}));
 }
 
-TEST_F(MessageBox, ReturnPressesTheDefaultAndEscapeNone)
+TEST_F(MessageBox, ReturnPressesTheButtonDrawnAsPrimaryAndEscapeNone)
 {
     const struct {
         Qt::Key key;
+        Box::StandardButtons buttons;
         Box::StandardButton defaultButton, answer;
+        QList<Box::StandardButton> primary;
     } cases[] = {
-        {Qt::Key_Return, Box::Ok, Box::Ok},
-        {Qt::Key_Return, Box::Cancel, Box::Cancel},
-        {Qt::Key_Escape, Box::Ok, Box::NoButton},
+        {Qt::Key_Return, Box::Ok | Box::Cancel, Box::Ok, Box::Ok, {Box::Ok}},
+        {Qt::Key_Return, Box::Ok | Box::Cancel, Box::Cancel, Box::Cancel, {Box::Cancel}},
+        {Qt::Key_Escape, Box::Ok | Box::Cancel, Box::Ok, Box::NoButton, {Box::Ok}},
+        // A default that is not shown never lets Return confirm, nor discard.
+        {Qt::Key_Return, Box::Yes | Box::No | Box::Cancel, Box::Ok, Box::Cancel, {Box::Cancel}},
+        {Qt::Key_Return, Box::Yes | Box::No, Box::NoButton, Box::No, {Box::No}},
+        {Qt::Key_Return, Box::Save | Box::Discard | Box::Cancel, Box::NoButton, Box::Cancel, {Box::Cancel}},
+        // A chosen Discard keeps its warning colour.
+        {Qt::Key_Return, Box::Discard | Box::Cancel, Box::Discard, Box::Discard, {}},
     };
-    for (const auto& [key, defaultButton, answer] : cases) {
-        Press(key);
-        EXPECT_EQ(MessageBoxDialog::Question(&window, "Title", "Text", Box::Ok | Box::Cancel, defaultButton), answer);
+    for (const auto& [key, buttons, defaultButton, answer, expectedPrimary] : cases) {
+        QList<Box::StandardButton> primary;
+        boxes.Handle([&, key = key](MessageBoxDialog& box) {
+            for (const Box::StandardButton button : {Box::Ok, Box::Cancel, Box::Yes, Box::No, Box::Save}) {
+                if (const auto* shown = box.GetButton(button); shown && shown->GetUIComponent()->role() == PRIMARY)
+                    primary << button;
+            }
+            // Moving the focus does not change what Return presses.
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Tab);
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, key);
+        });
+        EXPECT_EQ(MessageBoxDialog::Question(&window, "Title", "Text", buttons, defaultButton), answer) << answer;
+        EXPECT_EQ(primary, expectedPrimary) << answer;
     }
 }
 

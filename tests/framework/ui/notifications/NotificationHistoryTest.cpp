@@ -43,13 +43,16 @@ TEST(NotificationHistory, TheBellOpensAListWhoseMarkRemovesTheClickedRow)
     NotificationBellButton bell(nullptr, &tray);
     bell.show();
     for (const char* title : {"oldest", "middle", "newest"})
-        tray.Add({.id = "same", .title = title});
+        tray.Add({.id = "same", .title = title, .message = "Saved to the board folder."});
+    tray.Add({.mergeKey = "key", .title = "Export finished", .icon = QIcon(":/resources/icons/info.svg")});
+    tray.Add({.mergeKey = "key", .title = "Export finished", .icon = QIcon(":/resources/icons/info.svg")});
 
     QTest::mousePress(&bell, Qt::LeftButton);
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_TRUE(popup);
+    test::SaveScreenshot(popup, "notification-popup");
     QTest::mouseClick(popup->findChildren<QLabel*>().last(), Qt::LeftButton);
-    EXPECT_EQ(TitlesIn(tray), (QStringList{"newest", "middle"}));
+    EXPECT_EQ(TitlesIn(tray), (QStringList{"Export finished", "newest", "middle"}));
 
     popup->close();
     EXPECT_FALSE(bell.isDown());

@@ -6,6 +6,7 @@
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -138,7 +139,13 @@ TEST_F(Toasts, ButtonsRunTheirCallbackAndDismiss)
     } cases[] = {{"Idle", {}}, {"Open", {"open"}}, {"Close", {"close"}}};
     for (const auto& [text, expected] : cases) {
         ran.clear();
-        for (QPushButton* button : Show(data)->findChildren<QPushButton*>()) {
+        ToastWidget* toast = Show(data);
+        if (text == cases[0].button) {
+            const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(toast->graphicsEffect());
+            ASSERT_TRUE(test::WaitUntil([fade] { return fade->opacity() == 1.0; }));
+            test::SaveScreenshot(toast, "toast");
+        }
+        for (QPushButton* button : toast->findChildren<QPushButton*>()) {
             if (button->text() == text)
                 button->click();
         }
