@@ -232,6 +232,9 @@ TEST_F(CustomChrome, ButtonsActOnTheWindowInEitherManner)
     EXPECT_TRUE(pin->isChecked());
     window.SetAlwaysOnTop(false);
     EXPECT_FALSE(pin->isChecked());
+    hx::ui::widgets::AlwaysOnTopButton orphan;
+    orphan.click();
+    EXPECT_FALSE(orphan.isChecked());
 
     button("maximizeButton")->click();
     EXPECT_TRUE(window.isMaximized());
