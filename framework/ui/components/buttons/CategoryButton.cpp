@@ -1,5 +1,6 @@
 #include "framework/ui/components/buttons/CategoryButton.h"
 
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -57,10 +58,12 @@ void CategoryButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const ERole uncheckedRole = m_hovered ? m_hoverRole : BORDER_MUTED;
-    FillRoundedRect(&painter, rect(), kCategoryRadiusPx, ThemeColor(isChecked() ? m_activeRole : uncheckedRole));
+    const QColor fill = ThemeColor(isChecked() ? m_activeRole : uncheckedRole);
+    FillRoundedRect(&painter, rect(), kCategoryRadiusPx, fill);
 
     painter.setFont(m_font);
-    painter.setPen(isChecked() ? QColor(Qt::white) : ThemeColor(TEXT));
+    // White suits a dark active colour; a light one, such as the dark theme's primary, needs dark text.
+    painter.setPen(isChecked() ? GetTextColorFor(fill) : ThemeColor(TEXT));
     painter.drawText(rect().adjusted(kCategorySidePaddingPx, 0, -kCategorySidePaddingPx, 0),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }

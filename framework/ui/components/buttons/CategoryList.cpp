@@ -32,6 +32,9 @@ CategoryList::CategoryList(QWidget* parent)
     m_scrollArea->setWidget(m_container);
     // Whatever lies behind the list shows between the buttons.
     m_scrollArea->viewport()->setAutoFillBackground(false);
+    QPalette transparent = m_scrollArea->viewport()->palette();
+    transparent.setColor(QPalette::Window, Qt::transparent);
+    m_scrollArea->viewport()->setPalette(transparent);
     m_container->setAutoFillBackground(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -101,6 +104,8 @@ void CategoryList::OnButtonClicked(CategoryButton* button)
 void CategoryList::OnThemeModified()
 {
     UpdateCursors();
+    for (CategoryButton* button : std::as_const(m_buttons))
+        button->update();
     update();
 }
 

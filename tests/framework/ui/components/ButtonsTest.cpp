@@ -1,6 +1,8 @@
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/ButtonGroup.h"
 #include "framework/ui/components/buttons/CategoryList.h"
 #include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "tests/support/Testing.h"
 
@@ -16,11 +18,14 @@ void ExpectIndexedSelection(Group& group)
     group.AddButton("Two");
     QAbstractButton* third = group.AddButton("Three");
     group.show();
-    const QSignalSpy clicks(&group, &Group::indexClicked);
+    QStringList reported;
+    QObject::connect(&group, &Group::buttonClicked, [&](QAbstractButton* button) { reported << button->text(); });
+    QObject::connect(&group, &Group::indexClicked, [&](int index) { reported << QString::number(index); });
     EXPECT_EQ(group.CurrentIndex(), -1);
 
-    // The far corner: all of a segment is clickable, not only its label.
+    // The far corner: all of a segment is clickable, not only its label. A checked one reports its clicks too.
     QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().bottomRight());
+    QTest::mouseClick(third, Qt::LeftButton);
     EXPECT_EQ(group.CurrentIndex(), 2);
 
     group.SetDefaultIndex(-1);
@@ -30,8 +35,7 @@ void ExpectIndexedSelection(Group& group)
     group.ResetToDefault();
     EXPECT_EQ(group.CurrentIndex(), 0);
 
-    ASSERT_EQ(clicks.size(), 1);
-    EXPECT_EQ(clicks[0][0].toInt(), 2);
+    EXPECT_EQ(reported, QStringList({"Three", "2", "Three", "2"}));
 }
 
 } // namespace
@@ -49,6 +53,41 @@ TEST(CategoryList, SeparatorsTakeNoIndex)
     list.AddButton("One");
     list.AddSeparator();
     ExpectIndexedSelection(list);
+}
+
+TEST(CategoryButton, ShowsTheHoverRoleOnlyWhileUnchecked)
+{
+    CategoryButton button("Files");
+    button.resize(120, 28);
+    // Above the text, clear of the rounded corners.
+    const auto fill = [&] { return button.grab().toImage().pixelColor(60, 2).name(); };
+    QEnterEvent enter({}, {}, {});
+    QEvent leave(QEvent::Leave);
+
+    EXPECT_EQ(fill(), ThemeColor(BORDER_MUTED).name());
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(fill(), ThemeColor(BORDER_HIGHLIGHT).name());
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(fill(), ThemeColor(BORDER_MUTED).name());
+
+    button.setChecked(true);
+    EXPECT_EQ(fill(), ThemeColor(PRIMARY).name());
+    QCoreApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(fill(), ThemeColor(PRIMARY).name());
+}
+
+TEST(Buttons, TakeTheirSizeFromTheIconOrWhenFirstShown)
+{
+    IconButton icon;
+    EXPECT_EQ(icon.size(), QSize(28, 28));
+    EXPECT_EQ(icon.iconSize(), QSize(24, 24));
+    icon.SetSize(16);
+    EXPECT_EQ(icon.size(), QSize(20, 20));
+
+    Button button("Tall");
+    button.setMaximumHeight(80);
+    button.show();
+    EXPECT_EQ(button.maximumHeight(), 32);
 }
 
 TEST(IconButton, SwitchesIconsByItselfOnlyWhenBuiltWithoutAPath)

@@ -1,10 +1,14 @@
+#include "framework/ui/components/Badge.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/CollapsibleGroup.h"
+#include "framework/ui/components/containers/OverlayWidget.h"
 #include "framework/ui/components/containers/PanelWithHeader.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowButtons.h"
 #include "tests/support/Testing.h"
 
 #include <QLayout>
+#include <QPainter>
 
 namespace hx::ui::components {
 
@@ -102,6 +106,63 @@ TEST(CollapsibleGroup, TogglesOnAWholeLeftClickInItsHeader)
     toggle->click();
     EXPECT_TRUE(group.IsExpanded() && toggle->isChecked());
     EXPECT_EQ(changes.size(), 2);
+}
+
+TEST(OverlayWidget, DimsByItsBoundedDarknessAtTheSizeItWasMade)
+{
+    QWidget parent;
+    parent.resize(100, 80);
+    widgets::OverlayWidget overlay(&parent);
+    parent.resize(200, 160);
+    EXPECT_EQ(overlay.size(), QSize(100, 80));
+
+    const std::pair<double, int> cases[] = {{0.5, 127}, {1.5, 255}, {-1, 0}};
+    for (const auto& [darkness, alpha] : cases) {
+        overlay.setDarkness(darkness);
+        QImage image(overlay.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        overlay.render(&image);
+        EXPECT_EQ(image.pixelColor(50, 40), QColor(0, 0, 0, alpha)) << darkness;
+    }
+}
+
+TEST(Badge, SizesItselfToItsTextAndPicksATextColourThatReads)
+{
+    Badge badge;
+    const int height = std::max(20, QFontMetrics(ThemeManager::Get()->fontTitle(TYPOGRAPHY_SMALL)).height() + 10);
+    EXPECT_EQ(badge.sizeHint(), QSize(24, height + 2));
+    badge.SetDrawShadow(false);
+    EXPECT_EQ(badge.sizeHint(), QSize(24, height));
+
+    // The lightest and darkest opaque pixels of a badge without outline are its fill and its text.
+    const struct {
+        QColor color;
+        QColor text;
+    } cases[] = {{Qt::white, Qt::black}, {QColor(0, 0, 120), Qt::white}, {QColor(255, 220, 0), Qt::black}};
+    for (const auto& [color, text] : cases) {
+        QImage image(80, 30, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QFont font = badge.font();
+        font.setPixelSize(20);
+        Badge::Draw(&painter, image.rect(), color, false, 0, "WWW", font, false, {}, 4);
+        painter.end();
+        int lightest = 0, darkest = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 200) {
+                    lightest = std::max(lightest, pixel.lightness());
+                    darkest = std::min(darkest, pixel.lightness());
+                }
+            }
+        }
+        const QColor fill = color.darker(140);
+        if (text == Qt::black)
+            EXPECT_LT(darkest, fill.lightness() / 3) << color.name();
+        else
+            EXPECT_GT(lightest, 200) << color.name();
+    }
 }
 
 } // namespace hx::ui::components

@@ -3,8 +3,11 @@
 #include "framework/ui/components/buttons/CategoryList.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/CollapsibleGroup.h"
+#include "framework/ui/components/containers/OverlayWidget.h"
 #include "framework/ui/components/containers/PanelWithHeader.h"
+#include "framework/ui/components/containers/Popup.h"
 #include "framework/ui/components/containers/Separator.h"
+#include "framework/ui/components/containers/Toolbar.h"
 #include "framework/ui/components/inputs/DoubleSpinBox.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/FontDropdown.h"
@@ -15,13 +18,17 @@
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/windows/ModernMainWindow.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/support/Testing.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStyleOptionSlider>
@@ -245,6 +252,74 @@ TEST(Look, MenusAreRoundedAndMarkEnabledDestructiveItems)
     EXPECT_GT(redPixels(), 0);
     remove->setEnabled(false);
     EXPECT_EQ(redPixels(), 0);
+}
+
+TEST(Look, TheWindowChromeAndItsContainersTakeAChangedBackground)
+{
+    ModernMainWindow window(nullptr, nullptr, ModernMainWindow::Custom, true);
+    window.setWindowTitle("Gallery");
+    window.setWindowIcon(QIcon(":/resources/icons/search.svg"));
+    window.AddHeaderAction(QIcon(":/resources/icons/down.svg"), "Down");
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    auto* column = new QVBoxLayout;
+    columns->addLayout(column, 1);
+    columns->addWidget(CreateVerticalSeparator());
+    columns->addWidget(MakePanel());
+
+    auto* toolbar = new Toolbar;
+    toolbar->addAction(QIcon(":/resources/icons/right.svg"), "Right");
+    toolbar->addAction(CreateSeparatorAction(toolbar));
+    toolbar->addAction(QIcon(":/resources/icons/pin.svg"), "Pin");
+    column->addWidget(toolbar);
+    QList<QWidget*> badges;
+    for (const QColor& color : {QColor(Qt::white), QColor(0, 0, 120), ThemeColor(SUCCESS)}) {
+        auto* badge = new Badge;
+        badge->SetColor(color);
+        badge->SetBadgeText(color.name());
+        badges << badge;
+    }
+    AddRow(column, {badges[0], badges[1], badges[2]});
+
+    auto* bordered = new SimpleWidget;
+    bordered->SetDrawBorder(true);
+    bordered->SetCornerRadius(6);
+    bordered->setMinimumSize(300, 80);
+    (new QVBoxLayout(bordered))->addWidget(new QLabel("Bordered, half dimmed"));
+    column->addWidget(bordered);
+    column->addStretch();
+    window.setCentralWidget(content);
+    columns->setContentsMargins(8, window.TitleBar()->height(), 8, 8);
+    window.resize(900, 460);
+    window.show();
+    auto* overlay = new widgets::OverlayWidget(bordered);
+    overlay->resize(150, 80);
+    overlay->show();
+
+    widgets::Popup popup(&window);
+    (new QVBoxLayout(&popup))->addWidget(new QLabel("A popup over the window"));
+    popup.move(window.mapToGlobal(QPoint(60, 300)));
+    popup.show();
+    test::FlushEvents();
+
+    const auto screen = [&] {
+        QImage image = window.grab().toImage();
+        QPainter(&image).drawImage(popup.pos() - window.pos(), popup.grab().toImage());
+        return image;
+    };
+    test::SaveScreenshot(screen(), "window-chrome");
+
+    // An empty stretch of the title bar, and of the window below its content.
+    const QPoint bar(window.TitleBar()->geometry().center() - QPoint(120, 0));
+    const QPoint frame(window.width() / 2, window.height() - 4);
+    const QColor background = ThemeColor(BACKGROUND);
+    for (const QColor& color : {background, QColor(Qt::darkGreen)}) {
+        ThemeManager::Get()->SetColor(BACKGROUND, color);
+        EXPECT_EQ(screen().pixelColor(bar).name(), color.name());
+        EXPECT_EQ(screen().pixelColor(frame).name(), color.name());
+    }
+    ThemeManager::Get()->SetColor(BACKGROUND, background);
 }
 
 } // namespace hx::ui::components

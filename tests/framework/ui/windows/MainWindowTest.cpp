@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -14,6 +15,40 @@ namespace {
 using hx::ui::components::WindowButtons;
 
 constexpr double kOpacityTolerance = 0.005;
+
+/// Runs the current test again on a virtual X display with a window manager, where xdotool drives the real pointer.
+testing::AssertionResult RunOnVirtualDisplay()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const test::ProcessResult result =
+        test::RunProcess(test::SourcePath("scripts/with-display"),
+                         {QCoreApplication::applicationFilePath(),
+                          QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (result.exitCode == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
+}
+
+/// Presses `button` at `from`, moves the pointer to `to` in small steps and releases it there. Points are global.
+void DragPointer(QPoint from, QPoint to, int button)
+{
+    constexpr int kSteps = 10;
+    QStringList commands = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
+                            QString::number(button)};
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint point = from + (to - from) * step / kSteps;
+        commands << "sleep"
+                 << "0.03"
+                 << "mousemove" << QString::number(point.x()) << QString::number(point.y());
+    }
+    commands << "sleep"
+             << "0.1"
+             << "mouseup" << QString::number(button);
+    EXPECT_EQ(test::RunProcess("xdotool", commands).exitCode, 0);
+}
 
 TEST(BaseWindow, ANewProcessRestoresItsStateButNeverFullScreen)
 {
@@ -38,6 +73,48 @@ TEST(BaseWindow, ANewProcessRestoresItsStateButNeverFullScreen)
     window.DecreaseWindowOpacity();
     window.DecreaseWindowOpacity();
     window.SetFullScreen(true);
+    window.close();
+    EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(RunOnVirtualDisplay());
+        return;
+    }
+    const QRect moved(330, 220, 500, 360);
+    const QRect resized = moved.adjusted(0, 0, 90, 0);
+    BaseWindow window(nullptr);
+    if (test::IsSecondProcess()) {
+        window.RestoreWindowStateFromSettings();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == resized; }))
+            << testing::PrintToString(window.geometry());
+        EXPECT_NEAR(window.windowOpacity(), 0.8, kOpacityTolerance);
+        return;
+    }
+
+    window.SetFrameless(true);
+    window.setGeometry(moved.translated(-100, -60));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(test::WaitUntil([&] { return window.geometry() == moved.translated(-100, -60); }));
+
+    // Anywhere in a frameless window the right button drags it.
+    const QPoint middle = window.geometry().center();
+    DragPointer(middle, middle + QPoint(100, 60), 3);
+    EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == moved; }))
+        << testing::PrintToString(window.geometry());
+
+    const QPoint rightEdge(moved.right() - 2, moved.center().y());
+    DragPointer(rightEdge, rightEdge + QPoint(90, 0), 1);
+    EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == resized; }))
+        << testing::PrintToString(window.geometry());
+
+    window.DecreaseWindowOpacity();
+    window.DecreaseWindowOpacity();
     window.close();
     EXPECT_TRUE(test::RunSecondProcess());
 }
@@ -155,6 +232,9 @@ TEST_F(CustomChrome, ButtonsActOnTheWindowInEitherManner)
     EXPECT_TRUE(pin->isChecked());
     window.SetAlwaysOnTop(false);
     EXPECT_FALSE(pin->isChecked());
+    hx::ui::widgets::AlwaysOnTopButton orphan;
+    orphan.click();
+    EXPECT_FALSE(orphan.isChecked());
 
     button("maximizeButton")->click();
     EXPECT_TRUE(window.isMaximized());
