@@ -1,6 +1,26 @@
 #include "app/properties/PanelPlacement.h"
 
+#include "framework/ui/components/containers/Panel.h"
+#include "framework/ui/theme/UIComponent.h"
+
+#include <QHBoxLayout>
+
 namespace panelplacement {
+
+QHBoxLayout* SetUpControlRow(hx::ui::components::Panel& panel)
+{
+    panel.GetUIComponent()->SetRole(hx::ui::BACKGROUND_LIGHT);
+    auto* row = new QHBoxLayout(&panel);
+    row->setSpacing(kRowSpacingPx);
+    row->setAlignment(Qt::AlignCenter);
+    row->setContentsMargins(kRowMarginPx, kRowMarginPx, kRowMarginPx, kRowMarginPx);
+    row->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    panel.setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+    panel.setFixedHeight(kPanelHeightPx);
+    panel.SetResizingEnabled(false);
+    panel.AddShadowEffect();
+    return row;
+}
 
 namespace {
 

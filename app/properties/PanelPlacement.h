@@ -4,6 +4,11 @@
 #include <QRect>
 #include <QSize>
 
+class QHBoxLayout;
+namespace hx::ui::components {
+class Panel;
+}
+
 /// Where the floating panels over a canvas go, on plain values. All rectangles are in canvas pixels.
 namespace panelplacement {
 
@@ -11,6 +16,9 @@ namespace panelplacement {
 inline constexpr int kRowSpacingPx = 5;
 inline constexpr int kRowMarginPx = 10;
 inline constexpr int kPanelHeightPx = 60;
+
+/// Gives `panel` the look and the one row of controls that both panels share, and returns that row.
+QHBoxLayout* SetUpControlRow(hx::ui::components::Panel& panel);
 
 inline constexpr int kEdgeMarginPx = 5;
 inline constexpr int kGapBelowPx = 10;

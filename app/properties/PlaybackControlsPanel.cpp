@@ -9,17 +9,7 @@
 PlaybackControlsPanel::PlaybackControlsPanel(QWidget* parent)
     : Panel(parent)
 {
-    GetUIComponent()->SetRole(hx::ui::BACKGROUND_LIGHT);
-    layout_ = new QHBoxLayout(this);
-    layout_->setSpacing(panelplacement::kRowSpacingPx);
-    layout_->setAlignment(Qt::AlignCenter);
-    layout_->setContentsMargins(panelplacement::kRowMarginPx, panelplacement::kRowMarginPx,
-                                panelplacement::kRowMarginPx, panelplacement::kRowMarginPx);
-    layout_->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
-    setFixedHeight(panelplacement::kPanelHeightPx);
-    SetResizingEnabled(false);
-    AddShadowEffect();
+    layout_ = panelplacement::SetUpControlRow(*this);
 }
 
 void PlaybackControlsPanel::AddWidget(QWidget* widget)
