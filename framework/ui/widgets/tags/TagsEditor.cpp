@@ -6,6 +6,7 @@
 #include "framework/ui/widgets/tags/SetTagsCommand.h"
 #include "framework/ui/widgets/tags/TagDelegate.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -51,6 +52,7 @@ TagsEditor::TagsEditor(QUndoGroup* group, QWidget* parent)
     BuildListView();
     column->addWidget(m_self->view);
     column->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    connect(qApp, &QApplication::focusChanged, this, &TagsEditor::FollowFocus);
 }
 
 TagsEditor::~TagsEditor()
@@ -185,20 +187,23 @@ bool TagsEditor::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TagsEditor::focusInEvent(QFocusEvent* event)
+void TagsEditor::FollowFocus(const QWidget* old, const QWidget* now)
 {
-    QWidget::focusInEvent(event);
+    // The focus is on the list or on an open chip, hardly ever on the editor itself.
+    const auto within = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+    if (within(now) && !within(old))
+        EnterUndoGroup();
+    else if (within(old) && !within(now))
+        LeaveUndoGroup();
+}
+
+void TagsEditor::EnterUndoGroup()
+{
     if (!m_self->group || m_self->group->activeStack() == m_self->stack)
         return;
     m_self->stackBeforeFocus = m_self->group->activeStack();
     m_self->group->addStack(m_self->stack);
     m_self->group->setActiveStack(m_self->stack);
-}
-
-void TagsEditor::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    LeaveUndoGroup();
 }
 
 void TagsEditor::closeEvent(QCloseEvent* event)

@@ -15,7 +15,7 @@ class TagsEditor : public QWidget
     Q_OBJECT
 
 public:
-    /// The editor's stack is the active one of `group`, which may be null, while the editor has the focus.
+    /// The editor's stack is the active one of `group`, which may be null, while the focus is inside the editor.
     explicit TagsEditor(QUndoGroup* group, QWidget* parent = nullptr);
     ~TagsEditor() override;
 
@@ -40,14 +40,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildListView();
     QLayout* BuildButtonRow();
+    void FollowFocus(const QWidget* old, const QWidget* now);
+    void EnterUndoGroup();
     void LeaveUndoGroup();
 
     struct Self;

@@ -102,6 +102,25 @@ TEST_F(ColorPicking, EmptyUserSlotIsFilledFromASecondPopup)
     ColorPicker later;
     QTest::mouseClick(Swatch(later.findChildren<ColorSwatches*>().last(), 2), Qt::LeftButton);
     EXPECT_EQ(later.GetColor(), QColor(Qt::red));
+    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("#ff0000")); // on disk, for the next run
+}
+
+TEST_F(ColorPicking, UserRowLoadsTheSavedColorsThatFitOverItsOwn)
+{
+    for (const int saved : {3, 12}) {
+        QStringList names(saved, "#102030");
+        names[1].clear();
+        QSettings().setValue("ColorSwatches/CustomColors", names);
+        ColorSwatches row;
+        row.SetIsUserColors(true);
+        row.SetColors(QList<QColor>(9));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(Swatch(&row, i)->GetColor(), i < saved && i != 1 ? QColor(0x102030) : QColor()) << saved << i;
+
+        row.Reset();
+        EXPECT_EQ(Swatch(&row, 0)->GetColor(), QColor(0x102030));
+        EXPECT_EQ(Swatch(&row, 1)->GetColor(), QColor(0xf0c808));
+    }
 }
 
 TEST_F(ColorPicking, UserRowsSaveOnlyTheSlotThatChanged)

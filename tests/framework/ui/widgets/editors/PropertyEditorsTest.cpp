@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/editors/RatingPopup.h"
+#include "framework/ui/widgets/editors/RatingWidget.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -39,4 +40,32 @@ TEST(RatingPopup, ReportsOnlyWhatTheUserPicks)
     QTest::mouseClick(popup.findChild<QSlider*>(), Qt::LeftButton, {}, {100, 16});
     EXPECT_EQ(ratings, QList<QVariantList>{{3}});
     test::SaveScreenshot(&popup, "rating-popup");
+}
+
+TEST(RatingWidget, PressTakesTheNearestRatingAndLightsThatManyStars)
+{
+    RatingWidget stars(nullptr, 3);
+    stars.show();
+    auto* slider = stars.findChild<QSlider*>();
+    ASSERT_EQ(slider->size(), QSize(104, 32));
+    QSignalSpy ratings(&stars, &RatingWidget::ratingChanged);
+    const auto litStars = [slider] {
+        const QImage image = slider->grab().toImage();
+        int lit = 0;
+        for (int star = 0; star < 3; ++star)
+            lit += qGray(image.pixel(20 + star * 32, 16)) > 128; // the middle of a star is filled only when lit
+        return lit;
+    };
+
+    // The ratings sit at even steps along the row, so the left part of a star still rounds to the one before.
+    const struct {
+        int x;
+        int rating;
+    } presses[] = {{0, 0}, {20, 1}, {45, 1}, {60, 2}, {103, 3}};
+    for (const auto& [x, rating] : presses) {
+        QTest::mouseClick(slider, Qt::LeftButton, {}, {x, 16});
+        EXPECT_EQ(stars.GetRating(), rating) << x;
+        EXPECT_EQ(litStars(), rating) << x;
+    }
+    EXPECT_EQ(ratings, (QList<QVariantList>{{1}, {2}, {3}}));
 }

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QVBoxLayout>
 
 using namespace hx::ui::widgets;
 
@@ -79,13 +80,28 @@ TEST_F(TagsEditorTest, AppendsIgnoringCaseAndRemovesByTheCloseButton)
     EXPECT_EQ(stack->count(), 1);
 }
 
-TEST_F(TagsEditorTest, GivesTheActiveStackBackWhenItCloses)
+TEST(TagsEditorUndo, IsActiveWhileTheFocusIsInsideAndGivesItBack)
 {
+    QUndoGroup group;
     QUndoStack board(&group);
     board.setActive();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-    editor.setFocus();
-    EXPECT_EQ(group.activeStack(), stack);
-    editor.close();
+    QWidget window;
+    auto* editor = new TagsEditor(&group, &window);
+    auto* elsewhere = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    window.layout()->addWidget(elsewhere);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QUndoStack* own = editor->findChild<QUndoStack*>();
+
+    editor->findChild<QListView*>()->setFocus();
+    EXPECT_EQ(group.activeStack(), own);
+    editor->AddNewTag(); // the focus goes on to the open chip
+    EXPECT_EQ(group.activeStack(), own);
+    elsewhere->setFocus();
+    EXPECT_EQ(group.activeStack(), &board);
+
+    editor->findChild<QListView*>()->setFocus();
+    editor->close();
     EXPECT_EQ(group.activeStack(), &board);
 }

@@ -53,9 +53,15 @@ TEST_F(TextFormatEditorTest, ReportsOnlyThePropertyThatChanged)
 TEST_F(TextFormatEditorTest, ReportsAValidSizeAlsoWhenItWasTheLastOneUsed)
 {
     auto* box = qobject_cast<QComboBox*>(editor.findChild<QLineEdit*>()->parent());
-    const std::pair<const char*, int> cases[] = {{"13", 13}, {"13", 13}, {"200", 200}, {"0", 0}, {"abc", 0}};
-    for (const auto& [typed, size] : cases) {
-        ShowSize(15);
+    // The text shown last may have a size of its own, or already the one chosen.
+    const struct {
+        int shown;
+        const char* typed;
+        int size;
+    } cases[] = {{15, "13", 13}, {15, "13", 13},  {13, "13", 13}, {200, "200", 200},
+                 {15, "0", 0},   {15, "1001", 0}, {15, "abc", 0}};
+    for (const auto& [shown, typed, size] : cases) {
+        ShowSize(shown);
         box->lineEdit()->clear();
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
