@@ -200,6 +200,20 @@ TEST_F(Preferences, ASecretThatTheStoreRefusesIsNotLost)
     EXPECT_TRUE(test::ReadFile(path).contains("mcp_token=old"));
 }
 
+TEST_F(Preferences, ACategoryAddedLaterIsSavedAtOnceButFoundOnlyAfterTheNextFinalize)
+{
+    auto* late = new SettingsCategory(&prefs, "late", {});
+    Add(late, "speed", 3, {}, "Speed");
+    prefs.AddCategory(late);
+    EXPECT_FALSE(prefs.GetSettingValue("late", "speed").isValid());
+    EXPECT_EQ(KeysOf(prefs.Search("speed")), QStringList{"speed"});
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("[late]\nspeed=3\n"));
+
+    prefs.Finalize();
+    EXPECT_EQ(prefs.GetSettingValue("late", "speed"), 3);
+}
+
 TEST_F(Preferences, SearchRanksByMatchingWordsAndFollowsCategories)
 {
     EXPECT_EQ(KeysOf(prefs.Search(" GRID  spacing")), (QStringList{"spacing", "snap"}));
