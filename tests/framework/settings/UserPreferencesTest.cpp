@@ -168,9 +168,12 @@ TEST_F(Preferences, OnlyReloadingACategoryRunsCallbacks)
     QSignalSpy changed(&prefs, &UserPreferences::settingChanged);
     prefs.LoadSettings();
     EXPECT_EQ(calls, 0);
+    look->SetSettingValue("colors/LINE", QColor(Qt::red));
     prefs.LoadCategoryFromIni("look");
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(changed.isEmpty());
+    // A reload reads only the keys directly in the group.
+    EXPECT_EQ(PreferenceValue("look", "colors/LINE"), QColor(Qt::red));
 }
 
 TEST_F(Preferences, SecretsMoveOutOfTheFileAndSavingNeverOverwritesANewerOne)
