@@ -132,7 +132,7 @@ TEST_F(Preferences, SurviveARestartWithUnknownKeysKeptAndNoSecretInTheFile)
         EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "hunter2");
         return;
     }
-    test::WriteFile(path, "[look]\nfrom_the_future=1\n");
+    test::WriteFile(path, "[look]\nfrom_the_future=1\n\n[elsewhere]\nkept=yes\n");
     prefs.LoadSettings();
     prefs.SetSettingValue("look", "snap", false);
     prefs.SetSettingValue("look", "spacing", 2.3f);
@@ -144,7 +144,8 @@ TEST_F(Preferences, SurviveARestartWithUnknownKeysKeptAndNoSecretInTheFile)
     prefs.SaveSettings();
 
     const QByteArray text = test::ReadFile(path);
-    for (const char* line : {"from_the_future=1\n", "spacing=2.3\n", "LINE=255, 0, 0, 64\n", "[nested]\n"})
+    for (const char* line :
+         {"from_the_future=1\n", "[elsewhere]\nkept=yes\n", "spacing=2.3\n", "LINE=255, 0, 0, 64\n", "[nested]\n"})
         EXPECT_TRUE(text.contains(line)) << line << text.constData();
     EXPECT_FALSE(text.contains("mcp_"));
     EXPECT_TRUE(test::RunSecondProcess());
