@@ -108,8 +108,6 @@ inline const QString ACTION_EXTRACT_AUDIO = QStringLiteral("action_extract_audio
 inline const QString ACTION_EXTRACT_SELECTION_AS_IMAGE = QStringLiteral("action_extract_selection_as_image");
 inline const QString ACTION_COPY_SELECTION_AS_IMAGE = QStringLiteral("action_copy_selection_as_image");
 inline const QString ACTION_EXTRACT_SELECTION_TO_FOLDER = QStringLiteral("action_extract_selection_to_folder");
-inline const QString ACTION_EXTRACT_PALETTE_FROM_SELECTED_ITEM =
-    QStringLiteral("action_extract_palette_from_selected_item");
 inline const QString ACTION_RELOAD_MODIFIED_IMAGES = QStringLiteral("action_reload_modified_images");
 inline const QString ACTION_SELECT_PDF_ITEM_PAGE = QStringLiteral("action_select_pdf_item_page");
 inline const QString ACTION_TRIM_SELECTION = QStringLiteral("action_trim_selection");
@@ -168,6 +166,8 @@ inline const QString ACTION_AI_CAPTION_SELECTED = QStringLiteral("action_ai_capt
 // Help, community and updates
 inline const QString ACTION_ABOUT = QStringLiteral("action_about");
 inline const QString ACTION_OPEN_DOCUMENTATION = QStringLiteral("action_open_documentation");
+inline const QString ACTION_EXTRACT_PALETTE_FROM_SELECTED_ITEM =
+    QStringLiteral("action_extract_palette_from_selected_item");
 inline const QString ACTION_JOIN_DISCORD = QStringLiteral("action_join_discord");
 inline const QString ACTION_CHECK_UPDATES = QStringLiteral("action_check_updates");
 

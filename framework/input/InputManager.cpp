@@ -13,21 +13,16 @@
 #include <utility>
 
 namespace hx::input {
-namespace {
-
-QPointer<InputManager> g_input_manager_instance;
-
-} // namespace
 
 InputManager::InputManager(QObject* parent)
     : QObject(parent)
 {
-    g_input_manager_instance = this;
+    INSTANCE = this;
 }
 
 QPointer<InputManager> InputManager::Get()
 {
-    return g_input_manager_instance;
+    return INSTANCE;
 }
 
 void InputManager::RegisterAction(QAction* action)

@@ -68,6 +68,8 @@ public:
 private:
     void Forget(const QAction* action);
 
+    static inline QPointer<InputManager> INSTANCE;
+
     QList<QAction*> m_actions;
     QHash<QString, QAction*> m_actionsById;
 };

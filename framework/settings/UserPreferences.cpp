@@ -8,8 +8,6 @@
 namespace hx::ui {
 namespace {
 
-QPointer<UserPreferences> g_preferences_instance;
-
 void AppendWithSubcategories(SettingsCategory* category, QList<SettingsCategory*>& categories)
 {
     categories.append(category);
@@ -23,12 +21,12 @@ UserPreferences::UserPreferences(const QString& name, QObject* parent)
     : QObject(parent)
     , m_name(name)
 {
-    g_preferences_instance = this;
+    INSTANCE = this;
 }
 
 QPointer<UserPreferences> UserPreferences::Get()
 {
-    return g_preferences_instance;
+    return INSTANCE;
 }
 
 void UserPreferences::AddCategory(SettingsCategory* category)
@@ -42,12 +40,23 @@ void UserPreferences::AddCategory(SettingsCategory* category)
 
 void UserPreferences::Finalize()
 {
+    RebuildCactegoriesLookupTable();
+}
+
+void UserPreferences::RebuildCactegoriesLookupTable()
+{
     m_categoriesById.clear();
-    for (SettingsCategory* category : AllCategories()) {
-        m_categoriesById.insert(category->id(), category);
-        category->BuildSettingsLookupTables();
-        MarkSecrets(category);
-    }
+    for (SettingsCategory* category : std::as_const(m_categories))
+        RebuildCactegoryLookupTable(category);
+}
+
+void UserPreferences::RebuildCactegoryLookupTable(SettingsCategory* category)
+{
+    m_categoriesById.insert(category->id(), category);
+    category->BuildSettingsLookupTables();
+    MarkSecrets(category);
+    for (SettingsCategory* subcategory : category->Subcategories())
+        RebuildCactegoryLookupTable(subcategory);
 }
 
 QList<SettingsCategory*> UserPreferences::AllCategories() const
@@ -113,7 +122,8 @@ void UserPreferences::ResetToDefaults()
 
 QVariant PreferenceValue(const QString& category, const QString& key)
 {
-    return g_preferences_instance ? g_preferences_instance->GetSettingValue(category, key) : QVariant();
+    const QPointer<UserPreferences> preferences = UserPreferences::Get();
+    return preferences ? preferences->GetSettingValue(category, key) : QVariant();
 }
 
 } // namespace hx::ui

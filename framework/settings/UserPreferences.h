@@ -75,7 +75,12 @@ signals:
 private:
     /// Every category, each followed by its subcategories.
     QList<SettingsCategory*> AllCategories() const;
+    void RebuildCactegoriesLookupTable();
+    /// Enters the category, then its subcategories; of two categories with one id, the one visited last is kept.
+    void RebuildCactegoryLookupTable(SettingsCategory* category);
     void MarkSecrets(const SettingsCategory* category) const;
+
+    static inline QPointer<UserPreferences> INSTANCE;
 
     QList<SettingsCategory*> m_categories;
     QHash<QString, SettingsCategory*> m_categoriesById;

@@ -41,6 +41,7 @@ TEST(PointerBinding, MatchesTheButtonWithExactlyItsModifiers)
         {"Right MB", {}, false, false},
         {"Space+Left MB", {}, false, false},
         {"Ctrl+PenTip", Qt::ControlModifier, false, true},
+        {"Ctrl+Left MB+PenTip", Qt::ControlModifier, true, true},
     };
     for (const auto& [binding, held, mouse, tablet] : leftPresses) {
         EXPECT_EQ(PointerInputButton::MatchesMousePressStatic(Qt::LeftButton, held, binding), mouse) << binding;
@@ -48,6 +49,35 @@ TEST(PointerBinding, MatchesTheButtonWithExactlyItsModifiers)
     }
     // Move events carry no button, and must not match a binding that has none.
     EXPECT_FALSE(PointerInputButton::MatchesMousePressStatic(Qt::NoButton, Qt::ControlModifier, "Ctrl"));
+}
+
+TEST(PointerBinding, AParsedBindingComparesEveryModifierFlag)
+{
+    QList<Qt::MouseButton> buttons;
+    Qt::MouseButtons stylus;
+    Qt::KeyboardModifiers required;
+    PointerInputButton::FromString("Alt+Space+Left MB", buttons, stylus, required);
+    EXPECT_EQ(buttons, QList{Qt::LeftButton});
+    EXPECT_EQ(required, Qt::AltModifier);
+
+    const Qt::KeyboardModifiers withKeypad = Qt::AltModifier | Qt::KeypadModifier;
+    EXPECT_TRUE(
+        PointerInputButton::MatchesMousePressStatic(Qt::LeftButton, Qt::AltModifier, buttons, stylus, required));
+    EXPECT_FALSE(PointerInputButton::MatchesMousePressStatic(Qt::LeftButton, withKeypad, buttons, stylus, required));
+    EXPECT_FALSE(
+        PointerInputButton::MatchesTabletPressStatic(Qt::LeftButton, Qt::AltModifier, buttons, stylus, required));
+    EXPECT_TRUE(PointerInputButton::MatchesMousePressStatic(Qt::LeftButton, withKeypad, "Alt+Left MB"));
+}
+
+TEST(PointerBinding, KeysAloneWriteBackButShowAsUnbound)
+{
+    PointerInputButton button;
+    button.FromString("Ctrl");
+    EXPECT_EQ(button.ToString(), "Ctrl");
+    EXPECT_EQ(button.GetDisplayText(), "Click to capture...");
+    EXPECT_FALSE(button.MatchesMousePress(Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_EQ(hx::input::KeyToString(Qt::Key_Plus), "Plus");
+    EXPECT_EQ(hx::input::KeyToString(Qt::Key_Back), "Back");
 }
 
 TEST(PointerInputButton, CapturesCancelsAndClears)

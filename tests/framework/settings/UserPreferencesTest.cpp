@@ -132,7 +132,7 @@ TEST_F(Preferences, SurviveARestartWithUnknownKeysKeptAndNoSecretInTheFile)
         EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "hunter2");
         return;
     }
-    test::WriteFile(path, "[look]\nfrom_the_future=1\n");
+    test::WriteFile(path, "[look]\nfrom_the_future=1\n\n[elsewhere]\nkept=yes\n");
     prefs.LoadSettings();
     prefs.SetSettingValue("look", "snap", false);
     prefs.SetSettingValue("look", "spacing", 2.3f);
@@ -144,7 +144,8 @@ TEST_F(Preferences, SurviveARestartWithUnknownKeysKeptAndNoSecretInTheFile)
     prefs.SaveSettings();
 
     const QByteArray text = test::ReadFile(path);
-    for (const char* line : {"from_the_future=1\n", "spacing=2.3\n", "LINE=255, 0, 0, 64\n", "[nested]\n"})
+    for (const char* line :
+         {"from_the_future=1\n", "[elsewhere]\nkept=yes\n", "spacing=2.3\n", "LINE=255, 0, 0, 64\n", "[nested]\n"})
         EXPECT_TRUE(text.contains(line)) << line << text.constData();
     EXPECT_FALSE(text.contains("mcp_"));
     EXPECT_TRUE(test::RunSecondProcess());
@@ -168,9 +169,12 @@ TEST_F(Preferences, OnlyReloadingACategoryRunsCallbacks)
     QSignalSpy changed(&prefs, &UserPreferences::settingChanged);
     prefs.LoadSettings();
     EXPECT_EQ(calls, 0);
+    look->SetSettingValue("colors/LINE", QColor(Qt::red));
     prefs.LoadCategoryFromIni("look");
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(changed.isEmpty());
+    // A reload reads only the keys directly in the group.
+    EXPECT_EQ(PreferenceValue("look", "colors/LINE"), QColor(Qt::red));
 }
 
 TEST_F(Preferences, SecretsMoveOutOfTheFileAndSavingNeverOverwritesANewerOne)
@@ -198,6 +202,20 @@ TEST_F(Preferences, ASecretThatTheStoreRefusesIsNotLost)
     prefs.SaveSettings();
     EXPECT_EQ(PreferenceValue("scripting", "mcp_token"), "old");
     EXPECT_TRUE(test::ReadFile(path).contains("mcp_token=old"));
+}
+
+TEST_F(Preferences, ACategoryAddedLaterIsSavedAtOnceButFoundOnlyAfterTheNextFinalize)
+{
+    auto* late = new SettingsCategory(&prefs, "late", {});
+    Add(late, "speed", 3, {}, "Speed");
+    prefs.AddCategory(late);
+    EXPECT_FALSE(prefs.GetSettingValue("late", "speed").isValid());
+    EXPECT_EQ(KeysOf(prefs.Search("speed")), QStringList{"speed"});
+    prefs.SaveSettings();
+    EXPECT_TRUE(test::ReadFile(path).contains("[late]\nspeed=3\n"));
+
+    prefs.Finalize();
+    EXPECT_EQ(prefs.GetSettingValue("late", "speed"), 3);
 }
 
 TEST_F(Preferences, SearchRanksByMatchingWordsAndFollowsCategories)

@@ -23,12 +23,28 @@ TEST(CurveProfile, EvaluatesAMonotoneCubic)
         {CurveProfile(Points{{0.4, 0.7}}), 0.9, 0.7},
         {CurveProfile(), 0.3, 0.3},
         {CurveProfile::FromPreset(Preset::Smooth), 0.2, 0.117292},
+        {CurveProfile::FromPreset(Preset::Smooth), 0.8, 1 - 0.117292},
+        {CurveProfile::FromPreset(Preset::Constant), 0.3, 1},
         {CurveProfile::FromPreset(Preset::EaseIn), 0.2, 0.042045},
         {CurveProfile::FromPreset(Preset::EaseIn), 0.5, 0.174242},
         {CurveProfile(Points{{0, 0}, {0.5, 0.8}, {1, 0}}), 0.25, 0.5},
+        {CurveProfile(Points{{0, 0}, {0.5, 1}, {1, 0}}), 0.5, 1},
+        {CurveProfile(Points{{1, 1}, {0, 0}, {0.5, 0.8}}), 0.5, 0.8},
     };
     for (const auto& [curve, x, y] : cases)
         EXPECT_NEAR(curve.Evaluate(x), y, 1e-6) << x;
+}
+
+TEST(CurveProfile, PresetsRoundTripAndAnUnknownOneIsLinear)
+{
+    for (int value = 0; value <= 5; ++value) {
+        const CurveProfile preset = CurveProfile::FromPreset(Preset(value));
+        EXPECT_EQ(CurveProfile::FromJson(preset.ToJson()), preset) << value;
+    }
+    EXPECT_EQ(CurveProfile::FromPreset(Preset::EaseInOut).Points().size(), 4);
+    EXPECT_EQ(CurveProfile::FromPreset(Preset(6)), CurveProfile());
+    EXPECT_EQ(CurveProfile::PresetName(Preset(6)), "Linear");
+    EXPECT_EQ(CurveProfile::PresetName(Preset::EaseInOut), "Ease In-Out");
 }
 
 TEST(CurveProfile, JsonRoundTripsAndIsMadeSafe)
