@@ -2,6 +2,7 @@
 
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
@@ -41,11 +42,15 @@ protected:
     QString Save()
     {
         QSignalSpy saved(&recorder, &VoiceMemoRecorderWidget::saved);
+        Click("Save");
+        return saved.value(0).value(0).toString();
+    }
+    void Click(const QString& text)
+    {
         for (QPushButton* button : recorder.findChildren<QPushButton*>()) {
-            if (button->text() == "Save")
+            if (button->text() == text)
                 button->click();
         }
-        return saved.value(0).value(0).toString();
     }
 
     static double Seconds(const QString& path)
@@ -136,6 +141,56 @@ TEST_F(VoiceMemoRecorderTest, AppendsTakesAndPreviewsThem)
     recorder.close();
     EXPECT_FALSE(record->isChecked());
     EXPECT_EQ(canceled.size(), 1);
+}
+
+TEST_F(VoiceMemoRecorderTest, ListensOnlyDuringATakeAndToTheChosenMicrophone)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    const auto pactl = [](const QStringList& arguments) { return test::RunProcess("pactl", arguments); };
+    // A second microphone, which hears nothing.
+    const test::ProcessResult quiet =
+        pactl({"load-module", "module-null-source", "source_name=quiet", "description=Quiet"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.errors.toStdString();
+    const auto unload = qScopeGuard([&] { pactl({"unload-module", quiet.output.trimmed()}); });
+    // The sound server's own count of open capture streams.
+    const auto streams = [&] {
+        const test::ProcessResult listed = pactl({"list", "short", "source-outputs"});
+        return listed.exitCode == 0 ? listed.output.count('\n') : -1;
+    };
+
+    auto* devices = recorder.findChild<QComboBox*>();
+    // The sound server here does not report a new device, so the list is read again as the host does before each use.
+    ASSERT_TRUE(test::WaitUntil([&] {
+        recorder.Reset();
+        return devices->count() == 2;
+    }));
+    const auto take = [&](const char* device, const char* length) {
+        devices->setCurrentIndex(devices->findText(device, Qt::MatchContains));
+        record->click();
+        ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= length; }));
+        EXPECT_EQ(streams(), 1);
+    };
+    const auto peakOfSaved = [&] {
+        const QString path = Save();
+        return path.isEmpty() ? -1 : Peak(path);
+    };
+
+    take("Quiet", "00:00.50");
+    record->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return streams() == 0; }));
+    EXPECT_EQ(peakOfSaved(), 0);
+
+    take("Sine", "00:01.00");
+    Click("Cancel");
+    EXPECT_FALSE(record->isChecked());
+    EXPECT_TRUE(test::WaitUntil([&] { return streams() == 0; }));
+    EXPECT_GT(peakOfSaved(), 1000);
+
+    recorder.Reset();
+    take("Sine", "00:00.30");
+    recorder.close();
+    EXPECT_TRUE(test::WaitUntil([&] { return streams() == 0; }));
 }
 
 TEST(VoiceMemoRecorder, SaysSoWhenThereIsNoMicrophone)
