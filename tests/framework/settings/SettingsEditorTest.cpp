@@ -431,22 +431,40 @@ TEST_F(SettingsWindow, ARightClickOnARowOffersResetButNotOverAPointerButton)
 
 TEST_F(SettingsWindow, AHeldKeyDoesNotEndAShortcutEntry)
 {
+    const auto send = [](QWidget* target, QEvent::Type type, bool marked, quint64 timestamp) {
+        QKeyEvent event(type, Qt::Key_K, Qt::ControlModifier, "k", marked);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(target, &event);
+    };
     QKeySequenceEdit* edit = Shortcut("zoom_in");
     QSignalSpy finished(edit, &QKeySequenceEdit::editingFinished);
     edit->setFocus();
-    QTest::keyPress(edit, Qt::Key_K, Qt::ControlModifier);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier, "k", true);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, "k", true);
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
+    send(edit, QEvent::KeyPress, false, 1000);
+    // Some window systems mark the repeats of a held key; others send each as a release and a press with one
+    // timestamp.
+    for (quint64 repeat = 1; repeat <= 4; ++repeat) {
+        send(edit, QEvent::KeyPress, true, 1000 + repeat * 10);
+        send(edit, QEvent::KeyRelease, true, 1000 + repeat * 10);
+    }
+    for (quint64 repeat = 1; repeat <= 4; ++repeat) {
+        send(edit, QEvent::KeyRelease, false, 2000 + repeat * 40);
+        send(edit, QEvent::ShortcutOverride, false, 2000 + repeat * 40);
+        send(edit, QEvent::KeyPress, false, 2000 + repeat * 40);
     }
     test::FlushEvents();
     EXPECT_EQ(edit->keySequence(), QKeySequence("Ctrl+K"));
     EXPECT_EQ(finished.size(), 0);
-    QTest::keyRelease(edit, Qt::Key_K, Qt::ControlModifier);
+    send(edit, QEvent::KeyRelease, false, 3000);
     ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+K");
+
+    // Pressing the key again is no repeat.
+    QKeySequenceEdit* other = Shortcut("zoom_out");
+    other->setFocus();
+    send(other, QEvent::KeyPress, false, 4000);
+    send(other, QEvent::KeyRelease, false, 4100);
+    send(other, QEvent::KeyPress, false, 4200);
+    EXPECT_EQ(other->keySequence(), QKeySequence("Ctrl+K, Ctrl+K"));
 }
 
 } // namespace
