@@ -240,6 +240,8 @@ void ShortcutConflictPopup::ShowOverlay()
         m_self->editors.append(editor);
         m_self->lastAcceptedValues.append(m_self->rows[i].value);
     }
+    // A short list stays at the top of the list area rather than spread over it.
+    m_self->rowsLayout->addStretch(1);
 
     m_self->message->setText(MessageText());
     m_self->message->setStyleSheet(QString());

@@ -48,6 +48,9 @@ void BoardCanvas::OpenHotbarEditor()
         editor->SetActionResolver(hotbarpalette::ResolveHotbarAction);
         if (auto* window = qobject_cast<BaseWindow*>(mainWindow))
             connect(window, &BaseWindow::AlwaysOnTopChanged, this, &BoardCanvas::SyncHotbarEditorAlwaysOnTop);
+        // A frameless tool window is not placed by the window manager; later the panel keeps where the user put it.
+        if (mainWindow)
+            editor->move(mainWindow->geometry().center() - editor->rect().center());
         m_self->hotbarEditor = editor;
     }
     SyncHotbarEditorAlwaysOnTop();

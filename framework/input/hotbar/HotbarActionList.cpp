@@ -197,7 +197,7 @@ void HotbarActionList::dropEvent(QDropEvent* event)
         QListView::dropEvent(event);
         return;
     }
-    if (auto* tile = qobject_cast<HotbarSlotWidget*>(event->source()))
+    if (HotbarSlotWidget* tile = HotbarSlotWidget::DragSource(event))
         emit slotClearRequested(tile);
     event->acceptProposedAction();
 }

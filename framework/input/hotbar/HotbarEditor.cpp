@@ -95,8 +95,7 @@ HotbarEditor::HotbarEditor(QWidget* parent)
 
     m_self->searchField = new SearchLineEdit(this);
     m_self->searchField->setMaximumWidth(kHotbarSearchMaxWidthPx);
-    connect(m_self->searchField->GetLineEdit(), &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_self->palette->SetSearchText(text); });
+    connect(m_self->searchField->GetLineEdit(), &QLineEdit::textChanged, this, &HotbarEditor::OnSearchChanged);
     content->addWidget(m_self->searchField, 0, Qt::AlignHCenter);
 
     m_self->filterBar = new QWidget(this);
@@ -145,7 +144,7 @@ QLayout* HotbarEditor::CreateButtonRow()
     m_self->resetButton = new components::Button(this);
     m_self->resetButton->GetUIComponent()->SetRole(BORDER_MUTED);
     connect(m_self->saveButton, &QPushButton::clicked, this, &HotbarEditor::OnSave);
-    connect(m_self->cancelButton, &QPushButton::clicked, this, &HotbarEditor::hide);
+    connect(m_self->cancelButton, &QPushButton::clicked, this, &HotbarEditor::OnCancel);
     connect(m_self->resetButton, &QPushButton::clicked, this, &HotbarEditor::OnResetDefaults);
 
     auto* row = new QHBoxLayout;
@@ -312,12 +311,23 @@ void HotbarEditor::OnSlotClearRequested(HotbarSlotWidget* tile)
     RefreshSlots();
 }
 
+void HotbarEditor::OnSearchChanged(const QString& text)
+{
+    m_self->palette->SetSearchText(text);
+}
+
 void HotbarEditor::OnResetDefaults()
 {
     QList<QString> defaults = HotbarConfig::Get()->DefaultSlotActions();
     defaults.resize(HotbarConfig::kSlotCount);
     m_self->workingSlots = defaults;
     RefreshSlots();
+}
+
+void HotbarEditor::OnCancel()
+{
+    // The working slots are dropped by the next Open().
+    hide();
 }
 
 void HotbarEditor::OnSave()

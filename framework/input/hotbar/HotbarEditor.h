@@ -49,7 +49,9 @@ private:
     void OnActionAssigned(int slot, const QString& id);
     void OnSwapRequested(int slot, HotbarSlotWidget* source);
     void OnSlotClearRequested(HotbarSlotWidget* tile);
+    void OnSearchChanged(const QString& text);
     void OnResetDefaults();
+    void OnCancel();
     void OnSave();
 
     struct Self;

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,21 @@ constexpr int kTileIconRaisePx = 13;
 constexpr int kBadgeInsetPx = 2;
 constexpr int kBadgePaddingPx = 4;
 constexpr qreal kBadgeRadiusPx = 3.0;
+
+/// A tile's payload. Within the process the drop sees this very object; from elsewhere only its formats arrive.
+class TilePayload : public QMimeData
+{
+public:
+    explicit TilePayload(HotbarSlotWidget* tile)
+        : m_tile(tile)
+    {
+    }
+
+    HotbarSlotWidget* Tile() const { return m_tile; }
+
+private:
+    QPointer<HotbarSlotWidget> m_tile;
+};
 
 } // namespace
 
@@ -59,10 +75,21 @@ void HotbarSlotWidget::SetActionToolTipText(const QString& text)
 void HotbarSlotWidget::StartDrag()
 {
     auto* drag = new QDrag(this);
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(kHotbarActionMimeType), m_actionName.toUtf8());
-    drag->setMimeData(mime);
+    drag->setMimeData(CreateDragData());
     drag->exec(Qt::CopyAction);
+}
+
+QMimeData* HotbarSlotWidget::CreateDragData()
+{
+    auto* mime = new TilePayload(this);
+    mime->setData(QString::fromLatin1(kHotbarActionMimeType), m_actionName.toUtf8());
+    return mime;
+}
+
+HotbarSlotWidget* HotbarSlotWidget::DragSource(const QDropEvent* event)
+{
+    const auto* payload = dynamic_cast<const TilePayload*>(event->mimeData());
+    return payload ? payload->Tile() : nullptr;
 }
 
 void HotbarSlotWidget::mousePressEvent(QMouseEvent* event)
@@ -144,7 +171,7 @@ void HotbarSlotWidget::dropEvent(QDropEvent* event)
         QWidget::dropEvent(event);
         return;
     }
-    auto* source = qobject_cast<HotbarSlotWidget*>(event->source());
+    HotbarSlotWidget* source = DragSource(event);
     if (!source)
         emit actionAssigned(QString::fromUtf8(event->mimeData()->data(format)));
     else if (source != this)

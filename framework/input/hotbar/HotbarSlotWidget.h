@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+class QDropEvent;
+class QMimeData;
+
 namespace hx::ui::widgets {
 
 /// One tile of the hotbar editor: shows a slot's action and takes actions dropped on it. Dragging a tile carries its
@@ -22,6 +25,11 @@ public:
     void SetActionToolTipText(const QString& text);
     int GetIndex() const { return m_index; }
     void StartDrag();
+    /// What a drag from this tile carries: its action id, and the tile, so that a drop can tell a tile from a palette
+    /// entry without asking the drag, which only a running drag can answer.
+    QMimeData* CreateDragData();
+    /// The tile a drop was dragged from; null for a palette entry or a drag from another application.
+    static HotbarSlotWidget* DragSource(const QDropEvent* event);
 
 signals:
     /// An action from outside the hotbar was dropped here.

@@ -21,6 +21,8 @@ public:
     void SetPaths(const QList<QString>& paths);
     /// With "/" as the separator.
     QList<QString> Paths() const;
+    /// Sets the buttons' texts in the present language.
+    void Translate();
 
 public slots:
     void AddPath();
@@ -33,8 +35,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Translate();
-
     QListWidget* m_list;
     QPushButton* m_addButton;
     QPushButton* m_removeButton;

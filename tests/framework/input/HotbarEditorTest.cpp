@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 using namespace hx::ui::widgets;
@@ -75,18 +77,36 @@ protected:
         return nullptr;
     }
 
-    /// Drops an action onto a tile as a drag from the palette or from another application would.
+    /// Drops an action onto a tile or the palette as a drag from the palette or another application would.
     static void Drop(const QString& id, QWidget* target)
     {
         QMimeData mime;
         mime.setData(kHotbarActionMimeType, id.toUtf8());
-        const QPointF centre = target->rect().center();
-        QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        Drop(mime, target);
+    }
+
+    /// Drops what a drag from `tile` carries.
+    static void DropTile(HotbarSlotWidget* tile, QWidget* target)
+    {
+        const std::unique_ptr<QMimeData> mime(tile->CreateDragData());
+        Drop(*mime, target);
+    }
+
+    static void Drop(const QMimeData& mime, QWidget* target)
+    {
+        // A list view takes its drops through its viewport.
+        if (auto* view = qobject_cast<QAbstractItemView*>(target))
+            target = view->viewport();
+        const QPoint centre = target->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, {});
         QCoreApplication::sendEvent(target, &enter);
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::NoButton, {});
         QCoreApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
     }
+
+    HotbarActionList* Palette() const { return editor.findChild<HotbarActionList*>(); }
 
     HotbarConfig& config = *HotbarConfig::Get();
     HotbarEditor editor;
@@ -127,6 +147,33 @@ TEST_F(Hotbar, DroppingAnActionOnASlotMovesItThereAndOnlySaveWritesIt)
     config.LoadFromJson();
     editor.Open();
     EXPECT_EQ(Tiles().mid(0, 5), (QStringList{"undo", "redo", "", "", ""}));
+}
+
+TEST_F(Hotbar, TilesSwapWithEachOtherAndATileDroppedOnThePaletteEmptiesItsSlot)
+{
+    DropTile(Tile(0), Tile(5));
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "redo", "", "", "", "undo"}));
+    EXPECT_EQ(Tile(5)->toolTip(), "UNDO [6]");
+    EXPECT_TRUE(Tile(0)->toolTip().isEmpty());
+
+    DropTile(Tile(1), Tile(5));
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "undo", "", "", "", "redo"}));
+    DropTile(Tile(5), Tile(5));
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "undo", "", "", "", "redo"})) << "a tile dropped on itself";
+    DropTile(Tile(3), Tile(1));
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "", "", "undo", "", "redo"})) << "an empty tile swaps too";
+
+    DropTile(Tile(3), Palette());
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "", "", "", "", "redo"}));
+    // A palette entry dropped back on the palette changes nothing.
+    Drop("crop", Palette());
+    EXPECT_EQ(Tiles().mid(0, 6), (QStringList{"", "", "", "", "", "redo"}));
+    EXPECT_EQ(Listed(), (QStringList{"Undo", "Redo", "Crop image"}));
+
+    QTest::mouseClick(Button("Save"), Qt::LeftButton);
+    config.LoadFromJson();
+    EXPECT_EQ(config.GetActionNameForSlot(0), "");
+    EXPECT_EQ(config.GetActionNameForSlot(5), "redo");
 }
 
 TEST_F(Hotbar, AnActionTheHostDoesNotKnowShowsEmptyButIsKept)

@@ -12,6 +12,9 @@
 #include "framework/ui/components/inputs/SearchLineEdit.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/theme/UiEnums.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/color/ColorPicker.h"
+#include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Testing.h"
@@ -55,6 +58,8 @@ public:
         Add(canvas, "size", "Element size", QVariant::fromValue(EUIElementSize::Medium), ENUM)
             ->SetMetaEnum(QMetaEnum::fromType<EUIElementSize>());
         Add(canvas, "projects", "Projects folder", QString(), FOLDER_PICKER);
+        Add(canvas, "grid_colour", "Grid colour", QColor(Qt::gray));
+        Add(canvas, "scripts", "Script folders", QStringList(), PATH_LIST);
         auto* advanced = new SettingsCategory(canvas, "advanced", [] { return QString("Advanced"); });
         Add(advanced, "cache", "Cache size", 64)->SetUIMaxValue(1024);
         canvas->AddSubcategory(advanced);
@@ -191,6 +196,8 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
         EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Boardxyz");
         EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Large");
         EXPECT_FALSE(preferences.GetSettingValue("canvas", "projects").toString().isEmpty());
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "grid_colour").value<QColor>(), QColor(0xf0c808));
+        EXPECT_EQ(preferences.GetSettingValue("canvas", "scripts").toStringList(), QStringList{"/scripts/mine"});
         EXPECT_EQ(preferences.GetSettingValue("advanced", "cache").toInt(), 65);
         return;
     }
@@ -216,7 +223,18 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
         desktop.AnswerFileDialog(folder.path());
         QTest::mouseClick(EditorOf<hx::ui::widgets::FolderPicker>("projects")->findChild<QAbstractButton*>(),
                           Qt::LeftButton);
+        desktop.AnswerFileDialog("/scripts/mine");
+        QTest::mouseClick(test::ByToolTip(*RowOf("scripts"), "Add a scripts search folder"), Qt::LeftButton);
     }
+    auto* colour = EditorOf<hx::ui::widgets::ColorButton>("grid_colour");
+    QTest::mouseClick(colour, Qt::LeftButton);
+    test::FlushEvents();
+    auto* picker = qobject_cast<hx::ui::widgets::ColorPicker*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(picker);
+    auto* swatches = picker->findChild<hx::ui::widgets::ColorSwatches*>();
+    test::FlushEvents(); // the default swatches are replaced on the next turn
+    QTest::mouseClick(swatches->findChildren<hx::ui::widgets::ColorButton*>().at(1), Qt::LeftButton);
+    picker->close();
     QTest::keyClick(EditorOf<QSpinBox>("cache"), Qt::Key_Up);
 
     EXPECT_FALSE(preferences.GetSettingValue("canvas", "snap").toBool());
@@ -225,6 +243,9 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
     EXPECT_EQ(preferences.GetSettingValue("canvas", "title").toString(), "Boardxyz");
     EXPECT_EQ(preferences.GetSettingValue("canvas", "size").toString(), "Large");
     EXPECT_EQ(preferences.GetSettingValue("canvas", "projects").toString(), QDir(folder.path()).absolutePath());
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "grid_colour").value<QColor>(), QColor(0xf0c808));
+    EXPECT_EQ(colour->GetColor(), QColor(0xf0c808));
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "scripts").toStringList(), QStringList{"/scripts/mine"});
     EXPECT_EQ(preferences.GetSettingValue("advanced", "cache").toInt(), 65);
 
     EXPECT_TRUE(editor->HasUnsavedChanges());
@@ -235,7 +256,8 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
 
 TEST_F(SettingsWindow, BuildingTheRowsWritesNothingAndHidesNoRowOfTheFirstCategory)
 {
-    EXPECT_EQ(VisibleRows(), (QStringList{"cache", "columns", "projects", "size", "snap", "spacing", "title"}));
+    EXPECT_EQ(VisibleRows(), (QStringList{"cache", "columns", "grid_colour", "projects", "scripts", "size", "snap",
+                                          "spacing", "title"}));
     EXPECT_FALSE(editor->HasUnsavedChanges());
     EXPECT_TRUE(editor->findChild<QLabel*>("category_label_advanced")->isVisibleTo(editor.get()));
     EXPECT_FALSE(editor->findChild<QLabel*>("category_label_keys")->isVisibleTo(editor.get()));
@@ -409,22 +431,40 @@ TEST_F(SettingsWindow, ARightClickOnARowOffersResetButNotOverAPointerButton)
 
 TEST_F(SettingsWindow, AHeldKeyDoesNotEndAShortcutEntry)
 {
+    const auto send = [](QWidget* target, QEvent::Type type, bool marked, quint64 timestamp) {
+        QKeyEvent event(type, Qt::Key_K, Qt::ControlModifier, "k", marked);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(target, &event);
+    };
     QKeySequenceEdit* edit = Shortcut("zoom_in");
     QSignalSpy finished(edit, &QKeySequenceEdit::editingFinished);
     edit->setFocus();
-    QTest::keyPress(edit, Qt::Key_K, Qt::ControlModifier);
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier, "k", true);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier, "k", true);
-        QCoreApplication::sendEvent(edit, &press);
-        QCoreApplication::sendEvent(edit, &release);
+    send(edit, QEvent::KeyPress, false, 1000);
+    // Some window systems mark the repeats of a held key; others send each as a release and a press with one
+    // timestamp.
+    for (quint64 repeat = 1; repeat <= 4; ++repeat) {
+        send(edit, QEvent::KeyPress, true, 1000 + repeat * 10);
+        send(edit, QEvent::KeyRelease, true, 1000 + repeat * 10);
+    }
+    for (quint64 repeat = 1; repeat <= 4; ++repeat) {
+        send(edit, QEvent::KeyRelease, false, 2000 + repeat * 40);
+        send(edit, QEvent::ShortcutOverride, false, 2000 + repeat * 40);
+        send(edit, QEvent::KeyPress, false, 2000 + repeat * 40);
     }
     test::FlushEvents();
     EXPECT_EQ(edit->keySequence(), QKeySequence("Ctrl+K"));
     EXPECT_EQ(finished.size(), 0);
-    QTest::keyRelease(edit, Qt::Key_K, Qt::ControlModifier);
+    send(edit, QEvent::KeyRelease, false, 3000);
     ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_in").toString(), "Ctrl+K");
+
+    // Pressing the key again is no repeat.
+    QKeySequenceEdit* other = Shortcut("zoom_out");
+    other->setFocus();
+    send(other, QEvent::KeyPress, false, 4000);
+    send(other, QEvent::KeyRelease, false, 4100);
+    send(other, QEvent::KeyPress, false, 4200);
+    EXPECT_EQ(other->keySequence(), QKeySequence("Ctrl+K, Ctrl+K"));
 }
 
 } // namespace

@@ -86,6 +86,7 @@ TEST_F(BoardControls, TheTopBarFollowsTheHotbarSlots)
 TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
 {
     QMainWindow window;
+    window.setGeometry(300, 200, 1400, 900);
     hx::Application::Get()->SetMainWindow(&window);
     board.ConfigureTopBar();
     ASSERT_FALSE(board.GetTopToolbar()->actions().isEmpty());
@@ -96,6 +97,7 @@ TEST_F(BoardControls, CustomizeOpensOneHotbarEditorOnTheMainWindow)
     const auto editors = window.findChildren<hx::ui::widgets::HotbarEditor*>();
     ASSERT_EQ(editors.size(), 1);
     EXPECT_TRUE(editors[0]->isVisible());
+    EXPECT_EQ(editors[0]->geometry().center(), window.geometry().center()) << "it opens over the window";
     hx::Application::Get()->SetMainWindow(nullptr);
 }
 
