@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
 namespace hx {
@@ -52,13 +53,23 @@ QImage LodDiskTier::Read(const QString& path)
 void LodDiskTier::Write(const QString& path, const QImage& image)
 {
     const QString dir = QFileInfo(path).absolutePath();
-    const auto encode = [&image](QIODevice& file) {
-        QImageWriter writer(&file, "PNG");
-        writer.setCompression(kPngCompression);
-        return writer.write(image);
-    };
-    if (QDir().mkpath(dir) && fileutils::WriteFileAtomically(path, encode))
-        MaybePruneDiskCacheAsync(dir);
+    if (!QDir().mkpath(dir))
+        return;
+    // Not the helper for users' files: that waits until the data is on the disk, which takes seconds when the disk is
+    // busy, and the picture is shown only once it is stored. A file that a crash cuts short reads as damaged and is
+    // built again; the rename still keeps readers from ever seeing half a file.
+    QTemporaryFile file(QDir(dir).filePath(QStringLiteral(".partial-XXXXXX")));
+    if (!file.open())
+        return;
+    QImageWriter writer(&file, "PNG");
+    writer.setCompression(kPngCompression);
+    if (!writer.write(image) || !file.flush())
+        return;
+    file.close();
+    if (!fileutils::ReplaceFile(file.fileName(), path))
+        return;
+    file.setAutoRemove(false);
+    MaybePruneDiskCacheAsync(dir);
 }
 
 void LodDiskTier::Clear(const QString& dir)

@@ -70,6 +70,10 @@ private:
 
     void OnExit(int exitCode, QProcess::ExitStatus exitStatus)
     {
+        // The tool can end on its own between two polls, after its caller gave up on it: that is still a cancel, and
+        // its output must not be used.
+        if (m_run.isCancelled && m_run.isCancelled())
+            m_cancelled = true;
         m_outcome.exitCode = exitCode;
         const bool succeeded = exitCode == 0 && exitStatus == QProcess::NormalExit;
         Finish(m_cancelled ? EStatus::Cancelled : succeeded ? EStatus::Succeeded : EStatus::Failed);

@@ -171,6 +171,14 @@ TEST(VideoJobs, CancellingLeavesEveryFileAsItWas)
     ExpectEveryJobToFail(video, "Operation cancelled", [&] { return QFile::remove(written); });
 }
 
+TEST(VideoJobs, ACancelThatTheToolOutrunsStillLeavesEveryFileAsItWas)
+{
+    // The tool ends well within one poll for the cancel.
+    const QString video = test::MakeVideo("videos/clip.mp4");
+    const FakeTool ffmpeg("ffmpeg", kWriteHalfAnOutput);
+    ExpectEveryJobToFail(video, "Operation cancelled", [] { return true; });
+}
+
 TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
 {
     test::MediaServices services;

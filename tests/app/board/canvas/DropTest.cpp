@@ -9,6 +9,7 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/media/AudioUtilsSubsystem.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/HttpServer.h"
@@ -29,6 +30,16 @@ protected:
     static void CopyImagesIntoProject()
     {
         SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    }
+
+    /// The content folder without the waveforms that an audio item caches there, on a worker thread, at any time.
+    QStringList ContentFilesButWaveforms() const
+    {
+        const QString waveforms =
+            QDir(board.EffectiveContentFolder()).relativeFilePath(AudioUtilsSubsystem::GetWaveformCacheDir()) + '/';
+        QStringList files = ContentFiles();
+        files.removeIf([&](const QString& file) { return file.startsWith(waveforms); });
+        return files;
     }
 
     template <typename Item>
@@ -95,10 +106,10 @@ TEST_F(BoardDrop, EachKindOfFileBecomesItsItem)
     EXPECT_TRUE(board.AddItemFromlocalFile(test::WriteFile("a.txt", "text"), {}).isNull());
     EXPECT_TRUE(board.AddItemFromlocalFile(test::ScratchPath("missing.png"), {}).isNull());
     EXPECT_EQ(undoStack.count(), 4);
-    EXPECT_EQ(ContentFiles(), QStringList());
+    EXPECT_EQ(ContentFilesButWaveforms(), QStringList());
 
     board.AddItemFromlocalFile(test::MakeImage("forced.png"), {}, true);
-    EXPECT_EQ(ContentFiles(), QStringList{"forced.png"});
+    EXPECT_EQ(ContentFilesButWaveforms(), QStringList{"forced.png"});
 }
 
 TEST_F(BoardDrop, ImagesAreScaledCopiedArrangedAndCentredInOneStep)
