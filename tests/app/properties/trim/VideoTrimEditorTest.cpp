@@ -227,11 +227,11 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
             EXPECT_TRUE(std::ranges::all_of(numbers, [](int n) { return n >= 18 && n <= 30; }))
                 << QDebug::toString(numbers).toStdString();
         } else {
-            // Spread from the frame at the start time to the frame at the end time.
+            // Spread over the frames that the video of the range keeps.
             QList<int> numbers;
             for (const QString& name : files)
                 numbers << test::FrameNumberOf(QImage(project.GetContentFolder().filePath(name)));
-            EXPECT_EQ(numbers, (QList<int>{18, 25, 31}));
+            EXPECT_EQ(numbers, (QList<int>{18, 24, 30}));
         }
     }
 }
