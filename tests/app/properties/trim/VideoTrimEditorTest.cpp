@@ -375,6 +375,7 @@ TEST_F(TrimEditor, RemembersTheExportChoiceAndOffersTheVideosWidth)
     EXPECT_TRUE(frameCountGroup->isHidden());
     mode->setCurrentIndex(2);
     EXPECT_FALSE(frameCountGroup->isHidden());
+    test::SaveScreenshot(editor, "trim-editor-images");
     SpinBoxWithSuffix(*editor, "")->setValue(4);
     editor->close();
     ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
