@@ -30,14 +30,24 @@ struct FrameExport {
     mediajob::IsCancelled isCancelled;
 };
 
+/// Absorbs the rounding of a product of a time and a frame rate.
+constexpr double kFrameSlack = 1e-6;
+
+/// From the frame nearest the start to the frame on screen at the end. The frame nearest the end can start after it,
+/// which a cut of the same range leaves out. A range shorter than a frame gives the frame on screen; one that ends at
+/// or before its start gives the frame at the start and the next.
 QList<int> SpreadFrameIndices(const VideoInfo& info, qint64 startMs, qint64 endMs, int wanted)
 {
     const int lastOfVideo = info.frameCount - 1;
-    const auto frameAt = [&](qint64 ms) {
-        return int(std::clamp<double>(std::round(double(ms) / 1000 * info.fps), 0, lastOfVideo));
-    };
-    const int first = frameAt(startMs);
-    const int span = std::min(std::max(frameAt(endMs), first + 1), lastOfVideo) - first;
+    const auto bounded = [&](double frame) { return int(std::clamp<double>(frame, 0, lastOfVideo)); };
+    const double framesPerMs = info.fps / 1000;
+    int first = bounded(std::round(double(startMs) * framesPerMs));
+    int last = bounded(std::floor(double(endMs) * framesPerMs + kFrameSlack));
+    if (startMs < endMs)
+        first = std::min(first, last);
+    else
+        last = std::min(first + 1, lastOfVideo);
+    const int span = last - first;
     const int count = std::min(wanted, span + 1);
 
     QList<int> indices;

@@ -237,7 +237,10 @@ TEST(VideoJobs, ExportsFramesSpreadOverTheRange)
         QList<int> numbers;
     } cases[] = {
         {0, 1000, 5, {0, 6, 13, 19, 25}},
+        // Frame 26 is nearer to 1030 ms, but only starts at 1040 ms.
+        {0, 1030, 5, {0, 6, 13, 19, 25}},
         {400, 480, 9, {10, 11, 12}},
+        {400, 430, 9, {10}},
         {400, 0, 9, {10, 11}},
         {5000, 9000, 9, {49}},
         {0, 1000, 0, {}},

@@ -227,11 +227,11 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
             EXPECT_TRUE(std::ranges::all_of(numbers, [](int n) { return n >= 18 && n <= 30; }))
                 << QDebug::toString(numbers).toStdString();
         } else {
-            // Spread from the frame at the start time to the frame at the end time.
+            // Spread over the frames that the video of the range keeps.
             QList<int> numbers;
             for (const QString& name : files)
                 numbers << test::FrameNumberOf(QImage(project.GetContentFolder().filePath(name)));
-            EXPECT_EQ(numbers, (QList<int>{18, 25, 31}));
+            EXPECT_EQ(numbers, (QList<int>{18, 24, 30}));
         }
     }
 }
@@ -259,7 +259,12 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     });
     Click("Play/Pause");
     EXPECT_TRUE(test::WaitUntil([&] { return wrapped; }));
+    // Frames of the playback can still arrive after the pause; steps go on from the frame asked for all the same.
     Click("Play/Pause");
+    Click("Go to start");
+    Click("Go to next frame");
+    Click("Go to next frame");
+    EXPECT_TRUE(Shows(32));
     delete editor;
 
     // A start after the end handle leaves the range alone, though the player starts there.
@@ -300,6 +305,15 @@ TEST_F(TrimEditor, KeysStepFramesAndVolumeWithinBounds)
     QTest::keyClick(jump, Qt::Key_Return);
     EXPECT_TRUE(Shows(59));
     EXPECT_TRUE(jump->text().isEmpty());
+    // Steps right after a jump count from where it went.
+    QTest::keyClicks(jump, "00:00:00.500");
+    QTest::keyClick(jump, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_TRUE(Shows(13));
+    QTest::keyClicks(jump, "00:00:01.990");
+    QTest::keyClick(jump, Qt::Key_Return);
+    EXPECT_TRUE(Shows(59));
     QTest::keyClick(editor, Qt::Key_Right);
     // A time past the end is ignored.
     QTest::keyClicks(jump, "5");
@@ -361,6 +375,7 @@ TEST_F(TrimEditor, RemembersTheExportChoiceAndOffersTheVideosWidth)
     EXPECT_TRUE(frameCountGroup->isHidden());
     mode->setCurrentIndex(2);
     EXPECT_FALSE(frameCountGroup->isHidden());
+    test::SaveScreenshot(editor, "trim-editor-images");
     SpinBoxWithSuffix(*editor, "")->setValue(4);
     editor->close();
     ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
