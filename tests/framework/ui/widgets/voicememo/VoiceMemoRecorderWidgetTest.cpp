@@ -9,6 +9,7 @@
 
 #include <QAudioDevice>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,10 +154,15 @@ TEST_F(VoiceMemoRecorderTest, ListensOnlyDuringATakeAndToTheChosenMicrophone)
         pactl({"load-module", "module-null-source", "source_name=quiet", "description=Quiet"});
     ASSERT_EQ(quiet.exitCode, 0) << quiet.errors.toStdString();
     const auto unload = qScopeGuard([&] { pactl({"unload-module", quiet.output.trimmed()}); });
-    // The sound server's own count of open capture streams.
+    // The sound server's own count of this process's open capture streams: other tests record beside this one.
+    const QByteArray owner =
+        "application.process.id = \"" + QByteArray::number(QCoreApplication::applicationPid()) + '"';
     const auto streams = [&] {
-        const test::ProcessResult listed = pactl({"list", "short", "source-outputs"});
-        return listed.exitCode == 0 ? listed.output.count('\n') : -1;
+        const test::ProcessResult listed = pactl({"list", "source-outputs"});
+        if (listed.exitCode != 0)
+            return qsizetype(-1);
+        const QList<QByteArray> lines = listed.output.split('\n');
+        return qsizetype(std::ranges::count_if(lines, [&](const QByteArray& line) { return line.trimmed() == owner; }));
     };
 
     auto* devices = recorder.findChild<QComboBox*>();
