@@ -2,6 +2,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
+#include "app/canvas/gizmo/Gizmo.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/items/BaseRectItem.h"
@@ -164,7 +165,11 @@ void Canvas::OnUndoStackIndexChanged(int /*index*/)
 {
     SettleDependentItems();
     RestoreStackingOrder();
-    UpdateGizmoRect();
+    // A drag records its step just before it lets go of the items, and the release refits the gizmo right after.
+    if (m_self->gizmo->IsEngaged())
+        ScheduleGizmoRefit();
+    else
+        UpdateGizmoRect();
     emit sceneModified();
     if (scene()->selectedItems().isEmpty())
         HidePropertiesWidget();

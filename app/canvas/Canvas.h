@@ -159,9 +159,12 @@ public:
     void StoreSelection(const ItemList& items);
     void RestoreSelection();
     QRectF GetSelectionRect() const;
-    /// Cached until the selection changes or UpdateGizmoRect() runs, as is GetSelectionShapeRect().
+    /// Cached until the selection changes or UpdateGizmoRect() runs, as are the three below.
     QRectF GetSelectionBoundingRect() const;
     QRectF GetSelectionShapeRect() const;
+    bool IsSelectionOnlyEdges() const;
+    /// Empty unless the selection is one board item.
+    QWeakPointer<BaseRectItem> GetSoleSelectedItem() const;
 
     // Groups (CanvasGroups.cpp). Only DropItemsIntoGroup() records an undo step.
 
@@ -195,7 +198,6 @@ public:
     // Editing the selection (editing/CanvasSelectionEdits.cpp)
 
     boardtypes::SelectionInfo GetSelectionInfo() const;
-    bool IsSelectionOnlyEdges() const;
     void BringSelectionToFront();
     void PutSelectionToBack();
     void ToggleGrayscaleOnSelection();
@@ -341,7 +343,7 @@ public:
     Gizmo* GetGizmo() const;
     /// Fits the gizmo to the selection now. Costs time in proportion to the selection.
     void UpdateGizmoRect();
-    /// The same, once, when control returns to the event loop.
+    /// The same, once, when control returns to the event loop. What is cached of the selection is forgotten at once.
     void ScheduleGizmoRefit();
     /// Ends a drag in progress without an undo step.
     void ResetGizmo();

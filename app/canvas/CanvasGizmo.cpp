@@ -52,6 +52,7 @@ void Canvas::UpdateGizmoRect()
 
 void Canvas::ScheduleGizmoRefit()
 {
+    m_self->ForgetSelectionRects();
     if (!m_self->gizmoRefitTimer.isActive())
         m_self->gizmoRefitTimer.start();
 }

@@ -38,7 +38,6 @@ private:
 void Canvas::OnSceneSelectionChanged()
 {
     // Selecting or removing many items comes here once for each, so nothing here may walk the selection.
-    m_self->ForgetSelectionRects();
     ScheduleGizmoRefit();
 }
 
@@ -121,13 +120,35 @@ QRectF Canvas::GetSelectionBoundingRect() const
 
 QRectF Canvas::GetSelectionShapeRect() const
 {
-    QRectF& cache = m_self->selectionShapeRectCache;
-    if (!cache.isNull())
-        return cache;
-    for (const QGraphicsItem* item : scene()->selectedItems()) {
+    return m_self->GetSelectionFacts(*scene()).shapeRect;
+}
+
+bool Canvas::IsSelectionOnlyEdges() const
+{
+    return m_self->GetSelectionFacts(*scene()).onlyEdges;
+}
+
+QWeakPointer<BaseRectItem> Canvas::GetSoleSelectedItem() const
+{
+    return GetItemByUuid(m_self->GetSelectionFacts(*scene()).soleItem);
+}
+
+const Canvas::Self::SelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene& scene)
+{
+    std::optional<SelectionFacts>& facts = selectionFacts;
+    if (facts)
+        return *facts;
+
+    const QList<QGraphicsItem*> selected = scene.selectedItems();
+    facts.emplace();
+    facts->onlyEdges = !selected.isEmpty();
+    for (const QGraphicsItem* item : selected) {
         // The shape of a group is only its header.
-        cache |= item->type() == itemtype::kGroup ? item->sceneBoundingRect()
-                                                  : item->mapToScene(item->shape()).boundingRect();
+        facts->shapeRect |= item->type() == itemtype::kGroup ? item->sceneBoundingRect()
+                                                             : item->mapToScene(item->shape()).boundingRect();
+        facts->onlyEdges = facts->onlyEdges && item->type() == itemtype::kEdge;
     }
-    return cache;
+    if (const auto* sole = selected.size() == 1 ? dynamic_cast<const BaseRectItem*>(selected.first()) : nullptr)
+        facts->soleItem = sole->GetUID();
+    return *facts;
 }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QUndoGroup>
 
+#include <optional>
+
 class PixmapBuilder;
 class PlaybackControlsPanel;
 class PropertiesWidget;
@@ -42,11 +44,18 @@ struct Canvas::Self {
     bool uiActionsDisabled = false;
     bool frameless = false;
 
-    // The selection. A null rectangle is one that is not cached.
+    // The selection
     QSet<QUuid> storedSelection;
-    QRectF selectionBoundingRectCache;
-    QRectF selectionShapeRectCache;
-    Gizmo* gizmo = nullptr; ///< Belongs to the scene.
+    /// What the gizmo asks of the selection at every refit and paint, found in one walk over it, since the scene
+    /// builds its list of selected items afresh for each question.
+    struct SelectionFacts {
+        QRectF shapeRect;
+        bool onlyEdges = false;
+        QUuid soleItem; ///< Null unless exactly one item is selected.
+    };
+    std::optional<SelectionFacts> selectionFacts;
+    QRectF selectionBoundingRectCache; ///< Null when not cached.
+    Gizmo* gizmo = nullptr;            ///< Belongs to the scene.
     QTimer gizmoRefitTimer;
     std::unique_ptr<SnapManager> snapManager;
 
@@ -97,6 +106,7 @@ struct Canvas::Self {
     void ForgetSelectionRects()
     {
         selectionBoundingRectCache = {};
-        selectionShapeRectCache = {};
+        selectionFacts.reset();
     }
+    const SelectionFacts& GetSelectionFacts(const QGraphicsScene& scene); // CanvasSelection.cpp
 };

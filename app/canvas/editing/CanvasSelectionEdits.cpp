@@ -39,13 +39,6 @@ boardtypes::SelectionInfo Canvas::GetSelectionInfo() const
     return canvasutils::GetSelectionInfo(GetCanvasItems(true));
 }
 
-bool Canvas::IsSelectionOnlyEdges() const
-{
-    const QList<QGraphicsItem*> selected = scene()->selectedItems();
-    return !selected.isEmpty() &&
-           std::ranges::all_of(selected, [](const QGraphicsItem* item) { return item->type() == itemtype::kEdge; });
-}
-
 void Canvas::BringSelectionToFront()
 {
     const QList<float> depths = DepthsAroundSelection(*this) << kLowestDepthToTop;

@@ -42,7 +42,8 @@ void Gizmo::ReceiveInput(const QPointF& current, const QPointF& previous)
     }
 
     Canvas* canvas = GetCanvas();
-    canvas->UpdateGizmoRect();
+    // Hidden during the drag, the outline need only be right by the next paint.
+    canvas->ScheduleGizmoRefit();
     // The handle is hidden during the drag, and so cannot show its cursor itself.
     if (m_activeHandle)
         canvas->viewport()->setCursor(m_activeHandle->cursor());

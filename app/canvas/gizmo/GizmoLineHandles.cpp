@@ -19,8 +19,7 @@ BaseRectItem* Gizmo::FindSoleSelectedLine() const
 {
     if (!isVisible())
         return nullptr;
-    const QList<QGraphicsItem*> selection = scene()->selectedItems();
-    auto* item = selection.size() == 1 ? dynamic_cast<BaseRectItem*>(selection.first()) : nullptr;
+    BaseRectItem* item = GetCanvas()->GetSoleSelectedItem().toStrongRef().data();
     // The ends of an edge are dragged by the edge creation state.
     const bool isLine = dynamic_cast<ILineItem*>(item) && item->type() != itemtype::kEdge;
     return isLine && !item->IsLocked() ? item : nullptr;

@@ -20,7 +20,7 @@ namespace {
 constexpr QPainter::RenderHints kQualityHints =
     QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
 
-constexpr qreal kSelectionOutlinePx = 2;
+constexpr int kSelectionOutlinePx = 2;
 constexpr qreal kMinDropHintTravel = 5; // Scene units.
 
 constexpr QSize kReadOnlyBadgePaddingPx(12, 6);
@@ -35,6 +35,22 @@ void UseOutlinePen(QPainter* painter, const QColor& color, qreal widthPx)
     pen.setCosmetic(true);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
+}
+
+/// A band of `widthPx` centred on the edges of `rect`, as rectangles that do not overlap.
+void AppendFrame(QList<QRect>& strips, const QRect& rect, int widthPx)
+{
+    const int half = widthPx / 2;
+    const QRect outer = rect.adjusted(-half, -half, widthPx - half, widthPx - half);
+    const QRect inner = outer.adjusted(widthPx, widthPx, -widthPx, -widthPx);
+    if (inner.isEmpty()) {
+        strips.append(outer);
+        return;
+    }
+    strips.append({outer.left(), outer.top(), outer.width(), widthPx});
+    strips.append({outer.left(), inner.bottom() + 1, outer.width(), widthPx});
+    strips.append({outer.left(), inner.top(), widthPx, inner.height()});
+    strips.append({inner.right() + 1, inner.top(), widthPx, inner.height()});
 }
 
 QColor TranslucentThemeColor(hx::ui::ERole role, int alpha)
@@ -110,16 +126,46 @@ void Canvas::drawForeground(QPainter* painter, const QRectF& rect)
 
 void Canvas::DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) const
 {
+    // The scene would build a set of the whole selection to list it.
+    QList<const BaseRectItem*> selection;
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
+        if (item->isSelected())
+            selection.append(item.data());
+    }
     // The gizmo outlines a single item.
-    const QList<QGraphicsItem*> selection = scene()->selectedItems();
     if (selection.size() < 2)
         return;
-    UseOutlinePen(painter, hx::ui::ThemeColor(hx::ui::PRIMARY), kSelectionOutlinePx);
-    for (const QGraphicsItem* item : selection) {
-        const QPolygonF outline = item->mapToScene(item->boundingRect());
-        if (outline.boundingRect().intersects(exposed))
-            painter->drawPolygon(outline);
+
+    // Stroking thousands of wide outlines costs more than painting the items, so those that are upright on screen
+    // are filled as strips of whole pixels instead.
+    const QColor color = hx::ui::ThemeColor(hx::ui::PRIMARY);
+    const QTransform toViewport = painter->worldTransform();
+    const QRectF exposedPx = toViewport.mapRect(exposed);
+    QList<QRect> strips;
+    QList<QPolygonF> slanted;
+    for (const BaseRectItem* item : std::as_const(selection)) {
+        const QTransform toScreen = item->sceneTransform() * toViewport;
+        if (toScreen.type() <= QTransform::TxScale) {
+            const QRectF framePx = toScreen.mapRect(item->boundingRect());
+            if (framePx.intersects(exposedPx))
+                AppendFrame(strips, framePx.toRect(), kSelectionOutlinePx);
+        } else if (QPolygonF outline = item->mapToScene(item->boundingRect());
+                   outline.boundingRect().intersects(exposed)) {
+            slanted.append(std::move(outline));
+        }
     }
+
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawRects(strips);
+    painter->restore();
+
+    UseOutlinePen(painter, color, kSelectionOutlinePx);
+    for (const QPolygonF& outline : std::as_const(slanted))
+        painter->drawPolygon(outline);
 }
 
 void Canvas::DrawItemUnderCursor(QPainter* painter) const

@@ -33,10 +33,22 @@ TEST_F(CanvasPainting, OutlinesEachItemOfAMultipleSelection)
 {
     BaseRectItem* first = AddBox({100, 100, 100, 100});
     BaseRectItem* second = AddBox({300, 50, 100, 300});
+    BaseRectItem* turned = AddBox({500, 100, 100, 100});
+    const QTransform turn =
+        QTransform::fromTranslate(-550, -150) * QTransform().rotate(45) * QTransform::fromTranslate(550, 150);
+    turned->SetSceneTransform(turned->sceneTransform() * turn);
     const QRgb outline = hx::ui::ThemeColor(hx::ui::PRIMARY).rgb();
-    EXPECT_NE(Frame().pixel(130, 100), outline);
-    Select({first, second});
-    EXPECT_EQ(Frame().pixel(130, 100), outline);
+    // On the upright edges, on the middle of a turned one, and where the turned box no longer reaches.
+    const QPoint onOutlines[] = {{130, 99}, {130, 100}, {199, 150}, {200, 150}, {585, 114}};
+    for (const QPoint& pixel : onOutlines)
+        EXPECT_NE(Frame().pixel(pixel), outline) << pixel.x() << "," << pixel.y();
+
+    Select({first, second, turned});
+    const QImage selected = Frame();
+    for (const QPoint& pixel : onOutlines)
+        EXPECT_EQ(selected.pixel(pixel), outline) << pixel.x() << "," << pixel.y();
+    EXPECT_NE(selected.pixel(510, 100), outline);
+    EXPECT_NE(selected.pixel(130, 103), outline);
 }
 
 TEST_F(CanvasPainting, TypeHintsShowWhileTheirKeyIsHeld)

@@ -108,6 +108,17 @@ TEST_F(GizmoTest, HandlesScaleFromTheOppositeSide)
     }
 }
 
+TEST_F(GizmoTest, WhatHasNoHeightIsNotScaled)
+{
+    Place(*box, {200, 200, 200, 0});
+    canvas.UpdateGizmoRect();
+    const QTransform before = box->sceneTransform();
+    const QPointF corner = canvas.GetGizmo()->rect().bottomRight();
+    mouse.Drag(corner, corner + QPointF(100, 100));
+    EXPECT_EQ(box->sceneTransform(), before);
+    EXPECT_EQ(undoStack.count(), 0);
+}
+
 TEST_F(GizmoTest, ItemsThatResizeInsteadOfScalingAreUndoneToo)
 {
     mouse.HoldModifiers(Qt::ControlModifier);
