@@ -182,7 +182,7 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
     for (int row = 0; row < rowCount; ++row) {
         const int y = T + row * RH - V;
         if (y + RH >= T && y <= height())
-            PaintRow(painter, row, y, firstFrame, lastFrame);
+            PaintRow(painter, row, y, firstFrame, lastFrame, L);
     }
     painter.restore();
 
@@ -247,31 +247,29 @@ void TimelineWidget::Surface::PaintTag(QPainter& painter, const AnimationTag& ta
         DrawDirectionArrow(painter, arrowBox, tag.direction, text);
 }
 
-void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int firstFrame, int lastFrame) const
+void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int firstFrame, int lastFrame,
+                                       int timelineEnd) const
 {
     const TimelineWidget& t = *timeline;
     const Gestures& g = t.m_gesture;
     const int H = kHeaderWidthPx;
     const int W = t.m_frameWidth;
     const int RH = kRowHeightPx;
-    const int L = t.LastFrame();
     const QList<PaintLayer*>& layers = t.m_rows[row].layers;
 
     for (PaintLayer* layer : layers) {
         if (!layer)
             continue;
-        const QList<int> keys = layer->KeyFrames();
         // A bar ends before the next key, so only the last key before the visible frames can reach into them.
-        auto it = std::upper_bound(keys.begin(), keys.end(), firstFrame);
-        if (it != keys.begin())
-            --it;
-        for (; it != keys.end() && *it <= lastFrame; ++it) {
-            const int key = *it;
+        int key = layer->KeyFrameAtOrBefore(firstFrame);
+        if (key < 0)
+            key = layer->NextKeyFrame(firstFrame);
+        for (; key >= 0 && key <= lastFrame; key = layer->NextKeyFrame(key)) {
             const bool dragged = g.holdDrag && g.holdDragLayer == layer && g.holdDragKey == key;
             const bool explicitHold = dragged || layer->HasHoldAt(key);
             int end = dragged ? key + g.holdDragFrames : layer->EffectiveHoldEnd(key, t.m_document->HoldMode());
             if (end < 0)
-                end = L;
+                end = timelineEnd;
             if (key >= end)
                 continue;
             const int bx0 = t.XFromFrame(key);
@@ -298,10 +296,9 @@ void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int fi
     for (const PaintLayer* layer : layers) {
         if (!layer)
             continue;
-        const QList<int> keys = layer->KeyFrames();
-        for (auto it = std::lower_bound(keys.begin(), keys.end(), firstFrame); it != keys.end() && *it <= lastFrame;
-             ++it)
-            frames.append(*it);
+        for (int key = layer->NextKeyFrame(firstFrame - 1); key >= 0 && key <= lastFrame;
+             key = layer->NextKeyFrame(key))
+            frames.append(key);
     }
     std::sort(frames.begin(), frames.end());
     frames.erase(std::unique(frames.begin(), frames.end()), frames.end());

@@ -235,10 +235,17 @@ std::optional<TimelineWidget::KeyRef> TimelineWidget::HoldEdgeAtPoint(const QPoi
     if (!IsValidRow(row))
         return std::nullopt;
     const int zone = std::max(4, m_frameWidth / 3);
+    // A hold ends before the next key of its layer, so only the keys from the last one before the zone up to its end
+    // can have their edge in it.
+    const int firstFrame = std::max(0, FrameFromX(point.x() - zone) - 1);
+    const int lastFrame = FrameFromX(point.x() + zone) + 1;
     for (PaintLayer* layer : m_rows[row].layers) {
         if (!layer)
             continue;
-        for (int key : layer->KeyFrames()) {
+        int key = layer->KeyFrameAtOrBefore(firstFrame);
+        if (key < 0)
+            key = layer->NextKeyFrame(firstFrame);
+        for (; key >= 0 && key <= lastFrame; key = layer->NextKeyFrame(key)) {
             if (!layer->HasHoldAt(key))
                 continue;
             const bool dragged = m_gesture.holdDrag && m_gesture.holdDragLayer == layer && m_gesture.holdDragKey == key;
@@ -259,21 +266,20 @@ int TimelineWidget::KeyAtPoint(const QPoint& point, int row) const
     // Only frames whose centre lies within rx of the point can qualify, so the search stays near the pointer however
     // long the timeline is.
     const int firstFrame = std::max(0, FrameFromX(point.x() - rx) - 1);
-    const int lastFrame = std::min(LastFrame(), FrameFromX(point.x() + rx) + 1);
+    const int lastFrame = FrameFromX(point.x() + rx) + 1;
     int best = -1;
     int bestDx = 0;
     for (const PaintLayer* layer : m_rows[row].layers) {
         if (!layer)
             continue;
-        const QList<int> keys = layer->KeyFrames();
-        for (auto it = std::lower_bound(keys.begin(), keys.end(), firstFrame); it != keys.end() && *it <= lastFrame;
-             ++it) {
-            const QPoint centre = KeyCenter(row, *it);
+        for (int key = layer->NextKeyFrame(firstFrame - 1); key >= 0 && key <= lastFrame;
+             key = layer->NextKeyFrame(key)) {
+            const QPoint centre = KeyCenter(row, key);
             const int dx = std::abs(point.x() - centre.x());
             if (dx > rx || std::abs(point.y() - centre.y()) > ry)
                 continue;
-            if (best < 0 || dx < bestDx || (dx == bestDx && *it < best)) {
-                best = *it;
+            if (best < 0 || dx < bestDx || (dx == bestDx && key < best)) {
+                best = key;
                 bestDx = dx;
             }
         }
@@ -281,16 +287,13 @@ int TimelineWidget::KeyAtPoint(const QPoint& point, int row) const
     if (best >= 0)
         return best;
 
+    // A click on a hold bar means its key. Holds end before the next key, so only the last key at or before the
+    // frame can hold over it.
     const int frame = FrameFromX(point.x());
     for (const PaintLayer* layer : m_rows[row].layers) {
-        if (!layer)
-            continue;
-        for (int key : layer->KeyFrames()) {
-            if (key > frame)
-                break;
-            if (layer->HasHoldAt(key) && frame <= key + layer->HoldFramesAt(key) && (best < 0 || key < best))
-                best = key;
-        }
+        const int key = layer ? layer->KeyFrameAtOrBefore(frame) : -1;
+        if (key >= 0 && layer->HasHoldAt(key) && frame <= key + layer->HoldFramesAt(key) && (best < 0 || key < best))
+            best = key;
     }
     return best;
 }

@@ -36,7 +36,7 @@ protected:
 private:
     // Painting (TimelineSurface.cpp)
     void PaintTag(QPainter& painter, const AnimationTag& tag, int lane) const;
-    void PaintRow(QPainter& painter, int row, int top, int firstFrame, int lastFrame) const;
+    void PaintRow(QPainter& painter, int row, int top, int firstFrame, int lastFrame, int lastFrameOfTimeline) const;
 
     // Gestures (TimelineSurfaceInput.cpp)
     void PressRows(QMouseEvent* event, const QPoint& point);
