@@ -20,6 +20,7 @@ constexpr int kMaxFrameWidthPx = 48;
 constexpr int kMaxOnionFrames = 16;
 constexpr int kDefaultOnionFrames = 10;
 constexpr int kOnionButtonSizePx = 22;
+constexpr int kZoomSliderMinWidthPx = 80;
 constexpr int kZoomSliderMaxWidthPx = 120;
 
 QSpinBox* MakeSpin(QWidget* parent, int minimum, int maximum, int value)
@@ -71,6 +72,7 @@ QLayout* TimelineWidget::BuildControlRow()
     c.zoomSlider->setValue(m_frameWidth);
     c.zoomSlider->SetLabelRenderingPolicy(ui::LB_RENDER_STATIC_TEXT);
     c.zoomSlider->SetStaticText(QString::number(m_frameWidth));
+    c.zoomSlider->setMinimumWidth(kZoomSliderMinWidthPx);
     c.zoomSlider->setMaximumWidth(kZoomSliderMaxWidthPx);
     addCaptioned(c.zoomLabel, c.zoomSlider);
 
