@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 namespace hx::paint {
 namespace {
@@ -246,6 +247,129 @@ TEST_F(Timeline, DragsAHoldUpToTheNextKey)
     Drag(QPoint(timeline.XFromFrame(2 + 3 + 1), y), QPoint(timeline.XFromFrame(30), y));
     EXPECT_EQ(ink->HoldFramesAt(2), 7) << "a hold stops before the next key";
     EXPECT_EQ(document.Steps(), steps + 1);
+}
+
+TEST_F(Timeline, TagGesturesMoveAndResizeTagsInOneStepEach)
+{
+    const AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 2, .end = 12};
+    const int y = kRulerPx + kLanePx / 2;
+    const struct {
+        int fromX;
+        int toFrame;
+        int start;
+        int end;
+    } cases[] = {
+        {timeline.XFromFrame(7) + 2, 0, 0, 10},   // the body stops at frame 0 and keeps its length
+        {timeline.XFromFrame(2) + 1, 30, 12, 12}, // the start edge stops at the end
+        {timeline.XFromFrame(13) - 1, 0, 2, 2},   // the end edge stops at the start
+    };
+    for (const auto& [fromX, toFrame, start, end] : cases) {
+        document.SetTagsRaw({walk});
+        const int steps = document.Steps();
+        Drag({fromX, y}, {timeline.XFromFrame(toFrame) + 2, y});
+        const AnimationTag moved = document.TagById(walk.id);
+        EXPECT_EQ(std::pair(moved.start, moved.end), std::pair(start, end)) << fromX << " to " << toFrame;
+        EXPECT_EQ(document.Steps(), steps + 1);
+    }
+}
+
+TEST_F(Timeline, AClickOnATagMakesItDriveTheRangeAndASecondClickLetsGo)
+{
+    AnimationTag walk{.id = QUuid::createUuid(), .name = "Walk", .start = 2, .end = 12};
+    document.AddTagUndoable(walk);
+    const QPoint onTag(timeline.XFromFrame(6), kRulerPx + kLanePx / 2);
+    const auto click = [&] {
+        Press(onTag);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, onTag);
+    };
+    const auto range = [&] { return std::pair(timeline.EffectiveStart(), timeline.EffectiveEnd()); };
+    click();
+    ASSERT_TRUE(timeline.IsRangeEnabled());
+    EXPECT_EQ(range(), std::pair(2, 12));
+    walk.end = 14;
+    document.UpdateTagUndoable(walk);
+    EXPECT_EQ(range(), std::pair(2, 14)) << "the active tag's frames follow into the range";
+
+    click();
+    walk.end = 20;
+    document.UpdateTagUndoable(walk);
+    EXPECT_EQ(range(), std::pair(2, 14)) << "the range keeps the frames it had";
+}
+
+TEST_F(Timeline, HitTestsFindKeysHoldsAndTagEdges)
+{
+    AddKeys(ink, {4, 20});
+    document.SetKeyHoldUndoable(ink, 4, true, 5); // a bar over frames 4..9
+    document.AddTagUndoable({.id = QUuid::createUuid(), .name = "T", .start = 30, .end = 40});
+    const int y = KeyPoint(0, 4).y();
+    const struct {
+        int x;
+        int key;
+        bool holdEdge;
+    } rows[] = {
+        {KeyPoint(0, 4).x(), 4, false},           {timeline.XFromFrame(8) + 5, 4, false}, // on the hold bar: its key
+        {timeline.XFromFrame(10) + 3, -1, true}, // the hold's end edge, 4 px zone
+        {timeline.XFromFrame(10) + 6, -1, false}, {timeline.XFromFrame(15), -1, false},
+        {KeyPoint(0, 20).x() + 6, 20, false},
+    };
+    for (const auto& [x, key, holdEdge] : rows) {
+        EXPECT_EQ(timeline.KeyAtPoint({x, y}, 0), key) << x;
+        EXPECT_EQ(timeline.HoldEdgeAtPoint({x, y}, 0).has_value(), holdEdge) << x;
+    }
+    using Handle = TimelineWidget::TagHandle;
+    const int tagY = kRulerPx + 4;
+    const struct {
+        int x;
+        Handle handle;
+    } tags[] = {
+        {timeline.XFromFrame(30) - 5, Handle::StartEdge}, {timeline.XFromFrame(30) + 5, Handle::StartEdge},
+        {timeline.XFromFrame(35), Handle::Body},          {timeline.XFromFrame(41) + 5, Handle::EndEdge},
+        {timeline.XFromFrame(41) + 6, Handle::None},
+    };
+    for (const auto& [x, handle] : tags)
+        EXPECT_EQ(timeline.HitTestTagHandle({x, tagY}), handle) << x;
+}
+
+TEST_F(Timeline, ARightClickOpensTheMenuOfItsPlaceAndARightDragPans)
+{
+    AddKeys(ink, {3});
+    QStringList entries;
+    const auto readMenuSoon = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            for (QAction* action : popup->actions()) {
+                if (!action->isSeparator())
+                    entries << action->text() + (action->isEnabled() ? "" : " (off)");
+            }
+            popup->close();
+        });
+    };
+    const QPoint cell(timeline.XFromFrame(8) + 2, KeyPoint(0, 8).y());
+    readMenuSoon();
+    QTest::mousePress(surface, Qt::RightButton, {}, cell);
+    QTest::mouseMove(surface, cell + QPoint(2, 2), 0);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, cell + QPoint(2, 2));
+    EXPECT_EQ(entries, (QStringList{"Insert key here", "Delete selected keys (off)", "Select keys in range",
+                                    "Select all keys", "Deselect all (off)"}));
+
+    timeline.SetFrameZoom(40, -1);
+    const QPoint from(timeline.XFromFrame(20), KeyPoint(0, 0).y());
+    QTest::mousePress(surface, Qt::RightButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, from - QPoint(5, 0), surface->mapToGlobal(from - QPoint(5, 0)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, from - QPoint(5, 0));
+    EXPECT_EQ(timeline.XFromFrame(0), kHeaderPx - 5) << "five pixels pan instead of opening a menu";
+}
+
+TEST_F(Timeline, DoubleClicksToggleKeysOfTheRowLayer)
+{
+    const QPoint cell = KeyPoint(0, 7);
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(Keys(ink), QList<int>{7});
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(Keys(ink).isEmpty());
 }
 
 TEST_F(Timeline, RulerDragDrawsThePlaybackRange)
