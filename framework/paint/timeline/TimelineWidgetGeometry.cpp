@@ -11,9 +11,22 @@
 
 namespace hx::paint {
 
+namespace {
+
+/// Far beyond any screen, and far enough from the int limits that offsets added to it do not overflow.
+constexpr qint64 kFarPx = qint64(1) << 30;
+
+int ClampedPx(qint64 x)
+{
+    return int(std::clamp(x, -kFarPx, kFarPx));
+}
+
+} // namespace
+
 int TimelineWidget::XFromFrame(int frame) const
 {
-    return kHeaderWidthPx + frame * m_frameWidth - m_scrollX;
+    // Tags and holds from a file may reach any frame; their ends are then drawn off screen.
+    return ClampedPx(kHeaderWidthPx + qint64(frame) * m_frameWidth - m_scrollX);
 }
 
 int TimelineWidget::FrameFromX(int x) const
@@ -147,9 +160,9 @@ void TimelineWidget::ClampScroll()
 {
     m_scrollX = std::max(0, m_scrollX);
     if (m_surface && m_surface->width() > kHeaderWidthPx) {
-        const int content = (LastFrame() + 2) * std::max(1, m_frameWidth);
+        const qint64 content = (qint64(LastFrame()) + 2) * std::max(1, m_frameWidth);
         const int visible = m_surface->width() - kHeaderWidthPx;
-        m_scrollX = std::min(m_scrollX, std::max(0, content - visible));
+        m_scrollX = std::min(m_scrollX, ClampedPx(std::max<qint64>(0, content - visible)));
     }
     const int clamped = std::clamp(m_scrollY, 0, MaxVerticalScroll());
     if (clamped != m_scrollY) {
@@ -170,7 +183,7 @@ void TimelineWidget::SetFrameZoom(int width, int anchorX)
     const int zoomed = std::clamp(width, minimum, maximum);
     if (anchorX >= kHeaderWidthPx) {
         const double anchorFrame = double(anchorX + m_scrollX - kHeaderWidthPx) / std::max(1, m_frameWidth);
-        m_scrollX = std::max(0, qRound(anchorFrame * zoomed - (anchorX - kHeaderWidthPx)));
+        m_scrollX = ClampedPx(std::max<qint64>(0, qRound64(anchorFrame * zoomed - (anchorX - kHeaderWidthPx))));
     }
     m_frameWidth = zoomed;
     if (slider) {

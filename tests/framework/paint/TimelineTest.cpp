@@ -117,6 +117,15 @@ TEST_F(Timeline, LastFrameReachesTheFurthestKeyHoldPositionAndTag)
     EXPECT_EQ(timeline.LastFrame(), 150);
     document.AddTagUndoable({.name = "Walk", .start = 10, .end = 160});
     EXPECT_EQ(timeline.LastFrame(), 160);
+
+    // However far a tag reaches, only what is on screen is drawn, and the end can be shown.
+    document.AddTagUndoable({.name = "Long", .start = 0, .end = 1'000'000'000});
+    EXPECT_EQ(timeline.LastFrame(), 1'000'000'000);
+    timeline.GoToEnd();
+    EXPECT_EQ(document.CurrentFrame(), 1'000'000'000);
+    EXPECT_FALSE(surface->grab().isNull());
+    timeline.GoToStart();
+    EXPECT_EQ(timeline.XFromFrame(0), kHeaderPx);
 }
 
 TEST_F(Timeline, BuildsRowsFromTracksAndKeyedLayers)
