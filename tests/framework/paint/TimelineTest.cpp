@@ -443,6 +443,31 @@ TEST_F(Timeline, PlaybackLoopsOverTheRangeInItsDirection)
     EXPECT_EQ(ticks(4), (QList<int>{3, 2, 1, 3})) << "a frame outside the range jumps to its end";
 }
 
+TEST_F(Timeline, PlayStartsInsideTheRangeAndStopReturnsToItsStart)
+{
+    QSpinBox* start = test::ByToolTip<QSpinBox>(timeline, "Range start");
+    QSpinBox* end = test::ByToolTip<QSpinBox>(timeline, "Range end");
+    auto* range = test::ByToolTip(timeline, "Loop between Start and End");
+    ASSERT_TRUE(start && end && range);
+    end->setValue(40);
+    start->setValue(10);
+    range->click();
+    timeline.SetTimelineLength(60);
+    QList<bool> announced;
+    QObject::connect(&timeline, &TimelineWidget::playbackActiveChanged, [&](bool on) { announced.append(on); });
+
+    timeline.GoToFrame(50);
+    timeline.TogglePlayback();
+    EXPECT_EQ(document.CurrentFrame(), 10) << "play outside the range starts from its first frame";
+    timeline.GoToFrame(17);
+    timeline.TogglePlayback();
+    EXPECT_FALSE(timeline.IsPlaying());
+    EXPECT_EQ(document.CurrentFrame(), 17) << "pausing keeps the frame";
+    timeline.StopPlayback();
+    EXPECT_EQ(document.CurrentFrame(), 10);
+    EXPECT_EQ(announced, (QList<bool>{true, false}));
+}
+
 TEST_F(Timeline, KeyJumpsStopAtTheRangeEnds)
 {
     AddKeys(ink, {3, 8});
