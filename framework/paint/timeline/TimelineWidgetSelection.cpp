@@ -4,6 +4,8 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
 
+#include <QUndoStack>
+
 namespace hx::paint {
 
 void TimelineWidget::ClearKeySelection()
