@@ -247,6 +247,33 @@ TEST_F(Timeline, DeleteWithFocusOnTheTimelineRemovesTheSelectedKeys)
     EXPECT_EQ(timeline.SelectedKeyCount(), 0);
 }
 
+TEST_F(Timeline, AddTrackTakesTheActiveLayerOnceAndThenMakesItsOwn)
+{
+    auto* addTrack = test::ByToolTip(timeline, "Add a track with its own layer");
+    ASSERT_NE(addTrack, nullptr);
+    addTrack->click();
+    ASSERT_EQ(document.Tracks().size(), 1);
+    EXPECT_EQ(document.Tracks()[0]->Name(), "Track 1");
+    EXPECT_EQ(document.Tracks()[0]->LayerIds(), QList<QUuid>{ink->Id()});
+
+    addTrack->click();
+    ASSERT_EQ(document.Tracks().size(), 2);
+    EXPECT_EQ(document.ActiveTrack(), document.Tracks()[1]);
+    ASSERT_NE(document.ActiveLayer(), ink);
+    EXPECT_EQ(document.ActiveLayer()->Name(), "Track 2 Layer");
+    EXPECT_EQ(document.Tracks()[1]->LayerIds(), QList<QUuid>{document.ActiveLayer()->Id()});
+}
+
+TEST_F(Timeline, DeletesTheKeysInTheRangeEvenWhileItIsOff)
+{
+    AddKeys(ink, {5, 10, 15, 20, 25});
+    test::ByToolTip<QSpinBox>(timeline, "Range end")->setValue(20);
+    test::ByToolTip<QSpinBox>(timeline, "Range start")->setValue(10);
+    ASSERT_FALSE(timeline.IsRangeEnabled());
+    timeline.DeleteKeysInRange();
+    EXPECT_EQ(Keys(ink), (QList<int>{5, 25}));
+}
+
 TEST_F(Timeline, DragsAHoldUpToTheNextKey)
 {
     AddKeys(ink, {2, 10});
