@@ -66,6 +66,8 @@ public:
     bool IsAnimated() const { return !m_keys.isEmpty(); }
     /// -1 when no key follows.
     int NextKeyFrame(int frame) const;
+    /// The last key at or before `frame`, or -1.
+    int KeyFrameAtOrBefore(int frame) const;
     bool HasHoldAt(int frame) const;
     int HoldFramesAt(int frame) const;
     /// The last frame that displays the key on `frame`, or -1 when it lasts to the end of the timeline.

@@ -25,6 +25,12 @@ int PaintLayer::NextKeyFrame(int frame) const
     return next == m_keys.end() ? -1 : next.key();
 }
 
+int PaintLayer::KeyFrameAtOrBefore(int frame) const
+{
+    const auto next = m_keys.upperBound(frame);
+    return next == m_keys.begin() ? -1 : std::prev(next).key();
+}
+
 bool PaintLayer::HasHoldAt(int frame) const
 {
     const Keyframe* key = KeyAt(frame);

@@ -231,6 +231,7 @@ private:
     void UpdateSeekSlider();
     void GoToPreviousKeyOf(const QList<PaintLayer*>& layers);
     void GoToNextKeyOf(const QList<PaintLayer*>& layers);
+    void ScrubFromPoint(const QPoint& point);
 
     // Key selection
     /// The keys that the row's diamond on this frame stands for.
@@ -293,6 +294,38 @@ private:
     int m_selectionAnchorRow = -1;
     int m_selectionAnchorFrame = -1;
     QList<ClipboardKey> m_keyClipboard;
+
+    // Gestures of the surface: each starts on a press, shows a preview and commits once on release.
+    struct Gestures {
+        bool rulerDrag = false;
+        int rulerDragFrame = 0;
+        bool pan = false;
+        QPoint panPressPoint;
+        int panStartScrollX = 0;
+        int panStartScrollY = 0;
+        bool tagPress = false;
+        bool tagClicked = false;
+        bool tagDragMoved = false;
+        TagHandle tagDragMode = TagHandle::None;
+        QPoint tagPressPoint;
+        QUuid tagDragId;
+        AnimationTag tagDragBefore;
+        AnimationTag tagDragPreview;
+        bool holdDrag = false;
+        PaintLayer* holdDragLayer = nullptr;
+        int holdDragKey = -1;
+        int holdDragFrames = 0;
+        bool holdDragHadHold = false;
+        int holdDragStartFrames = 0;
+        bool keyDrag = false;
+        int keyDragStartFrame = -1;
+        int keyDragCurrentFrame = -1;
+        bool marquee = false;
+        QPoint marqueeStart;
+        QPoint marqueeEnd;
+        bool marqueeAdditive = false;
+    };
+    Gestures m_gesture;
 };
 
 } // namespace hx::paint

@@ -1,0 +1,116 @@
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/Keyframe.h"
+#include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/timeline/TimelineWidget.h"
+#include "framework/paint/timeline/TimelineWidgetParts.h"
+
+#include <QUndoStack>
+
+namespace hx::paint {
+
+void TimelineWidget::DeleteKeyAtCurrent()
+{
+    if (m_document && m_document->ActiveLayer())
+        m_document->RemoveKeyUndoable(m_document->ActiveLayer(), m_document->CurrentFrame());
+}
+
+bool TimelineWidget::CopyKey(const PaintLayer* layer, int frame, int frameOffset)
+{
+    const Keyframe* key = layer ? layer->KeyAt(frame) : nullptr;
+    if (!key || key->Content().isNull())
+        return false;
+    const QPoint position =
+        layer->HasPositionKeyAt(frame) ? layer->PositionKeyAt(frame) : layer->PositionDeltaAtFrame(frame);
+    m_keyClipboard.append({layer->Id(), frameOffset, key->Content(), position, key->HoldEnabled(), key->HoldFrames()});
+    return true;
+}
+
+void TimelineWidget::CopyKeyAtCurrent()
+{
+    m_keyClipboard.clear();
+    if (!m_document)
+        return;
+    QList<KeyRef> live = LiveKeySelection();
+    if (!live.isEmpty()) {
+        std::stable_sort(live.begin(), live.end(), [](const KeyRef& a, const KeyRef& b) { return a.frame < b.frame; });
+        const int base = live.first().frame;
+        for (const KeyRef& key : live)
+            CopyKey(key.layer, key.frame, key.frame - base);
+        return;
+    }
+    const int frame = m_document->CurrentFrame();
+    if (CopyKey(m_document->ActiveLayer(), frame, 0))
+        return;
+    for (const PaintLayer* layer : AllRowLayers()) {
+        if (CopyKey(layer, frame, 0))
+            return;
+    }
+}
+
+void TimelineWidget::PasteKeyAtCurrent()
+{
+    if (m_keyClipboard.isEmpty() || !m_document)
+        return;
+    PaintLayer* fallback = m_document->ActiveLayer();
+    const int base = m_document->CurrentFrame();
+    // The pastes change the document, whose signals rebuild the rows; the clipboard itself stays as it is.
+    const QList<ClipboardKey> clipboard = m_keyClipboard;
+    QUndoStack* stack = m_document->GetUndoStack();
+    const bool grouped = clipboard.size() > 1;
+    if (grouped)
+        stack->beginMacro(tr("Paste Keys"));
+    for (const ClipboardKey& key : clipboard) {
+        auto* target = qobject_cast<PaintLayer*>(m_document->LayerById(key.layerId));
+        if (!target)
+            target = fallback;
+        if (target)
+            m_document->PasteKeyUndoable(target, base + key.frameOffset, key.image, key.position, key.holdEnabled,
+                                         key.holdFrames);
+    }
+    if (grouped)
+        stack->endMacro();
+}
+
+void TimelineWidget::DeleteKeysInRange()
+{
+    if (!m_document)
+        return;
+    const int first = std::min(PlaybackStart(), PlaybackEnd());
+    const int last = std::max(PlaybackStart(), PlaybackEnd());
+    QList<PaintLayer*> layers;
+    for (const Row& row : m_rows) {
+        if (row.track && row.track == m_document->ActiveTrack()) {
+            layers = row.layers;
+            break;
+        }
+    }
+    if (layers.isEmpty() && m_document->ActiveLayer())
+        layers = {m_document->ActiveLayer()};
+    for (PaintLayer* layer : layers) {
+        for (int key : layer->KeyFrames()) {
+            if (key >= first && key <= last)
+                m_document->RemoveKeyUndoable(layer, key);
+        }
+    }
+    m_surface->update();
+}
+
+void TimelineWidget::ApplyKeyHold(int row, int frame, bool enabled, int holdFrames)
+{
+    if (frame < 0 || !m_document)
+        return;
+    const QList<KeyRef> keys = KeysAt(row, frame);
+    if (keys.isEmpty())
+        return;
+    QUndoStack* stack = m_document->GetUndoStack();
+    const bool grouped = keys.size() > 1;
+    if (grouped)
+        stack->beginMacro(tr("Key hold"));
+    for (const KeyRef& key : keys)
+        m_document->SetKeyHoldUndoable(key.layer, frame, enabled, holdFrames);
+    if (grouped)
+        stack->endMacro();
+    m_surface->update();
+}
+
+} // namespace hx::paint

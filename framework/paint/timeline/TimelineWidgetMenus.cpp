@@ -1,0 +1,125 @@
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/document/PaintTrack.h"
+#include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/timeline/TimelineWidget.h"
+#include "framework/paint/timeline/TimelineWidgetParts.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QMenu>
+
+namespace hx::paint {
+
+void TimelineWidget::ShowContextMenu(const QPoint& point)
+{
+    switch (ContextMenuTargetAt(point)) {
+    case MenuTarget::TagStrip:
+        ShowTagContextMenu(point);
+        break;
+    case MenuTarget::RowHeader:
+        ShowRowContextMenu(RowAtY(point.y()), m_surface->mapToGlobal(point));
+        break;
+    case MenuTarget::Grid:
+        ShowGridContextMenu(point);
+        break;
+    case MenuTarget::None:
+        break;
+    }
+}
+
+void TimelineWidget::ShowTagContextMenu(const QPoint& point)
+{
+    if (!m_document || !m_surface)
+        return;
+    const int index = TagAtPoint(point);
+    const QUuid id = index >= 0 ? Tags().at(index).id : QUuid();
+    QMenu menu(m_surface);
+    // TODO(painter): "New Tag..." and "Edit Tag..." open the tag dialog, which is not built yet.
+    if (!id.isNull())
+        menu.addAction(tr("Delete Tag"), this, [this, id] { DeleteTag(id); });
+    if (!menu.isEmpty())
+        menu.exec(m_surface->mapToGlobal(point));
+}
+
+void TimelineWidget::ShowRowContextMenu(int row, const QPoint& globalPoint)
+{
+    if (!m_document || !m_surface || !IsValidRow(row))
+        return;
+    SelectRow(row);
+    QMenu menu(m_surface);
+    menu.addAction(tr("Rename track"), this, [this, row] { RenameRow(row); });
+    QAction* remove = menu.addAction(tr("Delete track"), this, [this, row] { DeleteRowTrack(row); });
+    remove->setEnabled(m_rows[row].track != nullptr);
+    menu.exec(globalPoint);
+}
+
+void TimelineWidget::ShowGridContextMenu(const QPoint& point)
+{
+    if (!m_document || !m_surface || point.x() < kHeaderWidthPx)
+        return;
+    const int row = RowAtY(point.y());
+    const int frame = FrameFromX(point.x());
+    QMenu menu(m_surface);
+    // TODO(painter): "New Tag..." first, then a separator, once the tag dialog exists.
+    if (IsValidRow(row)) {
+        SelectRow(row);
+        if (PaintLayer* layer = m_rows[row].layer) {
+            menu.addAction(layer->HasKeyAt(frame) ? tr("Delete key here") : tr("Insert key here"), this,
+                           [this, point] { ToggleKeyAt(point); });
+        }
+        // TODO(painter): "Key Properties..." for the key under the point, once the key dialog exists.
+    }
+    const bool anySelected = SelectedKeyCount() > 0;
+    menu.addAction(tr("Delete selected keys"), this, &TimelineWidget::DeleteSelectedKeys)->setEnabled(anySelected);
+    menu.addSeparator();
+    menu.addAction(tr("Select keys in range"), this, [this] { SelectKeysInRange(PlaybackStart(), PlaybackEnd()); });
+    menu.addAction(tr("Select all keys"), this, &TimelineWidget::SelectAllKeys);
+    menu.addAction(tr("Deselect all"), this, &TimelineWidget::ClearKeySelection)->setEnabled(anySelected);
+    menu.exec(m_surface->mapToGlobal(point));
+}
+
+void TimelineWidget::RenameRow(int row)
+{
+    if (!m_document || !IsValidRow(row))
+        return;
+    const Row renamed = m_rows[row]; // The dialog's event loop may rebuild the rows.
+    const auto [text, button] =
+        ui::widgets::MessageBoxDialog::GetText(DialogParent(), tr("Rename track"), tr("Name"), renamed.name);
+    if (button != QMessageBox::Ok || text.isEmpty() || text == renamed.name || !m_document)
+        return;
+    if (renamed.track) {
+        renamed.track->SetName(text);
+        RebuildRows();
+    } else if (renamed.layer) {
+        m_document->SetLayerNameUndoable(renamed.layer, text);
+    }
+}
+
+void TimelineWidget::ToggleKeyAt(const QPoint& point)
+{
+    if (!m_document)
+        return;
+    const int frame = FrameFromX(point.x());
+    const int row = RowAtY(point.y());
+    if (!IsValidRow(row) || !m_rows[row].layer)
+        return;
+    PaintLayer* layer = m_rows[row].layer;
+    if (layer->HasKeyAt(frame))
+        m_document->RemoveKeyUndoable(layer, frame);
+    else
+        m_document->InsertKeyUndoable(layer, frame);
+    m_document->SetActiveLayer(layer);
+}
+
+void TimelineWidget::DeleteTag(const QUuid& id)
+{
+    if (!m_document)
+        return;
+    StopPlayback();
+    if (id == m_activeTagId) {
+        m_activeTagId = {};
+        m_pingPongForward = true;
+    }
+    m_document->RemoveTagUndoable(id);
+}
+
+} // namespace hx::paint
