@@ -159,6 +159,7 @@ void AuthManager::StartCallbackServer()
 {
     if (m_callbackServer) {
         m_callbackServer->close();
+        m_callbackServer->deleteLater();
         if (m_callbackSocket) {
             m_callbackSocket->abort();
             m_callbackSocket->deleteLater();
@@ -269,6 +270,8 @@ void AuthManager::OnSocketReadyRead()
 void AuthManager::AnswerCallback(bool accepted)
 {
     QPointer<QTcpSocket> socket = m_callbackSocket;
+    // One answer per sign-in: whatever the browser sends after it is not read.
+    disconnect(socket, &QTcpSocket::readyRead, this, &AuthManager::OnSocketReadyRead);
     socket->write(CallbackPage(accepted));
     socket->flush();
     // Disconnecting may deliver disconnected() at once, which closes the listener.

@@ -5,7 +5,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -36,7 +39,7 @@ QUrl Callback(const QUrl& authorizeUrl, const QUrlQuery& query)
 } // namespace
 
 // The first process signs in, the second restores the sign-in from what the first stored. A token that lasts less
-// than the renewal margin is restored through a refresh.
+// than the renewal margin, or whose lifetime the service left out, is restored through a refresh.
 class SignInRestart : public SignInTest, public testing::WithParamInterface<int>
 {
 };
@@ -75,12 +78,19 @@ TEST_P(SignInRestart, SignsInThroughTheBrowserAndANewProcessRestoresIt)
 
     EXPECT_EQ(credentials::Read("access_token"), auth->GetAccessToken());
     EXPECT_EQ(credentials::Read("refresh_token"), auth->GetRefreshToken());
-    QSettings settings;
-    settings.sync();
-    const QByteArray settingsFile = test::ReadFile(settings.fileName());
-    EXPECT_TRUE(settingsFile.contains("expires_at"));
+    QSettings().sync();
+    EXPECT_TRUE(test::ReadFile(QSettings().fileName()).contains("expires_at"));
+    QStringList settingsFiles;
+    for (QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        if (const QString path = it.next(); QFileInfo(path) != QFileInfo(credentials::FallbackFilePath()))
+            settingsFiles << path;
+    }
+    EXPECT_TRUE(settingsFiles.contains(QSettings().fileName()));
     for (const QString& token : cloud.IssuedTokens()) {
-        EXPECT_FALSE(settingsFile.contains(token.toUtf8())) << "settings hold a token";
+        for (const QString& path : std::as_const(settingsFiles))
+            EXPECT_FALSE(test::ReadFile(path).contains(token.toUtf8())) << path << " holds a token";
         for (const QString& line : std::as_const(g_log))
             EXPECT_FALSE(line.contains(token)) << "logged: " << line;
     }
@@ -90,7 +100,7 @@ TEST_P(SignInRestart, SignsInThroughTheBrowserAndANewProcessRestoresIt)
     EXPECT_EQ(cloud.TokenRequests("refresh_token"), lifetimeS > 60 ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifetimes, SignInRestart, testing::Values(3600, 30));
+INSTANTIATE_TEST_SUITE_P(Lifetimes, SignInRestart, testing::Values(3600, 30, -1));
 
 TEST_F(SignInTest, TheBrowserPageTellsWhetherTheCallbackCanSignIn)
 {
