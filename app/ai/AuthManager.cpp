@@ -69,7 +69,6 @@ qint64 ExpiresInSeconds(const QJsonObject& object)
 
 AuthManager::AuthManager(QObject* parent)
     : QObject(parent)
-    , m_issuerUrl(ServiceAddresses::Current().signIn)
 {
     LoadPersistedTokens();
     m_state = HasValidAccessToken() ? AuthState::Authenticated : AuthState::Unauthenticated;
@@ -78,6 +77,11 @@ AuthManager::AuthManager(QObject* parent)
 AuthManager::~AuthManager()
 {
     Shutdown();
+}
+
+QString AuthManager::IssuerUrl() const
+{
+    return m_issuerUrl.isNull() ? ServiceAddresses::Current().signIn : m_issuerUrl;
 }
 
 bool AuthManager::IsAuthenticated() const
@@ -148,7 +152,7 @@ void AuthManager::StartLogin()
         ResolveLoginWaiters(true);
         return;
     }
-    if (m_issuerUrl.isEmpty()) {
+    if (IssuerUrl().isEmpty()) {
         EmitLoginFailed(tr("Sign-in is not configured."));
         return;
     }
@@ -200,7 +204,7 @@ void AuthManager::BuildAuthorizeUrlAndOpenBrowser()
 {
     const QString challenge =
         Base64UrlEncode(QCryptographicHash::hash(m_pending.codeVerifier.toUtf8(), QCryptographicHash::Sha256));
-    QUrl url(m_issuerUrl + QStringLiteral("/authorize"));
+    QUrl url(IssuerUrl() + QStringLiteral("/authorize"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("client_id"), m_clientId);
     query.addQueryItem(QStringLiteral("redirect_uri"), m_pending.redirectUri);
@@ -286,7 +290,7 @@ void AuthManager::OnSocketDisconnected()
 
 void AuthManager::ExchangeAuthorizationCode(const QString& code)
 {
-    PostForm(QUrl(m_issuerUrl + QStringLiteral("/token")),
+    PostForm(QUrl(IssuerUrl() + QStringLiteral("/token")),
              {{QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
               {QStringLiteral("code"), code},
               {QStringLiteral("redirect_uri"), m_pending.redirectUri},
@@ -326,12 +330,12 @@ void AuthManager::RefreshAccessToken()
     }
     if (m_refreshInFlight)
         return;
-    if (m_issuerUrl.isEmpty()) {
+    if (IssuerUrl().isEmpty()) {
         FailRefresh(tr("Sign-in is not configured."), false);
         return;
     }
     m_refreshInFlight = true;
-    PostForm(QUrl(m_issuerUrl + QStringLiteral("/token")),
+    PostForm(QUrl(IssuerUrl() + QStringLiteral("/token")),
              {{QStringLiteral("grant_type"), QStringLiteral("refresh_token")}, {kRefreshTokenName, m_refreshToken}},
              [this](QNetworkReply* reply) { OnRefreshReply(reply); });
 }
@@ -383,10 +387,10 @@ void AuthManager::FailRefresh(const QString& message, bool clear)
 
 void AuthManager::VerifyAccessToken(bool loginFlow)
 {
-    if (m_accessToken.isEmpty() || m_issuerUrl.isEmpty())
+    if (m_accessToken.isEmpty() || IssuerUrl().isEmpty())
         return;
     m_loginFlow = loginFlow;
-    QNetworkRequest request = MakeRequest(QUrl(m_issuerUrl + QStringLiteral("/api/verify")));
+    QNetworkRequest request = MakeRequest(QUrl(IssuerUrl() + QStringLiteral("/api/verify")));
     request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
     SendRequest(request, QByteArray(), [this](QNetworkReply* reply) { OnVerifyReply(reply); });
 }

@@ -48,7 +48,8 @@ public:
     explicit AuthManager(QObject* parent = nullptr);
     ~AuthManager() override;
 
-    // Configuration: affects the next requests only.
+    // Configuration: affects the next requests only. Until an issuer is set, the one of the service addresses
+    // in force at each request is used; an empty one means that sign-in is not configured.
     void SetIssuerUrl(const QString& url) { m_issuerUrl = url; }
     void SetClientId(const QString& clientId) { m_clientId = clientId; }
     void SetRedirectHost(const QString& host) { m_redirectHost = host; }
@@ -94,6 +95,8 @@ private slots:
 
 private:
     using ReplyHandler = std::function<void(QNetworkReply*)>;
+
+    QString IssuerUrl() const;
 
     // State and storage.
     void SetState(AuthState state);
