@@ -272,3 +272,25 @@ TEST_F(SignInTest, WithoutASignInAddressNothingIsSent)
     EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
     EXPECT_TRUE(cloud.Http().Requests().isEmpty());
 }
+
+TEST_F(SignInTest, ATokenInItsLastMinuteNeedsRenewalButStillCountsAsSignedIn)
+{
+    credentials::Write("access_token", "nearly-spent");
+    QSettings().setValue("auth/expires_at", AuthManager::NowMs() + 60'000);
+    auto auth = NewManager();
+    EXPECT_EQ(auth->GetState(), AuthState::Unauthenticated);
+    EXPECT_FALSE(auth->HasValidAccessToken());
+    EXPECT_TRUE(auth->IsAuthenticated());
+
+    QSignalSpy succeeded(auth.get(), &AuthManager::loginSucceeded);
+    auth->StartLogin();
+    EXPECT_EQ(succeeded.size(), 1);
+    EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
+
+    // Without a refresh token to renew it, a request makes do with what is left of it.
+    std::optional<bool> granted;
+    auth->EnsureAuthorized([&](bool result) { granted = result; }, false);
+    EXPECT_EQ(granted, true);
+    EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
+    EXPECT_TRUE(cloud.Http().Requests().isEmpty());
+}
