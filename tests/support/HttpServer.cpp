@@ -86,6 +86,25 @@ void HttpServer::Answer(QTcpSocket* socket, const HttpRequest& request)
     const HttpResponse response = handler ? handler(request) : HttpResponse{.status = 404};
     if (response.delivery == EDelivery::Silent)
         return;
+    if (response.delivery == EDelivery::Held) {
+        m_held << HeldAnswer{socket, request.method, response};
+        return;
+    }
+    Write(socket, request.method, response);
+}
+
+void HttpServer::ReleaseHeld()
+{
+    for (HeldAnswer& held : std::exchange(m_held, {})) {
+        held.response.delivery = HttpResponse::EDelivery::Whole;
+        if (held.socket)
+            Write(held.socket, held.method, held.response);
+    }
+}
+
+void HttpServer::Write(QTcpSocket* socket, const QByteArray& method, const HttpResponse& response)
+{
+    using EDelivery = HttpResponse::EDelivery;
 
     QMap<QByteArray, QByteArray> headers = {{"Connection", "close"},
                                             {"Content-Length", QByteArray::number(response.body.size())},
@@ -96,7 +115,7 @@ void HttpServer::Answer(QTcpSocket* socket, const HttpRequest& request)
         socket->write(it.key() + ": " + it.value() + "\r\n");
     socket->write("\r\n");
 
-    if (request.method != "HEAD")
+    if (method != "HEAD")
         socket->write(response.delivery == EDelivery::Whole ? response.body
                                                             : response.body.left(response.body.size() / 2));
     if (response.delivery != EDelivery::Stalled)

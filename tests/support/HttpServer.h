@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <functional>
@@ -21,6 +23,7 @@ struct HttpResponse {
         Cut,     ///< Half of the body, then the connection closes.
         Stalled, ///< Half of the body, then nothing.
         Silent,  ///< Not even a status line.
+        Held,    ///< Whole, but only once ReleaseHeld() is called.
     };
 
     int status = 200;
@@ -50,13 +53,24 @@ public:
     QUrl Url(const QString& path = {}) const;
     const QList<HttpRequest>& Requests() const { return m_requests; }
     int RequestCount(const QString& path) const;
+    /// Sends the answers held back so far, in the order of their requests.
+    void ReleaseHeld();
+    qsizetype HeldCount() const { return m_held.size(); }
 
 private:
     void Accept(QTcpSocket* socket);
     void Answer(QTcpSocket* socket, const HttpRequest& request);
+    static void Write(QTcpSocket* socket, const QByteArray& method, const HttpResponse& response);
+
+    struct HeldAnswer {
+        QPointer<QTcpSocket> socket;
+        QByteArray method;
+        HttpResponse response;
+    };
 
     QMap<QString, Handler> m_routes;
     QList<HttpRequest> m_requests;
+    QList<HeldAnswer> m_held;
     QTcpServer m_server;
 };
 

@@ -1,0 +1,178 @@
+#include "app/ai/AiInferenceClient.h"
+
+#include "app/ai/AuthManager.h"
+#include "app/shell/services/NetworkAccess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace ai {
+
+QString FormatBytes(qint64 bytes)
+{
+    constexpr qint64 kKiB = 1024;
+    constexpr qint64 kMiB = kKiB * 1024;
+    constexpr qint64 kGiB = kMiB * 1024;
+    if (bytes >= kGiB)
+        return QObject::tr("%1 GB").arg(QString::number(double(bytes) / kGiB, 'f', 1));
+    if (bytes >= kMiB)
+        return QObject::tr("%1 MB").arg(QString::number(double(bytes) / kMiB, 'f', 1));
+    if (bytes >= kKiB)
+        return QObject::tr("%1 KB").arg(QString::number(double(bytes) / kKiB, 'f', 0));
+    return QObject::tr("%1 B").arg(bytes);
+}
+
+} // namespace ai
+
+namespace {
+
+QJsonObject ParseJsonObject(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && document.isObject() ? document.object() : QJsonObject();
+}
+
+/// Every byte but the unreserved characters as %XX, so that an id cannot reach into the rest of the path.
+QString EncodePathSegment(const QString& segment)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(segment));
+}
+
+} // namespace
+
+AiInferenceClient::AiInferenceClient(const QString& apiBaseUrl, AuthManager* auth, QObject* parent)
+    : QObject(parent)
+    , m_apiBaseUrl(apiBaseUrl)
+    , m_auth(auth)
+    , m_network(GetNetworkAccessManager())
+{
+}
+
+void AiInferenceClient::FetchModels(const SuccessCallback& onSuccess, const ErrorCallback& onError)
+{
+    Execute({.url = MakeUrl(QStringLiteral("/api/v1/models"))}, onSuccess, onError, false);
+}
+
+void AiInferenceClient::Infer(const QString& modelId, const QJsonObject& input, const QString& idempotencyKey,
+                              const SuccessCallback& onSuccess, const ErrorCallback& onError)
+{
+    const QString path = QStringLiteral("/api/v1/models/%1/infer").arg(EncodePathSegment(modelId));
+    QByteArray body = QJsonDocument(input).toJson(QJsonDocument::Compact);
+    if (body.size() > kMaxPayloadBytes) {
+        if (onError)
+            onError(tr("Request payload is %1 — max allowed is %2 MB.")
+                        .arg(ai::FormatBytes(body.size()), QString::number(kMaxPayloadBytes / (1024 * 1024))),
+                    413);
+        return;
+    }
+    Execute({.usePost = true, .url = MakeUrl(path), .body = std::move(body), .idempotencyKey = idempotencyKey},
+            onSuccess, onError, false);
+}
+
+void AiInferenceClient::FetchJob(const QString& jobId, const SuccessCallback& onSuccess, const ErrorCallback& onError)
+{
+    Execute({.url = MakeUrl(QStringLiteral("/api/v1/jobs/%1").arg(EncodePathSegment(jobId)))}, onSuccess, onError,
+            false);
+}
+
+void AiInferenceClient::AbortAll()
+{
+    ++m_abortGeneration;
+    if (m_aborting) {
+        m_runningReplies.clear();
+        return;
+    }
+    m_aborting = true;
+    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_runningReplies, {});
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (reply && reply->isRunning()) {
+            reply->disconnect(this);
+            reply->abort();
+        }
+    }
+    m_aborting = false;
+}
+
+QUrl AiInferenceClient::MakeUrl(const QString& path) const
+{
+    return m_apiBaseUrl.isEmpty() ? QUrl() : QUrl(m_apiBaseUrl + path, QUrl::TolerantMode);
+}
+
+QNetworkRequest AiInferenceClient::BuildRequest(const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("Accept", "application/json");
+    if (m_auth && !m_auth->GetAccessToken().isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_auth->GetAccessToken().toUtf8());
+    return request;
+}
+
+void AiInferenceClient::Execute(const AuthRequest& request, const SuccessCallback& onSuccess,
+                                const ErrorCallback& onError, bool forceRefresh)
+{
+    if (request.url.isEmpty()) {
+        if (onError)
+            onError(tr("The AI platform is not configured."), 0);
+        return;
+    }
+    if (!m_auth) {
+        if (onError)
+            onError(tr("Authentication is not configured."), 401);
+        return;
+    }
+    // The grant may come long after this call: by then the client may be gone, or its caller may have given up.
+    m_auth->EnsureAuthorized(
+        [self = QPointer(this), generation = m_abortGeneration, request, onSuccess, onError,
+         forceRefresh](bool granted) {
+            if (!self || self->m_abortGeneration != generation)
+                return;
+            if (!granted) {
+                if (onError)
+                    onError(tr("Sign in to use AI features."), 401);
+                return;
+            }
+            self->Send(request, onSuccess, onError, forceRefresh);
+        },
+        forceRefresh);
+}
+
+void AiInferenceClient::Send(const AuthRequest& request, const SuccessCallback& onSuccess, const ErrorCallback& onError,
+                             bool retried)
+{
+    QNetworkRequest networkRequest = BuildRequest(request.url);
+    if (!request.idempotencyKey.isEmpty())
+        networkRequest.setRawHeader("Idempotency-Key", request.idempotencyKey.toUtf8());
+    QNetworkReply* reply =
+        request.usePost ? m_network->post(networkRequest, request.body) : m_network->get(networkRequest);
+    m_runningReplies << reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, request, onSuccess, onError, retried] {
+        PostProcessReply(reply, request, onSuccess, onError, retried);
+    });
+}
+
+void AiInferenceClient::PostProcessReply(QNetworkReply* reply, const AuthRequest& request,
+                                         const SuccessCallback& onSuccess, const ErrorCallback& onError, bool retried)
+{
+    m_runningReplies.removeAll(reply);
+    const QByteArray body = reply->readAll();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError) {
+        if (onSuccess)
+            onSuccess(ParseJsonObject(body));
+        return;
+    }
+    if (status == 401 && !retried && m_auth) {
+        Execute(request, onSuccess, onError, true);
+        return;
+    }
+    QString message = ParseJsonObject(body).value(QStringLiteral("error")).toString();
+    if (message.isEmpty())
+        message = reply->errorString();
+    if (onError)
+        onError(message, status);
+}

@@ -1,0 +1,202 @@
+#include "tests/support/CloudServer.h"
+
+#include "tests/support/Waiting.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace test {
+namespace {
+
+constexpr const char* kClientId = "tessary-desktop";
+
+QByteArray Json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+HttpResponse JsonAnswer(int status, const QJsonObject& object)
+{
+    return {.status = status, .body = Json(object), .contentType = "application/json"};
+}
+
+QString NewSecret()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool IsBase64Url(const QString& text, qsizetype minLength, qsizetype maxLength)
+{
+    static const QRegularExpression alphabet(QStringLiteral("^[A-Za-z0-9_~.-]*$"));
+    return text.size() >= minLength && text.size() <= maxLength && alphabet.match(text).hasMatch();
+}
+
+} // namespace
+
+CloudServer::CloudServer()
+{
+    m_http.Route("/authorize", [this](const HttpRequest& request) { return Authorize(request); });
+    m_http.Route("/token", [this](const HttpRequest& request) { return Token(request); });
+    m_http.Route("/api/verify", [this](const HttpRequest& request) {
+        HttpResponse refusal;
+        if (!CheckBearer(request, false, refusal))
+            return refusal;
+        HttpResponse answer = JsonAnswer(200, user);
+        if (holdVerifyReplies)
+            answer.delivery = HttpResponse::EDelivery::Held;
+        return answer;
+    });
+    RoutePlatform("/api/v1/me", [this](const HttpRequest&) {
+        return JsonAnswer(200, {{"id", user["id"]}, {"credits", 12.5}});
+    });
+    RoutePlatform("/api/v1/models", [this](const HttpRequest&) { return JsonAnswer(200, {{"models", models}}); });
+}
+
+void CloudServer::AddInference(const QString& modelId, const QJsonObject& answer)
+{
+    RoutePlatform("/api/v1/models/" + modelId + "/infer", [this, answer](const HttpRequest& request) {
+        if (request.method != "POST" || request.headers.value("idempotency-key").isEmpty() ||
+            !QJsonDocument::fromJson(request.body).isObject())
+            return Refuse(400, "infer: not a POST of a JSON object with an idempotency key", true);
+        return JsonAnswer(200, answer);
+    });
+}
+
+QString CloudServer::BaseUrl() const
+{
+    return m_http.Url().toString();
+}
+
+BrowserVisit CloudServer::Visit(const QUrl& url)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+    if (!WaitUntil([&] { return reply->isFinished(); }))
+        return {};
+    BrowserVisit visit{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    return visit;
+}
+
+QList<HttpRequest> CloudServer::PlatformRequests() const
+{
+    QList<HttpRequest> requests;
+    for (const HttpRequest& request : m_http.Requests()) {
+        if (request.url.path().startsWith("/api/v1/"))
+            requests << request;
+    }
+    return requests;
+}
+
+HttpResponse CloudServer::Refuse(int status, const QString& error, bool shapeFault)
+{
+    if (shapeFault)
+        m_violations << error;
+    return JsonAnswer(status, {{"error", error}});
+}
+
+HttpResponse CloudServer::Authorize(const HttpRequest& request)
+{
+    const QUrlQuery query(request.url);
+    const auto item = [&](const char* name) { return query.queryItemValue(name, QUrl::FullyDecoded); };
+    const QUrl redirect(item("redirect_uri"));
+    if (request.method != "GET" || item("client_id") != kClientId || item("response_type") != "code" ||
+        item("code_challenge_method") != "S256" || !IsBase64Url(item("code_challenge"), 43, 43) ||
+        item("state").isEmpty() || redirect.scheme() != "http" || redirect.host() != "127.0.0.1" ||
+        redirect.port() <= 0 || redirect.path() != "/callback")
+        return Refuse(400, "authorize: malformed request " + request.url.toString(), true);
+
+    const QString code = NewSecret();
+    m_codes.insert(code, {item("code_challenge"), item("redirect_uri"), item("client_id")});
+    QUrl target = redirect;
+    target.setQuery(QUrlQuery{{"code", code}, {"state", item("state")}});
+    return HttpResponse::Redirect(target);
+}
+
+HttpResponse CloudServer::Token(const HttpRequest& request)
+{
+    if (request.method != "POST" || request.headers.value("content-type") != "application/x-www-form-urlencoded")
+        return Refuse(400, "token: not a form post", true);
+    QUrlQuery form;
+    form.setQuery(QString::fromUtf8(request.body));
+    const auto field = [&](const char* name) { return form.queryItemValue(name, QUrl::FullyDecoded); };
+    const QString grantType = field("grant_type");
+    ++m_tokenRequests[grantType];
+
+    HttpResponse answer;
+    if (grantType == "authorization_code") {
+        const auto grant = m_codes.constFind(field("code"));
+        if (grant == m_codes.cend())
+            return Refuse(400, "invalid_grant", false);
+        const QString verifier = field("code_verifier");
+        const QString challenge =
+            QString::fromLatin1(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
+                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        if (!IsBase64Url(verifier, 43, 128) || challenge != grant->challenge ||
+            field("redirect_uri") != grant->redirectUri || field("client_id") != grant->clientId)
+            return Refuse(400, "token: code exchange does not match its authorization", true);
+        m_codes.erase(grant); // Codes are single-use.
+        answer = IssueTokens();
+    } else if (grantType == "refresh_token") {
+        if (!m_refreshTokens.remove(field("refresh_token")))
+            return Refuse(400, "invalid_grant", false);
+        answer = IssueTokens();
+    } else {
+        return Refuse(400, "token: unsupported grant type " + grantType, true);
+    }
+    if (holdTokenReplies)
+        answer.delivery = HttpResponse::EDelivery::Held;
+    return answer;
+}
+
+HttpResponse CloudServer::IssueTokens()
+{
+    const QString access = NewSecret();
+    const QString refresh = NewSecret();
+    const qint64 lifetimeS = accessLifetimeS < 0 ? 3600 : accessLifetimeS;
+    m_accessTokens.insert(access, QDateTime::currentMSecsSinceEpoch() + lifetimeS * 1000);
+    m_refreshTokens.insert(refresh); // Rotated: the one just used is gone.
+    m_everIssued << access << refresh;
+    QJsonObject reply{{"access_token", access}, {"refresh_token", refresh}, {"token_type", "Bearer"}};
+    if (accessLifetimeS >= 0)
+        reply["expires_in"] = accessLifetimeS;
+    return JsonAnswer(200, reply);
+}
+
+bool CloudServer::CheckBearer(const HttpRequest& request, bool platform, HttpResponse& refusal)
+{
+    if (request.method != "GET" && !(platform && request.method == "POST")) {
+        refusal = Refuse(405, "unexpected method " + request.method, true);
+        return false;
+    }
+    if (platform && (request.headers.value("accept") != "application/json" ||
+                     request.headers.value("content-type") != "application/json")) {
+        refusal = Refuse(400, "platform request without JSON headers", true);
+        return false;
+    }
+    const QByteArray authorization = request.headers.value("authorization");
+    const QString token = QString::fromUtf8(authorization.mid(7));
+    if (!authorization.startsWith("Bearer ") || m_accessTokens.value(token, 0) <= QDateTime::currentMSecsSinceEpoch()) {
+        refusal = Refuse(401, "invalid_token", false);
+        return false;
+    }
+    return true;
+}
+
+void CloudServer::RoutePlatform(const QString& path, std::function<HttpResponse(const HttpRequest&)> answer)
+{
+    m_http.Route(path, [this, answer = std::move(answer)](const HttpRequest& request) {
+        HttpResponse refusal;
+        return CheckBearer(request, true, refusal) ? answer(request) : refusal;
+    });
+}
+
+} // namespace test
