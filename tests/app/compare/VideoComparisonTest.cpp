@@ -96,6 +96,27 @@ TEST(VideoComparison, KeepsClipsOfTwoRatesInStepThroughSeekStepAndPlay)
         EXPECT_EQ(b, 2 * a) << a;
 }
 
+TEST(VideoComparison, PlaysThroughAGapInAClipsTimeStamps)
+{
+    // Frames 10 to 14 are dropped with their time stamps, so the clip holds fewer frames than its duration spans.
+    const QString gapped =
+        test::MakeWithFfmpeg("gapped.mp4", {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30:duration=2", "-vf",
+                                            "select='not(between(n,10,14))'", "-fps_mode", "passthrough", "-c:v",
+                                            "libx264", "-pix_fmt", "yuv420p"});
+    const QString whole = test::MakeVideo("whole.mp4", {.frames = 60, .framesPerSecond = 30});
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(whole, gapped));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return controller->MasterFrameCount() > 0 && controller->SourceB()->FrameCount() > 0; }));
+    controller->SetSpeed(2.0);
+    controller->Play();
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }, 10'000));
+    EXPECT_EQ(controller->MasterFrame(), controller->MasterFrameCount() - 1);
+    EXPECT_FALSE(controller->IsBuffering());
+}
+
 TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
 {
     const QString still = test::MakeImage("still.png");
@@ -131,6 +152,22 @@ TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)
     delete window;
     EXPECT_LT(clock.elapsed(), 1'000);
     EXPECT_TRUE(QSettings().childGroups().contains("compare::MediaComparisonWindow"));
+}
+
+TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
+{
+    const QString still = test::MakeImage("state.png");
+    {
+        compare::MediaComparisonWindow first;
+        ASSERT_TRUE(first.PrepareForShow(still, still));
+        first.show();
+        first.resize(1000, 720);
+        first.close();
+    }
+    compare::MediaComparisonWindow second;
+    ASSERT_TRUE(second.PrepareForShow(still, still));
+    second.show();
+    EXPECT_EQ(second.size(), QSize(1000, 720));
 }
 
 TEST(VideoComparison, OffersEveryComparisonShortcutInThePreferences)
