@@ -74,7 +74,7 @@ void MediaComparisonWindow::PauseBoardPlayback()
     TessaryApplication* application = TessaryApplication::Get();
     if (!application)
         return;
-    BoardWindow* board = application->GetBoardWindow();
+    auto* board = qobject_cast<BoardWindow*>(application->GetMainWindow());
     if (!board)
         return;
     Canvas* canvas = board->GetActiveCanvas();

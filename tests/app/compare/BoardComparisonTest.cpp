@@ -1,5 +1,7 @@
+#include "app/TessaryApplication.h"
 #include "app/compare/MediaComparisonWindow.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/media/video/VideoItem.h"
 
 #include "framework/compare/ComparisonController.h"
 #include "framework/compare/ComparisonViewport.h"
@@ -53,6 +55,29 @@ TEST_F(BoardComparison, ComparesTwoSelectedMediaAndClosesWithTheBoard)
 
     window.close();
     EXPECT_TRUE(OpenComparisons().isEmpty());
+}
+
+TEST_F(BoardComparison, PausesTheBoardsMediaWhenComparisonPlaybackStarts)
+{
+    const QString clip = test::MakeVideo("board.mp4", {.frames = 300});
+    QMainWindow* const before = TessaryApplication::Get()->GetMainWindow();
+    TessaryApplication::Get()->SetMainWindow(&window);
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(clip, {});
+    auto* video = qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() > 1; }));
+
+    compare::MediaComparisonWindow comparison;
+    ASSERT_TRUE(comparison.PrepareForShow(test::MakeImage("still.png"), test::MakeGif("moving.gif", 30, 10)));
+    ASSERT_TRUE(test::WaitUntil([&] { return comparison.Controller()->MasterFrameCount() == 30; }));
+    for (int round = 0; round < 2; ++round) {
+        video->Play();
+        ASSERT_TRUE(video->IsPlaying());
+        comparison.Controller()->Play();
+        EXPECT_FALSE(video->IsPlaying()) << round;
+        comparison.Controller()->Pause();
+    }
+    TessaryApplication::Get()->SetMainWindow(before);
 }
 
 TEST_F(BoardComparison, FollowsTheSeekSliderSizePreference)
