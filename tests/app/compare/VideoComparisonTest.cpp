@@ -2,6 +2,8 @@
 
 #include "framework/compare/ComparisonController.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/media/MediaWheelJump.h"
+#include "framework/ui/widgets/media/PlaybackControls.h"
 
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -115,6 +117,20 @@ TEST(VideoComparison, PlaysThroughAGapInAClipsTimeStamps)
         [&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }, 10'000));
     EXPECT_EQ(controller->MasterFrame(), controller->MasterFrameCount() - 1);
     EXPECT_FALSE(controller->IsBuffering());
+}
+
+TEST(VideoComparison, AWheelStepBesideAStillMovesByTheVideoStep)
+{
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(test::MakeImage("beside.png"),
+                                      test::MakeVideo("ten.mp4", {.frames = 300, .framesPerSecond = 30})));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 300; }));
+    auto* bar = window.findChild<hx::ui::widgets::PlaybackControls*>();
+    emit bar->wheelStepRequested(1);
+    EXPECT_EQ(controller->MasterFrame(),
+              hx::ui::MediaWheelJump::FramesForSeconds(hx::ui::MediaWheelJump::VideoSeconds(), 30.0));
+    EXPECT_GT(controller->MasterFrame(), 1);
 }
 
 TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
