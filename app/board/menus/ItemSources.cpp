@@ -4,6 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/editing/OverlayStyle.h"
 #include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/compare/MediaComparisonWindow.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
@@ -141,8 +142,10 @@ void BoardWindow::OnCompareMedia()
                                   tr("Select exactly two images, GIFs, or videos to compare."));
         return;
     }
-    // TODO(compare): compare::MediaComparisonWindow::Open(the first's file path, the second's, nullptr), each of them
-    // an ImageItem.
+    const auto first = qSharedPointerDynamicCast<ImageItem>(media.at(0));
+    const auto second = qSharedPointerDynamicCast<ImageItem>(media.at(1));
+    if (first && second)
+        compare::MediaComparisonWindow::Open(first->GetFilePath(), second->GetFilePath(), nullptr);
 }
 
 void BoardWindow::OnApplyCompositionOverlay()

@@ -11,6 +11,7 @@
 #include "app/projects/page/ProjectsPage.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
+#include "framework/compare/MediaComparisonWindow.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
@@ -173,7 +174,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     // TODO(scripting): ignore the event when the script console refuses to close.
     m_self->autosaveTimer.stop();
     CloseEditors();
-    // TODO(compare): close the comparison windows.
+    hx::compare::MediaComparisonWindow::CloseAll();
     if (!CloseAllTabs(true)) {
         event->ignore();
         return;

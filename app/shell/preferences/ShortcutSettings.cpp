@@ -5,6 +5,9 @@
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/preferences/SettingRow.h"
+#include "framework/compare/ComparisonActionSet.h"
+
+#include <QAction>
 
 #include <QKeySequence>
 
@@ -32,8 +35,15 @@ void TessaryApplication::BuildAnnotationShortcutsCategory(hx::ui::SettingsCatego
     // properties, labelled by the action registered in the input manager or else by the text captured here.
 }
 
-void TessaryApplication::BuildComparisonShortcutsCategory(hx::ui::SettingsCategory*)
+void TessaryApplication::BuildComparisonShortcutsCategory(hx::ui::SettingsCategory* category)
 {
-    // TODO(compare): add a schema::Row::Shortcut for each of ComparisonActionSet::Actions: keyed by the object name,
-    // with the default and context of the action's properties, labelled by ComparisonActionSet::TextForId.
+    // A set of its own, only to list the actions with their defaults.
+    const hx::compare::ComparisonActionSet actions;
+    for (const QAction* action : actions.Actions()) {
+        const QString id = action->objectName();
+        schema::AddRows(category, {schema::Row::Shortcut(id, action->property("action_default_shortcut"),
+                                                         action->property("action_shortcut_context").toString(), [id] {
+                                                             return hx::compare::ComparisonActionSet::TextForId(id);
+                                                         })});
+    }
 }

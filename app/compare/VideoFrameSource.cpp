@@ -1,0 +1,244 @@
+#include "app/compare/VideoFrameSource.h"
+
+#include "app/media/av/AvVideoReader.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/rational.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace hx::compare {
+
+namespace {
+
+constexpr int kDecodeMaxSidePx = 1024;
+constexpr qint64 kRingBudgetBytes = 536'870'912;
+constexpr int kMinRingFrames = 32;
+constexpr int kMaxRingFrames = 480;
+// Frames kept behind the playhead, and how far before it a seek lands.
+constexpr int kFramesBehind = 8;
+constexpr int kIdleWaitMs = 16;
+constexpr int kLookBackFrames = 64;
+constexpr double kFallbackVideoFps = 30.0;
+
+/// The decoding state that lives on the worker thread only.
+struct Decoder {
+    AvVideoReader reader;
+    double timeBase = 0;
+    double startOffset = 0;
+    double fps = kFallbackVideoFps;
+    int lastDecoded = -1;
+    int pendingSeek = -1;
+    int lastSeekTarget = -1;
+    // The newest frame dropped while a seek waited for its target, kept in case the stream ends first.
+    int skippedIndex = -1;
+    QImage skipped;
+
+    std::optional<int64_t> Timestamp() const
+    {
+        const AVFrame& frame = *reader.frame;
+        const int64_t ts = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
+        if (ts == AV_NOPTS_VALUE)
+            return std::nullopt;
+        return ts;
+    }
+};
+
+} // namespace
+
+int VideoRingCapacity(QSize codedSize, int frameCount)
+{
+    int dw = codedSize.width();
+    int dh = codedSize.height();
+    if (std::max(dw, dh) > kDecodeMaxSidePx) {
+        if (dw >= dh) {
+            dh = std::max(1, qRound(dh * double(kDecodeMaxSidePx) / dw));
+            dw = kDecodeMaxSidePx;
+        } else {
+            dw = std::max(1, qRound(dw * double(kDecodeMaxSidePx) / dh));
+            dh = kDecodeMaxSidePx;
+        }
+    }
+    const qint64 bytesPerFrame = std::max<qint64>(1, qint64(dw) * dh * 3);
+    int capacity =
+        static_cast<int>(std::clamp<qint64>(kRingBudgetBytes / bytesPerFrame, kMinRingFrames, kMaxRingFrames));
+    if (frameCount > 0)
+        capacity = std::min(capacity, std::max(kMinRingFrames, frameCount));
+    return capacity;
+}
+
+VideoFrameSource::VideoFrameSource(QString path, QObject* parent)
+    : MediaFrameSource(std::move(path), parent)
+{
+}
+
+VideoFrameSource::~VideoFrameSource()
+{
+    Stop();
+}
+
+bool VideoFrameSource::Start()
+{
+    if (filePath.isEmpty()) {
+        EmitFailed(tr("No video file path was provided."));
+        return false;
+    }
+    LaunchWorker();
+    return true;
+}
+
+void VideoFrameSource::Stop()
+{
+    stopRequested = true;
+    {
+        const QMutexLocker lock(&mutex);
+        wake.wakeAll();
+    }
+    MediaFrameSource::Stop();
+    ring.Reset(0);
+}
+
+void VideoFrameSource::SetPlayheadHint(int index)
+{
+    playheadHint = index;
+    const QMutexLocker lock(&mutex);
+    wake.wakeAll();
+}
+
+bool VideoFrameSource::HasFrame(int index) const
+{
+    return ring.Contains(index);
+}
+
+QImage VideoFrameSource::FrameAt(int index) const
+{
+    if (const QImage exact = ring.Frame(index); !exact.isNull())
+        return exact;
+    for (int j = std::min(index - 1, ring.LastIndex()); j >= std::max(0, index - kLookBackFrames); --j) {
+        if (const QImage earlier = ring.Frame(j); !earlier.isNull())
+            return earlier;
+    }
+    return ring.Newest();
+}
+
+int VideoFrameSource::BufferedFrameStart() const
+{
+    return ring.IsEmpty() ? -1 : ring.FirstIndex();
+}
+
+int VideoFrameSource::BufferedFrameEnd() const
+{
+    return ring.IsEmpty() ? -1 : ring.LastIndex();
+}
+
+void VideoFrameSource::RunWorker()
+{
+    Decoder d;
+    if (!d.reader.Open(filePath.toUtf8().constData())) {
+        EmitFailed(tr("Could not open video: %1").arg(QFileInfo(filePath).fileName()));
+        return;
+    }
+    const AVStream* stream = d.reader.GetStream();
+    const QSize coded(stream->codecpar->width, stream->codecpar->height);
+    const AVRational rate = av_guess_frame_rate(d.reader.formatCtx.get(), d.reader.GetStream(), nullptr);
+    const AVRational usable = rate.num > 0 && rate.den > 0 ? rate : AVRational{30, 1};
+    d.fps = av_q2d(usable) > 0 ? av_q2d(usable) : kFallbackVideoFps;
+    d.timeBase = av_q2d(d.reader.timeBase);
+    const double duration = d.reader.GetDurationSecs();
+    const int count = duration > 0 && d.fps > 0 ? static_cast<int>(std::ceil(duration * d.fps)) : 0;
+
+    if (d.reader.DecodeNextFrame()) {
+        if (const auto ts = d.Timestamp())
+            d.startOffset = double(*ts) * d.timeBase;
+    }
+    const int capacity = VideoRingCapacity(coded, count);
+    ring.SetCapacity(capacity);
+    prefetchAhead = std::max(1, capacity - kFramesBehind);
+    const int seekWindow = 2 * capacity;
+    {
+        const QMutexLocker lock(&mutex);
+        sourceSize = coded;
+        fps = d.fps;
+        frameCount = count;
+    }
+    EmitReady();
+
+    endOfStream = false;
+    const auto seekTo = [&](int frame) {
+        const int target = std::max(0, frame);
+        if (!d.reader.SeekToTime(d.startOffset + target / d.fps))
+            d.reader.SeekToTime(d.startOffset);
+        ring.Reset(target);
+        d.lastDecoded = -1;
+        d.pendingSeek = target;
+        d.lastSeekTarget = target;
+        d.skippedIndex = -1;
+        d.skipped = QImage();
+        endOfStream = false;
+    };
+    const auto decodeOne = [&]() -> bool {
+        if (!d.reader.DecodeNextFrame())
+            return false;
+        const auto ts = d.Timestamp();
+        if (!ts)
+            return true;
+        const int index = qRound((double(*ts) * d.timeBase - d.startOffset) * d.fps);
+        if (index < 0)
+            return true;
+        if (d.pendingSeek >= 0) {
+            if (index < d.pendingSeek) {
+                d.skippedIndex = index;
+                d.skipped = d.reader.ToQImageCopy(kDecodeMaxSidePx);
+                return true;
+            }
+            d.pendingSeek = -1;
+        }
+        if (d.lastDecoded >= 0 && index <= d.lastDecoded)
+            return true;
+        d.lastDecoded = index;
+        const QImage image = d.reader.ToQImageCopy(kDecodeMaxSidePx);
+        if (!image.isNull() && ring.PushBack(index, image))
+            emit FrameAvailable(index);
+        return true;
+    };
+
+    while (!stopRequested) {
+        const int hint = playheadHint;
+        const int first = ring.FirstIndex();
+        const int last = ring.LastIndex();
+        const int n = ring.Count();
+        const int wantedSeek = std::max(0, hint - kFramesBehind);
+        const bool outside = n <= 0 || hint < first || hint > last + seekWindow;
+        // After the stream ended short of a target, seeking to that same target again would only end there again.
+        const bool settledShort = endOfStream && wantedSeek == d.lastSeekTarget;
+        if (outside && d.pendingSeek < 0 && !settledShort)
+            seekTo(hint - kFramesBehind);
+
+        if (endOfStream || d.lastDecoded >= hint + prefetchAhead) {
+            QMutexLocker lock(&mutex);
+            if (!stopRequested)
+                wake.wait(&mutex, kIdleWaitMs);
+            continue;
+        }
+        if (!decodeOne()) {
+            // The stream ended before the seek reached its target: keep the last frame it did reach, so that
+            // the viewer shows the end instead of waiting for frames that will not come.
+            if (d.pendingSeek >= 0) {
+                d.pendingSeek = -1;
+                if (d.skippedIndex >= 0 && !d.skipped.isNull() && ring.PushBack(d.skippedIndex, d.skipped))
+                    emit FrameAvailable(d.skippedIndex);
+            }
+            endOfStream = true;
+        }
+    }
+    d.reader.Close();
+}
+
+} // namespace hx::compare

@@ -1,0 +1,328 @@
+#include "framework/compare/ComparisonController.h"
+
+#include "framework/compare/MediaFrameSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hx::compare {
+
+namespace {
+
+constexpr int kTickMs = 16;
+constexpr double kFallbackMasterFps = 24.0;
+constexpr double kMinFps = 0.001;
+constexpr double kMinSpeed = 0.05;
+constexpr double kMaxSpeed = 8.0;
+
+} // namespace
+
+bool SourceSettledAt(const MediaFrameSource& source, int index)
+{
+    if (source.HasFrame(index))
+        return true;
+    const int start = source.BufferedFrameStart();
+    const int end = source.BufferedFrameEnd();
+    if (start < 0 || end < 0)
+        return false;
+    if (start <= index && index < end)
+        return true;
+    return source.IsEndOfStream() && index > end;
+}
+
+ComparisonController::ComparisonController(QObject* parent)
+    : QObject(parent)
+{
+    tickTimer.setInterval(kTickMs);
+    connect(&tickTimer, &QTimer::timeout, this, &ComparisonController::OnTick);
+}
+
+MediaFrameSource* ComparisonController::MasterSource() const
+{
+    if (sourceA && sourceA->IsAnimated())
+        return sourceA;
+    if (sourceB && sourceB->IsAnimated())
+        return sourceB;
+    return sourceA ? sourceA : sourceB;
+}
+
+bool ComparisonController::CanPlay() const
+{
+    return (sourceA && sourceA->IsAnimated()) || (sourceB && sourceB->IsAnimated());
+}
+
+QImage ComparisonController::FrameImageA() const
+{
+    return sourceA ? sourceA->FrameAt(FrameIndexForSource(sourceA)) : QImage();
+}
+
+QImage ComparisonController::FrameImageB() const
+{
+    return sourceB ? sourceB->FrameAt(FrameIndexForSource(sourceB)) : QImage();
+}
+
+int ComparisonController::FrameIndexForSource(const MediaFrameSource* source) const
+{
+    return FrameIndexForSourceAt(source, masterFrame);
+}
+
+int ComparisonController::FrameIndexForSourceAt(const MediaFrameSource* source, int master) const
+{
+    if (!source)
+        return 0;
+    if (source == MasterSource())
+        return master;
+    const qint64 ms = qRound64(master * 1000.0 / std::max(kMinFps, masterFps));
+    return source->FrameForTimeMs(ms);
+}
+
+void ComparisonController::SetSources(MediaFrameSource* a, MediaFrameSource* b)
+{
+    Release(sourceA);
+    if (sourceB != sourceA)
+        Release(sourceB);
+    sourceA = a;
+    sourceB = b;
+    Connect(a);
+    if (b != a)
+        Connect(b);
+    frameImageA = QImage();
+    frameImageB = QImage();
+    frameIndexA = -1;
+    frameIndexB = -1;
+    RefreshTimeline();
+    UpdateFrames();
+    emit SourcesChanged();
+}
+
+void ComparisonController::Release(MediaFrameSource* source)
+{
+    if (!source)
+        return;
+    disconnect(source, nullptr, this, nullptr);
+    source->deleteLater();
+}
+
+void ComparisonController::Connect(MediaFrameSource* source)
+{
+    if (!source)
+        return;
+    source->setParent(this);
+    connect(source, &MediaFrameSource::FrameAvailable, this, [this](int) {
+        // While playing, the tick picks new frames up.
+        if (state != Playback::Playing)
+            UpdateFrames();
+    });
+    connect(source, &MediaFrameSource::Ready, this, [this] {
+        RefreshTimeline();
+        UpdateFrames();
+        emit SourcesChanged();
+    });
+    connect(source, &MediaFrameSource::Failed, this, [this](const QString& error) { emit SourceFailed(error); });
+}
+
+void ComparisonController::SwapSources()
+{
+    std::swap(sourceA, sourceB);
+    std::swap(frameImageA, frameImageB);
+    std::swap(frameIndexA, frameIndexB);
+    RefreshTimeline();
+    UpdateFrames();
+    emit SourcesChanged();
+}
+
+void ComparisonController::RefreshTimeline()
+{
+    const MediaFrameSource* master = MasterSource();
+    masterFrameCount = master ? master->FrameCount() : 0;
+    masterFps = master && master->Fps() > 0 ? master->Fps() : kFallbackMasterFps;
+    if (masterFrameCount > 0)
+        masterFrame = std::min(masterFrame, masterFrameCount - 1);
+    else
+        masterFrame = 0;
+}
+
+void ComparisonController::RestartClock()
+{
+    anchorFrame = masterFrame;
+    clock.restart();
+    stalledMs = 0;
+    lastTickMs = 0;
+}
+
+void ComparisonController::SetBuffering(bool waiting)
+{
+    if (waiting == buffering)
+        return;
+    buffering = waiting;
+    emit BufferingChanged(waiting);
+}
+
+void ComparisonController::UpdateFrames()
+{
+    const int ia = FrameIndexForSource(sourceA);
+    const int ib = FrameIndexForSource(sourceB);
+    if (sourceA)
+        sourceA->SetPlayheadHint(ia);
+    if (sourceB)
+        sourceB->SetPlayheadHint(ib);
+    const QImage imageA = sourceA ? sourceA->FrameAt(ia) : QImage();
+    const QImage imageB = sourceB ? sourceB->FrameAt(ib) : QImage();
+    const bool changed = imageA.cacheKey() != frameImageA.cacheKey() || imageB.cacheKey() != frameImageB.cacheKey() ||
+                         ia != frameIndexA || ib != frameIndexB;
+    frameImageA = imageA;
+    frameImageB = imageB;
+    frameIndexA = ia;
+    frameIndexB = ib;
+    const bool waiting = state == Playback::Playing &&
+                         ((sourceA && !SourceSettledAt(*sourceA, ia)) || (sourceB && !SourceSettledAt(*sourceB, ib)));
+    SetBuffering(waiting);
+    if (changed)
+        emit FramesChanged();
+    emit PositionChanged();
+}
+
+void ComparisonController::OnTick()
+{
+    if (state != Playback::Playing)
+        return;
+    const qint64 now = clock.elapsed();
+    const int f = anchorFrame + static_cast<int>(std::trunc((now - stalledMs) * speed * masterFps / 1000.0));
+
+    MediaFrameSource* master = MasterSource();
+    if (master && master->IsEndOfStream()) {
+        const int end = master->BufferedFrameEnd();
+        if (end >= 0 && f > end) {
+            lastTickMs = now;
+            if (masterFrameCount > 0) {
+                masterFrame = std::min(masterFrameCount - 1, end);
+                UpdateFrames();
+            }
+            Pause();
+            return;
+        }
+    }
+    if (masterFrameCount >= 1 && f >= masterFrameCount) {
+        lastTickMs = now;
+        masterFrame = masterFrameCount - 1;
+        UpdateFrames();
+        Pause();
+        return;
+    }
+
+    const bool ready = (!sourceA || SourceSettledAt(*sourceA, FrameIndexForSourceAt(sourceA, f))) &&
+                       (!sourceB || SourceSettledAt(*sourceB, FrameIndexForSourceAt(sourceB, f)));
+    if (ready) {
+        lastTickMs = now;
+        SetBuffering(false);
+        if (f != masterFrame) {
+            masterFrame = std::max(0, f);
+            UpdateFrames();
+        }
+        return;
+    }
+    for (MediaFrameSource* source : {sourceA, sourceB}) {
+        if (source)
+            source->SetPlayheadHint(FrameIndexForSourceAt(source, f));
+    }
+    // Time spent waiting does not count on the clock, so playback resumes where it stalled.
+    stalledMs += now - lastTickMs;
+    lastTickMs = now;
+    SetBuffering(true);
+}
+
+void ComparisonController::Play()
+{
+    if (!CanPlay() || state == Playback::Playing)
+        return;
+    state = Playback::Playing;
+    RestartClock();
+    tickTimer.start();
+    emit StateChanged();
+    emit PlaybackStarted();
+}
+
+void ComparisonController::Pause()
+{
+    if (state != Playback::Playing)
+        return;
+    state = Playback::Paused;
+    tickTimer.stop();
+    SetBuffering(false);
+    emit StateChanged();
+    UpdateFrames();
+}
+
+void ComparisonController::TogglePlayPause()
+{
+    if (state == Playback::Playing)
+        Pause();
+    else
+        Play();
+}
+
+void ComparisonController::Stop()
+{
+    tickTimer.stop();
+    state = Playback::Stopped;
+    masterFrame = 0;
+    SetBuffering(false);
+    emit StateChanged();
+    UpdateFrames();
+}
+
+void ComparisonController::StepFrames(int delta)
+{
+    if (state == Playback::Playing)
+        Pause();
+    SeekMasterFrame(masterFrame + delta);
+}
+
+void ComparisonController::SeekMasterFrame(int frame)
+{
+    masterFrame = std::clamp(frame, 0, std::max(0, masterFrameCount - 1));
+    if (state == Playback::Playing)
+        RestartClock();
+    UpdateFrames();
+}
+
+void ComparisonController::SeekNormalized(float position)
+{
+    const float p = std::clamp(position, 0.0f, 1.0f);
+    SeekMasterFrame(qRound(p * std::max(0, masterFrameCount - 1)));
+}
+
+void ComparisonController::SetSpeed(double value)
+{
+    speed = std::clamp(value, kMinSpeed, kMaxSpeed);
+    if (state == Playback::Playing)
+        RestartClock();
+}
+
+QPair<float, float> ComparisonController::BufferedRangeNormalized() const
+{
+    const QPair<float, float> none{-1.0f, -1.0f};
+    if (masterFrameCount <= 0)
+        return none;
+    const auto rangeOf = [&](const MediaFrameSource* s) -> QPair<float, float> {
+        if (!s || s->Kind() != MediaKind::Video)
+            return {0.0f, 1.0f};
+        const int start = s->BufferedFrameStart();
+        const int end = s->BufferedFrameEnd();
+        if (start < 0 || end < 0)
+            return {-1.0f, -1.0f};
+        const double r = masterFps / (s->Fps() > 0 ? s->Fps() : masterFps);
+        return {float(start * r) / masterFrameCount, float((end + 1) * r) / masterFrameCount};
+    };
+    const auto ra = rangeOf(sourceA);
+    const auto rb = rangeOf(sourceB);
+    if (ra.first < 0 || rb.first < 0)
+        return none;
+    const float lo = std::max(ra.first, rb.first);
+    const float hi = std::min(ra.second, rb.second);
+    if (hi <= lo)
+        return none;
+    return {std::clamp(lo, 0.0f, 1.0f), std::clamp(hi, 0.0f, 1.0f)};
+}
+
+} // namespace hx::compare

@@ -1,0 +1,311 @@
+#include "framework/compare/MediaFrameSource.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMediaFormat>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+
+namespace hx::compare {
+
+namespace {
+
+constexpr int kMaxBufferSidePx = 1920;
+constexpr int kWaitStepMs = 2;
+constexpr double kDefaultFps = 24.0;
+constexpr double kMinGifFps = 1.0;
+constexpr double kMaxGifFps = 120.0;
+
+} // namespace
+
+QString MediaKindLabel(MediaKind kind)
+{
+    switch (kind) {
+    case MediaKind::Image:
+        return QCoreApplication::translate("hx::compare::MediaFrameSource", "Image");
+    case MediaKind::Gif:
+        return QCoreApplication::translate("hx::compare::MediaFrameSource", "GIF");
+    case MediaKind::Video:
+        return QCoreApplication::translate("hx::compare::MediaFrameSource", "Video");
+    }
+    return {};
+}
+
+QImage DownscaleFrameForBuffer(const QImage& image)
+{
+    if (image.isNull() || std::max(image.width(), image.height()) <= kMaxBufferSidePx)
+        return image;
+    return image.scaled(kMaxBufferSidePx, kMaxBufferSidePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QStringList SupportedImageExtensions()
+{
+    QStringList extensions;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        extensions.append(QString::fromLatin1(format).toLower());
+    return extensions;
+}
+
+QStringList SupportedVideoFormats()
+{
+    QStringList extensions;
+    QMediaFormat probe;
+    for (const QMediaFormat::FileFormat format : probe.supportedFileFormats(QMediaFormat::Decode)) {
+        QMediaFormat container(format);
+        if (container.supportedVideoCodecs(QMediaFormat::Decode).isEmpty())
+            continue;
+        switch (format) {
+        case QMediaFormat::WMV:
+            extensions.append("wmv");
+            break;
+        case QMediaFormat::AVI:
+            extensions.append("avi");
+            break;
+        case QMediaFormat::Matroska:
+            extensions.append("mkv");
+            break;
+        case QMediaFormat::MPEG4:
+            extensions.append({"mp4", "m4v"});
+            break;
+        case QMediaFormat::QuickTime:
+            extensions.append("mov");
+            break;
+        case QMediaFormat::WebM:
+            extensions.append("webm");
+            break;
+        default:
+            break;
+        }
+    }
+    for (const char* always : {"webm", "flv", "ogv"}) {
+        if (!extensions.contains(QString::fromLatin1(always)))
+            extensions.append(QString::fromLatin1(always));
+    }
+    return extensions;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+MediaFrameSource::MediaFrameSource(QString path, QObject* parent)
+    : QObject(parent)
+    , filePath(std::move(path))
+{
+}
+
+MediaFrameSource::~MediaFrameSource()
+{
+    // Subclasses have stopped already; this only catches a worker launched by a subclass that forgot to.
+    MediaFrameSource::Stop();
+}
+
+void MediaFrameSource::Stop()
+{
+    stopRequested = true;
+    std::unique_ptr<QThread> running = std::move(worker);
+    if (running)
+        running->wait();
+}
+
+int MediaFrameSource::BufferedFrameStart() const
+{
+    return frameCount <= 0 ? -1 : 0;
+}
+
+int MediaFrameSource::BufferedFrameEnd() const
+{
+    return frameCount <= 0 ? -1 : frameCount - 1;
+}
+
+bool MediaFrameSource::IsEndOfStream() const
+{
+    return false;
+}
+
+int MediaFrameSource::FrameForTimeMs(qint64 ms) const
+{
+    if (frameCount <= 0 || fps <= 0)
+        return 0;
+    return std::clamp(static_cast<int>(qRound(ms * fps / 1000.0)), 0, frameCount - 1);
+}
+
+void MediaFrameSource::SetPlayheadHint(int /*index*/) {}
+
+qint64 MediaFrameSource::DurationMs() const
+{
+    if (frameCount <= 0 || fps <= 0)
+        return 0;
+    return qRound64(frameCount * 1000.0 / fps);
+}
+
+bool MediaFrameSource::WaitForFrame(int index, int timeoutMs) const
+{
+    for (int waited = 0; !HasFrame(index) && waited < timeoutMs; waited += kWaitStepMs)
+        QThread::msleep(kWaitStepMs);
+    return HasFrame(index);
+}
+
+void MediaFrameSource::LaunchWorker()
+{
+    if (worker)
+        return;
+    stopRequested = false;
+    worker.reset(QThread::create([this] { RunWorker(); }));
+    worker->setObjectName("compare-frame-source");
+    worker->start(QThread::InheritPriority);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+ImageFrameSource::ImageFrameSource(QString path, QObject* parent)
+    : MediaFrameSource(std::move(path), parent)
+{
+}
+
+ImageFrameSource::~ImageFrameSource()
+{
+    Stop();
+}
+
+bool ImageFrameSource::Start()
+{
+    if (filePath.isEmpty()) {
+        EmitFailed(tr("No image file path was provided."));
+        return false;
+    }
+    LaunchWorker();
+    return true;
+}
+
+QImage ImageFrameSource::FrameAt(int index) const
+{
+    const QMutexLocker lock(&mutex);
+    return index == 0 ? image : QImage();
+}
+
+bool ImageFrameSource::HasFrame(int index) const
+{
+    const QMutexLocker lock(&mutex);
+    return index == 0 && !image.isNull();
+}
+
+void ImageFrameSource::RunWorker()
+{
+    QImageReader reader(filePath);
+    if (!reader.canRead()) {
+        EmitFailed(tr("Could not read image: %1").arg(reader.errorString()));
+        return;
+    }
+    const QImage decoded = reader.read();
+    if (decoded.isNull()) {
+        EmitFailed(tr("Could not decode image: %1").arg(reader.errorString()));
+        return;
+    }
+    {
+        const QMutexLocker lock(&mutex);
+        image = DownscaleFrameForBuffer(decoded);
+        // The true size, not the held one: the viewport draws every side at its own pixel size.
+        sourceSize = decoded.size();
+        frameCount = 1;
+        fps = kDefaultFps;
+    }
+    EmitReady();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+GifFrameSource::GifFrameSource(QString path, QObject* parent)
+    : MediaFrameSource(std::move(path), parent)
+{
+}
+
+GifFrameSource::~GifFrameSource()
+{
+    Stop();
+}
+
+bool GifFrameSource::Start()
+{
+    if (filePath.isEmpty()) {
+        EmitFailed(tr("No GIF file path was provided."));
+        return false;
+    }
+    LaunchWorker();
+    return true;
+}
+
+QImage GifFrameSource::FrameAt(int index) const
+{
+    const QMutexLocker lock(&mutex);
+    return index >= 0 && index < frames.size() ? frames.at(index) : QImage();
+}
+
+bool GifFrameSource::HasFrame(int index) const
+{
+    const QMutexLocker lock(&mutex);
+    return index >= 0 && index < frames.size();
+}
+
+int GifFrameSource::FrameForTimeMs(qint64 ms) const
+{
+    const QMutexLocker lock(&mutex);
+    if (frames.isEmpty() || frameDelaysMs.size() != frames.size())
+        return MediaFrameSource::FrameForTimeMs(ms);
+    if (ms <= 0)
+        return 0;
+    qint64 end = 0;
+    for (int i = 0; i < frameDelaysMs.size(); ++i) {
+        end += std::max(0, frameDelaysMs.at(i));
+        if (end > ms)
+            return i;
+    }
+    return static_cast<int>(frames.size()) - 1;
+}
+
+void GifFrameSource::RunWorker()
+{
+    QImageReader reader(filePath);
+    if (!reader.canRead()) {
+        EmitFailed(tr("Could not read GIF: %1").arg(reader.errorString()));
+        return;
+    }
+    QList<QImage> decoded;
+    QList<int> delays;
+    QSize trueSize;
+    while (!stopRequested) {
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        if (decoded.isEmpty())
+            trueSize = frame.size();
+        decoded.append(DownscaleFrameForBuffer(frame));
+        delays.append(std::max(0, reader.nextImageDelay()));
+    }
+    if (decoded.isEmpty()) {
+        EmitFailed(tr("GIF contains no frames."));
+        return;
+    }
+    qint64 sum = 0;
+    int counted = 0;
+    for (const int delay : delays) {
+        if (delay > 0) {
+            sum += delay;
+            ++counted;
+        }
+    }
+    const double rate =
+        sum > 0 && counted > 0 ? std::clamp(1000.0 / (double(sum) / counted), kMinGifFps, kMaxGifFps) : kDefaultFps;
+    {
+        const QMutexLocker lock(&mutex);
+        frames = decoded;
+        frameDelaysMs = delays;
+        sourceSize = trueSize;
+        frameCount = static_cast<int>(decoded.size());
+        fps = rate;
+    }
+    EmitReady();
+}
+
+} // namespace hx::compare

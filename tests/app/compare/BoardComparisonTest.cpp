@@ -1,0 +1,94 @@
+#include "app/TessaryApplication.h"
+#include "app/compare/MediaComparisonWindow.h"
+#include "app/identifiers/Actions.h"
+#include "app/items/media/video/VideoItem.h"
+
+#include "framework/compare/ComparisonController.h"
+#include "framework/compare/ComparisonViewport.h"
+
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/MediaFixtures.h"
+
+#include "framework/ui/widgets/media/SeekSlider.h"
+
+#include <QAction>
+#include <QApplication>
+
+class BoardComparison : public test::BoardWindowFixture
+{
+protected:
+    BoardComparison() { OpenNewProject(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+
+    static QList<compare::MediaComparisonWindow*> OpenComparisons()
+    {
+        QList<compare::MediaComparisonWindow*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* comparison = qobject_cast<compare::MediaComparisonWindow*>(widget);
+                comparison && comparison->isVisible())
+                open.append(comparison);
+        }
+        return open;
+    }
+};
+
+TEST_F(BoardComparison, ComparesTwoSelectedMediaAndClosesWithTheBoard)
+{
+    ActiveCanvas().AddItemFromlocalFile(test::MakeImage("left.png", {64, 48}, Qt::red), {});
+    ActiveCanvas().AddItemFromlocalFile(test::MakeVideo("right.mp4", {.frames = 20}), {});
+    ActiveCanvas().SelectAllItems();
+    QAction* compareAction = window.findChild<QAction*>(actions::ACTION_COMPARE_MEDIA);
+    ASSERT_NE(compareAction, nullptr);
+    compareAction->trigger();
+
+    ASSERT_EQ(OpenComparisons().size(), 1);
+    compare::MediaComparisonWindow* comparison = OpenComparisons().first();
+    hx::compare::ComparisonController* controller = comparison->Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 20; }));
+    EXPECT_EQ(controller->MasterSource()->Kind(), hx::compare::MediaKind::Video);
+
+    // The chosen view is the view of the next window, through the remembered values.
+    comparison->SetViewMode(hx::compare::ComparisonViewport::BOnly);
+    compareAction->trigger();
+    ASSERT_EQ(OpenComparisons().size(), 2);
+    for (compare::MediaComparisonWindow* open : OpenComparisons())
+        EXPECT_EQ(open->Viewport()->GetViewMode(), hx::compare::ComparisonViewport::BOnly);
+
+    window.close();
+    EXPECT_TRUE(OpenComparisons().isEmpty());
+}
+
+TEST_F(BoardComparison, PausesTheBoardsMediaWhenComparisonPlaybackStarts)
+{
+    const QString clip = test::MakeVideo("board.mp4", {.frames = 300});
+    QMainWindow* const before = TessaryApplication::Get()->GetMainWindow();
+    TessaryApplication::Get()->SetMainWindow(&window);
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(clip, {});
+    auto* video = qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetNumFrames() > 1; }));
+
+    compare::MediaComparisonWindow comparison;
+    ASSERT_TRUE(comparison.PrepareForShow(test::MakeImage("still.png"), test::MakeGif("moving.gif", 30, 10)));
+    ASSERT_TRUE(test::WaitUntil([&] { return comparison.Controller()->MasterFrameCount() == 30; }));
+    for (int round = 0; round < 2; ++round) {
+        video->Play();
+        ASSERT_TRUE(video->IsPlaying());
+        comparison.Controller()->Play();
+        EXPECT_FALSE(video->IsPlaying()) << round;
+        comparison.Controller()->Pause();
+    }
+    TessaryApplication::Get()->SetMainWindow(before);
+}
+
+TEST_F(BoardComparison, FollowsTheSeekSliderSizePreference)
+{
+    const QString still = test::MakeImage("still.png");
+    compare::MediaComparisonWindow comparison;
+    ASSERT_TRUE(comparison.PrepareForShow(still, test::MakeGif("moving.gif", 5, 10)));
+    comparison.show();
+    auto* seek = comparison.findChild<hx::ui::widgets::SeekSlider*>();
+    ASSERT_NE(seek, nullptr);
+    const int small = seek->minimumWidth();
+    SetPreference("appearance", "seek_slider_size", static_cast<int>(hx::ui::EUIElementSize::Large));
+    EXPECT_GT(seek->minimumWidth(), small);
+}

@@ -1,0 +1,195 @@
+#include "app/compare/MediaComparisonWindow.h"
+
+#include "framework/compare/ComparisonController.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/media/MediaWheelJump.h"
+#include "framework/ui/widgets/media/PlaybackControls.h"
+
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSettings>
+
+using hx::compare::ComparisonController;
+using hx::compare::ComparisonViewport;
+using hx::compare::MediaFrameSource;
+
+namespace {
+
+/// A comparison of a 30 fps clip (A) with a 60 fps clip (B) of the same two seconds; every frame shows its number.
+struct ThirtyBesideSixty {
+    ThirtyBesideSixty()
+    {
+        static const QString a =
+            test::MakeVideo("thirty.mp4", {.size = {160, 120}, .frames = 60, .framesPerSecond = 30});
+        static const QString b =
+            test::MakeVideo("sixty.mp4", {.size = {160, 120}, .frames = 120, .framesPerSecond = 60});
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        ok = window.PrepareForShow(a, b);
+        window.show();
+        controller = window.Controller();
+    }
+
+    bool ShownAt(int frameA)
+    {
+        return test::WaitUntil(
+            [&] { return controller->SourceA()->HasFrame(frameA) && controller->SourceB()->HasFrame(frameA * 2); });
+    }
+
+    /// The frame numbers that the viewport draws for A alone and for B alone.
+    std::pair<int, int> Drawn()
+    {
+        ComparisonViewport* viewport = window.Viewport();
+        const auto numberIn = [&](ComparisonViewport::ViewMode mode, QRectF content) {
+            window.SetViewMode(mode);
+            return test::FrameNumberOf(viewport->grab().toImage().copy(content.toRect().adjusted(2, 2, -2, -2)));
+        };
+        const int a = numberIn(ComparisonViewport::AOnly, viewport->ContentRectA());
+        const int b = numberIn(ComparisonViewport::BOnly, viewport->ContentRectB());
+        window.SetViewMode(ComparisonViewport::Wipe);
+        return {a, b};
+    }
+
+    compare::MediaComparisonWindow window;
+    ComparisonController* controller = nullptr;
+    bool ok = false;
+};
+
+} // namespace
+
+TEST(VideoComparison, KeepsClipsOfTwoRatesInStepThroughSeekStepAndPlay)
+{
+    ThirtyBesideSixty view;
+    ASSERT_TRUE(view.ok);
+    ASSERT_TRUE(test::WaitUntil([&] { return view.controller->MasterFrameCount() == 60; }));
+    EXPECT_DOUBLE_EQ(view.controller->MasterFps(), 30.0);
+    EXPECT_EQ(view.controller->SourceB()->SourceSize(), QSize(160, 120));
+
+    view.controller->SeekMasterFrame(30);
+    ASSERT_TRUE(view.ShownAt(30));
+    EXPECT_EQ(view.controller->FrameIndexB(), 60);
+    test::FlushEvents();
+    EXPECT_EQ(view.Drawn(), std::make_pair(30, 60));
+
+    view.controller->StepFrames(1);
+    ASSERT_TRUE(view.ShownAt(31));
+    test::FlushEvents();
+    EXPECT_EQ(view.Drawn(), std::make_pair(31, 62));
+
+    view.controller->SeekMasterFrame(0);
+    view.window.SetBOpacity(0.5);
+    QList<std::pair<int, int>> seen;
+    const QObject recording;
+    QObject::connect(view.controller, &ComparisonController::PositionChanged, &recording, [&] {
+        const int frame = view.controller->MasterFrame();
+        if (view.controller->SourceA()->HasFrame(frame) && view.controller->SourceB()->HasFrame(frame * 2))
+            seen.append({test::FrameNumberOf(view.controller->FrameImageA()),
+                         test::FrameNumberOf(view.controller->FrameImageB())});
+    });
+    view.controller->Play();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return view.controller->GetPlaybackState() == ComparisonController::Playback::Paused; }));
+    EXPECT_EQ(view.controller->MasterFrame(), 59);
+    ASSERT_GT(seen.size(), 5);
+    for (const auto& [a, b] : seen)
+        EXPECT_EQ(b, 2 * a) << a;
+}
+
+TEST(VideoComparison, PlaysThroughAGapInAClipsTimeStamps)
+{
+    // Frames 10 to 14 are dropped with their time stamps, so the clip holds fewer frames than its duration spans.
+    const QString gapped =
+        test::MakeWithFfmpeg("gapped.mp4", {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30:duration=2", "-vf",
+                                            "select='not(between(n,10,14))'", "-fps_mode", "passthrough", "-c:v",
+                                            "libx264", "-pix_fmt", "yuv420p"});
+    const QString whole = test::MakeVideo("whole.mp4", {.frames = 60, .framesPerSecond = 30});
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(whole, gapped));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return controller->MasterFrameCount() > 0 && controller->SourceB()->FrameCount() > 0; }));
+    controller->SetSpeed(2.0);
+    controller->Play();
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }, 10'000));
+    EXPECT_EQ(controller->MasterFrame(), controller->MasterFrameCount() - 1);
+    EXPECT_FALSE(controller->IsBuffering());
+}
+
+TEST(VideoComparison, AWheelStepBesideAStillMovesByTheVideoStep)
+{
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(test::MakeImage("beside.png"),
+                                      test::MakeVideo("ten.mp4", {.frames = 300, .framesPerSecond = 30})));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 300; }));
+    auto* bar = window.findChild<hx::ui::widgets::PlaybackControls*>();
+    emit bar->wheelStepRequested(1);
+    EXPECT_EQ(controller->MasterFrame(),
+              hx::ui::MediaWheelJump::FramesForSeconds(hx::ui::MediaWheelJump::VideoSeconds(), 30.0));
+    EXPECT_GT(controller->MasterFrame(), 1);
+}
+
+TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
+{
+    const QString still = test::MakeImage("still.png");
+    {
+        test::ScriptedMessageBoxes boxes;
+        EXPECT_EQ(compare::MediaComparisonWindow::Open(test::ScratchPath("gone.mp4"), still), nullptr);
+        EXPECT_EQ(boxes.Last().text, "Cannot compare \"gone.mp4\":\nFile not found.");
+    }
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(still, test::WriteFile("broken.mp4", "not a video at all")));
+    window.show();
+    EXPECT_TRUE(test::WaitUntil([&] {
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == "Could not open video: broken.mp4")
+                return true;
+        }
+        return false;
+    }));
+}
+
+TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)
+{
+    const QString clip = test::MakeVideo("long.mp4", {.size = {1280, 720}, .frames = 240, .framesPerSecond = 30});
+    auto* window = compare::MediaComparisonWindow::Open(clip, clip);
+    ASSERT_NE(window, nullptr);
+    QPointer<compare::MediaComparisonWindow> alive = window;
+    ASSERT_TRUE(test::WaitUntil([&] { return window->Controller()->SourceA()->HasFrame(0); }));
+    window->Controller()->Play();
+
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    delete window;
+    EXPECT_LT(clock.elapsed(), 1'000);
+    EXPECT_TRUE(QSettings().childGroups().contains("compare::MediaComparisonWindow"));
+}
+
+TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
+{
+    const QString still = test::MakeImage("state.png");
+    {
+        compare::MediaComparisonWindow first;
+        ASSERT_TRUE(first.PrepareForShow(still, still));
+        first.show();
+        first.resize(1000, 720);
+        first.close();
+    }
+    compare::MediaComparisonWindow second;
+    ASSERT_TRUE(second.PrepareForShow(still, still));
+    second.show();
+    EXPECT_EQ(second.size(), QSize(1000, 720));
+}
+
+TEST(VideoComparison, OffersEveryComparisonShortcutInThePreferences)
+{
+    const auto preferences = hx::ui::UserPreferences::Get();
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->GetSettingValue("comparison", "comparison.view.swap").toString(), "6");
+    EXPECT_EQ(preferences->GetSettingValue("comparison", "comparison.playback.go_to_end").toString(), "Ctrl+Right");
+}

@@ -1,0 +1,183 @@
+#include "framework/compare/MediaComparisonWindow.h"
+
+#include "framework/compare/ComparisonActionSet.h"
+#include "framework/compare/ComparisonController.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/widgets/media/PlaybackControls.h"
+
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/MiniPreferences.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSettings>
+
+using hx::compare::ComparisonController;
+using hx::compare::ComparisonViewport;
+using hx::compare::MediaComparisonWindow;
+
+namespace {
+
+/// A window whose view settings live in a map, so that tests see exactly what it stores and restores.
+struct WindowOnMap {
+    WindowOnMap()
+    {
+        window.SetSettingsStore(
+            [this](const QString& key, const QVariant& fallback) { return store.value(key, fallback); },
+            [this](const QString& key, const QVariant& value) { store.insert(key, value); });
+    }
+    QStringList Labels() const
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().startsWith("A: ") || label->text().startsWith("B: "))
+                texts << label->text();
+        }
+        texts.sort();
+        return texts;
+    }
+
+    QVariantMap store;
+    MediaComparisonWindow window;
+};
+
+} // namespace
+
+TEST(MediaComparisonWindow, NamesTheFileItCannotCompare)
+{
+    const QString png = test::MakeImage("a.png");
+    const QString text = test::WriteFile("notes.txt", "text");
+    const QString video = test::MakeVideo("clip.mp4", {.frames = 3});
+    const QString missing = test::ScratchPath("gone.png");
+    const struct {
+        QString a;
+        QString b;
+        QString text;
+    } cases[] = {
+        {missing, text, "Cannot compare \"gone.png\":\nFile not found."},
+        {text, missing, "Cannot compare \"gone.png\":\nFile not found."},
+        {png, text, "Cannot compare \"notes.txt\":\nUnsupported media type."},
+        {video, video, "Cannot compare \"clip.mp4\":\nUnsupported media type."},
+    };
+    for (const auto& [a, b, message] : cases) {
+        test::ScriptedMessageBoxes boxes;
+        EXPECT_EQ(MediaComparisonWindow::Open(a, b), nullptr);
+        ASSERT_EQ(boxes.Shown().size(), 1);
+        EXPECT_EQ(boxes.Last().title, "Cannot Compare");
+        EXPECT_EQ(boxes.Last().text, message);
+    }
+    test::FlushEvents();
+}
+
+TEST(MediaComparisonWindow, ShowsTwoStillsWithoutPlayback)
+{
+    WindowOnMap view;
+    ASSERT_TRUE(view.window.PrepareForShow(test::MakeImage("a.png", {64, 48}), test::MakeImage("B.PNG", {30, 20})));
+    view.window.show();
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return view.Labels().size() == 2 && !view.Labels().at(1).contains("--") &&
+               view.Labels().at(1).contains("30x20");
+    }));
+    EXPECT_EQ(view.Labels(), (QStringList{"A: Image  64x48  1/1", "B: Image  30x20  1/1"}));
+    EXPECT_FALSE(view.window.findChild<hx::ui::widgets::PlaybackControls*>()->isVisible());
+}
+
+TEST(MediaComparisonWindow, PlaysAGifBesideAStillAndStepsByTheWheel)
+{
+    WindowOnMap view;
+    ASSERT_TRUE(view.window.PrepareForShow(test::MakeImage("a.png"), test::MakeGif("b.gif", 20, 10)));
+    view.window.show();
+    auto* bar = view.window.findChild<hx::ui::widgets::PlaybackControls*>();
+    ComparisonController* controller = view.window.Controller();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrameCount() == 20; }));
+    EXPECT_TRUE(bar->isVisible());
+
+    emit bar->wheelStepRequested(3);
+    EXPECT_EQ(controller->MasterFrame(), 3);
+    EXPECT_EQ(controller->FrameIndexB(), 3);
+
+    emit bar->playPauseClicked();
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->MasterFrame() >= 6; }));
+    emit bar->playPauseClicked();
+    EXPECT_EQ(controller->GetPlaybackState(), ComparisonController::Playback::Paused);
+    EXPECT_EQ(bar->GetPlaybackState(), hx::ui::widgets::PlaybackControls::Paused);
+}
+
+TEST(MediaComparisonWindow, RemembersItsViewAndFallsBackOnUnknownValues)
+{
+    const QString a = test::MakeImage("a.png");
+    const QString b = test::MakeImage("b.png");
+    QVariantMap stored;
+    {
+        WindowOnMap first;
+        ASSERT_TRUE(first.window.PrepareForShow(a, b));
+        first.window.SetViewMode(ComparisonViewport::AOnly);
+        first.window.SetOrientation(ComparisonViewport::Horizontal);
+        first.window.SetBOpacity(0.25);
+        first.window.SetSolidBackgroundColor(QColor(1, 2, 3));
+        first.window.SetBackgroundStyle(ComparisonViewport::Solid);
+        stored = first.store;
+    }
+    WindowOnMap second;
+    second.store = stored;
+    ASSERT_TRUE(second.window.PrepareForShow(a, b));
+    ComparisonViewport* viewport = second.window.Viewport();
+    EXPECT_EQ(viewport->GetViewMode(), ComparisonViewport::AOnly);
+    EXPECT_EQ(viewport->GetOrientation(), ComparisonViewport::Horizontal);
+    EXPECT_DOUBLE_EQ(viewport->GetBOpacity(), 0.25);
+    EXPECT_EQ(viewport->GetSolidBackgroundColor(), QColor(1, 2, 3));
+    EXPECT_EQ(viewport->GetBackgroundStyle(), ComparisonViewport::Solid);
+    EXPECT_TRUE(second.window.findChild<hx::ui::widgets::ColorButton*>()->isVisibleTo(&second.window));
+
+    WindowOnMap third;
+    third.store = {{"last_comparison_view_mode", "aonly"},
+                   {"last_comparison_orientation", 1},
+                   {"last_comparison_background_type", "solid"},
+                   {"last_comparison_background_color", "nonsense"}};
+    ASSERT_TRUE(third.window.PrepareForShow(a, b));
+    EXPECT_EQ(third.window.Viewport()->GetViewMode(), ComparisonViewport::Wipe);
+    EXPECT_EQ(third.window.Viewport()->GetOrientation(), ComparisonViewport::Vertical);
+    EXPECT_EQ(third.window.Viewport()->GetBackgroundStyle(), ComparisonViewport::DarkChecker);
+    EXPECT_EQ(third.window.Viewport()->GetSolidBackgroundColor(), QColor(30, 30, 30));
+    EXPECT_FALSE(third.window.findChild<hx::ui::widgets::ColorButton*>()->isVisibleTo(&third.window));
+
+    // Choosing a solid background in the list shows its colour button.
+    third.window.findChild<hx::ui::components::Dropdown*>()->setCurrentIndex(2);
+    EXPECT_EQ(third.store.value("last_comparison_background_type"), "Solid");
+    EXPECT_TRUE(third.window.findChild<hx::ui::widgets::ColorButton*>()->isVisibleTo(&third.window));
+}
+
+TEST(MediaComparisonWindow, FollowsAChangedComparisonShortcutAtOnce)
+{
+    test::MiniPreferences preferences("comparison", {{hx::compare::action_ids::SHOW_A, "Q"}});
+    MediaComparisonWindow window;
+    QAction* showA = window.Actions()->Action(hx::compare::action_ids::SHOW_A);
+    EXPECT_EQ(showA->shortcut(), QKeySequence("Q"));
+    preferences.SetSettingValue("comparison", hx::compare::action_ids::SHOW_A, "W");
+    EXPECT_EQ(showA->shortcut(), QKeySequence("W"));
+    auto* buttonA = test::ByToolTip<hx::ui::components::Button>(window, "Show version A only (1)");
+    ASSERT_NE(buttonA, nullptr);
+    EXPECT_EQ(buttonA->property("corner_shortcut").toString(), "W");
+}
+
+TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
+{
+    const QString a = test::MakeImage("a.png");
+    {
+        MediaComparisonWindow window;
+        ASSERT_TRUE(window.PrepareForShow(a, a));
+        window.show();
+        window.resize(900, 700);
+        window.close();
+    }
+    EXPECT_TRUE(QSettings().childGroups().contains("hx::compare::MediaComparisonWindow"));
+    MediaComparisonWindow again;
+    ASSERT_TRUE(again.PrepareForShow(a, a));
+    again.show();
+    EXPECT_EQ(again.size(), QSize(900, 700));
+}
