@@ -75,3 +75,19 @@ TEST_F(Grouping, ARecreatedGroupTakesInLateMembersAndKeepsItsProperties)
     EXPECT_TRUE(Find(uid)->IsLocked());
     EXPECT_EQ(Find(uid)->GetTags(), QStringList{"sky"});
 }
+
+TEST_F(Grouping, AFrameFitsAroundTheLineInsideItWhateverMovesTheLine)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({300, 0, 100, 100});
+    LineItem* line = PinLine(a, b);
+    const ItemGroup* group = AddGroup({a, line});
+    const QRect before = Bounds(group);
+
+    canvas.CenterItemsAtScenePos(QList{b->GetUID()}, {350, 900});
+    EXPECT_TRUE(Bounds(group).contains(Bounds(line)));
+    undoStack.undo();
+    EXPECT_EQ(Bounds(group), before);
+    undoStack.redo();
+    EXPECT_TRUE(Bounds(group).contains(Bounds(line)));
+}
