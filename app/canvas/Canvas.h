@@ -181,7 +181,8 @@ public:
     static void IncludeGroupedItems(const Canvas* canvas, ItemList& items);
     /// Moves the items into the lowest group at the point. A group that loses all its members is dissolved.
     void DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF& scenePos);
-    /// Fits the groups around their members and lets pinned line ends follow. Runs by itself after every undo step.
+    /// Lets pinned line ends follow their items and fits the groups around their members, lines and edges included.
+    /// Runs by itself after every undo step.
     void SettleDependentItems();
     void UpdateGroupLabelTransforms();
 

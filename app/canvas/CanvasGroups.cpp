@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kGroupDropRadius = 2; // Scene units.
+// Enough for a line in one frame that is pinned to another frame.
+constexpr int kSettleRounds = 3;
 
 } // namespace
 
@@ -126,9 +128,20 @@ void Canvas::DropItemsIntoGroup(const QList<BaseRectItem*>& items, const QPointF
 
 void Canvas::SettleDependentItems()
 {
-    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
-        if (auto* group = qgraphicsitem_cast<ItemGroup*>(item.data()))
-            group->FitToChildren();
+    // A frame holds the lines and edges inside it, which may end on another frame. So the lines follow their items
+    // first, then the frames fit around them, and again while a frame still moves, lest the result hang on the order.
+    for (int round = 0; round < kSettleRounds; ++round) {
+        UpdateConstrainedItems();
+        bool moved = false;
+        for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items)) {
+            if (auto* group = qgraphicsitem_cast<ItemGroup*>(item.data())) {
+                const QRectF before = group->sceneBoundingRect();
+                group->FitToChildren();
+                moved = moved || group->sceneBoundingRect() != before;
+            }
+        }
+        if (!moved)
+            return;
     }
     UpdateConstrainedItems();
 }

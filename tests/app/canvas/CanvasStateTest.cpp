@@ -33,6 +33,23 @@ TEST_F(CanvasStates, TheFirstEventEntersTheInitialStateAndATransitionRunsTheHook
     EXPECT_EQ(changed.count(), 4);
 }
 
+TEST_F(CanvasStates, ExitCallbacksRunOnceAndNotWhenTheMachineIsCleared)
+{
+    ProbeState& state = ProbeState::Enter(canvas, "probe");
+    new ProbeState(canvas, "other");
+    int runs = 0;
+    state.AddExitCallback([&] { ++runs; });
+    for (const char* id : {"other", "probe", "other", "probe"})
+        canvas.TransitionToState(id);
+    EXPECT_EQ(runs, 1);
+
+    state.AddExitCallback([&] { ++runs; });
+    canvas.GetStateMachine()->Clear();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(state.calls.last(), "exit");
+    EXPECT_EQ(canvas.GetCurrentState(), nullptr);
+}
+
 TEST_F(CanvasStates, KeysAndButtonsCommitAndCancel)
 {
     ProbeState& state = ProbeState::Enter(canvas, "probe");
@@ -51,6 +68,9 @@ TEST_F(CanvasStates, KeysAndButtonsCommitAndCancel)
         QTest::keyPress(&canvas, keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(std::exchange(state.calls, {}).join(' '), calls) << QKeySequence(keys).toString();
     }
+    QTest::keyRelease(&canvas, Qt::Key_Escape);
+    EXPECT_EQ(std::exchange(state.calls, {}).join(' '), "cancel") << "a release cancels as a press does";
+    EXPECT_FALSE(state.BuildContextMenu(nullptr, &canvas));
 
     for (const QWidgetAction* action : {state.CreateCommitAction(), state.CreateCancelAction()})
         qobject_cast<QAbstractButton*>(action->defaultWidget())->click();

@@ -9,6 +9,7 @@
 #include "app/canvas/undo/SetItemTransformCommand.h"
 #include "app/canvas/undo/SetItemZValueCommand.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
 #include "app/items/structure/ItemGroup.h"
 #include "tests/support/CanvasFixture.h"
@@ -129,6 +130,7 @@ TEST_F(UndoCommands, OnlyTheSameEditOfTheSameThingMerges)
         {new GroupItemsCommand(&canvas, {a}, QUuid::createUuid()), false}, // Of the same id.
         {batch({{a, {"rating", 1}}, {b, {"locked", true}}}), false},
         {batch({{a, {"locked", true}}, {b, {"rating", 1}}}), false},
+        {new UngroupGroupsCommand(&canvas, {}), false}, // Of the same id.
         {frames({{a, 1}, {b, 1}}), false},
         {frames({{a, 2}, {b, 2}}), true},
         {frames({{a, 3}}), false},

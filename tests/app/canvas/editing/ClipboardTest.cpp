@@ -1,4 +1,5 @@
 #include "app/canvas/LiveItems.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
 
@@ -43,6 +44,36 @@ TEST_F(Clipboard, EveryPasteIsANewSetLinkedOnlyWithinItself)
     }
     undoStack.undo();
     EXPECT_EQ(ItemCount(), 14);
+}
+
+TEST_F(Clipboard, APasteLinksOnlyToWhatTheClipboardHolds)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* outside = AddBox({300, 0, 100, 100});
+    Connect(a, outside);
+    Select({AddGroup({a, AddBox({0, 200, 100, 100})})});
+    canvas.CopySelectionToClipboard(false);
+    QJsonObject copy = QJsonDocument::fromJson(QGuiApplication::clipboard()->text().toUtf8()).object();
+    QJsonArray records = copy["items"].toArray();
+    ASSERT_EQ(records.size(), 3) << "an edge with one end left behind stays behind";
+
+    // A group that claims an item of the board, and an edge to it.
+    ItemJsonHelper group(records[2].toObject());
+    ASSERT_EQ(group.GetType(), "ItemGroup");
+    group.SetValue("childrenIds", group.GetValue("childrenIds").toArray() << outside->GetUID().toString());
+    records[2] = group.GetJsonObject();
+    ItemJsonHelper edge(Connect(outside, a)->Serialize(true));
+    edge.SetValue("toItemUid", ItemJsonHelper(records[0].toObject()).GetUID().toString());
+    records.append(edge.GetJsonObject());
+    copy["items"] = records;
+    SetText(copy);
+
+    ASSERT_EQ(canvas.PasteFromClipboard({}).size(), 4);
+    EXPECT_EQ(Selected<ItemGroup>()->GetChildrenIds().size(), 2);
+    EXPECT_EQ(outside->parentItem(), nullptr);
+    const EdgeItem* pasted = Selected<EdgeItem>();
+    EXPECT_EQ(pasted->GetFromItemUid(), outside->GetUID());
+    EXPECT_TRUE(SelectedUids().contains(pasted->GetToItemUid()));
 }
 
 TEST_F(Clipboard, CopiesLandAroundThePointer)

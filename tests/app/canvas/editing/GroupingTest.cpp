@@ -94,3 +94,19 @@ TEST_F(Grouping, GroupingByTheUserStartsNamingTheNewGroup)
     EXPECT_EQ(undoStack.text(0), "Group Selection");
     EXPECT_EQ(undoStack.text(1), "Change group label");
 }
+
+TEST_F(Grouping, AFrameFitsAroundTheLineInsideItWhateverMovesTheLine)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox({300, 0, 100, 100});
+    LineItem* line = PinLine(a, b);
+    const ItemGroup* group = AddGroup({a, line});
+    const QRect before = Bounds(group);
+
+    canvas.CenterItemsAtScenePos(QList{b->GetUID()}, {350, 900});
+    EXPECT_TRUE(Bounds(group).contains(Bounds(line)));
+    undoStack.undo();
+    EXPECT_EQ(Bounds(group), before);
+    undoStack.redo();
+    EXPECT_TRUE(Bounds(group).contains(Bounds(line)));
+}

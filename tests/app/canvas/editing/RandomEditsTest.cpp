@@ -50,7 +50,8 @@ protected:
         Select(items.mid(0, 1 + Below(5)));
     }
 
-    void EditSomehow()
+    /// Whether it undid the last step.
+    bool EditSomehow()
     {
         const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignBottom, Qt::AlignHCenter};
         const std::function<void()> edits[] = {
@@ -75,7 +76,10 @@ protected:
             [&] { canvas.CycleCompositionOverlay(); },
             [&] { undoStack.undo(); },
         };
-        edits[Below(std::size(edits))]();
+        const int count = int(std::size(edits));
+        const int edit = Below(count);
+        edits[edit]();
+        return edit == count - 1;
     }
 
     int Below(int limit) { return random.bounded(limit); }
@@ -87,9 +91,17 @@ TEST_P(RandomEdits, UndoingAllGivesTheFirstBoardAndRedoingAllTheLast)
 {
     BuildBoard();
     const QJsonValue first = Records();
+    // The board at each index of the history, so that every undo on the way can be checked at once.
+    QHash<int, QJsonValue> boards{{0, first}};
     for (int step = 0; step < 400; ++step) {
         SelectSomething();
-        EditSomehow();
+        const bool undid = EditSomehow();
+        if (!undid)
+            boards[undoStack.index()] = Records();
+        else if (const QString difference = FirstDifference(Records(), boards[undoStack.index()]);
+                 !difference.isEmpty())
+            FAIL() << "undoing " << undoStack.text(undoStack.index()).toStdString() << " at step " << step << ":"
+                   << difference.toStdString();
     }
     const QJsonValue last = Records();
     const int steps = undoStack.index();
