@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kStartTimeoutMs = 90'000;
 constexpr int kDragSteps = 8;
+constexpr int kQuitAttempts = 3;
+constexpr int kQuitAttemptMs = 10'000;
 
 QRect WindowGeometry(const QString& window)
 {
@@ -76,7 +78,12 @@ QString RunningProgram::FindMainWindow()
 
 int RunningProgram::Quit()
 {
-    Drive({"windowactivate", "--sync", m_window, "key", "alt+F4"});
+    // On a busy machine a key can arrive while the window manager is still handing out the focus, and be lost:
+    // ask again, but seldom enough that a question the first press raised is not answered by the next.
+    for (int attempt = 0; attempt < kQuitAttempts && IsRunning(); ++attempt) {
+        Drive({"windowactivate", "--sync", m_window, "key", "alt+F4"});
+        (void)WaitUntil([this] { return !IsRunning(); }, kQuitAttemptMs);
+    }
     return WaitForExit();
 }
 
