@@ -153,8 +153,8 @@ void BoardWindow::CreateServices()
     m_self->updateManager = new UpdateManager(m_self->preferences, this);
     m_self->boardLoader = new BoardLoader(this);
     m_self->writer.setMaxThreadCount(1);
-    // TODO(ai): create the sign-in manager and the image editor, show the progress of a sign-in (ShowLoginSuccess,
-    // UpdateLoginProgressLabel, CloseLoginProgressDialog), and restore the previous session.
+    CreateSignIn();
+    // TODO(ai): create the image editor for the active canvas with the sign-in manager and AiApiBaseUrl().
 }
 
 void BoardWindow::CreateTimers()

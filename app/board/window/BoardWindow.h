@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class AuthManager;
 class BoardCanvas;
 class Canvas;
 class NoteStorage;
@@ -177,6 +178,11 @@ public:
     int GetWindowMoveTreshold() const;
     QString AiApiBaseUrl() const;
 
+    // Sign-in to the maker's account service (BoardWindowSignIn.cpp)
+
+    /// Never null.
+    AuthManager* GetAuthManager() const;
+
     // The tab strip and the tab switcher (tools/BoardWindowTabStrip.cpp)
 
     /// `step` is 1 for the next board and -1 for the previous one. While the modifiers of `shortcut` are held, the
@@ -263,6 +269,15 @@ private:
     void UpdateCanvasTopInsets();
     void SetCursors();
     bool HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press);
+
+    // BoardWindowSignIn.cpp
+    void CreateSignIn();
+    void OnAuthStateChanged(int state);
+    void OnLoginStarted();
+    void OnLoginFailed(const QString& message);
+    void UpdateLoginProgressLabel(const QString& text);
+    void ShowLoginSuccess(const QString& text);
+    void CloseLoginProgressDialog();
 
     // BoardWindowPreferences.cpp
     void ReadAndApplyUserPreferences();

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -28,10 +29,20 @@ namespace missingfile {
 class BulkRedownloader;
 }
 
+class AuthManager;
+namespace hx::ui::widgets {
+class ProgressDialog;
+}
+
 /// The fields of BoardWindow, for its own source files only.
 struct BoardWindow::Self {
     hx::ui::UserPreferences* preferences = nullptr;
     UpdateManager* updateManager = nullptr;
+
+    // Sign-in (files of BoardWindowSignIn.cpp)
+    AuthManager* authManager = nullptr;
+    QPointer<hx::ui::widgets::ProgressDialog> loginProgress;
+    bool loginClosePending = false;
 
     // Pages and panels
     QWidget* centralContainer = nullptr;
