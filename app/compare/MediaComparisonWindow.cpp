@@ -39,15 +39,7 @@ MediaComparisonWindow::MediaComparisonWindow(QWidget* parent)
 MediaComparisonWindow* MediaComparisonWindow::Open(const QString& pathA, const QString& pathB, QWidget* parent)
 {
     auto* window = new MediaComparisonWindow(parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->PrepareForShow(pathA, pathB)) {
-        window->deleteLater();
-        return nullptr;
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return ShowNew(window, pathA, pathB) ? window : nullptr;
 }
 
 hx::compare::MediaFrameSource* MediaComparisonWindow::CreateSource(const QString& path, hx::compare::MediaKind kind)

@@ -76,6 +76,9 @@ public:
     void Translate();
 
 protected:
+    /// Shows a new `window` on the pair, or deletes it when they cannot be compared. Gives whether it shows.
+    static bool ShowNew(MediaComparisonWindow* window, const QString& pathA, const QString& pathB);
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

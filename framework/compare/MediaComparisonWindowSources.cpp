@@ -109,15 +109,20 @@ bool DetectMediaKind(const QString& path, MediaKind* kind)
 MediaComparisonWindow* MediaComparisonWindow::Open(const QString& pathA, const QString& pathB, QWidget* parent)
 {
     auto* window = new MediaComparisonWindow(parent);
+    return ShowNew(window, pathA, pathB) ? window : nullptr;
+}
+
+bool MediaComparisonWindow::ShowNew(MediaComparisonWindow* window, const QString& pathA, const QString& pathB)
+{
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!window->PrepareForShow(pathA, pathB)) {
         window->deleteLater();
-        return nullptr;
+        return false;
     }
     window->show();
     window->raise();
     window->activateWindow();
-    return window;
+    return true;
 }
 
 void MediaComparisonWindow::CloseAll()
