@@ -372,5 +372,28 @@ TEST_F(PanelFixture, TranslateShowsTheAdvancedControlsAgainAndKeepsThePage)
     EXPECT_TRUE(SliderOf("Radius")->isVisibleTo(&panel));
 }
 
+TEST_F(PanelFixture, EveryToolsPageFitsItsTexts)
+{
+    panel.resize(300, 760);
+    panel.show();
+    for (const QString& id : PaintRegistries::Get().Tools().Ids()) {
+        panel.SetActiveTool(id);
+        QCoreApplication::processEvents();
+        QWidget* page = panel.findChild<QStackedWidget*>()->currentWidget();
+        for (QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisible() || !(qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child)))
+                continue;
+            // Wrapped hints and picture-only buttons have no line of text to clip.
+            if (auto* label = qobject_cast<QLabel*>(child); label && label->wordWrap())
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(child); button && button->text().isEmpty())
+                continue;
+            EXPECT_GE(child->width(), child->sizeHint().width())
+                << id.toStdString() << ": " << child->metaObject()->className();
+        }
+        test::SaveScreenshot(&panel, "tool-properties-" + id);
+    }
+}
+
 } // namespace
 } // namespace hx::paint

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QPainter>
 
 namespace hx::paint {
 namespace {
@@ -76,6 +77,38 @@ TEST(ToolSelectorPanel, EveryBuiltInToolHasItsOwnPictureAndOthersAPlusSign)
         EXPECT_FALSE(icon.isNull()) << id;
         EXPECT_NE(icon.convertToFormat(plus.format()), plus) << id;
     }
+}
+
+TEST(ToolSelectorPanel, IconsReadOnTheDarkThemeAtBothSizes)
+{
+    ToolSelectorPanel panel;
+    panel.SetSelectedTool("brush");
+    panel.show();
+    test::SaveScreenshot(&panel, "tool-selector");
+
+    const QStringList ids = PaintRegistries::Get().Tools().Ids();
+    constexpr int kCellPx = 40;
+    QImage sheet(ids.size() * kCellPx, 2 * kCellPx, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(panel.palette().color(QPalette::Window));
+    QPainter painter(&sheet);
+    for (int i = 0; i < ids.size(); ++i) {
+        const QIcon icon = panel.MakeToolIcon(ids[i]);
+        for (const int side : {16, 32}) {
+            const int row = side == 16 ? 0 : 1;
+            const QPoint at(i * kCellPx + (kCellPx - side) / 2, row * kCellPx + (kCellPx - side) / 2);
+            painter.drawPixmap(at, icon.pixmap(side, side));
+            // Light ink on the dark panel: the icon must stand out from the background.
+            const QImage drawn = icon.pixmap(side, side).toImage();
+            int inked = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x)
+                    inked += qAlpha(drawn.pixel(x, y)) > 128 && qGray(drawn.pixel(x, y)) > 128;
+            }
+            EXPECT_GT(inked, side / 2) << ids[i].toStdString() << " at " << side;
+        }
+    }
+    painter.end();
+    test::SaveScreenshot(sheet, "tool-icons");
 }
 
 } // namespace
