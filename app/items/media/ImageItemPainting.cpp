@@ -43,7 +43,11 @@ QString FittedPlaceholderText(const QString& message, const QString& path, const
     if (const QString named = message.arg(name); fits(named))
         return named;
     const qreal roomForName = box.width() - metrics.horizontalAdvance(message.arg(QString()));
-    return message.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max<qreal>(0, roomForName)));
+    const QString shortened = message.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max<qreal>(0, roomForName)));
+    if (fits(shortened))
+        return shortened;
+    // Too small for the message on one line: keep what one line holds rather than wrap past the edges.
+    return metrics.elidedText(shortened, Qt::ElideRight, box.width());
 }
 
 } // namespace
