@@ -1,5 +1,6 @@
 #include "framework/paint/editor/PainterSettings.h"
-#include "framework/paint/editor/PainterEditorHelpers.h"
+#include "framework/paint/editor/BrushModes.h"
+#include "framework/paint/editor/EditorControls.h"
 #include "tests/framework/paint/PaintFixture.h"
 
 #include <QDir>
