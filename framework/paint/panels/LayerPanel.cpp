@@ -1,11 +1,11 @@
 #include "framework/paint/panels/LayerPanel.h"
 
 #include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/editor/EditorControls.h"
 #include "framework/paint/layers/GroupLayer.h"
 #include "framework/paint/layers/MaskLayer.h"
 #include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/components/buttons/Button.h"
-#include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
 #include <QComboBox>
@@ -31,14 +31,6 @@ constexpr int kOpacitySteps = 1000;
 constexpr int kIndentationPx = 18;
 const QColor kActiveRowColor(60, 90, 130);
 const QString kLockIcon = QStringLiteral(":/resources/icons/lock.svg");
-
-// TODO(painter): make these with the editor's MakeEditorButton once the editor's helpers exist.
-ui::components::Button* MakePanelButton(QWidget* parent)
-{
-    auto* button = new ui::components::Button(parent);
-    button->GetUIComponent()->SetRole(ui::BORDER);
-    return button;
-}
 
 int ToSlider(double opacity)
 {
@@ -132,12 +124,12 @@ void LayerPanel::BuildControls()
     layout->addWidget(m_tree, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_addButton = MakePanelButton(this);
-    m_groupButton = MakePanelButton(this);
-    m_maskButton = MakePanelButton(this);
-    m_lockButton = MakePanelButton(this);
+    m_addButton = MakeEditorButton(QString(), this);
+    m_groupButton = MakeEditorButton(QString(), this);
+    m_maskButton = MakeEditorButton(QString(), this);
+    m_lockButton = MakeEditorButton(QString(), this);
     m_lockButton->setCheckable(true);
-    m_removeButton = MakePanelButton(this);
+    m_removeButton = MakeEditorButton(QString(), this);
     for (QAbstractButton* button :
          {m_addButton, m_groupButton, static_cast<QAbstractButton*>(m_maskButton), m_lockButton, m_removeButton})
         buttons->addWidget(button);

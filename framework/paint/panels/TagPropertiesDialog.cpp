@@ -22,7 +22,7 @@ namespace {
 
 const QColor kDefaultTagColor(120, 200, 255);
 constexpr int kDefaultFrameMaximum = 100000;
-constexpr int kPickerMarginPx = 8;
+constexpr int kTagPickerMarginPx = 8;
 
 int DirectionToIndex(AnimationDirection direction)
 {
@@ -142,7 +142,7 @@ void TagPropertiesDialog::OpenColorPicker()
     const QPoint anchor = m_colorButton->mapToGlobal(m_colorButton->rect().bottomLeft());
     const QPointer<TagPropertiesDialog> guard(this);
     ui::widgets::ColorPicker::SpawnAsPopupAtSafePosition(
-        this, anchor, kPickerMarginPx,
+        this, anchor, kTagPickerMarginPx,
         [guard](const QColor& color) {
             if (!guard)
                 return;
