@@ -1,4 +1,6 @@
 #include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/panels/KeyPropertiesDialog.h"
+#include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
 #include "framework/paint/view/PaintCanvasView.h"
@@ -339,7 +341,10 @@ void TimelineWidget::Translate()
     c.addTrackButton->setText(tr("Add Track"));
     c.addTrackButton->setToolTip(tr("Add a track with its own layer"));
     c.onionButton->setToolTip(tr("Onion skinning"));
-    // TODO(painter): translate the key and tag dialogs once the timeline creates them.
+    if (m_keyDialog)
+        m_keyDialog->Translate();
+    if (m_tagDialog)
+        m_tagDialog->Translate();
 }
 
 } // namespace hx::paint
