@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class QComboBox;
+class QSpinBox;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace hx::ui::components {
 class Slider;
@@ -44,17 +46,27 @@ public:
     /// Shows the tool's page, and gives the document the preset and shape remembered for painting or for erasing.
     void SetActiveTool(const QString& toolId);
     bool IsEraserMode() const;
+    /// The host calls it again after Translate(), which shows every control.
     void SetAdvancedBrushVisible(bool visible);
+    /// Reads the document's brush, smoothing and colour into the controls, with their signals blocked.
     void RefreshFromCanvas();
+    void SyncShapeUi();
     /// Builds all pages anew.
     void Translate();
+
+    // Presets and taper preferences
+    /// Lists the registered brushes that are not hidden; rebuilt only when their number changed.
+    void EnsurePresetItems();
+    /// Replaces the document's brush by a new one of the item's kind, keeping only the diameter.
+    void ApplyPreset(int index);
+    /// Gives the stroke brush the stored taper, when one was ever stored.
+    void ApplyTaperPrefsToBrush();
+    void SaveTaperPrefs();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    class PageBuilder;
-
     struct BrushControls {
         QComboBox* preset = nullptr;
         ui::components::Slider* radius = nullptr;
@@ -74,7 +86,7 @@ private:
     // Pages
     void BuildPages();
     QWidget* BuildBrushPage();
-    void AddAdvancedBrushControls(PageBuilder& page);
+    void AddAdvancedBrushControls(QVBoxLayout* layout);
     void ConnectBrushControls();
     QWidget* BuildSelectionPage();
     QWidget* BuildMovePage();
@@ -86,23 +98,18 @@ private:
     void ApplySmoothingControls();
     void ShowBrush(const Brush& brush);
     void ShowStrokeColor();
-    void SyncShapeUi();
-
-    // Presets and taper preferences
-    void EnsurePresetItems();
-    void ApplyPreset(int index);
-    void ApplyTaperPrefsToBrush();
-    void SaveTaperPrefs();
 
     PainterSettings* m_settings;
     const QSet<QString> m_hiddenBrushIds;
     QPointer<PaintCanvas> m_canvas;
+    QPointer<PaintCanvasView> m_view;
     QList<QMetaObject::Connection> m_documentConnections;
     QString m_activeToolId;
     QStackedWidget* m_pages;
     BrushControls m_controls;
+    ui::components::Slider* m_featherSlider = nullptr;
+    QSpinBox* m_growSpin = nullptr;
     QList<QWidget*> m_advancedWidgets;
-    bool m_advancedVisible = true;
 };
 
 } // namespace hx::paint
