@@ -37,7 +37,7 @@ enum Page { BrushPage = 0, SelectionPage = 1, MovePage = 2, DefaultPage = 3 };
 
 constexpr int kPanelMarginPx = 6;
 constexpr int kRowSpacingPx = 4;
-constexpr int kLabelMinWidthPx = 90;
+constexpr int kToolLabelMinWidthPx = 90;
 constexpr int kCurveEditorMinHeightPx = 220;
 constexpr int kSelectionButtonMinHeightPx = 26;
 constexpr int kInitialSmoothingAmount = 50;
@@ -68,7 +68,7 @@ Page PageOfTool(const QString& toolId)
 /// A label and a widget that takes the rest of the row.
 void AddLabelledRow(QVBoxLayout* layout, QLabel* label, QWidget* field, QList<QWidget*>* advanced = nullptr)
 {
-    label->setMinimumWidth(kLabelMinWidthPx);
+    label->setMinimumWidth(kToolLabelMinWidthPx);
     auto* row = new QHBoxLayout;
     row->addWidget(label, 0);
     row->addWidget(field, 1);

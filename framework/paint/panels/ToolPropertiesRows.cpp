@@ -12,7 +12,7 @@ namespace hx::paint::toolrows {
 
 namespace {
 
-constexpr int kLabelMinWidthPx = 90;
+constexpr int kToolLabelMinWidthPx = 90;
 
 } // namespace
 
@@ -47,7 +47,7 @@ ui::components::Slider* AddSliderRow(QVBoxLayout* layout, const QString& label, 
     });
 
     auto* caption = new QLabel(label, page);
-    caption->setMinimumWidth(kLabelMinWidthPx);
+    caption->setMinimumWidth(kToolLabelMinWidthPx);
     auto* row = new QHBoxLayout;
     row->addWidget(caption, 0);
     row->addWidget(slider, 1);
