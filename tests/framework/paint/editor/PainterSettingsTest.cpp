@@ -1,7 +1,7 @@
 #include "framework/paint/editor/PainterSettings.h"
 #include "framework/paint/editor/BrushModes.h"
-#include "framework/paint/editor/EditorControls.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/framework/paint/editor/MemorySettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,19 +11,6 @@
 namespace hx::paint {
 
 namespace {
-
-/// A store that keeps its values in memory, so that a test sees exactly what was written.
-class MemorySettings : public PainterSettings
-{
-public:
-    QVariant Load(const QString& key, const QVariant& defaultValue) const override
-    {
-        return values.value(key, defaultValue);
-    }
-    void Save(const QString& key, const QVariant& value) override { values.insert(key, value); }
-
-    QVariantMap values;
-};
 
 QString FreshIni(const QString& name)
 {
