@@ -5,8 +5,8 @@
 
 namespace hx::paint {
 
-/// The painting editor's memory of its user's working state (stroke colour, brush presets, taper...), as keys and
-/// values. A host may supply its own store.
+/// Where the painting editor remembers its user's working state: colours, brush presets, canvas appearance, view
+/// toggles and pins. A host may supply its own store.
 class PainterSettings
 {
 public:
@@ -14,6 +14,30 @@ public:
 
     virtual QVariant Load(const QString& key, const QVariant& defaultValue) const = 0;
     virtual void Save(const QString& key, const QVariant& value) = 0;
+};
+
+/// Keeps the values in one group of an INI file, "painter.ini" in the configuration folder by default. It caches
+/// nothing: every call opens the file, so stores on the same file see each other's writes at once.
+class QSettingsPainterSettings : public PainterSettings
+{
+public:
+    QSettingsPainterSettings();
+    /// An empty path means the default file. An empty group keeps the keys outside any group.
+    QSettingsPainterSettings(const QString& filePath, const QString& group);
+
+    QVariant Load(const QString& key, const QVariant& defaultValue) const override;
+    /// Reaches the file before it returns; write errors are not reported.
+    void Save(const QString& key, const QVariant& value) override;
+
+    QString FilePath() const { return m_filePath; }
+    QString Group() const { return m_group; }
+
+    /// The configuration folder's "painter.ini", or the temporary folder's when there is no configuration folder.
+    static QString DefaultFilePath();
+
+private:
+    const QString m_filePath;
+    const QString m_group;
 };
 
 } // namespace hx::paint

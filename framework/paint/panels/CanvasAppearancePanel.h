@@ -65,6 +65,7 @@ private:
     QLabel* m_backgroundLabel = nullptr;
     QLabel* m_borderLabel = nullptr;
     QLabel* m_borderColorLabel = nullptr;
+    bool m_checkerToggleVisible = true;
 };
 
 } // namespace hx::paint

@@ -18,6 +18,17 @@ class ColorButton;
 
 namespace hx::paint {
 
+namespace popupplacement {
+
+/// The top-left corner that keeps a popup of `size` 4 px inside `available`, or pinned 4 px from its left and top
+/// edges when it is larger.
+QPoint KeepInside(const QPoint& position, const QSize& size, const QRect& available);
+/// Just below `button`, or above it when the popup would reach past the bottom of `available`; an empty `available`
+/// stands for no screen.
+QPoint BelowOrAbove(const QRect& button, const QSize& size, const QRect& available);
+
+} // namespace popupplacement
+
 /// The strip above the canvas: a status line, and buttons that open popups or that the editor connects itself.
 class EditorTopBar : public QWidget
 {
@@ -50,13 +61,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ui::components::IconButton* MakeIconButton(const QString& iconPath, bool checkable);
-    QWidget* PopupToOpen(QAbstractButton* button);
+    ui::components::IconButton* MakeIconButton(const QString& iconPath, const QString& toolTip, bool checkable);
 
     QHBoxLayout* m_layout;
     QLabel* m_infoLabel;
     ui::widgets::ColorButton* m_colorButton;
     QHash<Role, ui::components::IconButton*> m_buttons;
+    QHash<Role, QAbstractButton*> m_zoomButtons;
     QHash<QAbstractButton*, QPointer<QWidget>> m_popups;
 };
 

@@ -54,6 +54,7 @@ private:
     void SyncLockButton();
 
     // From the controls to the document
+    QTreeWidgetItem* FindItemById(const QString& id) const;
     Layer* LayerOf(const QTreeWidgetItem* item) const;
     Layer* CurrentLayer() const;
     void OnCurrentItemChanged(QTreeWidgetItem* item);
@@ -64,8 +65,11 @@ private:
     void ApplyOpacityFromSlider(int value);
     void ApplyBlendFromCombo(int index);
     void ShowTreeContextMenu(const QPoint& position);
-    void HandleDropCommitted();
-    void SyncLayerOrder(const QList<Layer*>& topFirst);
+    /// `before` holds the ids of every item, parents before children, as they stood before the drop.
+    void HandleDropCommitted(const QList<QString>& before);
+    QList<QString> CurrentOrder() const;
+    /// `topFirst` lists siblings from the top of the stack down.
+    void SyncLayerOrder(const QList<QString>& topFirst);
 
     QPointer<PaintCanvas> m_canvas;
     QList<QMetaObject::Connection> m_documentConnections;

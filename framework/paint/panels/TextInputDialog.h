@@ -4,6 +4,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 
 namespace hx::ui::widgets {
 class TextEdit;
@@ -33,7 +34,7 @@ public:
 private:
     void BuildBody(QWidget* body, QVBoxLayout* layout);
     void UpdateToolbarFormat();
-    void RestoreDefaultFormatIfBare();
+    void ApplyDefaultFormat(QTextCursor& cursor);
 
     ui::widgets::TextEdit* m_editor = nullptr;
     ui::widgets::TextFormatEditor* m_formatBar = nullptr;

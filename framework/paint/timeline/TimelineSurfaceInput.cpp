@@ -320,7 +320,12 @@ void TimelineWidget::Surface::mouseDoubleClickEvent(QMouseEvent* event)
     TimelineWidget& t = *timeline;
     const QPoint point = event->position().toPoint();
     const int rowsTop = t.RowsTop();
-    // TODO(painter): a double click on a tag edits it in the tag dialog (EditTag), once the dialog exists.
+    if (point.y() >= kRulerHeightPx && point.y() < rowsTop && point.x() >= kHeaderWidthPx) {
+        if (const int tag = t.TagAtPoint(point); tag >= 0) {
+            t.EditTag(t.Tags().at(tag).id);
+            return;
+        }
+    }
     if (point.y() >= rowsTop) {
         if (point.x() >= kHeaderWidthPx) {
             t.ToggleKeyAt(point);

@@ -3,6 +3,8 @@
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/document/PaintTrack.h"
 #include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/panels/KeyPropertiesDialog.h"
+#include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
 
 #include <QAction>
@@ -41,7 +43,8 @@ TimelineWidget::TimelineWidget(QAction* playAction, QWidget* parent)
 TimelineWidget::~TimelineWidget()
 {
     // The dialogs belong to the top-level window, which may outlive the timeline.
-    // TODO(painter): delete the key and tag dialogs here once the timeline creates them.
+    delete m_keyDialog;
+    delete m_tagDialog;
 }
 
 void TimelineWidget::AttachDocument(PaintCanvas* document, QWidget* view)

@@ -1,6 +1,9 @@
 #include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/panels/KeyPropertiesDialog.h"
+#include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
+#include "framework/paint/view/PaintCanvasView.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Slider.h"
@@ -279,26 +282,25 @@ void TimelineWidget::SyncOnionToView()
 
 PaintCanvasView* TimelineWidget::OnionView() const
 {
-    // TODO(paintview): return qobject_cast<PaintCanvasView*>(m_view) once the canvas view is built.
-    return nullptr;
+    return qobject_cast<PaintCanvasView*>(m_view.data());
 }
 
 void TimelineWidget::ApplyOnionEnabled()
 {
-    // TODO(paintview): OnionView()->SetOnionEnabled(IsGhostEnabled()).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionEnabled(IsGhostEnabled());
 }
 
 void TimelineWidget::ApplyOnionRange()
 {
-    // TODO(paintview): OnionView()->SetOnionRange(GhostBefore(), GhostAfter()).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionRange(GhostBefore(), GhostAfter());
 }
 
 void TimelineWidget::ApplyOnionOpacity()
 {
-    // TODO(paintview): OnionView()->SetOnionOpacity(m_onionOpacity).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionOpacity(m_onionOpacity);
 }
 
 void TimelineWidget::SyncHoldButton()
@@ -339,7 +341,10 @@ void TimelineWidget::Translate()
     c.addTrackButton->setText(tr("Add Track"));
     c.addTrackButton->setToolTip(tr("Add a track with its own layer"));
     c.onionButton->setToolTip(tr("Onion skinning"));
-    // TODO(painter): translate the key and tag dialogs once the timeline creates them.
+    if (m_keyDialog)
+        m_keyDialog->Translate();
+    if (m_tagDialog)
+        m_tagDialog->Translate();
 }
 
 } // namespace hx::paint

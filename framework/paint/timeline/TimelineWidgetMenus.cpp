@@ -7,6 +7,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 namespace hx::paint {
 
 void TimelineWidget::ShowContextMenu(const QPoint& point)
@@ -33,11 +35,13 @@ void TimelineWidget::ShowTagContextMenu(const QPoint& point)
     const int index = TagAtPoint(point);
     const QUuid id = index >= 0 ? Tags().at(index).id : QUuid();
     QMenu menu(m_surface);
-    // TODO(painter): "New Tag..." and "Edit Tag..." open the tag dialog, which is not built yet.
-    if (!id.isNull())
+    menu.addAction(tr("New Tag..."), this, &TimelineWidget::CreateTagFromRange);
+    if (!id.isNull()) {
+        menu.addSeparator();
+        menu.addAction(tr("Edit Tag..."), this, [this, id] { EditTag(id); });
         menu.addAction(tr("Delete Tag"), this, [this, id] { DeleteTag(id); });
-    if (!menu.isEmpty())
-        menu.exec(m_surface->mapToGlobal(point));
+    }
+    menu.exec(m_surface->mapToGlobal(point));
 }
 
 void TimelineWidget::ShowRowContextMenu(int row, const QPoint& globalPoint)
@@ -59,14 +63,27 @@ void TimelineWidget::ShowGridContextMenu(const QPoint& point)
     const int row = RowAtY(point.y());
     const int frame = FrameFromX(point.x());
     QMenu menu(m_surface);
-    // TODO(painter): "New Tag..." first, then a separator, once the tag dialog exists.
+    menu.addAction(tr("New Tag..."), this, &TimelineWidget::CreateTagFromRange);
+    menu.addSeparator();
     if (IsValidRow(row)) {
         SelectRow(row);
-        if (PaintLayer* layer = m_rows[row].layer) {
-            menu.addAction(layer->HasKeyAt(frame) ? tr("Delete key here") : tr("Insert key here"), this,
+        PaintLayer* rowLayer = m_rows[row].layer;
+        if (rowLayer) {
+            menu.addAction(rowLayer->HasKeyAt(frame) ? tr("Delete key here") : tr("Insert key here"), this,
                            [this, point] { ToggleKeyAt(point); });
         }
-        // TODO(painter): "Key Properties..." for the key under the point, once the key dialog exists.
+        if (const int key = KeyAtPoint(point, row); key >= 0) {
+            // The key may belong to another layer of a track row than the one the row activates.
+            PaintLayer* target = rowLayer;
+            const QList<PaintLayer*>& layers = m_rows[row].layers;
+            if (const auto keyed = std::ranges::find_if(layers, [key](PaintLayer* l) { return l->HasKeyAt(key); });
+                keyed != layers.end())
+                target = *keyed;
+            if (target) {
+                menu.addAction(tr("Key Properties..."), this,
+                               [this, row, target, key] { ShowKeyProperties(row, target, key); });
+            }
+        }
     }
     const bool anySelected = SelectedKeyCount() > 0;
     menu.addAction(tr("Delete selected keys"), this, &TimelineWidget::DeleteSelectedKeys)->setEnabled(anySelected);

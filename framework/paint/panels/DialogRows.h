@@ -1,0 +1,13 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QVBoxLayout;
+class QWidget;
+
+namespace hx::paint {
+
+/// Appends a row of a label, at least 72 px wide, and a field that either stretches or keeps its width on the left.
+QLabel* AddLabelRow(QVBoxLayout* layout, QWidget* parent, const QString& text, QWidget* field, bool stretchField);
+
+} // namespace hx::paint
