@@ -3,6 +3,7 @@
 #include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
+#include "framework/paint/view/PaintCanvasView.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Slider.h"
@@ -281,26 +282,25 @@ void TimelineWidget::SyncOnionToView()
 
 PaintCanvasView* TimelineWidget::OnionView() const
 {
-    // TODO(paintview): return qobject_cast<PaintCanvasView*>(m_view) once the canvas view is built.
-    return nullptr;
+    return qobject_cast<PaintCanvasView*>(m_view.data());
 }
 
 void TimelineWidget::ApplyOnionEnabled()
 {
-    // TODO(paintview): OnionView()->SetOnionEnabled(IsGhostEnabled()).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionEnabled(IsGhostEnabled());
 }
 
 void TimelineWidget::ApplyOnionRange()
 {
-    // TODO(paintview): OnionView()->SetOnionRange(GhostBefore(), GhostAfter()).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionRange(GhostBefore(), GhostAfter());
 }
 
 void TimelineWidget::ApplyOnionOpacity()
 {
-    // TODO(paintview): OnionView()->SetOnionOpacity(m_onionOpacity).
-    (void)OnionView();
+    if (PaintCanvasView* view = OnionView())
+        view->SetOnionOpacity(m_onionOpacity);
 }
 
 void TimelineWidget::SyncHoldButton()
