@@ -59,6 +59,7 @@ TEST(ColorPopup, SwatchesAndTheWheelSetTheStrokeColourAndStoreItOnCommit)
     TestDocument document;
     ColorPopup popup(&settings);
     popup.AttachDocument(&document);
+    const int steps = document.Steps();
 
     // The second preset row is shown translucent but paints opaque.
     const QList<ui::widgets::ColorSwatches*> rows = popup.findChildren<ui::widgets::ColorSwatches*>();
@@ -79,7 +80,7 @@ TEST(ColorPopup, SwatchesAndTheWheelSetTheStrokeColourAndStoreItOnCommit)
     // Another part of the editor changes the colour: the popup follows.
     document.SetStrokeColor(QColor("#102030"));
     EXPECT_EQ(ShownColor(popup), QColor("#102030"));
-    EXPECT_EQ(document.Steps(), 1); // only the document's first layer; colours take no undo step
+    EXPECT_EQ(document.Steps(), steps); // the stroke colour is a setting, not an edit
 }
 
 TEST(CanvasAppearancePanel, TheBorderColourFollowsTheStyleAndSettersStaySilent)
