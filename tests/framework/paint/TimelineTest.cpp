@@ -386,8 +386,14 @@ TEST_F(Timeline, ARightClickOpensTheMenuOfItsPlaceAndARightDragPans)
     QTest::mousePress(surface, Qt::RightButton, {}, cell);
     QTest::mouseMove(surface, cell + QPoint(2, 2), 0);
     QTest::mouseRelease(surface, Qt::RightButton, {}, cell + QPoint(2, 2));
-    EXPECT_EQ(entries, (QStringList{"Insert key here", "Delete selected keys (off)", "Select keys in range",
-                                    "Select all keys", "Deselect all (off)"}));
+    EXPECT_EQ(entries, (QStringList{"New Tag...", "Insert key here", "Delete selected keys (off)",
+                                    "Select keys in range", "Select all keys", "Deselect all (off)"}));
+
+    entries.clear();
+    readMenuSoon();
+    QTest::mousePress(surface, Qt::RightButton, {}, KeyPoint(0, 3));
+    QTest::mouseRelease(surface, Qt::RightButton, {}, KeyPoint(0, 3));
+    EXPECT_EQ(entries.mid(0, 3), (QStringList{"New Tag...", "Delete key here", "Key Properties..."}));
 
     timeline.SetFrameZoom(40, -1);
     const QPoint from(timeline.XFromFrame(20), KeyPoint(0, 0).y());

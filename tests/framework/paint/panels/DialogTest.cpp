@@ -1,0 +1,173 @@
+#include "framework/paint/panels/KeyPropertiesDialog.h"
+#include "framework/paint/panels/TagPropertiesDialog.h"
+#include "framework/paint/panels/TextInputDialog.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/widgets/text/TextFormatEditor.h"
+#include "tests/support/Testing.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace hx::paint {
+namespace {
+
+/// Clicks a button of the dialog once its modal loop runs.
+void ClickWhenShown(ui::widgets::MessageBoxDialog& dialog, QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, button] { dialog.GetButton(button)->click(); });
+}
+
+TEST(KeyPropertiesDialog, LoadsBoundedValuesAndReportsOnlyOk)
+{
+    KeyPropertiesDialog dialog;
+    auto* box = dialog.findChild<QSpinBox*>();
+    auto* toggle = dialog.findChild<QCheckBox*>();
+    auto* label = dialog.findChild<QLabel*>("KeyPropertiesFrameLabel");
+
+    dialog.SetKey(-5, true, 3);
+    EXPECT_EQ(label->text(), "Key at frame 0");
+    EXPECT_EQ(dialog.HoldFrames(), 3);
+    EXPECT_TRUE(box->isEnabled());
+
+    dialog.SetKey(12, false, 250000);
+    EXPECT_EQ(dialog.HoldFrames(), 100000);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(dialog.HoldEnabled());
+    toggle->setChecked(true);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(dialog.HoldFrames(), 100000);
+
+    ClickWhenShown(dialog, QMessageBox::Cancel);
+    dialog.exec();
+    EXPECT_FALSE(dialog.WasAccepted());
+    ClickWhenShown(dialog, QMessageBox::Ok);
+    dialog.exec();
+    EXPECT_TRUE(dialog.WasAccepted());
+    dialog.SetKey(1, false, 0);
+    EXPECT_FALSE(dialog.WasAccepted());
+}
+
+TEST(TagPropertiesDialog, GivesTheTagBackTrimmedAndInOrder)
+{
+    TagPropertiesDialog dialog;
+    dialog.SetFrameMaximum(50);
+    AnimationTag tag{.id = QUuid::createUuid(),
+                     .name = " Run ",
+                     .color = QColor(),
+                     .start = 5,
+                     .end = 2,
+                     .direction = AnimationDirection::PingPong};
+    dialog.SetTag(tag);
+    ClickWhenShown(dialog, QMessageBox::Ok);
+    dialog.exec();
+    ASSERT_TRUE(dialog.WasAccepted());
+    const AnimationTag edited = dialog.Tag();
+    EXPECT_EQ(edited.id, tag.id);
+    EXPECT_EQ(edited.name, "Run");
+    EXPECT_EQ(edited.color, QColor(120, 200, 255));
+    EXPECT_EQ(edited.start, 2);
+    EXPECT_EQ(edited.end, 5);
+    EXPECT_EQ(edited.direction, AnimationDirection::PingPong);
+
+    dialog.SetFrameMaximum(-3);
+    for (auto* box : dialog.findChildren<QSpinBox*>())
+        EXPECT_EQ(box->maximum(), 0);
+    dialog.findChild<QComboBox*>()->setItemData(0, 7);
+    dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.Tag().direction, AnimationDirection::Forward);
+}
+
+TEST(TagPropertiesDialog, ABlankNameCannotBeConfirmed)
+{
+    TagPropertiesDialog dialog;
+    dialog.SetTag({.name = "   "});
+    auto* ok = dialog.GetButton(QMessageBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.findChild<QLineEdit*>()->setText("  a");
+    EXPECT_TRUE(ok->isEnabled());
+    ClickWhenShown(dialog, QMessageBox::Cancel);
+    dialog.exec();
+    EXPECT_FALSE(dialog.WasAccepted());
+}
+
+class TextInputDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        editor = dialog.findChild<ui::widgets::TextEdit*>();
+        ASSERT_NE(editor, nullptr);
+    }
+
+    TextInputDialog dialog;
+    ui::widgets::TextEdit* editor = nullptr;
+};
+
+TEST_F(TextInputDialogTest, BlankTextStartsWithTheDefaultFormat)
+{
+    dialog.SetContent({.text = "   ", .position = QPointF(7, 9)});
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+    const QTextCharFormat format = editor->currentCharFormat();
+    EXPECT_EQ(format.fontPointSize(), 24);
+    EXPECT_EQ(format.fontWeight(), QFont::Normal);
+    EXPECT_EQ(format.foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(dialog.Content().position, QPointF(7, 9));
+}
+
+TEST_F(TextInputDialogTest, FormattingTakesTheWordUnderTheCaretOrTheSelection)
+{
+    dialog.SetContent({.text = "<p>one two</p>"});
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(1);
+    editor->setTextCursor(cursor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    dialog.ApplyCharFormat(bold);
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+    QTextCursor probe(editor->document());
+    probe.setPosition(2);
+    EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Bold);
+    probe.setPosition(6);
+    EXPECT_NE(probe.charFormat().fontWeight(), QFont::Bold);
+
+    cursor.setPosition(4);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    dialog.ApplyCharFormat(italic);
+    EXPECT_EQ(editor->textCursor().selectedText(), "t");
+    probe.setPosition(5);
+    EXPECT_TRUE(probe.charFormat().fontItalic());
+    probe.setPosition(6);
+    EXPECT_FALSE(probe.charFormat().fontItalic());
+}
+
+TEST_F(TextInputDialogTest, AlignmentAppliesToEveryParagraphAndFillOnlyToTheContent)
+{
+    dialog.SetContent({.text = "<p>one</p><p>two</p>"});
+    const QString before = dialog.Content().text;
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(1);
+    editor->setTextCursor(cursor);
+    dialog.ApplyAlignment(Qt::AlignRight);
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignRight) << block.text().toStdString();
+    EXPECT_TRUE(editor->textCursor().atEnd());
+    EXPECT_EQ(dialog.Content().alignment, Qt::AlignRight);
+    EXPECT_NE(dialog.Content().text, before);
+
+    const QString aligned = dialog.Content().text;
+    emit dialog.findChild<ui::widgets::TextFormatEditor*>()->fillColorChanged(Qt::red);
+    EXPECT_EQ(dialog.Content().background, QColor(Qt::red));
+    EXPECT_EQ(dialog.Content().text, aligned);
+}
+
+} // namespace
+} // namespace hx::paint
