@@ -177,13 +177,13 @@ TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
         compare::MediaComparisonWindow first;
         ASSERT_TRUE(first.PrepareForShow(still, still));
         first.show();
-        first.resize(760, 560);
+        first.resize(1000, 720);
         first.close();
     }
     compare::MediaComparisonWindow second;
     ASSERT_TRUE(second.PrepareForShow(still, still));
     second.show();
-    EXPECT_EQ(second.size(), QSize(760, 560));
+    EXPECT_EQ(second.size(), QSize(1000, 720));
 }
 
 TEST(VideoComparison, OffersEveryComparisonShortcutInThePreferences)

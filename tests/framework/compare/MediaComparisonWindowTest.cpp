@@ -172,12 +172,12 @@ TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
         MediaComparisonWindow window;
         ASSERT_TRUE(window.PrepareForShow(a, a));
         window.show();
-        window.resize(740, 540);
+        window.resize(900, 700);
         window.close();
     }
     EXPECT_TRUE(QSettings().childGroups().contains("hx::compare::MediaComparisonWindow"));
     MediaComparisonWindow again;
     ASSERT_TRUE(again.PrepareForShow(a, a));
     again.show();
-    EXPECT_EQ(again.size(), QSize(740, 540));
+    EXPECT_EQ(again.size(), QSize(900, 700));
 }

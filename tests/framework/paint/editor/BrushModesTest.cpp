@@ -1,21 +1,10 @@
 #include "framework/paint/editor/BrushModes.h"
 #include "framework/paint/editor/PainterSettings.h"
+#include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
 
 namespace hx::paint {
 namespace {
-
-class MemorySettings : public PainterSettings
-{
-public:
-    QVariant Load(const QString& key, const QVariant& defaultValue) const override
-    {
-        return values.value(key, defaultValue);
-    }
-    void Save(const QString& key, const QVariant& value) override { values.insert(key, value); }
-
-    QVariantHash values;
-};
 
 TEST(BrushModes, ConvertsBetweenBrushAndSliderValues)
 {

@@ -1,7 +1,7 @@
 #include "framework/paint/editor/PainterSettings.h"
 #include "framework/paint/editor/BrushModes.h"
+#include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
-#include "tests/framework/paint/editor/MemorySettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Slider.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
+#include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
-#include "tests/framework/paint/editor/MemorySettings.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "framework/ui/widgets/color/ColorWheel.h"
+#include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/WidgetInput.h"
 
@@ -12,23 +13,6 @@
 
 namespace hx::paint {
 namespace {
-
-class MemorySettings : public PainterSettings
-{
-public:
-    QVariant Load(const QString& key, const QVariant& defaultValue) const override
-    {
-        return values.value(key, defaultValue);
-    }
-    void Save(const QString& key, const QVariant& value) override
-    {
-        values.insert(key, value);
-        ++saves;
-    }
-
-    QHash<QString, QVariant> values;
-    int saves = 0;
-};
 
 QColor ShownColor(const ColorPopup& popup)
 {

@@ -6,6 +6,7 @@
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/curve/CurveEditor.h"
+#include "tests/framework/paint/MemorySettings.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/WidgetInput.h"
 
@@ -22,18 +23,6 @@ namespace {
 
 using ui::components::Slider;
 using ui::components::Toggle;
-
-class MemorySettings : public PainterSettings
-{
-public:
-    QVariant Load(const QString& key, const QVariant& defaultValue) const override
-    {
-        return values.value(key, defaultValue);
-    }
-    void Save(const QString& key, const QVariant& value) override { values.insert(key, value); }
-
-    QVariantHash values;
-};
 
 /// The row layout below `layout` that holds `widget`.
 QLayout* RowOf(QLayout* layout, const QWidget* widget)

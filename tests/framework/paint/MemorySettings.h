@@ -2,11 +2,11 @@
 
 #include "framework/paint/editor/PainterSettings.h"
 
-#include <QVariantMap>
+#include <QVariantHash>
 
 namespace hx::paint {
 
-/// A store that keeps its values in memory, so that a test sees exactly what was written.
+/// A store that keeps its values in memory, so that a test sees exactly what was written, and how often.
 class MemorySettings : public PainterSettings
 {
 public:
@@ -14,9 +14,14 @@ public:
     {
         return values.value(key, defaultValue);
     }
-    void Save(const QString& key, const QVariant& value) override { values.insert(key, value); }
+    void Save(const QString& key, const QVariant& value) override
+    {
+        values.insert(key, value);
+        ++saves;
+    }
 
-    QVariantMap values;
+    QVariantHash values;
+    int saves = 0;
 };
 
 } // namespace hx::paint
