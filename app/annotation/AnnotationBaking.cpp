@@ -190,6 +190,9 @@ AnnotationBakeResult BakeAnnotation(const PaintCanvas* canvas, const PaintLayer*
     }
 
     int end = std::max(keys.last(), int(last));
+    // A held drawing goes on moving after its last key, until its last position key.
+    if (result.holdsPrevious && !result.positionKeys.isEmpty())
+        end = std::max(end, result.positionKeys.last().frame);
     if (ghosts.enabled && ghosts.before > 0)
         end += ghosts.before; // The ghosts of the last drawings show on the frames after them.
     end = std::min(end, mediaFrameCount - 1);
