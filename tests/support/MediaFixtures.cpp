@@ -49,6 +49,12 @@ QString MakeVideo(const QString& name, const VideoOptions& options)
     QStringList arguments = NumberedFramesInput(options.size, options.frames, options.framesPerSecond);
     if (options.withAudio)
         arguments << ToneInput(double(options.frames) / options.framesPerSecond, 440);
+    if (options.variableRate) {
+        const int slow = options.frames / 3;
+        arguments << "-vf" << QString("setpts='if(lt(N,%1),2*N,N+%1)/%2/TB'").arg(slow).arg(options.framesPerSecond)
+                  << "-fps_mode"
+                  << "vfr";
+    }
     return MakeWithFfmpeg(name, arguments << "-c:v" << options.codec << "-pix_fmt"
                                           << "yuv420p");
 }
@@ -56,6 +62,12 @@ QString MakeVideo(const QString& name, const VideoOptions& options)
 QString MakeGif(const QString& name, int frames, int framesPerSecond, QSize size)
 {
     return MakeWithFfmpeg(name, NumberedFramesInput(size, frames, framesPerSecond));
+}
+
+int FrameTimeOf(const VideoOptions& options, int number)
+{
+    const int slow = options.variableRate ? options.frames / 3 : 0;
+    return number < slow ? 2 * number : number + slow;
 }
 
 int FrameNumberOf(const QImage& frame)

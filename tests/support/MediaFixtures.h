@@ -19,7 +19,12 @@ struct VideoOptions {
     int framesPerSecond = 30;
     bool withAudio = false;
     QString codec = "libx264";
+    /// The first third of the frames stays on screen for two frame times each, so the time stamps have gaps.
+    bool variableRate = false;
 };
+
+/// When frame `number` of a `MakeVideo` clip starts, in frame times.
+int FrameTimeOf(const VideoOptions& options, int number);
 
 /// Every frame shows its own number, as black and white bars that `FrameNumberOf` reads.
 QString MakeVideo(const QString& name, const VideoOptions& options = {});

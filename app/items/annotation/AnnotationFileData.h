@@ -2,6 +2,7 @@
 
 #include "framework/paint/AnimationTag.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -36,6 +37,12 @@ struct AnnotationKeyHold {
 struct AnnotationFileFrame {
     int frame = 0;
     QImage image;
+    /// The image already encoded as PNG, which is stored as it is, also when it is transparent; `image` is then
+    /// unused. A long bake keeps its frames this way, as a raw picture of every frame would not fit in memory.
+    QByteArray png;
+
+    /// The picture, decoding `png` when there is no image.
+    QImage Image() const { return image.isNull() && !png.isEmpty() ? QImage::fromData(png, "PNG") : image; }
 };
 
 /// Everything that one annotation file holds: the drawings made over an image, GIF or video item.

@@ -26,13 +26,15 @@ bool AnnotationFileWriter::Save(const QString& path, const AnnotationFileData& d
     int done = 0;
     const auto encode = [&](QLatin1String listName, const QList<AnnotationFileFrame>& frames) {
         QJsonArray entries;
-        for (const auto& [frame, image] : frames) {
+        for (const auto& [frame, image, encoded] : frames) {
             if (progress && !progress(done++, total))
                 return false;
-            if (frame < 0 || IsImageEmpty(image))
+            if (frame < 0 || (encoded.isEmpty() && IsImageEmpty(image)))
                 continue;
             QBuffer png;
-            if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
+            if (!encoded.isEmpty())
+                png.setData(encoded);
+            else if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG"))
                 return fail(tr("Failed to encode annotation frame %1.").arg(frame));
             entries.append(QJsonObject{{kFrame, frame}, {kSize, png.size()}});
             blobs += png.data();

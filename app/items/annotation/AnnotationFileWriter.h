@@ -16,7 +16,8 @@ public:
     /// Called before each image is encoded; false cancels the save.
     using Progress = std::function<bool(int done, int total)>;
 
-    /// Leaves out empty images and negative frame numbers. On false an earlier file is as it was, and `error` holds
+    /// Leaves out negative frame numbers and empty images that are not already encoded. On false an earlier file is as
+    /// it was, and `error` holds
     /// the reason unless the save was cancelled.
     static bool Save(const QString& path, const AnnotationFileData& data, QString* error = nullptr,
                      const Progress& progress = {});

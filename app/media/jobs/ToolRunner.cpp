@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimer>
@@ -18,8 +19,9 @@ constexpr qsizetype kMaxKeptOutputChars = 64 * 1024;
 class RunningTool : public QObject
 {
 public:
-    explicit RunningTool(ToolRun run)
-        : QObject(QCoreApplication::instance())
+    /// Without an owner the run is the caller's, and it stays alive after its report.
+    explicit RunningTool(ToolRun run, QObject* owner)
+        : QObject(owner)
         , m_run(std::move(run))
     {
         connect(&m_cancelPoll, &QTimer::timeout, this, &RunningTool::PollCancel);
@@ -83,8 +85,10 @@ private:
     {
         if (!m_cancelled)
             qWarning() << m_run.program << "process error:" << error;
-        if (error == QProcess::FailedToStart)
+        if (error == QProcess::FailedToStart) {
+            m_outcome.startError = m_process.errorString();
             Finish(EStatus::NotStarted);
+        }
     }
 
     void Finish(EStatus status)
@@ -94,7 +98,8 @@ private:
         if (!m_outcome.Succeeded())
             RemovePartialOutput();
         mediajob::Notify(m_run.onFinished, m_outcome);
-        deleteLater();
+        if (parent())
+            deleteLater();
     }
 
     void RemovePartialOutput() const
@@ -116,5 +121,19 @@ private:
 
 void RunTool(ToolRun run)
 {
-    new RunningTool(std::move(run));
+    new RunningTool(std::move(run), QCoreApplication::instance());
+}
+
+ToolOutcome RunToolInThisThread(ToolRun run)
+{
+    ToolOutcome outcome;
+    QEventLoop loop;
+    run.onFinished = [&](const ToolOutcome& finished) {
+        outcome = finished;
+        loop.quit();
+    };
+    const RunningTool tool(std::move(run), nullptr);
+    // The report is always queued behind the start, so it cannot come before the loop runs.
+    loop.exec();
+    return outcome;
 }

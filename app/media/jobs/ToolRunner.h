@@ -11,6 +11,8 @@ struct ToolOutcome {
 
     EStatus status = EStatus::NotStarted;
     int exitCode = 0;
+    /// Why the tool could not start.
+    QString startError;
     /// What the tool printed, cut at the front when it is very long.
     QString standardError;
     QString standardOutput;
@@ -34,3 +36,7 @@ struct ToolRun {
 /// `onFinished` is called exactly once, after this has returned, also when the tool cannot start. Only a run that the
 /// end of the application cuts short is not reported.
 void RunTool(ToolRun run);
+
+/// The same run for a thread of its own, which it blocks, running that thread's events, until the tool has ended.
+/// `onFinished` is not called: the outcome is returned.
+ToolOutcome RunToolInThisThread(ToolRun run);

@@ -1,0 +1,260 @@
+#include "app/annotation/AnnotationFrameCache.h"
+#include "app/media/av/FrameDecoder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Kind = AnnotationFrameCache::SourceKind;
+
+struct Finish {
+    bool success = false;
+    QString error;
+};
+
+/// Runs one extraction to its end.
+Finish Extract(AnnotationFrameCache& cache, const AnnotationFrameCache::MediaSource& source)
+{
+    std::optional<Finish> finish;
+    QObject::connect(&cache, &AnnotationFrameCache::ExtractionFinished, &cache,
+                     [&](bool success, const QString& error) {
+                         finish = Finish{success, error};
+                     });
+    cache.Start(source);
+    EXPECT_TRUE(test::WaitUntil([&] { return finish.has_value(); }));
+    return finish.value_or(Finish{});
+}
+
+AnnotationFrameCache::MediaSource VideoSource(const QString& path, const test::VideoOptions& options)
+{
+    return {Kind::Video, path, options.size, options.frames, double(options.framesPerSecond)};
+}
+
+/// An ffmpeg that the extraction runs instead of the real one, for the length of a test.
+class FakeFfmpeg
+{
+public:
+    explicit FakeFfmpeg(const QByteArray& script)
+    {
+        const QString path = test::WriteFile("fake-ffmpeg.sh", "#!/bin/sh\n" + script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("TESSARY_FFMPEG_PATH", path.toUtf8());
+    }
+    ~FakeFfmpeg() { qunsetenv("TESSARY_FFMPEG_PATH"); }
+};
+
+bool IsProcessAlive(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+qint64 WaitForPid(const QString& pidFile)
+{
+    qint64 pid = 0;
+    EXPECT_TRUE(test::WaitUntil([&] { return (pid = test::ReadFile(pidFile).trimmed().toLongLong()) > 0; }));
+    return pid;
+}
+
+} // namespace
+
+TEST(AnnotationFrameCache, CapsTheCanvasAndNamesFrameFiles)
+{
+    const struct {
+        QSize in;
+        QSize out;
+    } sizes[] = {
+        {{3840, 2160}, {1920, 1080}}, {{1000, 3000}, {640, 1920}}, {{1920, 1080}, {1920, 1080}},
+        {{}, {1920, 1080}},           {{0, 0}, {1920, 1080}},
+    };
+    for (const auto& [in, out] : sizes)
+        EXPECT_EQ(AnnotationFrameCache::CappedCanvasSize(in), out) << in.width() << "x" << in.height();
+    EXPECT_EQ(AnnotationFrameCache::FrameFileName(42, "jpg"), "000042.jpg");
+    EXPECT_EQ(AnnotationFrameCache::FrameFileName(1234567, "png"), "1234567.png");
+}
+
+TEST(AnnotationFrameCache, ServesAStillImageAtItsOwnSizeOnEveryFrame)
+{
+    AnnotationFrameCache cache;
+    QSignalSpy progress(&cache, &AnnotationFrameCache::ExtractionProgress);
+    EXPECT_TRUE(cache.Frame(0).isNull());
+    const QString path = test::MakeImage("still.png", {2400, 100}, Qt::green);
+    const Finish finish = Extract(cache, {Kind::Image, path, {2400, 100}, 1, 24});
+
+    ASSERT_TRUE(finish.success) << finish.error;
+    EXPECT_TRUE(cache.IsReady());
+    EXPECT_EQ(cache.CanvasSize(), QSize(2400, 100));
+    EXPECT_EQ(cache.Frame(3).size(), QSize(2400, 100));
+    EXPECT_EQ(cache.Frame(3).pixelColor(5, 5), QColor(Qt::green));
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress[0], (QVariantList{1, 1}));
+}
+
+TEST(AnnotationFrameCache, ExtractsGifFramesWithTheirRate)
+{
+    const QString path = test::MakeGif("clip.gif", 6, 10, {160, 120});
+    AnnotationFrameCache cache;
+    QSignalSpy progress(&cache, &AnnotationFrameCache::ExtractionProgress);
+    const Finish finish = Extract(cache, {Kind::Gif, path, {160, 120}, 1, 24});
+
+    ASSERT_TRUE(finish.success) << finish.error;
+    EXPECT_EQ(cache.FrameCount(), 6);
+    EXPECT_DOUBLE_EQ(cache.Fps(), 10.0);
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_EQ(test::FrameNumberOf(cache.Frame(frame)), frame);
+    EXPECT_EQ(test::FrameNumberOf(cache.Frame(40)), 5);
+    EXPECT_EQ(progress.last(), (QVariantList{100, 100}));
+}
+
+TEST(AnnotationFrameCache, ReportsWhatCannotBeRead)
+{
+    const QString junk = test::WriteFile("junk.bin", "not a picture");
+    const struct {
+        Kind kind;
+        QString error;
+    } cases[] = {
+        {Kind::Image, "Could not read the image file."},
+        {Kind::Gif, "Could not read the GIF file."},
+        // Both extractors fail; the in-process message is the one given.
+        {Kind::Video, "Could not open the video file."},
+    };
+    for (const auto& [kind, error] : cases) {
+        AnnotationFrameCache cache;
+        const Finish finish = Extract(cache, {kind, junk, {64, 48}, 5, 24});
+        EXPECT_FALSE(finish.success);
+        EXPECT_EQ(finish.error, error);
+        EXPECT_FALSE(cache.IsReady());
+        EXPECT_TRUE(cache.Frame(0).isNull());
+    }
+}
+
+// The board numbers a video's frames by their time stamps; the extracted frames must carry the same numbers, or
+// drawings land on the wrong frames of a video whose frames do not come at a steady rate.
+TEST(AnnotationFrameCache, NumbersVideoFramesByTimeAsTheBoardDoes)
+{
+    const test::VideoOptions options{.size = {160, 120}, .frames = 15, .framesPerSecond = 15, .variableRate = true};
+    const QString path = test::MakeVideo("vfr.mp4", options);
+
+    for (const bool withFfmpeg : {true, false}) {
+        std::optional<FakeFfmpeg> failing;
+        if (!withFfmpeg)
+            failing.emplace("exit 1\n");
+        AnnotationFrameCache cache;
+        const Finish finish = Extract(cache, VideoSource(path, options));
+        ASSERT_TRUE(finish.success) << finish.error.toStdString();
+        EXPECT_TRUE(finish.error.isEmpty()) << finish.error.toStdString();
+
+        FrameDecoder board(path);
+        ASSERT_TRUE(board.Open());
+        for (int number = 0; number < options.frames; ++number) {
+            const int time = test::FrameTimeOf(options, number);
+            const QImage onBoard = board.FrameAt(time, FrameDecoder::EPastEnd::Nothing);
+            EXPECT_EQ(test::FrameNumberOf(onBoard), number) << "at " << time;
+            EXPECT_EQ(test::FrameNumberOf(cache.Frame(time)), number) << "ffmpeg " << withFfmpeg << " at " << time;
+            // In a gap between two frames, the earlier one is still on screen.
+            if (number < options.frames / 3) {
+                EXPECT_EQ(test::FrameNumberOf(cache.Frame(time + 1)), number) << "ffmpeg " << withFfmpeg;
+            }
+        }
+    }
+}
+
+TEST(AnnotationFrameCache, FallsBackToTheInProcessReaderWhenFfmpegFails)
+{
+    const test::VideoOptions options{.size = {2560, 1440}, .frames = 3, .framesPerSecond = 24};
+    const QString path = test::MakeVideo("wide.mp4", options);
+    const FakeFfmpeg failing("echo \"$@\" > \"$0.args\"\nexit 1\n");
+    AnnotationFrameCache cache;
+    QSignalSpy progress(&cache, &AnnotationFrameCache::ExtractionProgress);
+    const Finish finish = Extract(cache, VideoSource(path, options));
+
+    ASSERT_TRUE(finish.success) << finish.error.toStdString();
+    EXPECT_EQ(cache.CanvasSize(), QSize(1920, 1080));
+    EXPECT_EQ(cache.Frame(2).size(), QSize(1920, 1080));
+    EXPECT_EQ(test::FrameNumberOf(cache.Frame(2)), 2);
+    EXPECT_EQ(progress.last(), (QVariantList{100, 100}));
+    const QString arguments = test::ReadFile(test::ScratchPath("fake-ffmpeg.sh.args"));
+    EXPECT_TRUE(arguments.contains("scale=1920:1080:force_original_aspect_ratio=decrease")) << arguments.toStdString();
+}
+
+TEST(AnnotationFrameCache, CancelKillsFfmpegWithoutFallingBack)
+{
+    const QString video = test::MakeVideo("short.mp4", {.frames = 3});
+    const QString pidFile = test::ScratchPath("ffmpeg.pid");
+    QFile::remove(pidFile);
+    const FakeFfmpeg sleeping(QString("echo $$ > '%1'\nexec sleep 60\n").arg(pidFile).toUtf8());
+
+    AnnotationFrameCache cache;
+    std::optional<Finish> finish;
+    QObject::connect(&cache, &AnnotationFrameCache::ExtractionFinished, &cache,
+                     [&](bool success, const QString& error) {
+                         finish = Finish{success, error};
+                     });
+    cache.Start(VideoSource(video, {.frames = 3}));
+    const qint64 pid = WaitForPid(pidFile);
+    cache.Start(VideoSource(video, {.frames = 3})); // ignored while the first runs
+    cache.Cancel();
+
+    ASSERT_TRUE(test::WaitUntil([&] { return finish.has_value(); }));
+    EXPECT_FALSE(finish->success);
+    EXPECT_EQ(finish->error, "Frame extraction was cancelled.");
+    EXPECT_TRUE(cache.IsCancelled());
+    EXPECT_FALSE(cache.IsReady());
+    EXPECT_TRUE(test::WaitUntil([&] { return !IsProcessAlive(pid); }));
+}
+
+TEST(AnnotationFrameCache, DestroyingItMidRunStopsFfmpegAndRemovesItsFolder)
+{
+    const QString video = test::MakeVideo("short.mp4", {.frames = 3});
+    const QString pidFile = test::ScratchPath("ffmpeg.pid");
+    QFile::remove(pidFile);
+    const FakeFfmpeg sleeping(QString("echo $$ > '%1'\nexec sleep 60\n").arg(pidFile).toUtf8());
+
+    auto cache = std::make_unique<AnnotationFrameCache>();
+    const QString folder = cache->FolderPath();
+    ASSERT_TRUE(QDir(folder).exists());
+    cache->Start(VideoSource(video, {.frames = 3}));
+    const qint64 pid = WaitForPid(pidFile);
+    cache.reset();
+
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_TRUE(test::WaitUntil([&] { return !IsProcessAlive(pid); }));
+}
+
+TEST(AnnotationFrameCache, RemovesOnlyItsOwnStaleFolders)
+{
+    const QDir temp(QDir::tempPath());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto folderAged = [&](const QString& name, qint64 ageSecs) {
+        temp.mkpath(name);
+        const QString path = temp.filePath(name);
+        const QString stamp = QString("@%1").arg(now.toSecsSinceEpoch() - ageSecs);
+        EXPECT_EQ(test::RunProcess("touch", {"-m", "-d", stamp, path}).exitCode, 0);
+        return path;
+    };
+    const QString fresh = folderAged("tessary-annotation-fresh", 6 * 3600 - 60);
+    test::WriteFile(temp.filePath("tessary-annotation-stale/000001.jpg"), "x");
+    const QString stale = folderAged("tessary-annotation-stale", 6 * 3600);
+    const QString elsewhere = folderAged("kept-elsewhere", 24 * 3600);
+    const QString link = temp.filePath("tessary-annotation-link");
+    ASSERT_TRUE(QFile::link(elsewhere, link));
+    const QString other = folderAged("other-stale", 24 * 3600);
+
+    AnnotationFrameCache::CleanupStaleDirs();
+
+    EXPECT_TRUE(QDir(fresh).exists());
+    EXPECT_FALSE(QDir(stale).exists());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QDir(elsewhere).exists());
+    EXPECT_TRUE(QDir(other).exists());
+}
