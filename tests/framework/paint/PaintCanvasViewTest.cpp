@@ -436,6 +436,15 @@ TEST(PaintCanvasView, ThePreviewRectanglesCoverTheCrosshairOrTheBrushRing)
     EXPECT_EQ(rig.view.ToolPreviewRect({5.5, 5.5}), QRect(15 - 23, 15 - 23, 47, 47));
     rig.view.SetZoom(2);
     EXPECT_EQ(rig.view.ToolPreviewRect(rig.view.MapToDocument({15, 15})).width(), 2 * 43 + 1);
+
+    // The crosshair follows the pointer and goes when it leaves.
+    rig.view.SetBackgroundMode(PaintCanvasView::CanvasBackground::SolidColor);
+    const QRgb plain = rig.Shot().pixel(106, 75);
+    Move(&rig.view, {100, 75});
+    EXPECT_NE(rig.Shot().pixel(106, 75), plain);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&rig.view, &leave);
+    EXPECT_EQ(rig.Shot().pixel(106, 75), plain);
 }
 
 // The picture
