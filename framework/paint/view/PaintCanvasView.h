@@ -80,6 +80,8 @@ public:
     void SetBrushAdjustMode(BrushAdjustMode mode);
     /// Puts the next preview at the widget's centre instead of under the pointer.
     void SetBrushAdjustCentered(bool centered) { m_adjust.centered = centered; }
+    /// Takes the preview's centre and the brush's radius as the gesture's start.
+    void CaptureAdjustState();
 
     // Repainting
     /// Repaints nothing itself.
@@ -158,7 +160,6 @@ private:
     // Brush adjustment and previews
     Brush* StrokeBrush() const;
     bool IsAdjusting() const { return m_adjust.mode != BrushAdjustMode::None; }
-    void CaptureAdjustState();
     void SetAdjustedValue(double value);
     double BrushScreenRadius() const;
     double ToolScreenRadius() const;
