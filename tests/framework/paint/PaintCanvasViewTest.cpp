@@ -72,10 +72,12 @@ void Click(QWidget* widget, QPointF position, Qt::MouseButton button)
 
 const QPointingDevice* Pen()
 {
-    static const QPointingDevice pen("test pen", 4711, QInputDevice::DeviceType::Stylus,
-                                     QPointingDevice::PointerType::Pen,
-                                     QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
-    return &pen;
+    // Owned by the application: a device that outlived it would unregister itself from a registry already gone.
+    static const QPointingDevice* pen =
+        new QPointingDevice("test pen", 4711, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
+                            QPointingDeviceUniqueId(), qApp);
+    return pen;
 }
 
 /// Whether the pen's event was taken.
