@@ -327,13 +327,13 @@ void BoardWindow::OpenAiFrontendPage(const QString& path)
     hx::platform::OpenWebUrl(QUrl(base + path));
 }
 
-bool BoardWindow::HasUsableAiCredentials(const char* feature)
+bool BoardWindow::HasUsableAiCredentials(const char* logLine)
 {
     AuthManager* auth = GetAuthManager();
     if (auth && (!auth->GetRefreshToken().isEmpty() || auth->HasValidAccessToken() ||
                  auth->GetState() == AuthState::Authenticated))
         return true;
-    qDebug().noquote() << "[AI] no usable AI credentials, cannot" << feature;
+    qDebug().noquote() << logLine;
     return false;
 }
 
@@ -355,7 +355,7 @@ void BoardWindow::OnTagSelectedImages()
         return;
     }
     auto* queue = ProjectQueue<ImageTaggingSubsystem>();
-    if (!HasUsableAiCredentials("tag images")) {
+    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot tag images")) {
         MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI tagging."));
         StartAiSignInIfIdle();
         return;
@@ -402,7 +402,7 @@ void BoardWindow::OnCaptionSelectedItems()
         return;
     }
     auto* queue = ProjectQueue<ImageCaptioningSubsystem>();
-    if (!HasUsableAiCredentials("caption items")) {
+    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot caption items")) {
         MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI captioning."));
         StartAiSignInIfIdle();
         return;

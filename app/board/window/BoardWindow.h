@@ -432,8 +432,8 @@ private:
     void OnTagSelectedImages();
     /// Sends each selected image and link card to the captioning queue and writes the caption it gets as its label.
     void OnCaptionSelectedItems();
-    /// Something to sign in with, or to renew a sign-in with; logs `feature` when not.
-    bool HasUsableAiCredentials(const char* feature);
+    /// Something to sign in with, or to renew a sign-in with; writes `logLine` to the log when not.
+    bool HasUsableAiCredentials(const char* logLine);
     void StartAiSignInIfIdle();
     void CreateAiQueuePanels();
     /// Shows the current project's queues in the panels, or none.
