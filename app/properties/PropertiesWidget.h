@@ -26,6 +26,7 @@ class GifItemEditor;
 class GroupItemEditor;
 class IMediaPlayback;
 class ImageItem;
+class ImageTaggingSubsystem;
 class ImageItemEditor;
 class MixedItemsEditor;
 class NoteItemEditor;
@@ -45,6 +46,7 @@ class IconButton;
 namespace hx::ui::widgets {
 class BorderEditor;
 class MessageBoxDialog;
+class TagsEditor;
 class TextEdit;
 class TextFormatEditor;
 } // namespace hx::ui::widgets
@@ -234,6 +236,8 @@ private:
     void OnSpawnRatingPopup();
     void OnRatingChosen(int rating);
     void OnSpawnTagsDialog();
+    /// The editor's auto-tag button asks `subsystem` for tags of `image` and appends what comes back.
+    void ConnectTagSuggestions(hx::ui::widgets::TagsEditor* editor, ImageTaggingSubsystem* subsystem, ImageItem* image);
     /// Centres `popup` over `anchor`, 5 px above the panel.
     void PlacePopup(QWidget* popup, const QWidget* anchor) const;
 

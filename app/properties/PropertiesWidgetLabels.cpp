@@ -1,11 +1,14 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/undo/SetAudioDisplayNameCommand.h"
 #include "app/items/LabelDefs.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/projects/Project.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/TextEdit.h"
@@ -17,6 +20,12 @@
 namespace {
 
 constexpr int kLabelFieldHeightPx = 36;
+
+ImageCaptioningSubsystem* ProjectCaptioning()
+{
+    SubsystemRegistry* registry = Project::GetSubsystemRegistry();
+    return registry ? registry->GetProjectSubsystem<ImageCaptioningSubsystem>() : nullptr;
+}
 
 } // namespace
 
@@ -56,15 +65,21 @@ void PropertiesWidget::OnEditLabelClicked()
     if (!label_dialog_)
         CreateLabelDialog();
 
-    // TODO(ai): renew label_caption_finished_connection_ and label_caption_failed_connection_ against the project's
-    // ImageCaptioningSubsystem, and show the wand button for caption-capable items while it exists.
+    // Projects, and their subsystems, may have changed since the last opening.
+    ImageCaptioningSubsystem* captioning = ProjectCaptioning();
     QObject::disconnect(label_caption_finished_connection_);
     QObject::disconnect(label_caption_failed_connection_);
+    if (captioning) {
+        label_caption_finished_connection_ = connect(captioning, &ImageCaptioningSubsystem::captioningFinished, this,
+                                                     &PropertiesWidget::OnLabelCaptionFinished);
+        label_caption_failed_connection_ = connect(captioning, &ImageCaptioningSubsystem::captioningFailed, this,
+                                                   &PropertiesWidget::OnLabelCaptionFailed);
+    }
     label_text_edit_->setPlainText(item->GetLabel());
     label_dialog_accepted_ = false;
     label_caption_request_id_ = QUuid();
     label_target_item_ = item.data();
-    label_caption_button_->setVisible(false);
+    label_caption_button_->setVisible(captioning && imagecaption::IsCaptionCapableItem(item.data()));
     label_caption_button_->setToolTip(tr("Generate caption"));
     label_caption_button_->setEnabled(true);
 
@@ -83,9 +98,30 @@ void PropertiesWidget::OnEditLabelClicked()
 
 void PropertiesWidget::OnGenerateCaptionForLabel()
 {
-    // TODO(ai): with the captioning subsystem and a live label_target_item_, report "This item has no image to
-    // caption." (title "AI Captioning") for an item without a caption source image; otherwise disable the wand
-    // button, show "Generating…" and keep the request id from EnqueueCaptionRequest().
+    ImageCaptioningSubsystem* captioning = ProjectCaptioning();
+    if (!captioning || !label_target_item_)
+        return;
+    const QPixmap image = imagecaption::GetCaptionSourcePixmap(label_target_item_);
+    if (image.isNull()) {
+        hx::ui::widgets::MessageBoxDialog::Info(label_dialog_ ? static_cast<QWidget*>(label_dialog_) : this,
+                                                tr("AI Captioning"), tr("This item has no image to caption."));
+        return;
+    }
+    label_caption_button_->setEnabled(false);
+    label_caption_button_->setToolTip(tr("Generating…"));
+    // An idle queue starts the request, and may fail it, before the call returns its id: take the id as it starts,
+    // so that such a failure is recognised as this request's.
+    label_caption_request_id_ = QUuid();
+    const QMetaObject::Connection started =
+        connect(captioning, &ImageCaptioningSubsystem::captioningStarted, this, [this](QUuid id) {
+            if (label_caption_request_id_.isNull())
+                label_caption_request_id_ = id;
+        });
+    const QUuid id = captioning->EnqueueCaptionRequest(image);
+    QObject::disconnect(started);
+    // Unless it already ended.
+    if (!label_caption_button_->isEnabled())
+        label_caption_request_id_ = id;
 }
 
 void PropertiesWidget::OnLabelCaptionFinished(const QUuid& requestId, const QString& caption)

@@ -1,11 +1,15 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/ai/ImageTaggingSubsystem.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/Project.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -168,9 +172,12 @@ void PropertiesWidget::OnSpawnTagsDialog()
     dialog->SetDefaultButton(QMessageBox::Ok);
     dialog->SetButtonText(QMessageBox::Ok, tr("Apply"));
 
-    // TODO(ai): offer suggestions when the project has an ImageTaggingSubsystem and the item is an ImageItem: show
-    // the auto-tag button and answer autoTagRequested, taggingFinished and taggingFailed for this dialog's request.
-    dialog->RebuildWithExternalDelegate([this, &item](QWidget* content, QVBoxLayout* layout) {
+    SubsystemRegistry* registry = Project::GetSubsystemRegistry();
+    const QPointer<ImageTaggingSubsystem> tagging =
+        registry ? registry->GetProjectSubsystem<ImageTaggingSubsystem>() : nullptr;
+    const QPointer<ImageItem> image = qobject_cast<ImageItem*>(item.data());
+    const bool suggest = tagging && image;
+    dialog->RebuildWithExternalDelegate([this, &item, tagging, image, suggest](QWidget* content, QVBoxLayout* layout) {
         auto* hint = new QLabel(tr("Type tags below. Double click to add new tag, or use context menu"), content);
         hint->setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_BODY));
         hint->setAlignment(Qt::AlignCenter);
@@ -180,8 +187,10 @@ void PropertiesWidget::OnSpawnTagsDialog()
         editor->setObjectName(QStringLiteral("TagsEditor"));
         editor->setMinimumHeight(kTagsEditorMinHeightPx);
         editor->SetTags(item->GetTags());
-        editor->SetAutoTagVisible(false);
+        editor->SetAutoTagVisible(suggest);
         layout->addWidget(editor);
+        if (suggest)
+            ConnectTagSuggestions(editor, tagging, image);
     });
     dialog->exec();
     dialog->deleteLater();
@@ -193,4 +202,54 @@ void PropertiesWidget::OnSpawnTagsDialog()
                                            QVariant(editor->GetTags()));
     command->setText(tr("Set tags"));
     canvas_->PushCommand(command);
+}
+
+void PropertiesWidget::ConnectTagSuggestions(hx::ui::widgets::TagsEditor* editor, ImageTaggingSubsystem* subsystem,
+                                             ImageItem* image)
+{
+    using hx::ui::widgets::TagsEditor;
+    const auto requestId = std::make_shared<QUuid>();
+    const QPointer<ImageTaggingSubsystem> tagging = subsystem;
+    const QPointer<ImageItem> item = image;
+    connect(editor, &TagsEditor::autoTagRequested, editor, [editor, tagging, item, requestId] {
+        if (!tagging || !item)
+            return;
+        const QPixmap frame = item->GetFrame();
+        if (frame.isNull())
+            return;
+        editor->SetTaggingBusy(true);
+        // An idle queue starts the request, and may fail it, before the call returns its id: take the id as it
+        // starts, so that such a failure ends the busy state.
+        *requestId = QUuid();
+        QUuid startedId;
+        bool ended = false;
+        const QMetaObject::Connection started =
+            connect(tagging, &ImageTaggingSubsystem::taggingStarted, editor, [requestId, &startedId](QUuid id) {
+                if (startedId.isNull())
+                    startedId = *requestId = id;
+            });
+        const QMetaObject::Connection failedEarly =
+            connect(tagging, &ImageTaggingSubsystem::taggingFailed, editor,
+                    [&startedId, &ended](QUuid id) { ended = ended || id == startedId; });
+        const QUuid id = tagging->EnqueueTagRequest(frame);
+        QObject::disconnect(started);
+        QObject::disconnect(failedEarly);
+        *requestId = ended ? QUuid() : id;
+    });
+    connect(tagging, &ImageTaggingSubsystem::taggingFinished, editor,
+            [editor, requestId](QUuid id, const QList<QString>& tags) {
+                if (id.isNull() || id != *requestId)
+                    return;
+                *requestId = QUuid();
+                editor->SetTaggingBusy(false);
+                editor->AppendTags(tags, true);
+            });
+    connect(tagging, &ImageTaggingSubsystem::taggingFailed, editor,
+            [editor, requestId](QUuid id, const QString& message) {
+                if (id.isNull() || id != *requestId)
+                    return;
+                *requestId = QUuid();
+                editor->SetTaggingBusy(false);
+                hx::ui::widgets::MessageBoxDialog::Info(editor, tr("AI Tagging"), message);
+            });
 }

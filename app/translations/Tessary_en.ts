@@ -11,4 +11,44 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ImageCaptioningSubsystem</name>
+    <message numerus="yes">
+        <source>%n item(s) captioned</source>
+        <translation>
+            <numerusform>%n item captioned</numerusform>
+            <numerusform>%n items captioned</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageTaggingSubsystem</name>
+    <message numerus="yes">
+        <source>%n image(s) tagged</source>
+        <translation>
+            <numerusform>%n image tagged</numerusform>
+            <numerusform>%n images tagged</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageCaptioningView</name>
+    <message numerus="yes">
+        <source>%n item remaining</source>
+        <translation>
+            <numerusform>%n item remaining</numerusform>
+            <numerusform>%n items remaining</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImageTaggingView</name>
+    <message numerus="yes">
+        <source>%n image remaining</source>
+        <translation>
+            <numerusform>%n image remaining</numerusform>
+            <numerusform>%n images remaining</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

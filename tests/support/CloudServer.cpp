@@ -53,7 +53,10 @@ CloudServer::CloudServer()
         return answer;
     });
     RoutePlatform("/api/v1/me", [this](const HttpRequest&) {
-        return JsonAnswer(200, {{"id", user["id"]}, {"credits", 12.5}});
+        QJsonObject account{{"id", user["id"]}};
+        if (!balanceUsd.isUndefined())
+            account["balanceUsd"] = balanceUsd;
+        return JsonAnswer(200, account);
     });
     RoutePlatform("/api/v1/models", [this](const HttpRequest&) { return JsonAnswer(200, {{"models", models}}); });
 }
@@ -66,6 +69,65 @@ void CloudServer::AddInference(const QString& modelId, const QJsonObject& answer
             return Refuse(400, "infer: not a POST of a JSON object with an idempotency key", true);
         return JsonAnswer(200, answer);
     });
+}
+
+void CloudServer::AddChatModel(const QString& modelId, ChatAnswer answer)
+{
+    RoutePlatform("/api/v1/models/" + modelId + "/infer", [this, answer](const HttpRequest& request) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
+        const QJsonObject body = document.object();
+        const QString fault = error.error == QJsonParseError::NoError && document.isObject()
+                                  ? ChatShapeFault(request, body)
+                                  : QStringLiteral("not a JSON object");
+        if (!fault.isEmpty())
+            return Refuse(400, "chat: " + fault, true);
+        return answer(body);
+    });
+}
+
+HttpResponse CloudServer::ChatReply(const QString& content, const QString& reasoning)
+{
+    const QJsonObject message{{"role", "assistant"}, {"content", content}, {"reasoning_content", reasoning}};
+    const QJsonObject output{{"choices", QJsonArray{QJsonObject{{"index", 0}, {"message", message}}}}};
+    return JsonAnswer(200, {{"status", "completed"}, {"jobId", NewSecret()}, {"output", output}});
+}
+
+QImage CloudServer::ChatImage(const QJsonObject& body)
+{
+    const QJsonArray content = body["messages"][0]["content"].toArray();
+    const QString url = content.at(1)["image_url"]["url"].toString();
+    const QString prefix = QStringLiteral("data:image/jpeg;base64,");
+    if (!url.startsWith(prefix))
+        return {};
+    return QImage::fromData(
+        QByteArray::fromBase64(url.mid(prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors), "JPEG");
+}
+
+QString CloudServer::ChatShapeFault(const HttpRequest& request, const QJsonObject& body)
+{
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    if (request.method != "POST")
+        return "not a POST";
+    if (!uuid.match(QString::fromLatin1(request.headers.value("idempotency-key"))).hasMatch())
+        return "the idempotency key is no UUID";
+    const QJsonArray messages = body["messages"].toArray();
+    if (messages.size() != 1 || messages[0]["role"] != "user")
+        return "not one message of the user";
+    const QJsonArray parts = messages[0]["content"].toArray();
+    if (parts.size() != 2 || parts[0]["type"] != "text" || parts[0]["text"].toString().isEmpty() ||
+        parts[1]["type"] != "image_url" || parts[1]["image_url"]["detail"] != "low")
+        return "the content is not a text and an image";
+    if (ChatImage(body).isNull())
+        return "the image is no JPEG data address";
+    if (!body["response_format"].isObject() || body["response_format"]["type"] != "json_schema" ||
+        !body["response_format"]["json_schema"]["schema"].isObject())
+        return "no JSON schema for the answer";
+    if (body["chat_template_kwargs"]["enable_thinking"] != QJsonValue(false) ||
+        !body["max_completion_tokens"].isDouble())
+        return "no completion settings";
+    return {};
 }
 
 QString CloudServer::BaseUrl() const

@@ -2,8 +2,10 @@
 
 #include "tests/support/HttpServer.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -37,9 +39,22 @@ public:
     bool holdVerifyReplies = false;
     QJsonObject user{{"id", "u-17"}, {"email", "ada@example.org"}, {"role", "member"}};
     QJsonArray models;
+    /// The account's "balanceUsd"; an undefined value leaves the member out.
+    QJsonValue balanceUsd = 12.5;
+
+    /// The answer to one chat request, given its body.
+    using ChatAnswer = std::function<HttpResponse(const QJsonObject& body)>;
 
     /// Makes "/api/v1/models/<id>/infer" answer `answer` to a POST of a JSON object with an idempotency key.
     void AddInference(const QString& modelId, const QJsonObject& answer);
+
+    /// Makes "/api/v1/models/<id>/infer" a chat model: it checks each request for the shape of a chat request with one
+    /// text and one JPEG image and hands the accepted ones to `answer`.
+    void AddChatModel(const QString& modelId, ChatAnswer answer);
+    /// A chat model's success answer, holding `content` and `reasoning` as the message of its first choice.
+    static HttpResponse ChatReply(const QString& content, const QString& reasoning = {});
+    /// The image of a chat request, decoded; null when there is none.
+    static QImage ChatImage(const QJsonObject& body);
 
     /// The server forgets every access token it issued, as after a restart of its key.
     void RevokeAccessTokens() { m_accessTokens.clear(); }
@@ -63,6 +78,8 @@ private:
     /// The token's holder, or a 401 answer in `refusal`.
     bool CheckBearer(const HttpRequest& request, bool platform, HttpResponse& refusal);
     HttpResponse Refuse(int status, const QString& error, bool shapeFault);
+    /// Empty when `body` and `request` have the shape of a chat request, else what is wrong.
+    static QString ChatShapeFault(const HttpRequest& request, const QJsonObject& body);
     void RoutePlatform(const QString& path, std::function<HttpResponse(const HttpRequest&)> answer);
 
     HttpServer m_http;

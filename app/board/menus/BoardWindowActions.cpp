@@ -35,7 +35,7 @@ void BoardWindow::CreateActions()
     CreateToolsMenu();
     CreatePlaybackMenu();
     CreateViewMenu();
-    // TODO(ai): CreateAiMenu();
+    CreateAiMenu();
     CreateHelpMenu();
     UpdateRecentFilesActions();
 

@@ -68,7 +68,8 @@ void BoardWindow::Translate()
     }
     if (m_self->shiftHintLabel)
         m_self->shiftHintLabel->setText(tr("Hold Shift to open a board in a new tab"));
-    // TODO(ai): UpdateAuthActionState() for the sign-in entry's texts.
+    // The sign-in entry's texts follow the sign-in state.
+    UpdateAuthActionState();
 
     for (BoardCanvas* canvas : GetCanvases())
         canvas->Translate();

@@ -145,7 +145,7 @@ void BoardWindow::CreatePanels()
     m_self->undoView = new UndoView(this);
     m_self->undoView->SetCanvas(GetActiveCanvas());
     m_self->undoView->hide();
-    // TODO(ai): create the tagging and captioning queue panels, hidden.
+    CreateAiQueuePanels();
 }
 
 void BoardWindow::CreateServices()

@@ -388,7 +388,7 @@ private:
     void CreateToolsMenu();
     void CreatePlaybackMenu();
     void CreateViewMenu();
-    // TODO(ai): CreateAiMenu().
+    void CreateAiMenu();
     void CreateHelpMenu();
 
     // Gating (board/menus/BoardWindowGating.cpp)
@@ -420,6 +420,26 @@ private:
     void OnRemoveAnnotation();
     void OnCompareMedia();
     void OnApplyCompositionOverlay();
+
+    // The AI menu, its batches and the queue panels (board/menus/AiMenu.cpp)
+    /// Title, icon, tip and enabled state of the sign-in entry, by the sign-in state.
+    void UpdateAuthActionState();
+    void OnAiLoginLogout();
+    void OnCheckAiBalance();
+    /// `path` on the AI platform's web pages, in the browser.
+    void OpenAiFrontendPage(const QString& path);
+    /// Sends each selected image to the project's tagging queue and adds the tags it gets to its item.
+    void OnTagSelectedImages();
+    /// Sends each selected image and link card to the captioning queue and writes the caption it gets as its label.
+    void OnCaptionSelectedItems();
+    /// Something to sign in with, or to renew a sign-in with; writes `logLine` to the log when not.
+    bool HasUsableAiCredentials(const char* logLine);
+    void StartAiSignInIfIdle();
+    void CreateAiQueuePanels();
+    /// Shows the current project's queues in the panels, or none.
+    void AttachAiQueuePanels();
+    void OnToggleCaptioningView();
+    void OnToggleTaggingView();
 
     // tools/BoardWindowTabStrip.cpp
     void CreateTabStrip();

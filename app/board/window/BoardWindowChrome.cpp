@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/ai/ImageQueueViews.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/board/window/BoardWindowSelf.h"
@@ -129,7 +130,8 @@ void BoardWindow::UpdatePanelMargins()
     const bool barShows = !IsFrameless() && TitleBar() && TitleBar()->isVisible();
     const QMargins margins(0, barShows ? TitleBar()->height() : 0, 0, 0);
     m_self->undoView->SetConstraintsExtraEdgeMargins(margins);
-    // TODO(ai): the same margins for the two queue panels.
+    m_self->captioningView->SetConstraintsExtraEdgeMargins(margins);
+    m_self->taggingView->SetConstraintsExtraEdgeMargins(margins);
 }
 
 int BoardWindow::CanvasTopInset() const

@@ -30,6 +30,8 @@ class BulkRedownloader;
 }
 
 class AuthManager;
+class ImageCaptioningView;
+class ImageTaggingView;
 namespace hx::ui::widgets {
 class ProgressDialog;
 }
@@ -126,6 +128,11 @@ struct BoardWindow::Self {
     /// The states in which each gated entry may run.
     QHash<QString, QSet<QString>> actionStateWhitelist;
     bool actionsEnabled = true;
+
+    // The AI menu and the queue panels
+    QAction* aiLoginAction = nullptr;
+    ImageCaptioningView* captioningView = nullptr;
+    ImageTaggingView* taggingView = nullptr;
 
     // The Tools menu. The overlay picker is made on first use and kept.
     QPointer<hx::overlay::CompositionOverlayPickerDialog> overlayPicker;

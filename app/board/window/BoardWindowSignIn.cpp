@@ -29,7 +29,7 @@ void BoardWindow::CreateSignIn()
 {
     // The manager reads the address of the sign-in service from the record of service addresses itself.
     auto* auth = m_self->authManager = new AuthManager(this);
-    // TODO(ai): connect authStateChanged to UpdateAuthActionState() ahead of the others, with the AI menu.
+    connect(auth, &AuthManager::authStateChanged, this, &BoardWindow::UpdateAuthActionState);
     connect(auth, &AuthManager::authStateChanged, this, [this](AuthState state) {
         qDebug() << "authStateChanged:" << int(state);
         OnAuthStateChanged(int(state));
@@ -56,6 +56,7 @@ void BoardWindow::CreateSignIn()
     connect(auth, &AuthManager::refreshSucceeded, this, [] { qDebug() << "refreshSucceeded"; });
     connect(auth, &AuthManager::refreshFailed, this,
             [](const QString& message) { qDebug() << "refreshFailed:" << message; });
+    UpdateAuthActionState();
     auth->RestoreSession();
 }
 

@@ -1,5 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/ai/ImageCaptioningSubsystem.h"
+#include "app/ai/ImageTaggingSubsystem.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
@@ -124,8 +126,10 @@ void BoardWindow::SetupProjectSubsystems(BoardTab* tab)
     if (tab->project.IsValid()) {
         registry->RegisterProjectSubsystem<VideoUtilsSubsystem>();
         registry->RegisterProjectSubsystem<AudioUtilsSubsystem>();
-        // TODO(ai): register the tagging and captioning subsystems, and hand them to their queue panels.
+        registry->RegisterProjectSubsystem<ImageTaggingSubsystem>(GetAuthManager(), AiApiBaseUrl());
+        registry->RegisterProjectSubsystem<ImageCaptioningSubsystem>(GetAuthManager(), AiApiBaseUrl());
     }
+    AttachAiQueuePanels();
     emit scriptProjectChanged();
 }
 
@@ -133,7 +137,7 @@ void BoardWindow::ClearProjectSubsystems()
 {
     if (SubsystemRegistry* registry = Project::GetSubsystemRegistry())
         registry->ClearProjectSubsystems();
-    // TODO(ai): detach the two queue panels.
+    AttachAiQueuePanels();
 }
 
 void BoardWindow::UpdateFileChangeDetectorRoot()

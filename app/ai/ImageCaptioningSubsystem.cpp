@@ -1,0 +1,141 @@
+#include "app/ai/ImageCaptioningSubsystem.h"
+
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/Project.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kMaxCaptionLength = 160;
+
+/// The trimmed "caption" of a JSON object; empty when `text` is no such object or its caption is no string.
+QString ExtractCaptionFromJson(const QString& text, bool* isObject)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.trimmed().toUtf8(), &error);
+    *isObject = error.error == QJsonParseError::NoError && document.isObject();
+    return *isObject ? document.object().value("caption").toString().trimmed() : QString();
+}
+
+QString UnescapeJsonString(QString text)
+{
+    text.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\\r"), QStringLiteral("\r"));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+    text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    return text;
+}
+
+} // namespace
+
+namespace imagecaption {
+
+bool IsCaptionCapableItem(const BaseRectItem* item)
+{
+    return dynamic_cast<const ImageItem*>(item) || dynamic_cast<const WebLinkItem*>(item);
+}
+
+QPixmap GetCaptionSourcePixmap(BaseRectItem* item)
+{
+    if (auto* image = dynamic_cast<ImageItem*>(item))
+        return QPixmap(image->GetFrame());
+    const auto* link = dynamic_cast<WebLinkItem*>(item);
+    if (!link || link->GetPreviewImagePath().isEmpty())
+        return {};
+    QPixmap pixmap;
+    if (!pixmap.load(Project::CheckInContentFolderIfNotExists(link->GetPreviewImagePath())))
+        return {};
+    return pixmap;
+}
+
+QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent)
+{
+    bool contentIsObject = false;
+    if (QString caption = ExtractCaptionFromJson(content, &contentIsObject); !caption.isEmpty())
+        return caption;
+
+    // An answer that is a JSON object without a caption has nothing more to give: reading its text as a caption
+    // would write the JSON itself on the item. The reasoning may still hold one.
+    const QString text = contentIsObject ? reasoningContent : QStringLiteral("%1\n%2").arg(content, reasoningContent);
+    static const QRegularExpression embedded(QStringLiteral(R"re("caption"\s*:\s*"((?:[^"\\]|\\.)*)")re"));
+    if (const QRegularExpressionMatch match = embedded.match(text); match.hasMatch()) {
+        if (QString caption = UnescapeJsonString(match.captured(1)).trimmed(); !caption.isEmpty())
+            return caption;
+    }
+
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]"));
+    for (const QString& part : text.split(lineBreaks, Qt::SkipEmptyParts)) {
+        QString line = part.trimmed();
+        if (line.size() >= 2 && line.startsWith(QLatin1Char('"')) && line.endsWith(QLatin1Char('"')))
+            line = line.mid(1, line.size() - 2).trimmed();
+        if (!line.isEmpty())
+            return line;
+    }
+    return {};
+}
+
+} // namespace imagecaption
+
+ImageCaptioningSubsystem::ImageCaptioningSubsystem(AuthManager* auth, const QString& apiBaseUrl, QObject* parent)
+    : AiImageRequestSubsystem(auth, apiBaseUrl, parent)
+{
+    connect(this, &AiImageRequestSubsystem::requestStarted, this, &ImageCaptioningSubsystem::captioningStarted);
+    connect(this, &AiImageRequestSubsystem::requestFailed, this, &ImageCaptioningSubsystem::captioningFailed);
+}
+
+QUuid ImageCaptioningSubsystem::EnqueueCaptionRequest(const QPixmap& pixmap)
+{
+    if (!IsProcessing())
+        m_completedCount = 0;
+    return EnqueueImageRequest(pixmap);
+}
+
+QString ImageCaptioningSubsystem::Prompt() const
+{
+    return QStringLiteral(
+        "You write short captions for images. Look at the attached image and return a JSON object with a single key "
+        "\"caption\" holding one short sentence (at most 15 words) describing what is visible: subjects, objects, "
+        "setting and action. Output JSON only.");
+}
+
+QJsonObject ImageCaptioningSubsystem::ResponseFormat() const
+{
+    const QJsonObject schema{
+        {"type", "object"},
+        {"properties", QJsonObject{{"caption", QJsonObject{{"type", "string"}, {"maxLength", kMaxCaptionLength}}}}},
+        {"required", QJsonArray{"caption"}},
+        {"additionalProperties", false},
+    };
+    return {{"type", "json_schema"},
+            {"json_schema", QJsonObject{{"name", "image_caption"}, {"strict", true}, {"schema", schema}}}};
+}
+
+QString ImageCaptioningSubsystem::TimeoutMessage() const
+{
+    return tr("Captioning timed out.");
+}
+
+void ImageCaptioningSubsystem::OnResponseContent(const QUuid& id, const QString& content,
+                                                 const QString& reasoningContent)
+{
+    const QString caption = imagecaption::ParseCaptionFromModelOutput(content, reasoningContent);
+    qDebug() << "[ImageCaptioning] parsed caption:" << caption;
+    if (caption.isEmpty()) {
+        FinishFailure(id, tr("Could not generate a caption for the image."));
+        return;
+    }
+    ++m_completedCount;
+    emit captioningFinished(id, caption);
+    FinishSuccess(id);
+    if (!IsPaused() && ActiveId().isNull()) {
+        ShowCompletionNotification(QStringLiteral("image_captioning_complete"), tr("AI captioning complete"),
+                                   tr("%n item(s) captioned", nullptr, m_completedCount));
+        m_completedCount = 0;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ai/AiImageRequestSubsystem.h"
+
+class BaseRectItem;
+
+/// The image request queue that writes one short caption for each image.
+class ImageCaptioningSubsystem : public AiImageRequestSubsystem
+{
+    Q_OBJECT
+
+public:
+    ImageCaptioningSubsystem(AuthManager* auth, const QString& apiBaseUrl, QObject* parent = nullptr);
+
+    QString GetSubsystemName() const override { return QStringLiteral("ImageCaptioningSubsystem"); }
+
+    /// Starts a new batch when none runs. A null id for a null pixmap.
+    QUuid EnqueueCaptionRequest(const QPixmap& pixmap);
+
+signals:
+    void captioningStarted(QUuid id);
+    /// Never with an empty caption.
+    void captioningFinished(QUuid id, const QString& caption);
+    void captioningFailed(QUuid id, const QString& message);
+
+protected:
+    QString FeatureName() const override { return QStringLiteral("captioning"); }
+    QString Prompt() const override;
+    QJsonObject ResponseFormat() const override;
+    void OnResponseContent(const QUuid& id, const QString& content, const QString& reasoningContent) override;
+    QString TimeoutMessage() const override;
+
+private:
+    /// Captions delivered in the current batch.
+    int m_completedCount = 0;
+};
+
+namespace imagecaption {
+
+/// Image, GIF, PDF and video items, and link cards.
+bool IsCaptionCapableItem(const BaseRectItem* item);
+/// The image sent for `item`: an image item's current frame, a link card's preview image. Null when there is none.
+QPixmap GetCaptionSourcePixmap(BaseRectItem* item);
+/// The caption in a model's answer, whatever its shape: a JSON object, one inside other text or a code fence, or
+/// plain text. Empty when there is none.
+QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent);
+
+} // namespace imagecaption

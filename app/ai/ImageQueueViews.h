@@ -1,0 +1,86 @@
+#pragma once
+
+#include "framework/ui/components/containers/PanelWithHeader.h"
+
+#include <QPointer>
+
+class AiImageRequestSubsystem;
+class ImageCaptioningSubsystem;
+class ImageTaggingSubsystem;
+class QLabel;
+namespace hx::ui::components {
+class Button;
+}
+
+/// A small floating panel that shows one AI request queue of the current project, idle or working, with the
+/// number of requests left, and pauses, resumes and cancels it. The two views below differ only in their texts.
+class ImageQueueView : public hx::ui::components::PanelWithHeader
+{
+    Q_OBJECT
+
+public:
+    /// Source texts of the view's translation context, and its header icon.
+    struct Texts {
+        const char* context;
+        const char* icon;
+        const char* title;
+        const char* working;
+        /// With %n; "%n items remaining" is its plural.
+        const char* remaining;
+    };
+
+    void Refresh();
+    void OnPauseResumeClicked();
+    void OnCancelAllClicked();
+
+protected:
+    ImageQueueView(const Texts& texts, QWidget* parent);
+
+    /// Shows `queue`, or "No active project" for null; the `connectResults` call ties its results to Refresh().
+    template <typename Queue, typename Connect>
+    void ShowQueue(Queue* queue, Connect connectResults)
+    {
+        if (m_subsystem == queue)
+            return;
+        Detach();
+        m_subsystem = queue;
+        if (queue)
+            connectResults(queue);
+        Refresh();
+    }
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Detach();
+    void Translate();
+
+    const Texts m_texts;
+    QPointer<AiImageRequestSubsystem> m_subsystem;
+    QLabel* m_statusLabel = nullptr;
+    QLabel* m_remainingLabel = nullptr;
+    QLabel* m_pausedLabel = nullptr;
+    hx::ui::components::Button* m_pauseResumeButton = nullptr;
+    hx::ui::components::Button* m_cancelAllButton = nullptr;
+};
+
+/// The queue of image captioning.
+class ImageCaptioningView : public ImageQueueView
+{
+    Q_OBJECT
+
+public:
+    explicit ImageCaptioningView(QWidget* parent = nullptr);
+    void SetSubsystem(ImageCaptioningSubsystem* subsystem);
+};
+
+/// The queue of image tagging.
+class ImageTaggingView : public ImageQueueView
+{
+    Q_OBJECT
+
+public:
+    explicit ImageTaggingView(QWidget* parent = nullptr);
+    void SetSubsystem(ImageTaggingSubsystem* subsystem);
+};

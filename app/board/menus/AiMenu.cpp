@@ -1,0 +1,465 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/ai/AuthManager.h"
+#include "app/ai/ImageCaptioningSubsystem.h"
+#include "app/ai/ImageQueueViews.h"
+#include "app/ai/ImageTaggingSubsystem.h"
+#include "app/board/menus/ActionRow.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/canvas/Canvas.h"
+#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/identifiers/Actions.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/Project.h"
+#include "app/shell/ServiceAddresses.h"
+#include "app/shell/services/NetworkAccess.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/platform/Desktop.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QUndoStack>
+
+#include <memory>
+
+using hx::ui::widgets::MessageBoxDialog;
+
+namespace {
+
+constexpr int kMaxMergedTags = 10;
+
+/// `current` unchanged, then the trimmed new tags that it lacks in any letter case, until it holds 10.
+QStringList MergeTags(const QStringList& current, const QList<QString>& incoming)
+{
+    QStringList result = current;
+    for (const QString& tag : incoming) {
+        const QString trimmed = tag.trimmed();
+        if (trimmed.isEmpty() || result.contains(trimmed, Qt::CaseInsensitive))
+            continue;
+        result << trimmed;
+        if (result.size() >= kMaxMergedTags)
+            break;
+    }
+    return result;
+}
+
+/// One run of the tag or caption command: its own requests, and what became of them. Signals of requests that are
+/// not its own, from another batch or the properties panel, neither count nor apply.
+struct AiBatch {
+    QHash<QUuid, QPointer<BaseRectItem>> requests;
+    /// Requests that failed before their enqueue call returned their id.
+    QSet<QUuid> failedEarly;
+    bool enqueuing = true;
+    int remaining = 0;
+    int failures = 0;
+    QList<QMetaObject::Connection> connections;
+
+    void Close()
+    {
+        for (const QMetaObject::Connection& connection : std::as_const(connections))
+            QObject::disconnect(connection);
+        connections.clear();
+    }
+};
+
+/// Queues one image per item on `queue` and applies each result of the batch with `apply`, then reports failures.
+template <typename Queue, typename Result>
+void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& items,
+              const std::function<QPixmap(BaseRectItem*)>& imageOf, QUuid (Queue::*enqueue)(const QPixmap&),
+              void (Queue::*finished)(QUuid, Result), void (Queue::*failed)(QUuid, const QString&),
+              const std::function<void(BaseRectItem*, Result)>& apply,
+              const std::function<void(int failures)>& reportFailures, const std::function<void()>& reportNothingQueued)
+{
+    auto batch = std::make_shared<AiBatch>();
+    const auto finishOne = [batch, reportFailures] {
+        if (--batch->remaining > 0)
+            return;
+        batch->Close();
+        if (batch->failures > 0)
+            reportFailures(batch->failures);
+    };
+    batch->connections << QObject::connect(queue, finished, window, [batch, apply, finishOne](QUuid id, Result result) {
+        const auto entry = batch->requests.constFind(id);
+        if (entry == batch->requests.cend())
+            return;
+        const QPointer<BaseRectItem> item = *entry;
+        batch->requests.remove(id);
+        if (item)
+            apply(item, result);
+        finishOne();
+    });
+    batch->connections << QObject::connect(queue, failed, window, [batch, finishOne](QUuid id, const QString&) {
+        if (batch->enqueuing && !batch->requests.contains(id)) {
+            batch->failedEarly << id;
+            return;
+        }
+        if (!batch->requests.remove(id))
+            return;
+        ++batch->failures;
+        finishOne();
+    });
+
+    for (BaseRectItem* item : items) {
+        const QPixmap image = imageOf(item);
+        if (image.isNull())
+            continue;
+        const QUuid id = (queue->*enqueue)(image);
+        if (id.isNull())
+            continue;
+        if (batch->failedEarly.remove(id))
+            ++batch->failures;
+        else
+            batch->requests.insert(id, item);
+    }
+    batch->enqueuing = false;
+    batch->failedEarly.clear();
+    batch->remaining = int(batch->requests.size());
+    if (batch->remaining == 0) {
+        batch->Close();
+        if (batch->failures > 0)
+            reportFailures(batch->failures);
+        else
+            reportNothingQueued();
+        return;
+    }
+    // A cancelled queue ends the batch: its dropped requests never report.
+    batch->connections << QObject::connect(
+        queue, &AiImageRequestSubsystem::queueStateChanged, window, [batch, reportFailures, queue = QPointer(queue)] {
+            if (batch->remaining <= 0 || !queue || queue->PendingCount() != 0 || !queue->ActiveId().isNull())
+                return;
+            batch->remaining = 0;
+            batch->Close();
+            if (batch->failures > 0)
+                reportFailures(batch->failures);
+        });
+}
+
+template <typename T>
+T* ProjectQueue()
+{
+    SubsystemRegistry* registry = Project::GetSubsystemRegistry();
+    return registry ? registry->GetProjectSubsystem<T>() : nullptr;
+}
+
+} // namespace
+
+void BoardWindow::CreateAiMenu()
+{
+    using namespace actions;
+    QMenu* menu = m_self->aiMenu = AddMenu(MAIN_MENU_AI, QT_TR_NOOP("AI"));
+    const auto selected = [this](bool links) {
+        const Canvas* canvas = GetActiveCanvas();
+        if (!canvas)
+            return false;
+        return !canvas->GetCanvasItems<ImageItem>(true).isEmpty() ||
+               (links && !canvas->GetCanvasItems<WebLinkItem>(true).isEmpty());
+    };
+    const QList<QAction*> made =
+        AddActions(menu, {
+                             {ACTION_AI_EDIT,
+                              QT_TR_NOOP("Open AI editor"),
+                              QT_TR_NOOP("Open the AI editor for the selected items"),
+                              "wand.svg",
+                              {},
+                              [] {
+                                  // TODO(ai): OnAiEdit(), which starts an AI edit of the selected images in the image
+                                  // editor.
+                              },
+                              {.available = [selected] { return selected(false); }}},
+                             {ACTION_AI_TAG_SELECTED,
+                              QT_TR_NOOP("Tag selected images"),
+                              QT_TR_NOOP("Tag the selected images with AI"),
+                              "tag.svg",
+                              {},
+                              [this] { OnTagSelectedImages(); },
+                              {.available = [selected] { return selected(false); }}},
+                             {ACTION_AI_CAPTION_SELECTED,
+                              QT_TR_NOOP("Caption selected items"),
+                              QT_TR_NOOP("Write an AI caption on the selected items"),
+                              "text.svg",
+                              {},
+                              [this] { OnCaptionSelectedItems(); },
+                              {.available = [selected] { return selected(true); }}},
+                             menus::Separator(),
+                             {ACTION_AI_LOGIN,
+                              QT_TR_NOOP("AI Login"),
+                              nullptr,
+                              "key.svg",
+                              {},
+                              [this] { OnAiLoginLogout(); },
+                              {.readOnly = true,
+                               .available =
+                                   [this] {
+                                       const AuthManager* auth = GetAuthManager();
+                                       return auth && auth->GetState() != AuthState::LoggingIn &&
+                                              auth->GetState() != AuthState::Refreshing;
+                                   }}},
+                             {ACTION_AI_BALANCE,
+                              QT_TR_NOOP("Check Balance"),
+                              QT_TR_NOOP("Check your AI credit balance"),
+                              "check-all.svg",
+                              {},
+                              [this] { OnCheckAiBalance(); },
+                              {.readOnly = true}},
+                             {ACTION_AI_ADD_FUNDS,
+                              QT_TR_NOOP("Add Funds"),
+                              QT_TR_NOOP("Add funds to your AI credits in the browser"),
+                              "wallet-add.svg",
+                              {},
+                              [this] { OpenAiFrontendPage(QStringLiteral("/dashboard/credits")); },
+                              {.readOnly = true}},
+                             menus::Separator(),
+                             {ACTION_AI_DASHBOARD,
+                              QT_TR_NOOP("Go to account"),
+                              QT_TR_NOOP("Open the dashboard in your browser"),
+                              "account.svg",
+                              {},
+                              [this] { OpenAiFrontendPage(QStringLiteral("/dashboard")); },
+                              {.readOnly = true}},
+                         });
+    m_self->aiLoginAction = made.value(3);
+    UpdateAuthActionState();
+}
+
+void BoardWindow::UpdateAuthActionState()
+{
+    QAction* action = m_self->aiLoginAction;
+    const AuthManager* auth = GetAuthManager();
+    if (!auth || !action)
+        return;
+    switch (auth->GetState()) {
+    case AuthState::LoggingIn:
+    case AuthState::Refreshing:
+        action->setIcon(QIcon(QStringLiteral(":/resources/icons/key.svg")));
+        action->setText(tr("AI Login..."));
+        action->setToolTip(tr("Sign in to the AI service"));
+        break;
+    case AuthState::Authenticated:
+        action->setIcon(QIcon(QStringLiteral(":/resources/icons/exit.svg")));
+        action->setText(tr("AI Log Out"));
+        action->setToolTip(tr("Sign out of the AI service"));
+        break;
+    case AuthState::Unauthenticated:
+        action->setIcon(QIcon(QStringLiteral(":/resources/icons/key.svg")));
+        action->setText(tr("AI Login"));
+        action->setToolTip(tr("Sign in to the AI service"));
+        break;
+    }
+    RefreshActionEnabledState();
+}
+
+void BoardWindow::OnAiLoginLogout()
+{
+    qDebug() << "[AI] manual login/logout requested";
+    AuthManager* auth = GetAuthManager();
+    if (!auth)
+        return;
+    if (auth->GetState() == AuthState::Authenticated)
+        auth->Logout();
+    else if (auth->GetState() == AuthState::Unauthenticated)
+        auth->StartLogin();
+}
+
+void BoardWindow::OnCheckAiBalance()
+{
+    const QString base = AiApiBaseUrl();
+    if (base.isEmpty()) {
+        MessageBoxDialog::Error(this, tr("AI"), tr("AI API base URL is not configured."));
+        return;
+    }
+    AuthManager* auth = GetAuthManager();
+    if (!auth)
+        return;
+    auth->EnsureAuthorized(
+        [self = QPointer(this), base](bool granted) {
+            if (!self)
+                return;
+            if (!granted) {
+                MessageBoxDialog::Info(self, tr("AI"), tr("Sign in to check your AI credit balance."));
+                return;
+            }
+            QNetworkRequest request(QUrl(base + QStringLiteral("/api/v1/me")));
+            request.setRawHeader("Accept", "application/json");
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            request.setRawHeader("Authorization", "Bearer " + self->GetAuthManager()->GetAccessToken().toUtf8());
+            QNetworkReply* reply = GetNetworkAccessManager()->get(request);
+            connect(reply, &QNetworkReply::finished, self, [self, reply] {
+                reply->deleteLater();
+                const QByteArray body = reply->readAll();
+                if (reply->error() != QNetworkReply::NoError) {
+                    qWarning() << "[AI] balance check failed:" << reply->errorString();
+                    MessageBoxDialog::Error(self, tr("AI"),
+                                            tr("Failed to check balance: %1")
+                                                .arg(body.isEmpty() ? reply->errorString() : QString::fromUtf8(body)));
+                    return;
+                }
+                const QJsonValue balance = QJsonDocument::fromJson(body).object().value("balanceUsd");
+                // A missing balance is no balance of nought.
+                if (!balance.isDouble()) {
+                    qWarning() << "[AI] balance check failed: the answer holds no balance";
+                    MessageBoxDialog::Error(self, tr("AI"),
+                                            tr("Failed to check balance: %1").arg(tr("the answer holds no balance.")));
+                    return;
+                }
+                qDebug() << "[AI] balance:" << balance.toDouble();
+                MessageBoxDialog::Info(self, tr("AI"),
+                                       tr("Your AI credit balance is $%1").arg(balance.toDouble(), 0, 'f', 2));
+            });
+        },
+        false);
+}
+
+void BoardWindow::OpenAiFrontendPage(const QString& path)
+{
+    const QString base = ServiceAddresses::Current().aiFrontend;
+    if (base.isEmpty()) {
+        MessageBoxDialog::Error(this, tr("AI"), tr("Frontend base URL is not configured."));
+        return;
+    }
+    hx::platform::OpenWebUrl(QUrl(base + path));
+}
+
+bool BoardWindow::HasUsableAiCredentials(const char* logLine)
+{
+    AuthManager* auth = GetAuthManager();
+    if (auth && (!auth->GetRefreshToken().isEmpty() || auth->HasValidAccessToken() ||
+                 auth->GetState() == AuthState::Authenticated))
+        return true;
+    qDebug().noquote() << logLine;
+    return false;
+}
+
+void BoardWindow::StartAiSignInIfIdle()
+{
+    AuthManager* auth = GetAuthManager();
+    if (auth && auth->GetState() != AuthState::LoggingIn && auth->GetState() != AuthState::Refreshing)
+        auth->StartLogin();
+}
+
+void BoardWindow::OnTagSelectedImages()
+{
+    Canvas* canvas = GetActiveCanvas();
+    if (!canvas)
+        return;
+    const QList<ImageItem*> images = canvas->GetCanvasItems<ImageItem>(true);
+    if (images.isEmpty()) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("Select one or more images to tag."));
+        return;
+    }
+    auto* queue = ProjectQueue<ImageTaggingSubsystem>();
+    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot tag images")) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI tagging."));
+        StartAiSignInIfIdle();
+        return;
+    }
+    if (!queue) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("AI tagging is available after you open a project."));
+        return;
+    }
+    QList<BaseRectItem*> items(images.cbegin(), images.cend());
+    RunBatch<ImageTaggingSubsystem, const QList<QString>&>(
+        this, queue, items, [](BaseRectItem* item) { return QPixmap(static_cast<ImageItem*>(item)->GetFrame()); },
+        &ImageTaggingSubsystem::EnqueueTagRequest, &ImageTaggingSubsystem::taggingFinished,
+        &ImageTaggingSubsystem::taggingFailed,
+        [this](BaseRectItem* item, const QList<QString>& tags) {
+            const QStringList current = item->GetTags();
+            const QStringList merged = MergeTags(current, tags);
+            if (tags.isEmpty() || merged == current)
+                return;
+            Canvas* active = GetActiveCanvas();
+            auto* command = new SetPropertyCommand(active, item->GetUID(), QStringLiteral("tags"), current, merged);
+            command->setText(tr("Auto-tag image"));
+            active->GetUndoStack()->push(command);
+        },
+        [this](int failures) {
+            MessageBoxDialog::Info(
+                this, tr("AI"),
+                tr("%1 image(s) could not be tagged. Open the AI Tagging panel for details.").arg(failures));
+        },
+        [] {});
+}
+
+void BoardWindow::OnCaptionSelectedItems()
+{
+    Canvas* canvas = GetActiveCanvas();
+    if (!canvas)
+        return;
+    QList<BaseRectItem*> items;
+    for (ImageItem* image : canvas->GetCanvasItems<ImageItem>(true))
+        items << image;
+    for (WebLinkItem* link : canvas->GetCanvasItems<WebLinkItem>(true))
+        items << link;
+    if (items.isEmpty()) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("Select one or more images, videos, PDFs or link cards to caption."));
+        return;
+    }
+    auto* queue = ProjectQueue<ImageCaptioningSubsystem>();
+    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot caption items")) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI captioning."));
+        StartAiSignInIfIdle();
+        return;
+    }
+    if (!queue) {
+        MessageBoxDialog::Info(this, tr("AI"), tr("AI captioning is available after you open a project."));
+        return;
+    }
+    RunBatch<ImageCaptioningSubsystem, const QString&>(
+        this, queue, items, &imagecaption::GetCaptionSourcePixmap, &ImageCaptioningSubsystem::EnqueueCaptionRequest,
+        &ImageCaptioningSubsystem::captioningFinished, &ImageCaptioningSubsystem::captioningFailed,
+        [this](BaseRectItem* item, const QString& caption) {
+            const QString current = item->GetLabel();
+            if (caption.isEmpty() || caption == current)
+                return;
+            Canvas* active = GetActiveCanvas();
+            auto* command = new SetPropertyCommand(active, item->GetUID(), QStringLiteral("label"), current, caption);
+            command->setText(tr("Auto-caption item"));
+            active->GetUndoStack()->push(command);
+        },
+        [this](int failures) {
+            MessageBoxDialog::Info(
+                this, tr("AI"),
+                tr("%1 item(s) could not be captioned. Open the AI Captioning panel for details.").arg(failures));
+        },
+        [this] { MessageBoxDialog::Info(this, tr("AI"), tr("The selected items have no image to caption.")); });
+}
+
+void BoardWindow::CreateAiQueuePanels()
+{
+    m_self->captioningView = new ImageCaptioningView(this);
+    m_self->captioningView->hide();
+    m_self->taggingView = new ImageTaggingView(this);
+    m_self->taggingView->hide();
+}
+
+void BoardWindow::AttachAiQueuePanels()
+{
+    // The first tab comes before the panels.
+    if (!m_self->captioningView)
+        return;
+    m_self->captioningView->SetSubsystem(ProjectQueue<ImageCaptioningSubsystem>());
+    m_self->taggingView->SetSubsystem(ProjectQueue<ImageTaggingSubsystem>());
+}
+
+void BoardWindow::OnToggleCaptioningView()
+{
+    if (m_self->captioningView->isVisible())
+        m_self->captioningView->close();
+    else
+        m_self->captioningView->show();
+}
+
+void BoardWindow::OnToggleTaggingView()
+{
+    if (m_self->taggingView->isVisible())
+        m_self->taggingView->close();
+    else
+        m_self->taggingView->show();
+}
