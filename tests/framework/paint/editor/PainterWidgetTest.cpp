@@ -307,7 +307,7 @@ TEST(PainterWidget, DeletesKeysWhenTheTimelineHasFocusAndPixelsOtherwise)
 TEST(PainterWidget, KeepsItsStateInPainterIniAcrossARestart)
 {
     // The editor's own store lives in the configuration folder, which must be the test's and not the user's.
-    const QString path = QSettingsPainterSettings::DefaultFilePath();
+    const QString path = QSettingsPainterSettings::DefaultSettingsFilePath();
     const QString sandbox = qEnvironmentVariable("TESSARY_TEST_SANDBOX");
     ASSERT_FALSE(sandbox.isEmpty());
     ASSERT_TRUE(path.startsWith(sandbox + '/')) << path.toStdString();
