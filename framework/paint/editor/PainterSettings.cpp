@@ -12,12 +12,12 @@ QSettingsPainterSettings::QSettingsPainterSettings()
 }
 
 QSettingsPainterSettings::QSettingsPainterSettings(const QString& filePath, const QString& group)
-    : m_filePath(filePath.isEmpty() ? DefaultFilePath() : filePath)
+    : m_filePath(filePath.isEmpty() ? DefaultSettingsFilePath() : filePath)
     , m_group(group)
 {
 }
 
-QString QSettingsPainterSettings::DefaultFilePath()
+QString QSettingsPainterSettings::DefaultSettingsFilePath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (folder.isEmpty())

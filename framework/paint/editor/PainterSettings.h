@@ -33,7 +33,7 @@ public:
     QString Group() const { return m_group; }
 
     /// The configuration folder's "painter.ini", or the temporary folder's when there is no configuration folder.
-    static QString DefaultFilePath();
+    static QString DefaultSettingsFilePath();
 
 private:
     const QString m_filePath;

@@ -203,6 +203,7 @@ private:
     // Colour sampling
     void MaybeStartColorSampling();
     bool IsColorSamplingTool() const;
+    bool IsColorSampling() const;
     void ApplySampledColor(const QColor& color);
     void SetViewsToolPreviewVisible(bool visible);
 

@@ -215,14 +215,14 @@ void PainterWidget::RemoveActiveLayer()
     if (!layer)
         return;
     canvas->RemoveLayerUndoable(layer);
-    // A layer inside a group counts too; masks are never drawn on directly.
+    if (canvas->LayerIndexRaw(layer) >= 0)
+        return; // refused: a locked or read-only document keeps its layer, and the active one with it
+    // The editor goes to the bottom-most paint layer of the top level over the document's own pick, or to none.
     PaintLayer* next = nullptr;
-    for (Layer* candidate : canvas->AllLayers()) {
-        auto* paint = qobject_cast<PaintLayer*>(candidate);
-        if (paint && paint->Role() != LayerRole::Mask) {
-            next = paint;
+    for (Layer* candidate : canvas->RootLayers()) {
+        next = qobject_cast<PaintLayer*>(candidate);
+        if (next)
             break;
-        }
     }
     canvas->SetActiveLayer(next);
 }

@@ -32,7 +32,7 @@ void PainterWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Alt && !event->isAutoRepeat()) {
         MaybeStartColorSampling();
-        if (m_colorSampler) {
+        if (IsColorSampling()) {
             event->accept();
             return;
         }
@@ -42,7 +42,7 @@ void PainterWidget::keyPressEvent(QKeyEvent* event)
 
 void PainterWidget::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Alt && !event->isAutoRepeat() && m_colorSampler && m_colorSampler->isVisible()) {
+    if (event->key() == Qt::Key_Alt && !event->isAutoRepeat() && IsColorSampling()) {
         m_colorSampler->CommitAndExit();
         event->accept();
         return;
@@ -55,16 +55,25 @@ bool PainterWidget::IsColorSamplingTool() const
     return m_currentToolId == QStringLiteral("brush") || m_currentToolId == QStringLiteral("eraser");
 }
 
+bool PainterWidget::IsColorSampling() const
+{
+    // A sampler that has closed is deleted only later, and must not swallow the next press.
+    return m_colorSampler && m_colorSampler->isVisible();
+}
+
 void PainterWidget::MaybeStartColorSampling()
 {
-    if (m_colorSampler || !IsColorSamplingTool() || !ActiveCanvas())
+    if (IsColorSampling() || !IsColorSamplingTool() || !ActiveCanvas())
         return;
     auto* sampler = new ColorSampler();
     if (window()->windowHandle())
         sampler->StayAbove(this);
     sampler->SetCommitOnKeyRelease(true, Qt::Key_Alt);
     connect(sampler, &ColorSampler::colorChanged, this, &PainterWidget::ApplySampledColor);
-    connect(sampler, &QObject::destroyed, this, [this] { SetViewsToolPreviewVisible(true); });
+    connect(sampler, &QObject::destroyed, this, [this] {
+        if (!IsColorSampling())
+            SetViewsToolPreviewVisible(true);
+    });
     m_colorSampler = sampler;
     SetViewsToolPreviewVisible(false);
     sampler->show();

@@ -263,8 +263,8 @@ void PainterWidget::BuildTimelineOverlay()
 
     connect(m_timeline, &TimelineWidget::playbackActiveChanged, this,
             [this](bool playing) { SetCanvasesEditable(!playing); });
-    connect(m_topBar->Button(EditorTopBar::Timeline), &QAbstractButton::clicked, m_timelineOverlay,
-            &EdgeOverlayToolbar::ToggleSlide);
+    connect(m_topBar->Button(EditorTopBar::Timeline), &QAbstractButton::clicked, this,
+            &PainterWidget::ToggleTimelineVisibility);
     connect(m_timelineOverlay, &EdgeOverlayToolbar::SlidOutChanged, this, [this](bool slidOut) {
         for (QObject* control : {static_cast<QObject*>(Action(ids::TIMELINE)),
                                  static_cast<QObject*>(m_topBar->Button(EditorTopBar::Timeline))}) {
@@ -385,8 +385,14 @@ void PainterWidget::SetNavigationHintsVisible(bool visible)
 
 void PainterWidget::ToggleTimelineVisibility(bool visible)
 {
-    if (m_timelineOverlay && visible == m_timelineOverlay->IsSlidOut())
-        m_timelineOverlay->ToggleSlide();
+    // Asked by direction, not by toggling: while the overlay is still sliding it is neither in nor out, and a
+    // toggle would send it on the way it was already going.
+    if (!m_timelineOverlay)
+        return;
+    if (visible)
+        m_timelineOverlay->SlideIn();
+    else
+        m_timelineOverlay->SlideOut();
 }
 
 void PainterWidget::ToggleNonDistractionMode()

@@ -1,4 +1,5 @@
 #include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/editor/EditorControls.h"
 #include "framework/paint/panels/KeyPropertiesDialog.h"
 #include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
@@ -55,21 +56,20 @@ QLayout* TimelineWidget::BuildControlRow()
     c.rangeEndSpin = MakeSpin(this, 0, kMaxFrameSpin, m_length);
     addCaptioned(c.endLabel, c.rangeEndSpin);
 
-    // TODO(painter): make these editor buttons and the zoom slider with the editor's shared helpers once they exist.
-    c.rangeButton = new ui::components::Button(this);
+    c.rangeButton = MakeEditorButton(QString(), this);
     c.rangeButton->setCheckable(true);
     row->addWidget(c.rangeButton);
-    c.holdButton = new ui::components::Button(this);
+    c.holdButton = MakeEditorButton(QString(), this);
     c.holdButton->setCheckable(true);
     c.holdButton->setChecked(true);
     row->addWidget(c.holdButton);
-    c.deleteKeyButton = new ui::components::Button(this);
+    c.deleteKeyButton = MakeEditorButton(QString(), this);
     row->addWidget(c.deleteKeyButton);
 
     c.fpsSpin = MakeSpin(this, 1, 120, c.frameRate);
     addCaptioned(c.fpsLabel, c.fpsSpin);
 
-    c.zoomSlider = new ui::components::Slider(this);
+    c.zoomSlider = MakeEditorSlider(this);
     c.zoomSlider->setOrientation(Qt::Horizontal);
     c.zoomSlider->setRange(kMinFrameWidthPx, kMaxFrameWidthPx);
     c.zoomSlider->setValue(m_frameWidth);
@@ -79,7 +79,7 @@ QLayout* TimelineWidget::BuildControlRow()
     c.zoomSlider->setMaximumWidth(kZoomSliderMaxWidthPx);
     addCaptioned(c.zoomLabel, c.zoomSlider);
 
-    c.addTrackButton = new ui::components::Button(this);
+    c.addTrackButton = MakeEditorButton(QString(), this);
     c.addTrackButton->setObjectName("TimelineAddTrackButton");
     c.addTrackButton->setVisible(c.addTrackVisible);
     row->addWidget(c.addTrackButton);

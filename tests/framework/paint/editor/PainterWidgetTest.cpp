@@ -2,6 +2,7 @@
 #include "framework/paint/editor/BrushModes.h"
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterSettings.h"
+#include "framework/paint/layers/GroupLayer.h"
 #include "framework/paint/panels/CanvasAppearancePanel.h"
 #include "framework/paint/panels/EditorTopBar.h"
 #include "framework/paint/timeline/TimelineWidget.h"
@@ -238,19 +239,38 @@ TEST(PainterWidget, BuildsOnlyWhatItsConfigurationOffers)
     EXPECT_FALSE(editor.Action(ids::EDIT_TEXT)->isEnabled());
 }
 
-TEST(PainterWidget, RemovingALayerActivatesAnotherOrNone)
+TEST(PainterWidget, RemovingALayerActivatesTheFirstTopLevelPaintLayerOrNone)
 {
     MemorySettings settings;
     PainterWidget editor(&settings, {});
     PaintCanvas* canvas = editor.AddDocument("Doc", Sized(16, 16));
     PaintLayer* background = canvas->ActiveLayer();
+    GroupLayer* group = canvas->AddGroupLayerUndoable("Group");
+    PaintLayer* nested = canvas->AddPaintLayerUndoable("Nested", group);
     PaintLayer* ink = canvas->AddPaintLayerUndoable("Ink");
+
+    // Not the layer next to the removed one, nor one inside a group: the first paint layer of the top level.
     canvas->SetActiveLayer(ink);
     editor.RemoveActiveLayer();
     EXPECT_EQ(canvas->ActiveLayer(), background);
+    canvas->SetActiveLayer(nested);
     editor.RemoveActiveLayer();
+    EXPECT_EQ(canvas->ActiveLayer(), background);
+    canvas->AddPaintLayerUndoable("Hidden away", group);
+    canvas->SetActiveLayer(background);
+
+    // A document that refuses the removal keeps its active layer.
+    canvas->SetEditable(false);
+    editor.RemoveActiveLayer();
+    EXPECT_EQ(canvas->ActiveLayer(), background);
+    canvas->SetEditable(true);
+
+    // With only a group left at the top level no layer is active, though the group holds one.
+    editor.RemoveActiveLayer();
+    EXPECT_EQ(canvas->RootLayers(), QList<Layer*>{group});
     EXPECT_EQ(canvas->ActiveLayer(), nullptr);
     editor.RemoveActiveLayer(); // nothing left to remove
+    EXPECT_EQ(canvas->RootLayers().size(), 1);
 }
 
 TEST(PainterWidget, DeletesKeysWhenTheTimelineHasFocusAndPixelsOtherwise)
@@ -286,7 +306,11 @@ TEST(PainterWidget, DeletesKeysWhenTheTimelineHasFocusAndPixelsOtherwise)
 
 TEST(PainterWidget, KeepsItsStateInPainterIniAcrossARestart)
 {
-    const QString path = QSettingsPainterSettings::DefaultFilePath();
+    // The editor's own store lives in the configuration folder, which must be the test's and not the user's.
+    const QString path = QSettingsPainterSettings::DefaultSettingsFilePath();
+    const QString sandbox = qEnvironmentVariable("TESSARY_TEST_SANDBOX");
+    ASSERT_FALSE(sandbox.isEmpty());
+    ASSERT_TRUE(path.startsWith(sandbox + '/')) << path.toStdString();
     QFile::remove(path);
     {
         PainterWidget editor;
