@@ -242,7 +242,9 @@ bool AnnotationEditorWindow::Save()
     hx::paint::PaintCanvas* document = Canvas();
     const annotation::AnnotationBakeResult result =
         annotation::BakeAnnotation(document, m_annotationLayer, BackgroundLayer(), mediaFrames, ghosts, progress);
-    if (result.cancelled || !m_item || m_itemLostWhileSaving)
+    // A bake with nothing to draw takes no steps, and so never heard of a cancel.
+    QApplication::processEvents();
+    if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
         return false;
 
     AnnotationFileData data;
