@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/editing/OverlayStyle.h"
@@ -104,7 +105,8 @@ void BoardWindow::OnEditAnnotation()
 {
     for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
         if (const auto item = weak.lock(); item && IsImageGifOrVideo(*item)) {
-            // TODO(annotation): AnnotationEditorWindow::Open(item, GetActiveCanvas(), this).
+            AnnotationEditorWindow::Open(static_cast<ImageItem*>(item.data()),
+                                         qobject_cast<BoardCanvas*>(GetActiveCanvas()), this);
             return;
         }
     }

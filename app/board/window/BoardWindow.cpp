@@ -173,7 +173,10 @@ void BoardWindow::closeEvent(QCloseEvent* event)
 {
     // TODO(scripting): ignore the event when the script console refuses to close.
     m_self->autosaveTimer.stop();
-    CloseEditors();
+    if (!CloseEditors()) {
+        event->ignore();
+        return;
+    }
     hx::compare::MediaComparisonWindow::CloseAll();
     if (!CloseAllTabs(true)) {
         event->ignore();

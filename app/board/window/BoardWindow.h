@@ -305,7 +305,8 @@ private:
     void AssignProject(BoardTab& tab, const QDir& folder);
     void EnterActiveTab();
     void RemoveTab(int index);
-    void CloseEditors();
+    /// False when an editor keeps unsaved work open.
+    bool CloseEditors();
     void ShowTabContent(BoardTab* tab);
     void OnStackedWidgetIndexChanged();
     void UpdateActiveTabUi();

@@ -2,10 +2,13 @@
 
 #include "app/TessaryApplication.h"
 
+#include "app/annotation/AnnotationPainterConfig.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/preferences/SettingRow.h"
 #include "framework/compare/ComparisonActionSet.h"
+#include "framework/input/InputManager.h"
+#include "framework/paint/editor/PainterActionSet.h"
 
 #include <QAction>
 
@@ -28,11 +31,23 @@ void TessaryApplication::BuildShortcutsCategory(hx::ui::SettingsCategory* catego
     schema::AddRows(category, rows);
 }
 
-void TessaryApplication::BuildAnnotationShortcutsCategory(hx::ui::SettingsCategory*)
+void TessaryApplication::BuildAnnotationShortcutsCategory(hx::ui::SettingsCategory* category)
 {
-    // TODO(annotation): add a schema::Row::Shortcut for each of PainterActionSet::AvailableActions under the
-    // annotation editor's configuration: keyed by the object name, with the default and context of the action's
-    // properties, labelled by the action registered in the input manager or else by the text captured here.
+    // A set of its own, only to list the actions that the annotation editor offers, with their defaults.
+    const hx::paint::PainterActionSet actions;
+    for (const QAction* action : actions.AvailableActions(annotation::AnnotationPainterConfig())) {
+        const QString id = action->objectName();
+        const QString capturedText = action->text();
+        // Once the editor has registered its actions, theirs follow the language.
+        const auto label = [id, capturedText] {
+            const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
+            const QAction* registered = input ? input->GetAction(id) : nullptr;
+            return registered ? registered->text() : capturedText;
+        };
+        schema::AddRows(category,
+                        {schema::Row::Shortcut(id, action->property("action_default_shortcut").toString(),
+                                               action->property("action_shortcut_context").toString(), label)});
+    }
 }
 
 void TessaryApplication::BuildComparisonShortcutsCategory(hx::ui::SettingsCategory* category)

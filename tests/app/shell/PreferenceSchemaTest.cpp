@@ -126,6 +126,25 @@ TEST(PreferenceSchema, TheDialogListsCategoriesAndChoicesAsTheUserSeesThem)
         EXPECT_FALSE(preferences->GetSettingValue(category, key).isValid()) << key << " is no setting";
 }
 
+TEST(PreferenceSchema, AnnotationShortcutsListOnlyWhatTheAnnotationEditorOffers)
+{
+    const hx::ui::SettingsCategory* category = hx::ui::UserPreferences::Get()->GetCategory("annotation_shortcuts");
+    ASSERT_TRUE(category);
+    QStringList keys;
+    for (const hx::ui::SettingItem* row : category->Settings()) {
+        keys.append(row->Key());
+        EXPECT_TRUE(row->Description().isEmpty()) << row->Key();
+    }
+    EXPECT_TRUE(keys.contains("painter.edit.undo"));
+    EXPECT_TRUE(keys.contains("painter.tool.lasso"));
+    for (const char* hidden : {"painter.tool.magicwand", "painter.tool.ellipseselect", "painter.layer.add"})
+        EXPECT_FALSE(keys.contains(hidden)) << hidden;
+    const hx::ui::SettingItem* undo =
+        hx::ui::UserPreferences::Get()->GetSetting("annotation_shortcuts", "painter.edit.undo");
+    EXPECT_EQ(undo->DefaultValue().toString(), "Ctrl+Z");
+    EXPECT_EQ(undo->Name(), "Undo");
+}
+
 TEST(PreferenceSchema, MenusOpenOnThePreferredSide)
 {
     QMenu before;

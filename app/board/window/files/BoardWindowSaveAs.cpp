@@ -120,7 +120,8 @@ void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
         return;
 
     // They work on the files that the board is about to leave behind.
-    CloseEditors();
+    if (!CloseEditors())
+        return;
     QList<QString> unresolved;
     if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved)) {
         // Only what was made here: the folder may be the user's, and hold hidden files.

@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/board/tabs/BoardTabInfo.h"
@@ -109,7 +110,8 @@ bool BoardWindow::CloseTab(int index, bool ask)
         return false;
 
     // Before the question: what an editor hands back on closing is a change like any other.
-    CloseEditors();
+    if (!CloseEditors())
+        return false;
     CommitOpenEdits(*tab->canvas);
     if (ask && !ResolveUnsavedChanges())
         return false;
@@ -156,10 +158,11 @@ bool BoardWindow::CloseAllTabs(bool ask)
     return true;
 }
 
-void BoardWindow::CloseEditors()
+bool BoardWindow::CloseEditors()
 {
     NoteEditorWindow::CloseAll();
-    // TODO(annotation): close the annotation editor.
+    // A drawing that could not be saved would go with its item.
+    return AnnotationEditorWindow::CloseAll();
 }
 
 void BoardWindow::OpenProjectsPage()

@@ -1,10 +1,14 @@
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/layers/PaintLayer.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/HttpServer.h"
@@ -229,6 +233,27 @@ TEST_F(ItemMenus, AnnotateAndCompareSayWhatTheyNeed)
     Select({AddImage("a.png"), AddImage("b.png"), AddImage("c.png")});
     Trigger(ACTION_COMPARE_MEDIA);
     EXPECT_EQ(boxes.Titles(), (QStringList{"Annotate", "Compare Media"}));
+}
+
+TEST_F(ItemMenus, AnnotateOpensOnTheFirstMediaAndClosingTheTabSavesTheDrawingIntoTheBoard)
+{
+    auto* image = qobject_cast<ImageItem*>(AddImage("drawn.png"));
+    ActiveCanvas().ReplaceSelectionWith({Items().last()->GetUID(), image->GetUID()});
+    Trigger(ACTION_EDIT_ANNOTATION);
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(image->GetUID());
+    ASSERT_TRUE(editor) << "a portal does not qualify, the image after it does";
+    const std::unique_ptr<AnnotationEditorWindow> owned(editor);
+    hx::paint::PaintLayer* layer = editor->AnnotationLayer();
+    QImage ink(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
+
+    const QString board = window.CurrentBoardPath();
+    boxes.Answer("Yes");
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"}) << "the drawing is saved without asking";
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(image->GetUID()).toUtf8()));
 }
 
 class BoardMenusDownload : public ItemMenus

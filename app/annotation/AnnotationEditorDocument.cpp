@@ -1,0 +1,346 @@
+// The editor's document: set up over the item's frames, reloaded from its file, and baked back into it.
+
+#include "app/annotation/AnnotationEditorWindow.h"
+
+#include "app/annotation/AnnotationBaking.h"
+#include "app/annotation/AnnotationFrameCache.h"
+#include "app/annotation/AnnotationLoading.h"
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/annotation/AnnotationFileReader.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/ImageItem.h"
+#include "app/projects/ContentFileUtils.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/editor/PainterWidget.h"
+#include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/timeline/TimelineWidget.h"
+#include "framework/paint/view/PaintCanvasView.h"
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+using hx::paint::PaintLayer;
+using hx::ui::widgets::MessageBoxDialog;
+
+namespace {
+
+constexpr int kMinFrameRate = 1;
+constexpr int kMaxFrameRate = 120;
+
+} // namespace
+
+hx::paint::PaintCanvas* AnnotationEditorWindow::Canvas() const
+{
+    return m_painter ? m_painter->ActiveCanvas() : nullptr;
+}
+
+PaintLayer* AnnotationEditorWindow::BackgroundLayer() const
+{
+    const hx::paint::PaintCanvas* canvas = Canvas();
+    if (!canvas || canvas->RootLayers().isEmpty())
+        return nullptr;
+    return qobject_cast<PaintLayer*>(canvas->RootLayers().first());
+}
+
+bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::unique_ptr<AnnotationFrameCache> cache)
+{
+    if (!item || !cache || !cache->IsReady() || !m_painter || m_saving)
+        return false;
+    const QPointer<ImageItem> guardedItem = item;
+    const QPointer<BoardCanvas> guardedCanvas = canvas;
+    // The previous item's drawings are kept until they are safe in its file.
+    if (IsDirty() && !Save())
+        return false;
+    if (!guardedItem)
+        return false;
+
+    DropEditorFocus();
+    m_painter->CloseAllDocuments();
+    m_annotationLayer = nullptr;
+    m_reader.reset();
+    if (m_itemDestroyedConnection)
+        disconnect(m_itemDestroyedConnection);
+
+    m_item = guardedItem;
+    m_boardCanvas = guardedCanvas;
+    m_itemUuid = item->GetUID();
+    m_frameCache = std::move(cache);
+
+    const QSize canvasSize = m_frameCache->CanvasSize();
+    auto config = hx::paint::PaintCanvasConfig::AnnotationPreset(canvasSize);
+    config.SetFeature(hx::paint::PaintFeature::Animation, true);
+
+    if (const QString path = item->ResolvedAnnotationPath(); !path.isEmpty())
+        m_reader = AnnotationFileReader::Open(path);
+
+    const QString name = QFileInfo(item->GetFilePath()).completeBaseName();
+    hx::paint::PaintCanvas* document = m_painter->AddDocument(name.isEmpty() ? tr("Annotation") : name, config);
+    if (!document) {
+        m_hasDocument = false;
+        return false;
+    }
+    document->SetHoldMode(m_reader && m_reader->HoldsPrevious() ? hx::paint::FrameHoldMode::HoldPrevious
+                                                                : hx::paint::FrameHoldMode::HoldExplicit);
+
+    if (PaintLayer* background = BackgroundLayer()) {
+        background->SetName(tr("Media Frame"));
+        background->SetLocks(hx::paint::LayerLock::LockPrimary | hx::paint::LayerLock::LockSecondary);
+        if (const QImage frame = m_frameCache->Frame(0); !frame.isNull())
+            background->SetBaseContentAt(frame, QPoint());
+    }
+
+    m_annotationLayer = new PaintLayer(canvasSize, tr("Annotation"), document);
+    LoadExistingAnnotation();
+    document->AddLayerRaw(m_annotationLayer, nullptr, -1);
+    document->SetActiveLayer(m_annotationLayer);
+    if (m_reader)
+        document->SetTagsRaw(annotation::TagsWithinMedia(m_reader->Tags(), m_frameCache->FrameCount()));
+    document->GetUndoStack()->clear();
+
+    connect(document, &hx::paint::PaintCanvas::frameChanged, this, &AnnotationEditorWindow::OnFrameChanged);
+    m_painter->SelectTool(QStringLiteral("brush"));
+    ApplyTimelineSettings();
+
+    m_baseName = name;
+    Translate();
+    m_itemDestroyedConnection = connect(item, &QObject::destroyed, this, &AnnotationEditorWindow::OnItemDestroyed);
+    m_hasDocument = true;
+    return true;
+}
+
+void AnnotationEditorWindow::ReloadFromFile()
+{
+    if (!m_frameCache)
+        return;
+    if (hx::paint::PaintCanvas* canvas = Canvas())
+        canvas->GetUndoStack()->setClean();
+    if (!m_item) {
+        DropDocument();
+        return;
+    }
+    Reset(m_item, m_boardCanvas, std::move(m_frameCache));
+}
+
+void AnnotationEditorWindow::LoadExistingAnnotation()
+{
+    if (!m_reader || !m_annotationLayer || !m_frameCache)
+        return;
+    annotation::LoadAnnotationKeys(*m_reader, m_annotationLayer, m_frameCache->CanvasSize(),
+                                   m_frameCache->FrameCount());
+}
+
+void AnnotationEditorWindow::ApplyTimelineSettings()
+{
+    hx::paint::TimelineWidget* timeline = m_painter ? m_painter->Timeline() : nullptr;
+    if (!timeline || !m_frameCache)
+        return;
+    timeline->SetTimelineLength(std::max(0, m_frameCache->FrameCount() - 1));
+    timeline->SetTimelineLengthLocked(true);
+    timeline->SetFrameRate(std::clamp(int(std::lround(m_frameCache->Fps())), kMinFrameRate, kMaxFrameRate));
+    timeline->SetFrameRateLocked(true);
+    const AnnotationGhostSettings ghosts = m_reader ? m_reader->Ghosts() : AnnotationGhostSettings{};
+    timeline->SetGhostEnabled(ghosts.enabled);
+    timeline->SetGhostRange(ghosts.before, ghosts.after);
+    timeline->SetGhostOpacity(ghosts.opacity);
+}
+
+void AnnotationEditorWindow::OnFrameChanged(int frame)
+{
+    UpdateBackgroundFrame(frame);
+}
+
+void AnnotationEditorWindow::UpdateBackgroundFrame(int frame)
+{
+    PaintLayer* background = BackgroundLayer();
+    if (!background || !m_frameCache)
+        return;
+    const QImage image = m_frameCache->Frame(frame);
+    if (image.isNull())
+        return;
+    background->SetBaseContentAt(image, QPoint());
+    background->BumpContentRevision();
+    if (hx::paint::PaintCanvasView* view = m_painter->ActiveView())
+        view->update();
+}
+
+QString AnnotationEditorWindow::AnnotationFilePath() const
+{
+    // The item's own board decides, whichever project is current.
+    if (m_boardCanvas) {
+        const QDir folder = m_boardCanvas->EffectiveContentFolder();
+        return contentfileutils::HasContentFolder(folder)
+                   ? folder.absoluteFilePath(AnnotationFileNameForItem(m_itemUuid))
+                   : QString();
+    }
+    return AnnotationAbsolutePathForItem(m_itemUuid);
+}
+
+bool AnnotationEditorWindow::Save()
+{
+    if (!m_item || !m_annotationLayer || !m_frameCache || m_saving)
+        return false;
+    m_saving = true;
+    const auto done = qScopeGuard([this] {
+        m_saving = false;
+        if (std::exchange(m_itemLostWhileSaving, false))
+            OnItemDestroyed();
+    });
+
+    const QString path = AnnotationFilePath();
+    if (path.isEmpty()) {
+        DropEditorFocus();
+        MessageBoxDialog::Error(this, tr("Annotation"), tr("The project content folder is not available."));
+        return false;
+    }
+
+    AnnotationGhostSettings ghosts;
+    if (const hx::paint::PaintCanvasView* view = m_painter->ActiveView()) {
+        ghosts = {.enabled = view->IsOnionEnabled(),
+                  .before = view->OnionBefore(),
+                  .after = view->OnionAfter(),
+                  .opacity = view->OnionOpacity()};
+    }
+    const int mediaFrames = m_frameCache->FrameCount();
+
+    auto* dialog = new hx::ui::widgets::ProgressDialog(this);
+    const auto retire = qScopeGuard([dialog] { hx::ui::RetireWidget(dialog); });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(tr("Annotation"));
+    dialog->setLabelText(tr("Rendering annotation..."));
+    dialog->setRange(0, std::max(1, mediaFrames));
+    dialog->setCancelButtonText(tr("Cancel"));
+    m_saveCancelled = false;
+    connect(dialog, &hx::ui::widgets::ProgressDialog::canceled, this, [this] { m_saveCancelled = true; });
+    DropEditorFocus();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    QApplication::processEvents();
+
+    // Events run here: the item may go, which cancels the save.
+    const auto progress = [this, dialog](int doneSteps, int total) {
+        if (m_saveCancelled || m_itemLostWhileSaving)
+            return false;
+        dialog->setRange(0, std::max(1, total));
+        dialog->setValue(doneSteps);
+        QApplication::processEvents();
+        return !m_saveCancelled && !m_itemLostWhileSaving;
+    };
+
+    hx::paint::PaintCanvas* document = Canvas();
+    const annotation::AnnotationBakeResult result =
+        annotation::BakeAnnotation(document, m_annotationLayer, BackgroundLayer(), mediaFrames, ghosts, progress);
+    // A bake with nothing to draw takes no steps, and so never heard of a cancel.
+    QApplication::processEvents();
+    if (result.cancelled || m_saveCancelled || !m_item || m_itemLostWhileSaving)
+        return false;
+
+    AnnotationFileData data;
+    data.itemUuid = m_itemUuid;
+    data.canvasSize = m_frameCache->CanvasSize();
+    data.mediaFrameCount = mediaFrames;
+    data.fps = m_frameCache->Fps();
+    data.holdsPrevious = result.holdsPrevious;
+    data.layerOffset = result.layerOffset;
+    data.positionKeys = result.positionKeys;
+    data.keyHolds = result.keyHolds;
+    data.frames = result.frames;
+    data.sourceFrames = result.sourceFrames;
+    data.ghosts = ghosts;
+    data.tags = document->Tags();
+
+    const bool empty = std::ranges::none_of(data.frames, [](const AnnotationFileFrame& frame) {
+        return !AnnotationFileWriter::IsImageEmpty(frame.Image());
+    });
+    if (empty && data.tags.isEmpty()) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+        SetItemAnnotationPath(QString());
+        document->GetUndoStack()->setClean();
+        emit annotationSaved(m_itemUuid);
+        return true;
+    }
+
+    dialog->setLabelText(tr("Rendering annotation..."));
+    QString error;
+    if (!AnnotationFileWriter::Save(path, data, &error, progress)) {
+        if (m_saveCancelled || m_itemLostWhileSaving)
+            return false;
+        DropEditorFocus();
+        MessageBoxDialog::Error(this, tr("Annotation"), error);
+        return false;
+    }
+    if (!m_item)
+        return false;
+    SetItemAnnotationPath(AnnotationFileNameForItem(m_itemUuid));
+    document->GetUndoStack()->setClean();
+    emit annotationSaved(m_itemUuid);
+    return true;
+}
+
+void AnnotationEditorWindow::SetItemAnnotationPath(const QString& path)
+{
+    if (!m_item)
+        return;
+    if (m_boardCanvas && m_item->GetAnnotationPath() != path) {
+        m_boardCanvas->GetUndoStack()->push(new SetItemPropertyCommand(
+            m_boardCanvas, m_itemUuid, QStringLiteral("annotationPath"), m_item->GetAnnotationPath(), path));
+    } else {
+        m_item->SetAnnotationPath(path);
+        m_item->update();
+    }
+    RepaintBoard();
+}
+
+void AnnotationEditorWindow::RepaintBoard()
+{
+    if (!m_boardCanvas)
+        return;
+    // The overlays and the tag list follow the file, which no property change may have announced.
+    QTimer::singleShot(0, m_boardCanvas, [canvas = m_boardCanvas] {
+        if (!canvas)
+            return;
+        canvas->resetCachedContent();
+        canvas->viewport()->update();
+        canvas->update();
+        if (canvas->IsPropertiesWidgetVisible())
+            canvas->TryFillPropertiesOnSelection();
+    });
+}
+
+void AnnotationEditorWindow::OnItemDestroyed()
+{
+    // The bake works on the document; it stops at its next step, and the document goes after it.
+    if (m_saving) {
+        m_itemLostWhileSaving = true;
+        return;
+    }
+    DropDocument();
+    close();
+}
+
+void AnnotationEditorWindow::DropDocument()
+{
+    DropEditorFocus();
+    if (m_painter)
+        m_painter->CloseAllDocuments();
+    m_annotationLayer = nullptr;
+    m_reader.reset();
+    m_frameCache.reset();
+    m_item = nullptr;
+    m_hasDocument = false;
+    if (m_itemDestroyedConnection)
+        disconnect(m_itemDestroyedConnection);
+}

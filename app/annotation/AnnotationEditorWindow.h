@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/ui/windows/ModernMainWindow.h"
+
+#include <QPointer>
+#include <QUuid>
+
+#include <array>
+#include <memory>
+
+class AnnotationFileReader;
+class AnnotationFrameCache;
+class QMenu;
+class QMenuBar;
+
+namespace hx::paint {
+class PaintCanvas;
+class PaintLayer;
+class PainterWidget;
+} // namespace hx::paint
+
+/// The window in which the user draws over the frames of an image, GIF or video item. There is one at most; closing it
+/// only hides it, so that reopening the same item finds the drawing and its undo history as they were.
+///
+/// Saving bakes what the board shows into the item's annotation file in its board's content folder, and points the
+/// item at it with one undoable board step. GUI thread only.
+class AnnotationEditorWindow : public ModernMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit AnnotationEditorWindow(QWidget* parent = nullptr);
+    ~AnnotationEditorWindow() override;
+
+    // The one window
+
+    /// Prepares the item's frames under a progress dialog on `parent` and shows the window; null when nothing opened
+    /// (the user has been told why, unless they cancelled).
+    static AnnotationEditorWindow* Open(ImageItem* item, BoardCanvas* canvas, QWidget* parent);
+    /// Saves unsaved work without asking, then closes. False when that work could not be saved and the window stays
+    /// open to keep it.
+    static bool CloseAll();
+    /// Also while the window is hidden, as long as it holds an item's frames.
+    static bool HasOpenWindows();
+    static AnnotationEditorWindow* FindForItem(const QUuid& itemUuid);
+    static AnnotationEditorWindow* Instance() { return s_instance; }
+
+    // The document (AnnotationEditorDocument.cpp)
+
+    /// Sets the window up for `item` over `cache`, which must be ready. Unsaved work of the previous item is saved
+    /// first; when that fails, nothing changes and the result is false.
+    bool Reset(ImageItem* item, BoardCanvas* canvas, std::unique_ptr<AnnotationFrameCache> cache);
+    /// True when the drawing was written, or removed for being empty. False when there was nothing to save to, or the
+    /// save failed or was cancelled; the document then stays unsaved.
+    bool Save();
+    hx::paint::PaintCanvas* Canvas() const;
+    hx::paint::PaintLayer* AnnotationLayer() const { return m_annotationLayer; }
+    /// The media frame under the drawing; null without a document.
+    hx::paint::PaintLayer* BackgroundLayer() const;
+    hx::paint::PainterWidget* Painter() const { return m_painter; }
+    ImageItem* Item() const { return m_item; }
+    QUuid ItemUuid() const { return m_itemUuid; }
+    bool IsSaving() const { return m_saving; }
+
+    void Translate();
+
+signals:
+    /// After the item's annotation file was written or removed.
+    void annotationSaved(const QUuid& itemUuid);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The window (AnnotationEditorWindow.cpp)
+    void Initialize();
+    void BuildMenus();
+    void RegisterPainterShortcuts();
+    void UnregisterPainterShortcuts();
+    void DropEditorFocus();
+    void RaiseTitleBarDeferred();
+    void AskToSaveBeforeClosing();
+    bool IsDirty() const;
+
+    // The document (AnnotationEditorDocument.cpp)
+    void LoadExistingAnnotation();
+    void ApplyTimelineSettings();
+    void OnFrameChanged(int frame);
+    void UpdateBackgroundFrame(int frame);
+    void SetItemAnnotationPath(const QString& path);
+    /// Where the item's board keeps its files; empty without a content folder.
+    QString AnnotationFilePath() const;
+    void OnItemDestroyed();
+    void DropDocument();
+    /// Builds the document again from the item's file, without its undo history.
+    void ReloadFromFile();
+    void RepaintBoard();
+
+    QPointer<ImageItem> m_item;
+    QPointer<BoardCanvas> m_boardCanvas;
+    std::unique_ptr<AnnotationFrameCache> m_frameCache;
+    std::shared_ptr<AnnotationFileReader> m_reader;
+    hx::paint::PainterWidget* m_painter = nullptr;
+    hx::paint::PaintLayer* m_annotationLayer = nullptr;
+
+    QMenuBar* m_menuBar = nullptr;
+    enum MenuIndex { FileMenu, EditMenu, ToolsMenu, ViewMenu, NavigationMenu, PlaybackMenu, kMenuCount };
+    std::array<QMenu*, kMenuCount> m_menus{};
+    QAction* m_saveAction = nullptr;
+    QAction* m_closeAction = nullptr;
+
+    QString m_baseName;
+    QMetaObject::Connection m_itemDestroyedConnection;
+    QUuid m_itemUuid;
+    bool m_hasDocument = false;
+    bool m_saving = false;
+    bool m_saveCancelled = false;
+    /// The item went while a save ran over its document, which is dropped once the save has returned.
+    bool m_itemLostWhileSaving = false;
+    bool m_closePromptPending = false;
+    bool m_shortcutsRegistered = false;
+
+    static inline QPointer<AnnotationEditorWindow> s_instance;
+};

@@ -1,0 +1,316 @@
+#include "app/annotation/AnnotationEditorWindow.h"
+#include "app/annotation/AnnotationFrameCache.h"
+#include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/annotation/AnnotationFileReader.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "framework/paint/document/PaintCanvas.h"
+#include "framework/paint/editor/PainterWidget.h"
+#include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/timeline/TimelineWidget.h"
+#include "framework/ui/dialogs/ProgressDialog.h"
+#include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Waiting.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+
+using hx::paint::PaintLayer;
+
+const QColor kInk(255, 0, 0);
+
+class AnnotationEditor : public test::BoardCanvasFixture
+{
+protected:
+    ~AnnotationEditor() override { delete AnnotationEditorWindow::Instance(); }
+
+    VideoItem* AddVideo(int frames = 12)
+    {
+        auto* video = AddFile<VideoItem>(test::MakeVideo("clip.mp4", {.frames = frames, .framesPerSecond = 24}));
+        EXPECT_TRUE(video && test::WaitUntil([&] { return video->GetNumFrames() == frames; }));
+        return video;
+    }
+
+    AnnotationEditorWindow* Open(ImageItem* item)
+    {
+        AnnotationEditorWindow* window = AnnotationEditorWindow::Open(item, &board, &canvas);
+        EXPECT_TRUE(window);
+        return window;
+    }
+
+    /// An undoable drawing on `frame` that shows for `hold` more frames: a filled top left quarter.
+    static void Draw(AnnotationEditorWindow& window, int frame, int hold = 0)
+    {
+        PaintLayer* layer = window.AnnotationLayer();
+        QImage image(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int y = 0; y < image.height() / 2; ++y) {
+            for (int x = 0; x < image.width() / 2; ++x)
+                image.setPixelColor(x, y, kInk);
+        }
+        window.Canvas()->PasteKeyUndoable(layer, frame, image, {}, hold > 0, hold);
+    }
+
+    /// Whether the board draws the ink over the item's top left quarter.
+    bool ShowsInk(const BaseRectItem* item)
+    {
+        canvas.resetCachedContent();
+        const QImage shown =
+            canvas.viewport()->grab(canvas.mapFromScene(item->sceneBoundingRect()).boundingRect()).toImage();
+        const QColor pixel = shown.pixelColor(shown.width() / 8, shown.height() / 8);
+        return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+    }
+
+    /// The frames of `video` on which the board shows the ink.
+    QList<int> InkedFrames(VideoItem* video)
+    {
+        QList<int> frames;
+        for (int frame = 0; frame < video->GetNumFrames(); ++frame) {
+            video->JumpToFrame(frame);
+            EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() == frame; }));
+            if (ShowsInk(video))
+                frames.append(frame);
+        }
+        return frames;
+    }
+
+    QString FileOf(const ImageItem* item) const
+    {
+        return project.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(item->GetUID()));
+    }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Presses Cancel in the next save's progress dialog as soon as it shows.
+    static void CancelNextSave(AnnotationEditorWindow& window)
+    {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, &window, [&window, poll] {
+            for (auto* dialog : window.findChildren<hx::ui::widgets::ProgressDialog*>()) {
+                if (!dialog->isVisible())
+                    continue;
+                for (auto* button : dialog->findChildren<QPushButton*>())
+                    button->click();
+                poll->deleteLater();
+            }
+        });
+        poll->start(1);
+    }
+
+    static bool IsDirty(const AnnotationEditorWindow& window)
+    {
+        return window.Canvas() && !window.Canvas()->GetUndoStack()->isClean();
+    }
+};
+
+TEST_F(AnnotationEditor, BakesAVideoDrawingOntoExactlyItsFramesAndRestoresItOnReopening)
+{
+    VideoItem* video = AddVideo();
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->Painter()->Timeline());
+    EXPECT_TRUE(window->Painter()->Timeline()->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Annotate - clip");
+
+    Draw(*window, 3, 2);
+    hx::paint::AnimationTag tag{.id = QUuid::createUuid(), .name = "Wave", .start = 3, .end = 5};
+    window->Canvas()->AddTagUndoable(tag);
+    const int boardSteps = undoStack.count();
+    ASSERT_TRUE(window->Save());
+    EXPECT_FALSE(IsDirty(*window));
+
+    EXPECT_EQ(video->GetAnnotationPath(), AnnotationFileNameForItem(video->GetUID()));
+    EXPECT_EQ(undoStack.count(), boardSteps + 1) << "saving is one board step";
+    undoStack.undo();
+    EXPECT_FALSE(video->HasAnnotation());
+    EXPECT_TRUE(QFile::exists(FileOf(video))) << "undo leaves the file";
+    undoStack.redo();
+    EXPECT_EQ(InkedFrames(video), (QList<int>{3, 4, 5}));
+    ASSERT_EQ(video->GetAnnotationTags().size(), 1);
+    EXPECT_EQ(video->GetAnnotationTags().first().name, "Wave");
+
+    // As after a restart: a new window reads the board's record and the file.
+    ASSERT_TRUE(window->close());
+    delete window;
+    Load(board.Serialize(false, false));
+    auto* reloaded = ItemsOf<VideoItem>().value(0);
+    ASSERT_TRUE(reloaded && test::WaitUntil([&] { return reloaded->GetNumFrames() == 12; }));
+    EXPECT_EQ(InkedFrames(reloaded), (QList<int>{3, 4, 5}));
+    window = Open(reloaded);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(IsDirty(*window));
+    EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(3));
+    EXPECT_FALSE(window->AnnotationLayer()->HasKeyAt(4));
+    EXPECT_EQ(window->AnnotationLayer()->HoldFramesAt(3), 2);
+    ASSERT_EQ(window->Canvas()->Tags().size(), 1);
+    EXPECT_EQ(window->Canvas()->Tags().first().end, 5);
+    EXPECT_EQ(window->BackgroundLayer()->Name(), "Media Frame");
+}
+
+TEST_F(AnnotationEditor, BakesImagesAndGifsForTheBoard)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {80, 60}, Qt::gray));
+    auto* gif = AddFile<GifItem>(test::MakeGif("loop.gif", 6), {300, 0});
+    ASSERT_TRUE(image && gif);
+    ASSERT_TRUE(test::WaitUntil([&] { return gif->GetNumFrames() == 6; }));
+
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Painter()->Timeline()->TimelineLength(), 0);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    EXPECT_TRUE(ShowsInk(image));
+
+    window = Open(gif);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ItemUuid(), gif->GetUID());
+    Draw(*window, 2);
+    ASSERT_TRUE(window->Save());
+    for (int frame = 0; frame < 6; ++frame) {
+        gif->JumpToFrame(frame);
+        EXPECT_EQ(ShowsInk(gif), frame == 2) << frame;
+    }
+}
+
+TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    ASSERT_TRUE(QFile::exists(FileOf(image)));
+
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    ASSERT_TRUE(window->Save());
+    EXPECT_FALSE(QFile::exists(FileOf(image)));
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
+    EXPECT_FALSE(ShowsInk(image));
+}
+
+TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    const QByteArray saved = Contents(FileOf(image));
+
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    CancelNextSave(*window);
+    EXPECT_FALSE(window->Save());
+    EXPECT_TRUE(IsDirty(*window));
+    EXPECT_EQ(Contents(FileOf(image)), saved);
+
+    // Closing the tab saves first; a save that does not happen keeps the editor and the tab.
+    CancelNextSave(*window);
+    EXPECT_FALSE(AnnotationEditorWindow::CloseAll());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Contents(FileOf(image)), saved);
+}
+
+TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenThatFails)
+{
+    auto* first = AddFile<ImageItem>(test::MakeImage("first.png"));
+    auto* second = AddFile<ImageItem>(test::MakeImage("second.png"));
+    AnnotationEditorWindow* window = Open(first);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+
+    CancelNextSave(*window);
+    EXPECT_FALSE(AnnotationEditorWindow::Open(second, &board, &canvas));
+    EXPECT_EQ(window->ItemUuid(), first->GetUID());
+    EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0)) << "the drawing is still there";
+
+    EXPECT_EQ(Open(second), window);
+    EXPECT_TRUE(QFile::exists(FileOf(first)));
+    EXPECT_EQ(first->GetAnnotationPath(), AnnotationFileNameForItem(first->GetUID()));
+    EXPECT_FALSE(window->AnnotationLayer()->HasKeyAt(0));
+}
+
+TEST_F(AnnotationEditor, AsksOnceBeforeClosingAndDiscardingDropsTheStrokes)
+{
+    VideoItem* video = AddVideo();
+    AnnotationEditorWindow* window = Open(video);
+    ASSERT_TRUE(window);
+    Draw(*window, 3);
+    ASSERT_TRUE(window->Save());
+    Draw(*window, 6);
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Cancel");
+    window->close();
+    window->close();
+    test::FlushEvents();
+    ASSERT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_EQ(boxes.Last().text, "Save changes to this annotation before closing?");
+    EXPECT_TRUE(window->isVisible());
+
+    boxes.Answer("Discard");
+    window->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(AnnotationEditorWindow::HasOpenWindows()) << "closing only hides it";
+
+    // The discarded strokes stay out of the next save.
+    EXPECT_EQ(Open(video), window);
+    EXPECT_EQ(window->AnnotationLayer()->KeyFrames(), QList<int>{3});
+    Draw(*window, 8);
+    ASSERT_TRUE(window->Save());
+    auto reader = AnnotationFileReader::Open(FileOf(video));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->SourceFrames(), (QList<int>{3, 8}));
+}
+
+TEST_F(AnnotationEditor, AnItemDeletedWhileTheQuestionShowsClosesTheEditor)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    const QUuid uid = image->GetUID();
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("Save", [&](auto&) { board.RemoveItem(uid); });
+    window->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
+    EXPECT_FALSE(window->Canvas());
+    EXPECT_FALSE(QFile::exists(project.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(uid))));
+}
+
+TEST_F(AnnotationEditor, RefusesWhatItCannotAnnotateAndReopensWithoutExtractingAgain)
+{
+    auto* pdf = AddFile<PdfItem>(test::MakePdf("pages.pdf", 2));
+    ASSERT_TRUE(pdf);
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    EXPECT_FALSE(AnnotationEditorWindow::Open(pdf, &board, &canvas));
+    EXPECT_EQ(boxes.Last().text, "Could not determine the media properties for this item.");
+
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    window->hide();
+    // Without a second extraction the window keeps its document and its history.
+    EXPECT_EQ(Open(image), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(IsDirty(*window));
+    EXPECT_EQ(window->Canvas()->GetUndoStack()->count(), 1);
+}
+
+} // namespace
