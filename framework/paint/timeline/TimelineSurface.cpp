@@ -153,6 +153,9 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         painter.drawLine(xe, 0, xe, R);
     }
 
+    // Tags stay in the grid column: one that begins off screen must not seem to run on under the row names.
+    painter.save();
+    painter.setClipRect(H, R, std::max(0, width() - H), t.TagStripHeight());
     const QList<AnimationTag> tags = t.Tags();
     for (const TagLayout& entry : t.LayoutTags()) {
         if (entry.tagIndex < 0 || entry.tagIndex >= tags.size())
@@ -161,6 +164,7 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         const bool dragged = t.m_gesture.tagPress && t.m_gesture.tagDragMoved && tag.id == t.m_gesture.tagDragId;
         PaintTag(painter, dragged ? t.m_gesture.tagDragPreview : tag, entry.lane);
     }
+    painter.restore();
 
     painter.setPen(kSeparator);
     painter.drawLine(0, T, width(), T);

@@ -6,6 +6,7 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
@@ -194,6 +195,45 @@ TEST_F(Timeline, BuildsRowsFromTracksAndKeyedLayers)
     EXPECT_EQ(names, (QStringList{"Walk", "Spare", "Ink", QString::fromUtf8("\u2022 Nested")}));
     EXPECT_EQ(timeline.Rows()[0].layers, QList<PaintLayer*>{tracked});
     EXPECT_EQ(timeline.Rows()[1].layer, nullptr);
+}
+
+TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
+{
+    PaintLayer* shade = document.AddPaintLayerUndoable("Shade");
+    AddKeys(ink, {30, 95});
+    AddKeys(shade, {70, 85, 105});
+    document.SetKeyHoldUndoable(shade, 70, true, 6);
+    document.AddTagUndoable({.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 70});
+    document.AddTagUndoable({.id = QUuid::createUuid(),
+                             .name = "Bounce",
+                             .color = QColor(255, 170, 90),
+                             .start = 70,
+                             .end = 110,
+                             .direction = AnimationDirection::PingPong});
+    test::ByToolTip<QSpinBox>(timeline, "Range start")->setValue(80);
+    test::ByToolTip<QSpinBox>(timeline, "Range end")->setValue(115);
+    test::ByToolTip(timeline, "Loop between Start and End")->click();
+    timeline.SetGhostEnabled(true);
+    timeline.SetGhostRange(3, 2);
+    timeline.SelectKeysInRect(85, 105, 1, 1, false);
+    timeline.SetFrameZoom(20, -1);
+    timeline.GoToFrame(100);
+    ASSERT_GT(timeline.FrameFromX(kHeaderPx), 30) << "the keys at 30 and the tag's start lie left of the view";
+    test::SaveScreenshot(&timeline, "timeline");
+
+    QImage image(surface->size(), QImage::Format_ARGB32);
+    surface->render(&image);
+    const QColor rowBackground(46, 46, 48);
+    const auto at = [&](int frame, int y) { return image.pixelColor(timeline.XFromFrame(frame) + 2, y); };
+    const int inkY = timeline.KeyCenter(0, 0).y();
+    const int shadeY = timeline.KeyCenter(1, 0).y();
+    EXPECT_NE(at(60, inkY), rowBackground) << "the drawing of the key at 30 stays visible up to the next key";
+    const QColor stripBackground(38, 38, 40);
+    EXPECT_NE(at(60, kRulerPx + kLanePx / 2), stripBackground) << "a tag that begins off screen";
+    EXPECT_EQ(image.pixelColor(kHeaderPx / 2, kRulerPx + kLanePx / 2), stripBackground) << "but not under the names";
+    EXPECT_EQ(at(78, shadeY), rowBackground) << "a hold of 6 frames from 70 ends at 76";
+    EXPECT_EQ(image.pixelColor(timeline.KeyCenter(1, 85)), QColor(120, 200, 255)) << "a selected key";
+    EXPECT_EQ(image.pixelColor(timeline.KeyCenter(0, 95)), QColor(230, 200, 80));
 }
 
 TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
