@@ -275,11 +275,7 @@ void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int fi
     for (PaintLayer* layer : layers) {
         if (!layer)
             continue;
-        // A bar ends before the next key, so only the last key before the visible frames can reach into them.
-        int key = layer->KeyFrameAtOrBefore(firstFrame);
-        if (key < 0)
-            key = layer->NextKeyFrame(firstFrame);
-        for (; key >= 0 && key <= lastFrame; key = layer->NextKeyFrame(key)) {
+        for (int key : KeysReachingFrames(*layer, firstFrame, lastFrame)) {
             const bool dragged = g.holdDrag && g.holdDragLayer == layer && g.holdDragKey == key;
             const bool explicitHold = dragged || layer->HasHoldAt(key);
             int end = dragged ? key + g.holdDragFrames : layer->EffectiveHoldEnd(key, t.m_document->HoldMode());
