@@ -46,6 +46,17 @@ constexpr int kMinorTickPx = 5;
 constexpr int kNumberReachPx = 60;
 constexpr qreal kDiamondPx = 4;
 constexpr qreal kGhostDiamondPx = 5;
+/// How far a bar that runs off screen is still drawn past the edge, so that its cut end never shows.
+constexpr int kOffscreenBarPx = 8;
+
+/// The bar from x0 to x1, cut a little beyond the surface: a tag or a hold over a long timeline would otherwise hand
+/// the painter a shape millions of pixels wide, whose rasterising grows with its length.
+QRect BarRect(int x0, int x1, int top, int height, int surfaceWidth)
+{
+    const int left = std::max(x0, -kOffscreenBarPx);
+    const int right = std::max(left + 1, std::min(x1, surfaceWidth + kOffscreenBarPx));
+    return {left, top, right - left, height};
+}
 
 void DrawDiamond(QPainter& painter, QPointF centre, qreal half)
 {
@@ -142,6 +153,9 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         painter.drawLine(xe, 0, xe, R);
     }
 
+    // Tags stay in the grid column: one that begins off screen must not seem to run on under the row names.
+    painter.save();
+    painter.setClipRect(H, R, std::max(0, width() - H), t.TagStripHeight());
     const QList<AnimationTag> tags = t.Tags();
     for (const TagLayout& entry : t.LayoutTags()) {
         if (entry.tagIndex < 0 || entry.tagIndex >= tags.size())
@@ -150,6 +164,7 @@ void TimelineWidget::Surface::paintEvent(QPaintEvent*)
         const bool dragged = t.m_gesture.tagPress && t.m_gesture.tagDragMoved && tag.id == t.m_gesture.tagDragId;
         PaintTag(painter, dragged ? t.m_gesture.tagDragPreview : tag, entry.lane);
     }
+    painter.restore();
 
     painter.setPen(kSeparator);
     painter.drawLine(0, T, width(), T);
@@ -213,7 +228,7 @@ void TimelineWidget::Surface::PaintTag(QPainter& painter, const AnimationTag& ta
     const QColor border = active ? fill.lighter(150) : fill.lighter(115);
     painter.setPen(QPen(border, active ? 2 : 1));
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRect(x0, top, std::max(1, x1 - x0), h), 3, 3);
+    painter.drawRoundedRect(BarRect(x0, x1, top, h, width()), 3, 3);
 
     const QColor text = ui::GetTextColorFor(fill);
     const bool handles = x1 - x0 >= 12 && h >= 8;
@@ -260,11 +275,7 @@ void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int fi
     for (PaintLayer* layer : layers) {
         if (!layer)
             continue;
-        // A bar ends before the next key, so only the last key before the visible frames can reach into them.
-        int key = layer->KeyFrameAtOrBefore(firstFrame);
-        if (key < 0)
-            key = layer->NextKeyFrame(firstFrame);
-        for (; key >= 0 && key <= lastFrame; key = layer->NextKeyFrame(key)) {
+        for (int key : KeysReachingFrames(*layer, firstFrame, lastFrame)) {
             const bool dragged = g.holdDrag && g.holdDragLayer == layer && g.holdDragKey == key;
             const bool explicitHold = dragged || layer->HasHoldAt(key);
             int end = dragged ? key + g.holdDragFrames : layer->EffectiveHoldEnd(key, t.m_document->HoldMode());
@@ -280,7 +291,7 @@ void TimelineWidget::Surface::PaintRow(QPainter& painter, int row, int y, int fi
             const QColor fill = selected ? kSelectedHold : explicitHold ? kExplicitHold : kImplicitHold;
             painter.setPen(QPen(selected ? fill.lighter(140) : fill.lighter(120), selected ? 2 : 1));
             painter.setBrush(fill);
-            painter.drawRoundedRect(QRect(bx0, y + 3, std::max(1, bx1 - bx0), RH - 6), 2, 2);
+            painter.drawRoundedRect(BarRect(bx0, bx1, y + 3, RH - 6, width()), 2, 2);
             if (explicitHold) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(selected ? kSelectedGrip : kGrip);

@@ -42,7 +42,7 @@ void TimelineWidget::ShowKeyProperties(int row, PaintLayer* layer, int frame)
 {
     if (!layer || frame < 0 || !m_document)
         return;
-    StopPlayback();
+    StopIfPlaying();
     const QPointer<TimelineWidget> self(this);
     const QPointer<PaintLayer> guard(layer);
     KeyPropertiesDialog* dialog = EnsureKeyPropertiesDialog();
@@ -74,7 +74,9 @@ void TimelineWidget::CreateTagFromRange()
 {
     if (!m_document)
         return;
-    StopPlayback();
+    // Stopping returns to the start of the range, so only playback that runs is stopped: the current frame of a
+    // paused or stopped timeline is the tag's proposed span.
+    StopIfPlaying();
     int first = m_document->CurrentFrame();
     int last = first;
     if (IsRangeEnabled()) {
@@ -104,8 +106,7 @@ void TimelineWidget::EditTag(const QUuid& id)
     const AnimationTag tag = m_document->TagById(id);
     if (id.isNull() || tag.id != id)
         return;
-    if (IsPlaying())
-        StopPlayback();
+    StopIfPlaying();
     if (const std::optional<AnimationTag> edited = AskForTag(tr("Tag Properties"), tag))
         m_document->UpdateTagUndoable(*edited);
 }

@@ -23,6 +23,17 @@ int ClampedPx(qint64 x)
 
 } // namespace
 
+QList<int> KeysReachingFrames(const PaintLayer& layer, int firstFrame, int lastFrame)
+{
+    QList<int> keys;
+    int key = layer.KeyFrameAtOrBefore(firstFrame);
+    if (key < 0)
+        key = layer.NextKeyFrame(firstFrame);
+    for (; key >= 0 && key <= lastFrame; key = layer.NextKeyFrame(key))
+        keys.append(key);
+    return keys;
+}
+
 int TimelineWidget::XFromFrame(int frame) const
 {
     // Tags and holds from a file may reach any frame; their ends are then drawn off screen.
@@ -248,17 +259,12 @@ std::optional<TimelineWidget::KeyRef> TimelineWidget::HoldEdgeAtPoint(const QPoi
     if (!IsValidRow(row))
         return std::nullopt;
     const int zone = std::max(4, m_frameWidth / 3);
-    // A hold ends before the next key of its layer, so only the keys from the last one before the zone up to its end
-    // can have their edge in it.
     const int firstFrame = std::max(0, FrameFromX(point.x() - zone) - 1);
     const int lastFrame = FrameFromX(point.x() + zone) + 1;
     for (PaintLayer* layer : m_rows[row].layers) {
         if (!layer)
             continue;
-        int key = layer->KeyFrameAtOrBefore(firstFrame);
-        if (key < 0)
-            key = layer->NextKeyFrame(firstFrame);
-        for (; key >= 0 && key <= lastFrame; key = layer->NextKeyFrame(key)) {
+        for (int key : KeysReachingFrames(*layer, firstFrame, lastFrame)) {
             if (!layer->HasHoldAt(key))
                 continue;
             const bool dragged = m_gesture.holdDrag && m_gesture.holdDragLayer == layer && m_gesture.holdDragKey == key;

@@ -131,7 +131,7 @@ void TimelineWidget::DeleteTag(const QUuid& id)
 {
     if (!m_document)
         return;
-    StopPlayback();
+    StopIfPlaying();
     if (id == m_activeTagId) {
         m_activeTagId = {};
         m_pingPongForward = true;

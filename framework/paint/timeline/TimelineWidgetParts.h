@@ -88,4 +88,8 @@ inline void SetQuietly(QSpinBox* spin, int value)
     spin->blockSignals(blocked);
 }
 
+/// The layer's key frames that a hold can carry into `firstFrame`..`lastFrame`: a hold ends before the next key, so
+/// they begin with the last key at or before `firstFrame`.
+QList<int> KeysReachingFrames(const PaintLayer& layer, int firstFrame, int lastFrame);
+
 } // namespace hx::paint

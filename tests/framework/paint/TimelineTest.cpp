@@ -1,13 +1,20 @@
 #include "framework/paint/document/PaintTrack.h"
 #include "framework/paint/layers/GroupLayer.h"
 #include "framework/paint/layers/PaintLayer.h"
+#include "framework/paint/panels/KeyPropertiesDialog.h"
+#include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
+#include "framework/ui/components/buttons/Button.h"
 #include "tests/framework/paint/PaintFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +68,45 @@ protected:
     }
 
     QList<int> Keys(const PaintLayer* layer) const { return layer->KeyFrames(); }
+
+    /// Opens the context menu at `at` and chooses its entry `text`.
+    void ChooseFromMenu(QPoint at, const QString& text)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text) {
+                    menu->setActiveAction(action);
+                    chosen = true;
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QTest::mousePress(surface, Qt::RightButton, {}, at);
+        QTest::mouseRelease(surface, Qt::RightButton, {}, at);
+        EXPECT_TRUE(chosen) << "no entry " << text.toStdString();
+    }
+
+    /// Once a dialog of the kind is up, lets `fill` edit it and confirms it.
+    template <typename Dialog>
+    void ConfirmWhenShown(std::function<void(Dialog&)> fill)
+    {
+        auto* poll = new QTimer(&timeline);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, fill] {
+            Dialog* dialog = timeline.findChild<Dialog*>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            fill(*dialog);
+            dialog->GetButton(QMessageBox::Ok)->click();
+        });
+        poll->start(5);
+    }
 
     TestDocument document{TestDocument::Animated};
     TimelineWidget timeline;
@@ -149,6 +195,45 @@ TEST_F(Timeline, BuildsRowsFromTracksAndKeyedLayers)
     EXPECT_EQ(names, (QStringList{"Walk", "Spare", "Ink", QString::fromUtf8("\u2022 Nested")}));
     EXPECT_EQ(timeline.Rows()[0].layers, QList<PaintLayer*>{tracked});
     EXPECT_EQ(timeline.Rows()[1].layer, nullptr);
+}
+
+TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
+{
+    PaintLayer* shade = document.AddPaintLayerUndoable("Shade");
+    AddKeys(ink, {30, 95});
+    AddKeys(shade, {70, 85, 105});
+    document.SetKeyHoldUndoable(shade, 70, true, 6);
+    document.AddTagUndoable({.id = QUuid::createUuid(), .name = "Walk", .start = 20, .end = 70});
+    document.AddTagUndoable({.id = QUuid::createUuid(),
+                             .name = "Bounce",
+                             .color = QColor(255, 170, 90),
+                             .start = 70,
+                             .end = 110,
+                             .direction = AnimationDirection::PingPong});
+    test::ByToolTip<QSpinBox>(timeline, "Range start")->setValue(80);
+    test::ByToolTip<QSpinBox>(timeline, "Range end")->setValue(115);
+    test::ByToolTip(timeline, "Loop between Start and End")->click();
+    timeline.SetGhostEnabled(true);
+    timeline.SetGhostRange(3, 2);
+    timeline.SelectKeysInRect(85, 105, 1, 1, false);
+    timeline.SetFrameZoom(20, -1);
+    timeline.GoToFrame(100);
+    ASSERT_GT(timeline.FrameFromX(kHeaderPx), 30) << "the keys at 30 and the tag's start lie left of the view";
+    test::SaveScreenshot(&timeline, "timeline");
+
+    QImage image(surface->size(), QImage::Format_ARGB32);
+    surface->render(&image);
+    const QColor rowBackground(46, 46, 48);
+    const auto at = [&](int frame, int y) { return image.pixelColor(timeline.XFromFrame(frame) + 2, y); };
+    const int inkY = timeline.KeyCenter(0, 0).y();
+    const int shadeY = timeline.KeyCenter(1, 0).y();
+    EXPECT_NE(at(60, inkY), rowBackground) << "the drawing of the key at 30 stays visible up to the next key";
+    const QColor stripBackground(38, 38, 40);
+    EXPECT_NE(at(60, kRulerPx + kLanePx / 2), stripBackground) << "a tag that begins off screen";
+    EXPECT_EQ(image.pixelColor(kHeaderPx / 2, kRulerPx + kLanePx / 2), stripBackground) << "but not under the names";
+    EXPECT_EQ(at(78, shadeY), rowBackground) << "a hold of 6 frames from 70 ends at 76";
+    EXPECT_EQ(image.pixelColor(timeline.KeyCenter(1, 85)), QColor(120, 200, 255)) << "a selected key";
+    EXPECT_EQ(image.pixelColor(timeline.KeyCenter(0, 95)), QColor(230, 200, 80));
 }
 
 TEST_F(Timeline, MarqueeSelectsKeysAndADragMovesThemInOneStep)
@@ -272,6 +357,46 @@ TEST_F(Timeline, DeletesTheKeysInTheRangeEvenWhileItIsOff)
     ASSERT_FALSE(timeline.IsRangeEnabled());
     timeline.DeleteKeysInRange();
     EXPECT_EQ(Keys(ink), (QList<int>{5, 25}));
+}
+
+TEST_F(Timeline, KeyAndTagDialogsEditInOneUndoStepEach)
+{
+    AddKeys(ink, {3, 9});
+    timeline.GoToFrame(6);
+
+    int steps = document.Steps();
+    ConfirmWhenShown<KeyPropertiesDialog>([](KeyPropertiesDialog& dialog) {
+        dialog.findChild<QCheckBox*>()->setChecked(true);
+        dialog.findChild<QSpinBox*>()->setValue(4);
+    });
+    ChooseFromMenu(KeyPoint(0, 3), "Key Properties...");
+    EXPECT_TRUE(ink->HasHoldAt(3));
+    EXPECT_EQ(ink->HoldFramesAt(3), 4);
+    EXPECT_EQ(document.Steps(), steps + 1);
+    EXPECT_EQ(document.CurrentFrame(), 6) << "a dialog stops only playback that runs, which would rewind";
+
+    // Without a range or a selection, a new tag spans the current frame.
+    steps = document.Steps();
+    ConfirmWhenShown<TagPropertiesDialog>([](TagPropertiesDialog& dialog) {
+        EXPECT_EQ(dialog.Tag().name, "Tag 1");
+        EXPECT_EQ(std::pair(dialog.Tag().start, dialog.Tag().end), std::pair(6, 6));
+        dialog.findChildren<QSpinBox*>().last()->setValue(8);
+    });
+    ChooseFromMenu(QPoint(timeline.XFromFrame(40), kRulerPx + kLanePx / 2), "New Tag...");
+    ASSERT_EQ(document.Tags().size(), 1);
+    const AnimationTag created = document.Tags()[0];
+    EXPECT_EQ(std::pair(created.start, created.end), std::pair(6, 8));
+    EXPECT_EQ(document.Steps(), steps + 1);
+    EXPECT_EQ(std::pair(timeline.EffectiveStart(), timeline.EffectiveEnd()), std::pair(6, 8)) << "and is active";
+
+    steps = document.Steps();
+    ConfirmWhenShown<TagPropertiesDialog>(
+        [](TagPropertiesDialog& dialog) { dialog.findChild<QLineEdit*>()->setText("Walk"); });
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, QPoint(timeline.XFromFrame(7), kRulerPx + kLanePx / 2));
+    EXPECT_EQ(document.TagById(created.id).name, "Walk");
+    EXPECT_EQ(document.Steps(), steps + 1);
+    document.GetUndoStack()->undo();
+    EXPECT_EQ(document.TagById(created.id).name, "Tag 1");
 }
 
 TEST_F(Timeline, DragsAHoldUpToTheNextKey)
