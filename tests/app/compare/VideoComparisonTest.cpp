@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 
 using hx::compare::ComparisonController;
@@ -173,17 +174,25 @@ TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)
 TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
 {
     const QString still = test::MakeImage("state.png");
+    QSize closedAt;
     {
         compare::MediaComparisonWindow first;
         ASSERT_TRUE(first.PrepareForShow(still, still));
         first.show();
-        first.resize(1000, 720);
+        // Newer platforms fit a restored window into the screen, so the size to restore must fit there already.
+        const QSize room = first.screen()->availableGeometry().size();
+        closedAt = QSize(first.minimumWidth(), (first.minimumHeight() + room.height()) / 2);
+        ASSERT_TRUE(closedAt.width() <= room.width() && closedAt.height() < room.height())
+            << room.width() << "x" << room.height();
+        ASSERT_NE(closedAt, first.size());
+        first.resize(closedAt);
         first.close();
     }
+    EXPECT_TRUE(QSettings().childGroups().contains("compare::MediaComparisonWindow"));
     compare::MediaComparisonWindow second;
     ASSERT_TRUE(second.PrepareForShow(still, still));
     second.show();
-    EXPECT_EQ(second.size(), QSize(1000, 720));
+    EXPECT_EQ(second.size(), closedAt);
 }
 
 TEST(VideoComparison, OffersEveryComparisonShortcutInThePreferences)

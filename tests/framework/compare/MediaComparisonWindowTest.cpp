@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 
 using hx::compare::ComparisonController;
@@ -168,16 +169,23 @@ TEST(MediaComparisonWindow, FollowsAChangedComparisonShortcutAtOnce)
 TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
 {
     const QString a = test::MakeImage("a.png");
+    QSize closedAt;
     {
         MediaComparisonWindow window;
         ASSERT_TRUE(window.PrepareForShow(a, a));
         window.show();
-        window.resize(900, 700);
+        // Newer platforms fit a restored window into the screen, so the size to restore must fit there already.
+        const QSize room = window.screen()->availableGeometry().size();
+        closedAt = QSize(window.minimumWidth(), (window.minimumHeight() + room.height()) / 2);
+        ASSERT_TRUE(closedAt.width() <= room.width() && closedAt.height() < room.height())
+            << room.width() << "x" << room.height();
+        ASSERT_NE(closedAt, window.size());
+        window.resize(closedAt);
         window.close();
     }
     EXPECT_TRUE(QSettings().childGroups().contains("hx::compare::MediaComparisonWindow"));
     MediaComparisonWindow again;
     ASSERT_TRUE(again.PrepareForShow(a, a));
     again.show();
-    EXPECT_EQ(again.size(), QSize(900, 700));
+    EXPECT_EQ(again.size(), closedAt);
 }
