@@ -8,10 +8,10 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QScreen>
 #include <QSettings>
 
 using hx::compare::ComparisonController;
@@ -203,12 +203,8 @@ TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
         compare::MediaComparisonWindow first;
         ASSERT_TRUE(first.PrepareForShow(still, still));
         first.show();
-        // Newer platforms fit a restored window into the screen, so the size to restore must fit there already.
-        const QSize room = first.screen()->availableGeometry().size();
-        closedAt = QSize(first.minimumWidth(), (first.minimumHeight() + room.height()) / 2);
-        ASSERT_TRUE(closedAt.width() <= room.width() && closedAt.height() < room.height())
-            << room.width() << "x" << room.height();
-        ASSERT_NE(closedAt, first.size());
+        closedAt = test::RestorableSize(first);
+        ASSERT_FALSE(closedAt.isEmpty());
         first.resize(closedAt);
         first.close();
     }

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QScreen>
 #include <QSettings>
 
 using hx::compare::ComparisonController;
@@ -174,12 +173,8 @@ TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
         MediaComparisonWindow window;
         ASSERT_TRUE(window.PrepareForShow(a, a));
         window.show();
-        // Newer platforms fit a restored window into the screen, so the size to restore must fit there already.
-        const QSize room = window.screen()->availableGeometry().size();
-        closedAt = QSize(window.minimumWidth(), (window.minimumHeight() + room.height()) / 2);
-        ASSERT_TRUE(closedAt.width() <= room.width() && closedAt.height() < room.height())
-            << room.width() << "x" << room.height();
-        ASSERT_NE(closedAt, window.size());
+        closedAt = test::RestorableSize(window);
+        ASSERT_FALSE(closedAt.isEmpty());
         window.resize(closedAt);
         window.close();
     }
