@@ -1,5 +1,6 @@
 #include "app/compare/VideoFrameSource.h"
 
+#include "app/media/av/AvDeleters.h"
 #include "app/media/av/AvVideoReader.h"
 
 #include <QFileInfo>
@@ -37,9 +38,10 @@ struct Decoder {
     int lastDecoded = -1;
     int pendingSeek = -1;
     int lastSeekTarget = -1;
-    // The newest frame dropped while a seek waited for its target, kept in case the stream ends first.
+    // The newest frame dropped while a seek waited for its target, kept in case the stream ends first. It holds
+    // a reference to the decoder's buffers and is converted only then: most seeks reach their target.
     int skippedIndex = -1;
-    QImage skipped;
+    std::unique_ptr<AVFrame, AVFrameDeleter> skipped{av_frame_alloc()};
 
     std::optional<int64_t> Timestamp() const
     {
@@ -180,7 +182,7 @@ void VideoFrameSource::RunWorker()
         d.pendingSeek = target;
         d.lastSeekTarget = target;
         d.skippedIndex = -1;
-        d.skipped = QImage();
+        av_frame_unref(d.skipped.get());
         endOfStream = false;
     };
     const auto decodeOne = [&]() -> bool {
@@ -194,8 +196,8 @@ void VideoFrameSource::RunWorker()
             return true;
         if (d.pendingSeek >= 0) {
             if (index < d.pendingSeek) {
-                d.skippedIndex = index;
-                d.skipped = d.reader.ToQImageCopy(kDecodeMaxSidePx);
+                av_frame_unref(d.skipped.get());
+                d.skippedIndex = av_frame_ref(d.skipped.get(), d.reader.frame.get()) == 0 ? index : -1;
                 return true;
             }
             d.pendingSeek = -1;
@@ -232,7 +234,8 @@ void VideoFrameSource::RunWorker()
             // the viewer shows the end instead of waiting for frames that will not come.
             if (d.pendingSeek >= 0) {
                 d.pendingSeek = -1;
-                if (d.skippedIndex >= 0 && !d.skipped.isNull() && ring.PushBack(d.skippedIndex, d.skipped))
+                const QImage last = d.skippedIndex >= 0 ? AvFrameToQImageCopy(*d.skipped, kDecodeMaxSidePx) : QImage();
+                if (!last.isNull() && ring.PushBack(d.skippedIndex, last))
                     emit FrameAvailable(d.skippedIndex);
             }
             endOfStream = true;

@@ -226,7 +226,10 @@ double ComparisonViewport::DividerCoordinate() const
 
 QRectF ComparisonViewport::DividerHandleRect() const
 {
-    const double d = DividerCoordinate();
+    // At either end of its travel the divider lies on the edge; the handle stays whole inside the view there.
+    const double extent = orientation == Vertical ? width() : height();
+    const double half = kHandleSidePx / 2.0;
+    const double d = extent > kHandleSidePx ? std::clamp(DividerCoordinate(), half, extent - half) : extent / 2.0;
     const QPointF centre = orientation == Vertical ? QPointF(d, height() / 2.0) : QPointF(width() / 2.0, d);
     return {centre.x() - kHandleSidePx / 2.0, centre.y() - kHandleSidePx / 2.0, double(kHandleSidePx),
             double(kHandleSidePx)};

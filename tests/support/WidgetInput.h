@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWheelEvent>
 
 /// Input that QTest lacks, and a way to find the controls of a composite widget.
@@ -17,6 +18,15 @@ Widget* ByToolTip(const QWidget& parent, const QString& toolTip)
             return child;
     }
     return nullptr;
+}
+
+/// A size apart from the window's own that fits its screen, for showing that a window state restores: newer
+/// platforms fit a restored window into the screen. Empty when the screen leaves no room for one.
+inline QSize RestorableSize(const QWidget& window)
+{
+    const QSize room = window.screen()->availableGeometry().size();
+    const QSize size(window.minimumWidth(), (window.minimumHeight() + room.height()) / 2);
+    return size.width() <= room.width() && size.height() < room.height() && size != window.size() ? size : QSize();
 }
 
 /// A notch is an `angleDelta` of 120; trackpads also give a `pixelDelta`.

@@ -8,6 +8,7 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -119,6 +120,30 @@ TEST(VideoComparison, PlaysThroughAGapInAClipsTimeStamps)
     EXPECT_FALSE(controller->IsBuffering());
 }
 
+TEST(VideoComparison, PlaysToTheEndOfAClipShorterThanItsCount)
+{
+    // Two seconds of sound beside one second of picture: the file's duration promises 60 frames, the stream has 30.
+    const QString picture = test::MakeVideo("picture.mp4", {.frames = 30, .framesPerSecond = 30});
+    const QString shorter =
+        test::MakeWithFfmpeg("shorter.mkv", {"-i", picture, "-f", "lavfi", "-i", "sine=duration=2", "-map", "0:v",
+                                             "-map", "1:a", "-c:v", "copy", "-c:a", "aac"});
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(test::MakeVideo("full.mp4", {.frames = 60, .framesPerSecond = 30}), shorter));
+    ComparisonController* controller = window.Controller();
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return controller->MasterFrameCount() == 60 && controller->SourceB()->FrameCount() > 50; }));
+
+    // Beyond the picture's end B shows its last frame, and playing there does not wait for frames that never come.
+    controller->SeekMasterFrame(50);
+    ASSERT_TRUE(test::WaitUntil([&] { return controller->SourceB()->IsEndOfStream(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return test::FrameNumberOf(controller->FrameImageB()) == 29; }));
+    controller->Play();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return controller->GetPlaybackState() == ComparisonController::Playback::Paused; }));
+    EXPECT_EQ(controller->MasterFrame(), 59);
+    EXPECT_FALSE(controller->IsBuffering());
+}
+
 TEST(VideoComparison, AWheelStepBesideAStillMovesByTheVideoStep)
 {
     compare::MediaComparisonWindow window;
@@ -173,17 +198,21 @@ TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)
 TEST(VideoComparison, RestoresTheWindowStateThatItsCloseWrote)
 {
     const QString still = test::MakeImage("state.png");
+    QSize closedAt;
     {
         compare::MediaComparisonWindow first;
         ASSERT_TRUE(first.PrepareForShow(still, still));
         first.show();
-        first.resize(1000, 720);
+        closedAt = test::RestorableSize(first);
+        ASSERT_FALSE(closedAt.isEmpty());
+        first.resize(closedAt);
         first.close();
     }
+    EXPECT_TRUE(QSettings().childGroups().contains("compare::MediaComparisonWindow"));
     compare::MediaComparisonWindow second;
     ASSERT_TRUE(second.PrepareForShow(still, still));
     second.show();
-    EXPECT_EQ(second.size(), QSize(1000, 720));
+    EXPECT_EQ(second.size(), closedAt);
 }
 
 TEST(VideoComparison, OffersEveryComparisonShortcutInThePreferences)

@@ -101,9 +101,13 @@ TEST(ComparisonViewport, KeepsTheDividerInsideTheView)
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved.at(0).at(0).toDouble(), 1.0);
 
+    EXPECT_TRUE(QRectF(view.viewport.rect()).contains(view.viewport.DividerHandleRect()));
+
     view.viewport.SetWipePosition(0.02);
     QTest::keyClick(&view.viewport, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(view.viewport.GetWipePosition(), 0.0);
+    view.viewport.SetOrientation(ComparisonViewport::Horizontal);
+    EXPECT_TRUE(QRectF(view.viewport.rect()).contains(view.viewport.DividerHandleRect()));
     QTest::keyClick(&view.viewport, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_NEAR(view.viewport.GetWipePosition(), 0.05, 1e-9);
 }

@@ -168,16 +168,19 @@ TEST(MediaComparisonWindow, FollowsAChangedComparisonShortcutAtOnce)
 TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
 {
     const QString a = test::MakeImage("a.png");
+    QSize closedAt;
     {
         MediaComparisonWindow window;
         ASSERT_TRUE(window.PrepareForShow(a, a));
         window.show();
-        window.resize(900, 700);
+        closedAt = test::RestorableSize(window);
+        ASSERT_FALSE(closedAt.isEmpty());
+        window.resize(closedAt);
         window.close();
     }
     EXPECT_TRUE(QSettings().childGroups().contains("hx::compare::MediaComparisonWindow"));
     MediaComparisonWindow again;
     ASSERT_TRUE(again.PrepareForShow(a, a));
     again.show();
-    EXPECT_EQ(again.size(), QSize(900, 700));
+    EXPECT_EQ(again.size(), closedAt);
 }
