@@ -141,7 +141,7 @@ public:
 
     // Stroke settings
     Brush* StrokeBrush() const { return m_strokeBrush; }
-    /// Adopts a brush without a parent. The previous brush is not deleted.
+    /// Adopts a brush without a parent. The previous brush is deleted later when the document owns it.
     void SetStrokeBrush(Brush* brush);
     int StrokeBrushDiameter() const;
     void StepBrushDiameter(int delta);

@@ -26,6 +26,10 @@ void PaintCanvas::SetStrokeBrush(Brush* brush)
         return;
     if (!brush->parent())
         brush->setParent(this);
+    // A brush the document owns is dropped once replaced, or every preset or mode switch would keep one more until
+    // the document closes. Later, because the caller may still be reading it.
+    if (m_strokeBrush && m_strokeBrush->parent() == this)
+        m_strokeBrush->deleteLater();
     m_strokeBrush = brush;
     emit strokeBrushChanged();
 }

@@ -9,14 +9,14 @@ namespace {
 constexpr int kLabelMinWidthPx = 72;
 }
 
-QLabel* AddLabelRow(QVBoxLayout* layout, QWidget* parent, const QString& text, QWidget* field, bool stretchField)
+QLabel* AddLabelRow(QVBoxLayout* layout, QWidget* parent, const QString& text, QWidget* control, bool stretchControl)
 {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(text, parent);
     label->setMinimumWidth(kLabelMinWidthPx);
     row->addWidget(label, 0);
-    row->addWidget(field, stretchField ? 1 : 0);
-    if (!stretchField)
+    row->addWidget(control, stretchControl ? 1 : 0);
+    if (!stretchControl)
         row->addStretch(1);
     layout->addLayout(row);
     return label;

@@ -503,17 +503,24 @@ void LayerPanel::HandleDropCommitted(const QList<QString>& before)
         if (sibling && sibling->Parent() == treeParent && sibling->Role() != LayerRole::Mask)
             siblings << IdOf(level->child(i));
     }
-    SyncLayerOrder(siblings);
+    // A layer dragged out of or into a group can leave its old siblings in their order, so that nothing moves and
+    // the document reports no change: the tree must still go back to what the document holds.
+    if (!SyncLayerOrder(siblings))
+        RebuildLayerList();
 }
 
-void LayerPanel::SyncLayerOrder(const QList<QString>& topFirst)
+bool LayerPanel::SyncLayerOrder(const QList<QString>& topFirst)
 {
+    bool moved = false;
     // From the bottom up, each move leaves the layers below it in their dropped places.
     for (qsizetype i = 0; i < topFirst.size(); ++i) {
         Layer* layer = m_canvas->LayerById(QUuid::fromString(topFirst[topFirst.size() - 1 - i]));
-        if (layer && m_canvas->LayerIndexRaw(layer) != i)
+        if (layer && m_canvas->LayerIndexRaw(layer) != i) {
             m_canvas->MoveLayerUndoable(layer, int(i));
+            moved = true;
+        }
     }
+    return moved;
 }
 
 } // namespace hx::paint

@@ -68,8 +68,8 @@ private:
     /// `before` holds the ids of every item, parents before children, as they stood before the drop.
     void HandleDropCommitted(const QList<QString>& before);
     QList<QString> CurrentOrder() const;
-    /// `topFirst` lists siblings from the top of the stack down.
-    void SyncLayerOrder(const QList<QString>& topFirst);
+    /// `topFirst` lists siblings from the top of the stack down. False when every layer already stood in its place.
+    bool SyncLayerOrder(const QList<QString>& topFirst);
 
     QPointer<PaintCanvas> m_canvas;
     QList<QMetaObject::Connection> m_documentConnections;

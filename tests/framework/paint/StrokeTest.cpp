@@ -1,5 +1,7 @@
 #include "tests/framework/paint/PaintFixture.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace hx::paint {
@@ -66,6 +68,21 @@ TEST(PaintStroke, SpacesItsDabsAndEntersFromOutside)
     doc.StepBrushDiameter(6);
     doc.Drag("ruler", {{20, 30}, {30, 30}});
     EXPECT_EQ(dabs.size(), 5);
+}
+
+TEST(PaintStroke, AReplacedBrushGoesOnlyWhenTheDocumentOwnsIt)
+{
+    TestDocument doc;
+    for (int i = 0; i < 5; ++i)
+        doc.SetStrokeBrush(new Brush("round"));
+    QObject host;
+    QPointer<Brush> borrowed = new Brush("round", &host);
+    doc.SetStrokeBrush(borrowed);
+    doc.SetStrokeBrush(new Brush("round"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(doc.findChildren<Brush*>(Qt::FindDirectChildrenOnly).size(), 1);
+    EXPECT_TRUE(borrowed);
+    EXPECT_EQ(doc.StrokeBrush()->parent(), &doc);
 }
 
 TEST(PaintStroke, UndoLeavesNoPaintBeyondTheCanvas)

@@ -4,6 +4,7 @@
 #include "tests/support/Testing.h"
 
 #include <QLabel>
+#include <QScreen>
 
 namespace hx::paint {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(EditorTopBarTest, ThePointerOpensTheColourButtonsPopup)
     EXPECT_TRUE(colors->window()->isVisible());
     bar->ColorButton()->click();
     EXPECT_FALSE(colors->window()->isVisible());
+}
+
+TEST_F(EditorTopBarTest, PopupsStayOnScreenNearEveryEdge)
+{
+    auto* colors = new QLabel("colours");
+    colors->setFixedSize(240, 300);
+    bar->AttachPopup(bar->ColorButton(), colors);
+    auto* layers = new QLabel("layers");
+    layers->setFixedSize(280, 420);
+    bar->AttachPopup(bar->Button(EditorTopBar::Layers), layers);
+    const QRect screen = window.screen()->availableGeometry();
+
+    for (const QPoint corner : {screen.topLeft(), screen.topRight(), screen.bottomLeft(), screen.bottomRight()}) {
+        bar->ShowColorPopupAt(corner);
+        ASSERT_TRUE(colors->window()->isVisible());
+        EXPECT_TRUE(screen.contains(colors->window()->geometry())) << corner.x() << "," << corner.y();
+        colors->window()->hide();
+
+        // The window's top bar sits at that corner, so that the layers button opens its popup over an edge.
+        window.move(corner - QPoint(corner.x() == screen.left() ? 0 : window.width(),
+                                    corner.y() == screen.top() ? 0 : window.height()));
+        bar->TogglePopup(EditorTopBar::Layers);
+        ASSERT_TRUE(layers->window()->isVisible());
+        EXPECT_TRUE(screen.contains(layers->window()->geometry())) << corner.x() << "," << corner.y();
+        bar->TogglePopup(EditorTopBar::Layers);
+    }
 }
 
 TEST_F(EditorTopBarTest, RolesNameTheirButtons)

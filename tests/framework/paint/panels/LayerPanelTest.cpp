@@ -4,8 +4,12 @@
 #include "tests/support/WidgetInput.h"
 
 #include <QComboBox>
+#include <QDrag>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace hx::paint {
@@ -163,6 +167,113 @@ TEST_F(LayerPanelTest, ARebuildWithAnUncommonBlendModePushesNothing)
     Settle();
     EXPECT_EQ(document.Steps(), steps);
     EXPECT_EQ(l3->BlendMode(), PaintBlendMode::Screen);
+}
+
+/// Drags one row onto another with the platform's own drag loop: the tree takes a move only from a drag it started.
+class LayerPanelDragTest : public LayerPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            GTEST_SKIP() << "the offscreen platform ends every drag at once";
+        LayerPanelTest::SetUp();
+        panel.resize(280, 420);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    }
+
+    // Near the rows' start: the minimal platform's screen is narrower than the panel.
+    static constexpr int kGripPx = 40;
+
+    /// Where a drop lands on `row`: its upper or lower edge, or its middle (onto it).
+    enum class Spot { Above, Onto, Below };
+    QPoint At(const QString& row, Spot spot) const
+    {
+        const QRect rect = tree->visualItemRect(ItemNamed(row));
+        const int y = spot == Spot::Above   ? rect.top() + 2
+                      : spot == Spot::Below ? rect.bottom() - 1
+                                            : rect.center().y();
+        return {rect.left() + kGripPx, y};
+    }
+
+    /// Presses on `from`, and moves and releases at `to` once the drag runs. Every event comes from the window
+    /// system, as the drag loop takes the pointer's events from there. False when no drag started.
+    [[nodiscard]] bool Drag(const QString& from, QPoint to)
+    {
+        QWindow* window = panel.windowHandle();
+        const auto inWindow = [this](QPoint point) { return tree->viewport()->mapTo(&panel, point); };
+        const QPoint start = inWindow(At(from, Spot::Onto));
+        const QPoint end = inWindow(to);
+        bool dragged = false;
+        QTimer whileDragging;
+        whileDragging.setInterval(0);
+        QObject::connect(&whileDragging, &QTimer::timeout, [&] {
+            if (!tree->findChild<QDrag*>())
+                return;
+            whileDragging.stop();
+            dragged = true;
+            QTest::mouseMove(window, end + QPoint(0, 1));
+            QTest::mouseMove(window, end);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        });
+        whileDragging.start();
+        QTest::mouseMove(window, start);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        // The view arms the drag on the first move and starts it on the next.
+        const QPoint away(0, QApplication::startDragDistance() + 4);
+        QTest::mouseMove(window, start + away / 2);
+        QTest::mouseMove(window, start + away);
+        Settle();
+        whileDragging.stop();
+        // The finished drag goes, so that the next one is told from it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        return dragged;
+    }
+
+    QStringList RootNames() const
+    {
+        QStringList names;
+        for (const Layer* layer : document.RootLayers())
+            names << layer->Name();
+        return names;
+    }
+};
+
+TEST_F(LayerPanelDragTest, ReordersSiblingsOneUndoStepForEachMove)
+{
+    int steps = document.Steps();
+    ASSERT_TRUE(Drag("L3", At("Background", Spot::Below)));
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+    EXPECT_EQ(TopLevelTexts(), (QStringList{"L2", "L1", "Background", "L3"}));
+    EXPECT_EQ(document.Steps(), steps + 1);
+
+    steps = document.Steps();
+    ASSERT_TRUE(Drag("L2", At("Background", Spot::Below)));
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "L2", "Background", "L1"}));
+    EXPECT_EQ(document.Steps(), steps + 1);
+    document.Undo();
+    Settle();
+    EXPECT_EQ(RootNames(), (QStringList{"L3", "Background", "L1", "L2"}));
+}
+
+TEST_F(LayerPanelDragTest, RefusesMovesIntoAndOutOfAGroup)
+{
+    GroupLayer* group = document.AddGroupLayerUndoable("G");
+    document.AddPaintLayerUndoable("Inner", group, -1);
+    Settle();
+    const QStringList rows = TopLevelTexts();
+    const int steps = document.Steps();
+
+    ASSERT_TRUE(Drag("L1", At("G", Spot::Onto)));
+    ASSERT_TRUE(Drag("L2", At("Inner", Spot::Below)));
+    ASSERT_TRUE(Drag("Inner", At("L3", Spot::Below)));
+    EXPECT_EQ(document.Steps(), steps);
+    EXPECT_EQ(TopLevelTexts(), rows);
+    ASSERT_EQ(group->Children().size(), 1);
+    EXPECT_EQ(group->Children().first()->Name(), "Inner");
+    EXPECT_EQ(ItemNamed("Inner")->parent(), ItemNamed("G"));
 }
 
 } // namespace
