@@ -16,9 +16,23 @@
 
 namespace {
 
-// Shared by every editor of the process, so that the catalogue is fetched once.
+// Shared by every editor of the process, so that the catalogue is fetched once. It belongs to the address it came
+// from: an editor made later for another platform fetches its own.
 bool g_models_fetched = false;
 QList<AiModelInfo> g_cached_models;
+QString g_cached_models_url;
+
+bool HasModelsFor(const QString& url)
+{
+    return g_models_fetched && g_cached_models_url == url;
+}
+
+void StoreModels(const QString& url, const QJsonObject& reply)
+{
+    g_models_fetched = true;
+    g_cached_models_url = url;
+    g_cached_models = ParseAiModels(reply);
+}
 
 const QSet<QString>& ImageInputModalities()
 {
@@ -140,15 +154,14 @@ void AiImageEditor::EnsureSignedIn(const std::function<void()>& then)
 void AiImageEditor::AfterSignedIn()
 {
     BuildImagePaths();
-    if (g_models_fetched) {
+    if (HasModelsFor(m_apiBaseUrl)) {
         ApplyModelActionsToSearch(g_cached_models);
         OnModelsReady(g_cached_models);
         return;
     }
     m_client->FetchModels(
         [this](const QJsonObject& reply) {
-            g_models_fetched = true;
-            g_cached_models = ParseAiModels(reply);
+            StoreModels(m_apiBaseUrl, reply);
             ApplyModelActionsToSearch(g_cached_models);
             OnModelsReady(g_cached_models);
         },
@@ -224,7 +237,7 @@ void AiImageEditor::StartModelActionsLoad()
 {
     if (m_apiBaseUrl.isEmpty())
         return;
-    if (g_models_fetched) {
+    if (HasModelsFor(m_apiBaseUrl)) {
         ApplyModelActionsToSearch(g_cached_models);
         return;
     }
@@ -234,8 +247,7 @@ void AiImageEditor::StartModelActionsLoad()
     m_client->FetchModels(
         [this](const QJsonObject& reply) {
             m_actionsLoading = false;
-            g_models_fetched = true;
-            g_cached_models = ParseAiModels(reply);
+            StoreModels(m_apiBaseUrl, reply);
             ApplyModelActionsToSearch(g_cached_models);
         },
         [this](const QString&, int) { m_actionsLoading = false; });
