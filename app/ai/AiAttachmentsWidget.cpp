@@ -415,7 +415,7 @@ void AiAttachmentsWidget::dragEnterEvent(QDragEnterEvent* event)
         }
         return;
     }
-    if (!CanTakeDrop() || !data->hasUrls())
+    if (!CanTakeDrop() || !data->hasFormat(QStringLiteral("text/uri-list")))
         return;
     const QList<QUrl> urls = data->urls();
     if (std::any_of(urls.cbegin(), urls.cend(),

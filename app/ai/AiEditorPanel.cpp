@@ -169,6 +169,8 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* content = new QWidget(scroll);
+    // Follows the panel's width instead of widening the page past it: the editors shrink, nothing is cut off.
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -246,7 +248,11 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     popupScroll->setFrameShape(QFrame::NoFrame);
     popupScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     popupScroll->setMaximumHeight(kPopupScrollMaxHeightPx);
+    // The popup paints its own rounded background; the page inside it shows through.
+    popupScroll->viewport()->setAutoFillBackground(false);
     auto* popupContent = new QWidget(popupScroll);
+    popupContent->setAutoFillBackground(false);
+    popupContent->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     self.optionalLayout = new QVBoxLayout(popupContent);
     self.optionalLayout->setContentsMargins(0, 0, 0, 0);
     self.optionalLayout->setSpacing(8);
@@ -370,7 +376,7 @@ void AiEditorPanel::RebuildForm(const AiModelInfo& model)
 }
 
 void AiEditorPanel::InsertMediaWidgets(const AiModelInfo& model, const QJsonObject& properties,
-                                       const QList<QString>& required)
+                                       const QList<QString>& requiredNames)
 {
     Self& self = *m_self;
     QString primary;
@@ -423,7 +429,7 @@ void AiEditorPanel::InsertMediaWidgets(const AiModelInfo& model, const QJsonObje
             !description.isEmpty())
             blockLayout->addWidget(MakeDescriptionLabel(description));
 
-        const bool isRequired = required.contains(name);
+        const bool isRequired = requiredNames.contains(name);
         self.mediaRequired.insert(name, isRequired);
         self.fieldLabels.insert(name, titleLabel);
         if (isRequired) {

@@ -50,7 +50,8 @@ private:
     void OnRunRequested();
     void RebuildForm(const AiModelInfo& model);
     void UpdateModelInfo(int index);
-    void InsertMediaWidgets(const AiModelInfo& model, const QJsonObject& properties, const QList<QString>& required);
+    void InsertMediaWidgets(const AiModelInfo& model, const QJsonObject& properties,
+                            const QList<QString>& requiredNames);
     void InsertFormField(QVBoxLayout* layout, const ai_form::AiFormField& field);
     void ShowAdditionalPopup();
 

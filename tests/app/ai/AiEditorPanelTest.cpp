@@ -123,6 +123,8 @@ TEST_F(AiPanel, RefusesARunUntilTheRequiredInputsAreFilled)
     EXPECT_FALSE(Run());
     EXPECT_TRUE(IsDanger(Title("References")));
     EXPECT_TRUE(Popup()->isVisible());
+    test::SaveScreenshot(panel.get(), "ai_editor_panel");
+    test::SaveScreenshot(Popup(), "ai_editor_parameters");
 
     Media("References")->SetPaths({});
     const std::optional<QJsonObject> input = Run();
