@@ -67,7 +67,10 @@ void CloudServer::AddInference(const QString& modelId, const QJsonObject& answer
         if (request.method != "POST" || request.headers.value("idempotency-key").isEmpty() ||
             !QJsonDocument::fromJson(request.body).isObject())
             return Refuse(400, "infer: not a POST of a JSON object with an idempotency key", true);
-        return JsonAnswer(200, answer);
+        HttpResponse reply = JsonAnswer(200, answer);
+        if (holdInferenceReplies)
+            reply.delivery = HttpResponse::EDelivery::Held;
+        return reply;
     });
 }
 
@@ -128,6 +131,40 @@ QString CloudServer::ChatShapeFault(const HttpRequest& request, const QJsonObjec
         !body["max_completion_tokens"].isDouble())
         return "no completion settings";
     return {};
+}
+
+void CloudServer::RefuseInference(const QString& modelId, int status, const QString& error)
+{
+    RoutePlatform("/api/v1/models/" + modelId + "/infer",
+                  [this, status, error](const HttpRequest&) { return Refuse(status, error, false); });
+}
+
+void CloudServer::AddJob(const QString& jobId, const QList<QJsonObject>& states)
+{
+    RoutePlatform("/api/v1/jobs/" + jobId, [this, jobId, states](const HttpRequest& request) {
+        if (request.method != "GET" || !request.body.isEmpty())
+            return Refuse(400, "job: not a GET without a body", true);
+        const int poll = m_jobPolls[jobId]++;
+        return JsonAnswer(200, states.value(std::min<qsizetype>(poll, states.size() - 1)));
+    });
+}
+
+QString CloudServer::AddResultFile(const QString& name, const QByteArray& bytes, const QByteArray& contentType)
+{
+    // Results are public downloads: no token is asked for, as from a storage service.
+    const QString path = "/results/" + name;
+    m_http.Serve(path, bytes, contentType);
+    return m_http.Url(path).toString();
+}
+
+QList<QJsonObject> CloudServer::InferenceInputs() const
+{
+    QList<QJsonObject> inputs;
+    for (const HttpRequest& request : m_http.Requests()) {
+        if (request.url.path().endsWith("/infer"))
+            inputs << QJsonDocument::fromJson(request.body).object();
+    }
+    return inputs;
 }
 
 QString CloudServer::BaseUrl() const

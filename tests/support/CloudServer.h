@@ -37,6 +37,7 @@ public:
     int accessLifetimeS = 3600; ///< Sent as "expires_in"; negative: not sent, and the token lasts an hour.
     bool holdTokenReplies = false;
     bool holdVerifyReplies = false;
+    bool holdInferenceReplies = false;
     QJsonObject user{{"id", "u-17"}, {"email", "ada@example.org"}, {"role", "member"}};
     QJsonArray models;
     /// The account's "balanceUsd"; an undefined value leaves the member out.
@@ -55,6 +56,15 @@ public:
     static HttpResponse ChatReply(const QString& content, const QString& reasoning = {});
     /// The image of a chat request, decoded; null when there is none.
     static QImage ChatImage(const QJsonObject& body);
+    /// Makes the inference of `modelId` fail with `status` and the message `error`, as for a lack of credits.
+    void RefuseInference(const QString& modelId, int status, const QString& error);
+    /// Makes "/api/v1/jobs/<id>" answer a GET with each of `states` in turn, and with the last one from then on.
+    void AddJob(const QString& jobId, const QList<QJsonObject>& states);
+    /// The address at which the platform hands out a result file.
+    QString AddResultFile(const QString& name, const QByteArray& bytes, const QByteArray& contentType);
+    int JobPolls(const QString& jobId) const { return m_jobPolls.value(jobId); }
+    /// The bodies of the inference requests, in order.
+    QList<QJsonObject> InferenceInputs() const;
 
     /// The server forgets every access token it issued, as after a restart of its key.
     void RevokeAccessTokens() { m_accessTokens.clear(); }
@@ -89,6 +99,7 @@ private:
     QMap<QString, int> m_tokenRequests;
     QStringList m_violations;
     QStringList m_everIssued;
+    QMap<QString, int> m_jobPolls;
 };
 
 } // namespace test

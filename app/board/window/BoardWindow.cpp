@@ -154,7 +154,7 @@ void BoardWindow::CreateServices()
     m_self->boardLoader = new BoardLoader(this);
     m_self->writer.setMaxThreadCount(1);
     CreateSignIn();
-    // TODO(ai): create the image editor for the active canvas with the sign-in manager and AiApiBaseUrl().
+    CreateAiImageEditor();
 }
 
 void BoardWindow::CreateTimers()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class AiImageEditor;
 class AuthManager;
 class BoardCanvas;
 class Canvas;
@@ -183,6 +184,15 @@ public:
     /// Never null.
     AuthManager* GetAuthManager() const;
 
+    // AI image editing (BoardWindowAiEditor.cpp)
+
+    /// Opens the AI editor for the selected images.
+    void OnAiEdit();
+    /// Enables the AI entries that need selected images, or links, by the active board's selection.
+    void UpdateAiEditActionState();
+    /// Null until the window's services exist.
+    AiImageEditor* GetAiImageEditor() const;
+
     // The tab strip and the tab switcher (tools/BoardWindowTabStrip.cpp)
 
     /// `step` is 1 for the next board and -1 for the previous one. While the modifiers of `shortcut` are held, the
@@ -278,6 +288,11 @@ private:
     void UpdateLoginProgressLabel(const QString& text);
     void ShowLoginSuccess(const QString& text);
     void CloseLoginProgressDialog();
+
+    // BoardWindowAiEditor.cpp
+    void CreateAiImageEditor();
+    /// False, with a message, while an AI edit runs.
+    bool ConfirmNoAiEditRunning();
 
     // BoardWindowPreferences.cpp
     void ReadAndApplyUserPreferences();

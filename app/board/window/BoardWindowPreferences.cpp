@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/ai/AiImageEditor.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/Localization.h"
@@ -15,6 +16,9 @@ void BoardWindow::ReadAndApplyUserPreferences()
     using namespace Settings::Window;
     for (const QString& key : {MOVE_WINDOW_THRESHOLD, RESIZE_BORDER_WIDTH, TITLE_BAR_AUTO_HIDE, SHOW_BOARD_TABS})
         ApplyWindowSetting(key);
+    if (m_self->aiImageEditor &&
+        !hx::ui::PreferenceOr(Settings::Categories::AI, Settings::Ai::API_BASE_URL, QString()).isEmpty())
+        m_self->aiImageEditor->SetApiBaseUrl(AiApiBaseUrl());
 }
 
 void BoardWindow::ApplyWindowSetting(const QString& key)
@@ -46,7 +50,10 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
         m_self->preferences->Translate();
         Translate();
     }
-    // TODO(ai): give the image editor a changed Settings::Ai::API_BASE_URL, also an empty one.
+    // An empty preference is passed on too: it stands for the configured address, as at start, and clears the
+    // editor's models when there is none.
+    if (category == AI && key == Settings::Ai::API_BASE_URL && m_self->aiImageEditor)
+        m_self->aiImageEditor->SetApiBaseUrl(AiApiBaseUrl());
 }
 
 QString BoardWindow::AiApiBaseUrl() const

@@ -29,6 +29,7 @@ namespace missingfile {
 class BulkRedownloader;
 }
 
+class AiImageEditor;
 class AuthManager;
 class ImageCaptioningView;
 class ImageTaggingView;
@@ -45,6 +46,9 @@ struct BoardWindow::Self {
     AuthManager* authManager = nullptr;
     QPointer<hx::ui::widgets::ProgressDialog> loginProgress;
     bool loginClosePending = false;
+
+    // AI image editing (BoardWindowAiEditor.cpp)
+    AiImageEditor* aiImageEditor = nullptr;
 
     // Pages and panels
     QWidget* centralContainer = nullptr;

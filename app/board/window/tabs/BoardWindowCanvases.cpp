@@ -33,7 +33,7 @@ void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
 {
     PropertiesWidget* panel = canvas->GetPropertiesWidget();
     panel->SetNoteStorage(notes);
-    // TODO(ai): connect the panel's aiEditRequested to OnAiEdit().
+    connect(panel, &PropertiesWidget::aiEditRequested, this, &BoardWindow::OnAiEdit);
     connect(panel, &PropertiesWidget::relinkFileRequested, this, &BoardWindow::OnRelinkMissingFile);
     connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
         if (Canvas* active = GetActiveCanvas())

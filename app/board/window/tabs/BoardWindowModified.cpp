@@ -64,7 +64,7 @@ void BoardWindow::OnCanvasSelectionChanged(BoardCanvas* canvas)
 {
     if (canvas != GetActiveBoardCanvas())
         return;
-    // TODO(ai): UpdateAiEditActionState();
+    UpdateAiEditActionState();
     UpdateSelectionActionState();
     emit scriptSelectionChanged(GetCanvasId(canvas));
 }

@@ -1,6 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/annotation/AnnotationEditorWindow.h"
+#include "app/ai/AiImageEditor.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/board/tabs/BoardTabInfo.h"
@@ -79,7 +80,8 @@ bool BoardWindow::ActivateTab(int index)
         return true;
     }
 
-    // TODO(ai): refuse, with a message, while the image editor runs a job.
+    if (!ConfirmNoAiEditRunning())
+        return false;
     CaptureActiveTabState();
     m_self->activeTabIndex = index;
     EnterActiveTab();
@@ -211,7 +213,8 @@ void BoardWindow::UpdateActiveTabUi()
 {
     const BoardTab* tab = ActiveTab();
     BoardCanvas* canvas = GetActiveBoardCanvas();
-    // TODO(ai): point the image editor at `canvas`.
+    if (m_self->aiImageEditor)
+        m_self->aiImageEditor->SetCanvas(canvas);
     if (tab)
         ApplyCanvasProject(canvas, *tab);
     Project::SetCurrentProject(tab ? tab->project : Project(QDir(QString())));

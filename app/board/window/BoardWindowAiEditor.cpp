@@ -1,0 +1,53 @@
+#include "app/board/window/BoardWindow.h"
+
+#include "app/ai/AiImageEditor.h"
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindowSelf.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QAction>
+
+AiImageEditor* BoardWindow::GetAiImageEditor() const
+{
+    return m_self->aiImageEditor;
+}
+
+void BoardWindow::CreateAiImageEditor()
+{
+    // AiApiBaseUrl() already prefers a non-empty preference to the configured address.
+    m_self->aiImageEditor = new AiImageEditor(GetActiveBoardCanvas(), m_self->authManager, AiApiBaseUrl(), this);
+}
+
+void BoardWindow::OnAiEdit()
+{
+    if (m_self->aiImageEditor)
+        m_self->aiImageEditor->StartEditingSelectedImages();
+}
+
+bool BoardWindow::ConfirmNoAiEditRunning()
+{
+    if (!m_self->aiImageEditor || !m_self->aiImageEditor->IsRunning())
+        return true;
+    hx::ui::widgets::MessageBoxDialog::Info(this, tr("AI"),
+                                            tr("Wait for the current AI edit to finish before switching boards."));
+    return false;
+}
+
+void BoardWindow::UpdateAiEditActionState()
+{
+    // The AI menu registers these entries; until it exists there is nothing to update.
+    QAction* edit = GetInputManager()->GetAction(QStringLiteral("action_ai_edit"));
+    QAction* tag = GetInputManager()->GetAction(QStringLiteral("action_ai_tag_selected"));
+    QAction* caption = GetInputManager()->GetAction(QStringLiteral("action_ai_caption_selected"));
+    const BoardCanvas* canvas = GetActiveBoardCanvas();
+    if (!edit || !tag || !caption || !canvas)
+        return;
+    const bool images = !canvas->GetCanvasItems<ImageItem>(true).isEmpty();
+    const bool links = !canvas->GetCanvasItems<WebLinkItem>(true).isEmpty();
+    edit->setEnabled(images);
+    tag->setEnabled(images);
+    caption->setEnabled(images || links);
+}

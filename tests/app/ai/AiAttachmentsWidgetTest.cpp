@@ -1,0 +1,154 @@
+#include "app/ai/AiAttachmentsWidget.h"
+
+#include "framework/ui/components/buttons/Button.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedDesktop.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Counter(const AiAttachmentsWidget& widget)
+{
+    const auto* label = widget.findChild<QLabel*>("attachment_counter_label");
+    return label->isHidden() ? QString("hidden") : label->text();
+}
+
+bool AddEnabled(const AiAttachmentsWidget& widget)
+{
+    return widget.findChild<hx::ui::components::Button*>()->isEnabled();
+}
+
+/// A file of `bytes` zero bytes, made without writing them.
+QString SparseFile(const QString& name, qint64 bytes)
+{
+    QFile file(test::ScratchPath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(bytes));
+    return file.fileName();
+}
+
+bool DropUrls(AiAttachmentsWidget& widget, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&widget, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+TEST(AiAttachments, LimitsCutThePathsAndDriveTheCounterAndTheAddButton)
+{
+    AiAttachmentsWidget widget({});
+    EXPECT_EQ(Counter(widget), "hidden");
+    EXPECT_EQ(widget.CapacityRemaining(), INT_MAX);
+
+    widget.SetLimits(2, 0);
+    widget.SetPaths({"a.png", "b.png", "c.png", "d.png", "e.png"});
+    EXPECT_EQ(Counter(widget), "5");
+    EXPECT_EQ(widget.MinItems(), 2);
+
+    widget.SetLimits(5, 3);
+    EXPECT_EQ(widget.MinItems(), 3);
+    EXPECT_EQ(widget.Paths(), QList<QString>({"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(widget.CapacityRemaining(), 0);
+    EXPECT_EQ(Counter(widget), "3/3");
+    EXPECT_FALSE(AddEnabled(widget));
+
+    widget.RemoveAttachment(7);
+    widget.RemoveAttachment(1);
+    EXPECT_EQ(widget.Paths(), QList<QString>({"a.png", "c.png"}));
+    EXPECT_TRUE(AddEnabled(widget));
+
+    AiAttachmentsWidget empty({});
+    empty.SetLimits(0, 2);
+    EXPECT_EQ(Counter(empty), "0/2");
+}
+
+TEST(AiAttachments, AddsNewFilesUpToTheMaximumAndRefusesOversizedOnes)
+{
+    const QString first = test::MakeImage("first.png");
+    const QString second = test::MakeImage("second.png");
+    const QString third = test::MakeImage("third.png");
+    const QString huge = SparseFile("huge.mp4", 60'000'000);
+
+    AiAttachmentsWidget widget({});
+    QSignalSpy rejected(&widget, &AiAttachmentsWidget::mediaRejected);
+    EXPECT_EQ(widget.AddPaths({first, first, huge, second}), 2);
+    ASSERT_EQ(rejected.size(), 1);
+    EXPECT_EQ(rejected[0][0].toString(), "Skipped \"huge.mp4\" — 57.2 MB exceeds the 50 MB media limit.");
+
+    widget.SetPaths({});
+    widget.SetLimits(0, 2);
+    EXPECT_EQ(widget.AddPaths({first, second, third}), 2);
+    EXPECT_EQ(widget.Paths(), QList<QString>({first, second}));
+
+    // With one slot each accepted candidate replaces the one before.
+    widget.SetLimits(0, 1);
+    EXPECT_EQ(widget.Paths(), QList<QString>({first}));
+    EXPECT_FALSE(AddEnabled(widget));
+    EXPECT_TRUE(DropUrls(widget, {QUrl::fromLocalFile(third)}));
+    EXPECT_EQ(widget.Paths(), QList<QString>({third}));
+    EXPECT_FALSE(DropUrls(widget, {QUrl::fromLocalFile(test::WriteFile("notes.txt", "text"))}));
+}
+
+TEST(AiAttachments, GivesDataUrisOnlyForUsableFiles)
+{
+    const QString image = test::MakeImage("usable.png");
+    const QString missing = test::ScratchPath("missing.png");
+    const QString oversized = test::ScratchPath("grown.png");
+    QFile::copy(image, oversized);
+
+    AiAttachmentsWidget widget({});
+    EXPECT_EQ(widget.AddPaths({missing, image, oversized}), 3) << "a missing file is still shown";
+    QFile(oversized).resize(AiAttachmentsWidget::kMaxFileBytes + 1);
+
+    const QList<QString> uris = widget.DataUris();
+    ASSERT_EQ(uris.size(), 1);
+    EXPECT_EQ(uris[0], "data:image/png;base64," + test::ReadFile(image).toBase64());
+    EXPECT_EQ(widget.UsableCount(), 1);
+}
+
+TEST(AiAttachments, TheDialogAddsOnlyFilesNotYetAttached)
+{
+    const QString first = test::MakeImage("dialog-a.png");
+    const QString second = test::MakeImage("dialog-b.png");
+    test::ScriptedDesktop desktop;
+    desktop.AnswerFileDialog(QStringList{first, second});
+
+    AiAttachmentsWidget widget({});
+    widget.SetPaths({first});
+    widget.AddFilesFromDialog();
+    EXPECT_EQ(widget.Paths(), QList<QString>({first, second}));
+    ASSERT_EQ(desktop.Prompts().size(), 1);
+    EXPECT_EQ(desktop.Prompts()[0].title, "Add media");
+    EXPECT_FALSE(desktop.Prompts()[0].filter.contains("*.svg"));
+}
+
+TEST(AiAttachments, ATileFromAnotherStripIsTakenAsAMove)
+{
+    const QString image = test::MakeImage("moved.png");
+    AiAttachmentsWidget target({});
+    QMimeData data;
+    data.setData(AiAttachmentsWidget::kInternalAttachMime, image.toUtf8());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(target.Paths(), QList<QString>({image}));
+}

@@ -1,0 +1,196 @@
+#include "app/ai/AiEditorPanel.h"
+
+#include "app/ai/AiAttachmentsWidget.h"
+#include "app/ai/AiModelInfo.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/containers/Popup.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AiModelInfo Model(const char* json)
+{
+    return AiModelInfo::FromJson(QJsonDocument::fromJson(json).object());
+}
+
+/// A model with a required prompt, a required single image, an optional list of references of at least two, and an
+/// optional number of steps.
+const char* kEditModel = R"({
+    "id": "edit", "name": "Edit", "display_price_usd": "$0.04", "description": "Changes a photo",
+    "media_carriers": ["references", "input_image"],
+    "input_schema": {"required": ["Prompt", "input_image", "size"], "properties": {
+        "Prompt": {"type": "string", "description": "What to change"},
+        "input_image": {"type": "string", "title": "Photo"},
+        "references": {"type": "array", "minItems": 2, "title": "References"},
+        "size": {"type": "string", "enum": ["small", "large"]},
+        "steps": {"type": "integer", "minimum": 1, "maximum": 50, "default": 30},
+        "caption": {"type": "string"}
+    }}})";
+
+} // namespace
+
+class AiPanel : public testing::Test
+{
+protected:
+    void Open(const QList<AiModelInfo>& models, const QList<QString>& paths = {}, const QString& preset = {})
+    {
+        panel = std::make_unique<AiEditorPanel>(models, paths, QHash<QString, QPixmap>(), preset);
+        panel->show();
+    }
+
+    AiAttachmentsWidget* Media(const QString& title) const
+    {
+        for (auto* media : panel->findChildren<AiAttachmentsWidget*>()) {
+            const auto* label = media->parentWidget()->findChild<QLabel*>();
+            if (label && label->text() == title)
+                return media;
+        }
+        return nullptr;
+    }
+    QLabel* Title(const QString& text) const
+    {
+        for (auto* label : panel->findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label;
+        }
+        for (auto* label : Popup()->findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return label;
+        }
+        return nullptr;
+    }
+    hx::ui::widgets::Popup* Popup() const { return panel->findChild<hx::ui::widgets::Popup*>(); }
+    QTextEdit* PromptEditor() const
+    {
+        for (auto* edit : panel->findChildren<QTextEdit*>()) {
+            if (edit->placeholderText() == "type your prompt here...")
+                return edit;
+        }
+        return nullptr;
+    }
+    static bool IsDanger(const QLabel* label)
+    {
+        return label->palette().color(QPalette::WindowText) ==
+               hx::ui::ThemeManager::Get()->Color(hx::ui::DANGER, Qt::black);
+    }
+    /// Clicks Run; the input object when the panel asked for a run.
+    std::optional<QJsonObject> Run()
+    {
+        QSignalSpy requested(panel.get(), &AiEditorPanel::runRequested);
+        for (auto* button : panel->findChildren<hx::ui::components::Button*>()) {
+            if (button->text() == "Run")
+                button->click();
+        }
+        if (requested.isEmpty())
+            return std::nullopt;
+        EXPECT_FALSE(panel->isVisible()) << "a successful run closes the panel";
+        return requested[0][1].toJsonObject();
+    }
+
+    std::unique_ptr<AiEditorPanel> panel;
+};
+
+TEST_F(AiPanel, RefusesARunUntilTheRequiredInputsAreFilled)
+{
+    const QString photo = test::MakeImage("photo.png");
+    Open({Model(kEditModel)}, {photo});
+    ASSERT_NE(Media("Photo"), nullptr);
+    EXPECT_EQ(Media("Photo")->Paths(), QList<QString>({photo})) << "the image carrier gets the selection";
+    EXPECT_TRUE(Media("References")->IsEmpty());
+    EXPECT_EQ(panel->findChild<QLabel*>("model_pricing_label")->text(), "$0.04");
+
+    PromptEditor()->setPlainText("  \n ");
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(IsDanger(Title("Prompt")));
+    EXPECT_FALSE(Popup()->isVisible()) << "only required inputs are missing";
+
+    // One reference of the two it needs: the optional input is missing, and the popup shows it.
+    PromptEditor()->setPlainText("make it night");
+    Media("References")->SetPaths({photo});
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(IsDanger(Title("References")));
+    EXPECT_TRUE(Popup()->isVisible());
+    test::SaveScreenshot(panel.get(), "ai_editor_panel");
+    test::SaveScreenshot(Popup(), "ai_editor_parameters");
+
+    Media("References")->SetPaths({});
+    const std::optional<QJsonObject> input = Run();
+    ASSERT_TRUE(input);
+    const QString uri = "data:image/png;base64," + test::ReadFile(photo).toBase64();
+    EXPECT_EQ(
+        *input,
+        QJsonObject(
+            {{"input_image", uri}, {"prompt", "make it night"}, {"size", "small"}, {"steps", 30}, {"caption", ""}}));
+}
+
+TEST_F(AiPanel, AnAttachedFileThatCannotBeSentCountsAsMissing)
+{
+    const QString photo = test::MakeImage("vanishing.png");
+    Open({Model(kEditModel)}, {photo});
+    PromptEditor()->setPlainText("sky");
+    QFile::remove(photo);
+    EXPECT_FALSE(Run()) << "the request would go out without the photo the user sees";
+    EXPECT_TRUE(IsDanger(Title("Photo")));
+}
+
+TEST_F(AiPanel, SendsMediaAsTheirSchemaTypeAndThePromptOnlyWhenTheModelHasOne)
+{
+    const QString photo = test::MakeImage("single.png");
+    Open({Model(R"({"id": "up", "name": "Upscale", "media_carriers": ["mask", "input_image"],
+                    "input_schema": {"properties": {"input_image": {"type": "array"}, "mask": {"type": "string"}}}})"),
+          Model(R"({"id": "mix", "name": "Mix", "media_carriers": ["mask", "clip"],
+                    "input_schema": {"properties": {"prompt": {"type": "string"}}}})")},
+         {photo});
+    EXPECT_TRUE(PromptEditor()->parentWidget()->isHidden());
+    EXPECT_TRUE(Media("mask")->IsEmpty());
+    const std::optional<QJsonObject> upscale = Run();
+    ASSERT_TRUE(upscale);
+    const QString uri = "data:image/png;base64," + test::ReadFile(photo).toBase64();
+    EXPECT_EQ(*upscale, QJsonObject({{"input_image", QJsonArray{uri}}})) << "an array even for one item";
+
+    Open({Model(R"({"id": "up", "name": "Upscale"})"),
+          Model(R"({"id": "mix", "name": "Mix", "media_carriers": ["mask", "clip"],
+                    "input_schema": {"properties": {"prompt": {"type": "string"}}}})")},
+         {photo}, "mix");
+    EXPECT_EQ(panel->SelectedModelId(), "mix");
+    EXPECT_EQ(Media("mask")->Paths(), QList<QString>({photo})) << "without an image carrier, the first one";
+    const std::optional<QJsonObject> mix = Run();
+    ASSERT_TRUE(mix);
+    EXPECT_EQ(*mix, QJsonObject({{"mask", QJsonArray{uri}}, {"prompt", ""}}))
+        << "an optional prompt goes out empty, and a carrier without a schema takes a list";
+
+    Open({Model(R"({"id": "a", "name": "A"})"), Model(R"({"id": "b", "name": "B"})")}, {}, "gone");
+    EXPECT_EQ(panel->SelectedModelId(), "a");
+}
+
+TEST_F(AiPanel, ResetAllRestoresTheOptionalFieldsOnly)
+{
+    const QString photo = test::MakeImage("kept.png");
+    Open({Model(kEditModel)}, {photo});
+    auto* steps = Popup()->findChild<hx::ui::components::SpinBox*>();
+    ASSERT_NE(steps, nullptr);
+    steps->setValue(5);
+    Media("References")->SetPaths({photo, photo});
+    PromptEditor()->setPlainText("kept");
+
+    for (auto* button : Popup()->findChildren<hx::ui::components::Button*>()) {
+        if (button->text() == "Reset all")
+            button->click();
+    }
+    EXPECT_EQ(steps->value(), 30);
+    EXPECT_EQ(Media("References")->Paths().size(), 2);
+    EXPECT_EQ(PromptEditor()->toPlainText(), "kept");
+}
