@@ -169,10 +169,7 @@ void BoardWindow::CreateAiMenu()
                               QT_TR_NOOP("Open the AI editor for the selected items"),
                               "wand.svg",
                               {},
-                              [] {
-                                  // TODO(ai): OnAiEdit(), which starts an AI edit of the selected images in the image
-                                  // editor.
-                              },
+                              [this] { OnAiEdit(); },
                               {.available = [selected] { return selected(false); }}},
                              {ACTION_AI_TAG_SELECTED,
                               QT_TR_NOOP("Tag selected images"),

@@ -1,7 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 
-#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/ai/AiImageEditor.h"
+#include "app/annotation/AnnotationEditorWindow.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/board/tabs/BoardTabInfo.h"
