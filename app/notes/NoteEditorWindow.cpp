@@ -125,8 +125,17 @@ void NoteEditorWindow::OnContentChanged()
 {
     if (!m_storage || m_noteId.isNull())
         return;
-    if (QString error; !Save(&error))
-        qWarning() << "Cannot save the note" << m_noteId << error;
+    QString error;
+    if (Save(&error)) {
+        m_failureShown = false;
+        return;
+    }
+    qWarning() << "Cannot save the note" << m_noteId << error;
+    // Closing asks anyway; a failure while the window stays open would otherwise go unseen until then.
+    if (!m_failureShown && isVisible() && !m_closed) {
+        m_failureShown = true;
+        MessageBoxDialog::Error(this, tr("Note not saved"), tr("The note could not be saved: %1").arg(error));
+    }
 }
 
 bool NoteEditorWindow::ConfirmDiscarding(const QString& error)

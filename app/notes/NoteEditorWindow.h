@@ -64,6 +64,8 @@ private:
     /// What the editor showed in place of a file that could not be read; saving that would destroy the file.
     std::optional<QJsonObject> m_placeholder;
     bool m_closed = false;
+    /// Set once a failed write in the background has been shown, so that typing on does not raise it again and again.
+    bool m_failureShown = false;
 
     static inline QList<NoteEditorWindow*> s_instances;
 };

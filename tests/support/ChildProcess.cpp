@@ -26,11 +26,17 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments)
 
 testing::AssertionResult RunSecondProcess()
 {
+    return RunSecondProcessThrough({});
+}
+
+testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher)
+{
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QStringList command = launcher;
+    command << QCoreApplication::applicationFilePath()
+            << QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
     qputenv(kSecondProcessVariable, "1");
-    const ProcessResult result =
-        RunProcess(QCoreApplication::applicationFilePath(),
-                   {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    const ProcessResult result = RunProcess(command.first(), command.mid(1));
     qunsetenv(kSecondProcessVariable);
 
     if (result.exitCode == 0)

@@ -24,4 +24,7 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments);
 testing::AssertionResult RunSecondProcess();
 bool IsSecondProcess();
 
+/// Like RunSecondProcess(), with the new process started through `launcher`, such as {"unshare", "-rm"}.
+testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher);
+
 } // namespace test

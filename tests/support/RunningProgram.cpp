@@ -93,6 +93,12 @@ int RunningProgram::WaitForExit()
     return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
 }
 
+void RunningProgram::Kill()
+{
+    m_program.kill();
+    m_program.waitForFinished();
+}
+
 void RunningProgram::PressKeys(const QString& keys)
 {
     Drive({"windowactivate", "--sync", m_window, "key", keys});

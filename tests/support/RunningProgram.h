@@ -21,6 +21,8 @@ public:
     int Quit();
     /// Waits for the program to end by itself, with the same result as Quit().
     int WaitForExit();
+    /// Ends the program at once, as a crash or a power cut would, without a chance to finish what it does.
+    void Kill();
 
     /// Gives the main window the focus and types `keys`, such as "ctrl+s", into it.
     void PressKeys(const QString& keys);

@@ -1,0 +1,185 @@
+#include "app/items/annotation/AnnotationFileData.h"
+#include "app/items/annotation/AnnotationFileReader.h"
+#include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/notes/NoteEditorWindow.h"
+#include "app/notes/NoteStorage.h"
+#include "framework/notes/NoteEditorWidget.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
+
+#include <QLineEdit>
+#include <QUndoGroup>
+
+#include <functional>
+
+namespace {
+
+using test::FailingDisks;
+
+constexpr qint64 kSmallDiskBytes = 4 << 20;
+
+struct FailingFolder {
+    const char* disk;
+    QString name; ///< In the scratch folder.
+};
+
+/// Runs `prepare` on a disk that is then filled up and on a folder that is then made read-only.
+QList<FailingFolder> MakeFailingFolders(const std::function<void(const QString& name)>& prepare)
+{
+    const QList<FailingFolder> folders{{"full disk", "full"}, {"read-only folder", "locked"}};
+    EXPECT_TRUE(FailingDisks::MountSmallDisk(test::ScratchPath("full"), kSmallDiskBytes));
+    QDir().mkpath(test::ScratchPath("locked"));
+    for (const FailingFolder& folder : folders)
+        prepare(folder.name);
+    EXPECT_TRUE(FailingDisks::FillDisk(test::ScratchPath("full")));
+    EXPECT_TRUE(FailingDisks::MakeReadOnly(test::ScratchPath("locked")));
+    return folders;
+}
+
+/// The bytes of every file below `folder`, which a failed save must leave as they were, with nothing beside them.
+QMap<QString, QByteArray> Contents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : test::ListFiles(folder))
+        contents.insert(file, file == ".filler" ? QByteArray() : test::ReadFile(QDir(folder).filePath(file)));
+    return contents;
+}
+
+class SavesThatFail : public test::BoardWindowFixture
+{
+protected:
+    void OpenBoard(const QString& name)
+    {
+        desktop.HoldModifiers(Qt::ShiftModifier);
+        EXPECT_TRUE(window.OpenProject(QDir(test::ScratchPath(name))));
+        desktop.HoldModifiers(Qt::NoModifier);
+    }
+};
+
+TEST_F(SavesThatFail, ABoardKeepsItsFileAndStaysModified)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    for (const auto& [disk, name] : MakeFailingFolders([](const QString& name) { MakeProject(name + "/board", 2); })) {
+        SCOPED_TRACE(disk);
+        const QString folder = test::ScratchPath(name);
+        const QMap<QString, QByteArray> before = Contents(folder);
+        OpenBoard(name + "/board");
+        Edit();
+
+        EXPECT_FALSE(SaveAndWait());
+        EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+        EXPECT_TRUE(window.IsActiveTabDirty());
+
+        // Closing the window offers to save; when that fails too, the window stays with the work.
+        boxes.Answer("Yes");
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(boxes.Titles().mid(boxes.Titles().size() - 2), (QStringList{"Unsaved changes", "Error"}));
+        EXPECT_TRUE(window.IsActiveTabDirty());
+        EXPECT_EQ(ItemCount(), 3);
+        EXPECT_EQ(Contents(folder), before);
+    }
+}
+
+TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    const QDir source = MakeProject("source", 1);
+    const auto prepare = [](const QString& name) {
+        MakeProject(name + "/board", 1);
+        test::WriteFile(name + "/old.tspack", "the package of yesterday");
+    };
+    for (const auto& [disk, name] : MakeFailingFolders(prepare)) {
+        SCOPED_TRACE(disk);
+        const QString folder = test::ScratchPath(name);
+        const QMap<QString, QByteArray> before = Contents(folder);
+
+        desktop.AnswerFileDialog(test::ScratchPath(name + "/old.tspack"));
+        window.OnPackProjectRequested(source);
+        EXPECT_EQ(boxes.Last().title, "Pack Board");
+        EXPECT_TRUE(boxes.Last().text.startsWith("Failed to")) << boxes.Last().text.toStdString();
+
+        // Packing an edited board saves it first, and a save that fails packs nothing.
+        OpenBoard(name + "/board");
+        Edit();
+        const qsizetype prompts = desktop.Prompts().size();
+        boxes.Answer("Save");
+        window.OnPackCurrentProject();
+        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Last().text == "Failed to save file!"; }));
+        test::FlushEvents();
+        EXPECT_EQ(desktop.Prompts().size(), prompts);
+        EXPECT_TRUE(window.IsActiveTabDirty());
+        EXPECT_EQ(Contents(folder), before);
+    }
+}
+
+TEST_F(SavesThatFail, ANoteSaysSoWhileItIsEditedAndWhenItCloses)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    QMap<QString, QUuid> ids;
+    const auto prepare = [&ids](const QString& name) {
+        ids[name] = NoteStorage(test::ScratchPath(name + "/board/notes")).CreateNote("Shopping");
+    };
+    QUndoGroup undoGroup;
+    for (const auto& [disk, name] : MakeFailingFolders(prepare)) {
+        SCOPED_TRACE(disk);
+        const QString folder = test::ScratchPath(name);
+        const QMap<QString, QByteArray> before = Contents(folder);
+        NoteStorage notes(test::ScratchPath(name + "/board/notes"));
+        auto* note = new NoteEditorWindow(&undoGroup);
+        note->setAttribute(Qt::WA_DeleteOnClose);
+        note->OpenNote(ids[name], &notes);
+        note->show();
+        note->findChild<hx::ui::widgets::NoteEditorWidget*>()->GetTitleField()->setText("Groceries");
+
+        // Written shortly after the change: the failure shows then, once, and again when the window closes.
+        const qsizetype shown = boxes.Shown().size();
+        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Shown().size() > shown; }));
+        EXPECT_EQ(boxes.Last().title, "Note not saved");
+        boxes.Answer("Cancel");
+        EXPECT_FALSE(note->close());
+        EXPECT_TRUE(boxes.Last().text.startsWith("The note could not be saved: ")) << boxes.Last().text.toStdString();
+        EXPECT_EQ(boxes.Shown().size(), shown + 2);
+        EXPECT_EQ(Contents(folder), before);
+
+        boxes.Answer("Discard");
+        EXPECT_TRUE(note->close());
+        test::FlushEvents();
+    }
+}
+
+TEST_F(SavesThatFail, AnAnnotationKeepsItsFileWithTheReason)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    QImage drawing(16, 16, QImage::Format_ARGB32);
+    drawing.fill(Qt::red);
+    AnnotationFileData data{.itemUuid = QUuid::createUuid(), .canvasSize = {16, 16}, .mediaFrameCount = 1};
+    data.frames = {{0, drawing}};
+    const auto prepare = [&](const QString& name) {
+        ASSERT_TRUE(AnnotationFileWriter::Save(test::ScratchPath(name + "/content/item.tsann"), data));
+    };
+    data.frames = {{0, drawing.mirrored()}, {1, drawing}};
+    for (const auto& [disk, name] : MakeFailingFolders(prepare)) {
+        SCOPED_TRACE(disk);
+        const QString folder = test::ScratchPath(name);
+        const QMap<QString, QByteArray> before = Contents(folder);
+
+        QString error;
+        EXPECT_FALSE(AnnotationFileWriter::Save(test::ScratchPath(name + "/content/item.tsann"), data, &error));
+        EXPECT_TRUE(error.startsWith("Could not write")) << error.toStdString();
+        EXPECT_EQ(Contents(folder), before);
+        const auto reader = AnnotationFileReader::Open(test::ScratchPath(name + "/content/item.tsann"));
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->MediaFrameCount(), 1);
+    }
+}
+
+} // namespace
