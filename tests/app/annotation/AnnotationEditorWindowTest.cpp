@@ -186,12 +186,14 @@ TEST_F(AnnotationEditor, BakesImagesAndGifsForTheBoard)
 
 TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
 {
-    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    // Grey, so that the board's red can only be the ink.
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
     AnnotationEditorWindow* window = Open(image);
     ASSERT_TRUE(window);
     Draw(*window, 0);
     ASSERT_TRUE(window->Save());
     ASSERT_TRUE(QFile::exists(FileOf(image)));
+    ASSERT_TRUE(ShowsInk(image));
 
     window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
     ASSERT_TRUE(window->Save());
