@@ -200,6 +200,12 @@ TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
     EXPECT_FALSE(QFile::exists(FileOf(image)));
     EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
     EXPECT_FALSE(ShowsInk(image));
+
+    // Each save is a board step of its own: undo goes back to the first save's reference, then to none.
+    board.GetUndoStack()->undo();
+    EXPECT_EQ(image->GetAnnotationPath(), AnnotationFileNameForItem(image->GetUID()));
+    board.GetUndoStack()->undo();
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 }
 
 TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved)
