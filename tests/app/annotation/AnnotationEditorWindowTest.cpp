@@ -15,10 +15,16 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -228,6 +234,76 @@ TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved
     EXPECT_FALSE(AnnotationEditorWindow::CloseAll());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Contents(FileOf(image)), saved);
+}
+
+TEST_F(AnnotationEditor, AFailedWriteReportsAndKeepsTheOldFileAndTheDrawings)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    const QByteArray saved = Contents(FileOf(image));
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    Draw(*window, 0, 0);
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    {
+        // A disk that is full: no file may grow past a few bytes while the editor saves.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{16, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+        EXPECT_FALSE(window->Save());
+    }
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_EQ(boxes.Last().text, "Could not write '" + FileOf(image) + "'.");
+    EXPECT_EQ(Contents(FileOf(image)), saved);
+    EXPECT_TRUE(IsDirty(*window));
+    EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+}
+
+TEST_F(AnnotationEditor, ADamagedFileShowsNothingAndOpensAsANewAnnotation)
+{
+    const struct {
+        const char* damage;
+        std::function<void(QByteArray&)> apply;
+    } cases[] = {
+        {"cut short", [](QByteArray& bytes) { bytes.chop(bytes.size() / 3); }},
+        {"blobs that are no pictures",
+         [](QByteArray& bytes) { bytes.replace(QByteArray("\x89PNG"), QByteArray("JUNK")); }},
+        {"a manifest length past the end",
+         [](QByteArray& bytes) { bytes.replace(8, 4, QByteArray("\xff\xff\xff\x03", 4)); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        auto* image = AddFile<ImageItem>(test::MakeImage(QString("%1.png").arg(damage), {64, 48}, Qt::gray));
+        AnnotationEditorWindow* window = Open(image);
+        ASSERT_TRUE(window);
+        Draw(*window, 0);
+        ASSERT_TRUE(window->Save());
+        window->close();
+
+        QByteArray bytes = Contents(FileOf(image));
+        apply(bytes);
+        QFile file(FileOf(image));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        // A later second on the clock is what tells the item that its file changed.
+        file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        file.close();
+
+        EXPECT_FALSE(ShowsInk(image)) << damage;
+        EXPECT_TRUE(image->GetAnnotationTags().isEmpty()) << damage;
+        // A fresh editor reads the file instead of showing the document it kept.
+        delete AnnotationEditorWindow::Instance();
+        window = AnnotationEditorWindow::Open(image, &board, &canvas);
+        ASSERT_TRUE(window) << damage;
+        EXPECT_TRUE(window->AnnotationLayer()->KeyFrames().isEmpty()) << damage;
+        EXPECT_FALSE(IsDirty(*window)) << damage;
+    }
 }
 
 TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenThatFails)
