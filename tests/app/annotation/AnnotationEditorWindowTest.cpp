@@ -190,6 +190,26 @@ TEST_F(AnnotationEditor, BakesImagesAndGifsForTheBoard)
     }
 }
 
+TEST_F(AnnotationEditor, SetsTheTimelineToTheVideosFramesAndItsRoundedRate)
+{
+    const struct {
+        const char* rate;
+        int expected;
+    } cases[] = {{"30000/1001", 30}, {"240", 120}};
+    for (const auto& [rate, expected] : cases) {
+        const QString path = test::MakeWithFfmpeg(QString("rate-%1.mp4").arg(expected),
+                                                  {"-f", "lavfi", "-i", QString("testsrc=size=64x48:rate=%1").arg(rate),
+                                                   "-frames:v", "6", "-c:v", "libx264", "-pix_fmt", "yuv420p"});
+        auto* video = AddFile<VideoItem>(path);
+        ASSERT_TRUE(video && test::WaitUntil([&] { return video->GetNumFrames() == 6; })) << rate;
+        AnnotationEditorWindow* window = Open(video);
+        ASSERT_TRUE(window) << rate;
+        const hx::paint::TimelineWidget* timeline = window->Painter()->Timeline();
+        EXPECT_EQ(timeline->FrameRate(), expected) << rate;
+        EXPECT_EQ(timeline->TimelineLength(), 5) << rate;
+    }
+}
+
 TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
 {
     // Grey, so that the board's red can only be the ink.
