@@ -11,6 +11,7 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
@@ -133,6 +134,9 @@ TEST_F(AnnotationEditor, BakesAVideoDrawingOntoExactlyItsFramesAndRestoresItOnRe
     Draw(*window, 3, 2);
     hx::paint::AnimationTag tag{.id = QUuid::createUuid(), .name = "Wave", .start = 3, .end = 5};
     window->Canvas()->AddTagUndoable(tag);
+    window->resize(1200, 800);
+    test::FlushEvents();
+    test::SaveScreenshot(window, "annotation-editor");
     const int boardSteps = undoStack.count();
     ASSERT_TRUE(window->Save());
     EXPECT_FALSE(IsDirty(*window));
