@@ -39,6 +39,15 @@ namespace {
 constexpr int kMinFrameRate = 1;
 constexpr int kMaxFrameRate = 120;
 
+/// Each save that changes the item's file reference is its own board step, so that undo after a second save
+/// restores what the first one set instead of skipping both.
+class AnnotationPathCommand : public SetItemPropertyCommand
+{
+public:
+    using SetItemPropertyCommand::SetItemPropertyCommand;
+    int id() const override { return -1; }
+};
+
 } // namespace
 
 hx::paint::PaintCanvas* AnnotationEditorWindow::Canvas() const
@@ -295,7 +304,7 @@ void AnnotationEditorWindow::SetItemAnnotationPath(const QString& path)
     if (!m_item)
         return;
     if (m_boardCanvas && m_item->GetAnnotationPath() != path) {
-        m_boardCanvas->GetUndoStack()->push(new SetItemPropertyCommand(
+        m_boardCanvas->GetUndoStack()->push(new AnnotationPathCommand(
             m_boardCanvas, m_itemUuid, QStringLiteral("annotationPath"), m_item->GetAnnotationPath(), path));
     } else {
         m_item->SetAnnotationPath(path);

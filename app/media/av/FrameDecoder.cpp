@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,7 @@ bool FrameDecoder::Open()
 bool FrameDecoder::Reopen()
 {
     m_current.reset();
+    m_previous.reset();
     const bool opened = m_reader.Open(m_path.toUtf8().constData());
     m_rate = m_reader.GetFrameRate();
     return opened;
@@ -79,13 +81,23 @@ QImage FrameDecoder::FrameAt(qint64 index, EPastEnd pastEnd)
 {
     const auto slot = TakeDecoderSlot();
     const bool justAhead = m_current && index >= m_currentIndex && index - m_currentIndex <= kMaxDecodeAheadFrames;
+    if (ShowsPreviousAt(index))
+        return AvFrameToDisplayImage(*m_previous);
     if (!justAhead && !SeekBefore(index))
         return {};
     while (m_currentIndex < index && Advance()) {
     }
     if (m_currentIndex < index && pastEnd == EPastEnd::Nothing)
         return {};
+    // In a gap between two time stamps the earlier frame is still on screen, as the player shows it.
+    if (ShowsPreviousAt(index))
+        return AvFrameToDisplayImage(*m_previous);
     return AvFrameToDisplayImage(*m_current);
+}
+
+bool FrameDecoder::ShowsPreviousAt(qint64 index) const
+{
+    return m_previous && m_current && m_previousIndex <= index && index < m_currentIndex;
 }
 
 QImage FrameDecoder::FrameNearest(double seconds)
@@ -121,6 +133,7 @@ bool FrameDecoder::SeekBefore(qint64 index)
         if (!m_reader.SeekToFrame(from))
             break;
         m_current.reset();
+        m_previous.reset();
         if (Advance() && m_current->best_effort_timestamp != AV_NOPTS_VALUE && m_currentIndex <= index)
             return true;
     }
@@ -142,12 +155,13 @@ bool FrameDecoder::Advance()
     if (!decoded)
         return false;
 
+    m_previousIndex = m_currentIndex;
     if (decoded->best_effort_timestamp == AV_NOPTS_VALUE)
         m_currentIndex = m_current ? m_currentIndex + 1 : 0;
     else
         m_currentIndex = av_rescale_q(decoded->best_effort_timestamp - m_reader.GetStartTimestamp(), m_reader.timeBase,
                                       av_inv_q(m_rate));
-    m_current.reset(decoded);
+    m_previous = std::exchange(m_current, std::unique_ptr<AVFrame, AVFrameDeleter>(decoded));
     return true;
 }
 

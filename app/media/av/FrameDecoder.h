@@ -22,7 +22,8 @@ public:
     bool Open();
     VideoInfo GetInfo() const;
 
-    /// The first frame whose number is at least `index`.
+    /// The frame on screen at frame number `index`: the last one whose number is at most `index`, or the first one
+    /// after it when nothing comes before.
     QImage FrameAt(qint64 index, EPastEnd pastEnd);
     QImage FrameNearest(double seconds);
     /// The first frame at or after that time, or the last of `maxDecodes` frames on the way there.
@@ -34,6 +35,8 @@ private:
     bool SeekBefore(qint64 index);
     bool SeekBeforeTime(double seconds);
     bool Advance();
+    /// Whether `index` falls in the gap between the frame decoded before the current one and the current one.
+    bool ShowsPreviousAt(qint64 index) const;
     double CurrentSeconds() const;
 
     const QString m_path;
@@ -43,4 +46,7 @@ private:
     /// The last frame decoded: the reader's own is emptied when the file ends.
     std::unique_ptr<AVFrame, AVFrameDeleter> m_current;
     qint64 m_currentIndex = 0;
+    /// The frame decoded just before the current one, while no seek came between them.
+    std::unique_ptr<AVFrame, AVFrameDeleter> m_previous;
+    qint64 m_previousIndex = 0;
 };

@@ -11,14 +11,21 @@
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -127,6 +134,9 @@ TEST_F(AnnotationEditor, BakesAVideoDrawingOntoExactlyItsFramesAndRestoresItOnRe
     Draw(*window, 3, 2);
     hx::paint::AnimationTag tag{.id = QUuid::createUuid(), .name = "Wave", .start = 3, .end = 5};
     window->Canvas()->AddTagUndoable(tag);
+    window->resize(1200, 800);
+    test::FlushEvents();
+    test::SaveScreenshot(window, "annotation-editor");
     const int boardSteps = undoStack.count();
     ASSERT_TRUE(window->Save());
     EXPECT_FALSE(IsDirty(*window));
@@ -184,20 +194,48 @@ TEST_F(AnnotationEditor, BakesImagesAndGifsForTheBoard)
     }
 }
 
+TEST_F(AnnotationEditor, SetsTheTimelineToTheVideosFramesAndItsRoundedRate)
+{
+    const struct {
+        const char* rate;
+        int expected;
+    } cases[] = {{"30000/1001", 30}, {"240", 120}};
+    for (const auto& [rate, expected] : cases) {
+        const QString path = test::MakeWithFfmpeg(QString("rate-%1.mp4").arg(expected),
+                                                  {"-f", "lavfi", "-i", QString("testsrc=size=64x48:rate=%1").arg(rate),
+                                                   "-frames:v", "6", "-c:v", "libx264", "-pix_fmt", "yuv420p"});
+        auto* video = AddFile<VideoItem>(path);
+        ASSERT_TRUE(video && test::WaitUntil([&] { return video->GetNumFrames() == 6; })) << rate;
+        AnnotationEditorWindow* window = Open(video);
+        ASSERT_TRUE(window) << rate;
+        const hx::paint::TimelineWidget* timeline = window->Painter()->Timeline();
+        EXPECT_EQ(timeline->FrameRate(), expected) << rate;
+        EXPECT_EQ(timeline->TimelineLength(), 5) << rate;
+    }
+}
+
 TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
 {
-    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    // Grey, so that the board's red can only be the ink.
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
     AnnotationEditorWindow* window = Open(image);
     ASSERT_TRUE(window);
     Draw(*window, 0);
     ASSERT_TRUE(window->Save());
     ASSERT_TRUE(QFile::exists(FileOf(image)));
+    ASSERT_TRUE(ShowsInk(image));
 
     window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
     ASSERT_TRUE(window->Save());
     EXPECT_FALSE(QFile::exists(FileOf(image)));
     EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
     EXPECT_FALSE(ShowsInk(image));
+
+    // Each save is a board step of its own: undo goes back to the first save's reference, then to none.
+    board.GetUndoStack()->undo();
+    EXPECT_EQ(image->GetAnnotationPath(), AnnotationFileNameForItem(image->GetUID()));
+    board.GetUndoStack()->undo();
+    EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 }
 
 TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved)
@@ -220,6 +258,76 @@ TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved
     EXPECT_FALSE(AnnotationEditorWindow::CloseAll());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Contents(FileOf(image)), saved);
+}
+
+TEST_F(AnnotationEditor, AFailedWriteReportsAndKeepsTheOldFileAndTheDrawings)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    const QByteArray saved = Contents(FileOf(image));
+    window->Canvas()->RemoveKeyUndoable(window->AnnotationLayer(), 0);
+    Draw(*window, 0, 0);
+
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    {
+        // A disk that is full: no file may grow past a few bytes while the editor saves.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{16, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+        EXPECT_FALSE(window->Save());
+    }
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
+    EXPECT_EQ(boxes.Last().text, "Could not write '" + FileOf(image) + "'.");
+    EXPECT_EQ(Contents(FileOf(image)), saved);
+    EXPECT_TRUE(IsDirty(*window));
+    EXPECT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+}
+
+TEST_F(AnnotationEditor, ADamagedFileShowsNothingAndOpensAsANewAnnotation)
+{
+    const struct {
+        const char* damage;
+        std::function<void(QByteArray&)> apply;
+    } cases[] = {
+        {"cut short", [](QByteArray& bytes) { bytes.chop(bytes.size() / 3); }},
+        {"blobs that are no pictures",
+         [](QByteArray& bytes) { bytes.replace(QByteArray("\x89PNG"), QByteArray("JUNK")); }},
+        {"a manifest length past the end",
+         [](QByteArray& bytes) { bytes.replace(8, 4, QByteArray("\xff\xff\xff\x03", 4)); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        auto* image = AddFile<ImageItem>(test::MakeImage(QString("%1.png").arg(damage), {64, 48}, Qt::gray));
+        AnnotationEditorWindow* window = Open(image);
+        ASSERT_TRUE(window);
+        Draw(*window, 0);
+        ASSERT_TRUE(window->Save());
+        window->close();
+
+        QByteArray bytes = Contents(FileOf(image));
+        apply(bytes);
+        QFile file(FileOf(image));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        // A later second on the clock is what tells the item that its file changed.
+        file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        file.close();
+
+        EXPECT_FALSE(ShowsInk(image)) << damage;
+        EXPECT_TRUE(image->GetAnnotationTags().isEmpty()) << damage;
+        // A fresh editor reads the file instead of showing the document it kept.
+        delete AnnotationEditorWindow::Instance();
+        window = AnnotationEditorWindow::Open(image, &board, &canvas);
+        ASSERT_TRUE(window) << damage;
+        EXPECT_TRUE(window->AnnotationLayer()->KeyFrames().isEmpty()) << damage;
+        EXPECT_FALSE(IsDirty(*window)) << damage;
+    }
 }
 
 TEST_F(AnnotationEditor, SwitchingItemsSavesThePreviousOneFirstAndKeepsItWhenThatFails)

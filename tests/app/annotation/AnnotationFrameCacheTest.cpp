@@ -164,8 +164,15 @@ TEST(AnnotationFrameCache, NumbersVideoFramesByTimeAsTheBoardDoes)
             // In a gap between two frames, the earlier one is still on screen.
             if (number < options.frames / 3) {
                 EXPECT_EQ(test::FrameNumberOf(cache.Frame(time + 1)), number) << "ffmpeg " << withFfmpeg;
+                EXPECT_EQ(test::FrameNumberOf(board.FrameAt(time + 1, FrameDecoder::EPastEnd::Nothing)), number);
             }
         }
+        // Also when the board jumps straight into a gap.
+        FrameDecoder jumping(path);
+        ASSERT_TRUE(jumping.Open());
+        EXPECT_EQ(
+            test::FrameNumberOf(jumping.FrameAt(test::FrameTimeOf(options, 3) + 1, FrameDecoder::EPastEnd::Nothing)),
+            3);
     }
 }
 
