@@ -376,9 +376,11 @@ void PainterWidget::FitQuickTools()
     // the tools folded into more and more columns.
     const int tools = m_toolSelector ? int(m_toolSelector->ToolIds().size()) : 0;
     const auto height = [this](bool sideBySide, int rows) {
-        if (m_quickSliderBox)
+        if (m_quickSliderBox) {
             static_cast<QBoxLayout*>(m_quickSliderBox->layout())
                 ->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+            m_quickSliderBox->updateGeometry(); // The overlay's layout keeps the box's old size hint until told.
+        }
         if (m_toolSelector)
             m_toolSelector->SetMaximumRows(rows);
         m_quickToolsOverlay->layout()->invalidate();
