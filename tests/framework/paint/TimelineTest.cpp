@@ -200,6 +200,9 @@ TEST_F(Timeline, BuildsRowsFromTracksAndKeyedLayers)
 
 TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
 {
+    // Wide enough for the controls to stay on one row, so that the frames 30 and 60 fall either side of the view.
+    timeline.resize(1300, 260);
+    QCoreApplication::processEvents();
     PaintLayer* shade = document.AddPaintLayerUndoable("Shade");
     AddKeys(ink, {30, 95});
     AddKeys(shade, {70, 85, 105});

@@ -212,7 +212,7 @@ TEST(PainterWidgetLook, ANarrowOrShortEditorKeepsItsChromeApartAndWhole)
         settings.values = {{"timelineVisible", true}};
         PainterWidget editor(&settings, config);
         ShowWithDrawings(editor, size);
-        EXPECT_GE(editor.width(), size.width()) << name << ": nothing forces the editor wider";
+        EXPECT_EQ(editor.width(), size.width()) << name << ": nothing forces the editor wider";
         EXPECT_EQ(CutOffControls(&editor), QStringList()) << name;
         EXPECT_EQ(ClippedTexts(&editor), QStringList()) << name;
         EXPECT_EQ(Overlaps(editor), QStringList()) << name;
