@@ -153,7 +153,10 @@ PaintCanvas* PainterWidget::AddDocument(const QString& name, const PaintCanvasCo
 
     m_tabs->setCurrentIndex(index);
     // The view has its size only once it is laid out.
-    QTimer::singleShot(0, view, [view] { view->FitContent(kFitMarginPx); });
+    QTimer::singleShot(0, view, [this, view] {
+        UpdateViewInsets();
+        view->FitContent(kFitMarginPx);
+    });
 
     UpdateActiveDocument();
     UpdateStatus();

@@ -170,6 +170,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Building
@@ -197,6 +198,11 @@ private:
 
     // Overlays and controls that follow the active document
     void UpdateOverlayOffsets();
+    /// Arranges the quick tools to fit above the timeline, and tells the views what the chrome covers.
+    void FitOverlays();
+    void FitQuickTools();
+    void UpdateViewInsets();
+    bool IsTimelineShown() const;
     void RefreshCanvasControls();
     void RefreshNavigationHints();
 
@@ -228,6 +234,7 @@ private:
     ui::widgets::ShortcutHintBar* m_hintBar = nullptr;
     ui::components::Slider* m_brushSizeSlider = nullptr;
     ui::components::Slider* m_brushOpacitySlider = nullptr;
+    QWidget* m_quickSliderBox = nullptr;
     PainterActionSet* m_actionSet = nullptr;
 
     QList<QMetaObject::Connection> m_documentConnections;

@@ -370,8 +370,10 @@ void PainterWidget::DeleteKeysInRange()
 
 void PainterWidget::FitToWindow()
 {
-    if (PaintCanvasView* view = ActiveView())
+    if (PaintCanvasView* view = ActiveView()) {
+        UpdateViewInsets();
         view->FitContent(kFitWindowMarginPx);
+    }
 }
 
 void PainterWidget::ZoomIn()

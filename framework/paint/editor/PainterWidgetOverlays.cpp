@@ -148,23 +148,30 @@ void PainterWidget::BuildQuickControls()
     }
     if (m_config.showBrushSliders) {
         m_quickToolsOverlay->AddSeparator(ui::ERole::BORDER_MUTED);
-        m_brushSizeSlider = MakeEditorSlider(m_quickToolsOverlay);
+        // The sliders stand in a box of their own, which lays them side by side where the overlay is short.
+        m_quickSliderBox = new QWidget(m_quickToolsOverlay);
+        auto* sliders = new QBoxLayout(QBoxLayout::TopToBottom, m_quickSliderBox);
+        sliders->setContentsMargins({});
+        sliders->setSpacing(kOverlayPaddingPx);
+        m_brushSizeSlider = MakeEditorSlider(m_quickSliderBox);
         m_brushSizeSlider->setOrientation(Qt::Vertical);
         m_brushSizeSlider->setRange(1, kQuickSliderRadiusMax);
         m_brushSizeSlider->setValue(kQuickSliderStartRadius);
         m_brushSizeSlider->setToolTip(tr("Brush size"));
         m_brushSizeSlider->setFixedSize(kQuickSliderSize);
-        m_brushOpacitySlider = MakeEditorSlider(m_quickToolsOverlay);
+        m_brushOpacitySlider = MakeEditorSlider(m_quickSliderBox);
         m_brushOpacitySlider->setOrientation(Qt::Vertical);
         m_brushOpacitySlider->setRange(0, 100);
         m_brushOpacitySlider->setValue(100);
         m_brushOpacitySlider->setToolTip(QString());
         m_brushOpacitySlider->setFixedSize(kQuickSliderSize);
-        layout->addWidget(m_brushSizeSlider, 0, Qt::AlignHCenter);
-        layout->addWidget(m_brushOpacitySlider, 0, Qt::AlignHCenter);
+        sliders->addWidget(m_brushSizeSlider, 0, Qt::AlignHCenter);
+        sliders->addWidget(m_brushOpacitySlider, 0, Qt::AlignHCenter);
+        layout->addWidget(m_quickSliderBox, 0, Qt::AlignHCenter);
         ConnectQuickSliders();
     }
     ConfigureOverlay(m_quickToolsOverlay, kQuickToolsName);
+    m_tabs->installEventFilter(this);
 }
 
 void PainterWidget::ConnectQuickSliders()
@@ -276,7 +283,9 @@ void PainterWidget::BuildTimelineOverlay()
         }
         if (m_settings)
             m_settings->Save("timelineVisible", !slidOut);
+        FitOverlays();
     });
+    connect(m_timelineOverlay, &EdgeOverlayToolbar::CrossEdgeThicknessChanged, this, &PainterWidget::FitOverlays);
 }
 
 void PainterWidget::BuildHintBar()
@@ -335,6 +344,80 @@ void PainterWidget::UpdateOverlayOffsets()
                              : 0;
         m_hintBar->SetHorizontalInsets(left, 0);
     }
+    FitOverlays();
+}
+
+bool PainterWidget::IsTimelineShown() const
+{
+    if (!m_timelineOverlay)
+        return false;
+    // The action follows where the overlay is going, also while it is still sliding.
+    const QAction* action = Action(ids::TIMELINE);
+    return action ? action->isChecked() : !m_timelineOverlay->IsSlidOut();
+}
+
+void PainterWidget::FitOverlays()
+{
+    FitQuickTools();
+    UpdateViewInsets();
+}
+
+void PainterWidget::FitQuickTools()
+{
+    if (!m_quickToolsOverlay)
+        return;
+    const int top =
+        m_quickToolsOverlay->GetPadding() + (DocumentCount() >= 2 ? m_tabs->tabBar()->sizeHint().height() : 0);
+    const int bottom = IsTimelineShown() ? m_timelineOverlay->height() + 2 * m_timelineOverlay->GetPadding()
+                                         : m_quickToolsOverlay->GetPadding();
+    const int room = m_tabs->height() - top - bottom;
+
+    // The tallest arrangement that fits: one column with the sliders stacked, then the sliders side by side, then
+    // the tools folded into more and more columns.
+    const int tools = m_toolSelector ? int(m_toolSelector->ToolIds().size()) : 0;
+    const auto height = [this](bool sideBySide, int rows) {
+        if (m_quickSliderBox) {
+            static_cast<QBoxLayout*>(m_quickSliderBox->layout())
+                ->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+            m_quickSliderBox->updateGeometry(); // The overlay's layout keeps the box's old size hint until told.
+        }
+        if (m_toolSelector)
+            m_toolSelector->SetMaximumRows(rows);
+        m_quickToolsOverlay->layout()->invalidate();
+        return m_quickToolsOverlay->sizeHint().height();
+    };
+    if (height(false, 0) > room && (!m_quickSliderBox || height(true, 0) > room)) {
+        for (int rows = tools - 1; rows >= 1; --rows) {
+            if (height(m_quickSliderBox != nullptr, rows) <= room || rows == 1)
+                break;
+        }
+    }
+    m_quickToolsOverlay->InvalidateSizeHint();
+}
+
+void PainterWidget::UpdateViewInsets()
+{
+    // The canvas is fitted into the room that the floating chrome leaves, so that none of it starts out covered.
+    for (PaintCanvasView* view : Views()) {
+        const QRect page(view->mapTo(m_tabs, QPoint()), view->size());
+        QMargins insets;
+        if (m_quickToolsOverlay && !m_quickToolsOverlay->isHidden() && !m_quickToolsOverlay->IsSlidOut())
+            insets.setLeft(std::max(0, m_quickToolsOverlay->GetPadding() + m_quickToolsOverlay->width() - page.x()));
+        if (m_hintBar && !m_hintBar->isHidden())
+            insets.setTop(std::max(0, m_hintBar->geometry().bottom() + 1 - page.y()));
+        if (IsTimelineShown()) {
+            const int timelineTop = m_tabs->height() - m_timelineOverlay->GetPadding() - m_timelineOverlay->height();
+            insets.setBottom(std::max(0, page.y() + page.height() - timelineTop));
+        }
+        view->SetFitInsets(insets);
+    }
+}
+
+bool PainterWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tabs && event->type() == QEvent::Resize)
+        FitOverlays();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PainterWidget::RefreshCanvasControls()
@@ -370,6 +453,7 @@ void PainterWidget::RefreshNavigationHints()
     const bool keys = m_timeline && m_timeline->HasTimelineFocus();
     m_hintBar->SetHints(keys ? KeyframeNavigationHints(m_actionSet, m_config)
                              : CanvasNavigationHints(m_actionSet, m_config));
+    UpdateViewInsets();
 }
 
 void PainterWidget::SetNavigationHintsVisible(bool visible)
@@ -381,6 +465,7 @@ void PainterWidget::SetNavigationHintsVisible(bool visible)
     }
     if (m_settings)
         m_settings->Save("navigationHintsVisible", visible);
+    UpdateViewInsets();
 }
 
 void PainterWidget::ToggleTimelineVisibility(bool visible)
@@ -421,6 +506,7 @@ void PainterWidget::ToggleNonDistractionMode()
     }
     if (!m_nonDistractionMode)
         m_overlayRestoreState.clear();
+    FitOverlays();
 }
 
 } // namespace hx::paint

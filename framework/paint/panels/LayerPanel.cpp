@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -121,6 +122,13 @@ void LayerPanel::BuildControls()
     m_tree->setIndentation(kIndentationPx);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->setItemDelegate(new LayerItemDelegate(m_tree));
+    // The current row is the active layer's, so the selection takes the active colour instead of hiding it.
+    QPalette palette = m_tree->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, kActiveRowColor);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    m_tree->setPalette(palette);
     layout->addWidget(m_tree, 1);
 
     auto* buttons = new QHBoxLayout;

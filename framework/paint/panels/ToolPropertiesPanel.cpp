@@ -29,6 +29,7 @@ namespace hx::paint {
 using toolrows::AddSliderRow;
 using toolrows::NumberFormat;
 using toolrows::OpacityPercentFormat;
+using toolrows::SetSliderValue;
 using toolrows::SpacingFormat;
 
 namespace {
@@ -119,7 +120,7 @@ void ToolPropertiesPanel::AttachDocument(PaintCanvas* canvas, PaintCanvasView* v
 void ToolPropertiesPanel::SetActiveTool(const QString& toolId)
 {
     m_activeToolId = toolId;
-    m_pages->setCurrentIndex(PageOfTool(toolId));
+    ShowPage(PageOfTool(toolId));
     if (!m_canvas) {
         RefreshFromCanvas();
         return;
@@ -129,6 +130,18 @@ void ToolPropertiesPanel::SetActiveTool(const QString& toolId)
     RefreshFromCanvas();
     if (m_canvas)
         emit m_canvas->changed();
+}
+
+void ToolPropertiesPanel::ShowPage(int index)
+{
+    // A stacked widget asks for the room of its largest page; the popup should take only that of the page shown.
+    for (int page = 0; page < m_pages->count(); ++page)
+        m_pages->widget(page)->setSizePolicy(page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                             page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_pages->setCurrentIndex(index);
+    m_pages->updateGeometry();
+    if (QWidget* popup = parentWidget(); popup && popup->isWindow() && popup->isVisible())
+        popup->adjustSize();
 }
 
 bool ToolPropertiesPanel::IsEraserMode() const
@@ -174,6 +187,7 @@ void ToolPropertiesPanel::BuildPages()
     m_pages->addWidget(BuildSelectionPage());
     m_pages->addWidget(BuildMovePage());
     m_pages->addWidget(BuildDefaultPage());
+    ShowPage(BrushPage);
 }
 
 QWidget* ToolPropertiesPanel::BuildBrushPage()
@@ -209,12 +223,9 @@ void ToolPropertiesPanel::AddAdvancedBrushControls(QVBoxLayout* layout)
         c.smoothingMode->addItem(StabilizerModeName(static_cast<StabilizerMode>(mode)), mode);
     AddLabelledRow(layout, new QLabel(tr("Smoothing"), page), c.smoothingMode, &m_advancedWidgets);
 
-    c.smoothingAmount = MakeEditorSlider(page);
-    c.smoothingAmount->setRange(0, 100);
-    c.smoothingAmount->setValue(kInitialSmoothingAmount);
+    c.smoothingAmount = AddSliderRow(layout, tr("Amount"), 0, 100, NumberFormat, &m_advancedWidgets);
+    SetSliderValue(c.smoothingAmount, kInitialSmoothingAmount, NumberFormat);
     c.smoothingAmount->setToolTip(tr("Smoothing amount"));
-    layout->addWidget(c.smoothingAmount);
-    m_advancedWidgets << c.smoothingAmount;
 
     c.fade = new ui::components::Toggle(tr("Fade in at stroke start"), page);
     layout->addWidget(c.fade);

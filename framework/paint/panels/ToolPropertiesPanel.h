@@ -91,6 +91,7 @@ private:
     QWidget* BuildSelectionPage();
     QWidget* BuildMovePage();
     QWidget* BuildDefaultPage();
+    void ShowPage(int index);
 
     // Between the controls and the document
     Brush* StrokeBrush() const;

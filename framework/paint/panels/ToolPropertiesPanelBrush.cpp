@@ -120,10 +120,7 @@ void ToolPropertiesPanel::ShowBrush(const Brush& brush)
 
     const StabilizerSettings stabilizer = m_canvas->StrokeStabilizerSettings();
     SelectItemWithData(c.smoothingMode, static_cast<int>(stabilizer.mode));
-    {
-        const QSignalBlocker blocker(c.smoothingAmount);
-        c.smoothingAmount->setValue(stabilizer.strength);
-    }
+    SetSliderValue(c.smoothingAmount, stabilizer.strength, NumberFormat);
 
     {
         const QSignalBlocker blocker(c.pressure);

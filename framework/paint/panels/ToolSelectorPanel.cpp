@@ -6,10 +6,13 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 #include <functional>
 
@@ -156,20 +159,46 @@ ToolSelectorPanel::ToolSelectorPanel(const QSet<QString>& hiddenToolIds, QWidget
 {
     RegisterBuiltInPaintExtensions();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(kButtonSpacingPx);
-    layout->setAlignment(Qt::AlignTop);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
 
     for (const QString& id : PaintRegistries::Get().Tools().Ids()) {
         if (!hiddenToolIds.contains(id))
-            layout->addWidget(CreateToolButton(id));
+            m_order << CreateToolButton(id);
     }
-    layout->addStretch();
+    PlaceButtons();
     Translate();
+}
+
+void ToolSelectorPanel::SetMaximumRows(int rows)
+{
+    rows = std::max(0, rows);
+    if (std::exchange(m_maximumRows, rows) != rows)
+        PlaceButtons();
+}
+
+int ToolSelectorPanel::ColumnCount() const
+{
+    const int count = int(m_order.size());
+    if (m_maximumRows <= 0 || count == 0)
+        return 1;
+    return (count + m_maximumRows - 1) / m_maximumRows;
+}
+
+void ToolSelectorPanel::PlaceButtons()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (QAbstractButton* button : std::as_const(m_order))
+        grid->removeWidget(button);
+    const int rows = m_maximumRows > 0 ? m_maximumRows : int(m_order.size());
+    for (int i = 0; i < m_order.size(); ++i)
+        grid->addWidget(m_order[i], i % rows, i / rows);
+    updateGeometry();
 }
 
 QAbstractButton* ToolSelectorPanel::CreateToolButton(const QString& toolId)

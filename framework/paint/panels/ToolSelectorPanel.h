@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -11,7 +12,8 @@ class QButtonGroup;
 
 namespace hx::paint {
 
-/// A column with one checkable button for each registered tool. It announces clicks and activates nothing itself.
+/// A column with one checkable button for each registered tool, which the host may fold into several columns where
+/// its height is short. It announces clicks and activates nothing itself.
 class ToolSelectorPanel : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     /// A plus sign for a tool that is not built in.
     QIcon MakeToolIcon(const QString& toolId) const;
     void Translate();
+    /// Folds the buttons, in their order, into columns of at most `rows` buttons; 0 keeps one column.
+    void SetMaximumRows(int rows);
+    int ColumnCount() const;
 
 signals:
     /// Also for a click on the button that is already checked.
@@ -38,9 +43,12 @@ protected:
 
 private:
     QAbstractButton* CreateToolButton(const QString& toolId);
+    void PlaceButtons();
 
     QButtonGroup* m_group;
     QHash<QString, QAbstractButton*> m_buttons;
+    QList<QAbstractButton*> m_order;
+    int m_maximumRows = 0;
 };
 
 } // namespace hx::paint

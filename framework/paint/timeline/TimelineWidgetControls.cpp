@@ -2,6 +2,7 @@
 #include "framework/paint/editor/EditorControls.h"
 #include "framework/paint/panels/KeyPropertiesDialog.h"
 #include "framework/paint/panels/TagPropertiesDialog.h"
+#include "framework/paint/timeline/FlowLayout.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/timeline/TimelineWidgetParts.h"
 #include "framework/paint/view/PaintCanvasView.h"
@@ -26,6 +27,7 @@ constexpr int kDefaultOnionFrames = 10;
 constexpr int kOnionButtonSizePx = 22;
 constexpr int kZoomSliderMinWidthPx = 80;
 constexpr int kZoomSliderMaxWidthPx = 120;
+constexpr int kControlSpacingPx = 6;
 
 QSpinBox* MakeSpin(QWidget* parent, int minimum, int maximum, int value)
 {
@@ -39,35 +41,46 @@ QSpinBox* MakeSpin(QWidget* parent, int minimum, int maximum, int value)
 
 QLayout* TimelineWidget::BuildControlRow()
 {
+    // The controls wrap onto a second row in a narrow editor rather than make the editor wider; a caption stays
+    // with its control, and controls that work together stay in one group.
     Controls& c = *m_controls;
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    const auto addCaptioned = [&](QLabel*& label, QWidget* control) {
+    auto* flow = new FlowLayout(kControlSpacingPx);
+    const auto group = [flow] {
+        auto* box = new QHBoxLayout;
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(kControlSpacingPx);
+        flow->addItem(box);
+        return box;
+    };
+    const auto addCaptioned = [this](QHBoxLayout* box, QLabel*& label, QWidget* control) {
         label = new QLabel(this);
-        row->addWidget(label);
-        row->addWidget(control);
+        box->addWidget(label);
+        box->addWidget(control);
     };
     c.frameSpin = MakeSpin(this, 0, kMaxFrameSpin, 0);
-    addCaptioned(c.frameLabel, c.frameSpin);
+    addCaptioned(group(), c.frameLabel, c.frameSpin);
     c.lengthSpin = MakeSpin(this, 1, kMaxFrameSpin, m_length);
-    addCaptioned(c.lengthLabel, c.lengthSpin);
-    c.rangeStartSpin = MakeSpin(this, 0, kMaxFrameSpin, 0);
-    addCaptioned(c.startLabel, c.rangeStartSpin);
-    c.rangeEndSpin = MakeSpin(this, 0, kMaxFrameSpin, m_length);
-    addCaptioned(c.endLabel, c.rangeEndSpin);
+    addCaptioned(group(), c.lengthLabel, c.lengthSpin);
 
+    QHBoxLayout* range = group();
+    c.rangeStartSpin = MakeSpin(this, 0, kMaxFrameSpin, 0);
+    addCaptioned(range, c.startLabel, c.rangeStartSpin);
+    c.rangeEndSpin = MakeSpin(this, 0, kMaxFrameSpin, m_length);
+    addCaptioned(range, c.endLabel, c.rangeEndSpin);
     c.rangeButton = MakeEditorButton(QString(), this);
     c.rangeButton->setCheckable(true);
-    row->addWidget(c.rangeButton);
+    range->addWidget(c.rangeButton);
+
+    QHBoxLayout* keys = group();
     c.holdButton = MakeEditorButton(QString(), this);
     c.holdButton->setCheckable(true);
     c.holdButton->setChecked(true);
-    row->addWidget(c.holdButton);
+    keys->addWidget(c.holdButton);
     c.deleteKeyButton = MakeEditorButton(QString(), this);
-    row->addWidget(c.deleteKeyButton);
+    keys->addWidget(c.deleteKeyButton);
 
     c.fpsSpin = MakeSpin(this, 1, 120, c.frameRate);
-    addCaptioned(c.fpsLabel, c.fpsSpin);
+    addCaptioned(group(), c.fpsLabel, c.fpsSpin);
 
     c.zoomSlider = MakeEditorSlider(this);
     c.zoomSlider->setOrientation(Qt::Horizontal);
@@ -77,26 +90,26 @@ QLayout* TimelineWidget::BuildControlRow()
     c.zoomSlider->SetStaticText(QString::number(m_frameWidth));
     c.zoomSlider->setMinimumWidth(kZoomSliderMinWidthPx);
     c.zoomSlider->setMaximumWidth(kZoomSliderMaxWidthPx);
-    addCaptioned(c.zoomLabel, c.zoomSlider);
+    addCaptioned(group(), c.zoomLabel, c.zoomSlider);
 
     c.addTrackButton = MakeEditorButton(QString(), this);
     c.addTrackButton->setObjectName("TimelineAddTrackButton");
     c.addTrackButton->setVisible(c.addTrackVisible);
-    row->addWidget(c.addTrackButton);
+    group()->addWidget(c.addTrackButton);
 
+    QHBoxLayout* onion = group();
     c.onionButton = new ui::components::IconButton(":/resources/icons/onion.svg", this);
     c.onionButton->setObjectName("TimelineOnionButton");
     c.onionButton->SetSize(kOnionButtonSizePx);
     c.onionButton->setCheckable(true);
-    row->addWidget(c.onionButton);
-    row->addWidget(new QLabel(QString(QChar(0x2190)), this));
+    onion->addWidget(c.onionButton);
+    onion->addWidget(new QLabel(QString(QChar(0x2190)), this));
     c.onionBeforeSpin = MakeSpin(this, 0, kMaxOnionFrames, kDefaultOnionFrames);
-    row->addWidget(c.onionBeforeSpin);
-    row->addWidget(new QLabel(QString(QChar(0x2192)), this));
+    onion->addWidget(c.onionBeforeSpin);
+    onion->addWidget(new QLabel(QString(QChar(0x2192)), this));
     c.onionAfterSpin = MakeSpin(this, 0, kMaxOnionFrames, kDefaultOnionFrames);
-    row->addWidget(c.onionAfterSpin);
-    row->addStretch(1);
-    return row;
+    onion->addWidget(c.onionAfterSpin);
+    return flow;
 }
 
 QLayout* TimelineWidget::BuildTimelineRow()

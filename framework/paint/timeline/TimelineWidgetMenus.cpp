@@ -6,6 +6,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -98,16 +99,23 @@ void TimelineWidget::RenameRow(int row)
 {
     if (!m_document || !IsValidRow(row))
         return;
-    const Row renamed = m_rows[row]; // The dialog's event loop may rebuild the rows.
+    // The dialog runs an event loop in which the track or the layer may be deleted or the rows rebuilt, so hold
+    // them by a guard and an id and find them again afterwards.
+    const QString oldName = m_rows[row].name;
+    const QPointer<PaintTrack> track = m_rows[row].track;
+    const bool isTrackRow = track != nullptr;
+    const QUuid layerId = m_rows[row].layer ? m_rows[row].layer->Id() : QUuid();
     const auto [text, button] =
-        ui::widgets::MessageBoxDialog::GetText(DialogParent(), tr("Rename track"), tr("Name"), renamed.name);
-    if (button != QMessageBox::Ok || text.isEmpty() || text == renamed.name || !m_document)
+        ui::widgets::MessageBoxDialog::GetText(DialogParent(), tr("Rename track"), tr("Name"), oldName);
+    if (button != QMessageBox::Ok || text.isEmpty() || text == oldName || !m_document)
         return;
-    if (renamed.track) {
-        renamed.track->SetName(text);
+    if (isTrackRow) {
+        if (!track || !m_document->Tracks().contains(track.data()))
+            return;
+        track->SetName(text);
         RebuildRows();
-    } else if (renamed.layer) {
-        m_document->SetLayerNameUndoable(renamed.layer, text);
+    } else if (Layer* layer = layerId.isNull() ? nullptr : m_document->LayerById(layerId)) {
+        m_document->SetLayerNameUndoable(layer, text);
     }
 }
 

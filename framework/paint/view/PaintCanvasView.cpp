@@ -108,9 +108,14 @@ void PaintCanvasView::FitContent(double margin)
     if (!m_canvas)
         return;
     const QSize size = m_canvas->Size();
-    const double available[] = {std::max(1.0, width() - 2 * margin), std::max(1.0, height() - 2 * margin)};
+    // Insets that leave too little room are dropped rather than squeeze the canvas to nothing.
+    QRect area = rect().marginsRemoved(m_fitInsets);
+    if (area.width() < 2 * margin + 1 || area.height() < 2 * margin + 1)
+        area = rect();
+    const double available[] = {std::max(1.0, area.width() - 2 * margin), std::max(1.0, area.height() - 2 * margin)};
     m_zoom = BoundedZoom(std::min(available[0] / size.width(), available[1] / size.height()));
-    m_pan = QPointF((width() - m_zoom * size.width()) / 2, (height() - m_zoom * size.height()) / 2);
+    m_pan = QPointF(area.x() + (area.width() - m_zoom * size.width()) / 2,
+                    area.y() + (area.height() - m_zoom * size.height()) / 2);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QRegion>
 #include <QStringList>
@@ -49,7 +50,11 @@ public:
     double Zoom() const { return m_zoom; }
     /// Keeps the point at the widget's centre in place.
     void SetZoom(double zoom);
+    /// Fits the canvas, with `margin` around it, into the part of the widget that the fit insets leave.
     void FitContent(double margin);
+    /// Room at the sides that floating panels cover, kept clear by `FitContent`.
+    void SetFitInsets(const QMargins& insets) { m_fitInsets = insets; }
+    QMargins FitInsets() const { return m_fitInsets; }
     QPointF MapToDocument(const QPointF& position) const { return (position - m_pan) / m_zoom; }
 
     // Appearance. Invalid colours are ignored.
@@ -184,6 +189,7 @@ private:
     const QPointer<PaintCanvas> m_canvas;
     QPointer<PaintTool> m_tool;
     double m_zoom = 1.0;
+    QMargins m_fitInsets;
     QPointF m_pan{10, 10}; ///< Where the document's origin is in the widget.
 
     RenderFilter m_filter = RenderFilter::Smooth;

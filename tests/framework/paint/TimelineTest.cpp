@@ -5,6 +5,7 @@
 #include "framework/paint/panels/TagPropertiesDialog.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
@@ -199,6 +200,9 @@ TEST_F(Timeline, BuildsRowsFromTracksAndKeyedLayers)
 
 TEST_F(Timeline, PaintsWhatReachesTheVisibleFramesFromOffScreen)
 {
+    // Wide enough for the controls to stay on one row, so that the frames 30 and 60 fall either side of the view.
+    timeline.resize(1300, 260);
+    QCoreApplication::processEvents();
     PaintLayer* shade = document.AddPaintLayerUndoable("Shade");
     AddKeys(ink, {30, 95});
     AddKeys(shade, {70, 85, 105});
@@ -397,6 +401,38 @@ TEST_F(Timeline, KeyAndTagDialogsEditInOneUndoStepEach)
     EXPECT_EQ(document.Steps(), steps + 1);
     document.GetUndoStack()->undo();
     EXPECT_EQ(document.TagById(created.id).name, "Tag 1");
+}
+
+TEST_F(Timeline, RenamingARowWhoseTrackOrLayerGoesWhileTheDialogIsOpenRenamesNothing)
+{
+    using ui::widgets::MessageBoxDialog;
+    const QPoint header(20, timeline.RowsTop() + kRowPx / 2);
+    const auto renameRow0 = [&](const QString& text, std::function<void()> meanwhile) {
+        ConfirmWhenShown<MessageBoxDialog>([text, meanwhile](MessageBoxDialog& dialog) {
+            meanwhile();
+            dialog.findChild<QLineEdit*>()->setText(text);
+        });
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, header);
+    };
+
+    AddKeys(ink, {0});
+    renameRow0("Line", [] {});
+    EXPECT_EQ(ink->Name(), "Line") << "a layer row renames its layer";
+
+    PaintTrack* track = document.AddTrackUndoable("Walk");
+    document.AssignLayerToTrackUndoable(track, ink);
+    timeline.RebuildRows();
+    renameRow0("Run", [&] { document.RemoveTrackUndoable(track); });
+    EXPECT_TRUE(document.Tracks().isEmpty());
+    document.GetUndoStack()->undo();
+    ASSERT_EQ(document.Tracks().size(), 1);
+    EXPECT_EQ(document.Tracks()[0]->Name(), "Walk") << "the deleted track came back renamed";
+
+    document.RemoveTrackUndoable(document.Tracks()[0]);
+    timeline.RebuildRows();
+    renameRow0("Gone", [&] { document.RemoveLayerUndoable(ink); });
+    document.GetUndoStack()->undo();
+    EXPECT_EQ(ink->Name(), "Line") << "the deleted layer came back renamed";
 }
 
 TEST_F(Timeline, DragsAHoldUpToTheNextKey)

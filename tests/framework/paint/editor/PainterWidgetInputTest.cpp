@@ -116,17 +116,17 @@ TEST(PainterWidgetInput, StrokesLandOnTheDocumentPixelsAfterTheEditorsZoomAndAPa
         rig.canvas->StrokeBrush()->SetTaperSettings({.enabled = false});
         rig.editor.Action(ids::ToolActionId("brush"))->trigger();
         const double fitted = rig.view->Zoom();
+        // Fitting centres the document in the room the floating chrome leaves, not always in the view.
+        const QPointF middle = QPointF(rig.view->width(), rig.view->height()) / 2;
+        const QPointF held = rig.view->MapToDocument(middle);
         for (int step = 0; step < std::abs(zoomSteps); ++step)
             rig.editor.Action(zoomSteps > 0 ? ids::ZOOM_IN : ids::ZOOM_OUT)->trigger();
         test::DragMouse(rig.view, {300, 300}, QPointF(300, 300) + panDrag, Qt::MiddleButton);
 
-        // Worked out apart from the view: fitting centres the document, zooming keeps the centre, panning moves it.
+        // Worked out apart from the view: zooming keeps the point in the middle, panning moves it.
         const double zoom = fitted * std::pow(1.25, zoomSteps);
         ASSERT_NEAR(rig.view->Zoom(), zoom, 1e-9);
-        const QPointF centre = QPointF(rig.view->width(), rig.view->height()) / 2 + panDrag;
-        const auto at = [&](QPointF document) {
-            return centre + (document - QPointF(kDocumentSize.width(), kDocumentSize.height()) / 2) * zoom;
-        };
+        const auto at = [&](QPointF document) { return middle + panDrag + (document - held) * zoom; };
         if (pen) {
             SendTablet(rig.view, QEvent::TabletPress, at({20, 20}));
             SendTablet(rig.view, QEvent::TabletMove, at({40, 20}));
