@@ -8,12 +8,14 @@
 #include "app/projects/CategoriesManager.h"
 #include "app/shell/Analytics.h"
 #include "app/shell/Localization.h"
+#include "app/shell/TessaryAppConfig.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QIcon>
 #include <QPalette>
 #include <QPixmapCache>
 
@@ -70,6 +72,9 @@ void TessaryApplication::InitializeUserPreferences()
     setOrganizationName(GetAppConfig()->GetOrganizationName());
     setApplicationName(GetAppConfig()->GetAppName());
     setApplicationVersion(GetAppConfig()->GetAppVersion());
+    // Lets the desktop match the windows to the installed entry and its icon.
+    setDesktopFileName(TessaryAppConfig().GetApplicationId());
+    setWindowIcon(QIcon(QStringLiteral(":/resources/icons/tessary.svg")));
 
     InitPreferences();
     hx::ui::InitAppCursors();

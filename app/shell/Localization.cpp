@@ -71,17 +71,19 @@ void SwitchLanguage(boardtypes::ELanguage language, const QDir& catalogues)
 
 QDir CatalogueFolder(QDir programFolder)
 {
-    const QString translations = QStringLiteral("translations");
-    if (programFolder.cd(translations))
-        return programFolder;
-
-    // Multi-configuration builds put the program one folder deeper.
-    if (programFolder.dirName() == u"Debug" || programFolder.dirName() == u"RelWithDebInfo")
-        programFolder.cdUp();
-    programFolder.cdUp();
-    programFolder.cd(QStringLiteral("Resources"));
-    programFolder.cd(translations);
-    return programFolder;
+    // Beside the program in a build; in the bundle's resources, where multi-configuration builds put the program one
+    // folder deeper; in the shared data of an installed prefix.
+    static const QString kPlaces[] = {
+        QStringLiteral("translations"),
+        QStringLiteral("../Resources/translations"),
+        QStringLiteral("../../Resources/translations"),
+        QStringLiteral("../share/tessary/translations"),
+    };
+    for (const QString& place : kPlaces) {
+        if (const QDir folder(QDir::cleanPath(programFolder.absoluteFilePath(place))); folder.exists())
+            return folder;
+    }
+    return QDir(programFolder.absoluteFilePath(kPlaces[0]));
 }
 
 } // namespace localization

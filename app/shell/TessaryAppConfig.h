@@ -14,6 +14,8 @@ public:
     QString GetFileExtension() const override { return QStringLiteral("tessary"); }
     QString GetProjectFileName() const override { return QStringLiteral("main.tessary"); }
     int GetFileVersion() const override { return 2; }
+    /// Names the desktop entry, the icon and the file types on Linux and the bundle on macOS.
+    QString GetApplicationId() const { return QStringLiteral("com.quorvant.Tessary"); }
 
     /// Both are empty unless configured; see ServiceAddresses.
     QString GetWebsiteUrl() const override;

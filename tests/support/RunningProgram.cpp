@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace test {
 namespace {
 
@@ -27,7 +29,8 @@ QRect WindowGeometry(const QString& window)
 
 } // namespace
 
-RunningProgram::RunningProgram()
+RunningProgram::RunningProgram(QString program)
+    : m_programPath(program.isEmpty() ? QCoreApplication::applicationDirPath() + "/tessary" : std::move(program))
 {
     // The display lasts until `cat` sees its input close, which also happens if this process dies.
     m_display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -51,7 +54,7 @@ bool RunningProgram::Start(const QStringList& arguments)
     environment.insert("QT_QPA_PLATFORM", "xcb");
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
-    m_program.start(QCoreApplication::applicationDirPath() + "/tessary", arguments);
+    m_program.start(m_programPath, arguments);
     m_log.clear();
 
     const auto shownOrEnded = [this] {

@@ -11,7 +11,8 @@ namespace test {
 class RunningProgram
 {
 public:
-    RunningProgram();
+    /// `program` is the built one beside the tests unless it names another, such as an installed copy.
+    explicit RunningProgram(QString program = {});
     ~RunningProgram();
 
     /// Starts the program and waits for its main window.
@@ -46,6 +47,7 @@ private:
     void MovePointer(QPoint screenPoint);
     QString FindMainWindow();
 
+    QString m_programPath;
     QProcess m_display;
     QProcess m_program;
     QString m_window;

@@ -66,12 +66,13 @@ TEST(Localization, ReportsAFailureAndFallsBackToEnglish)
     }
 }
 
-TEST(Localization, FindsCataloguesBesideTheProgramOrInTheBundle)
+TEST(Localization, FindsCataloguesBesideTheProgramInTheBundleOrInTheInstalledPrefix)
 {
     const std::pair<QString, QString> cases[] = {
         {"linux/bin", "linux/bin/translations"},
         {"A.app/Contents/MacOS", "A.app/Contents/Resources/translations"},
         {"A.app/Contents/MacOS/Debug", "A.app/Contents/Resources/translations"},
+        {"usr/bin", "usr/share/tessary/translations"},
     };
     for (const auto& [program, catalogues] : cases) {
         test::WriteFile(program + "/tessary", "");
