@@ -17,7 +17,15 @@ if(TESSARY_WERROR)
     add_compile_options(-Werror)
 endif()
 
-if(TESSARY_SANITIZE)
+if(TESSARY_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer; configure with CMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Everything is instrumented for coverage; only the fuzz targets link libFuzzer's main().
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(TESSARY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

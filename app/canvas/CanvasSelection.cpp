@@ -140,7 +140,7 @@ const Canvas::Self::SelectionFacts& Canvas::Self::GetSelectionFacts(const QGraph
         return *facts;
 
     const QList<QGraphicsItem*> selected = scene.selectedItems();
-    facts.emplace();
+    facts = SelectionFacts{};
     facts->onlyEdges = !selected.isEmpty();
     for (const QGraphicsItem* item : selected) {
         // The shape of a group is only its header.

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
 
@@ -52,14 +53,34 @@ const RecordSchema& RecordSchemaOf(const QObject& item)
     return it->second;
 }
 
+/// A record may hold any number, but an enumeration takes only the values that it names.
+bool IsNamedValue(const QMetaEnum& enumeration, int value)
+{
+    if (!enumeration.isValid())
+        return true;
+    if (!enumeration.isFlag())
+        return enumeration.valueToKey(value) != nullptr;
+    bool ok = false;
+    return value == 0 || (enumeration.keysToValue(enumeration.valueToKeys(value), &ok) == value && ok);
+}
+
 bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
 {
-    // QMetaProperty::write() does not turn JSON into an enumeration.
-    if (property.isEnumType() && value.typeId() == QMetaType::QJsonValue) {
+    if (!property.isEnumType())
+        return property.write(&item, value);
+
+    // QMetaProperty::write() does not turn JSON into an enumeration, and takes a number it does not name.
+    bool isNumber = false;
+    int number = 0;
+    if (value.typeId() == QMetaType::QJsonValue) {
         const QJsonValue json = value.toJsonValue();
-        return json.isDouble() && property.write(&item, json.toInt());
+        isNumber = json.isDouble();
+        number = json.toInt();
+    } else if (number = value.toInt(&isNumber); !isNumber) {
+        // A name, which write() looks up.
+        return property.write(&item, value);
     }
-    return property.write(&item, value);
+    return isNumber && IsNamedValue(property.enumerator(), number) && property.write(&item, number);
 }
 
 } // namespace

@@ -19,40 +19,6 @@ namespace {
 // A cache file is a 32-bit count and that many doubles, little-endian.
 constexpr quint32 kMaxStoredWaveformValues = 100'000;
 
-/// Empty when the file is missing or damaged, or holds a value that no decode gives.
-QList<float> LoadFromDisk(const QString& cacheFile)
-{
-    QFile file(cacheFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QDataStream stream(&file);
-    stream.setByteOrder(QDataStream::LittleEndian);
-    quint32 count = 0;
-    stream >> count;
-    if (count > kMaxStoredWaveformValues)
-        return {};
-    QList<float> samples(count);
-    for (float& sample : samples) {
-        stream >> sample;
-        // Also false for NaN.
-        if (!(sample >= 0 && sample <= 1))
-            return {};
-    }
-    return stream.status() == QDataStream::Ok ? samples : QList<float>();
-}
-
-void SaveToDisk(const QString& cacheFile, const QList<float>& samples)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setByteOrder(QDataStream::LittleEndian);
-    stream << quint32(samples.size());
-    for (const float sample : samples)
-        stream << sample;
-    // A failure only costs another decode in the next run.
-    (void)hx::fileutils::WriteFileAtomically(cacheFile, bytes);
-}
-
 } // namespace
 
 void AudioUtilsSubsystem::Deinitialize()
@@ -83,7 +49,7 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
 
     // Settled now: by the time a decode ends, another project may be the current one.
     const QString cacheFile = QDir(GetWaveformCacheDir()).filePath(key + ".wfm");
-    if (const QList<float> stored = LoadFromDisk(cacheFile); !stored.isEmpty()) {
+    if (const QList<float> stored = ReadCacheFile(cacheFile); !stored.isEmpty()) {
         m_cache.insert(key, {stored});
         return onReady(stored);
     }
@@ -91,7 +57,7 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
     const auto decode = [path, cacheFile] {
         const QList<float> samples = DecodeWaveformSync(path);
         if (!samples.isEmpty())
-            SaveToDisk(cacheFile, samples);
+            WriteCacheFile(cacheFile, samples);
         return samples;
     };
     hx::RunInBackground(qApp, decode,
@@ -109,6 +75,38 @@ QList<float> AudioUtilsSubsystem::DecodeWaveformSync(const QString& path)
 {
     AvAudioDecoder decoder;
     return decoder.Open(path.toUtf8().constData()) ? decoder.DecodeToWaveform(kWaveformBuckets) : QList<float>();
+}
+
+QList<float> AudioUtilsSubsystem::ReadCacheFile(const QString& cacheFile)
+{
+    QFile file(cacheFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream stream(&file);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    quint32 count = 0;
+    stream >> count;
+    if (count > kMaxStoredWaveformValues)
+        return {};
+    QList<float> samples(count);
+    for (float& sample : samples) {
+        stream >> sample;
+        // Also false for NaN.
+        if (!(sample >= 0 && sample <= 1))
+            return {};
+    }
+    return stream.status() == QDataStream::Ok ? samples : QList<float>();
+}
+
+void AudioUtilsSubsystem::WriteCacheFile(const QString& cacheFile, const QList<float>& samples)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint32(samples.size());
+    for (const float sample : samples)
+        stream << sample;
+    (void)hx::fileutils::WriteFileAtomically(cacheFile, bytes);
 }
 
 QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSecs)

@@ -35,6 +35,10 @@ public:
     static QList<float> DecodeWaveformSync(const QString& path);
 
     static QString MakeCacheKey(const QString& path, double durationSecs);
+    /// Empty when the file is missing or damaged, or holds a value that no decode gives.
+    static QList<float> ReadCacheFile(const QString& cacheFile);
+    /// A failure only costs another decode in the next run.
+    static void WriteCacheFile(const QString& cacheFile, const QList<float>& samples);
     /// Created when missing.
     static QString GetWaveformCacheDir();
 

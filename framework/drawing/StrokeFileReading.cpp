@@ -12,6 +12,21 @@
 namespace hx::drawing {
 namespace {
 
+/// A drawing that reaches further is none that this program made, and not one it can handle: its sizes in whole pixels
+/// would overflow. Also false for NaN.
+constexpr double kMaxExtentPx = 1e6;
+
+bool IsWithinReach(double value)
+{
+    return std::abs(value) <= kMaxExtentPx;
+}
+
+bool IsWithinReach(const QRectF& rect)
+{
+    return IsWithinReach(rect.left()) && IsWithinReach(rect.right()) && IsWithinReach(rect.top()) &&
+           IsWithinReach(rect.bottom());
+}
+
 /// The attributes of an element and of those around it, outermost first.
 using AttributeStack = QList<QXmlStreamAttributes>;
 
@@ -58,8 +73,8 @@ QPen ReadPen(const AttributeStack& stack)
 {
     const QColor color = ParseColor(ResolveAttribute(stack, "stroke"));
     const double width = ResolveAttribute(stack, "stroke-width").toDouble();
-    QPen pen(WithStrokeOpacity(color.isValid() ? color : Qt::black, stack), width > 0 ? width : 1, Qt::SolidLine,
-             Qt::FlatCap, Qt::BevelJoin);
+    QPen pen(WithStrokeOpacity(color.isValid() ? color : Qt::black, stack),
+             width > 0 && IsWithinReach(width) ? width : 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
 
     if (const QStringView cap = ResolveAttribute(stack, "stroke-linecap"); cap == u"round")
         pen.setCapStyle(Qt::RoundCap);
@@ -93,7 +108,7 @@ QList<DrawStroke> ParseSvgFile(const QString& path)
     VisitSvgElements(path, u"path", [&strokes](const AttributeStack& stack) {
         const QPainterPath geometry = PathFromD(stack.last().value(QLatin1String("d")));
         const QColor fill = ParseColor(ResolveAttribute(stack, "fill"));
-        if (!geometry.isEmpty())
+        if (!geometry.isEmpty() && IsWithinReach(geometry.controlPointRect()))
             strokes.append({geometry, ReadPen(stack), fill.isValid() ? QBrush(fill) : QBrush()});
         return true;
     });
@@ -110,7 +125,7 @@ QSizeF SvgFileSize(const QString& path)
             size = {PixelLength(value("width")), PixelLength(value("height"))};
         return false;
     });
-    return size.isEmpty() ? QSizeF() : size;
+    return size.isEmpty() || !IsWithinReach(size.width()) || !IsWithinReach(size.height()) ? QSizeF() : size;
 }
 
 QColor SvgFileStrokeColor(const QString& path)

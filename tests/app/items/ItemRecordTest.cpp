@@ -100,6 +100,7 @@ TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
     PortalItem portal({}, PortalItem::PortalVariantB);
     portal.SetRating(3);
     portal.SetSourceUrl("kept");
+    portal.SetBorderStyle(Qt::DashLine);
     portal.Deserialize(Json(R"({"properties": [
         7,
         {"name": "rating", "type": "int", "value": "five"},
@@ -107,6 +108,8 @@ TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
         {"name": "height", "type": "float"},
         {"name": "sourceURL", "type": "QString", "value": 4},
         {"name": "variant", "type": "PortalItem::PortalVariant", "value": []},
+        {"name": "variant", "type": "PortalItem::PortalVariant", "value": 7},
+        {"name": "borderStyle", "type": "Qt::PenStyle", "value": 100},
         {"name": "unheardOf", "type": "int", "value": 1},
         {"name": "centerHtml", "type": "QString", "value": "<p>A <b>bold</b> word</p>"}]})")
                            .toObject());
@@ -115,6 +118,7 @@ TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
     EXPECT_EQ(portal.rect(), QRectF(0, 0, 160, 160));
     EXPECT_EQ(portal.GetSourceURL(), "kept");
     EXPECT_EQ(portal.GetVariant(), PortalItem::PortalVariantB);
+    EXPECT_EQ(portal.GetBorderStyle(), Qt::DashLine);
     EXPECT_EQ(portal.GetLabel(), "A bold word");
     EXPECT_FALSE(portal.HasAttribute("unheardOf"));
 }

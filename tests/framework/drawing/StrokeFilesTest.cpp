@@ -81,6 +81,20 @@ TEST(StrokeFiles, InheritsAttributesAndKeepsWhatCameBeforeAnError)
     EXPECT_FALSE(SvgFileSize(test::WriteFile("b.svg", R"(<svg width="50%" height="9"/>)")).isValid());
 }
 
+// Sizes in whole pixels would overflow on the way to the file and to the board.
+TEST(StrokeFiles, WhatReachesBeyondAMillionPixelsCountsAsMissing)
+{
+    const QString path = test::WriteFile("far.svg", R"(<svg viewBox="0 0 1e110 10">
+        <path d="M0 0L1e110 1"/><path d="M0 0L-2e6 1"/><path d="M0 0L10 1" stroke-width="4e9"/>
+        <path d="M0 0L999999 1" stroke-width="7"/></svg>)");
+    const QList<DrawStroke> strokes = ParseSvgFile(path);
+    ASSERT_EQ(strokes.size(), 2);
+    EXPECT_EQ(strokes[0].pen.widthF(), 1);
+    EXPECT_EQ(strokes[1].pen.widthF(), 7);
+    EXPECT_FALSE(SvgFileSize(path).isValid());
+    EXPECT_FALSE(WriteSvgFile(test::ScratchPath("copy.svg"), strokes).isEmpty());
+}
+
 TEST(StrokeFiles, WrittenStrokesReadBackAtTheOrigin)
 {
     const QString path = test::ScratchPath("a.svg");

@@ -1,0 +1,94 @@
+#include "tests/fuzz/FuzzEnvironment.h"
+
+#include "app/TessaryApplication.h"
+#include "app/shell/ProcessSetup.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QNetworkProxyFactory>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace fuzzing {
+namespace {
+
+/// Sends every request that would leave this machine to a closed loopback port, where it fails at once.
+class LoopbackOnlyProxies : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        const QString host = query.peerHostName();
+        const QHostAddress address(host);
+        if (host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback()))
+            return {QNetworkProxy::NoProxy};
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, QHostAddress(QHostAddress::LocalHost).toString(), kClosedPort)};
+    }
+
+private:
+    static constexpr quint16 kClosedPort = 1;
+};
+
+QTemporaryDir* g_root = nullptr;
+
+void RemoveRoot()
+{
+    delete g_root;
+}
+
+void MakeHome()
+{
+    g_root = new QTemporaryDir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
+    if (!g_root->isValid())
+        qFatal("Cannot create the fuzzing home: %s", qPrintable(g_root->errorString()));
+    std::atexit(RemoveRoot);
+
+    const QDir root(g_root->path());
+    const struct {
+        const char* variable;
+        const char* folder;
+    } folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+        {"TMPDIR", "tmp"},
+    };
+    for (const auto& [variable, folder] : folders) {
+        root.mkpath(folder);
+        qputenv(variable, QFile::encodeName(root.filePath(folder)));
+    }
+    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("TESSARY_CREDENTIAL_STORE", "file");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* variable : {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "DISPLAY", "LANGUAGE"})
+        qunsetenv(variable);
+}
+
+} // namespace
+
+QApplication* CreateApplication(char* programPath)
+{
+    MakeHome();
+    QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnlyProxies);
+    PrepareProcess();
+
+    static int argc = 1;
+    static char* argv[] = {programPath, nullptr};
+    auto* application = new TessaryApplication(argc, argv);
+    application->InitializeServices();
+    // Messages about the damaged inputs would drown the fuzzer's own.
+    qSetMessagePattern(QString());
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) {
+            fprintf(stderr, "%s\n", qPrintable(message));
+            abort();
+        }
+    });
+    return application;
+}
+
+} // namespace fuzzing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+/// What the readers share, and the entry points that Readers.cpp puts in its table.
+namespace readers {
+
+/// A folder of this process's own, made once, below the temporary folder.
+QDir Scratch();
+/// Writes the input as a file of the scratch folder and returns its path.
+QString WriteScratchFile(const QString& name, const QByteArray& bytes);
+void WriteSeed(const QDir& folder, const QString& name, const QByteArray& bytes);
+/// Runs what the readers left to the event loop: deletions, queued signals, finished background work.
+void Settle();
+
+/// Ends the process with the message when a reader breaks its promise.
+void Require(bool condition, const char* promise);
+
+void ReadBoard(const QByteArray& input);
+void WriteBoardSeeds(const QDir& folder);
+void ReadPackage(const QByteArray& input);
+void WritePackageSeeds(const QDir& folder);
+void ReleaseBoard();
+
+void ReadAnnotation(const QByteArray& input);
+void WriteAnnotationSeeds(const QDir& folder);
+void ReadDrawing(const QByteArray& input);
+void WriteDrawingSeeds(const QDir& folder);
+void ReadWav(const QByteArray& input);
+void WriteWavSeeds(const QDir& folder);
+void ReadWaveformCache(const QByteArray& input);
+void WriteWaveformCacheSeeds(const QDir& folder);
+
+void ReadNote(const QByteArray& input);
+void WriteNoteSeeds(const QDir& folder);
+void ReleaseNote();
+void ReadLinkHtml(const QByteArray& input);
+void WriteLinkHtmlSeeds(const QDir& folder);
+
+} // namespace readers

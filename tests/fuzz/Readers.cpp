@@ -1,0 +1,97 @@
+#include "tests/fuzz/Readers.h"
+
+#include "tests/fuzz/ReaderSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <optional>
+
+namespace readers {
+namespace {
+
+constexpr Reader kReaders[] = {
+    {"board", ReadBoard, WriteBoardSeeds},
+    {"package", ReadPackage, WritePackageSeeds},
+    {"annotation", ReadAnnotation, WriteAnnotationSeeds},
+    {"note", ReadNote, WriteNoteSeeds},
+    {"drawing", ReadDrawing, WriteDrawingSeeds},
+    {"wav", ReadWav, WriteWavSeeds},
+    {"waveform", ReadWaveformCache, WriteWaveformCacheSeeds},
+    {"link_html", ReadLinkHtml, WriteLinkHtmlSeeds},
+};
+
+std::optional<QTemporaryDir>& ScratchFolder()
+{
+    static std::optional<QTemporaryDir> folder;
+    return folder;
+}
+
+} // namespace
+
+std::span<const Reader> All()
+{
+    return kReaders;
+}
+
+const Reader* Find(const QString& name)
+{
+    for (const Reader& reader : kReaders) {
+        if (name == QLatin1String(reader.name))
+            return &reader;
+    }
+    return nullptr;
+}
+
+void Shutdown()
+{
+    ReleaseBoard();
+    ReleaseNote();
+    Settle();
+    ScratchFolder().reset();
+}
+
+QDir Scratch()
+{
+    std::optional<QTemporaryDir>& folder = ScratchFolder();
+    if (!folder) {
+        folder.emplace(QDir::tempPath() + "/readers-XXXXXX");
+        if (!folder->isValid())
+            qFatal("Cannot create a scratch folder: %s", qPrintable(folder->errorString()));
+    }
+    return QDir(folder->path());
+}
+
+QString WriteScratchFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = Scratch().filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("Cannot write %s", qPrintable(path));
+    return path;
+}
+
+void WriteSeed(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size())
+        qFatal("Cannot write the seed %s", qPrintable(file.fileName()));
+}
+
+void Settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Require(bool condition, const char* promise)
+{
+    if (!condition)
+        qFatal("A reader broke its promise: %s", promise);
+}
+
+} // namespace readers
