@@ -73,18 +73,16 @@ WindowTitleBar::WindowTitleBar(QWidget* parent)
     CreateParts();
 
     auto* layout = m_self->layout = new QHBoxLayout(this);
-    // From the left: the icon, the window's own widgets (its menus), the title, then the header actions and the
-    // window buttons at the right end.
-    layout->setDirection(QBoxLayout::LeftToRight);
+    layout->setDirection(QBoxLayout::RightToLeft);
     layout->setContentsMargins(2, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_self->iconLabel, 0, Qt::AlignVCenter);
-    layout->addWidget(m_self->leftArea, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(m_self->leftArea, 0, Qt::AlignLeft);
+    layout->addWidget(m_self->iconLabel, 0, Qt::AlignLeft);
     layout->addWidget(m_self->centerSpacer, 1);
     layout->addWidget(m_self->titleLabel, 1, Qt::AlignCenter);
+    layout->addWidget(m_self->actionsToolbar, 0, Qt::AlignVCenter);
     layout->addStretch(kFreeSpaceStretch);
     m_self->freeSpace = layout->itemAt(layout->count() - 1)->spacerItem();
-    layout->addWidget(m_self->actionsToolbar, 0, Qt::AlignVCenter);
     layout->addWidget(m_self->windowButtons, 0, Qt::AlignVCenter);
 
     OnThemeModified();

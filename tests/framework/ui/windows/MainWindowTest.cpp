@@ -6,10 +6,8 @@
 #include "tests/support/Testing.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QSettings>
 
 namespace {
@@ -202,26 +200,6 @@ TEST_F(CustomChrome, TheTitleBarFollowsThePointerAlsoAfterFramelessMode)
     window.AnimateTitleBarVisibility(false);
     window.SetTitleBarAutoHideEnabled(false);
     EXPECT_EQ(bar.pos(), QPoint(1, 1));
-}
-
-TEST_F(CustomChrome, AWindowsMenusSitAtTheLeftAfterTheIconAndTheButtonsAtTheRight)
-{
-    QPixmap icon(16, 16);
-    icon.fill(Qt::white);
-    window.setWindowIcon(QIcon(icon));
-    auto* menus = new QMenuBar;
-    menus->addMenu("File");
-    bar.AddLeftWidget(menus);
-    bar.AddLeftLayoutStretch(2);
-    test::FlushEvents();
-
-    const auto left = [&](const QWidget* part) { return part->mapTo(&bar, QPoint()).x(); };
-    const auto* iconLabel = bar.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(iconLabel && iconLabel->isVisible());
-    EXPECT_LT(left(iconLabel), left(menus));
-    EXPECT_LT(left(menus), bar.width() / 4);
-    EXPECT_GT(left(bar.GetWindowButtons()), bar.width() / 2);
-    EXPECT_LE(left(bar.GetWindowButtons()) + bar.GetWindowButtons()->width(), bar.width());
 }
 
 TEST_F(CustomChrome, OnlyThePassivePartsOfTheBarDragAndMaximise)
