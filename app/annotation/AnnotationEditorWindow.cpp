@@ -86,11 +86,13 @@ bool ResolveMediaSource(ImageItem* item, AnnotationFrameCache::MediaSource* sour
     source->path = path;
     if (auto* video = qobject_cast<VideoItem*>(item)) {
         source->kind = AnnotationFrameCache::SourceKind::Video;
+        // The probe waits in an event loop, in which the item may go.
+        const QPointer<VideoItem> guard = video;
         if (VideoInfo info; QueryVideoInfoBlocking(path, &info)) {
             source->size = QSize(info.width, info.height);
             source->frameCount = info.frameCount;
             source->fps = info.fps;
-        } else if (QPointer guard = video; guard) {
+        } else if (guard) {
             source->size = video->GetSourceSize();
             source->frameCount = video->GetNumFrames();
             source->fps = video->GetFramerate();

@@ -50,8 +50,8 @@ PaintCanvasView::PaintCanvasView(PaintCanvas* canvas, QWidget* parent)
     setMouseTracking(true);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
-    // A native window of its own receives the pen's tablet events directly.
-    setAttribute(Qt::WA_NativeWindow);
+    // No native window of its own: the window delivers the pen's tablet events to it all the same, and a native
+    // child would hide the editor's panels and timeline, which float over it in the window's own surface.
     setAcceptDrops(true);
 
     if (!canvas)

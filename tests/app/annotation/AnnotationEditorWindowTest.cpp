@@ -5,6 +5,7 @@
 #include "app/items/media/GifItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterWidget.h"
 #include "framework/paint/layers/PaintLayer.h"
@@ -17,6 +18,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
@@ -26,12 +28,35 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 using hx::paint::PaintLayer;
 
 const QColor kInk(255, 0, 0);
+
+/// The processes that this one started and that still run.
+QList<qint64> ChildProcesses()
+{
+    QList<qint64> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The parent is the second field after the parenthesised name, which may hold spaces.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == ::getpid())
+            children.append(entry.toLongLong());
+    }
+    return children;
+}
+
+QStringList FrameFolders()
+{
+    return QDir(QDir::tempPath()).entryList({"tessary-annotation-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
 
 class AnnotationEditor : public test::BoardCanvasFixture
 {
@@ -419,6 +444,96 @@ TEST_F(AnnotationEditor, RefusesWhatItCannotAnnotateAndReopensWithoutExtractingA
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(IsDirty(*window));
     EXPECT_EQ(window->Canvas()->GetUndoStack()->count(), 1);
+}
+
+TEST_F(AnnotationEditor, TakesWhatTheFileDoesNotTellFromTheItemAndTheOtherWayRound)
+{
+    // A GIF item that read its file while it was damaged reports no frames; the file now has six.
+    const QString path = test::MakeGif("late.gif", 6, 10, {64, 48});
+    const QByteArray gifBytes = Contents(path);
+    auto* gif = AddFile<GifItem>(path);
+    ASSERT_TRUE(gif);
+    const QString file = gif->GetFilePath();
+    test::WriteFile(file, "no picture");
+    gif->ReloadFile();
+    ASSERT_EQ(gif->GetNumFrames(), 0);
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    EXPECT_FALSE(AnnotationEditorWindow::Open(gif, &board, &canvas)) << "no readable frames";
+    EXPECT_EQ(boxes.Last().text, "Could not determine the media properties for this item.");
+
+    test::WriteFile(file, gifBytes);
+    AnnotationEditorWindow* window = Open(gif);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Painter()->Timeline()->TimelineLength(), 5);
+    EXPECT_EQ(window->AnnotationLayer()->Size(), QSize(64, 48));
+
+    // Without a video service the probe cannot answer: the video item's own figures serve.
+    VideoItem* video = AddVideo(9);
+    SubsystemRegistry* services = Project::GetSubsystemRegistry();
+    SubsystemRegistry noServices;
+    Project::SetSubsystemRegistry(&noServices);
+    window = AnnotationEditorWindow::Open(video, &board, &canvas);
+    Project::SetSubsystemRegistry(services);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ItemUuid(), video->GetUID());
+    EXPECT_EQ(window->Painter()->Timeline()->TimelineLength(), 8);
+    EXPECT_EQ(window->Painter()->Timeline()->FrameRate(), 24);
+    EXPECT_EQ(window->AnnotationLayer()->Size(), QSize(160, 120));
+}
+
+TEST_F(AnnotationEditor, CancellingThePreparationStopsFfmpegAndLeavesNothingBehind)
+{
+    auto* video = AddFile<VideoItem>(test::MakeVideo("long.mp4", {.frames = 2400, .framesPerSecond = 24}));
+    ASSERT_TRUE(video && test::WaitUntil([&] { return video->GetNumFrames() == 2400; }));
+    const QStringList foldersBefore = FrameFolders();
+    const QList<qint64> childrenBefore = ChildProcesses();
+
+    // Cancel as soon as ffmpeg runs under the progress dialog.
+    QList<qint64> extracting;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &canvas, [&] {
+        for (auto* dialog : canvas.findChildren<hx::ui::widgets::ProgressDialog*>()) {
+            if (!dialog->isVisible())
+                continue;
+            extracting = ChildProcesses();
+            for (const qint64 pid : childrenBefore)
+                extracting.removeAll(pid);
+            if (extracting.isEmpty())
+                continue;
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                button->click();
+            poll.stop();
+        }
+    });
+    poll.start(5);
+    test::ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(AnnotationEditorWindow::Open(video, &board, &canvas));
+
+    ASSERT_FALSE(extracting.isEmpty()) << "ffmpeg ran";
+    EXPECT_TRUE(boxes.Titles().isEmpty());
+    EXPECT_FALSE(AnnotationEditorWindow::Instance());
+    EXPECT_TRUE(test::WaitUntil(
+        [&] { return std::ranges::none_of(extracting, [](qint64 pid) { return ChildProcesses().contains(pid); }); }));
+    EXPECT_EQ(FrameFolders(), foldersBefore);
+}
+
+TEST_F(AnnotationEditor, SavesIntoTheItemsOwnBoardWhicheverProjectIsCurrent)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+
+    const QDir otherFolder(test::ScratchPath("Other"));
+    ASSERT_TRUE(Project::CreateEmptyProjectStructureAt(otherFolder));
+    const Project other(otherFolder);
+    Project::SetCurrentProject(other);
+    const bool saved = window->Save();
+    Project::SetCurrentProject(project);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(QFile::exists(FileOf(image)));
+    EXPECT_FALSE(QFile::exists(other.GetContentFolder().absoluteFilePath(AnnotationFileNameForItem(image->GetUID()))));
 }
 
 } // namespace
