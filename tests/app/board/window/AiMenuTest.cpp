@@ -14,11 +14,11 @@
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/notifications/ToastManager.h"
-#include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CloudServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QAction>
@@ -33,18 +33,6 @@ namespace {
 
 using namespace actions;
 using hx::ui::widgets::MessageBoxDialog;
-
-/// The toasts on screen, as "title: message".
-QStringList Toasts()
-{
-    QStringList toasts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget);
-        if (toast && toast->isVisible() && !toast->IsDismissing())
-            toasts << toast->GetData().title + ": " + toast->GetData().message;
-    }
-    return toasts;
-}
 
 /// Selects `item` alone and fills the properties panel with it.
 PropertiesWidget& PanelFor(BoardCanvas& canvas, const BaseRectItem* item)
@@ -364,24 +352,24 @@ TEST_F(AiMenu, EachQueueEndsItsBatchWithOneNotification)
     const QList<BaseRectItem*> pictures{AddPicture(101), AddPicture(102), AddPicture(103)};
     Select(pictures);
     Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
-    ASSERT_TRUE(test::WaitUntil([&] { return !Toasts().isEmpty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !test::ShownToasts().isEmpty(); }));
     // The topmost go first: the lowest picture is captioned last, and the toast follows it.
     EXPECT_EQ(pictures[0]->GetLabel(), "width 101");
-    EXPECT_EQ(Toasts(), QStringList{"AI captioning complete: 3 items captioned"});
+    EXPECT_EQ(test::ShownToasts(), QStringList{"AI captioning complete: 3 items captioned"});
 
     Entry(ACTION_AI_TAG_SELECTED)->trigger();
-    ASSERT_TRUE(test::WaitUntil([&] { return Toasts().contains("AI tagging complete: 3 images tagged"); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains("AI tagging complete: 3 images tagged"); }));
     EXPECT_FALSE(pictures[0]->GetTags().isEmpty());
 
     // A batch whose last request fails ends without one, and with the count of its failures.
     hx::ui::widgets::ToastManager::Instance()->DismissAll();
-    ASSERT_TRUE(test::WaitUntil([&] { return Toasts().isEmpty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().isEmpty(); }));
     answers[101] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
     boxes.Answer("OK");
     Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
     EXPECT_EQ(boxes.Last().text, "1 item(s) could not be captioned. Open the AI Captioning panel for details.");
-    EXPECT_EQ(Toasts(), QStringList());
+    EXPECT_EQ(test::ShownToasts(), QStringList());
 }
 
 // Cancelling the queue ends a batch: its dropped requests never report, and nothing more is applied.
