@@ -3,7 +3,6 @@
 #include "app/TessaryApplication.h"
 #include "app/ai/AiInferenceClient.h"
 #include "app/ai/AuthManager.h"
-#include "app/board/window/BoardWindow.h"
 #include "app/shell/Notifications.h"
 #include "framework/ui/notifications/NotificationData.h"
 
@@ -11,6 +10,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QJsonArray>
+#include <QMainWindow>
 
 namespace {
 
@@ -237,7 +237,7 @@ void AiImageRequestSubsystem::ShowCompletionNotification(const QString& id, cons
                                                          const QString& message)
 {
     TessaryApplication* app = TessaryApplication::Get();
-    BoardWindow* window = app ? app->GetBoardWindow() : nullptr;
+    QMainWindow* window = app ? app->GetMainWindow() : nullptr;
     if (!window)
         return;
     hx::ui::NotificationData data;

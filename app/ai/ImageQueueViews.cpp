@@ -12,9 +12,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
-constexpr QSize kViewSize(280, 190);
 constexpr int kMarginPx = 10;
 constexpr int kSpacingPx = 8;
 constexpr int kButtonsGapPx = 4;
@@ -79,7 +80,7 @@ ImageQueueView::ImageQueueView(const Texts& texts, QWidget* parent)
     connect(m_pauseResumeButton, &QAbstractButton::clicked, this, &ImageQueueView::OnPauseResumeClicked);
     connect(m_cancelAllButton, &QAbstractButton::clicked, this, &ImageQueueView::OnCancelAllClicked);
     Translate();
-    resize(kViewSize);
+    resize(kSize);
 }
 
 void ImageQueueView::Refresh()
@@ -107,6 +108,13 @@ void ImageQueueView::Refresh()
     const bool busy = paused || active || pending > 0;
     m_pauseResumeButton->setEnabled(busy);
     m_cancelAllButton->setEnabled(busy);
+}
+
+void ImageQueueView::ShowOver(const QWidget* board, const QPoint& offset)
+{
+    if (board && !std::exchange(m_placed, true))
+        move(board->mapToGlobal(offset));
+    show();
 }
 
 void ImageQueueView::OnPauseResumeClicked()

@@ -3,6 +3,7 @@
 #include "framework/ui/components/containers/PanelWithHeader.h"
 
 #include <QPointer>
+#include <QSize>
 
 class AiImageRequestSubsystem;
 class ImageCaptioningSubsystem;
@@ -29,7 +30,13 @@ public:
         const char* remaining;
     };
 
+    /// The size a view opens with.
+    static constexpr QSize kSize{280, 190};
+
     void Refresh();
+    /// Shows the panel. The first time it goes to `offset` from the top-left corner of `board`, so that it opens
+    /// over the board it serves; later shows keep the place where the user left it.
+    void ShowOver(const QWidget* board, const QPoint& offset);
     void OnPauseResumeClicked();
     void OnCancelAllClicked();
 
@@ -63,6 +70,7 @@ private:
     QLabel* m_pausedLabel = nullptr;
     hx::ui::components::Button* m_pauseResumeButton = nullptr;
     hx::ui::components::Button* m_cancelAllButton = nullptr;
+    bool m_placed = false;
 };
 
 /// The queue of image captioning.

@@ -445,18 +445,30 @@ void BoardWindow::AttachAiQueuePanels()
     m_self->taggingView->SetSubsystem(ProjectQueue<ImageTaggingSubsystem>());
 }
 
+namespace {
+
+/// The queue panels open one above the other near the board's top-left corner, clear of the tab strip.
+constexpr QPoint kCaptioningViewOffset(16, 64);
+constexpr QPoint kTaggingViewOffset = kCaptioningViewOffset + QPoint(0, ImageQueueView::kSize.height() + 12);
+
+void TogglePanel(ImageQueueView* view, const QWidget* board, const QPoint& offset)
+{
+    if (view->isVisible())
+        view->close();
+    else
+        view->ShowOver(board, offset);
+}
+
+} // namespace
+
 void BoardWindow::OnToggleCaptioningView()
 {
-    if (m_self->captioningView->isVisible())
-        m_self->captioningView->close();
-    else
-        m_self->captioningView->show();
+    const Canvas* canvas = GetActiveCanvas();
+    TogglePanel(m_self->captioningView, canvas ? canvas->viewport() : nullptr, kCaptioningViewOffset);
 }
 
 void BoardWindow::OnToggleTaggingView()
 {
-    if (m_self->taggingView->isVisible())
-        m_self->taggingView->close();
-    else
-        m_self->taggingView->show();
+    const Canvas* canvas = GetActiveCanvas();
+    TogglePanel(m_self->taggingView, canvas ? canvas->viewport() : nullptr, kTaggingViewOffset);
 }

@@ -1,25 +1,59 @@
+#include "app/TessaryApplication.h"
 #include "app/ai/AuthManager.h"
+#include "app/ai/ImageQueueViews.h"
 #include "app/ai/ImageTaggingSubsystem.h"
 #include "app/identifiers/Actions.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
+#include "app/properties/PropertiesWidget.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/CredentialStore.h"
+#include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/widgets/tags/TagsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CloudServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
 using namespace actions;
+using hx::ui::widgets::MessageBoxDialog;
+
+/// Selects `item` alone and fills the properties panel with it.
+PropertiesWidget& PanelFor(BoardCanvas& canvas, const BaseRectItem* item)
+{
+    canvas.ReplaceSelectionWith({item->GetUID()});
+    canvas.TryFillPropertiesOnSelection();
+    test::FlushEvents();
+    return *canvas.GetPropertiesWidget();
+}
+
+/// Clicks the panel's button with this tool tip or text; the dialog it opens runs inside the click.
+void ClickPanelButton(PropertiesWidget& panel, const QString& name)
+{
+    QAbstractButton* button = test::ByToolTip(panel, name);
+    for (auto* candidate : panel.findChildren<QAbstractButton*>()) {
+        if (!button && candidate->text() == name && candidate->isVisible())
+            button = candidate;
+    }
+    ASSERT_TRUE(button && button->isVisible()) << name.toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 /// Sets the service addresses before the window reads them, and forgets any stored sign-in.
 struct CloudAddresses {
@@ -46,6 +80,9 @@ class AiMenu : public CloudAddresses, public test::BoardWindowFixture
 protected:
     AiMenu()
     {
+        // The queues' notifications go to the application's main window.
+        mainWindowBefore = TessaryApplication::Get()->GetMainWindow();
+        TessaryApplication::Get()->SetMainWindow(&window);
         OpenNewProject("Ai");
         // The stand-in model answers by the width of the image: a caption, or tags.
         cloud.AddChatModel("basic-llm-v1", [this](const QJsonObject& body) {
@@ -61,7 +98,11 @@ protected:
             return reply;
         });
     }
-    ~AiMenu() override { EXPECT_EQ(cloud.Violations(), QStringList()); }
+    ~AiMenu() override
+    {
+        TessaryApplication::Get()->SetMainWindow(mainWindowBefore);
+        EXPECT_EQ(cloud.Violations(), QStringList());
+    }
 
     void SignIn()
     {
@@ -105,6 +146,7 @@ protected:
 
     QMap<int, test::HttpResponse> answers;
     bool hold = false;
+    QMainWindow* mainWindowBefore = nullptr;
 };
 
 TEST_F(AiMenu, CaptionsAndTagsTheSelectedImagesOneUndoStepEach)
@@ -222,6 +264,190 @@ TEST_F(AiMenu, TheLoginEntryFollowsTheSignInAndReadOnlyBoardsKeepTheirItems)
         EXPECT_TRUE(Entry(id)->isEnabled()) << id.toStdString();
     Entry(ACTION_AI_ADD_FUNDS)->trigger();
     EXPECT_EQ(desktop.OpenedUrls().last(), QUrl("https://front.example.test/dashboard/credits"));
+}
+
+// The label dialog's wand puts a caption into the field; only OK writes it, as one step.
+TEST_F(AiMenu, TheLabelDialogsWandFillsInACaptionThatOnlyOkWrites)
+{
+    SignIn();
+    BaseRectItem* picture = AddPicture(91);
+    picture->setProperty("label", "old");
+    PropertiesWidget& panel = PanelFor(ActiveCanvas(), picture);
+    const qsizetype undoBefore = UndoTexts().size();
+
+    hold = true;
+    boxes.Answer("OK", [&](MessageBoxDialog& box) {
+        auto* field = box.findChild<hx::ui::widgets::TextEdit*>();
+        QWidget* wand = test::ByToolTip(box, "Generate caption");
+        ASSERT_TRUE(field && wand && wand->isVisible());
+        EXPECT_EQ(field->toPlainText(), "old");
+        QTest::mouseClick(wand, Qt::LeftButton);
+        EXPECT_FALSE(wand->isEnabled());
+        EXPECT_EQ(wand->toolTip(), "Generating…");
+        ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+        cloud.Http().ReleaseHeld();
+        ASSERT_TRUE(test::WaitUntil([&] { return field->toPlainText() == "width 91"; }));
+        EXPECT_TRUE(wand->isEnabled());
+        EXPECT_EQ(wand->toolTip(), "Generate caption");
+        EXPECT_EQ(picture->GetLabel(), "old");
+    });
+    ClickPanelButton(panel, "Edit label");
+    EXPECT_EQ(picture->GetLabel(), "width 91");
+    EXPECT_EQ(UndoTexts().mid(undoBefore), QStringList{"Set Label"});
+
+    // A refused request gives its message; the field keeps its text and the wand is usable again.
+    hold = false;
+    answers[91] = {.status = 402, .body = R"({"error":"no credits"})", .contentType = "application/json"};
+    boxes.Answer("Cancel", [&](MessageBoxDialog& box) {
+        auto* field = box.findChild<hx::ui::widgets::TextEdit*>();
+        QWidget* wand = test::ByToolTip(box, "Generate caption");
+        QTest::mouseClick(wand, Qt::LeftButton);
+        ASSERT_TRUE(test::WaitUntil([&] { return wand->isEnabled(); }));
+        EXPECT_EQ(field->toPlainText(), "width 91");
+    });
+    boxes.Answer("OK");
+    ClickPanelButton(panel, "Edit label");
+    EXPECT_EQ(boxes.Last().title, "AI Captioning");
+    EXPECT_EQ(boxes.Last().text, "Not enough credits for AI captioning.");
+    EXPECT_EQ(UndoTexts().mid(undoBefore), QStringList{"Set Label"});
+}
+
+// The tag dialog's suggestions come from its own request: a batch's result on the same queue leaves it waiting.
+TEST_F(AiMenu, TheTagDialogAppendsTheSuggestionsOfItsOwnRequest)
+{
+    SignIn();
+    BaseRectItem* picture = AddPicture(93);
+    picture->SetTags({"Sky"});
+    PropertiesWidget& panel = PanelFor(ActiveCanvas(), picture);
+    hold = true;
+    Entry(ACTION_AI_TAG_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+
+    boxes.Answer("Apply", [&](MessageBoxDialog& box) {
+        auto* editor = box.findChild<hx::ui::widgets::TagsEditor*>("TagsEditor");
+        ASSERT_TRUE(editor);
+        editor->SetTags({"Sky", "mine"});
+        QWidget* suggest = test::ByToolTip(*editor, "Auto-tag image");
+        ASSERT_TRUE(suggest && suggest->isVisible());
+        QTest::mouseClick(suggest, Qt::LeftButton);
+        EXPECT_FALSE(suggest->isVisible()) << "busy";
+
+        cloud.Http().ReleaseHeld();
+        ASSERT_TRUE(test::WaitUntil([&] { return picture->GetTags() == QStringList({"Sky", "w93"}); }));
+        EXPECT_FALSE(suggest->isVisible());
+        EXPECT_EQ(editor->GetTags(), QStringList({"Sky", "mine"}));
+
+        ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+        cloud.Http().ReleaseHeld();
+        ASSERT_TRUE(test::WaitUntil([&] { return suggest->isVisible(); }));
+        EXPECT_EQ(editor->GetTags(), QStringList({"Sky", "mine", "w93"}));
+    });
+    ClickPanelButton(panel, "Tags");
+    EXPECT_EQ(picture->GetTags(), QStringList({"Sky", "mine", "w93"}));
+}
+
+TEST_F(AiMenu, EachQueueEndsItsBatchWithOneNotification)
+{
+    SignIn();
+    const QList<BaseRectItem*> pictures{AddPicture(101), AddPicture(102), AddPicture(103)};
+    Select(pictures);
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return !test::ShownToasts().isEmpty(); }));
+    // The topmost go first: the lowest picture is captioned last, and the toast follows it.
+    EXPECT_EQ(pictures[0]->GetLabel(), "width 101");
+    EXPECT_EQ(test::ShownToasts(), QStringList{"AI captioning complete: 3 items captioned"});
+
+    Entry(ACTION_AI_TAG_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains("AI tagging complete: 3 images tagged"); }));
+    EXPECT_FALSE(pictures[0]->GetTags().isEmpty());
+
+    // A batch whose last request fails ends without one, and with the count of its failures.
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
+    ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().isEmpty(); }));
+    answers[101] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
+    boxes.Answer("OK");
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
+    EXPECT_EQ(boxes.Last().text, "1 item(s) could not be captioned. Open the AI Captioning panel for details.");
+    EXPECT_EQ(test::ShownToasts(), QStringList());
+}
+
+// Cancelling the queue ends a batch: its dropped requests never report, and nothing more is applied.
+TEST_F(AiMenu, CancellingTheQueueClosesTheBatch)
+{
+    SignIn();
+    const QList<BaseRectItem*> pictures{AddPicture(111), AddPicture(112)};
+    hold = true;
+    Select(pictures);
+    Entry(ACTION_AI_TAG_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+    Tagging()->CancelAll();
+    cloud.Http().ReleaseHeld();
+    test::FlushEvents();
+    EXPECT_TRUE(pictures[0]->GetTags().isEmpty());
+    EXPECT_EQ(Tagging()->PendingCount(), 0);
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+TEST_F(AiMenu, TheQueuePanelsOpenOverTheBoardAndStayWhereTheyWereLeft)
+{
+    const QWidget* board = ActiveCanvas().viewport();
+    const QRect boardRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+    Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();
+    Entry(ACTION_AI_TAGGING_VIEW)->trigger();
+    auto* captioning = window.findChild<ImageCaptioningView*>();
+    auto* tagging = window.findChild<ImageTaggingView*>();
+    ASSERT_TRUE(captioning && tagging);
+    ASSERT_TRUE(captioning->isVisible() && tagging->isVisible());
+    for (const QWidget* view : {static_cast<QWidget*>(captioning), static_cast<QWidget*>(tagging)})
+        EXPECT_TRUE(boardRect.contains(view->geometry().topLeft())) << view->metaObject()->className();
+    EXPECT_FALSE(captioning->geometry().intersects(tagging->geometry()));
+
+    const QPoint moved = captioning->pos() + QPoint(40, 30);
+    captioning->move(moved);
+    Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();
+    EXPECT_FALSE(captioning->isVisible());
+    Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();
+    EXPECT_EQ(captioning->pos(), moved);
+}
+
+/// A project whose AI platform has no address: every request fails before its enqueue call returns.
+class AiPanelWithoutPlatform : public test::BoardWindowFixture
+{
+protected:
+    AiPanelWithoutPlatform() { OpenNewProject("Offline"); }
+};
+
+TEST_F(AiPanelWithoutPlatform, AFailureBeforeTheEnqueueCallReturnsLeavesNothingBusy)
+{
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage("p.png", {40, 30}), {0, 0});
+    auto* picture = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(picture && test::WaitUntil([&] { return !picture->GetFrame().isNull(); }));
+    PropertiesWidget& panel = PanelFor(ActiveCanvas(), picture);
+
+    boxes.Answer("Cancel", [](MessageBoxDialog& box) {
+        QWidget* wand = test::ByToolTip(box, "Generate caption");
+        ASSERT_TRUE(wand && wand->isVisible());
+        QTest::mouseClick(wand, Qt::LeftButton);
+        EXPECT_TRUE(wand->isEnabled());
+        EXPECT_EQ(wand->toolTip(), "Generate caption");
+    });
+    boxes.Answer("OK");
+    ClickPanelButton(panel, "Edit label");
+    EXPECT_EQ(boxes.Titles(), QStringList({"Label", "AI Captioning"}));
+    EXPECT_EQ(boxes.Last().text, "The AI platform is not configured.");
+
+    boxes.Answer("Cancel", [](MessageBoxDialog& box) {
+        auto* editor = box.findChild<hx::ui::widgets::TagsEditor*>("TagsEditor");
+        QWidget* suggest = editor ? test::ByToolTip(*editor, "Auto-tag image") : nullptr;
+        ASSERT_TRUE(suggest && suggest->isVisible());
+        QTest::mouseClick(suggest, Qt::LeftButton);
+        EXPECT_TRUE(suggest->isVisible() && suggest->isEnabled()) << "still busy";
+    });
+    boxes.Answer("OK");
+    ClickPanelButton(panel, "Tags");
+    EXPECT_EQ(boxes.Titles().mid(2), QStringList({"Edit tags", "AI Tagging"}));
+    EXPECT_EQ(boxes.Last().text, "The AI platform is not configured.");
 }
 
 } // namespace
