@@ -116,6 +116,9 @@ AiAttachmentsWidget::AiAttachmentsWidget(const QHash<QString, QPixmap>& knownThu
     m_tilesLayout->setSpacing(8);
     m_tilesLayout->addStretch();
     scroll->setWidget(content);
+    // Whatever holds the strip, the panel or the lighter popup, shows between the tiles.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
 
     auto* row = new QHBoxLayout();

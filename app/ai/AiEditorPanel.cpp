@@ -248,15 +248,15 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     popupScroll->setFrameShape(QFrame::NoFrame);
     popupScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     popupScroll->setMaximumHeight(kPopupScrollMaxHeightPx);
-    // The popup paints its own rounded background; the page inside it shows through.
-    popupScroll->viewport()->setAutoFillBackground(false);
     auto* popupContent = new QWidget(popupScroll);
-    popupContent->setAutoFillBackground(false);
     popupContent->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     self.optionalLayout = new QVBoxLayout(popupContent);
     self.optionalLayout->setContentsMargins(0, 0, 0, 0);
     self.optionalLayout->setSpacing(8);
     popupScroll->setWidget(popupContent);
+    // The popup paints its own lighter background; the page shows it through. setWidget() turns filling on, so after.
+    popupScroll->viewport()->setAutoFillBackground(false);
+    popupContent->setAutoFillBackground(false);
     popupLayout->addWidget(popupScroll);
 
     connect(self.modelDropdown, &QComboBox::currentIndexChanged, this, &AiEditorPanel::OnModelChanged);

@@ -108,10 +108,9 @@ void BuildNumberField(AiFormField& field, const QJsonObject& property)
         spin->setValue(value);
         field.defaultValue = value;
     } else {
-        // Like an integer: the schema's minimum, else 0 moved into the range, never the placeholder limit.
-        const double value = minimum.isDouble() ? spin->minimum() : std::clamp(0.0, spin->minimum(), spin->maximum());
-        spin->setValue(value);
-        field.defaultValue = spin->value();
+        // The spin box shows 0 moved into the range; a reset goes to the schema's minimum, or without one back to
+        // that value, never to the placeholder limit.
+        field.defaultValue = minimum.isDouble() ? spin->minimum() : spin->value();
     }
     field.widget = spin;
 }

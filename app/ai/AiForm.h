@@ -24,7 +24,8 @@ struct AiFormField {
 };
 
 /// One field for each property of a supported type that is not in `skipped`, in the order of the object's keys.
-/// Integers and numbers without a default start at 0 moved into their range, or at their minimum when one is given.
+/// Without a default, an integer starts at its minimum (a seed at 0) and a number at 0 moved into its range; with no
+/// minimum either, both start and reset at 0 moved into the range, never at the placeholder limit.
 QList<AiFormField> BuildFields(const QJsonObject& properties, const QList<QString>& required,
                                const QList<QString>& skipped);
 

@@ -50,6 +50,12 @@ public:
     void StartEditingSelectedImages();
     /// From a valid Run until its result is on the board or the run has failed.
     bool IsRunning() const { return m_running; }
+    /// How often a job is polled and how long it may run; `kPollIntervalMs` and `kJobTimeoutMs` unless changed.
+    void SetJobTiming(int pollIntervalMs, qint64 timeoutMs)
+    {
+        m_pollIntervalMs = pollIntervalMs;
+        m_jobTimeoutMs = timeoutMs;
+    }
 
     bool event(QEvent* e) override;
 
@@ -118,6 +124,8 @@ private:
     QString m_jobId;
     QTimer m_pollTimer;
     QElapsedTimer m_jobClock;
+    int m_pollIntervalMs = kPollIntervalMs;
+    qint64 m_jobTimeoutMs = kJobTimeoutMs;
 
     /// Counts the runs; a reply carries the count of its run and is dropped when another run has begun since.
     quint64 m_runId = 0;

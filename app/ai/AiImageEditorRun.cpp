@@ -174,7 +174,7 @@ void AiImageEditor::StartJobPolling()
     m_pollTimer.disconnect(this);
     connect(&m_pollTimer, &QTimer::timeout, this, &AiImageEditor::PollJob);
     m_pollTimer.setSingleShot(true);
-    m_pollTimer.start(kPollIntervalMs);
+    m_pollTimer.start(m_pollIntervalMs);
     PollJob();
 }
 
@@ -187,7 +187,7 @@ void AiImageEditor::PollJob()
         FinishJobFailure(tr("AI service did not return a usable job."));
         return;
     }
-    if (m_jobClock.elapsed() > kJobTimeoutMs) {
+    if (m_jobClock.elapsed() > m_jobTimeoutMs) {
         FinishJobFailure(tr("AI edit timed out."));
         return;
     }
@@ -201,10 +201,10 @@ void AiImageEditor::PollJob()
             m_pollInFlight = false;
             if (HandleJobReply(reply))
                 return;
-            if (m_jobClock.elapsed() > kJobTimeoutMs)
+            if (m_jobClock.elapsed() > m_jobTimeoutMs)
                 FinishJobFailure(tr("AI edit timed out."));
             else
-                m_pollTimer.start(kPollIntervalMs);
+                m_pollTimer.start(m_pollIntervalMs);
         },
         [this, run](const QString& message, int) {
             if (run == m_runId && m_polling)

@@ -145,7 +145,10 @@ void CloudServer::AddJob(const QString& jobId, const QList<QJsonObject>& states)
         if (request.method != "GET" || !request.body.isEmpty())
             return Refuse(400, "job: not a GET without a body", true);
         const int poll = m_jobPolls[jobId]++;
-        return JsonAnswer(200, states.value(std::min<qsizetype>(poll, states.size() - 1)));
+        HttpResponse reply = JsonAnswer(200, states.value(std::min<qsizetype>(poll, states.size() - 1)));
+        if (holdJobReplies)
+            reply.delivery = HttpResponse::EDelivery::Held;
+        return reply;
     });
 }
 

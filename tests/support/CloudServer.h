@@ -38,6 +38,7 @@ public:
     bool holdTokenReplies = false;
     bool holdVerifyReplies = false;
     bool holdInferenceReplies = false;
+    bool holdJobReplies = false;
     QJsonObject user{{"id", "u-17"}, {"email", "ada@example.org"}, {"role", "member"}};
     QJsonArray models;
     /// The account's "balanceUsd"; an undefined value leaves the member out.

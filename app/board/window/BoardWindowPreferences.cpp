@@ -11,6 +11,16 @@
 
 #include <QAction>
 
+namespace {
+
+/// An empty or absent address preference stands for the configured address.
+QString AiApiBaseUrlOr(const QString& preference)
+{
+    return preference.isEmpty() ? TessaryAppConfig().GetAiApiBaseUrl() : preference;
+}
+
+} // namespace
+
 void BoardWindow::ReadAndApplyUserPreferences()
 {
     using namespace Settings::Window;
@@ -50,14 +60,13 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
         m_self->preferences->Translate();
         Translate();
     }
-    // An empty preference is passed on too: it stands for the configured address, as at start, and clears the
-    // editor's models when there is none.
+    // The value that came with the change, which need not be in the preference tree. An empty one is passed on too:
+    // it stands for the configured address, as at start, and clears the editor's models when there is none.
     if (category == AI && key == Settings::Ai::API_BASE_URL && m_self->aiImageEditor)
-        m_self->aiImageEditor->SetApiBaseUrl(AiApiBaseUrl());
+        m_self->aiImageEditor->SetApiBaseUrl(AiApiBaseUrlOr(value.toString()));
 }
 
 QString BoardWindow::AiApiBaseUrl() const
 {
-    const QString chosen = hx::ui::PreferenceOr(Settings::Categories::AI, Settings::Ai::API_BASE_URL, QString());
-    return chosen.isEmpty() ? TessaryAppConfig().GetAiApiBaseUrl() : chosen;
+    return AiApiBaseUrlOr(hx::ui::PreferenceOr(Settings::Categories::AI, Settings::Ai::API_BASE_URL, QString()));
 }

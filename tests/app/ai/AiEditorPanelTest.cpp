@@ -3,17 +3,20 @@
 #include "app/ai/AiAttachmentsWidget.h"
 #include "app/ai/AiModelInfo.h"
 #include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Popup.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -123,8 +126,6 @@ TEST_F(AiPanel, RefusesARunUntilTheRequiredInputsAreFilled)
     EXPECT_FALSE(Run());
     EXPECT_TRUE(IsDanger(Title("References")));
     EXPECT_TRUE(Popup()->isVisible());
-    test::SaveScreenshot(panel.get(), "ai_editor_panel");
-    test::SaveScreenshot(Popup(), "ai_editor_parameters");
 
     Media("References")->SetPaths({});
     const std::optional<QJsonObject> input = Run();
@@ -193,4 +194,38 @@ TEST_F(AiPanel, ResetAllRestoresTheOptionalFieldsOnly)
     EXPECT_EQ(steps->value(), 30);
     EXPECT_EQ(Media("References")->Paths().size(), 2);
     EXPECT_EQ(PromptEditor()->toPlainText(), "kept");
+}
+
+TEST_F(AiPanel, ThePageFitsThePanelAndThePopupShowsItsOwnBackground)
+{
+    Open({Model(kEditModel)}, {test::MakeImage("look.png")});
+    for (auto* button : panel->findChildren<hx::ui::components::IconButton*>()) {
+        if (button->toolTip() == "Additional parameters")
+            button->click();
+    }
+    ASSERT_TRUE(Popup()->isVisible());
+    test::FlushEvents();
+
+    // Nothing of the page may run under the panel's right edge, the price least of all.
+    const auto* scroll = panel->findChild<QScrollArea*>();
+    const QWidget* viewport = scroll->viewport();
+    for (const QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        EXPECT_LE(widget->mapTo(viewport, QPoint(widget->width(), 0)).x(), viewport->width())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+    const auto* price = panel->findChild<QLabel*>("model_pricing_label");
+    EXPECT_GE(price->contentsRect().width(), price->fontMetrics().horizontalAdvance(price->text()));
+
+    // Between the fields at the foot of its page, the popup's colour shows, as in its margin beside them.
+    const QImage popup = Popup()->grab().toImage();
+    const qreal scale = popup.devicePixelRatio();
+    const auto* page = Popup()->findChild<QScrollArea*>();
+    const QPoint foot = page->mapTo(Popup(), QPoint(page->width() / 2, page->height() - 4));
+    EXPECT_EQ(popup.pixelColor((QPointF(foot) * scale).toPoint()),
+              popup.pixelColor((QPointF(page->x() / 2, foot.y()) * scale).toPoint()));
+
+    test::SaveScreenshot(panel.get(), "ai_editor_panel");
+    test::SaveScreenshot(popup, "ai_editor_parameters");
 }

@@ -101,13 +101,16 @@ TEST(AiForm, NumbersKeepSmallLimitsAndStartInsideTheirRange)
         double minimum;
         double maximum;
         double shown;
+        double reset;
     } cases[] = {
-        {R"({"type": "number"})", -1000000.0, 1000000.0, 0.0},
-        {R"({"type": "number", "minimum": 0.001, "maximum": 0.5})", 0.001, 0.5, 0.001},
-        {R"({"type": "number", "minimum": 0, "maximum": 20, "default": 7.5})", 0, 20, 7.5},
-        {R"({"type": "number", "default": "strong"})", -1000000.0, 1000000.0, 0.0},
+        {R"({"type": "number"})", -1000000.0, 1000000.0, 0.0, 0.0},
+        {R"({"type": "number", "minimum": 0.001, "maximum": 0.5})", 0.001, 0.5, 0.001, 0.001},
+        {R"({"type": "number", "minimum": -2, "maximum": 2})", -2, 2, 0.0, -2},
+        {R"({"type": "number", "maximum": -3})", -1000000.0, -3, -3, -3},
+        {R"({"type": "number", "minimum": 0, "maximum": 20, "default": 7.5})", 0, 20, 7.5, 7.5},
+        {R"({"type": "number", "default": "strong"})", -1000000.0, 1000000.0, 0.0, 0.0},
     };
-    for (const auto& [property, minimum, maximum, shown] : cases) {
+    for (const auto& [property, minimum, maximum, shown, reset] : cases) {
         const QByteArray json = QByteArray("{\"guidance\": ") + property + "}";
         Form form(json.constData());
         auto* spin = form.WidgetOf<hx::ui::components::DoubleSpinBox>(0);
@@ -115,10 +118,10 @@ TEST(AiForm, NumbersKeepSmallLimitsAndStartInsideTheirRange)
         EXPECT_DOUBLE_EQ(spin->minimum(), minimum) << property;
         EXPECT_DOUBLE_EQ(spin->maximum(), maximum) << property;
         EXPECT_EQ(spin->decimals(), 6) << property;
+        EXPECT_DOUBLE_EQ(ai_form::CollectValues(form.fields).value("guidance").toDouble(), shown) << property;
         spin->setValue(maximum);
         ai_form::ResetField(form.fields[0]);
-        EXPECT_DOUBLE_EQ(spin->value(), shown) << property;
-        EXPECT_DOUBLE_EQ(ai_form::CollectValues(form.fields).value("guidance").toDouble(), shown) << property;
+        EXPECT_DOUBLE_EQ(spin->value(), reset) << property;
     }
 }
 

@@ -250,6 +250,100 @@ TEST_F(AiEditor, ResultsOnlyComeFromTheWeb)
     EXPECT_TRUE(ItemsOf<ProgressItem>().isEmpty());
 }
 
+TEST_F(AiEditor, APollThatOutlastsTheIntervalIsNotDoubledAndTheResultComesOnce)
+{
+    const QString result = cloud.AddResultFile("slow.png", PngBytes(Qt::yellow), "image/png");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "slow"}});
+    cloud.AddJob("slow", {{{"status", "completed"}, {"result", QJsonObject{{"image", result}}}}});
+    cloud.holdJobReplies = true;
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    editor->SetJobTiming(20, AiImageEditor::kJobTimeoutMs);
+
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "slowly");
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.JobPolls("slow") == 1; }));
+    EXPECT_FALSE(test::WaitUntil([&] { return cloud.JobPolls("slow") > 1; }, 400))
+        << "no second poll while the first has no answer";
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
+    test::FlushEvents();
+    EXPECT_EQ(Results().size(), 1);
+    EXPECT_EQ(cloud.Http().RequestCount("/results/slow.png"), 1);
+}
+
+TEST_F(AiEditor, AJobThatOutlivesItsTimeFailsTheRun)
+{
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "queued"}, {"jobId", "long"}});
+    cloud.AddJob("long", {{{"status", "running"}}});
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+    editor->SetJobTiming(20, 300);
+
+    AiEditorPanel* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    Run(*panel, "edit", "forever");
+    ASSERT_TRUE(test::WaitUntil([] { return ToastTitles().contains("AI edit failed: AI edit timed out."); }));
+    EXPECT_FALSE(editor->IsRunning());
+    EXPECT_TRUE(ItemsOf<ProgressItem>().isEmpty());
+    EXPECT_GT(cloud.JobPolls("long"), 1);
+    const int polls = cloud.JobPolls("long");
+    EXPECT_FALSE(test::WaitUntil([&] { return cloud.JobPolls("long") > polls; }, 200)) << "polling has stopped";
+}
+
+TEST_F(AiEditor, ShowResultSelectsAndFramesTheNewItemWhileItIsThere)
+{
+    const QString result = cloud.AddResultFile("shown.png", PngBytes(Qt::magenta), "image/png");
+    cloud.models = {EditModel("edit")};
+    cloud.AddInference("edit", {{"status", "completed"}, {"result", QJsonObject{{"image", result}}}});
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    MakeEditor();
+
+    const auto runAndPress = [&](const std::function<void()>& before) {
+        AiEditorPanel* panel = OpenPanel();
+        ASSERT_NE(panel, nullptr);
+        Run(*panel, "edit", "show me");
+        hx::ui::components::Button* show = nullptr;
+        ASSERT_TRUE(test::WaitUntil([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                const auto* toast = qobject_cast<hx::ui::widgets::ToastWidget*>(widget);
+                if (!toast || !toast->isVisible() || toast->IsDismissing())
+                    continue;
+                for (auto* button : toast->findChildren<hx::ui::components::Button*>()) {
+                    if (button->text() == "Show result")
+                        show = button;
+                }
+            }
+            return show != nullptr;
+        }));
+        before();
+        show->click();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(runAndPress([&] {
+        canvas.ReplaceSelectionWith(QList<QUuid>());
+        canvas.centerOn(QPointF(50'000, 50'000));
+    }));
+    ASSERT_EQ(Results().size(), 1);
+    ImageItem* shown = Results().first();
+    EXPECT_EQ(canvas.GetCanvasItems<BaseRectItem>(true), QList<BaseRectItem*>({shown}));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return canvas.viewport()->rect().contains(canvas.mapFromScene(shown->sceneBoundingRect().center()));
+    })) << "the view moved to the result";
+
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
+    ASSERT_NO_FATAL_FAILURE(runAndPress([&] {
+        for (ImageItem* item : Results())
+            canvas.RemoveItem(item->GetUID());
+        canvas.ReplaceSelectionWith(QList<QUuid>());
+    }));
+    EXPECT_TRUE(Results().isEmpty());
+    EXPECT_TRUE(canvas.GetCanvasItems<BaseRectItem>(true).isEmpty()) << "a deleted result is not brought back";
+}
+
 TEST_F(AiEditor, ALackOfCreditsOffersTheCreditsPage)
 {
     cloud.models = {EditModel("edit")};
