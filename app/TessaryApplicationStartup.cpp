@@ -1,6 +1,7 @@
 // The start-up hooks, in the order in which hx::Application runs them.
 
 #include "app/TessaryApplication.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/BoardTypes.h"
@@ -74,7 +75,7 @@ void TessaryApplication::InitializeUserPreferences()
     setApplicationVersion(GetAppConfig()->GetAppVersion());
     // Lets the desktop match the windows to the installed entry and its icon.
     setDesktopFileName(TessaryAppConfig().GetApplicationId());
-    setWindowIcon(QIcon(QStringLiteral(":/resources/icons/tessary.svg")));
+    setWindowIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/tessary.svg")));
 
     InitPreferences();
     hx::ui::InitAppCursors();

@@ -1,4 +1,5 @@
 #include "app/ai/AiEditorPanel.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/ai/AiAttachmentsWidget.h"
 #include "app/ai/AiForm.h"
@@ -154,7 +155,7 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     SetResizingEnabled(true);
 
     self.runButton = new hx::ui::components::Button(tr("Run"), this);
-    self.runButton->setIcon(QIcon(QStringLiteral(":/resources/icons/arrow-right.svg")));
+    self.runButton->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     self.runButton->GetUIComponent()->SetRole(hx::ui::PRIMARY);
 
     self.parametersButton = new hx::ui::components::IconButton(QStringLiteral(":/resources/icons/settings.svg"), this);

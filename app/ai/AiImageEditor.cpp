@@ -1,4 +1,5 @@
 #include "app/ai/AiImageEditor.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/ai/AiEditorPanel.h"
 #include "app/ai/AiInferenceClient.h"
@@ -258,7 +259,7 @@ void AiImageEditor::ApplyModelActionsToSearch(const QList<AiModelInfo>& models)
     const QList<AiModelInfo> usable = FilterModelsForSelection(models);
     ClearModelActions();
     for (const AiModelInfo& model : usable) {
-        auto* action = new QAction(QIcon(QStringLiteral(":/resources/icons/pen.svg")), model.name, this);
+        auto* action = new QAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/pen.svg")), model.name, this);
         action->setObjectName(QStringLiteral("action_ai_model_%1").arg(model.id));
         action->setToolTip(model.description);
         action->setProperty("modelId", model.id);

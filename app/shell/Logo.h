@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/ui/icons/Icons.h"
+
 #include <QIcon>
 #include <QPixmap>
 
 /// The product's logo, `sizePx` wide and high.
 inline QPixmap LogoPixmap(int sizePx)
 {
-    return QIcon(QStringLiteral(":/resources/icons/tessary.svg")).pixmap(sizePx, sizePx);
+    return hx::ui::IconFromFile(QStringLiteral(":/resources/icons/tessary.svg")).pixmap(sizePx, sizePx);
 }

@@ -1,4 +1,5 @@
 #include "app/board/canvas/BoardCanvas.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/board/canvas/BoardCanvasSelf.h"
 #include "app/board/canvas/HotbarPalette.h"
@@ -29,7 +30,8 @@ void BoardCanvas::ConfigureTopBar()
     if (!entries.isEmpty())
         entries.append(hx::ui::CreateSeparatorAction(toolbar));
 
-    auto* customize = new QAction(QIcon(":/resources/icons/settings.svg"), tr("Customize hotbar"), toolbar);
+    auto* customize =
+        new QAction(hx::ui::IconFromFile(":/resources/icons/settings.svg"), tr("Customize hotbar"), toolbar);
     customize->setToolTip(customize->text());
     connect(customize, &QAction::triggered, this, &BoardCanvas::OpenHotbarEditor);
     entries.append(customize);

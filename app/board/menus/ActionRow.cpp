@@ -1,4 +1,5 @@
 #include "app/board/menus/ActionRow.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
@@ -31,7 +32,7 @@ QString PortableText(const QKeySequence& keys)
 
 QIcon MenuIcon(const char* file)
 {
-    return file ? QIcon(QStringLiteral(":/resources/icons/") + QLatin1String(file)) : QIcon();
+    return file ? hx::ui::IconFromFile(QStringLiteral(":/resources/icons/") + QLatin1String(file)) : QIcon();
 }
 
 } // namespace

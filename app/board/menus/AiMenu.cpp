@@ -1,4 +1,5 @@
 #include "app/board/window/BoardWindow.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/ai/AuthManager.h"
 #include "app/ai/ImageCaptioningSubsystem.h"
@@ -235,17 +236,17 @@ void BoardWindow::UpdateAuthActionState()
     switch (auth->GetState()) {
     case AuthState::LoggingIn:
     case AuthState::Refreshing:
-        action->setIcon(QIcon(QStringLiteral(":/resources/icons/key.svg")));
+        action->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/key.svg")));
         action->setText(tr("AI Login..."));
         action->setToolTip(tr("Sign in to the AI service"));
         break;
     case AuthState::Authenticated:
-        action->setIcon(QIcon(QStringLiteral(":/resources/icons/exit.svg")));
+        action->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/exit.svg")));
         action->setText(tr("AI Log Out"));
         action->setToolTip(tr("Sign out of the AI service"));
         break;
     case AuthState::Unauthenticated:
-        action->setIcon(QIcon(QStringLiteral(":/resources/icons/key.svg")));
+        action->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/key.svg")));
         action->setText(tr("AI Login"));
         action->setToolTip(tr("Sign in to the AI service"));
         break;

@@ -1,4 +1,5 @@
 #include "app/board/window/BoardWindow.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/menus/ActionRow.h"
@@ -82,7 +83,7 @@ void BoardWindow::CreateCreateMenu()
                      });
 
     QMenu* shapes = AddMenu(MAIN_MENU_CREATE_SHAPES, QT_TR_NOOP("Shapes"), menu);
-    shapes->menuAction()->setIcon(QIcon(QStringLiteral(":/resources/icons/shapes.svg")));
+    shapes->menuAction()->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/shapes.svg")));
     const auto startShape = [this](const QString& id) {
         return OnActiveBoard(this, [id](BoardCanvas& canvas) { canvas.StartCreatingShapeItemWithMouseDrag(id); });
     };

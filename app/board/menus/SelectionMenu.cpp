@@ -1,4 +1,5 @@
 #include "app/board/window/BoardWindow.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/board/menus/ActionRow.h"
 #include "app/board/menus/ActiveBoard.h"
@@ -75,7 +76,7 @@ void BoardWindow::CreateSelectionMenu()
         });
     };
     QMenu* alignment = AddMenu(MAIN_MENU_ALIGNMENT, QT_TR_NOOP("Alignment"), menu);
-    alignment->menuAction()->setIcon(QIcon(QStringLiteral(":/resources/icons/layout-align-left.svg")));
+    alignment->menuAction()->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/layout-align-left.svg")));
     AddActions(alignment, {
                               {ALIGN_SELECTION_LEFT, QT_TR_NOOP("Align left"), QT_TR_NOOP("Align items to left"),
                                "layout-align-left.svg", "Shift+A", align(Qt::AlignLeft), idle},
@@ -114,7 +115,7 @@ void BoardWindow::CreateSelectionMenu()
             options};
     };
     QMenu* arrangement = AddMenu(MAIN_MENU_ARRANGEMENT, QT_TR_NOOP("Arrangement"), menu);
-    arrangement->menuAction()->setIcon(QIcon(QStringLiteral(":/resources/icons/arrange.svg")));
+    arrangement->menuAction()->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrange.svg")));
     AddActions(
         arrangement,
         {

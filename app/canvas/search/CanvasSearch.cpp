@@ -1,4 +1,5 @@
 #include "app/canvas/Canvas.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
@@ -80,7 +81,8 @@ void AppendItemHits(QList<SearchResult>& hits, Canvas* canvas, BaseRectItem& ite
             hit.title = findable.title.isEmpty() ? text : findable.title;
             hit.description = findable.description;
             hit.data = QVariant::fromValue(CanvasBookmark::fromItem(canvas, &item, hit.title));
-            hit.icon = QIcon(QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(findable.iconName)));
+            hit.icon =
+                hx::ui::IconFromFile(QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(findable.iconName)));
             hit.rating = item.GetRating();
             if (findable.showsPreview)
                 hit.preview = item.GetPreview(kHitPreviewSize);

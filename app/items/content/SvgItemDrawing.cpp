@@ -1,4 +1,5 @@
 #include "app/items/content/SvgItem.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/canvas/Canvas.h"
 #include "app/projects/ContentFileUtils.h"
@@ -29,7 +30,7 @@ void WarnDrawingNotSaved(Canvas* canvas, const QString& reason)
     ShowNotification(canvas->window(), {.id = QStringLiteral("drawing_not_saved"),
                                         .title = SvgItem::tr("The drawing could not be saved"),
                                         .message = reason,
-                                        .icon = QIcon(QStringLiteral(":/resources/icons/warning.svg"))});
+                                        .icon = hx::ui::IconFromFile(QStringLiteral(":/resources/icons/warning.svg"))});
 }
 
 bool IsSameDrawingFile(const QString& a, const QString& b)

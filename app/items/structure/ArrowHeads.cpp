@@ -1,4 +1,5 @@
 #include "app/items/structure/ArrowHeads.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/items/structure/SvgPixmap.h"
 #include "framework/ui/components/inputs/Dropdown.h"
@@ -109,7 +110,7 @@ hx::ui::components::Dropdown* LineItem::CreateHeadSelectionDropdown(QWidget* par
 {
     auto* dropdown = new hx::ui::components::Dropdown(parent);
     for (int head = 0; head < kNumArrowHeads; ++head)
-        dropdown->addItem(QIcon(kArrowHeads[head].image), tr(kArrowHeads[head].displayText), head);
+        dropdown->addItem(hx::ui::IconFromFile(kArrowHeads[head].image), tr(kArrowHeads[head].displayText), head);
     dropdown->setMaximumWidth(kHeadDropdownMaxWidthPx);
     return dropdown;
 }

@@ -1,4 +1,5 @@
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/projects/page/ProjectItemDelegate.h"
@@ -147,7 +148,7 @@ void ProjectsPage::SetupContinueButton(QVBoxLayout* layout)
 {
     auto* button = new hx::ui::components::Button(tr("Continue"));
     button->setObjectName(QStringLiteral("projectsContinueButton"));
-    button->setIcon(QIcon(QStringLiteral(":/resources/icons/arrow-right.svg")));
+    button->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     button->setLayoutDirection(Qt::RightToLeft); // Puts the arrow after the text.
     button->GetUIComponent()->SetRole(hx::ui::PRIMARY);
     connect(button, &QAbstractButton::clicked, this, &ProjectsPage::OnContinueButtonClicked);

@@ -1,4 +1,5 @@
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/projects/Project.h"
 #include "app/projects/ProjectLayout.h"
@@ -118,7 +119,7 @@ void ProjectsPage::AbandonPopulation()
 
 void ProjectsPage::AppendAddProjectItem()
 {
-    m_self->model->AppendCell(tr("Add board"), QIcon(QStringLiteral(":/resources/icons/plus.svg")),
+    m_self->model->AppendCell(tr("Add board"), hx::ui::IconFromFile(QStringLiteral(":/resources/icons/plus.svg")),
                               ProjectsItemModel::ADD_PROJECT_TAG);
 }
 

@@ -1,4 +1,5 @@
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/projects/CategoriesManager.h"
 #include "app/projects/page/ProjectsPageSelf.h"
@@ -13,7 +14,7 @@ void ProjectsPage::CreateActions()
     const auto add = [this](const char* text, const char* icon, Self::EShownFor shownFor,
                             void (ProjectsPage::*slot)()) {
         auto* action = new QAction(m_self->view);
-        action->setIcon(QIcon(QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(icon))));
+        action->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(icon))));
         connect(action, &QAction::triggered, this, slot);
         m_self->menuEntries.append({action, text, shownFor});
         return action;

@@ -1,4 +1,5 @@
 #include "app/properties/editors/ItemEditors.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/platform/QtCompat.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -39,7 +40,7 @@ NoteItemEditor::NoteItemEditor(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_self->editButton = new hx::ui::components::IconButton(this);
     m_self->editButton->setToolTip(tr("Edit note"));
-    m_self->editButton->SetIcon(QIcon(QStringLiteral(":/resources/icons/edit.svg")));
+    m_self->editButton->SetIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/edit.svg")));
     connect(m_self->editButton, &QAbstractButton::clicked, this, &NoteItemEditor::OnEditClicked);
     m_self->colorButton = new hx::ui::widgets::ColorButton(this);
     connect(m_self->colorButton, &QAbstractButton::clicked, this, &NoteItemEditor::OnColorClicked);

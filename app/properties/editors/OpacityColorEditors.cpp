@@ -1,4 +1,5 @@
 #include "app/properties/editors/ItemEditors.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Dropdown.h"
@@ -186,7 +187,8 @@ EdgeItemsEditor::EdgeItemsEditor(QWidget* parent)
     m_direction = new hx::ui::components::Dropdown(this);
     m_direction->setToolTip(tr("Line direction"));
     for (int i = 0; i < int(std::size(kDirections)); ++i)
-        m_direction->addItem(QIcon(QString::fromLatin1(kDirections[i].icon)), tr(kDirections[i].text), i);
+        m_direction->addItem(hx::ui::IconFromFile(QString::fromLatin1(kDirections[i].icon)), tr(kDirections[i].text),
+                             i);
     m_direction->setMaximumWidth(kDirectionDropdownMaxWidthPx);
     Layout()->addWidget(m_direction);
     Layout()->addStretch();

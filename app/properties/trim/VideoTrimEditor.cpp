@@ -1,6 +1,7 @@
 // Building the panel, its public operations, the keys and Commit.
 
 #include "app/properties/trim/VideoTrimEditor.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/canvas/Canvas.h"
 #include "app/identifiers/Actions.h"
@@ -138,7 +139,7 @@ void VideoTrimEditor::BuildHeader()
 {
     Self& self = *m_self;
     self.commitButton = TextButton(tr("Commit"), hx::ui::PRIMARY, this);
-    self.commitButton->setIcon(QIcon(QStringLiteral(":/resources/icons/arrow-right.svg")));
+    self.commitButton->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     // Puts the arrow after the text.
     self.commitButton->setLayoutDirection(Qt::RightToLeft);
 

@@ -12,6 +12,7 @@
 #include "framework/ui/components/containers/SimpleWidget.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/icons/Icons.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/color/ColorButton.h"
@@ -140,7 +141,8 @@ QWidget* SettingsEditor::CreateSettingWidget(SettingItem* item)
     const QString categoryKey = item->GetParentCategoryKey();
     const QString key = item->Key();
     container->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* reset = new QAction(QIcon(QStringLiteral(":/resources/icons/reset.svg")), tr("Reset"), container);
+    auto* reset =
+        new QAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/reset.svg")), tr("Reset"), container);
     connect(reset, &QAction::triggered, this, [this, categoryKey, key] {
         if (m_self->preferences)
             m_self->preferences->ResetSettingValue(categoryKey, key);

@@ -1,8 +1,10 @@
 #include "framework/ui/style/CustomStyle.h"
 
+#include "framework/ui/icons/Icons.h"
 #include "framework/ui/style/StylePainting.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -119,7 +121,14 @@ int CustomStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
 QIcon CustomStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const
 {
     if (pixmap == SP_LineEditClearButton)
-        return QIcon(QStringLiteral(":/resources/icons/backspace.svg"));
+        return hx::ui::IconFromFile(QStringLiteral(":/resources/icons/backspace.svg"));
+    // Every tool bar asks for its extension arrow, whose image files load the image plugins, and few ever show it.
+    const bool extension = pixmap == SP_ToolBarHorizontalExtensionButton || pixmap == SP_ToolBarVerticalExtensionButton;
+    if (extension && !option) {
+        return DeferredIcon([style = QPointer(this), pixmap, widget = QPointer(widget)] {
+            return style ? style->QProxyStyle::standardIcon(pixmap, nullptr, widget) : QIcon();
+        });
+    }
     return QProxyStyle::standardIcon(pixmap, option, widget);
 }
 

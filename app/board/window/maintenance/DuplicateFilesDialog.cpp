@@ -1,4 +1,5 @@
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/board/window/BoardWindow.h"
 #include "app/shell/services/ImageEncoding.h"
@@ -44,7 +45,7 @@ void ShowFileInRow(QTreeWidgetItem* row, const QString& path, const QString& tex
     row->setText(0, text);
     row->setToolTip(0, path);
     if (GetSupportedImageExtensions().contains(QFileInfo(path).suffix().toLower()))
-        row->setIcon(0, QIcon(path));
+        row->setIcon(0, hx::ui::IconFromFile(path));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/board/window/maintenance/UnusedFilesDialog.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/board/window/BoardWindow.h"
 #include "app/shell/services/ImageEncoding.h"
@@ -28,7 +29,7 @@ QStandardItemModel* CreateFileModel(const QList<QString>& paths, QObject* parent
         row->setData(path, Qt::UserRole);
         row->setBackground(hx::ui::ThemeColor(hx::ui::BACKGROUND));
         if (imageSuffixes.contains(file.suffix()))
-            row->setIcon(QIcon(path));
+            row->setIcon(hx::ui::IconFromFile(path));
         else
             row->setText(file.fileName());
         model->appendRow(row);

@@ -1,4 +1,5 @@
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
@@ -126,7 +127,7 @@ hx::ui::NotificationData BuildShortcutConflictNotification(const QList<ShortcutC
     hx::ui::NotificationData data;
     data.id = hx::ui::kShortcutConflictNotificationId;
     data.mergeKey = hx::ui::kShortcutConflictNotificationId;
-    data.icon = QIcon(QStringLiteral(":/resources/icons/warning.svg"));
+    data.icon = hx::ui::IconFromFile(QStringLiteral(":/resources/icons/warning.svg"));
     data.role = hx::ui::WARNING;
     data.addToTray = true;
     data.title = QObject::tr("Keyboard shortcut conflicts");

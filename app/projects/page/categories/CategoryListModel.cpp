@@ -1,4 +1,5 @@
 #include "app/projects/page/categories/CategoryListModel.h"
+#include "framework/ui/icons/Icons.h"
 
 #include <QFileInfo>
 #include <QMimeData>
@@ -13,7 +14,7 @@ const QString kCategoryMimeType = QStringLiteral("application/x-tessary-category
 QIcon CategoryListModel::IconNamed(const QString& iconName)
 {
     const QString path = QStringLiteral(":/resources/icons/%1.svg").arg(iconName);
-    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+    return QFileInfo::exists(path) ? hx::ui::IconFromFile(path) : QIcon();
 }
 
 QStringList CategoryListModel::mimeTypes() const

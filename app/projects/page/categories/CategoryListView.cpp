@@ -1,4 +1,5 @@
 #include "app/projects/page/categories/CategoryListView.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "app/projects/CategoriesManager.h"
 #include "app/projects/page/ProjectsItemModel.h"
@@ -147,9 +148,9 @@ void CategoryListView::contextMenuEvent(QContextMenuEvent* event)
         return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QIcon(QStringLiteral(":/resources/icons/pen.svg")), tr("Edit Category"), this,
+    menu->addAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/pen.svg")), tr("Edit Category"), this,
                     [this, id] { emit EditCategoryRequested(id); });
-    menu->addAction(QIcon(QStringLiteral(":/resources/icons/cross.svg")), tr("Delete Category"), this,
+    menu->addAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/cross.svg")), tr("Delete Category"), this,
                     [this, id] { emit DeleteCategoryRequested(id); });
     menu->popup(event->globalPos());
 }

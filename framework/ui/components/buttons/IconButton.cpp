@@ -1,4 +1,5 @@
 #include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -51,7 +52,7 @@ void IconButton::SetSize(int size)
 
 void IconButton::SetIcon(const QString& path)
 {
-    SetIcon(QIcon(path));
+    SetIcon(hx::ui::IconFromFile(path));
 }
 
 void IconButton::SetIcon(const QIcon& icon)
@@ -62,7 +63,7 @@ void IconButton::SetIcon(const QIcon& icon)
 
 void IconButton::SetCheckedIcon(const QString& path)
 {
-    SetCheckedIcon(QIcon(path));
+    SetCheckedIcon(hx::ui::IconFromFile(path));
 }
 
 void IconButton::SetCheckedIcon(const QIcon& icon)

@@ -1,4 +1,5 @@
 #include "framework/ui/components/containers/PanelWithHeader.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/platform/Platform.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -71,7 +72,7 @@ void PanelWithHeader::SetHeaderTitle(const QString& title)
 
 void PanelWithHeader::SetHeaderIcon(const QString& path)
 {
-    SetHeaderIcon(QIcon(path));
+    SetHeaderIcon(hx::ui::IconFromFile(path));
 }
 
 void PanelWithHeader::SetHeaderIcon(const QIcon& icon)

@@ -1,4 +1,5 @@
 #include "framework/ui/components/inputs/SearchLineEdit.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/UiHelpers.h"
 
@@ -20,7 +21,8 @@ SearchLineEdit::SearchLineEdit(QWidget* parent)
     m_lineEdit->setClearButtonEnabled(true);
     m_lineEdit->setFixedHeight(kSearchFieldHeightPx);
     m_lineEdit->setAlignment(Qt::AlignCenter);
-    m_lineEdit->addAction(QIcon(QStringLiteral(":/resources/icons/search.svg")), QLineEdit::LeadingPosition);
+    m_lineEdit->addAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/search.svg")),
+                          QLineEdit::LeadingPosition);
     m_lineEdit->setStyleSheet(hx::ui::GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), 1));
     m_lineEdit->setFocusPolicy(Qt::ClickFocus);
     m_lineEdit->installEventFilter(this);

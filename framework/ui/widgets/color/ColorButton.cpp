@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/CachedPixmaps.h"
@@ -95,13 +96,13 @@ void ColorButton::SetDrawCirclePen(bool draw)
 
 void ColorButton::SetIcon(const QString& path)
 {
-    m_icon = QIcon(path);
+    m_icon = hx::ui::IconFromFile(path);
     update();
 }
 
 void ColorButton::SetHoverIcon(const QString& path)
 {
-    m_hoverIcon = QIcon(path);
+    m_hoverIcon = hx::ui::IconFromFile(path);
     update();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/editors/BorderEditor.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/containers/Separator.h"
@@ -57,7 +58,7 @@ BorderEditor::BorderEditor(QWidget* parent)
     for (const auto& [width, text] : kBorderWidths)
         m_widthBox->addItem(tr(text), int(width));
     for (const auto& [style, iconPath] : kBorderStyles)
-        m_styleBox->addItem(QIcon(iconPath), {}, QVariant::fromValue(style));
+        m_styleBox->addItem(hx::ui::IconFromFile(iconPath), {}, QVariant::fromValue(style));
     m_radiusBox->setRange(0, kLargestCornerRadiusPx);
     Translate();
 

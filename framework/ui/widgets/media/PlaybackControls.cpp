@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
 #include "framework/ui/components/containers/Separator.h"
+#include "framework/ui/icons/Icons.h"
 #include "framework/ui/widgets/AudioButton.h"
 #include "framework/ui/widgets/media/PlaybackSpeedDropdown.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
@@ -107,7 +108,7 @@ PlaybackControls::PlaybackState PlaybackControls::GetPlaybackState() const
 void PlaybackControls::SetPlaybackState(PlaybackState state)
 {
     m_self->state = state;
-    m_self->play->setIcon(QIcon(state == Playing ? kPauseIcon : kPlayIcon));
+    m_self->play->setIcon(hx::ui::IconFromFile(state == Playing ? kPauseIcon : kPlayIcon));
     m_self->play->setChecked(state == Playing);
     emit stateChanged(state);
 }

@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
+#include "framework/ui/icons/Icons.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -25,9 +26,9 @@ VideoTrimTimeline::VideoTrimTimeline(QWidget* parent)
     setMinimumHeight(kTimelineMinimumHeightPx);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(QIcon(":/resources/icons/trimleft.svg"), tr("Set start trim time here"), this,
+    addAction(hx::ui::IconFromFile(":/resources/icons/trimleft.svg"), tr("Set start trim time here"), this,
               [this] { SetStartTrim(normalizedX(m_contextPoint)); });
-    addAction(QIcon(":/resources/icons/trimright.svg"), tr("Set end trim time here"), this,
+    addAction(hx::ui::IconFromFile(":/resources/icons/trimright.svg"), tr("Set end trim time here"), this,
               [this] { SetEndTrim(normalizedX(m_contextPoint)); });
 }
 

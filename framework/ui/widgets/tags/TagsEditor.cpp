@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/tags/TagsEditor.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -82,11 +83,11 @@ void TagsEditor::BuildListView()
 
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     if (m_self->group) {
-        view->addAction(QIcon(kUndoTagsIcon), "Undo", m_self->stack, &QUndoStack::undo);
-        view->addAction(QIcon(kRedoTagsIcon), "Redo", m_self->stack, &QUndoStack::redo);
+        view->addAction(hx::ui::IconFromFile(kUndoTagsIcon), "Undo", m_self->stack, &QUndoStack::undo);
+        view->addAction(hx::ui::IconFromFile(kRedoTagsIcon), "Redo", m_self->stack, &QUndoStack::redo);
     }
-    view->addAction(QIcon(kAddTagIcon), "Add new tag", this, &TagsEditor::AddNewTag);
-    view->addAction(QIcon(":/resources/icons/broom.svg"), "Clear", this, &TagsEditor::Clear);
+    view->addAction(hx::ui::IconFromFile(kAddTagIcon), "Add new tag", this, &TagsEditor::AddNewTag);
+    view->addAction(hx::ui::IconFromFile(":/resources/icons/broom.svg"), "Clear", this, &TagsEditor::Clear);
 }
 
 QLayout* TagsEditor::BuildButtonRow()

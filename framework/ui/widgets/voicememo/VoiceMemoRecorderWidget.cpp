@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
+#include "framework/ui/icons/Icons.h"
 
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -157,7 +158,7 @@ QLayout* VoiceMemoRecorderWidget::BuildButtonRow()
 {
     const auto make = [this](const QString& text, const QString& iconPath, ERole role, auto onClick) {
         auto* button = new components::Button(text, this);
-        button->setIcon(QIcon(iconPath));
+        button->setIcon(hx::ui::IconFromFile(iconPath));
         button->GetUIComponent()->SetRole(role);
         connect(button, &QAbstractButton::clicked, this, onClick);
         return button;
