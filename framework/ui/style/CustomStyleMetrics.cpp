@@ -118,9 +118,18 @@ int CustomStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
 
 QIcon CustomStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const
 {
-    if (pixmap == SP_LineEditClearButton)
+    // The base style's toolbar extension icons are PNG files, and the first PNG icon loads every image format plugin:
+    // a cost that each window with a toolbar would pay at start-up.
+    switch (pixmap) {
+    case SP_LineEditClearButton:
         return QIcon(QStringLiteral(":/resources/icons/backspace.svg"));
-    return QProxyStyle::standardIcon(pixmap, option, widget);
+    case SP_ToolBarHorizontalExtensionButton:
+        return QIcon(QStringLiteral(":/resources/icons/chevrons-right.svg"));
+    case SP_ToolBarVerticalExtensionButton:
+        return QIcon(QStringLiteral(":/resources/icons/chevrons-down.svg"));
+    default:
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
 }
 
 } // namespace hx::ui
