@@ -48,7 +48,6 @@ AiInferenceClient::AiInferenceClient(const QString& apiBaseUrl, AuthManager* aut
     : QObject(parent)
     , m_apiBaseUrl(apiBaseUrl)
     , m_auth(auth)
-    , m_network(GetNetworkAccessManager())
 {
 }
 
@@ -147,8 +146,9 @@ void AiInferenceClient::Send(const AuthRequest& request, const SuccessCallback& 
     QNetworkRequest networkRequest = BuildRequest(request.url);
     if (!request.idempotencyKey.isEmpty())
         networkRequest.setRawHeader("Idempotency-Key", request.idempotencyKey.toUtf8());
-    QNetworkReply* reply =
-        request.usePost ? m_network->post(networkRequest, request.body) : m_network->get(networkRequest);
+    // The shared manager is made on first use, and made anew after a shutdown, so it is asked for each time.
+    QNetworkAccessManager* network = GetNetworkAccessManager();
+    QNetworkReply* reply = request.usePost ? network->post(networkRequest, request.body) : network->get(networkRequest);
     m_runningReplies << reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, request, onSuccess, onError, retried] {
         PostProcessReply(reply, request, onSuccess, onError, retried);

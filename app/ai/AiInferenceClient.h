@@ -11,7 +11,6 @@
 
 class AuthManager;
 class QJsonObject;
-class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -72,7 +71,6 @@ private:
 
     QString m_apiBaseUrl;
     QPointer<AuthManager> m_auth;
-    QNetworkAccessManager* m_network = nullptr;
     QList<QPointer<QNetworkReply>> m_runningReplies;
     bool m_aborting = false;
     /// Counts the calls of AbortAll, so that a request granted afterwards knows it was abandoned while it waited.

@@ -4,7 +4,6 @@
 #include "framework/ui/style/StylePainting.h"
 
 #include <QIcon>
-#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -120,16 +119,18 @@ int CustomStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
 
 QIcon CustomStyle::standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const
 {
-    if (pixmap == SP_LineEditClearButton)
+    // The base style's toolbar extension icons are PNG files, and the first PNG icon loads every image format plugin:
+    // a cost that each window with a toolbar would pay at start-up.
+    switch (pixmap) {
+    case SP_LineEditClearButton:
         return hx::ui::IconFromFile(QStringLiteral(":/resources/icons/backspace.svg"));
-    // Every tool bar asks for its extension arrow, whose image files load the image plugins, and few ever show it.
-    const bool extension = pixmap == SP_ToolBarHorizontalExtensionButton || pixmap == SP_ToolBarVerticalExtensionButton;
-    if (extension && !option) {
-        return DeferredIcon([style = QPointer(this), pixmap, widget = QPointer(widget)] {
-            return style ? style->QProxyStyle::standardIcon(pixmap, nullptr, widget) : QIcon();
-        });
+    case SP_ToolBarHorizontalExtensionButton:
+        return hx::ui::IconFromFile(QStringLiteral(":/resources/icons/chevrons-right.svg"));
+    case SP_ToolBarVerticalExtensionButton:
+        return hx::ui::IconFromFile(QStringLiteral(":/resources/icons/chevrons-down.svg"));
+    default:
+        return QProxyStyle::standardIcon(pixmap, option, widget);
     }
-    return QProxyStyle::standardIcon(pixmap, option, widget);
 }
 
 } // namespace hx::ui

@@ -3,6 +3,7 @@
 #include "app/ai/AiModelInfo.h"
 #include "app/ai/AuthManager.h"
 #include "app/shell/ServiceAddresses.h"
+#include "app/shell/services/NetworkAccess.h"
 #include "tests/app/ai/SignInFixture.h"
 #include "tests/support/Testing.h"
 
@@ -193,6 +194,18 @@ TEST_F(AiClientTest, WithoutAnAddressOrASignInNothingIsSent)
     EXPECT_EQ(outcomes[2].error, "Sign in to use AI features.");
     EXPECT_EQ(outcomes[2].status, 401);
     EXPECT_TRUE(cloud.Http().Requests().isEmpty());
+}
+
+TEST_F(AiClientTest, ARequestAfterTheNetworkShutdownGoesThroughTheNewManager)
+{
+    cloud.models = {QJsonObject{{"id", "m1"}, {"name", "One"}}};
+    ASSERT_EQ(SignIn(*auth), "");
+    ShutdownNetworkAccessManager();
+
+    QList<Outcome> outcomes;
+    client->FetchModels(Succeed(outcomes), Fail(outcomes));
+    ASSERT_TRUE(test::WaitUntil([&] { return outcomes.size() == 1; }));
+    EXPECT_TRUE(outcomes[0].succeeded) << outcomes[0].error;
 }
 
 TEST(AiFormatBytes, UsesPowersOf1024)
