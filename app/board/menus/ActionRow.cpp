@@ -30,9 +30,9 @@ QString PortableText(const QKeySequence& keys)
     return keys.toString(QKeySequence::PortableText);
 }
 
-QIcon MenuIcon(const char* file)
+QString MenuIconFile(const char* file)
 {
-    return file ? hx::ui::IconFromFile(QStringLiteral(":/resources/icons/") + QLatin1String(file)) : QIcon();
+    return file ? QStringLiteral(":/resources/icons/") + QLatin1String(file) : QString();
 }
 
 } // namespace
@@ -67,8 +67,11 @@ Shortcut::Shortcut(const QKeySequence& sequence)
 QAction* MakeAction(QWidget& owner, const ActionRow& row, const std::function<bool(const QString& id)>& allowed)
 {
     const ActionOptions& options = row.options;
-    auto* action = new QAction(MenuIcon(row.icon), Translated(row.title), &owner);
+    const QString iconFile = MenuIconFile(row.icon);
+    auto* action = new QAction(hx::ui::IconFromFile(iconFile), Translated(row.title), &owner);
     action->setObjectName(row.id);
+    if (!iconFile.isEmpty())
+        action->setProperty(hx::ui::kIconFileProperty, iconFile);
     action->setShortcut(row.shortcut.keys);
     action->setProperty(hx::input::kActionDefaultShortcutProperty, PortableText(row.shortcut.keys));
     if (row.tip)

@@ -115,7 +115,7 @@ void BoardWindow::CreateCreateMenu()
              {},
              OnActiveBoard(this, &BoardCanvas::OnStartCreatingTodoItemWithMouseDrag),
              drag},
-            {ACTION_CREATE_PORTAL_ITEM, QT_TR_NOOP("Portal"), QT_TR_NOOP("Spawn two connected portals"), "portal-a.svg",
+            {ACTION_CREATE_PORTAL_ITEM, QT_TR_NOOP("Portal"), QT_TR_NOOP("Spawn two connected portals"), "portal.svg",
              "P", OnActiveBoard(this, &BoardCanvas::OnStartCreatingPortalPairWithMouseDrag), drag},
             {ACTION_CREATE_WEB_LINK_ITEM,
              QT_TR_NOOP("Link"),

@@ -74,7 +74,7 @@ void BoardWindow::CreateTransformMenu()
             {ACTION_TELEPORT_TO_PORTAL,
              QT_TR_NOOP("Teleport to Connected Portal"),
              QT_TR_NOOP("Jump view to the portal connected to the selected portal"),
-             "portal-b.svg",
+             "portal-jump.svg",
              "Ctrl+Alt+T",
              OnActiveBoard(this, &Canvas::TeleportToConnectedPortal),
              {.states = {stateids::IDLE},

@@ -14,7 +14,9 @@ void ProjectsPage::CreateActions()
     const auto add = [this](const char* text, const char* icon, Self::EShownFor shownFor,
                             void (ProjectsPage::*slot)()) {
         auto* action = new QAction(m_self->view);
-        action->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(icon))));
+        const QString iconFile = QStringLiteral(":/resources/icons/%1.svg").arg(QLatin1String(icon));
+        action->setIcon(hx::ui::IconFromFile(iconFile));
+        action->setProperty(hx::ui::kIconFileProperty, iconFile);
         connect(action, &QAction::triggered, this, slot);
         m_self->menuEntries.append({action, text, shownFor});
         return action;

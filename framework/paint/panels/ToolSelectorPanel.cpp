@@ -3,6 +3,7 @@
 #include "framework/paint/registry/PaintRegistries.h"
 #include "framework/paint/tools/PaintTool.h"
 #include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/icons/Icons.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -206,6 +207,8 @@ QAbstractButton* ToolSelectorPanel::CreateToolButton(const QString& toolId)
     auto* button = new ui::components::IconButton(this);
     button->setCheckable(true);
     button->SetIcon(MakeToolIcon(toolId));
+    if (const QString file = IconPaths().value(toolId); !file.isEmpty())
+        button->setProperty(ui::kIconFileProperty, file);
     button->SetSize(kButtonIconPx);
     button->setIconSize({kToolIconPx, kToolIconPx});
     button->setAutoRaise(true);

@@ -21,13 +21,6 @@ using hx::ui::widgets::ColorButton;
 constexpr QMargins kNameTextMarginsPx(4, 4, 4, 4);
 constexpr int kCategoryColorPopupMarginPx = 8;
 
-QStringList GetAvailableIcons()
-{
-    return {"folder",      "folderuser", "work",           "folderstar",   "foldercode",  "folderimage",
-            "foldervideo", "archive",    "xboxcontroller", "gamepadretro", "moviecamera", "music",
-            "supermarket", "trees",      "food",           "sportmedal",   "car"};
-}
-
 QLineEdit* CreateNameEdit(const QString& name)
 {
     auto* edit = new QLineEdit(name);
@@ -53,7 +46,7 @@ QComboBox* CreateIconCombo(const QString& iconName)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("icon_combo"));
-    for (const QString& name : GetAvailableIcons())
+    for (const QString& name : CategoryEditDialog::AvailableIcons())
         combo->addItem(CategoryListModel::IconNamed(name), name, name);
     combo->setCurrentIndex(std::max(0, combo->findData(iconName)));
     return combo;
@@ -70,6 +63,13 @@ void AddLabelledRow(QVBoxLayout* layout, const QString& label, QWidget* editor, 
 }
 
 } // namespace
+
+QStringList CategoryEditDialog::AvailableIcons()
+{
+    return {"folder",      "folderuser", "work",           "folderstar",   "foldercode",  "folderimage",
+            "foldervideo", "archive",    "xboxcontroller", "gamepadretro", "moviecamera", "music",
+            "supermarket", "trees",      "food",           "sportmedal",   "car"};
+}
 
 Category CategoryEditDialog::EditCategory(QWidget* parent, Category category)
 {
