@@ -3,7 +3,7 @@
 // a video whose frames do not come at a constant rate.
 
 #include "app/annotation/AnnotationFrameCache.h"
-#include "app/media/av/AvVideoReader.h"
+#include "app/media/av/AvModule.h"
 #include "app/media/jobs/FfmpegJob.h"
 #include "app/media/jobs/ToolRunner.h"
 #include "app/media/jobs/VideoJobs.h"
@@ -11,17 +11,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-extern "C" {
-#include <libavutil/mathematics.h>
-}
-
 namespace {
 
 constexpr auto kFfmpegPathVariable = "TESSARY_FFMPEG_PATH";
 constexpr auto kRawFolderName = "ffmpeg";
 constexpr int kFfmpegJpegQualityScale = 3;
 constexpr int kInProcessJpegQuality = 90;
-constexpr AVRational kFallbackRate = {30, 1};
+constexpr av::Rational kFallbackRate = {30, 1};
 
 QString ResolveFfmpegPath()
 {
@@ -34,21 +30,21 @@ QString ResolveFfmpegPath()
 
 /// How a video's time stamps turn into frame numbers: at its rate, counted from the start of its stream.
 struct FrameClock {
-    AVRational rate = kFallbackRate;
-    AVRational timeBase = {0, 0};
+    av::Rational rate = kFallbackRate;
+    av::Rational timeBase = {0, 0};
     qint64 startTimestamp = 0;
 
     /// The clock of a file that cannot be opened counts from 0 at `fps`.
     static FrameClock Of(const QString& path, double fps)
     {
         FrameClock clock;
-        AvVideoReader reader;
-        if (reader.Open(path.toUtf8().constData())) {
-            clock.rate = reader.GetFrameRate();
-            clock.timeBase = reader.timeBase;
-            clock.startTimestamp = reader.GetStartTimestamp();
+        const std::unique_ptr<av::IVideoStream> reader = av::NewVideoStream();
+        if (reader && reader->Open(path)) {
+            clock.rate = reader->FrameRate({});
+            clock.timeBase = reader->TimeBase();
+            clock.startTimestamp = reader->StartTimestamp();
         } else if (fps > 0) {
-            clock.rate = av_d2q(fps, 1 << 16);
+            clock.rate = av::ToRational(fps, 1 << 16);
         }
         return clock;
     }
@@ -56,11 +52,14 @@ struct FrameClock {
     /// The frame number of a time stamp on the stream's own clock.
     qint64 FrameOf(qint64 timestamp) const
     {
-        return av_rescale_q(timestamp - startTimestamp, timeBase, av_inv_q(rate));
+        return av::Rescale(timestamp - startTimestamp, timeBase, av::Inverse(rate));
     }
 
     /// Where the stream starts, in frames from time 0.
-    qint64 StartFrame() const { return timeBase.num > 0 ? av_rescale_q(startTimestamp, timeBase, av_inv_q(rate)) : 0; }
+    qint64 StartFrame() const
+    {
+        return timeBase.num > 0 ? av::Rescale(startTimestamp, timeBase, av::Inverse(rate)) : 0;
+    }
 };
 
 /// Lines of ffmpeg's progress report, which come in pieces of any length.
@@ -226,26 +225,26 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
 
 bool AnnotationFrameCache::ExtractVideoFramesWithAvCodec(const MediaSource& source)
 {
-    AvVideoReader reader;
-    if (!reader.Open(source.path.toUtf8().constData())) {
+    const std::unique_ptr<av::IVideoStream> reader = av::NewVideoStream();
+    if (!reader || !reader->Open(source.path)) {
         m_error = tr("Could not open the video file.");
         return false;
     }
     FrameClock clock;
-    clock.rate = reader.GetFrameRate(kFallbackRate);
-    clock.timeBase = reader.timeBase;
-    clock.startTimestamp = reader.GetStartTimestamp();
+    clock.rate = reader->FrameRate(kFallbackRate);
+    clock.timeBase = reader->TimeBase();
+    clock.startTimestamp = reader->StartTimestamp();
     if (source.fps <= 0)
-        m_fps = av_q2d(clock.rate);
+        m_fps = av::ToDouble(clock.rate);
 
     qint64 last = -1;
     return DecodeAndWriteFrames("JPEG", kInProcessJpegQuality, [&]() -> std::optional<std::pair<int, QImage>> {
-        while (!m_cancelRequested && reader.DecodeNextFrame()) {
-            const qint64 timestamp = reader.frame->best_effort_timestamp;
-            const qint64 index = std::max<qint64>(0, timestamp == AV_NOPTS_VALUE ? last + 1 : clock.FrameOf(timestamp));
+        while (!m_cancelRequested && reader->DecodeNextFrame()) {
+            const std::optional<qint64> timestamp = reader->BestEffortTimestamp();
+            const qint64 index = std::max<qint64>(0, timestamp ? clock.FrameOf(*timestamp) : last + 1);
             if (index <= last || index > std::numeric_limits<int>::max())
                 continue;
-            const QImage image = reader.ToQImageCopy();
+            const QImage image = reader->CurrentImage(-1);
             if (image.isNull())
                 continue;
             last = index;

@@ -1,15 +1,9 @@
 #include "app/compare/VideoFrameSource.h"
 
-#include "app/media/av/AvDeleters.h"
-#include "app/media/av/AvVideoReader.h"
+#include "app/media/av/AvModule.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
-
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/rational.h>
-}
 
 #include <algorithm>
 #include <cmath>
@@ -31,25 +25,21 @@ constexpr double kFallbackVideoFps = 30.0;
 
 /// The decoding state that lives on the worker thread only.
 struct Decoder {
-    AvVideoReader reader;
+    std::unique_ptr<av::IVideoStream> reader = av::NewVideoStream();
     double timeBase = 0;
     double startOffset = 0;
     double fps = kFallbackVideoFps;
     int lastDecoded = -1;
     int pendingSeek = -1;
     int lastSeekTarget = -1;
-    // The newest frame dropped while a seek waited for its target, kept in case the stream ends first. It holds
-    // a reference to the decoder's buffers and is converted only then: most seeks reach their target.
+    // The newest frame dropped while a seek waited for its target, kept by the reader in case the stream ends first.
+    // It is converted only then: most seeks reach their target.
     int skippedIndex = -1;
-    std::unique_ptr<AVFrame, AVFrameDeleter> skipped{av_frame_alloc()};
 
     std::optional<int64_t> Timestamp() const
     {
-        const AVFrame& frame = *reader.frame;
-        const int64_t ts = frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
-        if (ts == AV_NOPTS_VALUE)
-            return std::nullopt;
-        return ts;
+        const std::optional<qint64> bestEffort = reader->BestEffortTimestamp();
+        return bestEffort ? bestEffort : reader->PresentationTimestamp();
     }
 };
 
@@ -143,20 +133,18 @@ int VideoFrameSource::BufferedFrameEnd() const
 void VideoFrameSource::RunWorker()
 {
     Decoder d;
-    if (!d.reader.Open(filePath.toUtf8().constData())) {
+    if (!d.reader || !d.reader->Open(filePath)) {
         EmitFailed(tr("Could not open video: %1").arg(QFileInfo(filePath).fileName()));
         return;
     }
-    const AVStream* stream = d.reader.GetStream();
-    const QSize coded(stream->codecpar->width, stream->codecpar->height);
-    const AVRational rate = av_guess_frame_rate(d.reader.formatCtx.get(), d.reader.GetStream(), nullptr);
-    const AVRational usable = rate.num > 0 && rate.den > 0 ? rate : AVRational{30, 1};
-    d.fps = av_q2d(usable) > 0 ? av_q2d(usable) : kFallbackVideoFps;
-    d.timeBase = av_q2d(d.reader.timeBase);
-    const double duration = d.reader.GetDurationSecs();
+    const QSize coded = d.reader->CodedSize();
+    const double rate = av::ToDouble(d.reader->FrameRate({}));
+    d.fps = rate > 0 ? rate : kFallbackVideoFps;
+    d.timeBase = av::ToDouble(d.reader->TimeBase());
+    const double duration = d.reader->DurationSecs();
     const int count = duration > 0 && d.fps > 0 ? static_cast<int>(std::ceil(duration * d.fps)) : 0;
 
-    if (d.reader.DecodeNextFrame()) {
+    if (d.reader->DecodeNextFrame()) {
         if (const auto ts = d.Timestamp())
             d.startOffset = double(*ts) * d.timeBase;
     }
@@ -175,18 +163,18 @@ void VideoFrameSource::RunWorker()
     endOfStream = false;
     const auto seekTo = [&](int frame) {
         const int target = std::max(0, frame);
-        if (!d.reader.SeekToTime(d.startOffset + target / d.fps))
-            d.reader.SeekToTime(d.startOffset);
+        if (!d.reader->SeekToTime(d.startOffset + target / d.fps))
+            d.reader->SeekToTime(d.startOffset);
         ring.Reset(target);
         d.lastDecoded = -1;
         d.pendingSeek = target;
         d.lastSeekTarget = target;
         d.skippedIndex = -1;
-        av_frame_unref(d.skipped.get());
+        d.reader->DropKeptFrame();
         endOfStream = false;
     };
     const auto decodeOne = [&]() -> bool {
-        if (!d.reader.DecodeNextFrame())
+        if (!d.reader->DecodeNextFrame())
             return false;
         const auto ts = d.Timestamp();
         if (!ts)
@@ -196,8 +184,7 @@ void VideoFrameSource::RunWorker()
             return true;
         if (d.pendingSeek >= 0) {
             if (index < d.pendingSeek) {
-                av_frame_unref(d.skipped.get());
-                d.skippedIndex = av_frame_ref(d.skipped.get(), d.reader.frame.get()) == 0 ? index : -1;
+                d.skippedIndex = d.reader->KeepCurrentFrame() ? index : -1;
                 return true;
             }
             d.pendingSeek = -1;
@@ -205,7 +192,7 @@ void VideoFrameSource::RunWorker()
         if (d.lastDecoded >= 0 && index <= d.lastDecoded)
             return true;
         d.lastDecoded = index;
-        const QImage image = d.reader.ToQImageCopy(kDecodeMaxSidePx);
+        const QImage image = d.reader->CurrentImage(kDecodeMaxSidePx);
         if (!image.isNull() && ring.PushBack(index, image))
             emit FrameAvailable(index);
         return true;
@@ -234,14 +221,14 @@ void VideoFrameSource::RunWorker()
             // the viewer shows the end instead of waiting for frames that will not come.
             if (d.pendingSeek >= 0) {
                 d.pendingSeek = -1;
-                const QImage last = d.skippedIndex >= 0 ? AvFrameToQImageCopy(*d.skipped, kDecodeMaxSidePx) : QImage();
+                const QImage last = d.skippedIndex >= 0 ? d.reader->KeptImage(kDecodeMaxSidePx) : QImage();
                 if (!last.isNull() && ring.PushBack(d.skippedIndex, last))
                     emit FrameAvailable(d.skippedIndex);
             }
             endOfStream = true;
         }
     }
-    d.reader.Close();
+    d.reader->Close();
 }
 
 } // namespace hx::compare

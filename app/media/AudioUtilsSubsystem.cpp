@@ -1,6 +1,6 @@
 #include "app/media/AudioUtilsSubsystem.h"
 
-#include "app/media/av/AvAudioDecoder.h"
+#include "app/media/av/AvModule.h"
 #include "app/media/jobs/JobCallbacks.h"
 #include "app/projects/Project.h"
 #include "framework/async/Background.h"
@@ -73,8 +73,8 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
 
 QList<float> AudioUtilsSubsystem::DecodeWaveformSync(const QString& path)
 {
-    AvAudioDecoder decoder;
-    return decoder.Open(path.toUtf8().constData()) ? decoder.DecodeToWaveform(kWaveformBuckets) : QList<float>();
+    const av::Module* module = av::LoadModule();
+    return module ? module->Waveform(path, kWaveformBuckets) : QList<float>();
 }
 
 QList<float> AudioUtilsSubsystem::ReadCacheFile(const QString& cacheFile)

@@ -1,5 +1,6 @@
 # The application bundle: Info.plist with the document types, the icon, the catalogues in Resources/translations, the
-# command-line tools in MacOS/bin/macos, and at install a signature for the hardened runtime with our entitlements.
+# decoding module in PlugIns, the command-line tools in MacOS/bin/macos, and at install a signature for the hardened
+# runtime with our entitlements.
 
 set(TESSARY_BUNDLED_TOOLS_DIR "" CACHE PATH "A folder with ffmpeg and yt-dlp_macos to ship inside the bundle")
 set(TESSARY_CODESIGN_IDENTITY "-" CACHE STRING "The identity that signs the bundle at install; - signs ad hoc")
@@ -42,6 +43,7 @@ set_source_files_properties(${catalogues} TARGET_DIRECTORY tessary PROPERTIES
 )
 
 install(TARGETS tessary BUNDLE DESTINATION .)
+install(TARGETS tessary_av LIBRARY DESTINATION ${TESSARY_BUNDLE_EXECUTABLE}.app/Contents/PlugIns)
 set(bundle "\${CMAKE_INSTALL_PREFIX}/${TESSARY_BUNDLE_EXECUTABLE}.app")
 if(TESSARY_BUNDLED_TOOLS_DIR)
     install(PROGRAMS ${TESSARY_BUNDLED_TOOLS_DIR}/ffmpeg ${TESSARY_BUNDLED_TOOLS_DIR}/yt-dlp_macos
@@ -49,10 +51,10 @@ if(TESSARY_BUNDLED_TOOLS_DIR)
     )
 endif()
 
-# The tools inside are signed before the bundle that seals them.
+# The tools and the module inside are signed before the bundle that seals them.
 set(entitlements ${CMAKE_CURRENT_SOURCE_DIR}/macos/Tessary.entitlements)
 install(CODE "
-    file(GLOB tools \"${bundle}/Contents/MacOS/bin/macos/*\")
+    file(GLOB tools \"${bundle}/Contents/MacOS/bin/macos/*\" \"${bundle}/Contents/PlugIns/*\")
     foreach(signed IN LISTS tools ITEMS \"${bundle}\")
         execute_process(
             COMMAND codesign --force --timestamp=none --options runtime

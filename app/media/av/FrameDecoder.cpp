@@ -1,19 +1,10 @@
 #include "app/media/av/FrameDecoder.h"
 
+#include "app/media/av/AvModule.h"
+
 #include <QSemaphore>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <utility>
-
 namespace {
-
-/// Up to this far ahead, decoding on is likely cheaper than going back to a key frame.
-constexpr qint64 kMaxDecodeAheadFrames = 30;
-constexpr qint64 kFirstSeekRetreatFrames = 16;
-/// Keeps 1.1 s at 30 fps, which comes to 33.000000000000004, from counting as 34 frames.
-constexpr double kFrameCountTolerance = 1e-6;
 
 /// Bounds the memory and processor load of decoding, however many frames are asked for at once.
 QSemaphore g_decoder_slots(2);
@@ -24,12 +15,6 @@ QSemaphore g_decoder_slots(2);
     return QSemaphoreReleaser(g_decoder_slots);
 }
 
-QString CodecNameOf(const AVCodecContext& codec)
-{
-    // Builds of FFmpeg name their AV1 decoder after the library behind it.
-    return QString::fromLatin1(codec.codec_id == AV_CODEC_ID_AV1 ? "av1" : codec.codec->name);
-}
-
 } // namespace
 
 FrameDecoder::FrameDecoder(const QString& path)
@@ -37,138 +22,48 @@ FrameDecoder::FrameDecoder(const QString& path)
 {
 }
 
+FrameDecoder::~FrameDecoder() = default;
+
 bool FrameDecoder::Open()
 {
     const auto stamp = hx::fileutils::FileStamp::Of(m_path);
-    if (m_reader.GetStream() && stamp == m_stamp)
+    if (m_decoder && m_decoder->IsOpen() && stamp == m_stamp)
         return true;
     m_stamp = stamp;
-    return Reopen();
-}
-
-bool FrameDecoder::Reopen()
-{
-    m_current.reset();
-    m_previous.reset();
-    const bool opened = m_reader.Open(m_path.toUtf8().constData());
-    m_rate = m_reader.GetFrameRate();
-    return opened;
+    if (!m_decoder) {
+        const av::Module* module = av::LoadModule();
+        if (!module)
+            return false;
+        m_decoder = module->NewFrameDecoder();
+    }
+    return m_decoder->Open(m_path);
 }
 
 VideoInfo FrameDecoder::GetInfo() const
 {
-    AVStream* stream = m_reader.GetStream();
-    if (!stream)
-        return {};
-
-    VideoInfo info;
-    info.width = stream->codecpar->width;
-    info.height = stream->codecpar->height;
-    info.codec = CodecNameOf(*m_reader.codecCtx);
-    info.durationSecs = m_reader.GetDurationSecs();
-    info.bitrate =
-        std::max<qint64>(0, stream->codecpar->bit_rate > 0 ? stream->codecpar->bit_rate : m_reader.formatCtx->bit_rate);
-
-    const AVRational rate = av_guess_frame_rate(m_reader.formatCtx.get(), stream, nullptr);
-    if (rate.num > 0 && rate.den > 0)
-        info.fps = av_q2d(rate);
-    const double frames = std::ceil(info.durationSecs * info.fps - kFrameCountTolerance);
-    info.frameCount = int(std::clamp<double>(frames, 0, std::numeric_limits<int>::max()));
-    return info;
+    return m_decoder ? m_decoder->GetInfo() : VideoInfo();
 }
 
 QImage FrameDecoder::FrameAt(qint64 index, EPastEnd pastEnd)
 {
+    if (!m_decoder)
+        return {};
     const auto slot = TakeDecoderSlot();
-    const bool justAhead = m_current && index >= m_currentIndex && index - m_currentIndex <= kMaxDecodeAheadFrames;
-    if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous);
-    if (!justAhead && !SeekBefore(index))
-        return {};
-    while (m_currentIndex < index && Advance()) {
-    }
-    if (m_currentIndex < index && pastEnd == EPastEnd::Nothing)
-        return {};
-    // In a gap between two time stamps the earlier frame is still on screen, as the player shows it.
-    if (ShowsPreviousAt(index))
-        return AvFrameToDisplayImage(*m_previous);
-    return AvFrameToDisplayImage(*m_current);
-}
-
-bool FrameDecoder::ShowsPreviousAt(qint64 index) const
-{
-    return m_previous && m_current && m_previousIndex <= index && index < m_currentIndex;
+    return m_decoder->FrameAt(index, pastEnd == EPastEnd::LastFrame);
 }
 
 QImage FrameDecoder::FrameNearest(double seconds)
 {
-    const auto slot = TakeDecoderSlot();
-    if (!SeekBeforeTime(seconds))
+    if (!m_decoder)
         return {};
-    while (CurrentSeconds() < seconds) {
-        const double distanceBefore = seconds - CurrentSeconds();
-        const std::unique_ptr<AVFrame, AVFrameDeleter> before(av_frame_clone(m_current.get()));
-        if (!before || !Advance())
-            break;
-        if (CurrentSeconds() - seconds >= distanceBefore)
-            return AvFrameToDisplayImage(*before);
-    }
-    return AvFrameToDisplayImage(*m_current);
+    const auto slot = TakeDecoderSlot();
+    return m_decoder->FrameNearest(seconds);
 }
 
 QImage FrameDecoder::FrameFrom(double seconds, int maxDecodes)
 {
-    const auto slot = TakeDecoderSlot();
-    if (!SeekBeforeTime(seconds))
+    if (!m_decoder)
         return {};
-    for (int decodes = 1; decodes < maxDecodes && CurrentSeconds() < seconds && Advance(); ++decodes) {
-    }
-    return AvFrameToDisplayImage(*m_current);
-}
-
-bool FrameDecoder::SeekBefore(qint64 index)
-{
-    // In a container without an index, a seek can land behind the key frame that is needed: try from further back.
-    for (qint64 from = index, retreat = kFirstSeekRetreatFrames; from > 0; from -= retreat, retreat *= 2) {
-        if (!m_reader.SeekToFrame(from))
-            break;
-        m_current.reset();
-        m_previous.reset();
-        if (Advance() && m_current->best_effort_timestamp != AV_NOPTS_VALUE && m_currentIndex <= index)
-            return true;
-    }
-    // A file that has just been opened stands at its start, also when it cannot seek at all.
-    const bool untouched = index <= 0 && !m_current;
-    return (untouched || Reopen()) && Advance();
-}
-
-bool FrameDecoder::SeekBeforeTime(double seconds)
-{
-    return SeekBefore(qint64(seconds * av_q2d(m_rate)));
-}
-
-bool FrameDecoder::Advance()
-{
-    if (!m_reader.DecodeNextFrame())
-        return false;
-    AVFrame* decoded = av_frame_clone(m_reader.frame.get());
-    if (!decoded)
-        return false;
-
-    m_previousIndex = m_currentIndex;
-    if (decoded->best_effort_timestamp == AV_NOPTS_VALUE)
-        m_currentIndex = m_current ? m_currentIndex + 1 : 0;
-    else
-        m_currentIndex = av_rescale_q(decoded->best_effort_timestamp - m_reader.GetStartTimestamp(), m_reader.timeBase,
-                                      av_inv_q(m_rate));
-    m_previous = std::exchange(m_current, std::unique_ptr<AVFrame, AVFrameDeleter>(decoded));
-    return true;
-}
-
-double FrameDecoder::CurrentSeconds() const
-{
-    const qint64 timestamp = m_current->best_effort_timestamp;
-    if (timestamp == AV_NOPTS_VALUE)
-        return double(m_currentIndex) / av_q2d(m_rate);
-    return double(timestamp - m_reader.GetStartTimestamp()) * av_q2d(m_reader.timeBase);
+    const auto slot = TakeDecoderSlot();
+    return m_decoder->FrameFrom(seconds, maxDecodes);
 }
