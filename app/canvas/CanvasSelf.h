@@ -64,6 +64,7 @@ struct Canvas::Self {
     float zoomAnchorScale = 1;
     QPointF zoomAnchorScenePos;
     CanvasBookmark tempBookmark;
+    int windowTopInsetPx = 0; ///< The top strip of the view that the window's bars cover.
     QTimer imageCacheSweepTimer;
 
     // Mouse, wheel and touch

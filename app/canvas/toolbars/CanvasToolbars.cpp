@@ -111,6 +111,7 @@ void Canvas::SetWindowTitleBarOffset(int pixels)
     for (CanvasFloatingToolbar* toolbar : findChildren<CanvasFloatingToolbar*>(Qt::FindDirectChildrenOnly))
         toolbar->SetTitleBarOffset(pixels);
     m_self->stateMachine->SetTopExtraPadding(pixels);
+    m_self->windowTopInsetPx = std::max(0, pixels);
 }
 
 void Canvas::UpdateToolbarPositions()

@@ -159,10 +159,16 @@ void Canvas::SweepImageCacheOnZoomChange()
 
 void Canvas::FrameRectangle(const QRectF& rect, int margin)
 {
-    const QRectF visible = mapToScene(this->rect()).boundingRect();
+    // What the window's bars cover does not count as visible, or framed items would end up beneath them.
+    const auto visibleArea = [this] {
+        const QRect area = this->rect().adjusted(0, std::min(m_self->windowTopInsetPx, height() - 1), 0, 0);
+        return mapToScene(area).boundingRect();
+    };
+    const QRectF visible = visibleArea();
     const QRectF framed = rect.adjusted(-margin, -margin, margin, margin);
-    Pan((visible.center() - rect.center()) * ViewScale());
+    // Zoom first: the zoom keeps the view's centre, which is not that of the visible area under a bar.
     ZoomCentered(static_cast<float>(std::min(visible.width() / framed.width(), visible.height() / framed.height())));
+    Pan((visibleArea().center() - rect.center()) * ViewScale());
 }
 
 void Canvas::FrameItems(const ItemList& items, const QMargins& margins)

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 
 #include <array>
@@ -194,6 +195,27 @@ void BaseWindow::RestoreWindowStateFromSettings()
 
     const qint64 index = settings.value(kOpacityIndexKey, m_opacityIndex).toLongLong();
     m_opacityIndex = index >= 0 && index <= kLastOpacityStep ? static_cast<int>(index) : kNoOpacityStep;
+    KeepWithinScreen();
+}
+
+void BaseWindow::KeepWithinScreen()
+{
+    // Geometry saved on another screen is refused when the screens differ much in width, and then the window keeps
+    // the size it was built with, which may be larger than this screen.
+    const QScreen* where = screen();
+    if (!where || isMaximized() || isFullScreen())
+        return;
+    const QRect available = where->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(available.size() - frame));
+    if (!testAttribute(Qt::WA_Moved))
+        return;
+    QRect placed = frameGeometry();
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    move(placed.topLeft());
 }
 
 bool BaseWindow::WasWindowJustDragged() const

@@ -42,7 +42,8 @@ public:
 
     /// Leaves full screen first, so that it is never restored.
     void SaveWindowStateToSettings();
-    /// Call once while setting the window up; the constructor restores nothing.
+    /// Call once while setting the window up; the constructor restores nothing. The window ends up no larger than
+    /// its screen, whatever size it was saved or built with.
     void RestoreWindowStateFromSettings();
 
     /// Whether the button now being released has dragged the window, and so was no click.
@@ -72,6 +73,7 @@ protected:
 
 private:
     void ChangeWindowFlag(Qt::WindowType flag, bool on);
+    void KeepWithinScreen();
     void SetOpacityStep(int index);
 
     static constexpr int kNoOpacityStep = -1;

@@ -119,6 +119,18 @@ TEST_F(CanvasNavigation, SpaceFramesTheSelectionAndReturns)
     EXPECT_FALSE(canvas.IsTempBookmarkStored());
 }
 
+TEST_F(CanvasNavigation, FramingKeepsTheItemsOutOfTheStripTheWindowBarsCover)
+{
+    canvas.SetWindowTitleBarOffset(150);
+    Select({AddBox({1000, 1000, 192, 100})});
+    canvas.OnFrameSelectedItems();
+    const QRect onScreen = canvas.mapFromScene(QRectF(1000, 1000, 192, 100)).boundingRect();
+    EXPECT_GE(onScreen.top(), 150);
+    EXPECT_LE(onScreen.bottom(), 600);
+    EXPECT_NEAR(onScreen.center().y(), 375, 2);
+    EXPECT_NEAR(onScreen.center().x(), 400, 2);
+}
+
 TEST_F(CanvasNavigation, TwoFingersPanOnceTheyHaveTravelledAndAFlickGlides)
 {
     // The first 12 px decide the gesture; the other 18 count sixfold.

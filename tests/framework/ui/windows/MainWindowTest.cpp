@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -75,6 +76,28 @@ TEST(BaseWindow, ANewProcessRestoresItsStateButNeverFullScreen)
     window.SetFullScreen(true);
     window.close();
     EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST(BaseWindow, ARestoredWindowStaysWithinItsScreen)
+{
+    QSettings().clear();
+    BaseWindow window(nullptr);
+    const QRect available = window.screen()->availableGeometry();
+    const struct {
+        QRect geometry;
+        QRect expected;
+    } cases[] = {
+        {QRect(available.topLeft(), available.size() * 2), available},
+        {QRect(available.bottomRight() - QPoint(99, 99), QSize(300, 200)),
+         QRect(available.bottomRight() - QPoint(299, 199), QSize(300, 200))},
+        {QRect(available.topLeft() + QPoint(10, 20), QSize(300, 200)),
+         QRect(available.topLeft() + QPoint(10, 20), QSize(300, 200))},
+    };
+    for (const auto& [geometry, expected] : cases) {
+        window.setGeometry(geometry);
+        window.RestoreWindowStateFromSettings();
+        EXPECT_EQ(window.geometry(), expected) << testing::PrintToString(geometry);
+    }
 }
 
 TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
