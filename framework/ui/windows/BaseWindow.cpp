@@ -196,6 +196,13 @@ void BaseWindow::RestoreWindowStateFromSettings()
     m_opacityIndex = index >= 0 && index <= kLastOpacityStep ? static_cast<int>(index) : kNoOpacityStep;
 }
 
+bool BaseWindow::HasSavedGeometry() const
+{
+    QSettings settings;
+    settings.beginGroup(windowStateSettingsKey());
+    return settings.contains(kGeometryKey);
+}
+
 bool BaseWindow::WasWindowJustDragged() const
 {
     return m_resizeMoveFilter->WasWindowJustDragged();

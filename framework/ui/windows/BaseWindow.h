@@ -44,6 +44,8 @@ public:
     void SaveWindowStateToSettings();
     /// Call once while setting the window up; the constructor restores nothing.
     void RestoreWindowStateFromSettings();
+    /// Whether a place and size of the window's own were saved, which a restore gives back.
+    bool HasSavedGeometry() const;
 
     /// Whether the button now being released has dragged the window, and so was no click.
     bool WasWindowJustDragged() const;
