@@ -392,6 +392,9 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
         s_instance = new AnnotationEditorWindow;
         qAddPostRoutine([] { delete s_instance.data(); });
         s_instance->Initialize();
+        // With no place of its own the window would open in a corner of the screen, away from its board.
+        if (!s_instance->HasSavedGeometry())
+            hx::ui::PlaceWindowOver(s_instance, guardedParent);
     }
     const QPointer<AnnotationEditorWindow> window = s_instance;
     if (!window->Reset(guardedItem, guardedCanvas, std::move(cache)) || !window)

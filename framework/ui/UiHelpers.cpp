@@ -173,6 +173,31 @@ QRect FindSafePopupPosition(const QPoint& anchor, const QSize& size, int margin)
     return popup;
 }
 
+QRect CenteredWindowRect(const QRect& anchor, const QSize& size, const QRect& available)
+{
+    QRect window(QPoint(), size.boundedTo(available.size()));
+    window.moveCenter(anchor.center());
+    window.moveLeft(std::clamp(window.left(), available.left(), available.right() - window.width() + 1));
+    window.moveTop(std::clamp(window.top(), available.top(), available.bottom() - window.height() + 1));
+    return window;
+}
+
+void PlaceWindowOver(QWidget* window, const QWidget* anchor)
+{
+    const QWidget* anchorWindow = anchor ? anchor->window() : nullptr;
+    if (!window || !anchorWindow)
+        return;
+    const QScreen* screen = anchorWindow->screen();
+    if (!screen)
+        return;
+    const QRect place =
+        CenteredWindowRect(anchorWindow->frameGeometry(), window->frameGeometry().size(), screen->availableGeometry());
+    // move() places the frame, and the window keeps room for it within the place found.
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(place.size() - frameExtra));
+    window->move(place.topLeft());
+}
+
 bool IsSnappedToScreen(QWidget*)
 {
     return false;

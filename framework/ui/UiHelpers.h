@@ -47,6 +47,11 @@ void ClearLayout(QLayout* layout);
 void RetireWidget(QWidget* widget);
 /// Where a popup of `size` goes: `margin` pixels above the global point `anchor`, else below it, on its screen.
 QRect FindSafePopupPosition(const QPoint& anchor, const QSize& size, int margin);
+/// Where a window of `size` goes to sit over `anchor`: centred on it, no larger than `available` and inside it.
+QRect CenteredWindowRect(const QRect& anchor, const QSize& size, const QRect& available);
+/// Moves the top-level `window` to the middle of `anchor`'s window, on that window's screen. Call it before the first
+/// show of a window that has no place of its own, else the window manager may put it in a corner. Accepts null.
+void PlaceWindowOver(QWidget* window, const QWidget* anchor);
 /// Qt does not tell when a window manager has tiled a window, so no window counts as snapped.
 bool IsSnappedToScreen(QWidget* widget);
 

@@ -218,6 +218,13 @@ void BaseWindow::KeepWithinScreen()
     move(placed.topLeft());
 }
 
+bool BaseWindow::HasSavedGeometry() const
+{
+    QSettings settings;
+    settings.beginGroup(windowStateSettingsKey());
+    return settings.contains(kGeometryKey);
+}
+
 bool BaseWindow::WasWindowJustDragged() const
 {
     return m_resizeMoveFilter->WasWindowJustDragged();

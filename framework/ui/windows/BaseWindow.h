@@ -45,6 +45,8 @@ public:
     /// Call once while setting the window up; the constructor restores nothing. The window ends up no larger than
     /// its screen, whatever size it was saved or built with.
     void RestoreWindowStateFromSettings();
+    /// Whether a place and size of the window's own were saved, which a restore gives back.
+    bool HasSavedGeometry() const;
 
     /// Whether the button now being released has dragged the window, and so was no click.
     bool WasWindowJustDragged() const;

@@ -67,6 +67,46 @@ TEST(UiHelpers, PopupsOpenAboveElseBelowAndStayOnScreen)
     }
 }
 
+TEST(UiHelpers, WindowsSitCentredOverTheirAnchorAndInsideTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        QRect anchor;
+        QSize size;
+        QRect expected;
+    } cases[] = {
+        {{110, 90, 1700, 900}, {1200, 800}, {360, 140, 1200, 800}},
+        // An anchor near an edge does not push the window off the screen.
+        {{1500, 700, 400, 300}, {1200, 800}, {720, 280, 1200, 800}},
+        {{-300, -200, 400, 300}, {600, 400}, {0, 0, 600, 400}},
+        // A window larger than the screen shrinks to it.
+        {{0, 0, 1920, 1080}, {2400, 1600}, {0, 0, 1920, 1080}},
+    };
+    for (const auto& [anchor, size, expected] : cases)
+        EXPECT_EQ(CenteredWindowRect(anchor, size, screen), expected) << anchor.x() << ',' << anchor.y();
+    // On a second screen to the right.
+    EXPECT_EQ(CenteredWindowRect({2000, 100, 800, 600}, {400, 300}, {1920, 0, 1280, 1024}), QRect(2200, 250, 400, 300));
+}
+
+TEST(UiHelpers, PlacesAWindowOverItsAnchorsWindow)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget anchorWindow;
+    auto* inner = new QWidget(&anchorWindow);
+    anchorWindow.setGeometry(QRect(available.topLeft() + QPoint(40, 30), QSize(500, 400)));
+    QWidget window;
+    window.resize(200, 100);
+
+    PlaceWindowOver(&window, inner);
+    EXPECT_EQ(window.frameGeometry().center(), anchorWindow.frameGeometry().center());
+
+    window.resize(available.width() * 2, 100);
+    PlaceWindowOver(&window, inner);
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    PlaceWindowOver(&window, nullptr);
+    PlaceWindowOver(nullptr, inner);
+}
+
 TEST(UiHelpers, MakesDisplayNames)
 {
     EXPECT_EQ(UpperCamelCaseToDisplayName("toHTML"), "To H T M L");
