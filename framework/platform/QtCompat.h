@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QSize>
 #include <QSortFilterProxyModel>
 
 #include <utility>
@@ -17,6 +18,18 @@ QMetaObject::Connection ConnectCheckStateChanged(QCheckBox* box, const QObject* 
 #else
     return QObject::connect(box, &QCheckBox::stateChanged, context,
                             [slot = std::move(slot)](int state) { slot(static_cast<Qt::CheckState>(state)); });
+#endif
+}
+
+/// The logical size of the pixmap that QIconEngine::scaledPixmap is asked for: from Qt 6.8 on the engine is given that
+/// size itself, before it the size multiplied by the scale.
+inline QSize ScaledPixmapLogicalSize(const QSize& asked, qreal scale)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(scale);
+    return asked;
+#else
+    return asked / scale;
 #endif
 }
 

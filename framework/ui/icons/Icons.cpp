@@ -1,5 +1,7 @@
 #include "framework/ui/icons/Icons.h"
 
+#include "framework/platform/QtCompat.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -42,8 +44,7 @@ public:
     {
         if (!(scale > 1.0))
             return pixmap(size, mode, state);
-        // QIcon multiplies by the ratio again; the size given here is that product already.
-        return Loaded().pixmap(size / scale, scale, mode, state);
+        return Loaded().pixmap(platform::ScaledPixmapLogicalSize(size, scale), scale, mode, state);
     }
 
     void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
