@@ -17,6 +17,7 @@
 #include "app/items/structure/LineItem.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/notes/NoteItem.h"
+#include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/CanvasDriver.h"
@@ -38,6 +39,8 @@ using namespace actions;
 constexpr int kShortRunSteps = 300;
 constexpr quint32 kDefaultSeed = 1;
 constexpr int kMaxTabs = 4;
+/// Pasting again and again doubles a board; past this a step clears it instead, as a user would.
+constexpr int kMaxItems = 150;
 constexpr int kWindowSweepMs = 20;
 
 /// Entries that leave the program or go out to servers on the internet.
@@ -198,6 +201,16 @@ protected:
         if (!canvas) {
             say("new board, as no tab is left");
             window.NewBoard();
+            return;
+        }
+
+        QAction* selectAll = hx::input::InputManager::Get()->GetAction(ACTION_SELECT_ALL);
+        QAction* remove = hx::input::InputManager::Get()->GetAction(ACTION_DELETE);
+        const qsizetype count = canvas->GetCanvasItems(false).size();
+        if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled()) {
+            say(QStringLiteral("select all and delete, as the board holds %1 items").arg(count));
+            selectAll->trigger();
+            remove->trigger();
             return;
         }
 
