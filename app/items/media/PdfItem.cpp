@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,10 +23,12 @@ constexpr int kDefaultPdfLongJumpPages = 3;
 /// A stored position is a float, and may fall just short of the page it was taken on.
 constexpr double kPdfPageTolerance = 0.01;
 
-/// The last reference may be a render's, on a worker thread.
+/// The last reference may be a render's, on a worker thread. On the GUI thread the document goes at once: a queued
+/// deletion would never run when the event loop has already stopped, as it has while the program closes.
 void DeletePdfDocumentOnGuiThread(QPdfDocument* document)
 {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
         QMetaObject::invokeMethod(
             application, [document] { delete document; }, Qt::QueuedConnection);
     else

@@ -79,8 +79,9 @@ AudioButton::~AudioButton()
 
 void AudioButton::CreatePanel()
 {
-    m_panel = new Panel;
-    m_panel->GetResizeMoveFilter()->DisableAll();
+    auto* panel = new Panel;
+    panel->GetResizeMoveFilter()->DisableAll();
+    m_panel = panel;
     m_panel->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                             Qt::NoDropShadowWindowHint);
     m_panel->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -55,8 +55,9 @@ private:
     void HidePanel();
     bool IsPointerOverButtonOrPanel() const;
 
-    // The panel belongs to the button's window, which may delete it first.
-    QPointer<Panel> m_panel;
+    // The panel belongs to the button's window, which may delete it first. Held as a plain widget: while the window
+    // deletes the panel's children, the filter still sees the panel, which is by then no longer a Panel.
+    QPointer<QWidget> m_panel;
     QPointer<Slider> m_slider;
     QPointer<QWidget> m_watchedWindow;
     QTimer m_hideTimer;

@@ -58,6 +58,9 @@ TagsEditor::TagsEditor(QUndoGroup* group, QWidget* parent)
 
 TagsEditor::~TagsEditor()
 {
+    // The base class deletes the buttons after this, and the focus that leaves one of them must not reach an editor
+    // that is already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     LeaveUndoGroup();
     // First, because an open chip commits to the stack when it loses the focus.
     delete m_self->view;

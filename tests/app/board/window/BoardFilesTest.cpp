@@ -173,7 +173,9 @@ TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)
     EXPECT_FALSE(window.SaveTabBlocking(window.ActiveTab()));
     EXPECT_FALSE(SaveAndWait());
 
-    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }));
+    // Thousands of items take a while on a busy machine, and longer under the sanitizers.
+    constexpr int kLoadTimeoutMs = 240'000;
+    ASSERT_TRUE(test::WaitUntil([&] { return finished.size() == 1; }, kLoadTimeoutMs));
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     EXPECT_EQ(page->StatusText(), QString("Creating items %1/%1...").arg(kItems));
     EXPECT_EQ(ItemCount(), kItems);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 
 namespace {
 
@@ -50,6 +51,18 @@ TEST_F(PdfItemTest, TurnsPagesAndKeepsOnlyTheShownOne)
     EXPECT_EQ(item->GetCurrentFrame(), 0);
     item->Seek(0.5);
     EXPECT_EQ(item->GetCurrentFrame(), 1);
+}
+
+TEST_F(PdfItemTest, ClosesAFinishedDocumentWithoutWaitingForTheEventLoop)
+{
+    // After the loop has stopped, as it has while the program closes, a queued deletion would never come.
+    auto* item = AddFile<PdfItem>(test::MakePdf("first.pdf", 2));
+    ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(0)));
+    const QPointer<QPdfDocument> document = item->GetPdfDocument();
+    ASSERT_TRUE(document);
+    item->SetFilePath(test::MakePdf("second.pdf", 1));
+    EXPECT_FALSE(document);
+    EXPECT_NE(item->GetPdfDocument(), nullptr);
 }
 
 TEST_F(PdfItemTest, ReopensOnItsPageAtThatPagesSize)

@@ -67,4 +67,21 @@ TEST_F(AudioButtonTest, HoveringOpensTheSliderAboveIt)
     EXPECT_FALSE(slider);
 }
 
+TEST_F(AudioButtonTest, OutlivesItsPanel)
+{
+    // The panel belongs to the button's window, which may delete it first.
+    window.setGeometry(100, 300, 300, 200);
+    button->move(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    ASSERT_TRUE(test::WaitUntil([&] { return slider->isVisible(); }));
+    ASSERT_NE(slider->window(), &window);
+
+    delete slider->window();
+    EXPECT_FALSE(slider);
+    button->click();
+    EXPECT_EQ(TakeReports(), "mute");
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <functional>
+
 namespace {
 
 class BoardPlayback : public test::BoardCanvasFixture
@@ -36,7 +38,9 @@ TEST_F(BoardPlayback, StepsWrapAndJumpsStopAtTheEnds)
         {&BoardCanvas::OnGoToStart, 0},         {&BoardCanvas::OnJumpBack10Frames, 0},
     };
     for (const auto& [command, page] : steps) {
-        (board.*command)();
+        // Through std::invoke: the sanitizer that checks alignment takes the function of a `.*` call on a member for
+        // its object.
+        std::invoke(command, board);
         EXPECT_EQ(pdf->GetCurrentFrame(), page);
     }
     board.OnWheelStepFrames(100);

@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/tags/TagsEditor.h"
 
+#include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/widgets/tags/TagDelegate.h"
 #include "tests/support/Testing.h"
 
@@ -103,5 +104,24 @@ TEST(TagsEditorUndo, IsActiveWhileTheFocusIsInsideAndGivesItBack)
 
     editor->findChild<QListView*>()->setFocus();
     editor->close();
+    EXPECT_EQ(group.activeStack(), &board);
+}
+
+TEST(TagsEditorUndo, GivesTheStackBackWhenDeletedWhileOneOfItsButtonsHasTheFocus)
+{
+    QUndoGroup group;
+    QUndoStack board(&group);
+    board.setActive();
+    QWidget window;
+    auto* editor = new TagsEditor(&group, &window);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    auto* button = editor->findChild<hx::ui::components::IconButton*>();
+    ASSERT_TRUE(button);
+    button->setFocus();
+    ASSERT_EQ(group.activeStack(), editor->findChild<QUndoStack*>());
+    delete editor;
     EXPECT_EQ(group.activeStack(), &board);
 }

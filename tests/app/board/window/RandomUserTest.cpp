@@ -1,0 +1,320 @@
+// A user who does random things to a board with every kind of item: menu entries, clicks, drags, the wheel, keys,
+// undo and redo, tab switches and new tabs. The run is reproducible from its seed; every step is printed before it
+// runs, so a crash names the seed and the step that reached it. The suite takes a short walk;
+// TESSARY_RANDOM_USER_STEPS and TESSARY_RANDOM_USER_SEED choose another, and scripts/random-user takes a long one
+// under the sanitizers.
+
+#include "app/canvas/undo/GroupItemsCommand.h"
+#include "app/identifiers/Actions.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/shapes/CircleRenderer.h"
+#include "app/items/content/shapes/RectangleRenderer.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/LineItem.h"
+#include "app/items/structure/PortalItem.h"
+#include "app/notes/NoteItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/CanvasDriver.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace actions;
+
+constexpr int kShortRunSteps = 300;
+constexpr quint32 kDefaultSeed = 1;
+constexpr int kMaxTabs = 4;
+/// Pasting again and again doubles a board; past this a step clears it instead, as a user would.
+constexpr int kMaxItems = 150;
+constexpr int kWindowSweepMs = 20;
+
+/// Entries that leave the program or go out to servers on the internet.
+const QStringList kSkippedActions = {
+    ACTION_EXIT, ACTION_CHECK_UPDATES, ACTION_AI_LOGIN, ACTION_AI_ADD_FUNDS, ACTION_AI_DASHBOARD, ACTION_AI_BALANCE,
+};
+
+const Qt::Key kKeys[] = {
+    Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab,
+    Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,   Qt::Key_A,     Qt::Key_C,
+    Qt::Key_D,      Qt::Key_F,      Qt::Key_L,         Qt::Key_N,      Qt::Key_P,     Qt::Key_T,
+    Qt::Key_V,      Qt::Key_X,      Qt::Key_Z,         Qt::Key_1,      Qt::Key_Plus,  Qt::Key_Minus,
+};
+const Qt::KeyboardModifiers kModifiers[] = {
+    Qt::NoModifier,    Qt::NoModifier,  Qt::ControlModifier,
+    Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier,
+};
+const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+int FromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+QString Describe(QPointF point)
+{
+    return QStringLiteral("(%1, %2)").arg(qRound(point.x())).arg(qRound(point.y()));
+}
+
+class RandomUser : public test::BoardWindowFixture
+{
+protected:
+    RandomUser()
+        : seed(quint32(FromEnvironment("TESSARY_RANDOM_USER_SEED", kDefaultSeed)))
+        , random(seed)
+    {
+        // Dialogs and menus run event loops of their own; whatever the boxes fixture leaves open is closed here, as a
+        // user who changed their mind would.
+        sweeper.setInterval(kWindowSweepMs);
+        QObject::connect(&sweeper, &QTimer::timeout, [] { CloseStrayWindows(); });
+        sweeper.start();
+
+        OpenNewProject("Board");
+        FillBoard();
+        for (QAction* action : window.findChildren<QAction*>()) {
+            if (action->objectName().startsWith(u"action_") && !kSkippedActions.contains(action->objectName()))
+                actions << action;
+            else if (kSkippedActions.contains(action->objectName()))
+                avoidedShortcuts << action->shortcuts();
+        }
+        // The order of findChildren() is the order of creation; a sorted list keeps seeds meaningful across changes.
+        std::sort(actions.begin(), actions.end(),
+                  [](const QAction* a, const QAction* b) { return a->objectName() < b->objectName(); });
+    }
+
+    static void CloseStrayWindows()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !qobject_cast<hx::ui::widgets::MessageBoxDialog*>(modal)) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    }
+
+    /// One item of every stored kind, made from real files where the kind has one.
+    void FillBoard()
+    {
+        BoardCanvas& canvas = ActiveCanvas();
+        const auto add = [&](const QJsonObject& record) {
+            const QSharedPointer<BaseRectItem> item = canvas.CreateItem(record);
+            EXPECT_TRUE(item) << record["type"].toString().toStdString();
+            if (item)
+                canvas.AddItem(item);
+            return record;
+        };
+        const auto file = [&](const QString& path, QPointF at) {
+            EXPECT_FALSE(canvas.AddItemFromlocalFile(path, at).isNull()) << path.toStdString();
+        };
+
+        file(test::MakeImage("media/still.png", {200, 150}, Qt::darkCyan), {0, 0});
+        file(test::MakeGif("media/moving.gif", 6), {250, 0});
+        file(test::MakeVideo("media/clip.mp4", {.frames = 20, .withAudio = true}), {500, 0});
+        file(test::MakeAudio("media/tone.wav", 1), {750, 0});
+        file(test::MakePdf("media/pages.pdf", 2), {1000, 0});
+        file(test::WriteFile("media/art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60">)"
+                                              R"(<rect x="4" y="4" width="72" height="52" fill="orange"/></svg>)"),
+             {1250, 0});
+
+        add(TextItem::CreateJsonData(QUuid::createUuid(), "<p>Hello <b>board</b></p>",
+                                     QTransform::fromTranslate(0, 300)));
+        add(NoteItem::CreateJsonData(QUuid::createUuid(), {250, 300}));
+        add(TodoItem::CreateJsonData(QUuid::createUuid(), {500, 300}, 1));
+        // Nothing listens there, so the preview fails at once and without the network.
+        add(WebLinkItem::CreateJsonData(QUuid::createUuid(), QUrl("http://127.0.0.1:9/page"), {750, 300}));
+        add(ColorSwatchItem::CreateJsonFromColor(QUuid::createUuid(), Qt::magenta, {1000, 300}));
+        const QUuid a = QUuid::createUuid();
+        const QUuid b = QUuid::createUuid();
+        add(PortalItem::CreateJsonData(a, b, PortalItem::PortalVariantA, {0, 600}));
+        add(PortalItem::CreateJsonData(b, a, PortalItem::PortalVariantB, {1250, 600}));
+
+        const QUuid square = QUuid::createUuid();
+        const QUuid circle = QUuid::createUuid();
+        add(ShapeItem::CreateDataFromShapeId(square, RectangleRenderer::ID(), {250, 600}));
+        add(ShapeItem::CreateDataFromShapeId(circle, CircleRenderer::ID(), {500, 600}));
+        LineItem line(QUuid::createUuid());
+        line.SetLhsPoint({0, 0});
+        line.SetRhsPoint({200, 80});
+        line.SetItemTransform(QTransform::fromTranslate(750, 600));
+        add(line.Serialize());
+        EdgeItem edge(QUuid::createUuid());
+        edge.SetFromItemUid(square);
+        edge.SetToItemUid(circle);
+        add(edge.Serialize());
+        canvas.PushCommand(new GroupItemsCommand(&canvas, {square, circle}, QUuid::createUuid()));
+        test::FlushEvents();
+
+        QSet<QString> kinds;
+        for (const auto& item : canvas.GetCanvasItems(false))
+            kinds << item.lock()->metaObject()->className();
+        EXPECT_EQ(kinds, (QSet<QString>{"ImageItem", "GifItem", "VideoItem", "AudioItem", "PdfItem", "SvgItem",
+                                        "TextItem", "NoteItem", "TodoItem", "WebLinkItem", "ColorSwatchItem",
+                                        "PortalItem", "ShapeItem", "LineItem", "EdgeItem", "ItemGroup"}));
+    }
+
+    int Below(int bound) { return int(random.bounded(bound)); }
+    template <typename T, std::size_t N>
+    const T& Pick(const T (&list)[N])
+    {
+        return list[Below(int(N))];
+    }
+
+    /// Half the time the middle of some item, otherwise anywhere in the view.
+    QPointF SomePlace(BoardCanvas& canvas)
+    {
+        const auto items = canvas.GetCanvasItems(false);
+        if (!items.isEmpty() && Below(2) == 0) {
+            const QRectF bounds = items[Below(int(items.size()))].lock()->sceneBoundingRect();
+            return bounds.center() + QPointF(Below(21) - 10, Below(21) - 10);
+        }
+        const QRect view = canvas.viewport()->rect();
+        return canvas.mapToScene(QPoint(Below(qMax(1, view.width())), Below(qMax(1, view.height()))));
+    }
+
+    /// Does one thing and says what, before doing it.
+    void Step(int step)
+    {
+        BoardCanvas* canvas = window.GetActiveBoardCanvas();
+        const auto say = [&](const QString& what) {
+            std::fprintf(stderr, "random user: seed %u step %d: %s\n", seed, step, qPrintable(what));
+            std::fflush(stderr);
+        };
+        if (!canvas) {
+            say("new board, as no tab is left");
+            window.NewBoard();
+            return;
+        }
+
+        QAction* selectAll = hx::input::InputManager::Get()->GetAction(ACTION_SELECT_ALL);
+        QAction* remove = hx::input::InputManager::Get()->GetAction(ACTION_DELETE);
+        const qsizetype count = canvas->GetCanvasItems(false).size();
+        if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled()) {
+            say(QStringLiteral("select all and delete, as the board holds %1 items").arg(count));
+            selectAll->trigger();
+            remove->trigger();
+            return;
+        }
+
+        const int kind = Below(100);
+        if (kind < 25) {
+            QAction* action = actions[Below(int(actions.size()))];
+            if (action->objectName() == ACTION_NEW_BOARD && window.GetCanvases().size() >= kMaxTabs)
+                return;
+            say("menu entry " + action->objectName() + (action->isEnabled() ? "" : " (disabled)"));
+            if (action->isEnabled())
+                action->trigger();
+        } else if (kind < 45) {
+            const QPointF at = SomePlace(*canvas);
+            const Qt::MouseButton button = Pick(kButtons);
+            const bool twice = Below(5) == 0;
+            say(QStringLiteral("%1 button %2 at %3")
+                    .arg(twice ? "double-click" : "click")
+                    .arg(int(button))
+                    .arg(Describe(at)));
+            test::CanvasDriver driver(*canvas);
+            driver.HoldModifiers(Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier);
+            twice ? driver.DoubleClick(at, button) : driver.Click(at, button);
+            driver.HoldModifiers(Qt::NoModifier);
+        } else if (kind < 65) {
+            const QPointF from = SomePlace(*canvas);
+            const QPointF to = SomePlace(*canvas);
+            const Qt::MouseButton button = Pick(kButtons);
+            say(QStringLiteral("drag button %1 from %2 to %3").arg(int(button)).arg(Describe(from), Describe(to)));
+            test::CanvasDriver driver(*canvas);
+            driver.HoldModifiers(Below(4) == 0 ? Pick(kModifiers) : Qt::NoModifier);
+            driver.Drag(from, to, button);
+            driver.HoldModifiers(Qt::NoModifier);
+        } else if (kind < 72) {
+            const QPointF at = SomePlace(*canvas);
+            const int notches = Below(7) - 3;
+            const Qt::KeyboardModifiers modifiers = Below(2) ? Qt::ControlModifier : Qt::NoModifier;
+            say(QStringLiteral("wheel %1 notches at %2, modifiers %3")
+                    .arg(notches)
+                    .arg(Describe(at))
+                    .arg(int(modifiers)));
+            test::CanvasDriver driver(*canvas);
+            driver.HoldModifiers(modifiers);
+            driver.Wheel(at, notches * 120);
+            driver.HoldModifiers(Qt::NoModifier);
+        } else if (kind < 87) {
+            const Qt::Key key = Pick(kKeys);
+            const Qt::KeyboardModifiers modifiers = Pick(kModifiers);
+            if (avoidedShortcuts.contains(QKeySequence(QKeyCombination(modifiers, key))))
+                return;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : canvas->viewport();
+            say(QStringLiteral("key %1 with modifiers %2 to %3")
+                    .arg(QKeySequence(key).toString())
+                    .arg(int(modifiers))
+                    .arg(target->metaObject()->className()));
+            QTest::keyClick(target, key, modifiers);
+        } else if (kind < 95) {
+            QUndoStack* stack = canvas->GetUndoStack();
+            const bool undo = Below(3) != 0;
+            say(undo ? "undo" : "redo");
+            undo ? stack->undo() : stack->redo();
+        } else {
+            const QList<BoardCanvas*> canvases = window.GetCanvases();
+            if (Below(3) == 0 && canvases.size() < kMaxTabs) {
+                say("new tab");
+                window.NewBoard();
+            } else {
+                const int index = Below(int(canvases.size()));
+                say(QStringLiteral("switch to tab %1 of %2").arg(index + 1).arg(canvases.size()));
+                window.ActivateCanvas(canvases[index]);
+            }
+        }
+    }
+
+    /// Every item that the scene shows can be found by its uid.
+    void ExpectConsistentRegistry(int step)
+    {
+        const BoardCanvas* canvas = window.GetActiveBoardCanvas();
+        if (!canvas)
+            return;
+        for (const auto& weak : canvas->GetCanvasItems(false)) {
+            const auto item = weak.lock();
+            ASSERT_TRUE(item) << "seed " << seed << " step " << step;
+            EXPECT_EQ(canvas->GetItemByUuid(item->GetUID()).lock(), item)
+                << "seed " << seed << " step " << step << ": " << item->metaObject()->className();
+        }
+    }
+
+    const quint32 seed;
+    QRandomGenerator random;
+    QTimer sweeper;
+    QList<QAction*> actions;
+    QList<QKeySequence> avoidedShortcuts;
+};
+
+TEST_F(RandomUser, WorksTheBoardWithoutFault)
+{
+    const int steps = FromEnvironment("TESSARY_RANDOM_USER_STEPS", kShortRunSteps);
+    std::fprintf(stderr, "random user: seed %u, %d steps\n", seed, steps);
+    for (int step = 0; step < steps && !HasFatalFailure(); ++step) {
+        Step(step);
+        test::FlushEvents();
+        ExpectConsistentRegistry(step);
+    }
+    sweeper.stop();
+}
+
+} // namespace
