@@ -24,19 +24,18 @@ const Module* Load()
 {
     QStringList errors;
     for (const QString& folder : ModuleFolders()) {
-        // Never unloaded, so never deleted.
-        auto* library = new QLibrary(QDir(folder).filePath(kModuleName));
-        if (!library->load()) {
-            errors.append(library->errorString());
-            delete library;
+        // A loaded library stays loaded when its QLibrary goes: images that the module made free their pixels
+        // through it until the program ends.
+        QLibrary library(QDir(folder).filePath(kModuleName));
+        if (!library.load()) {
+            errors.append(library.errorString());
             continue;
         }
-        const auto entry = reinterpret_cast<ModuleEntry>(library->resolve(kModuleEntryName));
+        const auto entry = reinterpret_cast<ModuleEntry>(library.resolve(kModuleEntryName));
         if (const Module* module = entry ? entry() : nullptr)
             return module;
-        errors.append(library->errorString());
-        library->unload();
-        delete library;
+        errors.append(library.errorString());
+        library.unload();
     }
     qWarning("Videos and sounds cannot be decoded: the decoding module did not load (%s)",
              qUtf8Printable(errors.join("; ")));
