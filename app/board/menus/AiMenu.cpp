@@ -4,7 +4,7 @@
 #include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/ai/ImageQueueViews.h"
 #include "app/ai/ImageTaggingSubsystem.h"
-#include "app/board/menus/ActionRow.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
