@@ -274,7 +274,7 @@ void VideoTrimEditor::ConnectControls()
         {self.originalWidthButton, 1}, {self.halfWidthButton, 2}, {self.quarterWidthButton, 4}};
     for (const auto& [button, divisor] : widthPresets) {
         connect(button, &QPushButton::clicked, this,
-                [this, divisor] { m_self->widthSpinBox->setValue(m_self->videoWidth / divisor); });
+                [this, divisor = divisor] { m_self->widthSpinBox->setValue(m_self->videoWidth / divisor); });
     }
     connect(self.exportModeDropdown, &QComboBox::currentIndexChanged, this, &VideoTrimEditor::OnExportModeChanged);
     connect(self.frameCountSpinBox, &QSpinBox::valueChanged, this, [](int count) {
