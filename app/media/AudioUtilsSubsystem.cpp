@@ -89,7 +89,7 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
     }
 
     const auto decode = [path, cacheFile] {
-        const QList<float> samples = DecodeWaveformSync(path);
+        QList<float> samples = DecodeWaveformSync(path);
         if (!samples.isEmpty())
             SaveToDisk(cacheFile, samples);
         return samples;
@@ -119,7 +119,7 @@ QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSe
 
 QString AudioUtilsSubsystem::GetWaveformCacheDir()
 {
-    const QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
+    QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
     QDir().mkpath(folder);
     return folder;
 }
