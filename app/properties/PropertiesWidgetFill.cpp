@@ -71,7 +71,7 @@ void PropertiesWidget::ClearLastItemsHash()
     last_items_hash = 0;
 }
 
-void PropertiesWidget::FillProperties(QList<QWeakPointer<BaseRectItem>> items)
+void PropertiesWidget::FillProperties(const QList<QWeakPointer<BaseRectItem>>& items)
 {
     if (GetItemsHash(items) == last_items_hash && isVisible()) {
         UpdateVisibility();
