@@ -233,7 +233,7 @@ void MarkdownBlock::focusInEvent(QFocusEvent* event)
         m_editor->setFocus();
         return;
     }
-    QWidget::focusInEvent(event);
+    AbstractBlock::focusInEvent(event);
 }
 
 // ---- Formatting ----
