@@ -90,7 +90,8 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
         const auto entry = batch->requests.constFind(id);
         if (entry == batch->requests.cend())
             return;
-        const QPointer<BaseRectItem> item = *entry;
+        // A copy: removing the request takes the entry with it.
+        const QPointer<BaseRectItem> item = *entry; // NOLINT(performance-unnecessary-copy-initialization)
         batch->requests.remove(id);
         if (item)
             apply(item, result);
