@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
