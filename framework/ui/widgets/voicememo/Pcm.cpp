@@ -4,6 +4,7 @@
 
 #include <QAudioFormat>
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
