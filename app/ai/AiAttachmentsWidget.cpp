@@ -167,7 +167,7 @@ int AiAttachmentsWidget::AddPaths(const QList<QString>& paths)
         if (info.exists() && info.size() > kMaxFileBytes) {
             emit mediaRejected(tr("Skipped \"%1\" — %2 exceeds the %3 MB media limit.")
                                    .arg(info.fileName(), ai::FormatBytes(info.size()),
-                                        QString::number(kMaxFileBytes / (1024 * 1024))));
+                                        QString::number(kMaxFileBytes / (qint64{1024} * 1024))));
             continue;
         }
         if (m_maxItems == 1)

@@ -337,7 +337,7 @@ void AiEditorPanel::RebuildForm(const AiModelInfo& model)
 
     const QJsonObject properties = model.inputSchema.value(QLatin1StringView("properties")).toObject();
     QList<QString> required;
-    for (const QJsonValue& name : model.inputSchema.value(QLatin1StringView("required")).toArray())
+    for (const auto& name : model.inputSchema.value(QLatin1StringView("required")).toArray())
         required << name.toString();
 
     self.mediaInputs.clear();

@@ -57,7 +57,7 @@ void BuildStringField(AiFormField& field, const QJsonObject& property)
         auto* dropdown = new hx::ui::components::Dropdown();
         dropdown->SetIgnoreWheelScroll(true);
         int current = 0;
-        for (const QJsonValue& choice : choices.toArray()) {
+        for (const auto& choice : choices.toArray()) {
             const QString text = choice.toString();
             if (text == defaultText)
                 current = dropdown->count();

@@ -64,7 +64,7 @@ void AiInferenceClient::Infer(const QString& modelId, const QJsonObject& input, 
     if (body.size() > kMaxPayloadBytes) {
         if (onError)
             onError(tr("Request payload is %1 — max allowed is %2 MB.")
-                        .arg(ai::FormatBytes(body.size()), QString::number(kMaxPayloadBytes / (1024 * 1024))),
+                        .arg(ai::FormatBytes(body.size()), QString::number(kMaxPayloadBytes / (qint64{1024} * 1024))),
                     413);
         return;
     }

@@ -44,7 +44,7 @@ public:
     };
 
     /// Bodies above this are refused before anything is sent.
-    static constexpr qint64 kMaxPayloadBytes = 80 * 1024 * 1024;
+    static constexpr qint64 kMaxPayloadBytes = qint64{80} * 1024 * 1024;
 
     AiInferenceClient(const QString& apiBaseUrl, AuthManager* auth, QObject* parent = nullptr);
 

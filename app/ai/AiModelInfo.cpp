@@ -15,7 +15,7 @@ AiModelInfo AiModelInfo::FromJson(const QJsonObject& object)
     model.billingUnit = text("billing_unit");
     model.status = text("status");
     model.displayPriceUsd = text("display_price_usd");
-    for (const QJsonValue& carrier : object.value(QLatin1StringView("media_carriers")).toArray())
+    for (const auto& carrier : object.value(QLatin1StringView("media_carriers")).toArray())
         model.mediaCarriers << carrier.toString();
     model.inputSchema = object.value(QLatin1StringView("input_schema")).toObject();
     model.outputSchema = object.value(QLatin1StringView("output_schema")).toObject();
@@ -25,7 +25,7 @@ AiModelInfo AiModelInfo::FromJson(const QJsonObject& object)
 QList<AiModelInfo> ParseAiModels(const QJsonObject& reply)
 {
     QList<AiModelInfo> models;
-    for (const QJsonValue& entry : reply.value(QLatin1StringView("models")).toArray()) {
+    for (const auto& entry : reply.value(QLatin1StringView("models")).toArray()) {
         if (entry.isObject())
             models << AiModelInfo::FromJson(entry.toObject());
     }

@@ -30,7 +30,7 @@ const QString kSettingsGroup = QStringLiteral("auth");
 constexpr qint64 kValidityMarginMs = 60'000;
 constexpr int kCodeVerifierBytes = 32;
 /// A browser's callback request is a few hundred bytes; anything this long is not one.
-constexpr qsizetype kMaxCallbackRequestBytes = 16 * 1024;
+constexpr qsizetype kMaxCallbackRequestBytes = qsizetype{16} * 1024;
 
 QByteArray CallbackPage(bool accepted)
 {

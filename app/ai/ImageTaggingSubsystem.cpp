@@ -16,7 +16,7 @@ QList<QString> ExtractTagsArrayFromJson(const QString& text, bool* isObject)
     QList<QString> tags;
     if (!*isObject)
         return tags;
-    for (const QJsonValue& value : document.object().value("tags").toArray()) {
+    for (const auto& value : document.object().value("tags").toArray()) {
         if (value.isString())
             tags << value.toString();
     }

@@ -62,7 +62,7 @@ bool QueryVideoInfoBlocking(const QString& path, VideoInfo* info)
     QObject::connect(videos, &QObject::destroyed, &loop, quit);
     videos->QueryVideoInfo(
         path,
-        [state, quit](VideoInfo probed) {
+        [state, quit](const VideoInfo& probed) {
             *state = {true, probed};
             quit();
         },

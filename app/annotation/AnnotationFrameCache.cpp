@@ -19,7 +19,7 @@ constexpr auto kFolderPrefix = "tessary-annotation-";
 constexpr int kMaxCanvasEdgePx = 1920;
 constexpr QSize kFallbackCanvasSize(1920, 1080);
 constexpr int kImageCacheKiB = 96 * 1024;
-constexpr qint64 kStaleFolderSecs = 6 * 60 * 60;
+constexpr qint64 kStaleFolderSecs = qint64{6} * 60 * 60;
 constexpr int kFirstStopWaitMs = 15000;
 constexpr int kMinParallelWrites = 2;
 constexpr int kMaxParallelWrites = 8;

@@ -21,7 +21,7 @@ constexpr av::Rational kFallbackRate = {30, 1};
 
 QString ResolveFfmpegPath()
 {
-    const QString configured = qEnvironmentVariable(kFfmpegPathVariable);
+    QString configured = qEnvironmentVariable(kFfmpegPathVariable);
     if (!configured.isEmpty() && QFileInfo(configured).isFile())
         return configured;
     const QString own = FFMpegPath();

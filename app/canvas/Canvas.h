@@ -103,7 +103,7 @@ public:
     /// Makes an item from its record without adding it. Null for an unknown type.
     virtual QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record);
     /// Neither selects nor records an undo step. An item that already has this uid is removed first.
-    QWeakPointer<BaseRectItem> AddItem(QSharedPointer<BaseRectItem> item);
+    QWeakPointer<BaseRectItem> AddItem(const QSharedPointer<BaseRectItem>& item);
     void RemoveItem(const QUuid& uid);
     void RemoveItem(QSharedPointer<BaseRectItem> item);
     QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const;

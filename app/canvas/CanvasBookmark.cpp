@@ -80,5 +80,6 @@ void CanvasBookmark::Reset()
 
 QDebug operator<<(QDebug debug, const CanvasBookmark& bookmark)
 {
-    return debug << bookmark.toJsonValue();
+    debug << bookmark.toJsonValue();
+    return debug;
 }

@@ -40,7 +40,7 @@ QSharedPointer<BaseRectItem> Canvas::CreateItem(const QJsonObject& record)
     return ItemFactory::Get()->CreateItem(record);
 }
 
-QWeakPointer<BaseRectItem> Canvas::AddItem(QSharedPointer<BaseRectItem> item)
+QWeakPointer<BaseRectItem> Canvas::AddItem(const QSharedPointer<BaseRectItem>& item)
 {
     // A damaged record gives the null uid, which everywhere else means "no item".
     if (item->GetUID().isNull())
@@ -62,6 +62,8 @@ void Canvas::RemoveItem(const QUuid& uid)
     RemoveItem(m_self->items.value(uid));
 }
 
+// A copy, so that the item outlives the registry letting go of it even when the caller passed the registry's own.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Canvas::RemoveItem(QSharedPointer<BaseRectItem> item)
 {
     if (!item)

@@ -133,9 +133,9 @@ QWeakPointer<BaseRectItem> Canvas::GetSoleSelectedItem() const
     return GetItemByUuid(m_self->GetSelectionFacts(*scene()).soleItem);
 }
 
-const Canvas::Self::SelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene& scene)
+const CanvasSelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene& scene)
 {
-    std::optional<SelectionFacts>& facts = selectionFacts;
+    std::optional<CanvasSelectionFacts>& facts = selectionFacts;
     if (facts)
         return *facts;
 

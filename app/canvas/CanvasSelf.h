@@ -22,6 +22,15 @@ class PropertiesWidget;
 class QPropertyAnimation;
 class QRubberBand;
 
+/// What the gizmo asks of the selection at every refit and paint, found in one walk over it, since the scene builds
+/// its list of selected items afresh for each question. Outside the canvas's members, since a nested type with member
+/// initialisers cannot be built until the enclosing class is complete.
+struct CanvasSelectionFacts {
+    QRectF shapeRect;
+    bool onlyEdges = false;
+    QUuid soleItem; ///< Null unless exactly one item is selected.
+};
+
 /// Pointers to objects and widgets are to Qt children of the canvas, unless they say otherwise.
 struct Canvas::Self {
     // Given by the window, and not owned
@@ -46,14 +55,7 @@ struct Canvas::Self {
 
     // The selection
     QSet<QUuid> storedSelection;
-    /// What the gizmo asks of the selection at every refit and paint, found in one walk over it, since the scene
-    /// builds its list of selected items afresh for each question.
-    struct SelectionFacts {
-        QRectF shapeRect;
-        bool onlyEdges = false;
-        QUuid soleItem; ///< Null unless exactly one item is selected.
-    };
-    std::optional<SelectionFacts> selectionFacts;
+    std::optional<CanvasSelectionFacts> selectionFacts;
     QRectF selectionBoundingRectCache; ///< Null when not cached.
     Gizmo* gizmo = nullptr;            ///< Belongs to the scene.
     QTimer gizmoRefitTimer;
@@ -109,5 +111,5 @@ struct Canvas::Self {
         selectionBoundingRectCache = {};
         selectionFacts.reset();
     }
-    const SelectionFacts& GetSelectionFacts(const QGraphicsScene& scene); // CanvasSelection.cpp
+    const CanvasSelectionFacts& GetSelectionFacts(const QGraphicsScene& scene); // CanvasSelection.cpp
 };

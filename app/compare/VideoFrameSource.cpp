@@ -111,10 +111,10 @@ bool VideoFrameSource::HasFrame(int index) const
 
 QImage VideoFrameSource::FrameAt(int index) const
 {
-    if (const QImage exact = ring.Frame(index); !exact.isNull())
+    if (QImage exact = ring.Frame(index); !exact.isNull())
         return exact;
     for (int j = std::min(index - 1, ring.LastIndex()); j >= std::max(0, index - kLookBackFrames); --j) {
-        if (const QImage earlier = ring.Frame(j); !earlier.isNull())
+        if (QImage earlier = ring.Frame(j); !earlier.isNull())
             return earlier;
     }
     return ring.Newest();

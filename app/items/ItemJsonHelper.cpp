@@ -21,7 +21,7 @@ QJsonValue WithRenewedMembers(const QJsonValue& value, const ItemJsonHelper::Uid
 {
     const QJsonArray members = value.toArray();
     QJsonArray renewed;
-    for (const QJsonValue& member : members)
+    for (const auto& member : members)
         renewed.append(WithRenewedUid(member, map));
     return renewed;
 }

@@ -131,7 +131,7 @@ QVariant ReadStringList(const QJsonValue& value)
 {
     const QJsonArray elements = value.toArray();
     QStringList strings;
-    for (const QJsonValue& element : elements)
+    for (const auto& element : elements)
         strings.append(element.toString());
     return strings;
 }

@@ -55,7 +55,7 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
     }
 
     const auto decode = [path, cacheFile] {
-        const QList<float> samples = DecodeWaveformSync(path);
+        QList<float> samples = DecodeWaveformSync(path);
         if (!samples.isEmpty())
             WriteCacheFile(cacheFile, samples);
         return samples;
@@ -117,7 +117,7 @@ QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSe
 
 QString AudioUtilsSubsystem::GetWaveformCacheDir()
 {
-    const QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
+    QString folder = GetWritableCacheFolder().absoluteFilePath("audio_waveforms");
     QDir().mkpath(folder);
     return folder;
 }

@@ -13,7 +13,7 @@ FrameStepper::FrameStepper(const QString& path)
 
 void FrameStepper::Enqueue(Request request)
 {
-    m_requests.enqueue(std::move(request));
+    m_requests.append(std::move(request));
     if (m_requests.size() == 1)
         RunFirst();
 }

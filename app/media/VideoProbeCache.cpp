@@ -12,7 +12,7 @@ VideoInfo VideoProbeCache::Probe(const QString& path)
     }
 
     FrameDecoder decoder(path);
-    const VideoInfo info = decoder.Open() ? decoder.GetInfo() : VideoInfo();
+    VideoInfo info = decoder.Open() ? decoder.GetInfo() : VideoInfo();
     if (info.isValid()) {
         const QMutexLocker lock(&m_mutex);
         m_entries.insert(path, {stamp, info});

@@ -38,7 +38,7 @@ YoutubeVideoInfo ReadVideoSnippet(const QJsonObject& snippet)
     info.description = snippet["description"].toString();
 
     const QJsonArray tags = snippet["tags"].toArray();
-    for (const QJsonValue& tag : tags)
+    for (const auto& tag : tags)
         info.tags.insert(tag.toString());
 
     const QJsonObject thumbnails = snippet["thumbnails"].toObject();

@@ -1,6 +1,6 @@
 #include "app/notes/NoteStorage.h"
 
-#include "framework/fileutils/AtomicFile.h"
+#include "app/projects/JsonFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,18 +55,6 @@ void RewriteBlockFilePaths(QJsonObject& json, const std::function<QString(const 
     json.insert("blocks", blocks);
 }
 
-/// The note's JSON object; nullopt when the file cannot be read or holds no object.
-std::optional<QJsonObject> ReadNoteJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
 } // namespace
 
 NoteStorage::NoteStorage(const QString& notesDir)
@@ -108,10 +96,10 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
     const QString path = NoteFilePath(id);
     const QString now = UtcNow();
     json.insert("modified_at", now);
-    const std::optional<QJsonObject> existing = ReadNoteJson(path);
+    const std::optional<QJsonObject> existing = ReadJsonObjectFile(path);
     json.insert("created_at",
                 existing && existing->contains("created_at") ? existing->value("created_at") : QJsonValue(now));
-    return hx::fileutils::WriteFileAtomically(path, QJsonDocument(json).toJson(QJsonDocument::Indented), error);
+    return WriteJsonObjectFile(path, json, error);
 }
 
 NoteDocument NoteStorage::LoadNote(const QUuid& id) const
@@ -135,7 +123,7 @@ NoteDocument NoteStorage::LoadNote(const QUuid& id) const
 bool NoteStorage::IsNoteUnreadable(const QUuid& id) const
 {
     const QString path = NoteFilePath(id);
-    return QFileInfo::exists(path) && !ReadNoteJson(path);
+    return QFileInfo::exists(path) && !ReadJsonObjectFile(path);
 }
 
 bool NoteStorage::DeleteNote(const QUuid& id)

@@ -71,7 +71,7 @@ CategoriesManager::CategoriesManager(const QString& storagePath)
 
 Category CategoriesManager::CreateCategory(const QString& name, const QColor& color, const QString& iconName)
 {
-    const Category category{.name = name, .color = color, .iconName = iconName, .sortOrder = int(m_categories.size())};
+    Category category{.name = name, .color = color, .iconName = iconName, .sortOrder = int(m_categories.size())};
     m_categories.append(category);
     SaveToJson();
     emit CategoryAdded(category);

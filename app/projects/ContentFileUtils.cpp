@@ -10,7 +10,7 @@
 namespace contentfileutils {
 namespace {
 
-constexpr qint64 kCompareBlockBytes = 1024 * 1024;
+constexpr qint64 kCompareBlockBytes = qint64{1024} * 1024;
 
 QString CleanAbsolutePath(const QString& path)
 {
@@ -52,7 +52,7 @@ QString UniqueSiblingPath(const QString& path)
 {
     const QFileInfo file(path);
     for (int number = 1; number <= kMaxFileNameNumber; ++number) {
-        const QString sibling = file.absoluteDir().filePath(FileNameWithSuffix(file.fileName(), number));
+        QString sibling = file.absoluteDir().filePath(FileNameWithSuffix(file.fileName(), number));
         if (!QFileInfo::exists(sibling))
             return sibling;
     }
@@ -93,7 +93,7 @@ QString UniqueContentFileName(const QDir& folder, const QString& fileName)
     if (fileName.isEmpty())
         return {};
     for (int number = 0; number <= kMaxFileNameNumber; ++number) {
-        const QString name = FileNameWithSuffix(fileName, number);
+        QString name = FileNameWithSuffix(fileName, number);
         if (ExistingEntryPath(folder, name).isEmpty())
             return name;
     }
@@ -165,10 +165,10 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
     if (!sourceFile.isFile() || !HasContentFolder(folder) || !QDir().mkpath(folderPath))
         return {};
 
-    const QString source = CleanAbsolutePath(sourcePath);
+    QString source = CleanAbsolutePath(sourcePath);
     if (IsPathInsideFolder(folder.absolutePath(), source))
         return source;
-    if (const QString existing = ExistingEntryPath(folder, sourceFile.fileName()); CanStandInFor(existing, source))
+    if (QString existing = ExistingEntryPath(folder, sourceFile.fileName()); CanStandInFor(existing, source))
         return existing;
 
     const QString name = UniqueContentFileName(folder, sourceFile.fileName());
@@ -202,7 +202,7 @@ QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath
     if (!QFileInfo(sourcePath).isFile() || targetPath.isEmpty())
         return {};
 
-    const QString target = CleanAbsolutePath(targetPath);
+    QString target = CleanAbsolutePath(targetPath);
     if (CanonicalOrAbsolute(sourcePath) == CanonicalOrAbsolute(target))
         return target;
 

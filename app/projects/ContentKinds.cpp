@@ -94,7 +94,7 @@ QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
-    const QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
+    QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
 
     // A note has only three kinds of media block.
     const QString suffix = file.suffix().toLower();

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 kDigestBlockBytes = 1024 * 1024;
+constexpr qint64 kDigestBlockBytes = qint64{1024} * 1024;
 
 bool IsInExcludedFolder(const QDir& folder, const QString& path, const QList<QString>& excludedFolders)
 {

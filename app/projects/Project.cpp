@@ -187,7 +187,7 @@ QString Project::ImportFileIntoContentFolder(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
-    const QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
+    QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
     if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
         return absolutePath;
     return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath);

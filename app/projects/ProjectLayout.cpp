@@ -18,7 +18,7 @@ QString BoardFileExtension()
 
 QString FindBoardFile(const QDir& folder)
 {
-    if (const QString mainBoard = folder.filePath(MainBoardFileName()); QFileInfo(mainBoard).isFile())
+    if (QString mainBoard = folder.filePath(MainBoardFileName()); QFileInfo(mainBoard).isFile())
         return mainBoard;
     const QFileInfoList boards = folder.entryInfoList({"*." + BoardFileExtension()}, QDir::Files, QDir::Unsorted);
     return boards.isEmpty() ? QString() : boards.first().filePath();

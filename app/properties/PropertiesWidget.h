@@ -75,7 +75,7 @@ public:
     // Filling, placement and auto-hide (PropertiesWidgetFill.cpp)
 
     /// Rebuilds the sections unless the same items are shown already.
-    void FillProperties(QList<QWeakPointer<BaseRectItem>> items);
+    void FillProperties(const QList<QWeakPointer<BaseRectItem>>& items);
     void Refill();
     void Clear();
     static void ClearLastItemsHash();

@@ -1,5 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 
+#include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
@@ -71,7 +72,7 @@ void PropertiesWidget::ClearLastItemsHash()
     last_items_hash = 0;
 }
 
-void PropertiesWidget::FillProperties(QList<QWeakPointer<BaseRectItem>> items)
+void PropertiesWidget::FillProperties(const QList<QWeakPointer<BaseRectItem>>& items)
 {
     if (GetItemsHash(items) == last_items_hash && isVisible()) {
         UpdateVisibility();

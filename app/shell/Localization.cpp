@@ -69,7 +69,7 @@ void SwitchLanguage(boardtypes::ELanguage language, const QDir& catalogues)
     }
 }
 
-QDir CatalogueFolder(QDir programFolder)
+QDir CatalogueFolder(const QDir& programFolder)
 {
     // Beside the program in a build; in the bundle's resources, where multi-configuration builds put the program one
     // folder deeper; in the shared data of an installed prefix.

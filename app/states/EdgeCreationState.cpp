@@ -40,7 +40,7 @@ QJsonObject LinkedItemRecord(Canvas& canvas, const QSharedPointer<BaseRectItem>&
     canvas.AddItem(item);
     if (auto* text = qobject_cast<TextItem*>(item.data()))
         text->ApplyLastUsedTextStyle();
-    const QJsonObject record = item->Serialize();
+    QJsonObject record = item->Serialize();
     canvas.RemoveItem(item);
     return record;
 }

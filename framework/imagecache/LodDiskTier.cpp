@@ -44,7 +44,7 @@ QString LodDiskTier::PathFor(const QString& dir, const QString& keyHash)
 
 QImage LodDiskTier::Read(const QString& path)
 {
-    const QImage image = QFileInfo::exists(path) ? QImage(path) : QImage();
+    QImage image = QFileInfo::exists(path) ? QImage(path) : QImage();
     if (!image.isNull())
         TouchDiskFileBestEffort(path);
     return image;

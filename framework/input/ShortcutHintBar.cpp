@@ -89,7 +89,7 @@ int ShortcutHintBar::AvailableWidth() const
 {
     const QWidget* host = parentWidget();
     const qint64 width = host ? host->width() : std::numeric_limits<int>::max();
-    const qint64 available = width - 2 * GetPadding() - m_leftInset - m_rightInset;
+    const qint64 available = width - qint64{2} * GetPadding() - m_leftInset - m_rightInset;
     return static_cast<int>(std::clamp<qint64>(available, 1, std::numeric_limits<int>::max()));
 }
 
@@ -170,7 +170,9 @@ void ShortcutHintBar::paintEvent(QPaintEvent*)
     for (int r = 0; r < count; ++r) {
         const RowLayout& row = rows[r];
         const qreal centreY = top + r * (rowHeight + kRowGapPx) + rowHeight / 2.0;
-        qreal x = (width() - row.width) / 2 + kRowEndPx;
+        // A row starts on a whole pixel, so that the key caps' edges stay sharp.
+        const int left = (width() - row.width) / 2;
+        qreal x = left + kRowEndPx;
         for (int i = row.first; i < row.first + row.count; ++i) {
             const Hint& hint = m_hints[i];
             const int capWidth = keyMetrics.horizontalAdvance(hint.keys) + kCapPaddingWidthPx;

@@ -28,6 +28,17 @@ void Restore(NoteEditorWidget& editor, BlockType type, const QJsonObject& data, 
     editor.InsertBlock(std::clamp(index, 0, editor.GetBlockCount()), block);
 }
 
+/// Removes the block, keeping what it holds and where it stood so that it can be restored.
+void TakeOut(NoteEditorWidget& editor, const QUuid& id, QJsonObject* data, int* index)
+{
+    AbstractBlock* block = editor.FindBlockById(id);
+    if (!block)
+        return;
+    *data = block->Serialize();
+    *index = editor.GetBlockIndex(block);
+    editor.RemoveBlock(block);
+}
+
 } // namespace
 
 MoveBlockCommand::MoveBlockCommand(NoteEditorWidget* editor, int from, int to)
@@ -73,12 +84,7 @@ void InsertBlockCommand::redo()
 
 void InsertBlockCommand::undo()
 {
-    AbstractBlock* block = m_editor->FindBlockById(m_blockId);
-    if (!block)
-        return;
-    m_data = block->Serialize();
-    m_index = m_editor->GetBlockIndex(block);
-    m_editor->RemoveBlock(block);
+    TakeOut(*m_editor, m_blockId, &m_data, &m_index);
 }
 
 RemoveBlockCommand::RemoveBlockCommand(NoteEditorWidget* editor, AbstractBlock* block)
@@ -93,12 +99,7 @@ RemoveBlockCommand::RemoveBlockCommand(NoteEditorWidget* editor, AbstractBlock* 
 
 void RemoveBlockCommand::redo()
 {
-    AbstractBlock* block = m_editor->FindBlockById(m_blockId);
-    if (!block)
-        return;
-    m_data = block->Serialize();
-    m_index = m_editor->GetBlockIndex(block);
-    m_editor->RemoveBlock(block);
+    TakeOut(*m_editor, m_blockId, &m_data, &m_index);
 }
 
 void RemoveBlockCommand::undo()

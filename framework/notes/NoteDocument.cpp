@@ -60,7 +60,7 @@ void NoteDocument::Deserialize(const QJsonObject& json)
     m_blocks.clear();
     m_title = json.value("title").toString();
     const QJsonArray blocks = json.value("blocks").toArray();
-    for (const QJsonValue& element : blocks) {
+    for (const auto& element : blocks) {
         const QJsonObject entry = element.toObject();
         m_blocks.append({BlockTypeFromName(entry.value("type").toString()), entry.value("data").toObject()});
     }

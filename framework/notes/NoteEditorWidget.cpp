@@ -78,7 +78,7 @@ QString ImportNoteDropFile(const QString& path, const QString& baseDir)
     QString name = QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Md5).toHex();
     if (!source.suffix().isEmpty())
         name += '.' + source.suffix();
-    const QString target = folder.filePath(name);
+    QString target = folder.filePath(name);
     if (!QFileInfo::exists(target) && !QFile::copy(source.absoluteFilePath(), target))
         return path;
     return target;

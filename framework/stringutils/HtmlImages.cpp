@@ -51,7 +51,7 @@ QString BestSrcsetUrl(const QString& srcset)
     QString best;
     double bestScore = -1;
     for (const QRegularExpressionMatch& match : candidate.globalMatch(srcset)) {
-        const QString url = match.captured(1);
+        QString url = match.captured(1);
         if (IsDataUrl(url))
             continue;
         if (url.contains(QLatin1String("/originals/"), Qt::CaseInsensitive))
@@ -119,7 +119,7 @@ QUrl ExtractImageUrlFromQuery(const QUrl& url)
         // Some engines encode the address twice. One that already shows its scheme keeps its own escapes.
         if (QUrl(address).isRelative())
             address = QUrl::fromPercentEncoding(address.toUtf8());
-        if (const QUrl image(address, QUrl::TolerantMode); image.isValid())
+        if (QUrl image(address, QUrl::TolerantMode); image.isValid())
             return image;
     }
     return {};

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScreen>
+#include <QTabletEvent>
 #include <QWheelEvent>
 
 /// Input that QTest lacks, and a way to find the controls of a composite widget.
@@ -48,6 +50,27 @@ inline void DragMouse(QWidget* widget, QPointF from, QPointF to, Qt::MouseButton
     send(QEvent::MouseButtonPress, from, button, button);
     send(QEvent::MouseMove, to, Qt::NoButton, button);
     send(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+/// A pressure-sensitive pen, the same for every test of a process.
+inline const QPointingDevice* Pen()
+{
+    // Owned by the application: a device that outlived it would unregister itself from a registry already gone.
+    static const QPointingDevice* pen =
+        new QPointingDevice("test pen", 4711, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
+                            QPointingDeviceUniqueId(), qApp);
+    return pen;
+}
+
+/// Whether the pen's event was taken. The pen's tip is down from the press until the release.
+inline bool SendTablet(QWidget* widget, QEvent::Type type, QPointF position, double pressure = 1.0)
+{
+    const Qt::MouseButtons held = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+    QTabletEvent event(type, Pen(), position, widget->mapToGlobal(position), pressure, 0, 0, 0, 0, 0, Qt::NoModifier,
+                       type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, held);
+    const bool handled = QCoreApplication::sendEvent(widget, &event);
+    return handled && event.isAccepted();
 }
 
 } // namespace test

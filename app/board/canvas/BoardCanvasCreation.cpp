@@ -67,7 +67,7 @@ QSharedPointer<BaseRectItem> CreateTextForView(Canvas& canvas, const QUuid& uid,
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(format);
 
-    const QSharedPointer<BaseRectItem> item = canvas.CreateItem(TextItem::CreateJsonData(uid, document.toHtml(), {}));
+    QSharedPointer<BaseRectItem> item = canvas.CreateItem(TextItem::CreateJsonData(uid, document.toHtml(), {}));
     if (item && compensate) {
         const QSizeF size = item->rect().size() / scale;
         item->SetWidth(float(size.width()));

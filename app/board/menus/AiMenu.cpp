@@ -5,7 +5,7 @@
 #include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/ai/ImageQueueViews.h"
 #include "app/ai/ImageTaggingSubsystem.h"
-#include "app/board/menus/ActionRow.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
@@ -91,7 +91,8 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
         const auto entry = batch->requests.constFind(id);
         if (entry == batch->requests.cend())
             return;
-        const QPointer<BaseRectItem> item = *entry;
+        // A copy: removing the request takes the entry with it.
+        const QPointer<BaseRectItem> item = *entry; // NOLINT(performance-unnecessary-copy-initialization)
         batch->requests.remove(id);
         if (item)
             apply(item, result);

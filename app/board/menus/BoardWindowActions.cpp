@@ -1,6 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
-#include "app/board/menus/ActionRow.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"

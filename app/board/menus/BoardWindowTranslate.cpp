@@ -1,7 +1,7 @@
 #include "app/board/window/BoardWindow.h"
 
 #include "app/board/canvas/BoardCanvas.h"
-#include "app/board/menus/ActionRow.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Actions.h"
 

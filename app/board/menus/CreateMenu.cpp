@@ -2,8 +2,8 @@
 #include "framework/ui/icons/Icons.h"
 
 #include "app/board/canvas/BoardCanvas.h"
-#include "app/board/menus/ActionRow.h"
 #include "app/board/menus/ActiveBoard.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"

@@ -1,8 +1,8 @@
 #include "app/board/window/BoardWindow.h"
 #include "framework/ui/icons/Icons.h"
 
-#include "app/board/menus/ActionRow.h"
 #include "app/board/menus/ActiveBoard.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/board/menus/ActionRow.h"
+#include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindow.h"
 
 #include <QJsonObject>

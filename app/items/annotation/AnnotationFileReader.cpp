@@ -73,7 +73,7 @@ bool AnnotationFileReader::Load(const QString& path)
 
 bool AnnotationFileReader::ReadIndex(const QJsonArray& entries, qint64 fileSize, qint64& offset, FrameIndex& index)
 {
-    for (const QJsonValue& entry : entries) {
+    for (const auto& entry : entries) {
         const int frame = entry[annotationmanifest::kFrame].toInt(-1);
         const qint64 size = entry[annotationmanifest::kSize].toInteger();
         if (frame < 0 || size <= 0 || size > fileSize - offset)
@@ -113,7 +113,7 @@ QImage AnnotationFileReader::DecodeFrame(const ImageSet& set, int frame) const
     if (png.size() != entry->size || !png.startsWith(kPngSignature))
         return {};
 
-    const QImage image = QImage::fromData(png, "PNG");
+    QImage image = QImage::fromData(png, "PNG");
     if (!image.isNull())
         set.cache.insert(frame, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;

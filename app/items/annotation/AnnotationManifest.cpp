@@ -98,7 +98,7 @@ QList<T> ReadList(const QJsonValue& json, std::optional<T> (*read)(const QJsonOb
 {
     QList<T> values;
     const QJsonArray array = json.toArray();
-    for (const QJsonValue& element : array) {
+    for (const auto& element : array) {
         if (const std::optional<T> value = read(element.toObject()))
             values.append(*value);
     }

@@ -13,7 +13,7 @@ namespace annotationmanifest {
 inline constexpr char kMagic[] = "TSANNOT1";
 inline constexpr qint64 kMagicBytes = sizeof(kMagic) - 1;
 inline constexpr qint64 kHeaderBytes = kMagicBytes + sizeof(quint32);
-inline constexpr qint64 kMaxManifestBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxManifestBytes = qint64{64} * 1024 * 1024;
 
 // The two lists of images, and the members of their entries.
 inline constexpr QLatin1String kDisplayFrames("frames");

@@ -42,7 +42,7 @@ QJsonObject SvgItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& pa
 
 QSharedPointer<SvgItem> SvgItem::FromFilePath(const QString& path, Canvas* canvas)
 {
-    const auto item = QSharedPointer<SvgItem>::create();
+    auto item = QSharedPointer<SvgItem>::create();
     item->SetFilePath(path);
     canvas->AddItem(item);
     return item;

@@ -69,7 +69,7 @@ QSharedPointer<SvgItem> SvgItem::CreateDrawing(Canvas* canvas, const QUuid& uid,
     }
     hx::ui::SvgRendererFactory::Get()->Invalidate(path);
 
-    const auto item = QSharedPointer<SvgItem>::create(uid);
+    auto item = QSharedPointer<SvgItem>::create(uid);
     item->SetWidth(float(bounds.width()));
     item->SetHeight(float(bounds.height()));
     item->SetItemTransform(QTransform::fromTranslate(bounds.x(), bounds.y()));
@@ -127,7 +127,7 @@ void SvgItem::SetStrokeColor(const QColor& color)
 
 QList<DrawStroke> SvgItem::ReadStrokes() const
 {
-    const QList<DrawStroke> strokes = hx::drawing::ParseSvgFile(m_filePath);
+    QList<DrawStroke> strokes = hx::drawing::ParseSvgFile(m_filePath);
     const QSizeF fileSize = hx::drawing::SvgFileSize(m_filePath);
     if (!m_contentBounds.isEmpty() || fileSize.isEmpty() || rect().isEmpty())
         return strokes;

@@ -129,7 +129,7 @@ QTextCharFormat TextItem::ApplyCharFormat(const QTextCharFormat& format, bool wh
         return {};
     QTextCursor cursor = wholeDocument ? m_editor->WholeDocument() : m_editor->textCursor();
     cursor.mergeCharFormat(format);
-    const QTextCharFormat applied = cursor.charFormat();
+    QTextCharFormat applied = cursor.charFormat();
     if (wholeDocument && cursor.hasSelection())
         cursor.clearSelection();
     m_editor->setTextCursor(cursor);

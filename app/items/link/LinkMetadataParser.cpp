@@ -65,7 +65,7 @@ QList<ValuesByName> StartTags(const QString& page, const QString& element)
 QString FirstNonBlank(const ValuesByName& values, Names names)
 {
     for (const char* name : names) {
-        if (const QString value = values.value(QLatin1String(name)); !value.trimmed().isEmpty())
+        if (QString value = values.value(QLatin1String(name)); !value.trimmed().isEmpty())
             return value;
     }
     return {};

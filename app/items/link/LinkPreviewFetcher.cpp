@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qsizetype kMaxPageBytes = 2 * 1024 * 1024;
+constexpr qsizetype kMaxPageBytes = qsizetype{2} * 1024 * 1024;
 constexpr qsizetype kMaxKeptSuffixLength = 5;
 constexpr int kFirstHttpErrorStatus = 400;
 

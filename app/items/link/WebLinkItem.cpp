@@ -50,8 +50,7 @@ QString StoreDroppedImage(const QImage& image)
     if (!folder.mkpath(QStringLiteral(".")) ||
         !hx::fileutils::WriteFileAtomically(draft, [&image](QIODevice& file) { return image.save(&file, "PNG"); }))
         return {};
-    const QString path =
-        contentfileutils::MoveToContentPath(draft, folder.filePath(FastHash(image) + QLatin1String(".png")));
+    QString path = contentfileutils::MoveToContentPath(draft, folder.filePath(FastHash(image) + QLatin1String(".png")));
     if (path.isEmpty())
         QFile::remove(draft);
     return path;

@@ -254,7 +254,7 @@ QString WebLinkItem::StatusText() const
 {
     if (IsFetching())
         return tr("Fetching preview...");
-    const QString domain = DisplayDomain();
+    QString domain = DisplayDomain();
     if (!m_fetchFailed)
         return domain;
     const QString message = tr("Preview unavailable");

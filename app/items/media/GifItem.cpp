@@ -100,7 +100,8 @@ int GifItem::GetAnnotationFrame() const
 
 void GifItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    BaseRectItem::paint(painter, option, widget);
+    // Past the image item, whose picture this item draws in its own way.
+    BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
     if (const QPixmap& frame = GetFrame(); !frame.isNull())
         DrawPicture(painter, frame);
     else if (m_movie || NeedsRelink())

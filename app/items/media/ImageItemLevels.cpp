@@ -154,7 +154,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
         return item && item->scene() && item->GetFileMtimeUtcSecs() == mtimeSecs &&
                item->GetDrawGrayscale() == grayscale && (item->GetWantedLOD() == lod || item->GetCurrentLOD() == lod);
     };
-    const QSharedPointer<QPixmap> pixmap = AcquireLevel(request);
+    QSharedPointer<QPixmap> pixmap = AcquireLevel(request);
     if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
         ReleaseHigherResCacheEntries(lod, true);
     return pixmap;

@@ -37,13 +37,13 @@ QString FittedPlaceholderText(const QString& message, const QString& path, const
         const QRectF used = metrics.boundingRect(box, kPlaceholderTextFlags, text);
         return used.height() <= box.height() && used.width() <= box.width();
     };
-    if (const QString whole = message.arg(path); fits(whole))
+    if (QString whole = message.arg(path); fits(whole))
         return whole;
     const QString name = QFileInfo(path).fileName();
-    if (const QString named = message.arg(name); fits(named))
+    if (QString named = message.arg(name); fits(named))
         return named;
     const qreal roomForName = box.width() - metrics.horizontalAdvance(message.arg(QString()));
-    const QString shortened = message.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max<qreal>(0, roomForName)));
+    QString shortened = message.arg(metrics.elidedText(name, Qt::ElideMiddle, std::max<qreal>(0, roomForName)));
     if (fits(shortened))
         return shortened;
     // Too small for the message on one line: keep what one line holds rather than wrap past the edges.

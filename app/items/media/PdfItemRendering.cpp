@@ -16,7 +16,7 @@ namespace {
 constexpr int kPdfLodSwitchDebounceMs = 300;
 constexpr double kPdfPixelsPerPointLod0 = 3.0;
 constexpr int kPdfMaxRenderDimPx = 4096;
-constexpr qint64 kPdfMaxRenderPixels = 4096 * 4096;
+constexpr qint64 kPdfMaxRenderPixels = qint64{4096} * 4096;
 constexpr int kPdfMaxResidentPages = 1;
 static_assert(qint64{kPdfMaxRenderDimPx} * kPdfMaxRenderDimPx <= kPdfMaxRenderPixels,
               "limiting each side must be enough to limit the pixels");
@@ -75,7 +75,8 @@ private:
 
 void PdfItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    BaseRectItem::paint(painter, option, widget);
+    // Past the image item, whose picture this item draws in its own way.
+    BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
     const QSharedPointer<QPixmap> page = CanRender() ? AcquirePageForPainting() : nullptr;
     if (page && !page->isNull()) {
         m_heldPageImage = page;
@@ -99,7 +100,7 @@ QSharedPointer<QPixmap> PdfItem::AcquirePageForPainting()
 
     hx::ImageDiskLodCache::Request request = MakePageRequest(m_committedLod);
     request.requester = quintptr(this);
-    const QSharedPointer<QPixmap> pixmap =
+    QSharedPointer<QPixmap> pixmap =
         hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this), page = m_currentPage] {
             if (item)
                 item->OnCacheReadyForPage(page);

@@ -132,7 +132,7 @@ void ItemGroup::UpdateParentChildRelationships()
 
 QSet<QUuid> ItemGroup::ExtractItems()
 {
-    const QSet<QUuid> members = std::exchange(m_childrenIds, {});
+    QSet<QUuid> members = std::exchange(m_childrenIds, {});
     UpdateParentChildRelationships();
     return members;
 }

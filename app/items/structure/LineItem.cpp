@@ -167,7 +167,7 @@ void LineItem::FinishedDraggingControlPoint(int index)
 
 LineItem::Constraints LineItem::ConstraintsAtRest() const
 {
-    const Constraints released = m_wholeMove ? m_wholeMove->releasedConstraints : m_constraints;
+    Constraints released = m_wholeMove ? m_wholeMove->releasedConstraints : m_constraints;
     if (m_wholeMove && qFuzzyCompare(m_wholeMove->startTransform, sceneTransform()))
         return released;
 

@@ -20,7 +20,7 @@ constexpr qreal kPortalSelectionWidth = 2;
 int PortalIconSize(qreal shownPx)
 {
     int size = kLargestPortalIconPx;
-    while (size > kSmallestPortalIconPx && size / 2 >= shownPx)
+    while (size > kSmallestPortalIconPx && size / 2.0 >= shownPx)
         size /= 2;
     return size;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kCancelPollMs = 100;
-constexpr qsizetype kMaxKeptOutputChars = 64 * 1024;
+constexpr qsizetype kMaxKeptOutputChars = qsizetype{64} * 1024;
 
 class RunningTool : public QObject
 {

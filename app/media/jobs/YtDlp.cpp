@@ -69,9 +69,9 @@ QString DescribeDownloadFailure(const ToolOutcome& outcome, bool outputWasShown)
         return QCoreApplication::translate("QObject", "Download cancelled");
     if (outcome.status == ToolOutcome::EStatus::NotStarted)
         return QStringLiteral("Process error: %1").arg(int(QProcess::FailedToStart));
-    if (const QString text = outcome.standardError.trimmed(); !text.isEmpty())
+    if (QString text = outcome.standardError.trimmed(); !text.isEmpty())
         return text;
-    if (const QString text = outcome.standardOutput.trimmed(); !text.isEmpty() && !outputWasShown)
+    if (QString text = outcome.standardOutput.trimmed(); !text.isEmpty() && !outputWasShown)
         return text;
     return QStringLiteral("Download failed with exit code %1").arg(outcome.exitCode);
 }
@@ -84,7 +84,7 @@ QString CollectDownload(const QString& workingFolder, const QDir& destination, Q
         error = QStringLiteral("Download completed but no media file found");
         return {};
     }
-    const QString target = destination.absoluteFilePath(QFileInfo(produced).fileName());
+    QString target = destination.absoluteFilePath(QFileInfo(produced).fileName());
     if (!hx::fileutils::ReplaceFile(produced, target)) {
         error = "Failed to copy file to: " + target;
         return {};
@@ -100,8 +100,9 @@ QString YTDLPath()
     return found.isEmpty() ? hx::platform::BundledYtDlpPath() : found;
 }
 
-void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, mediajob::OnFile onDone,
-                                 mediajob::OnError onError, std::function<void(int, const QString&)> onProgress,
+void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const mediajob::OnFile& onDone,
+                                 const mediajob::OnError& onError,
+                                 const std::function<void(int, const QString&)>& onProgress,
                                  mediajob::IsCancelled isCancelled)
 {
     if (!hx::platform::IsWebUrl(url))

@@ -26,7 +26,7 @@ QList<QRegularExpression> LoadExtractorPatterns()
     const QJsonObject extractors = QJsonDocument::fromJson(file.readAll()).object();
 
     QList<QRegularExpression> patterns;
-    for (const QJsonValue& value : extractors) {
+    for (const auto& value : extractors) {
         const QRegularExpression pattern(value.toString().replace("(?P<", "(?<"));
         if (!pattern.pattern().isEmpty() && pattern.isValid())
             patterns.append(pattern);

@@ -68,7 +68,7 @@ QString AssetLocalizer::Localize(const QString& path, QList<QString>* warnings)
         return inside ? relative : LocalizeExternal(path, file, warnings);
     }
 
-    const QString relative = QDir::fromNativeSeparators(path);
+    QString relative = QDir::fromNativeSeparators(path);
     if (!QFileInfo::exists(m_contentFolder.filePath(relative)))
         AddWarning(warnings, QObject::tr("Resource not found in board content: %1").arg(path));
     return relative;
@@ -107,7 +107,7 @@ QString AssetLocalizer::LocalizeExternal(const QString& path, const QFileInfo& f
 QString AssetLocalizer::FreeName(const QString& fileName, const QString& sourceKey) const
 {
     for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
-        const QString name = contentfileutils::FileNameWithSuffix(fileName, number);
+        QString name = contentfileutils::FileNameWithSuffix(fileName, number);
         if (m_sourceByName.value(name.toLower(), sourceKey) == sourceKey)
             return name;
     }

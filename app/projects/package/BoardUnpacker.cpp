@@ -15,7 +15,7 @@ namespace {
 
 constexpr quint64 kMaxPackageEntries = 100'000;
 constexpr quint64 kMaxUnpackedBytes = 64ULL * 1024 * 1024 * 1024;
-constexpr quint64 kMaxManifestBytes = 1024 * 1024;
+constexpr quint64 kMaxManifestBytes = quint64{1024} * 1024;
 
 BoardPackOutcome UnpackFailure(const QString& message)
 {
@@ -193,10 +193,11 @@ BoardUnpackResult BoardUnpacker::ReadManifest(const QString& packagePath)
     return ReadPackageManifest(archive, packagePath);
 }
 
-BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, QDir destination, const BoardPackProgress& progress)
+BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& destination,
+                                        const BoardPackProgress& progress)
 {
     ZipReader archive(packagePath);
-    const BoardUnpackResult header = ReadPackageManifest(archive, packagePath);
+    BoardUnpackResult header = ReadPackageManifest(archive, packagePath);
     if (!header.IsOk())
         return header;
 

@@ -19,7 +19,7 @@ public:
 
     /// Yields a complete project folder or nothing. `destination` must be missing or hold only hidden entries, which
     /// are never touched. `progress` gets the name of each entry.
-    static BoardUnpackResult Unpack(const QString& packagePath, QDir destination,
+    static BoardUnpackResult Unpack(const QString& packagePath, const QDir& destination,
                                     const BoardPackProgress& progress = {});
 
     /// False for a name that would lead out of the folder it is unpacked into.

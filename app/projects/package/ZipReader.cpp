@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qsizetype kExtractionChunkBytes = 64 * 1024;
+constexpr qsizetype kExtractionChunkBytes = qsizetype{64} * 1024;
 
 // A Unix file mode, kept in the upper half of an entry's external attributes.
 constexpr int kUnixModeShift = 16;

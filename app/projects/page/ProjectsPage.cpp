@@ -249,7 +249,7 @@ QString ProjectsPage::FirstBoardPackageInMime(const QMimeData* mime)
 {
     const QString suffix = '.' + BoardPackManifest::FileExtension();
     for (const QUrl& url : mime ? mime->urls() : QList<QUrl>()) {
-        const QString path = url.toLocalFile();
+        QString path = url.toLocalFile();
         if (path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).isFile())
             return path;
     }

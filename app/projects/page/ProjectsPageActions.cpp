@@ -95,10 +95,10 @@ void ProjectsPage::ShowError(const QString& text)
 bool ProjectsPage::RequestForFirstSelected(void (ProjectsPage::*signal)(const QDir&))
 {
     const QString path = SelectedPaths().value(0);
-    if (!QFileInfo(path).isDir())
-        return false;
-    emit(this->*signal)(QDir(path));
-    return true;
+    const bool isFolder = QFileInfo(path).isDir();
+    if (isFolder)
+        emit(this->*signal)(QDir(path));
+    return isFolder;
 }
 
 void ProjectsPage::OnOpenFirstSelectedProject()

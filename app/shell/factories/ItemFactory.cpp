@@ -10,9 +10,9 @@ ItemFactory* ItemFactory::Get()
     return &s_factory;
 }
 
-void ItemFactory::RegisterItemType(const QString& typeName, Creator creator)
+void ItemFactory::RegisterItemType(const QString& typeName, const Creator& creator)
 {
-    m_creators.insert(typeName, std::move(creator));
+    m_creators.insert(typeName, creator);
 }
 
 QSharedPointer<BaseRectItem> ItemFactory::CreateItem(const QJsonObject& record) const

@@ -19,7 +19,7 @@ public:
     static ItemFactory* Get();
 
     /// `typeName` is the class name, as records hold it in "type". Replaces an earlier creator of that name.
-    void RegisterItemType(const QString& typeName, Creator creator);
+    void RegisterItemType(const QString& typeName, const Creator& creator);
 
     /// Registers `Item` under its class name, to be built by its default constructor.
     template <typename Item>

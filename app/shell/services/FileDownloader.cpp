@@ -16,6 +16,7 @@ constexpr int kTransferTimeoutMs = 60'000;
 /// The callback may delete the downloader's parent or run an event loop, so it is held here and nothing is assumed
 /// to be alive after it.
 template <typename Outcome>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void FinishDownload(QPointer<QObject> downloader, std::function<void(const Outcome&)> callback, const Outcome& outcome)
 {
     if (callback)

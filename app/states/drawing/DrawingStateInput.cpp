@@ -33,8 +33,9 @@ void DrawingState::ReadBindings()
     using namespace Settings::Draw;
     using hx::ui::PreferenceOr;
     const QString& category = Settings::Categories::DRAW;
-    const auto shortcut = [&category](const QString& key) {
-        return QKeySequence::fromString(PreferenceOr(category, key, QString()), QKeySequence::PortableText);
+    const auto shortcut = [](const QString& key) {
+        return QKeySequence::fromString(PreferenceOr(Settings::Categories::DRAW, key, QString()),
+                                        QKeySequence::PortableText);
     };
     m_self->increaseKey = shortcut(INCREASE_BRUSH_RADIUS);
     m_self->decreaseKey = shortcut(DECREASE_BRUSH_RADIUS);

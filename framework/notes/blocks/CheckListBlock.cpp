@@ -147,14 +147,14 @@ void CheckListBlock::Deserialize(const QJsonObject& data)
     const std::function<ItemNode(const QJsonObject&)> read = [&](const QJsonObject& json) {
         ItemNode item = NewItem(json.value("html").toString(), json.value("checked").toBool(false));
         item.expanded = json.value("expanded").toBool(true);
-        for (const QJsonValue& child : json.value("children").toArray()) {
+        for (const auto& child : json.value("children").toArray()) {
             if (child.isObject())
                 item.children.append(read(child.toObject()));
         }
         return item;
     };
     m_items.clear();
-    for (const QJsonValue& element : data.value("items").toArray())
+    for (const auto& element : data.value("items").toArray())
         m_items.append(read(element.toObject()));
     EnsureNotEmpty();
     RebuildRows();
@@ -187,7 +187,7 @@ CheckListBlock::ItemNode* CheckListBlock::FindItem(const Path& path)
     return &(*list)[path.last()];
 }
 
-void CheckListBlock::AddItem(const QString& html, bool checked, Path path, int index)
+void CheckListBlock::AddItem(const QString& html, bool checked, const Path& path, int index)
 {
     QList<ItemNode>* list = path.isEmpty() ? &m_items : FindParent(path);
     if (!list)
@@ -210,7 +210,7 @@ void CheckListBlock::RemoveItem(Path path)
     emit contentChanged();
 }
 
-void CheckListBlock::ToggleChecked(Path path)
+void CheckListBlock::ToggleChecked(const Path& path)
 {
     const int row = FindRowIndexForPath(path);
     if (row >= 0) {
@@ -225,7 +225,7 @@ void CheckListBlock::ToggleChecked(Path path)
     }
 }
 
-void CheckListBlock::ToggleExpanded(Path path)
+void CheckListBlock::ToggleExpanded(const Path& path)
 {
     ItemNode* item = FindItem(path);
     if (!item)

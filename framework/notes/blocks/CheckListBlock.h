@@ -55,10 +55,10 @@ public:
     // The tree; a path that leads nowhere does nothing.
     const QList<ItemNode>& GetItems() const { return m_items; }
     /// An index outside the list appends.
-    void AddItem(const QString& html, bool checked, Path path, int index);
+    void AddItem(const QString& html, bool checked, const Path& path, int index);
     void RemoveItem(Path path);
-    void ToggleChecked(Path path);
-    void ToggleExpanded(Path path);
+    void ToggleChecked(const Path& path);
+    void ToggleExpanded(const Path& path);
     void ChangeDepth(Path path, int delta);
     /// Moves the item to where row `dropRowIndex` begins; a drop into its own subtree changes nothing.
     void MoveItemInTree(const Path& path, int dropRowIndex);

@@ -1,5 +1,6 @@
 #include "framework/notes/blocks/CheckListItemRow.h"
 
+#include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -21,16 +22,6 @@ namespace hx::ui::widgets {
 namespace {
 
 constexpr int kRowIconPx = 18;
-
-void ZeroMargins(QTextDocument& document)
-{
-    document.setDocumentMargin(0);
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setMargin(0);
-    frame.setPadding(0);
-    frame.setBorder(0);
-    document.rootFrame()->setFrameFormat(frame);
-}
 
 void ApplyLook(QTextDocument& document, bool struck, ERole colour)
 {
@@ -97,7 +88,7 @@ CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& p
     const QFont font = ThemeManager::Get()->font(TYPOGRAPHY_LARGE);
     m_editor->setFont(font);
     m_editor->document()->setDefaultFont(font);
-    ZeroMargins(*m_editor->document());
+    ZeroDocumentMargins(*m_editor->document());
     QPalette palette = m_editor->palette();
     palette.setColor(QPalette::HighlightedText, Qt::white);
     m_editor->setPalette(palette);
@@ -110,7 +101,7 @@ CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& p
     {
         const QSignalBlocker blocker(m_editor->document());
         m_editor->setHtml(item->html);
-        ZeroMargins(*m_editor->document());
+        ZeroDocumentMargins(*m_editor->document());
         if (item->checked)
             UpdateStrikethrough();
     }

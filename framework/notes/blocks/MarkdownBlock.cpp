@@ -23,6 +23,8 @@ constexpr int kDefaultPointSize = 14;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
+} // namespace
+
 void ZeroDocumentMargins(QTextDocument& document)
 {
     document.setDocumentMargin(0);
@@ -32,8 +34,6 @@ void ZeroDocumentMargins(QTextDocument& document)
     frame.setBorder(0);
     document.rootFrame()->setFrameFormat(frame);
 }
-
-} // namespace
 
 MarkdownBlock::MarkdownBlock(QWidget* parent)
     : AbstractBlock(parent, Qt::AlignTop)
@@ -233,7 +233,7 @@ void MarkdownBlock::focusInEvent(QFocusEvent* event)
         m_editor->setFocus();
         return;
     }
-    QWidget::focusInEvent(event);
+    AbstractBlock::focusInEvent(event);
 }
 
 // ---- Formatting ----

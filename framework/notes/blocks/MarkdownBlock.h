@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 class QKeyEvent;
+class QTextDocument;
 
 namespace hx::ui::widgets {
 
@@ -70,5 +71,8 @@ private:
     QTextCharFormat m_defaultFormat;
     bool m_adjusting = false;
 };
+
+/// Lets a document's text start at its editor's edge, as the blocks around it do.
+void ZeroDocumentMargins(QTextDocument& document);
 
 } // namespace hx::ui::widgets

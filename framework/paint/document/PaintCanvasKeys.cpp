@@ -90,7 +90,7 @@ void PaintCanvas::PasteKeyUndoable(PaintLayer* layer, int frame, const QImage& i
                                    bool holdEnabled, int holdFrames)
 {
     // The image may be that of a key which an open stroke created, and which goes when the stroke is cancelled.
-    const QImage drawing = image;
+    const QImage drawing = image; // NOLINT(performance-unnecessary-copy-initialization)
     if (layer && frame >= 0 && !drawing.isNull() && HasAnimation() && PrepareEdit())
         m_undoStack->push(new PaintKeyframeCommand(this, layer, frame, drawing, offset, holdEnabled, holdFrames));
 }

@@ -240,7 +240,7 @@ QList<QAction*> PainterActionSet::RegisterWithInput(input::InputManager* input, 
 {
     if (!input)
         return {};
-    const QList<QAction*> actions = AvailableActions(config);
+    QList<QAction*> actions = AvailableActions(config);
     for (QAction* action : actions) {
         ApplyStoredShortcut(action, preferences, category);
         input->RegisterAction(action);

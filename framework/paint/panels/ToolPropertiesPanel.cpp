@@ -310,7 +310,7 @@ QWidget* ToolPropertiesPanel::BuildSelectionPage()
     for (const auto& [text, act] : commands) {
         ui::components::Button* button = MakeEditorButton(text, page);
         button->setMinimumHeight(kSelectionButtonMinHeightPx);
-        connect(button, &QAbstractButton::clicked, this, [this, act] {
+        connect(button, &QAbstractButton::clicked, this, [this, act = act] {
             if (m_canvas)
                 act(*m_canvas);
         });

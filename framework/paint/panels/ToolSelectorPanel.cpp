@@ -237,7 +237,7 @@ QIcon ToolSelectorPanel::MakeToolIcon(const QString& toolId) const
 {
     const QString path = IconPaths().value(toolId);
     if (!path.isEmpty()) {
-        const QIcon icon(path);
+        QIcon icon(path);
         if (!icon.isNull())
             return icon;
     }

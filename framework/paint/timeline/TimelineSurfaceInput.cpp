@@ -153,7 +153,8 @@ void TimelineWidget::Surface::mouseMoveEvent(QMouseEvent* event)
     const Qt::MouseButtons buttons = event->buttons();
     const bool left = buttons & Qt::LeftButton;
 
-    if (middleScrubbing && (buttons & Qt::MiddleButton)) {
+    // Scrubbing with the middle button comes before every other drag; scrubbing on the ruler after them.
+    if (middleScrubbing && (buttons & Qt::MiddleButton)) { // NOLINT(bugprone-branch-clone)
         t.ScrubFromPoint(point);
     } else if (g.pan && (buttons & Qt::RightButton)) {
         const QPoint delta = point - g.panPressPoint;

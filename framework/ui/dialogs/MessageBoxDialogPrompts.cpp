@@ -10,12 +10,12 @@ namespace {
 
 using PromptAnswer = std::pair<QString, QMessageBox::StandardButton>;
 
-PromptAnswer RunPrompt(QPointer<MessageBoxDialog> dialog)
+PromptAnswer RunPrompt(const QPointer<MessageBoxDialog>& dialog)
 {
     dialog->exec();
     if (!dialog)
         return {QString(), QMessageBox::NoButton};
-    const PromptAnswer answer{dialog->GetInputResult().toString(), dialog->GetResult()};
+    PromptAnswer answer{dialog->GetInputResult().toString(), dialog->GetResult()};
     RetireWidget(dialog);
     return answer;
 }

@@ -252,6 +252,7 @@ void ToastWidget::OnActionClicked(int index)
         RunAndDismiss(callback);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since running it may destroy the toast holding it
 void ToastWidget::RunAndDismiss(std::function<void()> callback)
 {
     // The callback may open a dialog, and the toast may be updated or gone before that returns.

@@ -14,7 +14,7 @@ class SvgRendererFactory
 {
 public:
     /// Larger documents, also once inflated, would take seconds to parse: their renderers draw nothing.
-    static constexpr qint64 kMaxDocumentBytes = 32 * 1024 * 1024;
+    static constexpr qint64 kMaxDocumentBytes = qint64{32} * 1024 * 1024;
 
     static SvgRendererFactory* Get();
 

@@ -4,8 +4,6 @@
 #include "tests/support/WidgetInput.h"
 
 #include <QMimeData>
-#include <QPointingDevice>
-#include <QTabletEvent>
 #include <QUrl>
 
 #include <cmath>
@@ -68,26 +66,6 @@ void Click(QWidget* widget, QPointF position, Qt::MouseButton button)
 {
     SendMouse(widget, QEvent::MouseButtonPress, position, button, button);
     SendMouse(widget, QEvent::MouseButtonRelease, position, button, Qt::NoButton);
-}
-
-const QPointingDevice* Pen()
-{
-    // Owned by the application: a device that outlived it would unregister itself from a registry already gone.
-    static const QPointingDevice* pen =
-        new QPointingDevice("test pen", 4711, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
-                            QPointingDeviceUniqueId(), qApp);
-    return pen;
-}
-
-/// Whether the pen's event was taken.
-bool SendTablet(QWidget* widget, QEvent::Type type, QPointF position, double pressure)
-{
-    const Qt::MouseButtons held = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
-    QTabletEvent event(type, Pen(), position, widget->mapToGlobal(position), pressure, 0, 0, 0, 0, 0, Qt::NoModifier,
-                       type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, held);
-    const bool handled = QCoreApplication::sendEvent(widget, &event);
-    return handled && event.isAccepted();
 }
 
 void Key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {}, bool repeat = false)
@@ -181,9 +159,9 @@ TEST(PaintCanvasView, MouseAndPenStrokesLandOnTheDocumentPixelsUnderZoomAndPan)
         const auto at = [&](QPointF document) { return pan + document * zoom; };
 
         if (pen) {
-            EXPECT_TRUE(SendTablet(&rig.view, QEvent::TabletPress, at({20, 20}), 1.0));
-            EXPECT_TRUE(SendTablet(&rig.view, QEvent::TabletMove, at({40, 20}), 1.0));
-            EXPECT_TRUE(SendTablet(&rig.view, QEvent::TabletRelease, at({40, 20}), 1.0));
+            EXPECT_TRUE(test::SendTablet(&rig.view, QEvent::TabletPress, at({20, 20}), 1.0));
+            EXPECT_TRUE(test::SendTablet(&rig.view, QEvent::TabletMove, at({40, 20}), 1.0));
+            EXPECT_TRUE(test::SendTablet(&rig.view, QEvent::TabletRelease, at({40, 20}), 1.0));
         } else {
             SendMouse(&rig.view, QEvent::MouseButtonPress, at({20, 20}), Qt::LeftButton, Qt::LeftButton);
             Move(&rig.view, at({40, 20}), Qt::LeftButton);
@@ -202,9 +180,9 @@ TEST(PaintCanvasView, ThePenReachesTheToolWithItsPressureAndWithoutMouseEvents)
     ViewRig rig;
     RecordingTool tool;
     rig.view.SetCurrentTool(&tool);
-    SendTablet(&rig.view, QEvent::TabletPress, {30, 30}, 0.25);
-    SendTablet(&rig.view, QEvent::TabletMove, {40, 30}, 1.5);
-    SendTablet(&rig.view, QEvent::TabletRelease, {40, 30}, 0);
+    test::SendTablet(&rig.view, QEvent::TabletPress, {30, 30}, 0.25);
+    test::SendTablet(&rig.view, QEvent::TabletMove, {40, 30}, 1.5);
+    test::SendTablet(&rig.view, QEvent::TabletRelease, {40, 30}, 0);
     EXPECT_EQ(tool.calls, (QStringList{"begin", "move", "end"}));
     EXPECT_EQ(tool.points[0].position, QPointF(20, 20));
     EXPECT_DOUBLE_EQ(tool.points[0].pressure, 0.25);
@@ -213,7 +191,7 @@ TEST(PaintCanvasView, ThePenReachesTheToolWithItsPressureAndWithoutMouseEvents)
 
     rig.doc.SetEditable(false);
     tool.calls.clear();
-    SendTablet(&rig.view, QEvent::TabletPress, {30, 30}, 1);
+    test::SendTablet(&rig.view, QEvent::TabletPress, {30, 30}, 1);
     Click(&rig.view, {30, 30}, Qt::LeftButton);
     EXPECT_TRUE(tool.calls.isEmpty()) << "a read-only document takes no strokes";
 }

@@ -23,7 +23,7 @@ using contentfileutils::EContentKind;
 /// The path that the item is to show: that of a copy in the project if one is wanted and can be made.
 QString PathForItem(const Project& project, const QString& path, EContentKind kind, bool forceCopy)
 {
-    const QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
         return original;
     const QString contentFolder = project.GetContentFolder().absolutePath();

@@ -26,7 +26,7 @@ constexpr double kFolderGroupGapPx = 40;
 QString StoreDataUri(const QUrl& uri, const QDir& folder)
 {
     const QString text = uri.toString();
-    const QString path = folder.absoluteFilePath(FastHash(text) + QStringLiteral(".png"));
+    QString path = folder.absoluteFilePath(FastHash(text) + QStringLiteral(".png"));
     if (QFileInfo::exists(path))
         return path;
     const QImage image = QImage::fromData(QByteArray::fromBase64(text.section(QStringLiteral("base64,"), -1).toUtf8()));

@@ -49,7 +49,7 @@ QString StoreImageAsPng(const QImage& image, const QDir& folder)
         return {};
     const QString name = FastHash(image) + QStringLiteral(".png");
     for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
-        const QString path = folder.absoluteFilePath(contentfileutils::FileNameWithSuffix(name, number));
+        QString path = folder.absoluteFilePath(contentfileutils::FileNameWithSuffix(name, number));
         if (!QFileInfo::exists(path))
             return WritePng(image, path) ? path : QString();
         if (FileShowsImage(path, image))

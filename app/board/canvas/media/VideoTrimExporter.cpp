@@ -148,7 +148,7 @@ QString VideoTrimExporter::ClaimStem(const QString& stem, const QString& ending,
     const QDir folder = m_canvas->WritableContentFolder();
     const QString origin = OriginOf(request);
     for (int number = 0;; ++number) {
-        const QString candidate = number == 0 ? stem : stem + u'-' + QString::number(number);
+        QString candidate = number == 0 ? stem : stem + u'-' + QString::number(number);
         const QString path = folder.absoluteFilePath(candidate + ending);
         if (!m_origins.contains(path) && !QFileInfo::exists(path))
             m_origins.insert(path, origin);

@@ -35,7 +35,8 @@ void VideoItem::MarkPictureChanged()
 
 void VideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    BaseRectItem::paint(painter, option, widget);
+    // Past the image item, whose picture this item draws in its own way.
+    BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
     if (IsFileMissing()) {
         DrawMissingFilePlaceholder(painter);
     } else if (IsReencoding()) {

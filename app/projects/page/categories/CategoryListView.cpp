@@ -180,7 +180,7 @@ void CategoryListView::dragEnterEvent(QDragEnterEvent* event)
 void CategoryListView::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!CarriesProjects(*event))
-        QAbstractItemView::dragMoveEvent(event);
+        QAbstractItemView::dragMoveEvent(event); // NOLINT(bugprone-parent-virtual-call): as dropEvent below
     else if (CategoryAt(event->position().toPoint()).isNull())
         event->ignore();
     else
@@ -191,7 +191,7 @@ void CategoryListView::dropEvent(QDropEvent* event)
 {
     if (!CarriesProjects(*event)) {
         // Past QListView, whose own way of moving rows differs between Qt versions.
-        QAbstractItemView::dropEvent(event);
+        QAbstractItemView::dropEvent(event); // NOLINT(bugprone-parent-virtual-call)
         UpdateCategoriesOrder();
         return;
     }

@@ -243,7 +243,7 @@ void ColorSampler::paintEvent(QPaintEvent*)
     if (!m_grabValid)
         return;
     QPainter painter(this);
-    hx::ui::widgets::ClipToRoundedRect(painter, rect(), kMagnifierSidePx / 2);
+    hx::ui::widgets::ClipToRoundedRect(painter, rect(), kMagnifierSidePx / 2.0);
     painter.drawImage(rect(), m_grab);
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintGrid(painter);

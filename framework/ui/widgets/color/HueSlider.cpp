@@ -62,7 +62,7 @@ void HueSlider::UpdateGradient()
 void HueSlider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    ClipToRoundedRect(painter, rect(), ThemeMetric(PANEL, CORNER_RADIUS) / 2);
+    ClipToRoundedRect(painter, rect(), ThemeMetric(PANEL, CORNER_RADIUS) / 2.0);
 
     const int direction = invertedAppearance() ? -1 : 1;
     m_track.setFinalStop(orientation() == Qt::Horizontal ? QPointF(direction, 0) : QPointF(0, -direction));

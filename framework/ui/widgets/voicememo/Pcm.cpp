@@ -4,6 +4,7 @@
 
 #include <QAudioFormat>
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -85,7 +86,7 @@ QByteArray ConvertToMonoInt16(const QByteArray& data, const QAudioFormat& format
     if (channels < 1 || sampleBytes < 1)
         return {};
 
-    QByteArray mono(data.size() / (sampleBytes * channels) * kBytesPerSample, Qt::Uninitialized);
+    QByteArray mono(data.size() / (qsizetype{sampleBytes} * channels) * kBytesPerSample, Qt::Uninitialized);
     const char* input = data.constData();
     for (qint16& output : MutableSamples(mono)) {
         double sum = 0;

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QTabletEvent>
 
 namespace hx::paint {
 
@@ -60,24 +59,6 @@ struct EditorRig {
 void SendMouse(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, position, widget->mapToGlobal(position), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-const QPointingDevice* Pen()
-{
-    // Owned by the application: a device that outlived it would unregister itself from a registry already gone.
-    static const QPointingDevice* pen =
-        new QPointingDevice("editor pen", 4712, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
-                            QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3, QString(),
-                            QPointingDeviceUniqueId(), qApp);
-    return pen;
-}
-
-void SendTablet(QWidget* widget, QEvent::Type type, QPointF position)
-{
-    const Qt::MouseButtons held = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
-    QTabletEvent event(type, Pen(), position, widget->mapToGlobal(position), 1.0, 0, 0, 0, 0, 0, Qt::NoModifier,
-                       type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, held);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -128,9 +109,9 @@ TEST(PainterWidgetInput, StrokesLandOnTheDocumentPixelsAfterTheEditorsZoomAndAPa
         ASSERT_NEAR(rig.view->Zoom(), zoom, 1e-9);
         const auto at = [&](QPointF document) { return middle + panDrag + (document - held) * zoom; };
         if (pen) {
-            SendTablet(rig.view, QEvent::TabletPress, at({20, 20}));
-            SendTablet(rig.view, QEvent::TabletMove, at({40, 20}));
-            SendTablet(rig.view, QEvent::TabletRelease, at({40, 20}));
+            test::SendTablet(rig.view, QEvent::TabletPress, at({20, 20}));
+            test::SendTablet(rig.view, QEvent::TabletMove, at({40, 20}));
+            test::SendTablet(rig.view, QEvent::TabletRelease, at({40, 20}));
         } else {
             SendMouse(rig.view, QEvent::MouseButtonPress, at({20, 20}), Qt::LeftButton, Qt::LeftButton);
             SendMouse(rig.view, QEvent::MouseMove, at({40, 20}), Qt::NoButton, Qt::LeftButton);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 kMaxItemRenderPixels = 8192 * 8192;
+constexpr qint64 kMaxItemRenderPixels = qint64{8192} * 8192;
 
 void RequestFullSizeImage(ImageItem* image, const std::shared_ptr<void>& pending)
 {

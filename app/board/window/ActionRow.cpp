@@ -1,5 +1,4 @@
-#include "app/board/menus/ActionRow.h"
-#include "framework/ui/icons/Icons.h"
+#include "app/board/window/ActionRow.h"
 
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
@@ -8,6 +7,7 @@
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
+#include "framework/ui/icons/Icons.h"
 
 #include <QAction>
 #include <QCoreApplication>
