@@ -16,8 +16,6 @@
 namespace hx::ui::components {
 namespace {
 
-// Long enough for the owner to have placed the panel.
-constexpr int kFirstSnapDelayMs = 100;
 constexpr int kSnapDistancePx = 50;
 constexpr int kEdgeGapPx = 10;
 constexpr int kAttachmentMarkLengthPx = 40;
@@ -50,7 +48,6 @@ Panel::Panel(QWidget* parent)
     if (parent) {
         SetResizingEnabled(false);
         parent->installEventFilter(this);
-        QTimer::singleShot(kFirstSnapDelayMs, this, &Panel::SnapToEdges);
     }
     connect(ThemeManager::Get(), &ThemeManager::themeModified, this, &Panel::OnThemeModified);
 }
@@ -97,8 +94,10 @@ void Panel::SetConstraintsExtraEdgeMargins(const QMargins& margins)
 
 void Panel::UpdateEdgeAttachments()
 {
-    if (!m_edgeConstraintsEnabled || !parentWidget())
+    // A panel that was never shown nor placed stands nowhere yet: its first show chooses, from where its owner put it.
+    if (!m_edgeConstraintsEnabled || !parentWidget() || (!isVisible() && !testAttribute(Qt::WA_Moved)))
         return;
+    m_attachmentsChosen = true;
 
     const QRect parent = parentWidget()->geometry();
     const QRect panel = geometry();
@@ -206,6 +205,8 @@ void Panel::showEvent(QShowEvent* event)
     // Restored only once: after a plain hide() the panel must not jump back to where it was last closed.
     if (!m_savedGeometry.isEmpty())
         restoreGeometry(std::exchange(m_savedGeometry, {}));
+    if (!m_attachmentsChosen)
+        UpdateEdgeAttachments();
     UpdateCursors();
     ApplyShadowEffect();
     ApplyEdgeConstraints();

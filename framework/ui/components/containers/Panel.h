@@ -70,6 +70,7 @@ private:
     QMargins m_edgeMargins;
     bool m_hideOnClose = false;
     bool m_edgeConstraintsEnabled = false;
+    bool m_attachmentsChosen = false;
     bool m_shadowEnabled = false;
 };
 

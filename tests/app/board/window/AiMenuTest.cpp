@@ -403,8 +403,10 @@ TEST_F(AiMenu, TheQueuePanelsOpenOverTheBoardAndStayWhereTheyWereLeft)
         EXPECT_TRUE(boardRect.contains(view->geometry().topLeft())) << view->metaObject()->className();
     EXPECT_FALSE(captioning->geometry().intersects(tagging->geometry()));
 
-    const QPoint moved = captioning->pos() + QPoint(40, 30);
+    // Moved clear of every edge, as a user's drag leaves it: the edges it clings to are chosen anew.
+    const QPoint moved = captioning->pos() + QPoint(100, 80);
     captioning->move(moved);
+    captioning->UpdateEdgeAttachments();
     Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();
     EXPECT_FALSE(captioning->isVisible());
     Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();

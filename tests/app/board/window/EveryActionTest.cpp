@@ -18,9 +18,14 @@
 #include <QDialog>
 #include <QJsonDocument>
 #include <QMimeData>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -127,6 +132,34 @@ protected:
         return outcome;
     }
 
+    /// Runs the event loop until the work that the last action started has ended, so that it counts for that action
+    /// alone: nothing runs in the background, in a child process or on the network, and the outcome is the same on two
+    /// turns running.
+    void Settle()
+    {
+        const auto working = [] {
+            if (QThreadPool::globalInstance()->activeThreadCount() > 0)
+                return true;
+            // The application owns the child processes and the network requests.
+            const QList<QProcess*> processes = qApp->findChildren<QProcess*>();
+            const QList<QNetworkReply*> replies = qApp->findChildren<QNetworkReply*>();
+            return std::any_of(processes.begin(), processes.end(),
+                               [](const QProcess* process) { return process->state() != QProcess::NotRunning; }) ||
+                   std::any_of(replies.begin(), replies.end(),
+                               [](const QNetworkReply* reply) { return reply->isRunning(); });
+        };
+        // The first look comes before any turn of the event loop, so it only sets the mark.
+        std::optional<Outcome> last;
+        EXPECT_TRUE(test::WaitUntil([&] {
+            if (working())
+                return false;
+            Outcome now = Observe();
+            const bool same = last == now;
+            last = std::move(now);
+            return same;
+        })) << "never settled";
+    }
+
     /// Back to the board as it was, all selected, in the idle state, with no other window open.
     void Restore(int undoIndex, const QList<QWidget*>& windows)
     {
@@ -165,18 +198,12 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
             continue;
         SCOPED_TRACE(id.toStdString());
         Restore(baseline, windows);
+        Settle();
         if (!action->isEnabled())
             continue;
-        // Let the previous action's late work land first, lest it count for this one.
-        Outcome before = Observe();
-        for (int pass = 0; pass < 50; ++pass) {
-            QCoreApplication::processEvents();
-            const Outcome settled = Observe();
-            if (std::exchange(before, settled) == settled)
-                break;
-        }
+        const Outcome before = Observe();
         action->trigger();
-        QCoreApplication::processEvents();
+        Settle();
         ASSERT_TRUE(window.ActiveTab() && window.GetActiveBoardCanvas() == board) << "left the board";
         if (Observe() == before)
             idle.append(id);
@@ -204,7 +231,8 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
         ACTION_TOGGLE_CANVAS_TOP_BAR,  //
         ACTION_INCREMENT_OPACITY,      // fully opaque already
     };
-    // Some of them act late, on a later turn of the event loop, so only the ones outside the list fail.
+    // The last action's windows would keep a later test's window from being activated.
+    Restore(baseline, windows);
     for (const QString& id : std::as_const(idle))
         EXPECT_TRUE(expected.contains(id)) << id.toStdString() << " changed nothing";
 }

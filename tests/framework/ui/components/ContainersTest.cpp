@@ -50,6 +50,22 @@ TEST_F(EdgePanel, FollowsItsParentFromTheNearerCorner)
     EXPECT_TRUE(test::WaitUntil([&] { return panel.geometry().topLeft() == QPoint(590, 400); }));
 }
 
+// Until its owner places it, a panel stands where no edge means anything: the window's margins may change before that.
+TEST_F(EdgePanel, ChoosesItsEdgesWhenFirstShownWhereItsOwnerPutIt)
+{
+    panel.SetConstraintsExtraEdgeMargins({0, 40, 0, 0});
+    panel.setGeometry({{200, 200}, QSize(100, 100)});
+    panel.show();
+    EXPECT_EQ(panel.geometry().topLeft(), QPoint(200, 200));
+
+    Panel nearTheCorner(&window);
+    nearTheCorner.setWindowFlag(Qt::Tool);
+    nearTheCorner.SetEdgeConstrainEnabled(true);
+    nearTheCorner.setGeometry({{30, 380}, QSize(100, 100)});
+    nearTheCorner.show();
+    EXPECT_EQ(nearTheCorner.geometry().topLeft(), QPoint(10, 390));
+}
+
 TEST(Panel, HideOnCloseRestoresTheGeometryOnce)
 {
     Panel panel;
