@@ -25,6 +25,10 @@ constexpr int kMinParallelWrites = 2;
 constexpr int kMaxParallelWrites = 8;
 constexpr double kMinGifFps = 1.0;
 constexpr double kMaxGifFps = 120.0;
+// The frame files are scratch copies that only this cache reads back, so they take zlib's fastest level (which Qt's
+// PNG writer uses for qualities 80 to 89): lossless all the same, and about six times faster than the default level,
+// which spends seconds on a single large photograph.
+constexpr int kFramePngQuality = 89;
 
 QString FolderTemplate()
 {
@@ -77,6 +81,7 @@ void AnnotationFrameCache::Start(const MediaSource& source)
     m_error.clear();
     m_frameIndices.clear();
     m_imageCache.clear();
+    m_decodedStill = QImage();
     m_cancelRequested = false;
     m_ready = false;
 
@@ -137,7 +142,15 @@ void AnnotationFrameCache::Run(const MediaSource& source)
     const bool success = extracted && m_ready;
     const QString error = m_error;
     QMetaObject::invokeMethod(
-        this, [this, success, error] { emit ExtractionFinished(success, error); }, Qt::QueuedConnection);
+        this,
+        [this, success, error] {
+            // The still is in memory already; reading its file back would decode it a second time.
+            if (success && !m_decodedStill.isNull())
+                CacheFrame(0, m_decodedStill);
+            m_decodedStill = QImage();
+            emit ExtractionFinished(success, error);
+        },
+        Qt::QueuedConnection);
 }
 
 bool AnnotationFrameCache::ExtractGifFrames(const MediaSource& source)
@@ -153,7 +166,7 @@ bool AnnotationFrameCache::ExtractGifFrames(const MediaSource& source)
     int next = 0;
     qint64 delaySumMs = 0;
     int delayCount = 0;
-    const bool written = DecodeAndWriteFrames("PNG", 0, [&]() -> std::optional<std::pair<int, QImage>> {
+    const bool written = DecodeAndWriteFrames("PNG", kFramePngQuality, [&]() -> std::optional<std::pair<int, QImage>> {
         if (next >= imageCount || m_cancelRequested)
             return std::nullopt;
         const QImage image = reader.read();
@@ -181,11 +194,13 @@ bool AnnotationFrameCache::ExtractStillImage(const MediaSource& source)
         return false;
     }
     m_frameCount = 1;
+    const QImage frame = ScaledTo(image, m_canvasSize);
     QString error;
-    if (!SaveFrameFile(ScaledTo(image, m_canvasSize), 0, "PNG", 0, &error)) {
+    if (!SaveFrameFile(frame, 0, "PNG", kFramePngQuality, &error)) {
         m_error = error;
         return false;
     }
+    m_decodedStill = frame;
     PostProgress(1, 1);
     return true;
 }
@@ -312,8 +327,13 @@ QImage AnnotationFrameCache::Frame(int index) const
     if (image.isNull())
         return {};
     image = ScaledTo(image, m_canvasSize);
-    m_imageCache.insert(index, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    CacheFrame(index, image);
     return image;
+}
+
+void AnnotationFrameCache::CacheFrame(int index, const QImage& image) const
+{
+    m_imageCache.insert(index, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
 }
 
 // Folders of earlier runs

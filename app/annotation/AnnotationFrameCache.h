@@ -86,6 +86,8 @@ private:
     bool DecodeAndWriteFrames(const char* format, int quality, const FrameProducer& producer);
     bool SaveFrameFile(const QImage& image, int index, const char* format, int quality, QString* error) const;
     void PostProgress(int done, int total);
+    /// GUI thread only.
+    void CacheFrame(int index, const QImage& image) const;
 
     // Videos (AnnotationVideoFrames.cpp)
     bool ExtractVideoFrames(const MediaSource& source);
@@ -99,6 +101,8 @@ private:
     QList<int> m_frameIndices;
     QHash<int, QString> m_framePaths;
     mutable QCache<int, QImage> m_imageCache;
+    /// A still image's frame as the extraction decoded it, handed to the image cache when the extraction finishes.
+    QImage m_decodedStill;
     std::atomic<bool> m_cancelRequested = false;
     std::atomic<bool> m_ready = false;
     QString m_error;

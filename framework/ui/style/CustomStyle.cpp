@@ -153,8 +153,10 @@ void CustomStyle::drawControl(ControlElement element, const QStyleOption* option
             return DrawMenuItem(*item, painter, widget);
     }
 
+    // Bars mostly stand on panels, which are BACKGROUND_LIGHT themselves: the track is sunk below them and outlined.
     if (element == CE_ProgressBarGroove)
-        return DrawBorderedRect(painter, option->rect, kProgressRadiusPx, ThemeColor(BACKGROUND_LIGHT), {}, 0);
+        return DrawBorderedRect(painter, option->rect, kProgressRadiusPx, ThemeColor(BACKGROUND_DARK),
+                                ThemeColor(BORDER_MUTED), 1);
     if (element == CE_RubberBand)
         return DrawRubberBand(option->rect, painter);
     QProxyStyle::drawControl(element, option, painter, widget);

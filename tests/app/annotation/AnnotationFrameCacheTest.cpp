@@ -85,17 +85,27 @@ TEST(AnnotationFrameCache, CapsTheCanvasAndNamesFrameFiles)
 
 TEST(AnnotationFrameCache, ServesAStillImageAtItsOwnSizeOnEveryFrame)
 {
+    // Every pixel differs from its neighbours, and some are translucent, so that a lossy or opaque copy shows.
+    QImage still(2400, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < still.height(); ++y) {
+        for (int x = 0; x < still.width(); ++x)
+            still.setPixel(x, y, qRgba(x % 251, (x * y) % 253, (x ^ y) % 256, y < 50 ? 255 : 40 + x % 200));
+    }
+    const QString path = test::ScratchPath("still.png");
+    ASSERT_TRUE(still.save(path));
+
     AnnotationFrameCache cache;
     QSignalSpy progress(&cache, &AnnotationFrameCache::ExtractionProgress);
     EXPECT_TRUE(cache.Frame(0).isNull());
-    const QString path = test::MakeImage("still.png", {2400, 100}, Qt::green);
     const Finish finish = Extract(cache, {Kind::Image, path, {2400, 100}, 1, 24});
 
     ASSERT_TRUE(finish.success) << finish.error;
     EXPECT_TRUE(cache.IsReady());
     EXPECT_EQ(cache.CanvasSize(), QSize(2400, 100));
-    EXPECT_EQ(cache.Frame(3).size(), QSize(2400, 100));
-    EXPECT_EQ(cache.Frame(3).pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_TRUE(cache.FrameFilePath(0).endsWith("/000000.png"));
+    // Frame 0 is the decode that the extraction kept; frame 3 and the file are read back from the folder.
+    for (const QImage& frame : {cache.Frame(0), cache.Frame(3), QImage(cache.FrameFilePath(0))})
+        EXPECT_EQ(frame.convertToFormat(QImage::Format_ARGB32), still);
     ASSERT_EQ(progress.size(), 1);
     EXPECT_EQ(progress[0], (QVariantList{1, 1}));
 }

@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -36,6 +37,34 @@ TEST(ProgressDialog, StatusLineUnfoldsIntoTheHistory)
     EXPECT_TRUE(label->text().endsWith("… (3 more)")) << label->text();
     dialog.setLabelText("done");
     EXPECT_EQ(label->text(), "done");
+}
+
+TEST(ProgressDialog, TheBarShowsItsTrackOnTheDialog)
+{
+    // The busy segment covers a third of the bar at most, so most of the middle row is track; a bar still to fill is
+    // all track.
+    for (const bool busy : {true, false}) {
+        ProgressDialog dialog;
+        dialog.setRange(0, busy ? 0 : 100);
+        dialog.show();
+        test::FlushEvents();
+        const auto* bar = dialog.findChild<QProgressBar*>();
+        ASSERT_TRUE(bar);
+        const QImage shown = dialog.grab().toImage();
+        test::SaveScreenshot(shown, busy ? "progress-dialog-busy" : "progress-dialog-empty");
+
+        const QRect barRect(bar->mapTo(&dialog, QPoint()), bar->size());
+        const QColor panel = shown.pixelColor(barRect.center().x(), barRect.top() - 4);
+        const int row = barRect.center().y();
+        int likePanel = 0;
+        for (int x = barRect.left(); x <= barRect.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, row);
+            const int difference = std::abs(pixel.red() - panel.red()) + std::abs(pixel.green() - panel.green()) +
+                                   std::abs(pixel.blue() - panel.blue());
+            likePanel += difference < 12 ? 1 : 0;
+        }
+        EXPECT_LT(likePanel, barRect.width() / 10) << (busy ? "busy" : "empty");
+    }
 }
 
 TEST(ProgressDialog, ReportsCancellationOnceAndLeavesClosingToTheOwner)
