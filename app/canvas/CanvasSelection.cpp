@@ -140,7 +140,7 @@ const CanvasSelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene
         return *facts;
 
     const QList<QGraphicsItem*> selected = scene.selectedItems();
-    facts = SelectionFacts{};
+    facts.emplace();
     facts->onlyEdges = !selected.isEmpty();
     for (const QGraphicsItem* item : selected) {
         // The shape of a group is only its header.
