@@ -31,6 +31,11 @@ QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widg
 
 } // namespace
 
+int CustomStyle::MenuTextIndent()
+{
+    return kMenuIconWidthPx + 2 * kMenuItemPaddingPx;
+}
+
 void CustomStyle::DrawMenuPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const
 {
     if (widget && widget->testAttribute(Qt::WA_TranslucentBackground)) {
