@@ -166,6 +166,7 @@ void NoteEditorWindow::changeEvent(QEvent* event)
 {
     ModernMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !m_closed) {
+        qDebug() << "isActiveWindow:" << isActiveWindow();
         m_editor->GetUndoStack()->setActive(isActiveWindow());
     }
 }
