@@ -92,6 +92,8 @@ void NoteEditorWindow::OpenNote(const QUuid& id, NoteStorage* storage)
         m_placeholder = m_editor->SaveToDocument().Serialize();
     m_saveTimer->stop();
     setWindowTitle(m_editor->SaveToDocument().GetTitle());
+    // Without a focus widget of its own, keys typed into the window would reach the board's shortcuts.
+    m_editor->FocusLastBlock();
 }
 
 void NoteEditorWindow::CreateNewNote(NoteStorage* storage)

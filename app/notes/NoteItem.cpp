@@ -181,6 +181,9 @@ void NoteItem::OpenNote(NoteStorage* storage)
         if (const Project* project = Project::GetCurrent(); project && project->IsValid())
             window->SetContentBaseDir(project->GetContentFolder().absolutePath());
         window->OpenNote(m_noteId, storage);
+        // With no place of its own the window would open in a corner of the screen, away from its board.
+        if (!window->HasSavedGeometry())
+            hx::ui::PlaceWindowOver(window, canvas ? canvas->window() : nullptr);
     }
     connect(window, &NoteEditorWindow::noteSaved, this, &NoteItem::OnNoteSaved, Qt::UniqueConnection);
     window->show();

@@ -35,7 +35,7 @@ constexpr int kMinWidthPx = 800;
 constexpr int kMinHeightPx = 600;
 constexpr int kStartWidthPx = 1280;
 constexpr int kStartHeightPx = 800;
-constexpr int kOpacityMinWidthPx = 120;
+constexpr int kOpacityMinWidthPx = 64;
 constexpr int kOpacityMaxWidthPx = 220;
 constexpr int kColorButtonPx = 28;
 constexpr int kPopupMarginPx = 8;
@@ -117,6 +117,8 @@ void MediaComparisonWindow::BuildUi()
     backgroundLabel = new QLabel(toolbar);
     backgroundDropdown = new hx::ui::components::Dropdown(toolbar);
     backgroundDropdown->addItems({QString(), QString(), QString()});
+    // On a narrow window the slider gives way; the dropdown keeps its text.
+    backgroundDropdown->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     backgroundColorButton = new hx::ui::widgets::ColorButton(viewport->GetSolidBackgroundColor(), toolbar);
     backgroundColorButton->SetSize(kColorButtonPx);
     backgroundColorButton->hide();

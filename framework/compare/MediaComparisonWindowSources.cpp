@@ -1,10 +1,12 @@
 #include "framework/compare/ComparisonController.h"
 #include "framework/compare/MediaComparisonWindow.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -119,6 +121,10 @@ bool MediaComparisonWindow::ShowNew(MediaComparisonWindow* window, const QString
         window->deleteLater();
         return false;
     }
+    // With no place of its own the window would open in a corner of the screen, away from the window it was asked
+    // for from.
+    if (!window->HasSavedGeometry())
+        hx::ui::PlaceWindowOver(window, window->parentWidget() ? window->parentWidget() : QApplication::activeWindow());
     window->show();
     window->raise();
     window->activateWindow();

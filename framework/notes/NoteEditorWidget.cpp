@@ -369,6 +369,11 @@ void NoteEditorWidget::FocusBlock(AbstractBlock* block, bool atEnd)
         text->SetCursorToEnd();
 }
 
+void NoteEditorWidget::FocusLastBlock()
+{
+    FocusBlock(GetBlockAt(GetBlockCount() - 1), true);
+}
+
 // ---- Handlers ----
 
 void NoteEditorWidget::OnTitleReturnPressed()

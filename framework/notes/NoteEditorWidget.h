@@ -67,6 +67,8 @@ public:
     int GetBlockCount() const;
     AbstractBlock* GetBlockAt(int index) const;
     AbstractBlock* FindBlockById(const QUuid& id) const;
+    /// Gives the keyboard to the end of the last block, where writing goes on; also before the editor is shown.
+    void FocusLastBlock();
 
     void SetContentBaseDir(const QString& dir) { m_contentBaseDir = dir; }
     QString GetContentBaseDir() const { return m_contentBaseDir; }

@@ -4,6 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "framework/ui/style/CustomStyle.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr QMargins kShiftHintMarginsPx(12, 4, 12, 4);
+constexpr int kShiftHintVerticalMarginPx = 4;
+constexpr int kShiftHintRightMarginPx = 12;
 
 } // namespace
 
@@ -105,7 +107,9 @@ void BoardWindow::CreateFileMenu()
     auto* hint = new QWidgetAction(menu);
     auto* label = m_self->shiftHintLabel = new QLabel(tr("Hold Shift to open a board in a new tab"), menu);
     label->setObjectName(QStringLiteral("fileMenuShiftHintLabel"));
-    label->setContentsMargins(kShiftHintMarginsPx);
+    // The hint lines up with the texts of the entries above it.
+    label->setContentsMargins(hx::ui::CustomStyle::MenuTextIndent(), kShiftHintVerticalMarginPx,
+                              kShiftHintRightMarginPx, kShiftHintVerticalMarginPx);
     hint->setDefaultWidget(label);
     menu->addAction(hint);
 }

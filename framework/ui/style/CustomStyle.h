@@ -25,6 +25,10 @@ class CustomStyle : public QProxyStyle
 public:
     CustomStyle();
 
+    /// How far from an entry's left edge the texts of a menu with icons start. A widget put into such a menu indents
+    /// its text by as much, to line up with the entries.
+    static int MenuTextIndent();
+
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
     void polish(QWidget* widget) override;

@@ -31,6 +31,11 @@ QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widg
 
 } // namespace
 
+int CustomStyle::MenuTextIndent()
+{
+    return kMenuIconWidthPx + 2 * kMenuItemPaddingPx;
+}
+
 void CustomStyle::DrawMenuPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const
 {
     if (widget && widget->testAttribute(Qt::WA_TranslucentBackground)) {
@@ -82,7 +87,9 @@ void CustomStyle::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter* pai
         painter->fillRect(rect.adjusted(-grow, shrink, grow, -shrink), highlight);
     }
 
-    const int iconWidth = option.icon.isNull() ? 0 : kMenuIconWidthPx;
+    // A menu keeps one column for icons when any of its entries has one, so that all its texts start at one edge.
+    const bool iconColumn = !option.icon.isNull() || option.maxIconWidth > 0;
+    const int iconWidth = iconColumn ? kMenuIconWidthPx : 0;
     const QRect iconRect(rect.left() + kMenuItemPaddingPx, rect.top(), iconWidth, rect.height());
     option.icon.paint(painter, iconRect, Qt::AlignCenter,
                       option.state.testFlag(State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);

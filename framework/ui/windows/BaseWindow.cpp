@@ -207,6 +207,8 @@ void BaseWindow::KeepWithinScreen()
         return;
     const QRect available = where->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
+    // A minimum meant for a large screen would otherwise push the window's lower part off a small or scaled one.
+    setMinimumSize(minimumSize().boundedTo(available.size() - frame));
     resize(size().boundedTo(available.size() - frame));
     if (!testAttribute(Qt::WA_Moved))
         return;

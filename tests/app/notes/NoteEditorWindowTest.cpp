@@ -88,6 +88,24 @@ TEST_F(NoteEditorWindowTest, OneWindowForEachNoteAndClosingRefreshesEveryCard)
     EXPECT_TRUE(QJsonDocument(second->Serialize()).toJson().contains(id.toString(QUuid::WithoutBraces).toUtf8()));
 }
 
+TEST_F(NoteEditorWindowTest, OpensWithTheKeyboardInTheNote)
+{
+    const QUuid id = notes.CreateNote("Plan");
+    AddCard(id)->OpenNote(&notes);
+    NoteEditorWindow* window = NoteEditorWindow::Find(id, notes);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    // What the user types goes into the note, not to the board's shortcuts.
+    auto* text = qobject_cast<MarkdownBlock*>(EditorOf(window)->GetBlockAt(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(QApplication::focusWidget(), text->GetEditor());
+    QTest::keyClicks(QApplication::focusWidget(), "milk");
+    window->close();
+    test::FlushEvents();
+    EXPECT_TRUE(QJsonDocument(notes.LoadNote(id).GetBlocks().value(0).data).toJson().contains("milk"));
+}
+
 TEST_F(NoteEditorWindowTest, NeverOverwritesAnUnreadableNoteThatWasNotEdited)
 {
     const QUuid id = QUuid::createUuid();

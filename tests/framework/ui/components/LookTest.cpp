@@ -254,6 +254,41 @@ TEST(Look, MenusAreRoundedAndMarkEnabledDestructiveItems)
     EXPECT_EQ(redPixels(), 0);
 }
 
+/// How far into its row an entry's first drawn pixel lies, or -1 when the row is blank.
+int TextIndent(QMenu& menu, QAction* action)
+{
+    const QImage image = menu.grab().toImage();
+    const QRect row = menu.actionGeometry(action);
+    const QColor background = image.pixelColor(row.left() + 1, row.top() + 1);
+    for (int x = row.left(); x <= row.right(); ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (image.pixelColor(x, y) != background)
+                return x - row.left();
+        }
+    }
+    return -1;
+}
+
+TEST(Look, MenuTextsStartAtOneEdgeWithAndWithoutIcons)
+{
+    // An icon that paints nothing, so that the first drawn column of each row is its text.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    QMenu menu;
+    QAction* plain = menu.addAction("Next Tab");
+    QAction* withIcon = menu.addAction(QIcon(blank), "Next Tab");
+    menu.popup({});
+    EXPECT_GT(TextIndent(menu, plain), 0);
+    EXPECT_EQ(TextIndent(menu, plain), TextIndent(menu, withIcon));
+
+    // A menu without any icon keeps no empty column for them.
+    QMenu bare;
+    QAction* only = bare.addAction("Next Tab");
+    bare.popup({});
+    EXPECT_GT(TextIndent(bare, only), 0);
+    EXPECT_LT(TextIndent(bare, only), TextIndent(menu, plain));
+}
+
 TEST(Look, TheWindowChromeAndItsContainersTakeAChangedBackground)
 {
     ModernMainWindow window(nullptr, nullptr, ModernMainWindow::Custom, true);

@@ -98,6 +98,11 @@ TEST(BaseWindow, ARestoredWindowStaysWithinItsScreen)
         window.RestoreWindowStateFromSettings();
         EXPECT_EQ(window.geometry(), expected) << testing::PrintToString(geometry);
     }
+
+    // Also when its minimum is larger than the screen.
+    window.setMinimumSize(available.size() + QSize(200, 100));
+    window.RestoreWindowStateFromSettings();
+    EXPECT_EQ(window.geometry(), available);
 }
 
 TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
