@@ -64,6 +64,8 @@ QUuid AiImageRequestSubsystem::EnqueueImageRequest(const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return {};
+    if (!IsProcessing())
+        m_completedCount = 0;
     const QUuid id = QUuid::createUuid();
     m_pending.enqueue({id, pixmap});
     emit queueStateChanged();
@@ -231,6 +233,30 @@ void AiImageRequestSubsystem::StopActive()
     m_activeId = QUuid();
     m_inFlight = false;
     emit queueStateChanged();
+}
+
+void AiImageRequestSubsystem::FinishCompleted(const QUuid& id, const QString& notificationId, const QString& title,
+                                              const std::function<QString(int completed)>& summary)
+{
+    ++m_completedCount;
+    FinishSuccess(id);
+    if (IsPaused() || !ActiveId().isNull())
+        return;
+    ShowCompletionNotification(notificationId, title, summary(m_completedCount));
+    m_completedCount = 0;
+}
+
+QJsonObject AiImageRequestSubsystem::JsonObjectFormat(const QString& name, const QString& key,
+                                                      const QJsonObject& schema)
+{
+    const QJsonObject object{
+        {"type", "object"},
+        {"properties", QJsonObject{{key, schema}}},
+        {"required", QJsonArray{key}},
+        {"additionalProperties", false},
+    };
+    return {{"type", "json_schema"},
+            {"json_schema", QJsonObject{{"name", name}, {"strict", true}, {"schema", object}}}};
 }
 
 void AiImageRequestSubsystem::ShowCompletionNotification(const QString& id, const QString& title,

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <functional>
 #include <utility>
 
 class AiInferenceClient;
@@ -82,10 +83,16 @@ protected:
     void FinishSuccess(const QUuid& id);
     void FinishFailure(const QUuid& id, const QString& message);
     void StopActive();
-    /// The toast that ends a batch, over the main window; none without one.
-    static void ShowCompletionNotification(const QString& id, const QString& title, const QString& message);
+    /// Ends the request as a success, and once the queue has run dry shows the toast that ends the batch, whose
+    /// message `summary` gives for the number of requests that succeeded since the queue was last idle.
+    void FinishCompleted(const QUuid& id, const QString& notificationId, const QString& title,
+                         const std::function<QString(int completed)>& summary);
+    /// A "response_format" that asks for a JSON object with the one member `key`, as `schema` describes it.
+    static QJsonObject JsonObjectFormat(const QString& name, const QString& key, const QJsonObject& schema);
 
 private:
+    /// The toast that ends a batch, over the main window; none without one.
+    static void ShowCompletionNotification(const QString& id, const QString& title, const QString& message);
     void OnReply(const QUuid& id, const QJsonObject& reply);
     void OnError(const QUuid& id, const QString& message, int status);
 
@@ -97,4 +104,5 @@ private:
     QUuid m_activeId;
     QTimer m_timeout;
     int m_timeoutMs = kTimeoutMs;
+    int m_completedCount = 0;
 };

@@ -91,8 +91,6 @@ ImageCaptioningSubsystem::ImageCaptioningSubsystem(AuthManager* auth, const QStr
 
 QUuid ImageCaptioningSubsystem::EnqueueCaptionRequest(const QPixmap& pixmap)
 {
-    if (!IsProcessing())
-        m_completedCount = 0;
     return EnqueueImageRequest(pixmap);
 }
 
@@ -106,14 +104,7 @@ QString ImageCaptioningSubsystem::Prompt() const
 
 QJsonObject ImageCaptioningSubsystem::ResponseFormat() const
 {
-    const QJsonObject schema{
-        {"type", "object"},
-        {"properties", QJsonObject{{"caption", QJsonObject{{"type", "string"}, {"maxLength", kMaxCaptionLength}}}}},
-        {"required", QJsonArray{"caption"}},
-        {"additionalProperties", false},
-    };
-    return {{"type", "json_schema"},
-            {"json_schema", QJsonObject{{"name", "image_caption"}, {"strict", true}, {"schema", schema}}}};
+    return JsonObjectFormat("image_caption", "caption", {{"type", "string"}, {"maxLength", kMaxCaptionLength}});
 }
 
 QString ImageCaptioningSubsystem::TimeoutMessage() const
@@ -130,12 +121,7 @@ void ImageCaptioningSubsystem::OnResponseContent(const QUuid& id, const QString&
         FinishFailure(id, tr("Could not generate a caption for the image."));
         return;
     }
-    ++m_completedCount;
     emit captioningFinished(id, caption);
-    FinishSuccess(id);
-    if (!IsPaused() && ActiveId().isNull()) {
-        ShowCompletionNotification(QStringLiteral("image_captioning_complete"), tr("AI captioning complete"),
-                                   tr("%n item(s) captioned", nullptr, m_completedCount));
-        m_completedCount = 0;
-    }
+    FinishCompleted(id, QStringLiteral("image_captioning_complete"), tr("AI captioning complete"),
+                    [](int completed) { return tr("%n item(s) captioned", nullptr, completed); });
 }

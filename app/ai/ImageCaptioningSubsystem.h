@@ -29,10 +29,6 @@ protected:
     QJsonObject ResponseFormat() const override;
     void OnResponseContent(const QUuid& id, const QString& content, const QString& reasoningContent) override;
     QString TimeoutMessage() const override;
-
-private:
-    /// Captions delivered in the current batch.
-    int m_completedCount = 0;
 };
 
 namespace imagecaption {

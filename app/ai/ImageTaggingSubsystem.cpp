@@ -91,8 +91,6 @@ ImageTaggingSubsystem::ImageTaggingSubsystem(AuthManager* auth, const QString& a
 
 QUuid ImageTaggingSubsystem::EnqueueTagRequest(const QPixmap& pixmap)
 {
-    if (!IsProcessing())
-        m_completedCount = 0;
     return EnqueueImageRequest(pixmap);
 }
 
@@ -108,14 +106,7 @@ QJsonObject ImageTaggingSubsystem::ResponseFormat() const
 {
     const QJsonObject tags{
         {"type", "array"}, {"items", QJsonObject{{"type", "string"}}}, {"minItems", 1}, {"maxItems", kMaxTags}};
-    const QJsonObject schema{
-        {"type", "object"},
-        {"properties", QJsonObject{{"tags", tags}}},
-        {"required", QJsonArray{"tags"}},
-        {"additionalProperties", false},
-    };
-    return {{"type", "json_schema"},
-            {"json_schema", QJsonObject{{"name", "image_tags"}, {"strict", true}, {"schema", schema}}}};
+    return JsonObjectFormat("image_tags", "tags", tags);
 }
 
 QString ImageTaggingSubsystem::TimeoutMessage() const
@@ -127,12 +118,7 @@ void ImageTaggingSubsystem::OnResponseContent(const QUuid& id, const QString& co
 {
     const QList<QString> tags = imagetags::ParseTags(content, reasoningContent);
     qDebug() << "[ImageTagging] parsed tags:" << tags;
-    ++m_completedCount;
     emit taggingFinished(id, tags);
-    FinishSuccess(id);
-    if (!IsPaused() && ActiveId().isNull()) {
-        ShowCompletionNotification(QStringLiteral("image_tagging_complete"), tr("AI tagging complete"),
-                                   tr("%n image(s) tagged", nullptr, m_completedCount));
-        m_completedCount = 0;
-    }
+    FinishCompleted(id, QStringLiteral("image_tagging_complete"), tr("AI tagging complete"),
+                    [](int completed) { return tr("%n image(s) tagged", nullptr, completed); });
 }

@@ -2,9 +2,9 @@
 
 #include "app/TessaryApplication.h"
 #include "app/shell/ProcessSetup.h"
+#include "tests/support/LoopbackOnlyProxies.h"
 
 #include <QDir>
-#include <QHostAddress>
 #include <QNetworkProxyFactory>
 #include <QTemporaryDir>
 
@@ -12,23 +12,6 @@
 
 namespace fuzzing {
 namespace {
-
-/// Sends every request that would leave this machine to a closed loopback port, where it fails at once.
-class LoopbackOnlyProxies : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
-    {
-        const QString host = query.peerHostName();
-        const QHostAddress address(host);
-        if (host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback()))
-            return {QNetworkProxy::NoProxy};
-        return {QNetworkProxy(QNetworkProxy::HttpProxy, QHostAddress(QHostAddress::LocalHost).toString(), kClosedPort)};
-    }
-
-private:
-    static constexpr quint16 kClosedPort = 1;
-};
 
 QTemporaryDir* g_root = nullptr;
 
@@ -73,7 +56,7 @@ void MakeHome()
 QApplication* CreateApplication(char* programPath)
 {
     MakeHome();
-    QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnlyProxies);
+    QNetworkProxyFactory::setApplicationProxyFactory(new test::LoopbackOnlyProxies);
     PrepareProcess();
 
     static int argc = 1;

@@ -1,35 +1,13 @@
 #include "tests/support/Sandbox.h"
 
 #include "framework/platform/Media.h"
+#include "tests/support/LoopbackOnlyProxies.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkProxyFactory>
 
 namespace test {
-
-namespace {
-
-/// Lets requests to this machine through and sends every other one to a closed loopback port, where it fails at
-/// once: no test reaches outside, whatever address an item or a fixture names.
-class LoopbackOnlyProxies : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
-    {
-        const QString host = query.peerHostName();
-        const QHostAddress address(host);
-        if (host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback()))
-            return {QNetworkProxy::NoProxy};
-        return {QNetworkProxy(QNetworkProxy::HttpProxy, QHostAddress(QHostAddress::LocalHost).toString(), kClosedPort)};
-    }
-
-private:
-    static constexpr quint16 kClosedPort = 1;
-};
-
-} // namespace
 
 Sandbox::Sandbox(char*& programPath)
     : m_programPath(QFile::encodeName(QFileInfo(QFile::decodeName(programPath)).absoluteFilePath()))
