@@ -343,6 +343,21 @@ void BoardWindow::StartAiSignInIfIdle()
         auth->StartLogin();
 }
 
+bool BoardWindow::CanStartAiBatch(bool hasQueue, const char* logLine, const QString& signInText,
+                                  const QString& noProjectText)
+{
+    if (!HasUsableAiCredentials(logLine)) {
+        MessageBoxDialog::Info(this, tr("AI"), signInText);
+        StartAiSignInIfIdle();
+        return false;
+    }
+    if (!hasQueue) {
+        MessageBoxDialog::Info(this, tr("AI"), noProjectText);
+        return false;
+    }
+    return true;
+}
+
 void BoardWindow::OnTagSelectedImages()
 {
     Canvas* canvas = GetActiveCanvas();
@@ -354,15 +369,9 @@ void BoardWindow::OnTagSelectedImages()
         return;
     }
     auto* queue = ProjectQueue<ImageTaggingSubsystem>();
-    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot tag images")) {
-        MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI tagging."));
-        StartAiSignInIfIdle();
+    if (!CanStartAiBatch(queue, "[AI] no usable AI credentials, cannot tag images", tr("Sign in to use AI tagging."),
+                         tr("AI tagging is available after you open a project.")))
         return;
-    }
-    if (!queue) {
-        MessageBoxDialog::Info(this, tr("AI"), tr("AI tagging is available after you open a project."));
-        return;
-    }
     QList<BaseRectItem*> items(images.cbegin(), images.cend());
     RunBatch<ImageTaggingSubsystem, const QList<QString>&>(
         this, queue, items, [](BaseRectItem* item) { return QPixmap(static_cast<ImageItem*>(item)->GetFrame()); },
@@ -401,15 +410,10 @@ void BoardWindow::OnCaptionSelectedItems()
         return;
     }
     auto* queue = ProjectQueue<ImageCaptioningSubsystem>();
-    if (!HasUsableAiCredentials("[AI] no usable AI credentials, cannot caption items")) {
-        MessageBoxDialog::Info(this, tr("AI"), tr("Sign in to use AI captioning."));
-        StartAiSignInIfIdle();
+    if (!CanStartAiBatch(queue, "[AI] no usable AI credentials, cannot caption items",
+                         tr("Sign in to use AI captioning."),
+                         tr("AI captioning is available after you open a project.")))
         return;
-    }
-    if (!queue) {
-        MessageBoxDialog::Info(this, tr("AI"), tr("AI captioning is available after you open a project."));
-        return;
-    }
     RunBatch<ImageCaptioningSubsystem, const QString&>(
         this, queue, items, &imagecaption::GetCaptionSourcePixmap, &ImageCaptioningSubsystem::EnqueueCaptionRequest,
         &ImageCaptioningSubsystem::captioningFinished, &ImageCaptioningSubsystem::captioningFailed,

@@ -451,6 +451,9 @@ private:
     /// Something to sign in with, or to renew a sign-in with; writes `logLine` to the log when not.
     bool HasUsableAiCredentials(const char* logLine);
     void StartAiSignInIfIdle();
+    /// Whether a batch may start: with something to sign in with and a project's queue. When not, says why, and
+    /// starts a sign-in where one is missing.
+    bool CanStartAiBatch(bool hasQueue, const char* logLine, const QString& signInText, const QString& noProjectText);
     void CreateAiQueuePanels();
     /// Shows the current project's queues in the panels, or none.
     void AttachAiQueuePanels();
