@@ -8,11 +8,15 @@
 #include <QStringList>
 #include <QTabletEvent>
 
+#include <algorithm>
+
 namespace hx::ui::widgets {
 namespace {
 
 constexpr int kPointerButtonMinimumWidthPx = 100;
 constexpr int kPointerButtonFocusBorderPx = 1;
+/// How many average characters a line edit's own size hint makes room for.
+constexpr int kLineEditHintChars = 17;
 
 QList<Qt::MouseButton> MouseButtonList(const input::PointerBinding& binding)
 {
@@ -304,6 +308,18 @@ void PointerInputButton::UpdateDisplayText()
     const bool isPrompt = !m_capturing && m_binding.IsEmpty();
     setPlaceholderText(isPrompt ? GetDisplayText() : QString());
     setText(isPrompt ? QString() : GetDisplayText());
+    updateGeometry();
+}
+
+QSize PointerInputButton::sizeHint() const
+{
+    QSize hint = QLineEdit::sizeHint();
+    // What the base hint holds besides its characters: frame, margins and the clear button.
+    const QFontMetrics metrics = fontMetrics();
+    const int room = hint.width() - metrics.horizontalAdvance(QLatin1Char('x')) * kLineEditHintChars;
+    const QString shown = text().isEmpty() ? placeholderText() : text();
+    hint.setWidth(std::max(hint.width(), metrics.horizontalAdvance(shown) + room));
+    return hint;
 }
 
 void PointerInputButton::UpdateTooltip()

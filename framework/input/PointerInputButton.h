@@ -58,6 +58,9 @@ public:
     /// Switching a capture off brings back the binding from before it.
     void SetCapturing(bool capturing);
 
+    /// Wide enough to show the whole binding, which may be longer than a line edit's usual width.
+    QSize sizeHint() const override;
+
 public slots:
     void Clear();
 

@@ -3,8 +3,10 @@
 #include "framework/input/PointerInputButton.h"
 #include "tests/support/Testing.h"
 
+#include <QBoxLayout>
 #include <QPointingDevice>
 #include <QTabletEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -112,6 +114,29 @@ TEST(PointerInputButton, CapturesCancelsAndClears)
     button.clear();
     EXPECT_EQ(button.ToString(), "");
     EXPECT_EQ(finished.size(), 3);
+}
+
+TEST(PointerInputButton, ShowsALongBindingWhole)
+{
+    QWidget row;
+    auto* line = new QHBoxLayout(&row);
+    line->addStretch();
+    auto* button = new PointerInputButton(&row);
+    button->setMinimumWidth(150);
+    line->addWidget(button, 0, Qt::AlignRight);
+    row.resize(600, 40);
+    row.show();
+
+    for (const char* binding : {"Left MB", "Ctrl+Alt+Shift+Middle MB", "Ctrl+Alt+Shift+Meta+PenBarrel2"}) {
+        button->FromString(binding);
+        line->activate();
+        const auto* clearButton = button->findChild<QToolButton*>();
+        ASSERT_NE(clearButton, nullptr);
+        // The end of a text that does not fit would sit under the clear button.
+        button->end(false);
+        const int endOfText = button->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_LT(endOfText, clearButton->geometry().left()) << binding;
+    }
 }
 
 } // namespace
