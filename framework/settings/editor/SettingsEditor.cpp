@@ -24,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -339,7 +340,12 @@ void SettingsEditor::showEvent(QShowEvent* event)
 void SettingsEditor::CentreOnParent()
 {
     const QRect parent = parentWidget()->geometry();
-    move(parent.x() + (parent.width() - width()) / 2, parent.y() + (parent.height() - height()) / 2);
+    const QScreen* screen = parentWidget()->screen();
+    // The window is built for a large screen; on a small or scaled one it must not reach past the edges.
+    const QRect place = screen ? CenteredWindowRect(parent, size(), screen->availableGeometry())
+                               : QRect(parent.center() - QPoint(width() / 2, height() / 2), size());
+    resize(place.size());
+    move(place.topLeft());
 }
 
 void SettingsEditor::TakeSnapshot()

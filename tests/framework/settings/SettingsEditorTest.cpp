@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -252,6 +253,20 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
     editor->hide();
     EXPECT_FALSE(editor->HasUnsavedChanges());
     EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST_F(SettingsWindow, OpensOverItsWindowAndWithinItsScreen)
+{
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    SettingsEditor over(&preferences, &window);
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    // The window is built larger than the test screen, as it is larger than a screen at scale 2.
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(over.frameGeometry()))
+        << testing::PrintToString(over.frameGeometry());
+    EXPECT_TRUE(over.frameGeometry().contains(window.geometry().center()));
 }
 
 TEST_F(SettingsWindow, BuildingTheRowsWritesNothingAndHidesNoRowOfTheFirstCategory)
