@@ -1,6 +1,7 @@
 #include "app/notes/NoteStorage.h"
 
 #include "app/projects/JsonFile.h"
+#include "framework/fileutils/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,6 +106,7 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
 NoteDocument NoteStorage::LoadNote(const QUuid& id) const
 {
     NoteDocument document;
+    hx::fileutils::RemoveUnfinishedCopies(NoteFilePath(id));
     QFile file(NoteFilePath(id));
     if (!file.open(QIODevice::ReadOnly))
         return document;

@@ -1,7 +1,12 @@
 #include "framework/fileutils/AtomicFile.h"
 
+#include "framework/platform/FolderLock.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -10,6 +15,30 @@ namespace hx::fileutils {
 namespace {
 
 constexpr qint64 kCopyChunkBytes = 1 << 20;
+
+using hx::platform::FolderLock;
+
+/// Wildcards in a file name, made to match themselves in a name filter.
+QString EscapedForNameFilter(QString name)
+{
+    static const QRegularExpression kWildcard(QStringLiteral("([*?\\[])"));
+    return name.replace(kWildcard, QStringLiteral("[\\1]"));
+}
+
+/// Call it with the folder locked exclusively. QSaveFile, like the archive library, puts six letters or digits after
+/// the name.
+void RemoveCopiesBeside(const QFileInfo& file)
+{
+    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QDir folder = file.absoluteDir();
+    const QString name = file.fileName();
+    const QStringList found =
+        folder.entryList({EscapedForNameFilter(name) + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& copy : found) {
+        if (copy.startsWith(name) && kCopySuffix.match(QStringView(copy).sliced(name.size())).hasMatch())
+            QFile::remove(folder.filePath(copy));
+    }
+}
 
 bool FailWith(QString* error, const QString& reason)
 {
@@ -25,6 +54,27 @@ std::filesystem::path NativePath(const QString& path)
 
 } // namespace
 
+SaveInProgress::SaveInProgress(const QString& path)
+    : m_lock(std::make_unique<FolderLock>(QFileInfo(path).absolutePath(), FolderLock::EMode::Exclusive))
+{
+    // Alone in the folder, nobody's copy is half-written; then stay, shared, so that no clean-up takes the new one.
+    if (m_lock->IsHeld()) {
+        RemoveCopiesBeside(QFileInfo(path));
+        m_lock->Share();
+    } else {
+        m_lock = std::make_unique<FolderLock>(QFileInfo(path).absolutePath(), FolderLock::EMode::Shared);
+    }
+}
+
+SaveInProgress::~SaveInProgress() = default;
+
+void RemoveUnfinishedCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    if (const FolderLock lock(file.absolutePath(), FolderLock::EMode::Exclusive); lock.IsHeld())
+        RemoveCopiesBeside(file);
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     return WriteFileAtomically(
@@ -33,6 +83,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
+    const SaveInProgress saving(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FailWith(error, file.errorString());

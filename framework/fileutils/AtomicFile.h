@@ -4,8 +4,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
+
+namespace hx::platform {
+class FolderLock;
+}
 
 /// The one way to write a user's file: the target is either the whole new file or untouched, and a failure gives its
 /// reason through `error`. Safe on any thread.
@@ -23,6 +28,26 @@ namespace hx::fileutils {
 
 /// Moves `source` to `target`, replacing what is there, also across volumes. On failure both are as they were.
 [[nodiscard]] bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
+
+/// Removes what saves of `path` that were cut off, by a crash or a power cut, left beside it: the temporary copies,
+/// named like "name.Ab12Cd", that a save writes before it puts the copy in the file's place. A copy that a save of any
+/// process is writing right now stays. Writing does this by itself; call it where a user's file is opened.
+void RemoveUnfinishedCopies(const QString& path);
+
+/// Held while `path` is written through a temporary copy beside it by a writer of its own, such as an archive library:
+/// it removes what cut-off saves of `path` left, and keeps every process's clean-up away from the new copy until it
+/// goes. The writer must name its copy as saves here do.
+class SaveInProgress
+{
+public:
+    explicit SaveInProgress(const QString& path);
+    ~SaveInProgress();
+    SaveInProgress(const SaveInProgress&) = delete;
+    SaveInProgress& operator=(const SaveInProgress&) = delete;
+
+private:
+    std::unique_ptr<platform::FolderLock> m_lock;
+};
 
 /// Whether both names lead to one file: a name that differs only in case on a disk that ignores case, or a hard link.
 [[nodiscard]] bool IsSameFile(const QString& path, const QString& other);

@@ -1,6 +1,7 @@
 #include "app/items/annotation/AnnotationFileReader.h"
 
 #include "app/items/annotation/AnnotationManifest.h"
+#include "framework/fileutils/AtomicFile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -48,8 +49,11 @@ bool AnnotationFileReader::Load(const QString& path)
         set->cache.clear();
     }
 
+    if (path.isEmpty())
+        return false;
+    hx::fileutils::RemoveUnfinishedCopies(path);
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     const FileStamp stamp = FileStamp::OfOpenFile(file);
     const QJsonObject manifest = ReadAnnotationManifest(file);

@@ -6,6 +6,7 @@
 #include "app/projects/package/BoardPackManifest.h"
 #include "app/projects/package/ZipWriter.h"
 #include "app/shell/TessaryAppConfig.h"
+#include "framework/fileutils/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -118,6 +119,8 @@ BoardPackOutcome WritePackage(const QString& destination, const QList<PackEntry>
                               const BoardPackProgress& progress)
 {
     const bool hasFolder = QDir().mkpath(QFileInfo(destination).absolutePath());
+    // The archive library writes a copy beside the package and renames it when it is done.
+    const hx::fileutils::SaveInProgress saving(destination);
     ZipWriter archive(destination);
     if (!hasFolder || !archive.IsOpen())
         return PackFailure(QObject::tr("Failed to create the board package: %1").arg(destination));

@@ -1,11 +1,18 @@
 #include "framework/fileutils/AtomicFile.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QUuid>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <sys/resource.h>
 
 TEST(AtomicFile, KeepsTheOldFileWhenTheDiskFillsUp)
@@ -48,4 +55,101 @@ TEST(AtomicFile, ReplacesATargetOnlyWithAnExistingSource)
     EXPECT_TRUE(hx::fileutils::ReplaceFile(source, target));
     EXPECT_EQ(test::ReadFile(target), "new");
     EXPECT_FALSE(QFileInfo::exists(source));
+}
+
+namespace {
+
+/// Starts `test` again as a process that begins a save, says so, and finishes it only when its input closes.
+std::unique_ptr<QProcess> StartSlowSave(const char* test)
+{
+    auto writer = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TESSARY_TEST_SECOND_PROCESS", "1");
+    writer->setProcessEnvironment(environment);
+    writer->start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=AtomicFile.%1").arg(test)});
+    EXPECT_TRUE(writer->waitForStarted());
+    EXPECT_TRUE(test::WaitUntil([&] { return writer->readAllStandardOutput().contains("writing"); }));
+    return writer;
+}
+
+/// Writes as a writer of its own would, such as the archive library: through a named copy beside the file. (QSaveFile
+/// names none where the system can hide it until it is done.)
+void SaveSlowly(const QString& path)
+{
+    const hx::fileutils::SaveInProgress saving(path);
+    QFile copy(path + "." + QUuid::createUuid().toString(QUuid::Id128).left(6));
+    const bool written = copy.open(QIODevice::WriteOnly) && copy.write("new") == 3 && copy.flush();
+    std::printf("writing\n");
+    std::fflush(stdout);
+    char end = 0;
+    while (std::fread(&end, 1, 1, stdin) == 1) {
+    }
+    copy.close();
+    std::exit(written && hx::fileutils::ReplaceFile(copy.fileName(), path) ? 0 : 1);
+}
+
+/// Everything beside "board" in `folder`, sorted.
+QStringList Beside(const QString& folder)
+{
+    QStringList files = test::ListFiles(folder);
+    files.removeAll("board");
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
+{
+    const QString path = test::ScratchPath("killed/board");
+    if (test::IsSecondProcess())
+        SaveSlowly(path);
+
+    test::WriteFile("killed/board", "old");
+    // Names that a save of "board" does not give its copy.
+    QStringList others{"board.notes", "board.Ab12Cd9", "board.Ab-2Cd", "board.png.Ab12Cd", "other.Ab12Cd"};
+    others.sort();
+    for (const QString& name : others)
+        test::WriteFile("killed/" + name, "other");
+    const QString folder = QFileInfo(path).path();
+    for (int kill = 0; kill < 2; ++kill) {
+        const auto writer = StartSlowSave("RemovesTheCopiesThatKilledSavesLeftAndOnlyThose");
+        writer->kill();
+        writer->waitForFinished();
+    }
+    // The second save took away what the first left.
+    ASSERT_EQ(Beside(folder).size(), others.size() + 1) << Beside(folder).join(' ').toStdString();
+
+    hx::fileutils::RemoveUnfinishedCopies(path);
+    EXPECT_EQ(test::ReadFile(path), "old");
+    EXPECT_EQ(Beside(folder), others);
+
+    // The next save tidies up as well.
+    const auto writer = StartSlowSave("RemovesTheCopiesThatKilledSavesLeftAndOnlyThose");
+    EXPECT_EQ(Beside(folder).size(), others.size() + 1);
+    writer->kill();
+    writer->waitForFinished();
+    EXPECT_TRUE(hx::fileutils::WriteFileAtomically(path, "new"));
+    EXPECT_EQ(Beside(folder), others);
+}
+
+TEST(AtomicFile, LeavesTheCopyOfASaveThatIsStillGoing)
+{
+    const QString path = test::ScratchPath("live/board");
+    if (test::IsSecondProcess())
+        SaveSlowly(path);
+
+    test::WriteFile("live/board", "old");
+    const auto writer = StartSlowSave("LeavesTheCopyOfASaveThatIsStillGoing");
+    const QString folder = QFileInfo(path).path();
+    hx::fileutils::RemoveUnfinishedCopies(path);
+    // Saving another file of the folder meanwhile waits for nobody.
+    EXPECT_TRUE(hx::fileutils::WriteFileAtomically(test::ScratchPath("live/other"), "mine"));
+    ASSERT_EQ(Beside(folder).size(), 2) << Beside(folder).join(' ').toStdString();
+
+    writer->closeWriteChannel();
+    ASSERT_TRUE(writer->waitForFinished());
+    EXPECT_EQ(writer->exitCode(), 0);
+    EXPECT_EQ(test::ReadFile(path), "new");
+    EXPECT_EQ(Beside(folder), QStringList{"other"});
 }

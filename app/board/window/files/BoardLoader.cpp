@@ -3,6 +3,7 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/shell/services/BoardMigration.h"
 #include "framework/async/Background.h"
+#include "framework/fileutils/AtomicFile.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
 {
     const auto failure = [](const QString& error) { return Result{false, error, {}}; };
 
+    hx::fileutils::RemoveUnfinishedCopies(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug("Failed to open file");
