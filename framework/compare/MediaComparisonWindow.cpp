@@ -8,6 +8,7 @@
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/style/CustomStyle.h"
 #include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/ColorPicker.h"
@@ -35,10 +36,13 @@ constexpr int kMinWidthPx = 800;
 constexpr int kMinHeightPx = 600;
 constexpr int kStartWidthPx = 1280;
 constexpr int kStartHeightPx = 800;
-constexpr int kOpacityMinWidthPx = 64;
+constexpr int kOpacityMinWidthPx = 120;
 constexpr int kOpacityMaxWidthPx = 220;
 constexpr int kColorButtonPx = 28;
 constexpr int kPopupMarginPx = 8;
+/// Room on either side of a toolbar button's text, and between the text and its corner hint.
+constexpr int kButtonTextPaddingPx = 8;
+constexpr int kCornerHintGapPx = 4;
 
 } // namespace
 
@@ -323,6 +327,7 @@ void MediaComparisonWindow::WireController()
     connect(controller, &ComparisonController::SourcesChanged, this, [this] {
         const bool canPlay = controller->CanPlay();
         playbackBar->setVisible(canPlay);
+        FitToolbarToText();
         if (canPlay) {
             if (auto* seek = playbackBar->GetSeekSlider())
                 seek->setRange(0, std::max(1, controller->MasterFrameCount() - 1));
@@ -466,6 +471,29 @@ void MediaComparisonWindow::UpdateModeShortcutHints()
         button->setProperty("corner_shortcut", action->shortcut().toString(QKeySequence::NativeText));
         button->update();
     }
+    FitToolbarToText();
+}
+
+void MediaComparisonWindow::FitToolbarToText()
+{
+    // A text button is drawn at least 80 px wide, which leaves no room for the toolbar's sixteen entries on a window
+    // of the least width; the buttons take that width where there is room, and give it up where there is not.
+    const QFontMetrics hintMetrics(hx::ui::CustomStyle::CornerShortcutFont());
+    for (Button* button :
+         {buttonA, buttonB, buttonWipe, buttonVertical, buttonHorizontal, buttonSwap, buttonFit, buttonHundred}) {
+        if (!button)
+            continue;
+        const QString hint = button->property("corner_shortcut").toString();
+        const int hintWidth = hint.isEmpty() ? 0 : hintMetrics.horizontalAdvance(hint) + kCornerHintGapPx;
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonTextPaddingPx +
+                                hintWidth);
+    }
+    // The sizes are the style's, known once the widgets are polished.
+    ensurePolished();
+    if (QLayout* rows = layout()) {
+        rows->invalidate();
+        setMinimumWidth(std::max(kMinWidthPx, rows->minimumSize().width()));
+    }
 }
 
 void MediaComparisonWindow::UpdateBuffering(bool value)
@@ -533,6 +561,7 @@ void MediaComparisonWindow::Translate()
     UpdateLabels();
     if (buffering)
         statusLabel->setText(tr("Buffering..."));
+    FitToolbarToText();
 }
 
 void MediaComparisonWindow::closeEvent(QCloseEvent* event)
@@ -550,6 +579,7 @@ void MediaComparisonWindow::showEvent(QShowEvent* event)
     }
     if (!viewSettingsRestored)
         RestoreViewSettings();
+    FitToolbarToText();
     ModernMainWindow::showEvent(event);
 }
 

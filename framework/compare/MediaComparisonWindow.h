@@ -90,6 +90,9 @@ private:
     void WireController();
     void ApplyComparisonShortcuts();
     void UpdateModeShortcutHints();
+    /// Lets the toolbar's buttons shrink to their text and corner hint on a narrow window, and keeps the window at
+    /// least as wide as its rows need.
+    void FitToolbarToText();
 
     // Showing the state
     void UpdateLabels();

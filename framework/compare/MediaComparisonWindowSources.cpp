@@ -285,8 +285,10 @@ void MediaComparisonWindow::SetBackgroundStyle(ComparisonViewport::BackgroundSty
         const QSignalBlocker block(backgroundDropdown);
         backgroundDropdown->setCurrentIndex(BackgroundStyleToIndex(style));
     }
-    if (backgroundColorButton)
+    if (backgroundColorButton) {
         backgroundColorButton->setVisible(style == ComparisonViewport::Solid);
+        FitToolbarToText();
+    }
     StoreViewSetting(kBackgroundTypeKey, BackgroundStyleToKey(style));
 }
 

@@ -17,7 +17,8 @@ struct DialogFrame {
     ResizeMoveEventFilter* filter;
 };
 
-/// Makes `dialog` frameless and translucent, with a themed panel as its visible body.
+/// Makes `dialog` frameless and translucent, with a themed panel as its visible body, and centres it over its parent's
+/// window whenever it is shown without a place of its own.
 DialogFrame InstallDialogFrame(QDialog* dialog);
 
 } // namespace hx::ui

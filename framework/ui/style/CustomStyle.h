@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 class QStyleOptionButton;
@@ -28,6 +29,8 @@ public:
     /// How far from an entry's left edge the texts of a menu with icons start. A widget put into such a menu indents
     /// its text by as much, to line up with the entries.
     static int MenuTextIndent();
+    /// The font of a push button's "corner_shortcut" text.
+    static QFont CornerShortcutFont();
 
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;

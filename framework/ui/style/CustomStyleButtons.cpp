@@ -118,6 +118,13 @@ void CustomStyle::DrawPushButton(const QStyleOptionButton& option, QPainter* pai
     DrawCornerShortcut(painter, option.rect, widget, textColor);
 }
 
+QFont CustomStyle::CornerShortcutFont()
+{
+    QFont font = ThemeManager::Get()->font(TYPOGRAPHY_SMALL);
+    font.setPointSizeF(std::max(kCornerShortcutMinimumSizePt, font.pointSizeF() - 1));
+    return font;
+}
+
 void CustomStyle::DrawCornerShortcut(QPainter* painter, const QRect& rect, const QWidget* widget,
                                      const QColor& color) const
 {
@@ -125,11 +132,8 @@ void CustomStyle::DrawCornerShortcut(QPainter* painter, const QRect& rect, const
     if (text.isEmpty())
         return;
 
-    QFont font = ThemeManager::Get()->font(TYPOGRAPHY_SMALL);
-    font.setPointSizeF(std::max(kCornerShortcutMinimumSizePt, font.pointSizeF() - 1));
-
     const ScopedPainterState state(painter);
-    painter->setFont(font);
+    painter->setFont(CornerShortcutFont());
     painter->setPen(WithAlphaF(color, color.alphaF() * 0.75f));
     painter->drawText(rect.adjusted(4, 2, -4, -2), Qt::AlignTop | Qt::AlignRight, text);
 }

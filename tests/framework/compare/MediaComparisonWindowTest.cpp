@@ -184,3 +184,42 @@ TEST(MediaComparisonWindow, RestoresItsStateUnderTheClassItIs)
     again.show();
     EXPECT_EQ(again.size(), closedAt);
 }
+
+TEST(MediaComparisonWindow, KeepsEveryToolbarTextWholeAtItsLeastWidth)
+{
+    WindowOnMap view;
+    ASSERT_TRUE(view.window.PrepareForShow(test::MakeImage("a.png"), test::MakeGif("b.gif", 4, 10)));
+    view.window.show();
+    auto* bar = view.window.findChild<hx::ui::widgets::PlaybackControls*>();
+    ASSERT_TRUE(test::WaitUntil([&] { return bar->isVisible(); }));
+    QWidget* toolbar = view.window.findChild<hx::ui::widgets::ColorButton*>()->parentWidget();
+
+    for (const auto style : {ComparisonViewport::DarkChecker, ComparisonViewport::Solid}) {
+        SCOPED_TRACE(int(style));
+        view.window.SetBackgroundStyle(style);
+        view.window.resize(1, view.window.height());
+        test::FlushEvents();
+        EXPECT_GE(view.window.width(), 800);
+
+        QList<QWidget*> shown;
+        for (QWidget* child : toolbar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                shown << child;
+        }
+        for (const QWidget* widget : shown) {
+            EXPECT_TRUE(toolbar->rect().contains(widget->geometry())) << widget->metaObject()->className();
+            for (const QWidget* other : shown) {
+                if (other != widget)
+                    EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+                        << widget->metaObject()->className() << " and " << other->metaObject()->className();
+            }
+            if (const auto* button = qobject_cast<const hx::ui::components::Button*>(widget)) {
+                const QString hint = button->property("corner_shortcut").toString();
+                const int needed = button->fontMetrics().horizontalAdvance(button->text() + hint);
+                EXPECT_GT(button->width(), needed) << button->text().toStdString();
+            }
+        }
+        const auto* dropdown = toolbar->findChild<hx::ui::components::Dropdown*>();
+        EXPECT_GE(dropdown->width(), dropdown->sizeHint().width());
+    }
+}

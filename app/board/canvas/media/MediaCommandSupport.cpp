@@ -2,7 +2,10 @@
 
 #include "app/identifiers/Settings.h"
 #include "app/shell/Notifications.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/notifications/NotificationData.h"
+
+#include <QScreen>
 
 void AnnounceMediaResult(Canvas* canvas, const MediaResult& result)
 {
@@ -25,7 +28,14 @@ void AnnounceMediaResult(Canvas* canvas, const MediaResult& result)
 
 void ShowCenteredOnCanvas(QWidget* panel, const Canvas& canvas)
 {
-    panel->move(canvas.mapToGlobal(canvas.rect().center()) - QPoint(panel->width() / 2, panel->height() / 2));
+    const QRect anchor(canvas.mapToGlobal(QPoint()), canvas.size());
+    const QScreen* screen = canvas.screen();
+    // A panel built for a large screen is kept within a small or scaled one.
+    const QRect place = screen
+                            ? hx::ui::CenteredWindowRect(anchor, panel->size(), screen->availableGeometry())
+                            : QRect(anchor.center() - QPoint(panel->width() / 2, panel->height() / 2), panel->size());
+    panel->resize(place.size());
+    panel->move(place.topLeft());
     panel->show();
     panel->raise();
     panel->activateWindow();

@@ -88,6 +88,7 @@ TEST(TrimFrames, WritesTimecodes)
 class TrimEditor : public test::BoardCanvasFixture
 {
 protected:
+    static constexpr QSize kEditorSize{1280, 720};
     /// A clip of two seconds whose frames show their numbers.
     const QString clip = test::MakeVideo("clip.mp4", {.frames = 60});
 
@@ -97,6 +98,10 @@ protected:
         board.StartTrimmingVideoFile(path, nullptr);
         editor = board.findChild<VideoTrimEditor*>();
         EXPECT_TRUE(editor && editor->isVisible());
+        // The board keeps the editor within the test screen, which is small; at the editor's own size, as on a large
+        // screen, every thumbnail's number is drawn clear of the handles at the strip's ends.
+        if (editor)
+            editor->resize(kEditorSize);
         EXPECT_TRUE(Shows(0));
         return editor;
     }

@@ -77,6 +77,28 @@ TEST_F(MessageBox, ReturnPressesTheButtonDrawnAsPrimaryAndEscapeNone)
     }
 }
 
+TEST_F(MessageBox, OpensInTheMiddleOfItsParentWindowEachTime)
+{
+    window.move(40, 60);
+    const auto expectCentred = [this](MessageBoxDialog& box) {
+        const QPoint offset = box.frameGeometry().center() - window.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    };
+    boxes.Answer("OK", expectCentred);
+    MessageBoxDialog::Info(&window, "About", "A long enough line of text to make the box wider than its least width");
+
+    // Shown again after the window has moved, it follows the window.
+    MessageBoxDialog box(&window);
+    box.SetTitle("Again");
+    box.SetText("Text");
+    box.SetStandardButtons(Box::Ok);
+    boxes.Answer("OK", expectCentred);
+    box.exec();
+    window.move(150, 150);
+    boxes.Answer("OK", expectCentred);
+    box.exec();
+}
+
 TEST_F(MessageBox, DimsItsParentOnlyWhileItIsOpen)
 {
     const QColor plain = window.grab().toImage().pixelColor(5, 5);

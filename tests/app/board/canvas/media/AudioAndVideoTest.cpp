@@ -3,6 +3,7 @@
 #include "app/items/media/GifItem.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -119,6 +121,18 @@ TEST_F(BoardMedia, TrimsToARowOfStillsInOneStep)
     EXPECT_EQ(undoStack.count(), 1);
     // Other stills must not replace the files of these.
     EXPECT_EQ(Trim(clip, ETrimExportMode::Images, 40).value(0), "clip_200_800-1_frame_000.png");
+}
+
+TEST_F(BoardMedia, TheTrimEditorStaysWithinItsScreen)
+{
+    board.StartTrimmingVideoFile(test::MakeVideo("clip.mp4"), nullptr);
+    auto* editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    // The editor is built larger than the test screen, as it is larger than a screen at scale 2.
+    EXPECT_TRUE(board.screen()->availableGeometry().contains(editor->frameGeometry()))
+        << testing::PrintToString(editor->frameGeometry());
+    editor->close();
 }
 
 TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
