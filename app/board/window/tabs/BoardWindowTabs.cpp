@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUndoGroup>
 
 #include <algorithm>
@@ -202,6 +203,14 @@ void BoardWindow::ShowTabContent(BoardTab* tab)
 void BoardWindow::OnStackedWidgetIndexChanged()
 {
     const bool showsBoard = m_self->pageStack->currentWidget() == GetActiveCanvas();
+    // Before the board's first paint: its hotbar shows actions. A board shown only for a moment, as the blank start
+    // board is on the way to the projects page, asks for nothing.
+    if (showsBoard) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_self->pageStack->currentWidget() == GetActiveCanvas())
+                EnsureActions();
+        });
+    }
     ApplyTitleBarAutoHide(
         showsBoard && hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::TITLE_BAR_AUTO_HIDE, false));
     UpdateActionsForCurrentPage();
