@@ -109,7 +109,10 @@ bool BoardWindow::CloseTab(int index, bool ask)
         return false;
     const QUuid id = tab->id;
     const bool wasOnProjectsPage = m_self->pageStack->currentWidget() == m_self->projectsPage;
-    if (ask && !ActivateTab(index))
+    // A board is shown before it is asked about. The active board with nothing to ask about closes where it is, as
+    // the blank start board does on the way to the projects page: showing it would only lay it out for nothing.
+    const bool nothingToAsk = index == m_self->activeTabIndex && (IsReadOnlyMode() || !IsActiveTabDirty());
+    if (ask && !nothingToAsk && !ActivateTab(index))
         return false;
 
     // Before the question: what an editor hands back on closing is a change like any other.
