@@ -48,10 +48,29 @@ void InputManager::Forget(const QAction* action)
     m_actionsById.removeIf([action](QHash<QString, QAction*>::iterator entry) { return entry.value() == action; });
 }
 
+void InputManager::SetPendingRegistration(std::function<void()> registration)
+{
+    m_pendingRegistration = std::move(registration);
+}
+
+void InputManager::RunPendingRegistration() const
+{
+    // Taken first: the work registers and looks up actions itself.
+    if (const std::function<void()> registration = std::exchange(m_pendingRegistration, {}))
+        registration();
+}
+
+QList<QAction*> InputManager::GetActions() const
+{
+    RunPendingRegistration();
+    return m_actions;
+}
+
 QAction* InputManager::GetAction(const QString& id) const
 {
     if (id.isEmpty())
         return nullptr;
+    RunPendingRegistration();
     if (QAction* action = m_actionsById.value(id))
         return action;
     // The action was named after it was registered, or a namesake took its entry and has gone since.
@@ -74,6 +93,7 @@ void InputManager::ApplyOverrides(const ui::UserPreferences* preferences)
 
 QList<QAction*> InputManager::FindConflictingActions() const
 {
+    RunPendingRegistration();
     QMap<QKeySequence, QList<QAction*>> actionsByShortcut;
     for (QAction* action : m_actions) {
         if (!action->shortcut().isEmpty())
@@ -93,6 +113,7 @@ QList<QAction*> InputManager::FindConflictingActionsFor(const QString& shortcut,
     const QKeySequence sequence(shortcut, QKeySequence::PortableText);
     if (sequence.isEmpty())
         return {};
+    RunPendingRegistration();
     QList<QAction*> conflicts;
     for (QAction* action : m_actions) {
         if (action->shortcut() == sequence && action->objectName() != id &&

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 
 namespace hx::ui {
@@ -36,7 +38,12 @@ public:
     void UnregisterAction(QAction* action);
     QAction* GetAction(const QString& id) const;
     /// In registration order.
-    QList<QAction*> GetActions() const { return m_actions; }
+    QList<QAction*> GetActions() const;
+
+    /// Work that registers actions, run once before the next look-up of any action (GetAction, GetActions, the
+    /// conflict searches, ApplyOverrides), so that the owner of many actions can make them only once they are asked
+    /// for. It replaces work that has not run yet; an empty function cancels it.
+    void SetPendingRegistration(std::function<void()> registration);
 
     /// Gives every action that has a setting in the "shortcuts" category that setting's key sequence.
     void ApplyOverrides(const ui::UserPreferences* preferences);
@@ -67,11 +74,14 @@ public:
 
 private:
     void Forget(const QAction* action);
+    void RunPendingRegistration() const;
 
     static inline QPointer<InputManager> INSTANCE;
 
     QList<QAction*> m_actions;
     QHash<QString, QAction*> m_actionsById;
+    /// Mutable: a look-up is const, and running the work first is what makes its answer true.
+    mutable std::function<void()> m_pendingRegistration;
 };
 
 } // namespace hx::input

@@ -18,6 +18,8 @@ BoardWindowFixture::BoardWindowFixture()
 {
     desktop.HoldModifiers(Qt::NoModifier);
     window.show();
+    // As the window is once its first page has painted.
+    window.EnsureActions();
     window.activateWindow();
     EXPECT_TRUE(WaitUntil([this] { return window.isActiveWindow(); }));
 }

@@ -13,7 +13,8 @@
 
 namespace test {
 
-/// The main window, shown and active, as it is before its start-up: one blank tab behind the loading page.
+/// The main window, shown and active, as it is before its start-up: one blank tab behind the loading page, and every
+/// action and menu entry made.
 class BoardWindowFixture : public ::testing::Test
 {
 protected:

@@ -156,7 +156,7 @@ T* ProjectQueue()
 void BoardWindow::CreateAiMenu()
 {
     using namespace actions;
-    QMenu* menu = m_self->aiMenu = AddMenu(MAIN_MENU_AI, QT_TR_NOOP("AI"));
+    QMenu* menu = m_self->aiMenu;
     const auto selected = [this](bool links) {
         const Canvas* canvas = GetActiveCanvas();
         if (!canvas)

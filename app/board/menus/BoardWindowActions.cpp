@@ -1,10 +1,12 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -17,12 +19,46 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
 constexpr int kMenuBarStretch = 2;
 
 } // namespace
+
+void BoardWindow::EnsureActions()
+{
+    if (m_self->actionsMade)
+        return;
+    m_self->actionsMade = true;
+    GetInputManager()->SetPendingRegistration({});
+
+    CreateActions();
+    for (BoardCanvas* canvas : m_self->pageStack->findChildren<BoardCanvas*>(Qt::FindDirectChildrenOnly))
+        canvas->ConfigureTopBar();
+
+    m_self->applyingStoredShortcuts = true;
+    RegisterShortcutsPreferences();
+    // The file was read before these settings existed.
+    m_self->preferences->LoadCategoryFromIni(Settings::Categories::SHORTCUTS);
+    MigrateStoredShortcuts();
+    GetInputManager()->ApplyOverrides(m_self->preferences);
+    m_self->applyingStoredShortcuts = false;
+
+    if (QAction* action = m_self->readOnlyModeAction) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(IsReadOnlyMode());
+    }
+    UpdateActionsForCurrentPage();
+    UpdateAuthActionState();
+    UpdateAiEditActionState();
+    QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
+    connect(hx::ui::widgets::HotbarConfig::Get(), &hx::ui::widgets::HotbarConfig::configChanged, this,
+            &BoardWindow::UpdateShortcutConflictWarning);
+}
 
 void BoardWindow::CreateActions()
 {
@@ -71,7 +107,6 @@ void BoardWindow::CreateActions()
     if (QAction* openFolder = GetInputManager()->GetAction(ACTION_OPEN_BOARD_FOLDER))
         m_self->projectsPage->addAction(openFolder);
 
-    CreateMenuBar();
     const std::pair<const QString&, QAction::MenuRole> roles[] = {
         {ACTION_PREFERENCES, QAction::PreferencesRole},
         {ACTION_ABOUT, QAction::AboutRole},
@@ -126,15 +161,32 @@ QAction* BoardWindow::AddAction(QMenu* menu, const menus::ActionRow& row)
 
 void BoardWindow::CreateMenuBar()
 {
+    using namespace actions;
     auto* bar = m_self->menuBar = new QMenuBar(this);
     bar->setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_MEDIUM));
     bar->setStyleSheet(QStringLiteral("background-color: transparent;"));
     bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    for (QMenu* menu :
-         {m_self->fileMenu, m_self->editMenu, m_self->createMenu, m_self->selectionMenu, m_self->transformMenu,
-          m_self->playbackMenu, m_self->toolsMenu, m_self->viewMenu, m_self->aiMenu, m_self->helpMenu}) {
-        if (menu)
-            bar->addMenu(menu);
+    const struct {
+        QMenu*& menu;
+        const QString& id;
+        const char* title;
+    } shells[] = {
+        {m_self->fileMenu, MAIN_MENU_FILE, QT_TR_NOOP("File")},
+        {m_self->editMenu, MAIN_MENU_EDIT, QT_TR_NOOP("Edit")},
+        {m_self->createMenu, MAIN_MENU_CREATE, QT_TR_NOOP("Create")},
+        {m_self->selectionMenu, MAIN_MENU_SELECTION, QT_TR_NOOP("Selection")},
+        {m_self->transformMenu, MAIN_MENU_TRANSFORM, QT_TR_NOOP("Transform")},
+        {m_self->playbackMenu, MAIN_MENU_PLAYBACK, QT_TR_NOOP("Playback")},
+        {m_self->toolsMenu, MAIN_MENU_TOOLS, QT_TR_NOOP("Tools")},
+        {m_self->viewMenu, MAIN_MENU_VIEW, QT_TR_NOOP("View")},
+        {m_self->aiMenu, MAIN_MENU_AI, QT_TR_NOOP("AI")},
+        {m_self->helpMenu, MAIN_MENU_HELP, QT_TR_NOOP("Help")},
+    };
+    for (const auto& [menu, id, title] : shells) {
+        menu = AddMenu(id, title);
+        // A menu opened before its entries were made fills itself first.
+        connect(menu, &QMenu::aboutToShow, this, &BoardWindow::EnsureActions);
+        bar->addMenu(menu);
     }
 
     if (hx::ui::components::WindowTitleBar* titleBar = TitleBar()) {

@@ -56,7 +56,7 @@ void BoardWindow::CreateCreateMenu()
 {
     using namespace actions;
     using menus::OnActiveBoard;
-    QMenu* menu = m_self->createMenu = AddMenu(MAIN_MENU_CREATE, QT_TR_NOOP("Create"));
+    QMenu* menu = m_self->createMenu;
     // Each of these starts an interaction of its own, so it begins only from the idle board.
     const menus::ActionOptions drag{.states = {stateids::IDLE}, .changesCanvasState = true, .autoRepeat = false};
     const menus::ActionOptions held{.states = {stateids::IDLE}, .changesCanvasState = true};

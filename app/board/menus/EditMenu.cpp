@@ -13,7 +13,7 @@
 void BoardWindow::CreateEditMenu()
 {
     using namespace actions;
-    QMenu* menu = m_self->editMenu = AddMenu(MAIN_MENU_EDIT, QT_TR_NOOP("Edit"));
+    QMenu* menu = m_self->editMenu;
     // The group's active stack is the active board's, so these act on the board in front.
     QUndoGroup* undo = m_self->undoGroup;
     const QList<QString> idle{stateids::IDLE};

@@ -22,7 +22,7 @@ void BoardWindow::CreateFileMenu()
 {
     using namespace actions;
     using menus::Enabling;
-    QMenu* menu = m_self->fileMenu = AddMenu(MAIN_MENU_FILE, QT_TR_NOOP("File"));
+    QMenu* menu = m_self->fileMenu;
     // Boards may have gone since the menu last showed.
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRecentFilesActions(); });
 

@@ -26,7 +26,7 @@ void BoardWindow::CreateHelpMenu()
 {
     using namespace actions;
     using menus::Enabling;
-    QMenu* menu = m_self->helpMenu = AddMenu(MAIN_MENU_HELP, QT_TR_NOOP("Help"));
+    QMenu* menu = m_self->helpMenu;
     // An address that this build or its user has not configured leaves its entry disabled.
     const auto opens = [](QString ServiceAddresses::*address) {
         return std::pair{[address] { return !(ServiceAddresses::Current().*address).isEmpty(); },

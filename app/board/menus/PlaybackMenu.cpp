@@ -23,7 +23,7 @@ void BoardWindow::CreatePlaybackMenu()
 {
     using namespace actions;
     using menus::OnActiveBoard;
-    QMenu* menu = m_self->playbackMenu = AddMenu(MAIN_MENU_PLAYBACK, QT_TR_NOOP("Playback"));
+    QMenu* menu = m_self->playbackMenu;
     // Playing changes nothing that is saved, so it works on read-only boards.
     const menus::ActionOptions idle{.states = {stateids::IDLE}, .readOnly = true};
 

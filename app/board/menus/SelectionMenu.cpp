@@ -19,7 +19,7 @@ void BoardWindow::CreateSelectionMenu()
     using boardtypes::EArrangementType;
     using menus::OnActiveBoard;
     using menus::OnActiveState;
-    QMenu* menu = m_self->selectionMenu = AddMenu(MAIN_MENU_SELECTION, QT_TR_NOOP("Selection"));
+    QMenu* menu = m_self->selectionMenu;
     const menus::ActionOptions idle{.states = {stateids::IDLE}};
 
     // The first seven go to the current interaction state, which acts on them only while the board is idle.

@@ -41,7 +41,7 @@ void BoardWindow::CreateToolsMenu()
     using namespace actions;
     using menus::OnActiveBoard;
     using menus::OnActiveSelection;
-    QMenu* menu = m_self->toolsMenu = AddMenu(MAIN_MENU_TOOLS, QT_TR_NOOP("Tools"));
+    QMenu* menu = m_self->toolsMenu;
     const menus::ActionOptions idle{.states = {stateids::IDLE}};
     const menus::ActionOptions idleReadOnly{.states = {stateids::IDLE}, .readOnly = true};
     // These have no key until the shortcut settings give them their default, which for some is none.

@@ -30,7 +30,7 @@ void BoardWindow::CreateTransformMenu()
     using namespace actions;
     using menus::OnActiveBoard;
     using menus::OnActiveSelection;
-    QMenu* menu = m_self->transformMenu = AddMenu(MAIN_MENU_TRANSFORM, QT_TR_NOOP("Transform"));
+    QMenu* menu = m_self->transformMenu;
     const menus::ActionOptions idle{.states = {stateids::IDLE}};
     const auto randomize = OnActiveBoard(this, [this](BoardCanvas& canvas) {
         const int degrees =

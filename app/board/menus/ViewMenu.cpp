@@ -13,7 +13,7 @@ void BoardWindow::CreateViewMenu()
 {
     using namespace actions;
     using menus::Enabling;
-    QMenu* menu = m_self->viewMenu = AddMenu(MAIN_MENU_VIEW, QT_TR_NOOP("View"));
+    QMenu* menu = m_self->viewMenu;
     // The user's own key, so that the switcher knows which modifiers to wait for.
     const auto stepTab = [this](int step, const QString& id) {
         const QAction* action = GetInputManager()->GetAction(id);

@@ -12,7 +12,6 @@
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/compare/MediaComparisonWindow.h"
-#include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -54,16 +53,16 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     AppendTab();
     setPalette(QPalette(kWindowPaletteColor));
 
-    CreateActions();
-    m_self->defaultCanvas->ConfigureTopBar();
+    // The projects page shows the menu bar but none of the entries, which are many: they are made once the page has
+    // painted, or before, when a board is shown or anything looks up an action.
+    CreateMenuBar();
+    inputManager->SetPendingRegistration([window = QPointer(this)] {
+        if (window)
+            window->EnsureActions();
+    });
     CreatePanels();
     SetUpChrome();
 
-    RegisterShortcutsPreferences();
-    // The file was read before these settings existed.
-    preferences->LoadCategoryFromIni(Settings::Categories::SHORTCUTS);
-    MigrateStoredShortcuts();
-    inputManager->ApplyOverrides(preferences);
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
     ReadAndApplyUserPreferences();
 
@@ -75,13 +74,12 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
     m_self->pageStack->setCurrentWidget(m_self->loadingPage);
     UpdateActiveTabUi();
-    QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
-    connect(hx::ui::widgets::HotbarConfig::Get(), &hx::ui::widgets::HotbarConfig::configChanged, this,
-            &BoardWindow::UpdateShortcutConflictWarning);
 }
 
 BoardWindow::~BoardWindow()
 {
+    if (!m_self->actionsMade)
+        GetInputManager()->SetPendingRegistration({});
     ClearProjectSubsystems();
     QCoreApplication::instance()->removeEventFilter(this);
 

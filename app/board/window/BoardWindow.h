@@ -214,6 +214,11 @@ public:
 
     // Menus and actions (board/menus/BoardWindowActions.cpp, board/menus/BoardWindowGating.cpp)
 
+    /// Makes every action, fills the menus and gives the actions their stored shortcuts, once; the menu bar and its
+    /// menus exist from the start. The window calls it right after it first paints a page other than the loading
+    /// page, before a board it shows paints, and when a menu opens; the input manager on the first look-up of an
+    /// action.
+    void EnsureActions();
     /// Puts the scripts' menu before Help. Before the menus exist it is only kept.
     void SetScriptingMenu(QMenu* menu);
     /// The preferences window, made hidden on the first call.

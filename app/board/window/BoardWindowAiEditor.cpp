@@ -38,7 +38,9 @@ bool BoardWindow::ConfirmNoAiEditRunning()
 
 void BoardWindow::UpdateAiEditActionState()
 {
-    // The AI menu registers these entries; until it exists there is nothing to update.
+    // The AI menu registers these entries; until it is made there is nothing to update, and making it runs this.
+    if (!m_self->actionsMade)
+        return;
     QAction* edit = GetInputManager()->GetAction(QStringLiteral("action_ai_edit"));
     QAction* tag = GetInputManager()->GetAction(QStringLiteral("action_ai_tag_selected"));
     QAction* caption = GetInputManager()->GetAction(QStringLiteral("action_ai_caption_selected"));

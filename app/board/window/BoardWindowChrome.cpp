@@ -8,6 +8,7 @@
 #include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/dialogs/LoadingPage.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
@@ -177,6 +178,15 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (HandleTabSwitcherKey(watched, *static_cast<QKeyEvent*>(event)))
             return true;
+        break;
+    case QEvent::Paint:
+        // The entries are made once the window has painted the page it opens on, not the loading page, so that
+        // the page shows without waiting for them and a board opened then finds them ready.
+        if (!m_self->actionsMade && !m_self->actionsScheduled &&
+            m_self->pageStack->currentWidget() != m_self->loadingPage && IsWidgetOfWindow(watched, this)) {
+            m_self->actionsScheduled = true;
+            QTimer::singleShot(0, this, &BoardWindow::EnsureActions);
+        }
         break;
     case QEvent::Show:
         if (watched->objectName().startsWith(kMainMenuNamePrefix))

@@ -48,6 +48,8 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
 {
     using namespace Settings::Categories;
     if (category == SHORTCUTS || category == ANNOTATION_SHORTCUTS) {
+        if (m_self->applyingStoredShortcuts)
+            return;
         for (QAction* action : GetInputManager()->GetActions()) {
             if (action->objectName() == key)
                 action->setShortcut(QKeySequence::fromString(value.toString(), QKeySequence::PortableText));

@@ -132,6 +132,12 @@ struct BoardWindow::Self {
     /// The states in which each gated entry may run.
     QHash<QString, QSet<QString>> actionStateWhitelist;
     bool actionsEnabled = true;
+    /// Set once EnsureActions() has run.
+    bool actionsMade = false;
+    /// Set when the window's first paint has asked for it.
+    bool actionsScheduled = false;
+    /// While the stored shortcuts reach the new actions, whose conflicts are looked for once all have theirs.
+    bool applyingStoredShortcuts = false;
 
     // The AI menu and the queue panels
     QAction* aiLoginAction = nullptr;

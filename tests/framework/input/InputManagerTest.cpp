@@ -8,6 +8,8 @@
 
 #include <QAction>
 
+#include <functional>
+
 namespace {
 
 class Actions : public testing::Test
@@ -66,6 +68,44 @@ TEST_F(Actions, ConflictQueries)
     EXPECT_EQ(manager.FindConflictingActions(), sharing);
     EXPECT_EQ(manager.FindConflictingActionsFor("X", "a", ""), QList{sharing[1]});
     EXPECT_TRUE(manager.FindConflictingActionsFor("", "a", "").isEmpty());
+}
+
+TEST_F(Actions, PendingRegistrationRunsOnceBeforeAnyLookUp)
+{
+    hx::ui::UserPreferences prefs("trial");
+    const struct {
+        const char* lookUp;
+        std::function<void()> run;
+    } lookUps[] = {
+        {"GetAction", [&] { EXPECT_NE(manager.GetAction("late"), nullptr); }},
+        {"GetActions", [&] { EXPECT_EQ(manager.GetActions().size(), 1); }},
+        {"FindConflictingActions", [&] { manager.FindConflictingActions(); }},
+        {"FindConflictingActionsFor",
+         [&] { EXPECT_EQ(manager.FindConflictingActionsFor("L", "other", "").size(), 1); }},
+        {"ApplyOverrides", [&] { manager.ApplyOverrides(&prefs); }},
+    };
+    for (const auto& [lookUp, run] : lookUps) {
+        for (QAction* action : manager.GetActions())
+            delete action;
+        int runs = 0;
+        manager.SetPendingRegistration([&] {
+            ++runs;
+            Register("late", "L");
+            // The work may look up what it has made so far without running itself again.
+            EXPECT_NE(manager.GetAction("late"), nullptr);
+        });
+        run();
+        manager.GetAction("late");
+        EXPECT_EQ(runs, 1) << lookUp;
+        EXPECT_EQ(manager.GetActions().size(), 1) << lookUp;
+    }
+
+    // Cancelled work never runs.
+    bool ran = false;
+    manager.SetPendingRegistration([&] { ran = true; });
+    manager.SetPendingRegistration({});
+    manager.GetActions();
+    EXPECT_FALSE(ran);
 }
 
 TEST(ShortcutContexts, IsolatedEditorsOverlapOnlyWithThemselves)

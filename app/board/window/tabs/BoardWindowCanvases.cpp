@@ -44,7 +44,9 @@ void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
             active->UpdateSelectedPortalZoom();
     });
     ConnectCanvasSignals(canvas);
-    canvas->ConfigureTopBar();
+    // Its hotbar shows actions; until they are made, making them configures it.
+    if (m_self->actionsMade)
+        canvas->ConfigureTopBar();
     canvas->OnWindowFramelessChanged(IsFrameless());
     canvas->SetSearchProvider([this, canvas](const QString& query) { return SearchAcrossBoards(canvas, query); });
     canvas->SetWindowTitleBarOffset(CanvasTopInset());

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUndoGroup>
 
 #include <algorithm>
@@ -108,7 +109,10 @@ bool BoardWindow::CloseTab(int index, bool ask)
         return false;
     const QUuid id = tab->id;
     const bool wasOnProjectsPage = m_self->pageStack->currentWidget() == m_self->projectsPage;
-    if (ask && !ActivateTab(index))
+    // A board is shown before it is asked about. The active board with nothing to ask about closes where it is, as
+    // the blank start board does on the way to the projects page: showing it would only lay it out for nothing.
+    const bool nothingToAsk = index == m_self->activeTabIndex && (IsReadOnlyMode() || !IsActiveTabDirty());
+    if (ask && !nothingToAsk && !ActivateTab(index))
         return false;
 
     // Before the question: what an editor hands back on closing is a change like any other.
@@ -202,6 +206,14 @@ void BoardWindow::ShowTabContent(BoardTab* tab)
 void BoardWindow::OnStackedWidgetIndexChanged()
 {
     const bool showsBoard = m_self->pageStack->currentWidget() == GetActiveCanvas();
+    // Before the board's first paint: its hotbar shows actions. A board shown only for a moment, as the blank start
+    // board is on the way to the projects page, asks for nothing.
+    if (showsBoard) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_self->pageStack->currentWidget() == GetActiveCanvas())
+                EnsureActions();
+        });
+    }
     ApplyTitleBarAutoHide(
         showsBoard && hx::ui::PreferenceOr(Settings::Categories::WINDOW, Settings::Window::TITLE_BAR_AUTO_HIDE, false));
     UpdateActionsForCurrentPage();

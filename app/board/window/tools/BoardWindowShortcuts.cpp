@@ -12,6 +12,9 @@
 
 void BoardWindow::UpdateShortcutConflictWarning()
 {
+    // The shortcuts are the actions'; making them looks again.
+    if (!m_self->actionsMade)
+        return;
     using hx::ui::widgets::NotificationTray;
     const QList<shortcutconflict::ShortcutConflict> conflicts =
         shortcutconflict::FindShortcutConflicts(m_self->preferences, hx::ui::widgets::HotbarConfig::Get());

@@ -4,6 +4,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
+#include "app/projects/page/ProjectsPage.h"
 #include "app/shell/ServiceAddresses.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
@@ -13,6 +14,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -199,6 +204,85 @@ TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
     EXPECT_EQ(Action(actions::ACTION_OPEN_BOARD_FOLDER)->text(), "Open board folder...");
     EXPECT_EQ(Action(actions::ACTION_TOGGLE_ALWAYS_ON_TOP)->toolTip(), "Keep window always on top");
     EXPECT_EQ(window.findChild<QMenu*>(actions::MAIN_MENU_EDIT)->title(), "Edit");
+}
+
+/// Calls `onPaint` at the first paint of the projects page.
+class ProjectsPagePaint : public QObject
+{
+public:
+    explicit ProjectsPagePaint(std::function<void()> onPaint)
+        : m_onPaint(std::move(onPaint))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_onPaint) {
+            for (const QObject* object = watched; object; object = object->parent()) {
+                if (qobject_cast<const ProjectsPage*>(object)) {
+                    std::exchange(m_onPaint, {})();
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+TEST(BoardMenusOnDemand, TheProjectsPagePaintsBeforeTheEntriesWhichFollowUnasked)
+{
+    BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+    const QMenuBar* bar = window.findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    QStringList titles;
+    for (const QAction* entry : bar->actions())
+        titles.append(entry->text());
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Create", "Selection", "Transform", "Playback", "Tools", "View",
+                                   "AI", "Help"}));
+    const QMenu* file = window.findChild<QMenu*>(actions::MAIN_MENU_FILE);
+    ASSERT_TRUE(file);
+
+    std::optional<qsizetype> entriesAtPaint;
+    const ProjectsPagePaint paint([&] { entriesAtPaint = file->actions().size(); });
+    window.show();
+    window.PostInit();
+    ASSERT_TRUE(test::WaitUntil([&] { return !file->actions().isEmpty(); }));
+    EXPECT_EQ(entriesAtPaint, 0);
+    // The File and Help menus are open on the projects page, and so are the shortcuts it takes.
+    EXPECT_TRUE(bar->actions().constFirst()->isEnabled());
+    EXPECT_FALSE(bar->actions().at(1)->isEnabled());
+    const QAction* exit = hx::input::InputManager::Get()->GetAction(actions::ACTION_EXIT);
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(exit->isEnabled());
+    EXPECT_FALSE(exit->shortcut().isEmpty());
+}
+
+TEST(BoardMenusOnDemand, AnOpeningMenuOrALookUpMakesTheEntriesAtOnce)
+{
+    const std::pair<const char*, std::function<void(BoardWindow&)>> ways[] = {
+        {"menu",
+         [](BoardWindow& window) {
+             auto* edit = window.findChild<QMenu*>(actions::MAIN_MENU_EDIT);
+             edit->popup(window.geometry().center());
+             edit->hide();
+         }},
+        {"look-up", [](BoardWindow&) { hx::input::InputManager::Get()->GetAction(actions::ACTION_SAVE_FILE); }},
+    };
+    for (const auto& [way, ask] : ways) {
+        BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+        const QMenu* edit = window.findChild<QMenu*>(actions::MAIN_MENU_EDIT);
+        ASSERT_TRUE(edit && edit->actions().isEmpty()) << way;
+        ask(window);
+        EXPECT_FALSE(edit->actions().isEmpty()) << way;
+        EXPECT_TRUE(window.findChild<QMenu*>(actions::MAIN_MENU_ALIGNMENT)) << way;
+        const QAction* save = hx::input::InputManager::Get()->GetAction(actions::ACTION_SAVE_FILE);
+        EXPECT_TRUE(save && save->parent() == &window) << way;
+    }
 }
 
 } // namespace
