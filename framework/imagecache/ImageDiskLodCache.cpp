@@ -309,13 +309,16 @@ void ImageDiskLodCache::SetMemoryLimitBytes(qint64 bytes)
 void ImageDiskLodCache::SetDiskLimitBytes(qint64 bytes)
 {
     self->disk->byteLimit = qMax<qint64>(0, bytes);
+    self->disk->PruneAtNextWrite();
 }
 
 void ImageDiskLodCache::SetCustomCacheDir(const QString& dir)
 {
     // What is in memory is dropped so that it loads again, and so fills the new folder.
-    if (std::exchange(self->customCacheDir, dir) != dir)
+    if (std::exchange(self->customCacheDir, dir) != dir) {
         self->memory.Clear();
+        self->disk->PruneAtNextWrite();
+    }
 }
 
 QString ImageDiskLodCache::DiskCacheDir() const

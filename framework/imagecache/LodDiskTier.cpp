@@ -78,6 +78,12 @@ void LodDiskTier::Clear(const QString& dir)
         QFile::remove(file.filePath());
 }
 
+void LodDiskTier::PruneAtNextWrite()
+{
+    const QMutexLocker lock(&m_pruneMutex);
+    m_nextPrune = QDeadlineTimer();
+}
+
 void LodDiskTier::MaybePruneDiskCacheAsync(const QString& dir)
 {
     const QMutexLocker lock(&m_pruneMutex);

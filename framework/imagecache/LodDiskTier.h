@@ -24,6 +24,8 @@ public:
     /// Every so often this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
     void Write(const QString& path, const QImage& image);
     static void Clear(const QString& dir);
+    /// For a new limit or folder, which the next write then holds to at once.
+    void PruneAtNextWrite();
 
     /// 0 means no limit.
     std::atomic<qint64> byteLimit = qint64{10} << 30;

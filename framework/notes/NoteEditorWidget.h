@@ -4,6 +4,8 @@
 #include "framework/notes/NoteDocument.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QUndoGroup>
 #include <QUuid>
 #include <QWidget>
 
@@ -14,7 +16,6 @@ class QLineEdit;
 class QMimeData;
 class QScrollArea;
 class QShortcut;
-class QUndoGroup;
 class QUndoStack;
 class QVBoxLayout;
 
@@ -46,6 +47,7 @@ class NoteEditorWidget : public QWidget
 public:
     using FileImporter = std::function<QString(const QString& path)>;
 
+    /// The editor's history joins `undoGroup`, which may go before the editor does.
     explicit NoteEditorWidget(QUndoGroup* undoGroup, QWidget* parent = nullptr);
     ~NoteEditorWidget() override;
 
@@ -134,7 +136,7 @@ private:
     QShortcut* m_undoShortcut = nullptr;
     QShortcut* m_redoShortcut = nullptr;
     QUndoStack* m_undoStack = nullptr;
-    QUndoGroup* m_undoGroup = nullptr;
+    QPointer<QUndoGroup> m_undoGroup;
     components::IconButton* m_undoButton = nullptr;
     components::IconButton* m_redoButton = nullptr;
     const QUuid m_editorId = QUuid::createUuid();

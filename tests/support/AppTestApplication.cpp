@@ -1,6 +1,9 @@
 #include "tests/support/TestApplication.h"
 
 #include "app/TessaryApplication.h"
+#include "app/annotation/AnnotationEditorWindow.h"
+#include "app/projects/CategoriesManager.h"
+#include "app/projects/Project.h"
 #include "app/shell/ProcessSetup.h"
 
 namespace test {
@@ -12,6 +15,19 @@ std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
     auto application = std::make_unique<TessaryApplication>(argc, argv);
     application->InitializeServices();
     return application;
+}
+
+void ResetApplicationState()
+{
+    // The editor stays for the next item once it has opened, and so do its actions among the input manager's: a main
+    // window built later would list them among its own shortcuts.
+    delete AnnotationEditorWindow::Instance();
+    Project::SetCurrentProject(Project(QDir()));
+
+    // The store is loaded once per process; emptying it through its own calls also tells whoever shows it.
+    CategoriesManager* categories = CategoriesManager::Get();
+    for (const Category& category : categories->GetAllCategories())
+        categories->DeleteCategory(category.id);
 }
 
 } // namespace test

@@ -9,7 +9,11 @@ namespace test {
 
 QString ScratchPath(const QString& name)
 {
-    const QFileInfo file(QDir(qEnvironmentVariable("TESSARY_TEST_SANDBOX") + "/scratch"), name);
+    // Each test has a folder of its own; outside a test there is one for the process.
+    QString folder = qEnvironmentVariable("TESSARY_TEST_SCRATCH");
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("TESSARY_TEST_SANDBOX") + "/scratch";
+    const QFileInfo file(QDir(folder), name);
     QDir().mkpath(file.absolutePath());
     return file.absoluteFilePath();
 }

@@ -9,7 +9,8 @@ class QWidget;
 
 namespace test {
 
-/// An absolute path in this process's scratch folder, which is not its working directory. Creates the folders above.
+/// An absolute path in the current test's scratch folder, which is not the working directory. Creates the folders
+/// above. A second process of the test shares the folder.
 QString ScratchPath(const QString& name);
 
 /// A file of the source tree, such as "tests/app/items/data/board.json".

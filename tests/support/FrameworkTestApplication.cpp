@@ -28,4 +28,7 @@ std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
     return application;
 }
 
+// The framework's application keeps nothing between tests beyond what the rig puts back for every executable.
+void ResetApplicationState() {}
+
 } // namespace test

@@ -54,6 +54,11 @@ Sandbox::Sandbox(char*& programPath)
     hx::platform::ConfigureMediaBackend();
 }
 
+QString Sandbox::OwnFolder() const
+{
+    return m_root ? QDir(m_root->path()).canonicalPath() : QString();
+}
+
 Sandbox::~Sandbox()
 {
     if (m_root)

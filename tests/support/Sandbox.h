@@ -17,6 +17,9 @@ public:
     explicit Sandbox(char*& programPath);
     ~Sandbox();
 
+    /// The folder that holds the home, temporary and working folders; empty in a child, which shares its parent's.
+    QString OwnFolder() const;
+
 private:
     QByteArray m_programPath;
     std::optional<QTemporaryDir> m_root;

@@ -1,3 +1,4 @@
+#include "tests/support/Isolation.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestApplication.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
 
     const test::Sandbox sandbox(argv[0]);
     const auto application = test::CreateTestApplication(argc, argv);
+    if (const QString folder = sandbox.OwnFolder(); !folder.isEmpty())
+        testing::UnitTest::GetInstance()->listeners().Append(new test::IsolatedTests(folder));
     const int status = RUN_ALL_TESTS();
     QThreadPool::globalInstance()->waitForDone();
     return status;

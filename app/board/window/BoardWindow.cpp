@@ -6,6 +6,7 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Settings.h"
+#include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
@@ -88,6 +89,8 @@ BoardWindow::~BoardWindow()
         child->disconnect(this);
     disconnect();
 
+    // A note's editor outlives the window, but must not save into a store of the tabs that go here.
+    NoteEditorWindow::CloseAll();
     // The items go first: note cards refer to their tab's notes.
     for (BoardCanvas* canvas : GetCanvases())
         canvas->ClearBoard(false);

@@ -145,6 +145,8 @@ TEST_F(ImageCache, ATruncatedFileIsRebuilt)
 
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)
 {
+    // The first write of a run prunes anyway; a new folder and limit must not wait for the next round.
+    Load(At(2));
     const QString folder = test::ScratchPath("pictures");
     const QString photo = test::WriteFile("pictures/photo.png", QByteArray(200'000, 'x'));
     const QString stale = test::WriteFile("pictures/" + QString(32, 'a') + ".png", QByteArray(100'000, 'x'));

@@ -1,12 +1,19 @@
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextItem.h"
 #include "app/media/VideoUtilsSubsystem.h"
+#include "app/notes/NoteEditorWindow.h"
+#include "app/notes/NoteItem.h"
+#include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
 #include "framework/input/InputManager.h"
+#include "framework/notes/NoteEditorWidget.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPointer>
 #include <QUndoGroup>
 
@@ -272,6 +279,30 @@ TEST_F(BoardTabs, AnOpenSearchBarTakesTheBareArrowKeys)
     EXPECT_TRUE(shiftUp.isEnabled());
     ActiveCanvas().GoToInitialState();
     EXPECT_TRUE(up.isEnabled());
+}
+
+TEST(BoardWindowEnd, ANoteLeftOpenIsSavedWhileItsBoardsStoreStillExists)
+{
+    test::ScriptedMessageBoxes boxes;
+    auto window = std::make_unique<BoardWindow>(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+    window->show();
+    BoardCanvas& canvas = *window->GetActiveBoardCanvas();
+    NoteStorage* notes = NoteItem::GetNoteStorage();
+    ASSERT_TRUE(notes);
+    const QUuid uid = QUuid::createUuid();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, NoteItem::CreateJsonData(uid, {}), false));
+    auto* card = dynamic_cast<NoteItem*>(canvas.GetItemByUuid(uid).toStrongRef().data());
+    ASSERT_TRUE(card);
+    card->OpenNote(notes);
+    const QPointer<NoteEditorWindow> editor = NoteEditorWindow::Find(card->GetNoteId(), *notes);
+    ASSERT_TRUE(editor);
+    const QString file = notes->NoteFilePath(card->GetNoteId());
+    editor->findChild<hx::ui::widgets::NoteEditorWidget*>()->GetTitleField()->setText("Kept");
+
+    // The editor's own save comes a moment after the change, when the store would be gone.
+    window.reset();
+    EXPECT_TRUE(test::ReadFile(file).contains("Kept"));
+    EXPECT_FALSE(editor && editor->isVisible());
 }
 
 TEST(BoardTab, TakesItsTitleFromItsProjectElseItsFile)
