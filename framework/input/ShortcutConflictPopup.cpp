@@ -164,6 +164,8 @@ QWidget* ShortcutConflictPopup::CreatePanel()
     m_self->message = new QLabel(MessageText(), panel);
     m_self->message->setWordWrap(true);
     m_self->message->setAlignment(Qt::AlignCenter);
+    // Emptied once a refused entry is replaced; the centred panel would jump if the line gave up its room.
+    m_self->message->setMinimumHeight(m_self->message->fontMetrics().lineSpacing());
     layout->addWidget(m_self->message);
 
     m_self->scrollArea = new QScrollArea(panel);

@@ -1,5 +1,6 @@
 #include "tests/support/ChildProcess.h"
 
+#include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,21 @@ testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher)
     const ProcessResult result = RunProcess(command.first(), command.mid(1));
     qunsetenv(kSecondProcessVariable);
 
+    if (result.exitCode == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
+}
+
+testing::AssertionResult RunOnVirtualDisplay()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const ProcessResult result =
+        RunProcess(SourcePath("scripts/with-display"),
+                   {QCoreApplication::applicationFilePath(),
+                    QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    qputenv("QT_QPA_PLATFORM", platform);
     if (result.exitCode == 0)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();

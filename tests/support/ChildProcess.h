@@ -27,4 +27,10 @@ bool IsSecondProcess();
 /// Like RunSecondProcess(), with the new process started through `launcher`, such as {"unshare", "-rm"}.
 testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher);
 
+/// Runs the current test again on a virtual X display with a window manager, for what only a real window system
+/// shows: the real pointer driven by xdotool, or how the window manager stacks windows.
+///
+///     if (QGuiApplication::platformName() != "xcb") { EXPECT_TRUE(test::RunOnVirtualDisplay()); return; }
+testing::AssertionResult RunOnVirtualDisplay();
+
 } // namespace test

@@ -14,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -46,7 +47,9 @@ QPropertyAnimation* StartAnimation(QObject* target, const char* property, const 
 } // namespace
 
 ToastWidget::ToastWidget(QWidget* parent, const NotificationData& data)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowStaysOnTopHint)
+    // A tool window, because only such a window is kept with the window it is transient for (see
+    // StackOverParentWindow); it also stays out of the task bar.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowStaysOnTopHint)
     , m_data(data)
     , m_parentWindow(parent)
     , m_opacityEffect(new QGraphicsOpacityEffect(this))
@@ -203,8 +206,20 @@ void ToastWidget::RestartTimer()
 
 void ToastWidget::AnimateShow(const QEasingCurve& curve, int durationMs)
 {
+    StackOverParentWindow();
     StartAnimation(m_opacityEffect, "opacity", 0.0, 1.0, curve, durationMs);
     show();
+}
+
+void ToastWidget::StackOverParentWindow()
+{
+    // Window managers lift a focused window that fills its screen over every stays-on-top window, and the toast
+    // would be hidden behind the very window it reports on. As that window's transient it is stacked above it.
+    QWindow* over = m_parentWindow ? m_parentWindow->window()->windowHandle() : nullptr;
+    if (!over)
+        return;
+    winId();
+    windowHandle()->setTransientParent(over);
 }
 
 void ToastWidget::AnimateDismiss(const QEasingCurve& curve, int durationMs)

@@ -64,6 +64,7 @@ private:
     void ShowData();
     void RestartTimer();
     void RunAndDismiss(std::function<void()> callback);
+    void StackOverParentWindow();
 
     NotificationData m_data;
     QPointer<QWidget> m_parentWindow;

@@ -181,6 +181,7 @@ bool ResizeMoveEventFilter::HandlePress(QMouseEvent& event)
         (frameless || event.modifiers().testFlags(input->moveWidgetModifiers))) {
         m_movePressed = true;
         m_dragOrigin = event.globalPosition().toPoint();
+        m_dragStartPos = widget->pos();
     }
 
     const QRect header(0, 0, widget->width(), m_headerDragHeight);
@@ -312,8 +313,9 @@ void ResizeMoveEventFilter::StepBindingDrag()
     QWidget* widget = ParentWidget();
     const bool snapped = widget->y() == 0 && hx::ui::IsSnappedToScreen(widget->window());
     if (!snapped && !widget->isMaximized()) {
-        m_dragOrigin = cursor;
-        widget->move(widget->pos() + delta);
+        // Measured from where the drag began, not step by step: the window system answers each move later, and
+        // its answer to an older move sets the position back, which would lose the steps taken since.
+        widget->move(m_dragStartPos + delta);
         return;
     }
 
@@ -322,8 +324,11 @@ void ResizeMoveEventFilter::StepBindingDrag()
     widget->showNormal();
     // The restored size is known only after the window system has answered.
     QTimer::singleShot(0, this, [this] {
-        if (QWidget* restored = ParentWidget())
-            restored->move(QCursor::pos() - QPoint(restored->width() / 2, restored->height() / 2));
+        if (QWidget* restored = ParentWidget()) {
+            m_dragOrigin = QCursor::pos();
+            m_dragStartPos = m_dragOrigin - QPoint(restored->width() / 2, restored->height() / 2);
+            restored->move(m_dragStartPos);
+        }
     });
 }
 

@@ -95,4 +95,5 @@ private:
     bool m_movePressed = false;
     bool m_moved = false;
     QPoint m_dragOrigin;
+    QPoint m_dragStartPos;
 };

@@ -71,12 +71,20 @@ TEST_F(ConflictPopup, RefusesABindingThatAnotherRowOrAnOutsideActionHolds)
     ASSERT_EQ(popup->findChildren<QKeySequenceEdit*>().size(), 2) << "the entered key shows once";
     EXPECT_FALSE(Button("Apply")->isEnabled());
 
+    const QWidget* panel = popup->findChild<QWidget*>("shortcutConflictPanel");
+    test::FlushEvents();
+    const QRect opened = panel->geometry();
     Enter(1, "Ctrl+O");
     EXPECT_EQ(Message(), "'Ctrl+O' is already assigned to 'Open board'.");
     EXPECT_EQ(Edit(1)->keySequence(), QKeySequence("Ctrl+-"));
+    test::FlushEvents();
+    test::SaveScreenshot(&host, "conflict-popup-refused");
 
     Enter(1, "Ctrl+P");
     EXPECT_TRUE(Message().isEmpty());
+    test::FlushEvents();
+    test::SaveScreenshot(&host, "conflict-popup-accepted");
+    EXPECT_EQ(panel->geometry(), opened) << "the message line keeps its room when it empties";
     EXPECT_TRUE(Button("Apply")->isEnabled());
     Enter(1, "Ctrl+P");
     Enter(0, "Ctrl+P");

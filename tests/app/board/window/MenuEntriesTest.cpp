@@ -385,10 +385,13 @@ TEST_F(MenuEntries, SourceAndClipboardEntriesTakeTheSelectedFile)
 
 TEST_F(MenuEntries, PlaybackEntriesDriveTheSelectedVideo)
 {
-    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeVideo("played.mp4", {.frames = 120}), {});
+    constexpr int kFrames = 120;
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeVideo("played.mp4", {.frames = kFrames}), {});
     auto* video = qobject_cast<VideoItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
     ASSERT_TRUE(video);
-    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && video->GetNumFrames() > 0; }));
+    // The player may tell the size before the file's frames are counted, and the count stands at 1 until then.
+    ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded() && video->GetNumFrames() == kFrames; }))
+        << video->GetNumFrames();
     ActiveCanvas().ReplaceSelectionWith({uid});
     const int last = video->GetNumFrames() - 1;
     // The long jump is the video's own, a number of seconds.

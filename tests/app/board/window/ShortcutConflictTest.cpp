@@ -1,9 +1,12 @@
+#include "app/identifiers/Settings.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Toasts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +93,26 @@ TEST_F(ShortcutConflictWarning, AConflictFoundWhileHiddenIsToldAtTheNextShow)
 
     window.show();
     EXPECT_TRUE(test::WaitUntil([] { return Toasts() == 1; }));
+}
+
+TEST(ShortcutConflictAtStartUp, IsToldOnceTheWindowShows)
+{
+    {
+        QSettings file = hx::ui::UserPreferences::Get()->GetUserSettings();
+        file.beginGroup(Settings::Categories::SHORTCUTS);
+        file.setValue(Settings::Input::GLOBAL_COLOR_SAMPLER_KEY, "Ctrl+Alt+J");
+        file.setValue(Settings::Input::ITEM_TYPE_HINT_SHORTCUT, "Ctrl+Alt+J");
+    }
+    BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+    test::FlushEvents();
+    EXPECT_TRUE(NotificationTray::Instance()->Contains(kShortcutConflictNotificationId));
+    EXPECT_TRUE(test::ShownToasts().isEmpty());
+
+    window.show();
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().size() == 1; }));
+    EXPECT_TRUE(test::ShownToasts().value(0).startsWith("Keyboard shortcut conflicts: Shortcut 'Ctrl+Alt+J'"))
+        << test::ShownToasts().join("\n").toStdString();
+    hx::ui::widgets::ToastManager::Instance()->DismissAll();
 }
 
 } // namespace

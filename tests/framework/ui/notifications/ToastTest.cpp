@@ -2,6 +2,7 @@
 #include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/notifications/ToastWidget.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 
@@ -9,6 +10,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -167,6 +169,41 @@ TEST_F(Toasts, DismissalWaitsForTheFullMessage)
     EXPECT_EQ(boxes.Last().title, "Details");
     EXPECT_EQ(boxes.Last().text, "The whole story");
     EXPECT_FALSE(Find("a"));
+}
+
+/// The window manager's stacking order, bottom first.
+QList<WId> StackedWindows()
+{
+    const test::ProcessResult result = test::RunProcess("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    QList<WId> windows;
+    for (const QByteArray& word : result.output.split(' ')) {
+        bool ok = false;
+        const WId id = word.trimmed().replace(",", "").toULongLong(&ok, 16);
+        if (ok && word.trimmed().startsWith("0x"))
+            windows << id;
+    }
+    return windows;
+}
+
+TEST_F(Toasts, StayAboveAFocusedWindowThatFillsTheScreen)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
+        return;
+    }
+    // Window managers lift such a window over every stays-on-top window.
+    QWidget full(nullptr, Qt::FramelessWindowHint);
+    full.setGeometry(full.screen()->geometry());
+    full.show();
+    full.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&full));
+
+    ToastWidget* toast = Show({.id = "a", .title = "Title"}, &full);
+    ASSERT_TRUE(toast && QTest::qWaitForWindowExposed(toast));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        const QList<WId> stack = StackedWindows();
+        return stack.contains(full.winId()) && stack.indexOf(toast->winId()) > stack.indexOf(full.winId());
+    })) << testing::PrintToString(StackedWindows());
 }
 
 } // namespace

@@ -17,22 +17,6 @@ using hx::ui::components::WindowButtons;
 
 constexpr double kOpacityTolerance = 0.005;
 
-/// Runs the current test again on a virtual X display with a window manager, where xdotool drives the real pointer.
-testing::AssertionResult RunOnVirtualDisplay()
-{
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    const test::ProcessResult result =
-        test::RunProcess(test::SourcePath("scripts/with-display"),
-                         {QCoreApplication::applicationFilePath(),
-                          QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    qputenv("QT_QPA_PLATFORM", platform);
-    if (result.exitCode == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
-}
-
 /// Presses `button` at `from`, moves the pointer to `to` in small steps and releases it there. Points are global.
 void DragPointer(QPoint from, QPoint to, int button)
 {
@@ -108,7 +92,7 @@ TEST(BaseWindow, ARestoredWindowStaysWithinItsScreen)
 TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
 {
     if (QGuiApplication::platformName() != "xcb") {
-        EXPECT_TRUE(RunOnVirtualDisplay());
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
         return;
     }
     const QRect moved(330, 220, 500, 360);
