@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -75,6 +76,7 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
     m_self->pageStack->setCurrentWidget(m_self->loadingPage);
     UpdateActiveTabUi();
+    QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
 }
 
 BoardWindow::~BoardWindow()

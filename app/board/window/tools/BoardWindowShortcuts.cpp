@@ -12,9 +12,13 @@
 
 void BoardWindow::UpdateShortcutConflictWarning()
 {
-    // The shortcuts are the actions'; making them looks again.
-    if (!m_self->actionsMade)
-        return;
+    // The shortcuts are the actions'. A shown window makes them after its first paint, which looks again; a hidden
+    // one has nothing to paint first, and its conflicts must reach the history before it shows.
+    if (!m_self->actionsMade) {
+        if (isVisible())
+            return;
+        EnsureActions();
+    }
     using hx::ui::widgets::NotificationTray;
     const QList<shortcutconflict::ShortcutConflict> conflicts =
         shortcutconflict::FindShortcutConflicts(m_self->preferences, hx::ui::widgets::HotbarConfig::Get());
