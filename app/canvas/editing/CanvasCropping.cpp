@@ -2,10 +2,10 @@
 
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/editing/ItemFilters.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/undo/CropItemCommand.h"
 #include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
 

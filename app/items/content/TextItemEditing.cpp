@@ -1,9 +1,9 @@
 // Editing a text item in place.
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/undo/CommandIds.h"
 #include "app/canvas/undo/ItemValueCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/TextItem.h"

@@ -1,8 +1,8 @@
 #include "app/items/structure/GroupLabel.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/UiHelpers.h"
 

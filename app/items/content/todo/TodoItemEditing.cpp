@@ -1,7 +1,7 @@
 // Editing the title or a row of a checklist in place. The list follows every keystroke.
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoItem.h"
 

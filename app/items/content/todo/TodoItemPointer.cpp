@@ -1,7 +1,7 @@
 // Clicks on a checklist, and what it shows under the pointer.
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoItem.h"
 
