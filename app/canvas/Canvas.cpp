@@ -145,6 +145,16 @@ Canvas* Canvas::FromItem(const QGraphicsItem* item)
     return qobject_cast<Canvas*>(item->scene()->views().value(0));
 }
 
+QGraphicsView* Canvas::GetView()
+{
+    return this;
+}
+
+const QGraphicsView* Canvas::GetView() const
+{
+    return this;
+}
+
 QUndoGroup* Canvas::GetUndoGroup() const
 {
     return m_self->undoGroup;
