@@ -1,8 +1,8 @@
 // What an item asks of the canvas that shows it.
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetItemZValueCommand.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/SetItemZValueCommand.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,13 +1,13 @@
 // Editing a text item in place.
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "framework/settings/UserPreferences.h"
 

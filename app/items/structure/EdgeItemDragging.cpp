@@ -1,8 +1,8 @@
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetEdgeEndpointCommand.h"
 #include "app/items/structure/Connector.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/items/undo/SetEdgeEndpointCommand.h"
 
 #include <utility>
 

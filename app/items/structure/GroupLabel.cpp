@@ -1,9 +1,9 @@
 #include "app/items/structure/GroupLabel.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "framework/ui/UiHelpers.h"
 
 #include <QGraphicsSceneMouseEvent>

@@ -1,8 +1,8 @@
 #include "app/items/structure/LineItem.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetLineControlPointCommand.h"
 #include "app/items/structure/Connector.h"
+#include "app/items/undo/SetLineControlPointCommand.h"
 
 #include <QDebug>
 

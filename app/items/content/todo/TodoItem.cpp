@@ -1,10 +1,10 @@
 #include "app/items/content/todo/TodoItem.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/ItemValueCommand.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoMetrics.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/ItemValueCommand.h"
 #include "framework/ui/UiHelpers.h"
 
 #include <QTextDocument>

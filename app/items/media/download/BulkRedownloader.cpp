@@ -1,9 +1,9 @@
 #include "app/items/media/download/BulkRedownloader.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/BatchSetPropertiesCommand.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 
 #include <QCoreApplication>
 #include <QDebug>
