@@ -281,7 +281,7 @@ void AiImageEditor::ShowProgressItem()
 void AiImageEditor::RemoveProgressItem()
 {
     if (ProgressItem* item = m_progressItem.data()) {
-        if (Canvas* owner = item->GetOwningCanvas())
+        if (ItemHost* owner = item->GetHost())
             owner->RemoveItem(item->GetUID());
     }
     m_progressItem.clear();

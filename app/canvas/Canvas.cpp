@@ -3,8 +3,8 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/gizmo/Gizmo.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/fileutils/FileChangeDetector.h"
 #include "framework/platform/Viewport.h"
@@ -143,6 +143,16 @@ Canvas* Canvas::FromItem(const QGraphicsItem* item)
     if (!item || !item->scene())
         return nullptr;
     return qobject_cast<Canvas*>(item->scene()->views().value(0));
+}
+
+QGraphicsView* Canvas::GetView()
+{
+    return this;
+}
+
+const QGraphicsView* Canvas::GetView() const
+{
+    return this;
 }
 
 QUndoGroup* Canvas::GetUndoGroup() const

@@ -2,6 +2,7 @@
 
 #include "app/canvas/gizmo/GizmoMode.h"
 #include "app/identifiers/BoardTypes.h"
+#include "app/items/ItemHost.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -62,7 +63,7 @@ class UserPreferences;
 /// rectangle, zooming changes the view transform.
 ///
 /// Each group of members below is implemented in the file named in its heading; the fields are in CanvasSelf.h.
-class Canvas : public QGraphicsView
+class Canvas : public QGraphicsView, public ItemHost
 {
     Q_OBJECT
 
@@ -70,7 +71,7 @@ public:
     enum ECanvasRenderMode { Normal, HighQuality, Debug };
     Q_ENUM(ECanvasRenderMode)
 
-    using ItemList = QList<QWeakPointer<BaseRectItem>>;
+    using ItemList = ItemHost::ItemList;
     using ItemCreator = std::function<QSharedPointer<BaseRectItem>()>;
     using SearchProvider = std::function<QList<SearchResult>(const QString& query)>;
 
@@ -81,21 +82,23 @@ public:
 
     /// The canvas that shows `item`, or null.
     static Canvas* FromItem(const QGraphicsItem* item);
+    QGraphicsView* GetView() override;
+    const QGraphicsView* GetView() const override;
 
     QUndoGroup* GetUndoGroup() const;
     QUndoStack* GetUndoStack() const;
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
-    void PushCommand(QUndoCommand* command);
+    void PushCommand(QUndoCommand* command) override;
 
     /// Switching it on cancels a state that edits. Refusing an edit is up to whoever offers it.
     void SetReadOnly(bool readOnly);
-    bool IsReadOnly() const;
+    bool IsReadOnly() const override;
     /// Turns the canvas's own keys off while an item's text is being edited.
-    void SetUIActionsDisabled(bool disabled);
+    void SetUIActionsDisabled(bool disabled) override;
     bool AreUIActionsDisabled() const;
 
     void SetContentFolder(const QDir& folder);
-    QDir GetContentFolder() const;
+    QDir GetContentFolder() const override;
     hx::fileutils::FileChangeDetector* GetFileChangeDetector() const;
 
     // The item registry (CanvasRegistry.cpp)
@@ -103,10 +106,10 @@ public:
     /// Makes an item from its record without adding it. Null for an unknown type.
     virtual QSharedPointer<BaseRectItem> CreateItem(const QJsonObject& record);
     /// Neither selects nor records an undo step. An item that already has this uid is removed first.
-    QWeakPointer<BaseRectItem> AddItem(const QSharedPointer<BaseRectItem>& item);
-    void RemoveItem(const QUuid& uid);
-    void RemoveItem(QSharedPointer<BaseRectItem> item);
-    QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const;
+    QWeakPointer<BaseRectItem> AddItem(const QSharedPointer<BaseRectItem>& item) override;
+    void RemoveItem(const QUuid& uid) override;
+    void RemoveItem(QSharedPointer<BaseRectItem> item) override;
+    QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const override;
     /// The items that exist, in the order given.
     ItemList GetItemsByUuids(const QList<QUuid>& uids) const;
     /// Removes every item, forgets the undo history and resets the zoom.
@@ -115,27 +118,16 @@ public:
     /// back or regrouped since. Runs by itself after every undo step.
     void RestoreStackingOrder();
     /// Greater for an item that first joined the board later.
-    qsizetype GetJoinOrder(const QUuid& uid) const;
+    qsizetype GetJoinOrder(const QUuid& uid) const override;
 
     // Finding items (CanvasQueries.cpp)
 
     /// All registered items, topmost first, or the selected ones, the last to have joined the board first.
-    ItemList GetCanvasItems(bool selectedOnly) const;
+    ItemList GetCanvasItems(bool selectedOnly) const override;
     /// The items whose shape contains the point.
     ItemList GetCanvasItems(const QPointF& scenePos, Qt::SortOrder order) const;
-    /// The scene's items that are a `T` (a class or an interface), registered or not, topmost first.
-    template <typename T>
-    QList<T*> GetCanvasItems(bool selectedOnly) const
-    {
-        return ItemsOfType<T>(GetSceneItems(selectedOnly));
-    }
-    /// The scene's items that are a `T` and meet the circle of `radius` scene units around the point.
-    template <typename T>
-    QList<T*> GetCanvasItems(const QPointF& scenePos, const QList<BaseRectItem*>& exclude, Qt::SortOrder order,
-                             int radius, Qt::ItemSelectionMode mode) const
-    {
-        return ItemsOfType<T>(GetSceneItemsNear(scenePos, exclude, order, radius, mode));
-    }
+    /// The scene's items that are a `T`, by place or not: see ItemHost.
+    using ItemHost::GetCanvasItems;
     QWeakPointer<BaseRectItem> GetItemUnderMouse(Qt::SortOrder order = Qt::DescendingOrder) const;
     /// The items whose shape meets the rectangle, topmost first.
     QList<BaseRectItem*> GetItemsInRect(const QRectF& sceneRect) const;
@@ -289,10 +281,11 @@ public:
 
     // Zoom, pan and framing (view/CanvasViewport.cpp)
 
-    float ViewScale() const;
+    float ViewScale() const override;
+    QMetaObject::Connection ConnectViewScaleChanged(const QObject* context, std::function<void()> slot) override;
     /// How much detail to paint: 1 near, 2 and 3 farther out.
-    int GetLODLevel() const;
-    QRect GetViewportSceneRect() const;
+    int GetLODLevel() const override;
+    QRect GetViewportSceneRect() const override;
     QPointF GetViewportCenterSceneSpace() const;
     ViewportTransform GetCurrentViewTransform(const QString& name) const;
     /// A position that cannot be shown gives the default view.
@@ -316,22 +309,22 @@ public:
     /// Frames the selection, or everything when nothing is selected.
     void OnFrameSelectedItems();
     /// Remembers the view from before the first of a run of framings, for RestoreTempBookmark().
-    void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {});
-    void RestoreTempBookmark();
-    bool IsTempBookmarkStored() const;
+    void FrameItemsAndStoreTempBookmark(const ItemList& items, const QMargins& margins = {}) override;
+    void RestoreTempBookmark() override;
+    bool IsTempBookmarkStored() const override;
     void RequestCrossTabSearchNavigation(Canvas* target, const CanvasBookmark& bookmark);
 
     // Portals (view/CanvasPortals.cpp)
 
     /// Jumps from the topmost selected portal to its partner. False when the view did not move.
-    bool TeleportToConnectedPortal();
+    bool TeleportToConnectedPortal() override;
     /// Makes the present zoom the one taken by jumps to the one selected portal.
     void UpdateSelectedPortalZoom();
 
     // The pointer (input/CanvasPointer.cpp)
 
-    QPointF GetSceneMousePosition() const;
-    QPointF GetMousePressScenePos() const;
+    QPointF GetSceneMousePosition() const override;
+    QPointF GetMousePressScenePos() const override;
     QWidget* GetRubberBand() const;
     /// While set, mouse events are left to the window.
     void SetMouseOverResizeGrip(bool over);
@@ -343,7 +336,7 @@ public:
 
     Gizmo* GetGizmo() const;
     /// Fits the gizmo to the selection now. Costs time in proportion to the selection.
-    void UpdateGizmoRect();
+    void UpdateGizmoRect() override;
     /// The same, once, when control returns to the event loop. What is cached of the selection is forgotten at once.
     void ScheduleGizmoRefit();
     /// Ends a drag in progress without an undo step.
@@ -362,8 +355,8 @@ public:
     CanvasStateMachine* GetStateMachine() const;
     CanvasState* GetCurrentState() const;
     /// Empty until the first state is entered.
-    QString GetCurrentStateId() const;
-    bool TransitionToState(const QString& id);
+    QString GetCurrentStateId() const override;
+    bool TransitionToState(const QString& id) override;
     void GoToInitialState();
     void CommitAndExitCurrentState();
     void CancelAndExitCurrentState();
@@ -386,7 +379,7 @@ public:
     void TryFillPropertiesOnSelection();
     void HidePropertiesWidget();
     bool IsPropertiesWidgetVisible() const;
-    void UpdatePropertiesWidgetPosition();
+    void UpdatePropertiesWidgetPosition() override;
     /// Mirrors the state of a medium in the panel's playback bar.
     void SetPlaybackStateFromItem(const IMediaPlayback* playback);
     void SetPlaybackControlsSeekPositionNormalized(float position);
@@ -473,20 +466,10 @@ private:
     void OnUndoStackIndexChanged(int index);
 
     // CanvasQueries.cpp
-    QList<QGraphicsItem*> GetSceneItems(bool selectedOnly) const;
+    QList<QGraphicsItem*> GetSceneItems(bool selectedOnly) const override;
     QList<QGraphicsItem*> GetSceneItemsNear(const QPointF& scenePos, const QList<BaseRectItem*>& exclude,
-                                            Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const;
+                                            Qt::SortOrder order, int radius, Qt::ItemSelectionMode mode) const override;
     ItemList KeepRegisteredItems(const QList<QGraphicsItem*>& items) const;
-    template <typename T>
-    static QList<T*> ItemsOfType(const QList<QGraphicsItem*>& items)
-    {
-        QList<T*> matches;
-        for (QGraphicsItem* item : items) {
-            if (auto* match = dynamic_cast<T*>(item))
-                matches.append(match);
-        }
-        return matches;
-    }
 
     // CanvasSelection.cpp
     void OnSceneSelectionChanged();

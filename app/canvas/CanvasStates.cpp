@@ -2,7 +2,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/statemachine/CanvasState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/states/CropSelectionState.h"
 #include "app/states/EdgeCreationState.h"
 #include "app/states/IdleState.h"

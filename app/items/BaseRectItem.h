@@ -18,7 +18,7 @@
 #include <functional>
 
 class BasePropertyEditor;
-class Canvas;
+class ItemHost;
 
 /// The base of every board item. Its rectangle is (0, 0, width, height) and its position stays (0, 0): the whole
 /// placement lives in the transform.
@@ -261,7 +261,7 @@ public:
     // ---- The canvas that shows the item (BaseRectItemCanvas.cpp) ----
 
     /// Null until the item has entered a canvas's scene; that canvas from then on.
-    Canvas* GetOwningCanvas() const;
+    ItemHost* GetHost() const;
     /// The canvas's zoom (never zero) and level of detail; 1 without a canvas.
     float GetViewScale() const;
     int GetViewLODLevel() const;
@@ -364,7 +364,9 @@ private:
     int m_lastLODLevel = 1;
 
     QWeakPointer<BaseRectItem> m_centerItem;
-    mutable QPointer<QObject> m_owningCanvas;
+    // The host is cached for as long as its view lives.
+    mutable QPointer<QObject> m_hostView;
+    mutable ItemHost* m_host = nullptr;
     QMetaObject::Connection m_preferencesConnection;
 
     bool m_locked = false;

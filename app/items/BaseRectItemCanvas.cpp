@@ -1,8 +1,10 @@
 // What an item asks of the canvas that shows it.
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetItemZValueCommand.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemHost.h"
+#include "app/items/undo/SetItemZValueCommand.h"
+
+#include <QGraphicsView>
 
 #include <algorithm>
 #include <utility>
@@ -15,28 +17,30 @@ QUuid g_lastDoubleClickFocusedUid;
 
 } // namespace
 
-Canvas* BaseRectItem::GetOwningCanvas() const
+ItemHost* BaseRectItem::GetHost() const
 {
-    if (!m_owningCanvas)
-        m_owningCanvas = Canvas::FromItem(this);
-    return static_cast<Canvas*>(m_owningCanvas.data());
+    if (!m_hostView) {
+        m_host = ItemHost::FromItem(this);
+        m_hostView = m_host ? m_host->GetView() : nullptr;
+    }
+    return m_hostView ? m_host : nullptr;
 }
 
 BaseRectItem* BaseRectItem::FindItemOnCanvas(const QUuid& uid) const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas ? canvas->GetItemByUuid(uid).toStrongRef().data() : nullptr;
 }
 
 float BaseRectItem::GetViewScale() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas ? std::max(canvas->ViewScale(), kMinViewScale) : 1.0f;
 }
 
 int BaseRectItem::GetViewLODLevel() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas ? canvas->GetLODLevel() : 1;
 }
 
@@ -48,19 +52,19 @@ bool BaseRectItem::HasLODChanged()
 
 bool BaseRectItem::IsOffscreen() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas && !QRectF(canvas->GetViewportSceneRect()).intersects(sceneBoundingRect());
 }
 
 bool BaseRectItem::IsUnderMouse() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas && sceneBoundingRect().contains(canvas->GetSceneMousePosition());
 }
 
 void BaseRectItem::StackInFrontOfIntersectingItems()
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!canvas)
         return;
 
@@ -76,7 +80,7 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
 
 void BaseRectItem::DoubleClickFocusLogic()
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!m_doubleClickFocus || !canvas)
         return;
 
@@ -91,7 +95,7 @@ void BaseRectItem::DoubleClickFocusLogic()
 void BaseRectItem::OnAboutToBeRemoved()
 {
     const QSharedPointer<BaseRectItem> centerItem = RemoveCenterItem().toStrongRef();
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (centerItem && centerItem->scene() && canvas)
         canvas->RemoveItem(centerItem);
 }

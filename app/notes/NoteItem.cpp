@@ -175,7 +175,7 @@ void NoteItem::OpenNote(NoteStorage* storage)
     // One window for each note: two would each write their own copy, and the last one closed would win.
     NoteEditorWindow* window = NoteEditorWindow::Find(m_noteId, *storage);
     if (!window) {
-        const Canvas* canvas = GetOwningCanvas();
+        const Canvas* canvas = Canvas::FromItem(this);
         window = new NoteEditorWindow(canvas ? canvas->GetUndoGroup() : nullptr, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
         if (const Project* project = Project::GetCurrent(); project && project->IsValid())
@@ -199,9 +199,9 @@ void NoteItem::OnNoteSaved(const QUuid& noteId)
     NoteStorage* storage = window->GetNoteStorage();
     RefreshFrom(*storage);
     // Sent, not posted: the store is alive now, and may not be once the event loop runs again.
-    if (Canvas* canvas = GetOwningCanvas()) {
+    if (ItemHost* canvas = GetHost()) {
         NoteSavedEvent event(storage, m_noteId, GetUID());
-        QCoreApplication::sendEvent(canvas, &event);
+        QCoreApplication::sendEvent(canvas->GetView(), &event);
     }
 }
 
@@ -222,7 +222,7 @@ QPainterPath NoteItem::shape() const
 
 int NoteItem::GetImageBlockLOD() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     if (!canvas)
         return 2;
     const double scale = double(canvas->ViewScale()) * GetScale();

@@ -2,9 +2,9 @@
 
 #include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/properties/PanelPlacement.h"

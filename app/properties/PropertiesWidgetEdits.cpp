@@ -2,12 +2,12 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/structure/EdgeItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 
 #include <QTimer>
 #include <QUndoStack>

@@ -2,7 +2,7 @@
 
 #include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemType.h"
 #include "app/items/LabelDefs.h"

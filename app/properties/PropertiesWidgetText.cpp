@@ -2,10 +2,10 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
-#include "app/canvas/undo/ItemValueCommand.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/ItemValueCommand.h"
 #include "framework/input/InputManager.h"
 #include "framework/math/Math.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/states/PlacementState.h"
 
 #include <QSharedPointer>

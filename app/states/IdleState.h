@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/canvas/statemachine/CanvasState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 
 #include <QPoint>
 #include <QSet>

@@ -2,9 +2,9 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/gizmo/GizmoMath.h"
-#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 #include "framework/input/InputManager.h"
 
 #include <QMouseEvent>

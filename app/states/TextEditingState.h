@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/canvas/statemachine/CanvasState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 
 /// Current while the text of an item is edited in place. The item gets all input, and leaves the state itself.
 class TextEditingState : public CanvasState

@@ -1,6 +1,6 @@
 #include "app/board/canvas/BoardCanvas.h"
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"

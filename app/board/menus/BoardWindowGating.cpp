@@ -4,8 +4,8 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 

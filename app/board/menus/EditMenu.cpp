@@ -4,8 +4,8 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 
 #include <QMenu>
 #include <QUndoGroup>

@@ -2,8 +2,8 @@
 
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "framework/ui/style/CustomStyle.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/board/window/ActionRow.h"
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/EditorTypes.h"

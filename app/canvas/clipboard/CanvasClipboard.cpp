@@ -2,11 +2,11 @@
 
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
-#include "app/canvas/undo/SetItemPropertyCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 
 #include <QClipboard>
 #include <QDebug>

@@ -2,12 +2,12 @@
 
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/editing/ItemFilters.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
-#include "app/canvas/undo/CropItemCommand.h"
-#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/undo/CropItemCommand.h"
+#include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 
 #include <algorithm>
 

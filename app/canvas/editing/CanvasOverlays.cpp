@@ -2,9 +2,9 @@
 
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/editing/OverlayStyle.h"
-#include "app/canvas/undo/SetItemPropertyCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "framework/overlay/CompositionOverlayConfig.h"
 #include "framework/overlay/CompositionOverlayRegistry.h"
 

@@ -1,9 +1,9 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/editing/ItemFilters.h"
-#include "app/canvas/undo/SetItemTransformCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/math/Math.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/undo/BatchSetPropertiesCommand.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 
 class QPointF;
 

@@ -5,7 +5,7 @@
 #include "app/canvas/gizmo/GizmoSizeBadgeItem.h"
 #include "app/canvas/gizmo/LineControlPointHandle.h"
 #include "app/canvas/gizmo/OneAxisResizeHandle.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/SvgRendererFactory.h"
 #include "framework/ui/theme/ThemeManager.h"

@@ -3,9 +3,9 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/gizmo/LineControlPointHandle.h"
-#include "app/canvas/undo/SetItemTransformCommand.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILineItem.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/ui/theme/AppCursors.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"

@@ -3,7 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/panels/EmptyBoardWidget.h"
 #include "app/canvas/search/SearchBar.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/properties/PlaybackControlsPanel.h"
 #include "app/properties/PropertiesWidget.h"
 #include "framework/ui/components/buttons/IconButton.h"

@@ -1,8 +1,8 @@
 #include "app/canvas/Canvas.h"
 
 #include "app/canvas/CanvasSelf.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/identifiers/Settings.h"
 #include "framework/settings/UserPreferences.h"

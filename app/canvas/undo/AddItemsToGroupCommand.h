@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/canvas/undo/CanvasUndoCommand.h"
-#include "app/canvas/undo/CommandIds.h"
+#include "app/items/undo/CommandIds.h"
 
 #include <QSet>
 #include <QUuid>

@@ -1,34 +1,17 @@
 #pragma once
 
-#include <QUndoCommand>
-#include <QUuid>
+#include "app/items/undo/ItemUndoCommand.h"
 
-#include <typeinfo>
-
-class BaseRectItem;
 class Canvas;
 
-/// The base of every edit of a board. A command keeps uids, values and item records, never items: other commands
-/// remove and re-create those between one run and the next.
-class CanvasUndoCommand : public QUndoCommand
+/// The base of the edits that change the board itself, not only values of its items: adding, removing and grouping
+/// items, drawing, settling what depends on others.
+class CanvasUndoCommand : public ItemUndoCommand
 {
 public:
     CanvasUndoCommand(Canvas* canvas, const QString& text, QUndoCommand* parent = nullptr);
 
     Canvas* GetCanvas() const { return m_canvas; }
-    /// Null when the item is not on the canvas.
-    BaseRectItem* FindItem(const QUuid& uid) const;
-
-protected:
-    /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
-    BaseRectItem* RequireItem(const QUuid& uid);
-
-    /// For mergeWith(): `other` if it has exactly this command's class, else null.
-    template <typename Command>
-    const Command* AsSameClass(const QUndoCommand* other) const
-    {
-        return typeid(*other) == typeid(*this) ? static_cast<const Command*>(other) : nullptr;
-    }
 
 private:
     Canvas* m_canvas;

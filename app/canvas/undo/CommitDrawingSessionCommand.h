@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/canvas/undo/CanvasUndoCommand.h"
-#include "app/canvas/undo/CommandIds.h"
 #include "app/items/content/SvgItem.h"
+#include "app/items/undo/CommandIds.h"
 
 /// Swaps a drawing between what it was before a session continued it and what it was afterwards.
 class CommitDrawingSessionCommand : public CanvasUndoCommand

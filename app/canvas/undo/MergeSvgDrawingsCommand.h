@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/canvas/undo/CanvasUndoCommand.h"
-#include "app/canvas/undo/CommandIds.h"
 #include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/items/undo/CommandIds.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/CanvasBookmark.h"
-#include "app/canvas/undo/SetItemPropertyCommand.h"
 #include "app/items/structure/PortalItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 
 bool Canvas::TeleportToConnectedPortal()
 {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,11 @@ constexpr int kFramingMargin = 4; // Scene units.
 float Canvas::ViewScale() const
 {
     return static_cast<float>(transform().m22());
+}
+
+QMetaObject::Connection Canvas::ConnectViewScaleChanged(const QObject* context, std::function<void()> slot)
+{
+    return connect(this, &Canvas::viewScaleChanged, context, [slot = std::move(slot)] { slot(); });
 }
 
 int Canvas::GetLODLevel() const

@@ -1,6 +1,6 @@
 #include "app/items/content/ProgressItem.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ void ProgressItem::SetProgress(int percent)
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (Canvas* canvas = GetOwningCanvas())
+        if (ItemHost* canvas = GetHost())
             canvas->RemoveItem(GetUID());
     });
 }

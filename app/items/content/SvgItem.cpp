@@ -1,6 +1,6 @@
 #include "app/items/content/SvgItem.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/projects/Project.h"
 #include "framework/drawing/StrokeFiles.h"
 #include "framework/fileutils/FileUtils.h"
@@ -40,7 +40,7 @@ QJsonObject SvgItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& pa
     return item.Serialize(false);
 }
 
-QSharedPointer<SvgItem> SvgItem::FromFilePath(const QString& path, Canvas* canvas)
+QSharedPointer<SvgItem> SvgItem::FromFilePath(const QString& path, ItemHost* canvas)
 {
     auto item = QSharedPointer<SvgItem>::create();
     item->SetFilePath(path);

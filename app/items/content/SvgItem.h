@@ -39,7 +39,7 @@ public:
 
     static QJsonObject CreateJsonFromLocalFile(const QUuid& uid, const QString& path, const QPointF& scenePos);
     /// Adds the item to the canvas without an undo step.
-    static QSharedPointer<SvgItem> FromFilePath(const QString& path, Canvas* canvas);
+    static QSharedPointer<SvgItem> FromFilePath(const QString& path, ItemHost* canvas);
 
     int type() const override { return Type; }
     void Deserialize(const QJsonObject& record, bool skipUid = false, bool skipTransform = false) override;
@@ -67,10 +67,10 @@ public:
     // ---- Drawings (SvgItemDrawing.cpp) ----
 
     /// Named after the uid, in the board's content folder or else the one for generated files, which this creates.
-    static QString OwnFilePath(const Canvas* canvas, const QUuid& uid);
+    static QString OwnFilePath(const ItemHost* canvas, const QUuid& uid);
     /// Writes the strokes, given in scene coordinates, to the own file of a new drawing that is on no canvas yet.
     /// Null when that fails, which the user is told.
-    static QSharedPointer<SvgItem> CreateDrawing(Canvas* canvas, const QUuid& uid,
+    static QSharedPointer<SvgItem> CreateDrawing(ItemHost* canvas, const QUuid& uid,
                                                  const QList<hx::drawing::DrawStroke>& strokes);
 
     bool IsDrawing() const { return m_isDrawing; }

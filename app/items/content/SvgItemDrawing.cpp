@@ -1,7 +1,7 @@
 #include "app/items/content/SvgItem.h"
 #include "framework/ui/icons/Icons.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 
 #include <algorithm>
 #include <utility>
@@ -22,15 +23,16 @@ using hx::drawing::DrawStroke;
 
 namespace {
 
-void WarnDrawingNotSaved(Canvas* canvas, const QString& reason)
+void WarnDrawingNotSaved(ItemHost* canvas, const QString& reason)
 {
     qWarning() << "SvgItem: failed to write drawing file:" << reason;
     if (!canvas)
         return;
-    ShowNotification(canvas->window(), {.id = QStringLiteral("drawing_not_saved"),
-                                        .title = SvgItem::tr("The drawing could not be saved"),
-                                        .message = reason,
-                                        .icon = hx::ui::IconFromFile(QStringLiteral(":/resources/icons/warning.svg"))});
+    ShowNotification(canvas->GetView()->window(),
+                     {.id = QStringLiteral("drawing_not_saved"),
+                      .title = SvgItem::tr("The drawing could not be saved"),
+                      .message = reason,
+                      .icon = hx::ui::IconFromFile(QStringLiteral(":/resources/icons/warning.svg"))});
 }
 
 bool IsSameDrawingFile(const QString& a, const QString& b)
@@ -50,7 +52,7 @@ QString SvgItem::OwnFileName(const QUuid& uid)
     return QStringLiteral("%1.svg").arg(FastHash(uid.toString()));
 }
 
-QString SvgItem::OwnFilePath(const Canvas* canvas, const QUuid& uid)
+QString SvgItem::OwnFilePath(const ItemHost* canvas, const QUuid& uid)
 {
     const bool boardHasFolder = canvas && contentfileutils::HasContentFolder(canvas->GetContentFolder());
     const QDir folder = boardHasFolder ? canvas->GetContentFolder() : GetWritableCacheFolder();
@@ -58,7 +60,7 @@ QString SvgItem::OwnFilePath(const Canvas* canvas, const QUuid& uid)
     return folder.absoluteFilePath(OwnFileName(uid));
 }
 
-QSharedPointer<SvgItem> SvgItem::CreateDrawing(Canvas* canvas, const QUuid& uid, const QList<DrawStroke>& strokes)
+QSharedPointer<SvgItem> SvgItem::CreateDrawing(ItemHost* canvas, const QUuid& uid, const QList<DrawStroke>& strokes)
 {
     const QString path = OwnFilePath(canvas, uid);
     QString error;
@@ -146,7 +148,7 @@ bool SvgItem::WriteStrokes(const QList<DrawStroke>& strokes)
                                  : !hx::drawing::WriteSvgFileAnchored(path, strokes, viewBox, error).isNull();
     };
     if (QString error; !RewriteOwnFile(write, &error)) {
-        WarnDrawingNotSaved(GetOwningCanvas(), error);
+        WarnDrawingNotSaved(GetHost(), error);
         return false;
     }
     SetDrawingContentBounds(bounds);
@@ -167,7 +169,7 @@ bool SvgItem::RestoreFileState(const FileState& state)
         return hx::fileutils::WriteFileAtomically(path, state.bytes, error);
     };
     if (QString error; !state.bytes.isEmpty() && !RewriteOwnFile(write, &error)) {
-        WarnDrawingNotSaved(GetOwningCanvas(), error);
+        WarnDrawingNotSaved(GetHost(), error);
         return false;
     }
     prepareGeometryChange();
@@ -181,7 +183,7 @@ bool SvgItem::RestoreFileState(const FileState& state)
 
 bool SvgItem::RewriteOwnFile(const std::function<bool(const QString& path, QString* error)>& write, QString* error)
 {
-    const QString path = OwnFilePath(GetOwningCanvas(), GetUID());
+    const QString path = OwnFilePath(GetHost(), GetUID());
     if (!MoveOthersOffFile(path, error) || !write(path, error))
         return false;
     hx::ui::SvgRendererFactory::Get()->Invalidate(path);
@@ -192,7 +194,7 @@ bool SvgItem::RewriteOwnFile(const std::function<bool(const QString& path, QStri
 
 bool SvgItem::MoveOthersOffFile(const QString& path, QString* error)
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     if (!canvas)
         return true;
     const QString fileName = QFileInfo(path).fileName();

@@ -1,6 +1,6 @@
 #include "app/items/content/TextItem.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "framework/math/Math.h"
 
@@ -150,7 +150,7 @@ void TextItem::FitItemRectToText()
     if (!m_editor || !scene())
         return;
     SetHeight(float(m_editor->document()->size().height()));
-    if (Canvas* canvas = GetOwningCanvas(); canvas && IsEditing()) {
+    if (ItemHost* canvas = GetHost(); canvas && IsEditing()) {
         canvas->UpdateGizmoRect();
         canvas->UpdatePropertiesWidgetPosition();
     }

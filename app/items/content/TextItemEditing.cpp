@@ -1,19 +1,20 @@
 // Editing a text item in place.
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,7 +31,7 @@ constexpr std::array kCaretKeys = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     
 class SetTextItemHTMLCommand : public ItemValueCommand<QString>
 {
 public:
-    SetTextItemHTMLCommand(Canvas* canvas, const QUuid& uid, const QString& before, const QString& after)
+    SetTextItemHTMLCommand(ItemHost* canvas, const QUuid& uid, const QString& before, const QString& after)
         : ItemValueCommand(canvas, QStringLiteral("Set HTML"), uid, before, after, nullptr)
     {
     }
@@ -72,7 +73,7 @@ bool TextItem::IsEditing() const
 
 void TextItem::StartEditing()
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (canvas && canvas->IsReadOnly())
         return;
     if (IsEditing()) {
@@ -101,7 +102,7 @@ void TextItem::PlaceInitialCursor()
         SelectAllText();
         return;
     }
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     if (!canvas)
         return;
     const QPointF pointer = m_editor->mapFromScene(canvas->GetSceneMousePosition());
@@ -118,7 +119,7 @@ void TextItem::CommitEditing()
 
     const QString html = GetHTML();
     const bool changed = html != m_htmlAtEditingStart;
-    if (Canvas* canvas = GetOwningCanvas(); canvas && changed)
+    if (ItemHost* canvas = GetHost(); canvas && changed)
         canvas->PushCommand(new SetTextItemHTMLCommand(canvas, GetUID(), m_htmlAtEditingStart, html));
     FinishEditing();
 
@@ -148,7 +149,7 @@ void TextItem::OnAboutToBeRemoved()
 void TextItem::CloseEditor()
 {
     SetTranslationLocked(false);
-    if (Canvas* canvas = GetOwningCanvas())
+    if (ItemHost* canvas = GetHost())
         canvas->SetUIActionsDisabled(false);
     m_editor->Close();
 }
@@ -162,26 +163,26 @@ void TextItem::FinishEditing()
 
 void TextItem::GoToTextEditingState()
 {
-    if (Canvas* canvas = GetOwningCanvas())
+    if (ItemHost* canvas = GetHost())
         canvas->TransitionToState(stateids::TEXT_EDITING);
 }
 
 void TextItem::GoToIdleState()
 {
-    if (Canvas* canvas = GetOwningCanvas())
+    if (ItemHost* canvas = GetHost())
         canvas->TransitionToState(stateids::IDLE);
 }
 
 void TextItem::EmitCursorFormat()
 {
     QTimer::singleShot(0, this, [this] {
-        Canvas* canvas = GetOwningCanvas();
+        ItemHost* canvas = GetHost();
         if (!canvas || !m_editor)
             return;
         // A cursor reports the format of the character before it.
         QTextCursor cursor(m_editor->document());
         cursor.setPosition(std::min(m_editor->document()->characterCount() - 1, m_editor->textCursor().position() + 1));
-        QCoreApplication::postEvent(canvas, new TextFormatChangeEvent(cursor.charFormat()));
+        QCoreApplication::postEvent(canvas->GetView(), new TextFormatChangeEvent(cursor.charFormat()));
     });
 }
 

@@ -1,4 +1,4 @@
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/media/ImageItem.h"
 
 #include <QPixmapCache>
@@ -92,7 +92,7 @@ void ImageItem::ResetCrop()
 
 void ImageItem::NotifyCanvasOfNewBounds() const
 {
-    if (Canvas* canvas = GetOwningCanvas()) {
+    if (ItemHost* canvas = GetHost()) {
         canvas->UpdateGizmoRect();
         canvas->UpdatePropertiesWidgetPosition();
     }

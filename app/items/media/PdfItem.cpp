@@ -1,7 +1,7 @@
 #include "app/items/media/PdfItem.h"
 
-#include "app/canvas/Canvas.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QThread>
 #include <QTimer>
 
@@ -141,7 +142,7 @@ void PdfItem::FitItemSizeToPdfSize()
     const QSize previousSize = rect().size().toSize();
     SetWidth(float(size.width()));
     SetHeight(float(size.height()));
-    if (Canvas* canvas = GetOwningCanvas(); canvas && size != previousSize)
+    if (ItemHost* canvas = GetHost(); canvas && size != previousSize)
         canvas->UpdateGizmoRect();
 }
 
@@ -216,8 +217,8 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
     if (!m_document)
         return;
     using hx::ui::widgets::PdfPageSelectorDialog;
-    const Canvas* canvas = GetOwningCanvas();
-    auto* dialog = new PdfPageSelectorDialog(m_document, canvas ? canvas->parentWidget() : nullptr);
+    const ItemHost* canvas = GetHost();
+    auto* dialog = new PdfPageSelectorDialog(m_document, canvas ? canvas->GetView()->parentWidget() : nullptr);
     connect(dialog, &PdfPageSelectorDialog::pageChanged, this, [this, onPageChosen](int page) {
         RequestFrame(page);
         if (onPageChosen)

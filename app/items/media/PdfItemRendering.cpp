@@ -1,4 +1,4 @@
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "app/items/media/PdfItem.h"
 
@@ -168,7 +168,7 @@ QSize PdfItem::ComputeLod0RenderSizePx(int page) const
 
 int PdfItem::ComputeDesiredLod() const
 {
-    if (!GetOwningCanvas())
+    if (!GetHost())
         return 0;
     const double scale = double(GetScale()) * GetViewScale();
     const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
@@ -190,8 +190,8 @@ void PdfItem::SetUpLodSwitching()
         });
     }
     disconnect(m_viewScaleConnection);
-    if (const Canvas* canvas = GetOwningCanvas()) {
-        m_viewScaleConnection = connect(canvas, &Canvas::viewScaleChanged, this, [this] {
+    if (ItemHost* canvas = GetHost()) {
+        m_viewScaleConnection = canvas->ConnectViewScaleChanged(this, [this] {
             const int previous = m_committedLod;
             ApplyDesiredLod(true);
             if (m_committedLod != previous)

@@ -1,7 +1,7 @@
 #include "app/items/structure/Connector.h"
 
-#include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemHost.h"
 
 namespace connector {
 namespace {
@@ -22,7 +22,7 @@ void SetUp(BaseRectItem& item)
 BaseRectItem* FindTarget(const BaseRectItem& connectorItem, const QPointF& scenePoint,
                          const std::function<bool(const BaseRectItem&)>& accept)
 {
-    const Canvas* canvas = connectorItem.GetOwningCanvas();
+    const ItemHost* canvas = connectorItem.GetHost();
     if (!canvas)
         return nullptr;
     const int radius = int(kReachPx / connectorItem.GetViewScale());

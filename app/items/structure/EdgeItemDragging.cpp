@@ -1,8 +1,10 @@
-#include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetEdgeEndpointCommand.h"
+#include "app/items/ItemHost.h"
 #include "app/items/structure/Connector.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/items/undo/SetEdgeEndpointCommand.h"
+
+#include <QGraphicsView>
 
 #include <utility>
 
@@ -11,10 +13,10 @@ namespace {
 constexpr qreal kEdgeSnapReachPx = 40;
 
 /// The anchor nearest to `scenePoint` on the screen, if one is within reach.
-std::optional<EdgeEndpoint> FindEdgeSnapAnchor(const Canvas& canvas, const QPointF& scenePoint,
+std::optional<EdgeEndpoint> FindEdgeSnapAnchor(const ItemHost& canvas, const QPointF& scenePoint,
                                                const QList<QUuid>& excluded)
 {
-    const QPointF pointer = canvas.mapFromScene(scenePoint);
+    const QPointF pointer = canvas.GetView()->mapFromScene(scenePoint);
     qreal bestDistanceSquared = kEdgeSnapReachPx * kEdgeSnapReachPx;
     std::optional<EdgeEndpoint> best;
     for (const BaseRectItem* item : canvas.GetCanvasItems<BaseRectItem>(/*selectedOnly=*/false)) {
@@ -22,7 +24,7 @@ std::optional<EdgeEndpoint> FindEdgeSnapAnchor(const Canvas& canvas, const QPoin
             continue;
         const QList<QPointF> anchors = edgeutils::EdgeAnchorPoints(item);
         for (int side = 0; side < anchors.size(); ++side) {
-            const QPointF offset = QPointF(canvas.mapFromScene(anchors[side])) - pointer;
+            const QPointF offset = QPointF(canvas.GetView()->mapFromScene(anchors[side])) - pointer;
             const qreal distanceSquared = QPointF::dotProduct(offset, offset);
             if (distanceSquared <= bestDistanceSquared) {
                 bestDistanceSquared = distanceSquared;
@@ -47,7 +49,7 @@ void EdgeItem::SetControlPoint(int index, const QPointF& scenePoint)
 
 void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const QPointF& newPoint)
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!canvas)
         return;
 
@@ -96,7 +98,7 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
     EndDraggingControlPoint(index);
 
     // The command merges with the moves, so that redo ends anchored too.
-    if (Canvas* canvas = GetOwningCanvas(); canvas && m_dragIsOnUndoStack)
+    if (ItemHost* canvas = GetHost(); canvas && m_dragIsOnUndoStack)
         canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop));
     else
         ApplyEndpoint(index, drop);
@@ -122,7 +124,7 @@ void EdgeItem::UpdateDragSnap(int index, const QPointF& scenePoint)
     const int slot = Slot(index);
     const EdgeEndpoint& other = m_ends[1 - slot];
     const bool isLooseEnd = !m_ends[slot].IsAnchored() && other.IsAnchored();
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     if (!canvas || (index != m_dragIndex && !isLooseEnd))
         return;
 

@@ -1,10 +1,11 @@
 #include "app/items/structure/EdgeUtils.h"
 
-#include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemHost.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <QtMath>
 
@@ -141,14 +142,14 @@ void DrawEdgeArrow(QPainter* painter, const QPointF& tip, const QVector2D& direc
 void DrawEdgeAnchorHandles(QPainter* painter, const BaseRectItem* item, const QPointF& scenePoint, float viewScale,
                            float radius, float maxDistance)
 {
-    const Canvas* canvas = Canvas::FromItem(item);
+    const ItemHost* canvas = ItemHost::FromItem(item);
     if (!painter || !canvas)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
 
     const int side = NearestSide(item, scenePoint);
-    const QPoint anchor = canvas->mapFromScene(EdgeAnchorScenePoint(item, side));
-    const QPoint toPointer = canvas->mapFromScene(scenePoint) - anchor;
+    const QPoint anchor = canvas->GetView()->mapFromScene(EdgeAnchorScenePoint(item, side));
+    const QPoint toPointer = canvas->GetView()->mapFromScene(scenePoint) - anchor;
     // Measured across the side only, so the handle shows along its whole length.
     if (float(std::abs(side == Top || side == Bottom ? toPointer.y() : toPointer.x())) > maxDistance)
         return;

@@ -1,9 +1,9 @@
 #include "app/items/structure/GroupLabel.h"
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
-#include "app/canvas/undo/SetPropertyCommand.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemHost.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "framework/ui/UiHelpers.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -31,15 +31,15 @@ ItemGroup* GroupLabel::Group() const
     return ItemGroup::GetParentGroupForItem(this);
 }
 
-Canvas* GroupLabel::OwningCanvas() const
+ItemHost* GroupLabel::OwningCanvas() const
 {
     const ItemGroup* group = Group();
-    return group ? group->GetOwningCanvas() : nullptr;
+    return group ? group->GetHost() : nullptr;
 }
 
 bool GroupLabel::CanStartEditing() const
 {
-    const Canvas* canvas = OwningCanvas();
+    const ItemHost* canvas = OwningCanvas();
     return textInteractionFlags() != Qt::TextEditorInteraction && !(canvas && canvas->IsReadOnly());
 }
 
@@ -87,13 +87,13 @@ void GroupLabel::HideIfEmpty()
 
 void GroupLabel::GoToTextEditingState()
 {
-    if (Canvas* canvas = OwningCanvas())
+    if (ItemHost* canvas = OwningCanvas())
         canvas->TransitionToState(stateids::TEXT_EDITING);
 }
 
 void GroupLabel::GoToIdleState()
 {
-    if (Canvas* canvas = OwningCanvas())
+    if (ItemHost* canvas = OwningCanvas())
         canvas->TransitionToState(stateids::IDLE);
 }
 
@@ -170,7 +170,7 @@ void GroupLabel::focusOutEvent(QFocusEvent* event)
     HideIfEmpty();
     ClearSelection();
 
-    Canvas* canvas = OwningCanvas();
+    ItemHost* canvas = OwningCanvas();
     if (!canvas || newText == oldText)
         return;
     auto* command = new SetPropertyCommand(canvas, Group()->GetUID(), QStringLiteral("labelText"), oldText, newText);

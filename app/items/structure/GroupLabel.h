@@ -2,7 +2,7 @@
 
 #include <QGraphicsTextItem>
 
-class Canvas;
+class ItemHost;
 class ItemGroup;
 
 /// The name above a group, edited in place. An edit that changes the text becomes one undo step when the focus leaves.
@@ -36,7 +36,7 @@ protected:
 
 private:
     ItemGroup* Group() const;
-    Canvas* OwningCanvas() const;
+    ItemHost* OwningCanvas() const;
     bool CanStartEditing() const;
 
     QString m_textAtFocusIn;

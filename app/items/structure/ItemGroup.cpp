@@ -1,7 +1,7 @@
 #include "app/items/structure/ItemGroup.h"
 
-#include "app/canvas/Canvas.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/GroupLabel.h"
@@ -123,7 +123,7 @@ void ItemGroup::UpdateParentChildRelationships()
     // Of two members of equal z, the one taken in later lies on top.
     QList<BaseRectItem*> members = FindMembers();
     std::ranges::sort(members, {},
-                      [this](const BaseRectItem* member) { return GetOwningCanvas()->GetJoinOrder(member->GetUID()); });
+                      [this](const BaseRectItem* member) { return GetHost()->GetJoinOrder(member->GetUID()); });
     for (BaseRectItem* member : std::as_const(members)) {
         if (member->parentItem() != this)
             ParentItem(member);
@@ -341,8 +341,8 @@ void ItemGroup::OnAddedToScene()
     FitToChildren();
 
     disconnect(m_viewScaleConnection);
-    if (const Canvas* canvas = GetOwningCanvas())
-        m_viewScaleConnection = connect(canvas, &Canvas::viewScaleChanged, this, &ItemGroup::UpdateLabelTransform);
+    if (ItemHost* canvas = GetHost())
+        m_viewScaleConnection = canvas->ConnectViewScaleChanged(this, [this] { UpdateLabelTransform(); });
     UpdateDrawBordersFromSettings();
 }
 

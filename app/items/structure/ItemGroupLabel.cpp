@@ -1,4 +1,4 @@
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/structure/GroupLabel.h"
 #include "app/items/structure/ItemGroup.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -65,7 +65,7 @@ bool ItemGroup::IsEditingLabel() const
 
 bool ItemGroup::IsLabelUnderMouse() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return m_labelItem && canvas && m_labelItem->sceneBoundingRect().contains(canvas->GetSceneMousePosition());
 }
 

@@ -1,8 +1,8 @@
 #include "app/items/structure/LineItem.h"
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetLineControlPointCommand.h"
+#include "app/items/ItemHost.h"
 #include "app/items/structure/Connector.h"
+#include "app/items/undo/SetLineControlPointCommand.h"
 
 #include <QDebug>
 
@@ -118,7 +118,7 @@ void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
 void LineItem::PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
                               const std::optional<PointConstraintInfo>& newConstraint)
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!canvas)
         return;
     // The drag has let go of the item already; undo must pin the end again.

@@ -1,6 +1,6 @@
 #include "app/items/structure/PortalItem.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/structure/SvgPixmap.h"
 
 #include <QPainter>
@@ -97,6 +97,6 @@ void PortalItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
 void PortalItem::DoubleClickFocusLogic()
 {
-    if (Canvas* canvas = GetOwningCanvas())
+    if (ItemHost* canvas = GetHost())
         canvas->TeleportToConnectedPortal();
 }

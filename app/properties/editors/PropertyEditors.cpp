@@ -1,8 +1,8 @@
 #include "app/properties/editors/PropertyEditors.h"
 
 #include "app/canvas/Canvas.h"
-#include "app/canvas/undo/SetItemPropertyCommand.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "framework/math/Math.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/Slider.h"

@@ -2,8 +2,8 @@
 
 #include "app/TessaryApplication.h"
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/BoardTypes.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/preferences/SettingRow.h"
 #include "framework/ui/theme/UiEnums.h"

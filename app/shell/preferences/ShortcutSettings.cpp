@@ -3,7 +3,7 @@
 #include "app/TessaryApplication.h"
 
 #include "app/annotation/AnnotationPainterConfig.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/preferences/SettingRow.h"
 #include "framework/compare/ComparisonActionSet.h"

@@ -1,5 +1,5 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/view/ItemTypeHints.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/structure/LineItem.h"
 #include "framework/ui/theme/ThemeManager.h"

@@ -2,7 +2,7 @@
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/panels/EmptyBoardWidget.h"
 #include "app/canvas/panels/UndoView.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
 

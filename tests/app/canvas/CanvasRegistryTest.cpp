@@ -1,7 +1,7 @@
 #include "app/canvas/LiveItems.h"
-#include "app/canvas/undo/SetItemZValueCommand.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/SetItemZValueCommand.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/CanvasFixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/CanvasFixture.h"

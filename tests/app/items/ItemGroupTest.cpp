@@ -1,12 +1,12 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
-#include "app/canvas/undo/SetItemTransformCommand.h"
 #include "app/canvas/undo/UngroupGroupsCommand.h"
 #include "app/canvas/undo/UngroupItemsFromGroupsCommand.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 
 namespace {

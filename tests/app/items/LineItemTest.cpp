@@ -1,5 +1,5 @@
 #include "app/items/structure/LineItem.h"
-#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 

@@ -1,5 +1,5 @@
 #include "app/properties/editors/ItemEditors.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/todo/TodoItem.h"

@@ -1,4 +1,4 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"

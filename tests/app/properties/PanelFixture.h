@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/media/audio/AudioItem.h"

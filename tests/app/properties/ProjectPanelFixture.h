@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/properties/PropertiesWidget.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/BoardCanvasFixture.h"

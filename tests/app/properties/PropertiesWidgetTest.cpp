@@ -1,6 +1,6 @@
 #include "app/properties/PropertiesWidget.h"
 #include "app/board/widgets/AnimationTagDropdown.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/content/ShapeItem.h"

@@ -1,6 +1,6 @@
 #include "app/states/CropSelectionState.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/media/ImageItem.h"
 #include "framework/math/Math.h"
 #include "tests/support/CanvasFixture.h"

@@ -1,4 +1,4 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/interfaces/ICanvasInteractiveItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"

@@ -1,7 +1,7 @@
 #include "app/canvas/CanvasBookmark.h"
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/CanvasFixture.h"
 

@@ -4,9 +4,9 @@
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/board/canvas/import/LargeImages.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
-#include "app/canvas/undo/SetItemPropertyCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/items/media/video/VideoItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/shell/services/FastHash.h"
 

@@ -21,7 +21,7 @@ struct ProgressCard {
 
     void Remove() const
     {
-        if (Canvas* canvas = item ? item->GetOwningCanvas() : nullptr)
+        if (ItemHost* canvas = item ? item->GetHost() : nullptr)
             canvas->RemoveItem(item->GetUID());
     }
     mediajob::OnProgress OnProgress() const

@@ -4,7 +4,7 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/tabs/BoardTab.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/package/BoardPackManifest.h"

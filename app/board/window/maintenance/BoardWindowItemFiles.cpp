@@ -152,7 +152,7 @@ void BoardWindow::OnRelinkMissingFile()
     PropertyChanges change;
     change.Set(*item, item->HasAttribute(QStringLiteral("svgPath")) ? "svgPath" : "filePath", imported);
     fileItem->RelinkFile(imported);
-    change.Push(item->GetOwningCanvas(), title);
+    change.Push(Canvas::FromItem(item), title);
     if (fileItem->IsFileMissing())
         MessageBoxDialog::Error(this, title, tr("Failed to relink the selected file."));
 }

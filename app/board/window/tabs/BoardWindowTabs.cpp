@@ -7,7 +7,7 @@
 #include "app/board/tabs/BoardTabInfo.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"

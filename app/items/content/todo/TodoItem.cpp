@@ -1,10 +1,10 @@
 #include "app/items/content/todo/TodoItem.h"
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoMetrics.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/undo/ItemValueCommand.h"
 #include "framework/ui/UiHelpers.h"
 
 #include <QTextDocument>
@@ -21,7 +21,7 @@ constexpr float kTodoCornerRadius = 10;
 class SetTodoStateCommand : public ItemValueCommand<QJsonObject>
 {
 public:
-    SetTodoStateCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& before, const QJsonObject& after)
+    SetTodoStateCommand(ItemHost* canvas, const QUuid& uid, const QJsonObject& before, const QJsonObject& after)
         : ItemValueCommand(canvas, TodoItem::tr("Edit To Do"), uid, before, after, nullptr)
     {
     }
@@ -138,7 +138,7 @@ void TodoItem::RestoreState(const QJsonObject& snapshot)
 
 bool TodoItem::IsReadOnly() const
 {
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     return canvas && canvas->IsReadOnly();
 }
 
@@ -184,7 +184,7 @@ void TodoItem::PushStateChange(const QJsonObject& before, const QJsonObject& aft
 {
     if (before == after)
         return;
-    if (Canvas* canvas = GetOwningCanvas())
+    if (ItemHost* canvas = GetHost())
         canvas->PushCommand(new SetTodoStateCommand(canvas, GetUID(), before, after));
     else
         RestoreState(after);

@@ -1,7 +1,7 @@
 // Editing the title or a row of a checklist in place. The list follows every keystroke.
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoItem.h"
 
@@ -32,7 +32,7 @@ void TodoItem::EnsureEditor()
 
 void TodoItem::BeginEditingSession(bool title, int row)
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!canvas || canvas->IsReadOnly() || (!title && !HasRow(row)))
         return;
     CommitEditing();
@@ -70,7 +70,7 @@ QJsonObject TodoItem::FinishEditingSession()
     m_editor->hide();
 
     SetTranslationLocked(false);
-    if (Canvas* canvas = GetOwningCanvas()) {
+    if (ItemHost* canvas = GetHost()) {
         canvas->SetUIActionsDisabled(false);
         if (canvas->GetCurrentStateId() == stateids::TEXT_EDITING)
             canvas->TransitionToState(stateids::IDLE);

@@ -1,7 +1,7 @@
 // Where the parts of a checklist lie, and how it is sized.
 
-#include "app/canvas/Canvas.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/content/todo/TodoMetrics.h"
 #include "framework/math/Math.h"
@@ -138,7 +138,7 @@ void TodoItem::UpdateLayoutHeight()
 
 void TodoItem::UpdateCanvasDecorations()
 {
-    Canvas* canvas = GetOwningCanvas();
+    ItemHost* canvas = GetHost();
     if (!canvas)
         return;
     if (isSelected() && m_gizmoStartWidth <= 0)

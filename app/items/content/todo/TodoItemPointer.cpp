@@ -1,7 +1,7 @@
 // Clicks on a checklist, and what it shows under the pointer.
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "app/items/content/todo/TodoItem.h"
 
@@ -14,7 +14,7 @@ bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button
     if (button != Qt::LeftButton || modifiers != Qt::NoModifier || IsReadOnly())
         return false;
     CommitEditing();
-    const Canvas* canvas = GetOwningCanvas();
+    const ItemHost* canvas = GetHost();
     if (!canvas || canvas->GetCurrentStateId() != stateids::IDLE)
         return false;
 

@@ -1,14 +1,15 @@
 #include "app/items/media/download/BulkRedownloader.h"
 
-#include "app/canvas/Canvas.h"
-#include "app/canvas/undo/BatchSetPropertiesCommand.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemHost.h"
 #include "app/items/interfaces/IFileItem.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHash>
 
 #include <algorithm>
@@ -39,9 +40,10 @@ bool IsBulkRedownloadActive()
     return g_activeBulkRedownloads > 0;
 }
 
-BulkRedownloader::BulkRedownloader(Canvas* canvas, QObject* parent)
+BulkRedownloader::BulkRedownloader(ItemHost* canvas, QObject* parent)
     : QObject(parent)
     , m_canvas(canvas)
+    , m_canvasView(canvas ? canvas->GetView() : nullptr)
 {
     QHash<QString, qsizetype> jobIndexByUrl;
     for (const RedownloadCandidate& candidate : CollectRedownloadCandidates(canvas)) {
@@ -163,7 +165,7 @@ void BulkRedownloader::ApplyPathUpdates()
         newValues.insert(uid, {property, update.newPath});
     }
 
-    auto* canvas = static_cast<Canvas*>(m_canvas.data());
+    ItemHost* canvas = m_canvasView ? m_canvas : nullptr;
     if (!canvas || newValues.isEmpty())
         return;
     auto* command = new BatchSetPropertiesCommand(canvas, oldValues, newValues);

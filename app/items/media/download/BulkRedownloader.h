@@ -17,7 +17,7 @@ class BulkRedownloader : public QObject
     Q_OBJECT
 
 public:
-    explicit BulkRedownloader(Canvas* canvas, QObject* parent = nullptr);
+    explicit BulkRedownloader(ItemHost* canvas, QObject* parent = nullptr);
     ~BulkRedownloader() override;
 
     /// The number of items to restore.
@@ -52,7 +52,9 @@ private:
     void Finish();
     void ApplyPathUpdates();
 
-    QPointer<QObject> m_canvas;
+    // The host is good while its view lives.
+    ItemHost* m_canvas;
+    QPointer<QObject> m_canvasView;
     QList<Job> m_jobs;
     QList<PathUpdate> m_pathUpdates;
     int m_total = 0;

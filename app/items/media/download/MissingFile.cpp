@@ -1,7 +1,7 @@
 #include "app/items/media/download/MissingFile.h"
 
-#include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/ItemHost.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/link/ImageUrl.h"
 
@@ -33,7 +33,7 @@ QString EffectiveRedownloadUrl(BaseRectItem* item, IFileItem* fileItem)
     return namesFile ? item->GetSourceURL() : QString();
 }
 
-QList<RedownloadCandidate> CollectRedownloadCandidates(Canvas* canvas)
+QList<RedownloadCandidate> CollectRedownloadCandidates(ItemHost* canvas)
 {
     if (!canvas)
         return {};

@@ -5,7 +5,7 @@
 #include <QString>
 
 class BaseRectItem;
-class Canvas;
+class ItemHost;
 class IFileItem;
 
 /// Getting an item's lost file back from the web address it came from.
@@ -21,6 +21,6 @@ struct RedownloadCandidate {
 QString EffectiveRedownloadUrl(BaseRectItem* item, IFileItem* fileItem);
 
 /// The image, GIF and video items that miss their file, have an address for it and are not downloading already.
-QList<RedownloadCandidate> CollectRedownloadCandidates(Canvas* canvas);
+QList<RedownloadCandidate> CollectRedownloadCandidates(ItemHost* canvas);
 
 } // namespace missingfile

@@ -1,6 +1,6 @@
 #include "app/items/media/download/UrlDownloadItem.h"
 
-#include "app/canvas/Canvas.h"
+#include "app/items/ItemHost.h"
 #include "app/items/link/ImageUrl.h"
 #include "app/media/jobs/YtDlp.h"
 #include "app/projects/Project.h"
@@ -244,7 +244,7 @@ void UrlDownloadItem::OnAllDownloadsCompleted()
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (Canvas* canvas = GetOwningCanvas())
+        if (ItemHost* canvas = GetHost())
             canvas->RemoveItem(GetUID());
     });
 }

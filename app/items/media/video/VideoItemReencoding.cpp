@@ -1,7 +1,7 @@
 // Rewriting a video of an unsupported codec as H.264.
 
-#include "app/canvas/Canvas.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/ItemHost.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
 #include "app/media/VideoUtilsSubsystem.h"
@@ -18,7 +18,7 @@
 namespace {
 
 /// Empty when neither the canvas nor the current project has one.
-QString ContentFolderPathFor(const Canvas* canvas)
+QString ContentFolderPathFor(const ItemHost* canvas)
 {
     if (canvas && contentfileutils::HasContentFolder(canvas->GetContentFolder()))
         return canvas->GetContentFolder().absolutePath();
@@ -48,7 +48,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
     if (IsReencoding())
         return;
 
-    const QString folder = ContentFolderPathFor(GetOwningCanvas());
+    const QString folder = ContentFolderPathFor(GetHost());
     if (folder.isEmpty() || !contentfileutils::IsPathInsideFolder(folder, GetFilePath())) {
         if (!requestedByUser) {
             qInfo() << "VideoItem: skipping automatic reencode for external" << GetFilePath();

@@ -1,4 +1,4 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/content/ShapeItem.h"

@@ -1,6 +1,6 @@
 #include "app/board/window/ActionRow.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"

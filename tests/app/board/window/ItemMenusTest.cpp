@@ -1,6 +1,6 @@
 #include "app/annotation/AnnotationEditorWindow.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"

@@ -1,5 +1,5 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/media/ImageItem.h"

@@ -1,6 +1,6 @@
 #include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/input/InputManager.h"
 #include "tests/support/BoardWindowFixture.h"

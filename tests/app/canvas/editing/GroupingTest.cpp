@@ -1,4 +1,4 @@
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "tests/app/canvas/editing/EditingFixture.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "app/items/content/TextItem.h"
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "tests/support/CanvasFixture.h"

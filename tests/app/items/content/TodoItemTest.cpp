@@ -1,6 +1,6 @@
 #include "app/items/content/todo/TodoItem.h"
 
-#include "app/canvas/statemachine/CanvasStateIds.h"
+#include "app/identifiers/CanvasStateIds.h"
 #include "tests/support/CanvasFixture.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "app/items/media/ImageItem.h"
 
-#include "app/canvas/undo/CropItemCommand.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/undo/CropItemCommand.h"
 #include "framework/settings/SettingsKeys.h"
 #include "tests/app/items/media/PictureFixture.h"
 #include "tests/support/HttpServer.h"

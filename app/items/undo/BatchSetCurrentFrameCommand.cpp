@@ -1,13 +1,13 @@
-#include "app/canvas/undo/BatchSetCurrentFrameCommand.h"
+#include "app/items/undo/BatchSetCurrentFrameCommand.h"
 
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IMediaPlayback.h"
 
 #include <algorithm>
 
-BatchSetCurrentFrameCommand::BatchSetCurrentFrameCommand(Canvas* canvas, const Frames& oldFrames,
+BatchSetCurrentFrameCommand::BatchSetCurrentFrameCommand(ItemHost* host, const Frames& oldFrames,
                                                          const Frames& newFrames, QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Set Current Frame"), parent)
+    : ItemUndoCommand(host, QStringLiteral("Set Current Frame"), parent)
     , m_oldFrames(oldFrames)
     , m_newFrames(newFrames)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 #include <QSizeF>
 
@@ -9,7 +9,7 @@
 class SetItemSizeCommand : public ItemValueCommand<QSizeF>
 {
 public:
-    SetItemSizeCommand(Canvas* canvas, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
+    SetItemSizeCommand(ItemHost* host, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
                        QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetItemSize; }

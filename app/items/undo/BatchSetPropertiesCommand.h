@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CanvasUndoCommand.h"
-#include "app/canvas/undo/CommandIds.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemUndoCommand.h"
 
 #include <QMultiHash>
 #include <QVariant>
@@ -9,13 +9,13 @@
 #include <utility>
 
 /// Writes properties of several items in one step. A run of changes to the same properties of the same items merges.
-class BatchSetPropertiesCommand : public CanvasUndoCommand
+class BatchSetPropertiesCommand : public ItemUndoCommand
 {
 public:
     /// From an item's uid to a property's name and value.
     using Values = QMultiHash<QUuid, std::pair<QString, QVariant>>;
 
-    BatchSetPropertiesCommand(Canvas* canvas, const Values& oldValues, const Values& newValues,
+    BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
                               QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kBatchSetProperties; }

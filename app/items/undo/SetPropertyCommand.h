@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 
 /// A SetItemPropertyCommand under an id of its own: the two never merge with each other.
 class SetPropertyCommand : public SetItemPropertyCommand

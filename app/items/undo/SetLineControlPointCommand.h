@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ControlPointCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ControlPointCommand.h"
 #include "app/shell/PointConstraintInfo.h"
 
 #include <QPointF>
@@ -17,7 +17,7 @@ struct LineEnd {
 class SetLineControlPointCommand : public ControlPointCommand<LineEnd>
 {
 public:
-    SetLineControlPointCommand(Canvas* canvas, const QUuid& lineUid, int index, const LineEnd& oldEnd,
+    SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index, const LineEnd& oldEnd,
                                const LineEnd& newEnd, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetLineControlPoint; }

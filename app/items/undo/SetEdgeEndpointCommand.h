@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ControlPointCommand.h"
 #include "app/items/structure/EdgeEndpoint.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ControlPointCommand.h"
 
 /// Moves, frees or anchors one end of an edge.
 class SetEdgeEndpointCommand : public ControlPointCommand<EdgeEndpoint>
 {
 public:
-    SetEdgeEndpointCommand(Canvas* canvas, const QUuid& edgeUid, int index, const EdgeEndpoint& oldEnd,
+    SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index, const EdgeEndpoint& oldEnd,
                            const EdgeEndpoint& newEnd, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetEdgeEndpoint; }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/canvas/undo/CanvasUndoCommand.h"
+#include "app/items/undo/ItemUndoCommand.h"
 
 #include <utility>
 
 /// The base of commands that take one item from an old value to a new one. A run of commands of one class on one
 /// item merges into a single step.
 template <typename Value>
-class ItemValueCommand : public CanvasUndoCommand
+class ItemValueCommand : public ItemUndoCommand
 {
 public:
     void undo() override { Run(m_oldValue); }
@@ -23,9 +23,9 @@ public:
     }
 
 protected:
-    ItemValueCommand(Canvas* canvas, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
+    ItemValueCommand(ItemHost* host, const QString& text, const QUuid& uid, Value oldValue, Value newValue,
                      QUndoCommand* parent)
-        : CanvasUndoCommand(canvas, text, parent)
+        : ItemUndoCommand(host, text, parent)
         , m_uid(uid)
         , m_oldValue(std::move(oldValue))
         , m_newValue(std::move(newValue))

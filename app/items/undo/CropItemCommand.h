@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
 #include "app/items/ItemCropInfo.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 /// Crops an item. Every crop is a step of its own.
 class CropItemCommand : public ItemValueCommand<ItemCropInfo>
 {
 public:
-    CropItemCommand(Canvas* canvas, const QUuid& uid, const ItemCropInfo& oldCrop, const ItemCropInfo& newCrop,
+    CropItemCommand(ItemHost* host, const QUuid& uid, const ItemCropInfo& oldCrop, const ItemCropInfo& newCrop,
                     QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kCropItem; }

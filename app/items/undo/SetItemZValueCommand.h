@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 class SetItemZValueCommand : public ItemValueCommand<float>
 {
 public:
-    SetItemZValueCommand(Canvas* canvas, const QUuid& uid, float oldZ, float newZ, QUndoCommand* parent = nullptr);
+    SetItemZValueCommand(ItemHost* host, const QUuid& uid, float oldZ, float newZ, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetItemZValue; }
 

@@ -1,10 +1,10 @@
-#include "app/canvas/undo/SetItemSizeCommand.h"
+#include "app/items/undo/SetItemSizeCommand.h"
 
 #include "app/items/BaseRectItem.h"
 
-SetItemSizeCommand::SetItemSizeCommand(Canvas* canvas, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
+SetItemSizeCommand::SetItemSizeCommand(ItemHost* host, const QUuid& uid, const QSizeF& oldSize, const QSizeF& newSize,
                                        QUndoCommand* parent)
-    : ItemValueCommand(canvas, QStringLiteral("Set Size"), uid, oldSize, newSize, parent)
+    : ItemValueCommand(host, QStringLiteral("Set Size"), uid, oldSize, newSize, parent)
 {
 }
 

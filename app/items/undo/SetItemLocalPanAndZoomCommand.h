@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 #include <QTransform>
 
@@ -9,7 +9,7 @@
 class SetItemLocalPanAndZoomCommand : public ItemValueCommand<QTransform>
 {
 public:
-    SetItemLocalPanAndZoomCommand(Canvas* canvas, const QUuid& uid, const QTransform& oldTransform,
+    SetItemLocalPanAndZoomCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
                                   const QTransform& newTransform, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetLocalPanAndZoom; }

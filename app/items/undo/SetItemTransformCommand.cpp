@@ -1,11 +1,11 @@
-#include "app/canvas/undo/SetItemTransformCommand.h"
+#include "app/items/undo/SetItemTransformCommand.h"
 
 #include "app/items/BaseRectItem.h"
 
-SetItemTransformCommand::SetItemTransformCommand(Canvas* canvas, const QUuid& uid, const QTransform& oldTransform,
+SetItemTransformCommand::SetItemTransformCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
                                                  const QTransform& newTransform, bool sceneTransform,
                                                  const QRectF& oldRect, const QRectF& newRect, QUndoCommand* parent)
-    : ItemValueCommand(canvas, QStringLiteral("Transform Items"), uid, {oldTransform, oldRect}, {newTransform, newRect},
+    : ItemValueCommand(host, QStringLiteral("Transform Items"), uid, {oldTransform, oldRect}, {newTransform, newRect},
                        parent)
     , m_sceneTransform(sceneTransform)
 {

@@ -1,12 +1,12 @@
-#include "app/canvas/undo/SetEdgeEndpointCommand.h"
-#include "app/canvas/undo/SetLineControlPointCommand.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/LineItem.h"
+#include "app/items/undo/SetEdgeEndpointCommand.h"
+#include "app/items/undo/SetLineControlPointCommand.h"
 
-SetEdgeEndpointCommand::SetEdgeEndpointCommand(Canvas* canvas, const QUuid& edgeUid, int index,
+SetEdgeEndpointCommand::SetEdgeEndpointCommand(ItemHost* host, const QUuid& edgeUid, int index,
                                                const EdgeEndpoint& oldEnd, const EdgeEndpoint& newEnd,
                                                QUndoCommand* parent)
-    : ControlPointCommand(canvas, QStringLiteral("Move Edge Endpoint"), edgeUid, index, oldEnd, newEnd, parent)
+    : ControlPointCommand(host, QStringLiteral("Move Edge Endpoint"), edgeUid, index, oldEnd, newEnd, parent)
 {
 }
 
@@ -16,10 +16,10 @@ void SetEdgeEndpointCommand::Apply(BaseRectItem& item, const EdgeEndpoint& end)
         edge->ApplyEndpoint(m_index, end);
 }
 
-SetLineControlPointCommand::SetLineControlPointCommand(Canvas* canvas, const QUuid& lineUid, int index,
+SetLineControlPointCommand::SetLineControlPointCommand(ItemHost* host, const QUuid& lineUid, int index,
                                                        const LineEnd& oldEnd, const LineEnd& newEnd,
                                                        QUndoCommand* parent)
-    : ControlPointCommand(canvas, QStringLiteral("Move Line Point"), lineUid, index, oldEnd, newEnd, parent)
+    : ControlPointCommand(host, QStringLiteral("Move Line Point"), lineUid, index, oldEnd, newEnd, parent)
 {
 }
 

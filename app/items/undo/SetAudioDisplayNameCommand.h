@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/ItemValueCommand.h"
 #include "app/items/media/audio/AudioItem.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 #include <QString>
 
@@ -9,9 +9,9 @@
 class SetAudioDisplayNameCommand : public ItemValueCommand<QString>
 {
 public:
-    SetAudioDisplayNameCommand(Canvas* canvas, const QString& text, const QUuid& uid, const QString& oldName,
+    SetAudioDisplayNameCommand(ItemHost* host, const QString& text, const QUuid& uid, const QString& oldName,
                                const QString& newName, QUndoCommand* parent = nullptr)
-        : ItemValueCommand(canvas, text, uid, oldName, newName, parent)
+        : ItemValueCommand(host, text, uid, oldName, newName, parent)
     {
     }
 

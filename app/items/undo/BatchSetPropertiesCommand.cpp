@@ -1,4 +1,4 @@
-#include "app/canvas/undo/BatchSetPropertiesCommand.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 
 #include "app/items/BaseRectItem.h"
 
@@ -20,9 +20,9 @@ QSet<std::pair<QUuid, QString>> TargetsOf(const BatchSetPropertiesCommand::Value
 
 } // namespace
 
-BatchSetPropertiesCommand::BatchSetPropertiesCommand(Canvas* canvas, const Values& oldValues, const Values& newValues,
+BatchSetPropertiesCommand::BatchSetPropertiesCommand(ItemHost* host, const Values& oldValues, const Values& newValues,
                                                      QUndoCommand* parent)
-    : CanvasUndoCommand(canvas, QStringLiteral("Set Properties"), parent)
+    : ItemUndoCommand(host, QStringLiteral("Set Properties"), parent)
     , m_oldValues(oldValues)
     , m_newValues(newValues)
 {

@@ -1,10 +1,10 @@
-#include "app/canvas/undo/CropItemCommand.h"
+#include "app/items/undo/CropItemCommand.h"
 
 #include "app/items/BaseRectItem.h"
 
-CropItemCommand::CropItemCommand(Canvas* canvas, const QUuid& uid, const ItemCropInfo& oldCrop,
+CropItemCommand::CropItemCommand(ItemHost* host, const QUuid& uid, const ItemCropInfo& oldCrop,
                                  const ItemCropInfo& newCrop, QUndoCommand* parent)
-    : ItemValueCommand(canvas, QStringLiteral("Crop Item"), uid, oldCrop, newCrop, parent)
+    : ItemValueCommand(host, QStringLiteral("Crop Item"), uid, oldCrop, newCrop, parent)
 {
     if (const BaseRectItem* item = FindItem(uid); item && item->parentItem())
         m_parentToScene = item->parentItem()->sceneTransform();

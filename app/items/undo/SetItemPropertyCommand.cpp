@@ -1,10 +1,10 @@
-#include "app/canvas/undo/SetItemPropertyCommand.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 
 #include "app/items/BaseRectItem.h"
 
-SetItemPropertyCommand::SetItemPropertyCommand(Canvas* canvas, const QUuid& uid, const QString& name,
+SetItemPropertyCommand::SetItemPropertyCommand(ItemHost* host, const QUuid& uid, const QString& name,
                                                const QVariant& oldValue, const QVariant& newValue, QUndoCommand* parent)
-    : ItemValueCommand(canvas, QStringLiteral("Set Property"), uid, oldValue, newValue, parent)
+    : ItemValueCommand(host, QStringLiteral("Set Property"), uid, oldValue, newValue, parent)
     , m_name(name.toUtf8())
 {
 }

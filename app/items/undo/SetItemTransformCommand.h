@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -18,7 +18,7 @@ class SetItemTransformCommand : public ItemValueCommand<ItemPlacement>
 {
 public:
     /// With `sceneTransform` the transforms are relative to the scene, else to the item's parent.
-    SetItemTransformCommand(Canvas* canvas, const QUuid& uid, const QTransform& oldTransform,
+    SetItemTransformCommand(ItemHost* host, const QUuid& uid, const QTransform& oldTransform,
                             const QTransform& newTransform, bool sceneTransform, const QRectF& oldRect = {},
                             const QRectF& newRect = {}, QUndoCommand* parent = nullptr);
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/canvas/undo/CanvasUndoCommand.h"
-#include "app/canvas/undo/CommandIds.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemUndoCommand.h"
 
 #include <QHash>
 
 /// Takes several media items to other frames in one step. A run of steps on the same items merges.
-class BatchSetCurrentFrameCommand : public CanvasUndoCommand
+class BatchSetCurrentFrameCommand : public ItemUndoCommand
 {
 public:
     /// From an item's uid to a frame index.
     using Frames = QHash<QUuid, int>;
 
-    BatchSetCurrentFrameCommand(Canvas* canvas, const Frames& oldFrames, const Frames& newFrames,
+    BatchSetCurrentFrameCommand(ItemHost* host, const Frames& oldFrames, const Frames& newFrames,
                                 QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kBatchSetCurrentFrame; }

@@ -1,12 +1,12 @@
-#include "app/canvas/undo/SetItemLocalPanAndZoomCommand.h"
+#include "app/items/undo/SetItemLocalPanAndZoomCommand.h"
 
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
 
-SetItemLocalPanAndZoomCommand::SetItemLocalPanAndZoomCommand(Canvas* canvas, const QUuid& uid,
+SetItemLocalPanAndZoomCommand::SetItemLocalPanAndZoomCommand(ItemHost* host, const QUuid& uid,
                                                              const QTransform& oldTransform,
                                                              const QTransform& newTransform, QUndoCommand* parent)
-    : ItemValueCommand(canvas, QStringLiteral("Set local pan and zoom"), uid, oldTransform, newTransform, parent)
+    : ItemValueCommand(host, QStringLiteral("Set local pan and zoom"), uid, oldTransform, newTransform, parent)
 {
 }
 

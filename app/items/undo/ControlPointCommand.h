@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 /// The base of commands that change one end of a line or an edge. Only changes of the same end merge.
 template <typename End>
@@ -14,9 +14,9 @@ public:
     }
 
 protected:
-    ControlPointCommand(Canvas* canvas, const QString& text, const QUuid& uid, int index, const End& oldEnd,
+    ControlPointCommand(ItemHost* host, const QString& text, const QUuid& uid, int index, const End& oldEnd,
                         const End& newEnd, QUndoCommand* parent)
-        : ItemValueCommand<End>(canvas, text, uid, oldEnd, newEnd, parent)
+        : ItemValueCommand<End>(host, text, uid, oldEnd, newEnd, parent)
         , m_index(index)
     {
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/canvas/undo/CommandIds.h"
-#include "app/canvas/undo/ItemValueCommand.h"
+#include "app/items/undo/CommandIds.h"
+#include "app/items/undo/ItemValueCommand.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -10,7 +10,7 @@
 class SetItemPropertyCommand : public ItemValueCommand<QVariant>
 {
 public:
-    SetItemPropertyCommand(Canvas* canvas, const QUuid& uid, const QString& name, const QVariant& oldValue,
+    SetItemPropertyCommand(ItemHost* host, const QUuid& uid, const QString& name, const QVariant& oldValue,
                            const QVariant& newValue, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetItemProperty; }

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The ids by which an undo stack decides whether to offer one command to another for merging.
-/// Some are shared by two classes, so mergeWith() checks the class too: see CanvasUndoCommand::AsSameClass().
+/// Some are shared by two classes, so mergeWith() checks the class too: see ItemUndoCommand::AsSameClass().
 namespace commandids {
 
 inline constexpr int kSetItemSize = 101;
