@@ -27,6 +27,7 @@ class Gizmo;
 class ImageItem;
 class IMediaPlayback;
 class ItemGroup;
+class NoteStorage;
 class PropertiesWidget;
 class QDir;
 class QJsonObject;
@@ -373,7 +374,11 @@ public:
 
     // Panels and other widgets over the board (panels/CanvasPanels.cpp)
 
+    /// Builds the panel on the first call, and announces it with propertiesWidgetCreated(). Until something is
+    /// selected or the panel is asked for, the canvas does without it.
     PropertiesWidget* GetPropertiesWidget() const;
+    /// The notes that the panel's note cards open; kept for the panel until it is built.
+    void SetNoteStorage(NoteStorage* notes);
     /// Shows the selection in the properties panel, or hides the panel when nothing is selected. Leaves the panel
     /// alone while text is being edited.
     void TryFillPropertiesOnSelection();
@@ -430,6 +435,8 @@ signals:
     void viewScaleChanged(float newScale);
     void requestedExitFramelessMode();
     void crossTabSearchNavigationRequested(Canvas* target, const CanvasBookmark& bookmark);
+    /// The properties panel has just been built, hidden: what listens to it connects here, to GetPropertiesWidget().
+    void propertiesWidgetCreated();
 
 protected:
     // input/CanvasPointer.cpp
@@ -517,6 +524,7 @@ private:
     // panels/CanvasPanels.cpp
     void CreatePanels();
     void NotifyPanelsOfMouseActivity();
+    void CreatePropertiesWidget();
     void SetPanelsReadOnly(bool readOnly);
     void ClearPanels();
     void ShowTextFormatInPanel(const QTextCharFormat& format);

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class NoteStorage;
 class PixmapBuilder;
 class PlaybackControlsPanel;
 class PropertiesWidget;
@@ -93,7 +94,9 @@ struct Canvas::Self {
     SearchBar* searchBar = nullptr;
     QWidget* emptyBoardOverlay = nullptr;
     QWidget* exitFramelessButton = nullptr;
+    /// Built on first use: most canvases, the one behind the projects page among them, show it late or never.
     PropertiesWidget* propertiesWidget = nullptr;
+    NoteStorage* noteStorage = nullptr;
     PlaybackControlsPanel* playbackControlsPanel = nullptr;
 
     // The floating toolbars

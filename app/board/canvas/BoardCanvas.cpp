@@ -21,7 +21,7 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
 {
     using hx::ui::widgets::HotbarConfig;
     RegisterDropHandlers();
-    ConnectPropertiesPanel();
+    connect(this, &Canvas::propertiesWidgetCreated, this, &BoardCanvas::ConnectPropertiesPanel);
     connect(HotbarConfig::Get(), &HotbarConfig::configChanged, this, &BoardCanvas::ConfigureTopBar);
 }
 

@@ -22,13 +22,9 @@ void Canvas::CreatePanels()
     m_self->rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
     m_self->rubberBand->hide();
 
-    m_self->propertiesWidget = new PropertiesWidget(this);
-    m_self->propertiesWidget->SetCanvas(this);
-    m_self->propertiesWidget->hide();
     m_self->playbackControlsPanel = new PlaybackControlsPanel(this);
     m_self->playbackControlsPanel->SetCanvas(this);
     m_self->playbackControlsPanel->hide();
-    m_self->propertiesWidget->SetPlaybackControlsPanel(m_self->playbackControlsPanel);
     CreateToolbars();
 
     m_self->searchBar = new SearchBar(this);
@@ -49,18 +45,41 @@ void Canvas::CreatePanels()
 
 PropertiesWidget* Canvas::GetPropertiesWidget() const
 {
+    if (!m_self->propertiesWidget)
+        const_cast<Canvas*>(this)->CreatePropertiesWidget();
     return m_self->propertiesWidget;
+}
+
+void Canvas::CreatePropertiesWidget()
+{
+    auto* panel = new PropertiesWidget(this);
+    m_self->propertiesWidget = panel;
+    panel->SetCanvas(this);
+    panel->SetPlaybackControlsPanel(m_self->playbackControlsPanel);
+    panel->SetNoteStorage(m_self->noteStorage);
+    panel->SetReadOnly(m_self->readOnly);
+    // Where it would stand had it been made with the canvas: under the playback bar, the toolbars and the search bar.
+    panel->stackUnder(m_self->playbackControlsPanel);
+    panel->hide();
+    emit propertiesWidgetCreated();
+}
+
+void Canvas::SetNoteStorage(NoteStorage* notes)
+{
+    m_self->noteStorage = notes;
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->SetNoteStorage(notes);
 }
 
 void Canvas::TryFillPropertiesOnSelection()
 {
-    if (!m_self->propertiesWidget || GetCurrentStateId() == stateids::TEXT_EDITING)
+    if (GetCurrentStateId() == stateids::TEXT_EDITING)
         return;
     const ItemList selected = GetCanvasItems(true);
-    if (selected.isEmpty())
+    if (!selected.isEmpty())
+        GetPropertiesWidget()->FillProperties(selected);
+    else if (m_self->propertiesWidget)
         m_self->propertiesWidget->hide();
-    else
-        m_self->propertiesWidget->FillProperties(selected);
 }
 
 void Canvas::HidePropertiesWidget()
@@ -100,7 +119,8 @@ void Canvas::NotifyPanelsOfMouseActivity()
 
 void Canvas::SetPanelsReadOnly(bool readOnly)
 {
-    m_self->propertiesWidget->SetReadOnly(readOnly);
+    if (m_self->propertiesWidget)
+        m_self->propertiesWidget->SetReadOnly(readOnly);
 }
 
 void Canvas::ClearPanels()
@@ -111,8 +131,7 @@ void Canvas::ClearPanels()
 
 void Canvas::ShowTextFormatInPanel(const QTextCharFormat& format)
 {
-    if (m_self->propertiesWidget)
-        m_self->propertiesWidget->ApplyFormatFromItemToTextEditor(format);
+    GetPropertiesWidget()->ApplyFormatFromItemToTextEditor(format);
 }
 
 void Canvas::UpdateWelcomeOverlayVisibility()

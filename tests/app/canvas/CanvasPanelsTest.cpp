@@ -2,9 +2,12 @@
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/panels/EmptyBoardWidget.h"
 #include "app/canvas/panels/UndoView.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
+#include "app/properties/PropertiesWidget.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -50,6 +53,42 @@ TEST_F(CanvasPanels, TheHintKeepsToTheMiddleOfAnEmptyRestingBoard)
     EXPECT_TRUE(hint->isVisible());
     ProbeState::Enter(canvas, stateids::DRAW);
     EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(CanvasPanels, ThePropertiesPanelIsBuiltOnceWhenFirstNeededAsTheBoardStands)
+{
+    QList<PropertiesWidget*> built;
+    QObject::connect(&canvas, &Canvas::propertiesWidgetCreated, &canvas,
+                     [&] { built << canvas.GetPropertiesWidget(); });
+    // A group, since the panel has nothing to show for a plain box.
+    BaseRectItem* group = AddGroup({AddBox(), AddBox({200, 0, 100, 100})});
+    canvas.SetReadOnly(true);
+    canvas.HidePropertiesWidget();
+    canvas.UpdatePropertiesWidgetPosition();
+    canvas.TryFillPropertiesOnSelection();
+    EXPECT_FALSE(canvas.IsPropertiesWidgetVisible());
+    EXPECT_EQ(canvas.findChild<PropertiesWidget*>(), nullptr);
+
+    Select({group});
+    ProbeState::Enter(canvas, stateids::SELECT);
+    canvas.TryFillPropertiesOnSelection();
+    ASSERT_EQ(built.size(), 1);
+    PropertiesWidget* panel = built.first();
+    EXPECT_EQ(canvas.GetPropertiesWidget(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(test::ByToolTip(*panel, "AI edit")->isEnabled());
+    // As low among the widgets over the board as when it was made with them.
+    const QObjectList stack = canvas.children();
+    EXPECT_LT(stack.indexOf(panel), stack.indexOf(canvas.GetTopToolbar()));
+
+    Select({});
+    canvas.TryFillPropertiesOnSelection();
+    EXPECT_FALSE(panel->isVisible());
+    canvas.SetReadOnly(false);
+    EXPECT_TRUE(test::ByToolTip(*panel, "AI edit")->isEnabled());
+    Select({group});
+    canvas.TryFillPropertiesOnSelection();
+    EXPECT_EQ(built.size(), 1);
 }
 
 TEST_F(CanvasPanels, TheUndoHistoryFollowsTheActiveBoardAndReopensWhereItWas)

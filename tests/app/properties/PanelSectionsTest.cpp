@@ -171,7 +171,7 @@ TEST_F(PanelSections, EveryKindOfItemShowsAWholePanelAndFillingRecordsNothing)
 
 TEST_F(PanelSections, EditingACardWithoutANoteGivesItOneAsAnUndoStep)
 {
-    Panel().SetNoteStorage(&storage);
+    canvas.SetNoteStorage(&storage);
     auto* card = Add<NoteItem>(kAt);
     SelectAndFill({card});
     auto* editor = Panel().findChild<NoteItemEditor*>();

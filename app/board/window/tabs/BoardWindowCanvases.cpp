@@ -31,17 +31,19 @@ BoardCanvas* BoardWindow::CreateBoardCanvas(NoteStorage* notes)
 
 void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
 {
-    PropertiesWidget* panel = canvas->GetPropertiesWidget();
-    panel->SetNoteStorage(notes);
-    connect(panel, &PropertiesWidget::aiEditRequested, this, &BoardWindow::OnAiEdit);
-    connect(panel, &PropertiesWidget::relinkFileRequested, this, &BoardWindow::OnRelinkMissingFile);
-    connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
-        if (Canvas* active = GetActiveCanvas())
-            active->TeleportToConnectedPortal();
-    });
-    connect(panel, &PropertiesWidget::updatePortalZoomRequested, this, [this] {
-        if (Canvas* active = GetActiveCanvas())
-            active->UpdateSelectedPortalZoom();
+    canvas->SetNoteStorage(notes);
+    connect(canvas, &Canvas::propertiesWidgetCreated, this, [this, canvas] {
+        const PropertiesWidget* panel = canvas->GetPropertiesWidget();
+        connect(panel, &PropertiesWidget::aiEditRequested, this, &BoardWindow::OnAiEdit);
+        connect(panel, &PropertiesWidget::relinkFileRequested, this, &BoardWindow::OnRelinkMissingFile);
+        connect(panel, &PropertiesWidget::teleportRequested, this, [this] {
+            if (Canvas* active = GetActiveCanvas())
+                active->TeleportToConnectedPortal();
+        });
+        connect(panel, &PropertiesWidget::updatePortalZoomRequested, this, [this] {
+            if (Canvas* active = GetActiveCanvas())
+                active->UpdateSelectedPortalZoom();
+        });
     });
     ConnectCanvasSignals(canvas);
     // Its hotbar shows actions; until they are made, making them configures it.
@@ -76,7 +78,7 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
 void BoardWindow::ApplyCanvasProject(BoardCanvas* canvas, const BoardTab& tab)
 {
     canvas->SetProject(tab.project);
-    canvas->GetPropertiesWidget()->SetNoteStorage(tab.notes.get());
+    canvas->SetNoteStorage(tab.notes.get());
 }
 
 void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
@@ -86,7 +88,7 @@ void BoardWindow::ReleaseCanvas(BoardCanvas* canvas)
     if (canvas == m_self->defaultCanvas) {
         canvas->SetProject(Project(QDir(QString())));
         canvas->GetFileChangeDetector()->SetRootDir({});
-        canvas->GetPropertiesWidget()->SetNoteStorage(m_self->parkedNotes.get());
+        canvas->SetNoteStorage(m_self->parkedNotes.get());
         return;
     }
 
