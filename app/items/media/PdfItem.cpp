@@ -4,12 +4,14 @@
 #include "app/identifiers/Settings.h"
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -224,5 +226,10 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
             onPageChosen(page);
     });
     connect(dialog, &QObject::destroyed, this, [] { qDebug() << "Mark pdf selector closed"; });
+    // A tool window with no place of its own opens in the screen's corner: it goes over the board instead.
+    if (const QScreen* screen = canvas ? canvas->screen() : nullptr) {
+        const QRect board(canvas->mapToGlobal(QPoint()), canvas->size());
+        dialog->setGeometry(hx::ui::CenteredWindowRect(board, dialog->size(), screen->availableGeometry()));
+    }
     dialog->show();
 }
