@@ -38,13 +38,28 @@ QPoint KeptInside(const QSize& panel, QPoint at, const QRect& canvas)
 
 } // namespace
 
-QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas)
+QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas, const QRect& keepClear)
 {
     const int x = selection.center().x() - panel.width() / 2;
     int y = int(selection.top() - kOffsetAboveSelection);
     if (y <= kEdgeMarginPx)
         y = selection.bottom() + kGapBelowPx;
-    return KeptInside(panel, {x, y}, canvas);
+    QPoint at = KeptInside(panel, {x, y}, canvas);
+    if (keepClear.isEmpty() || !QRect(at, panel).intersects(keepClear))
+        return at;
+
+    // Slide along the row to the nearer side of what must stay clear, as long as the panel still fits there;
+    // the panel stays beside the selection and both remain in reach.
+    const int leftOf = keepClear.left() - kGapBelowPx - panel.width();
+    const int rightOf = keepClear.right() + 1 + kGapBelowPx;
+    const bool leftFits = leftOf > kEdgeMarginPx;
+    const bool rightFits = rightOf + panel.width() < canvas.right() - kEdgeMarginPx;
+    if (leftFits && (!rightFits || at.x() - leftOf <= rightOf - at.x()))
+        return {leftOf, at.y()};
+    if (rightFits)
+        return {rightOf, at.y()};
+    at.setY(keepClear.bottom() + 1 + kGapBelowPx);
+    return KeptInside(panel, at, canvas);
 }
 
 QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas)

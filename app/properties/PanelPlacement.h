@@ -25,7 +25,9 @@ inline constexpr int kGapBelowPx = 10;
 inline constexpr double kOffsetAboveSelection = 70.0;
 
 /// Above the selection, or below it when there is no room above; kept inside the canvas at the sides and the bottom.
-QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas);
+/// A panel that would cover `keepClear` (the board's own toolbar) moves sideways past it, or under it when neither
+/// side has room.
+QPoint AboveSelection(const QSize& panel, const QRect& selection, const QRect& canvas, const QRect& keepClear = {});
 /// Below the selection, kept inside the canvas at the sides and the bottom.
 QPoint BelowSelection(const QSize& panel, const QRect& selection, const QRect& canvas);
 

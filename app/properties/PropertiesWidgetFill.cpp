@@ -2,6 +2,7 @@
 
 #include "app/board/widgets/AnimationTagDropdown.h"
 #include "app/canvas/Canvas.h"
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemType.h"
@@ -453,7 +454,9 @@ void PropertiesWidget::UpdatePosition()
     if (selection.isNull())
         return;
     const QRect mapped = canvas_->mapFromScene(selection).boundingRect();
-    move(panelplacement::AboveSelection(size(), mapped, canvas_->rect()));
+    const CanvasFloatingToolbar* toolbar = canvas_->GetTopToolbar();
+    const QRect keepClear = toolbar && toolbar->isVisible() ? toolbar->geometry() : QRect();
+    move(panelplacement::AboveSelection(size(), mapped, canvas_->rect(), keepClear));
     if (playback_controls_panel_)
         playback_controls_panel_->UpdatePosition();
 }

@@ -4,6 +4,7 @@
 #include "app/items/ItemHost.h"
 #include "framework/math/Math.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -225,5 +227,11 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
             onPageChosen(page);
     });
     connect(dialog, &QObject::destroyed, this, [] { qDebug() << "Mark pdf selector closed"; });
+    // A tool window with no place of its own opens in the screen's corner: it goes over the board instead.
+    const QWidget* view = canvas ? canvas->GetView() : nullptr;
+    if (const QScreen* screen = view ? view->screen() : nullptr) {
+        const QRect board(view->mapToGlobal(QPoint()), view->size());
+        dialog->setGeometry(hx::ui::CenteredWindowRect(board, dialog->size(), screen->availableGeometry()));
+    }
     dialog->show();
 }

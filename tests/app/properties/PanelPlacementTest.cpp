@@ -22,3 +22,25 @@ TEST(PanelPlacement, SitsAboveTheSelectionAndKeepsInsideTheCanvas)
         EXPECT_EQ(panelplacement::BelowSelection(panel, selection, canvas), below) << name;
     }
 }
+
+TEST(PanelPlacement, StepsAsideFromTheBoardToolbarAndUnderItWhenNoSideHasRoom)
+{
+    const QSize panel(200, 60);
+    const QRect toolbar(300, 10, 200, 40);
+    const struct {
+        const char* name;
+        QRect canvas;
+        QRect selection;
+        QRect toolbar;
+        QPoint at;
+    } cases[] = {
+        {"clear of the toolbar", {0, 0, 800, 600}, {300, 200, 200, 100}, toolbar, {299, 130}},
+        {"under the toolbar, left is nearer", {0, 0, 800, 600}, {300, 100, 200, 100}, toolbar, {90, 30}},
+        {"under the toolbar, right is nearer", {0, 0, 800, 600}, {310, 100, 200, 100}, toolbar, {510, 30}},
+        {"no room on the left", {0, 0, 800, 600}, {300, 100, 200, 100}, {150, 10, 200, 40}, {360, 30}},
+        {"no room on either side", {0, 0, 400, 600}, {100, 100, 200, 100}, {100, 10, 200, 40}, {99, 60}},
+        {"a hidden toolbar", {0, 0, 800, 600}, {300, 100, 200, 100}, {}, {299, 30}},
+    };
+    for (const auto& [name, canvas, selection, clear, at] : cases)
+        EXPECT_EQ(panelplacement::AboveSelection(panel, selection, canvas, clear), at) << name;
+}

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -37,6 +39,30 @@ QStandardItemModel* CreateFileModel(const QList<QString>& paths, QObject* parent
     return model;
 }
 
+/// A thumbnail covers the whole cell, so the view's own highlight never shows on it: a chosen file is framed.
+class ChosenFrameDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!option.state.testFlag(QStyle::State_Selected))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(hx::ui::ThemeColor(hx::ui::PRIMARY), kChosenFramePx));
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = kChosenFramePx / 2.0;
+        painter->drawRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset));
+        painter->restore();
+    }
+
+private:
+    static constexpr int kChosenFramePx = 4;
+};
+
 } // namespace
 
 UnusedFilesDialog::UnusedFilesDialog(QWidget* parent, const QList<QString>& paths)
@@ -53,6 +79,7 @@ UnusedFilesDialog::UnusedFilesDialog(QWidget* parent, const QList<QString>& path
     m_list->setResizeMode(QListView::Adjust);
     m_list->viewport()->setCursor(hx::ui::GetAppCursors()->arrow);
     ApplyViewColors(m_list);
+    m_list->setItemDelegate(new ChosenFrameDelegate(m_list));
     m_list->setModel(CreateFileModel(paths, m_list));
     m_list->selectAll();
 

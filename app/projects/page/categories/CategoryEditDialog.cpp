@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -52,14 +53,12 @@ QComboBox* CreateIconCombo(const QString& iconName)
     return combo;
 }
 
-void AddLabelledRow(QVBoxLayout* layout, const QString& label, QWidget* editor, bool stretchEditor)
+/// One row of the form: the labels share a column, so the three editors start at the same place.
+void AddLabelledRow(QGridLayout* form, const QString& label, QWidget* editor, bool stretchEditor)
 {
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    row->addWidget(new QLabel(label));
-    row->addWidget(editor, stretchEditor ? 1 : 0);
-    if (!stretchEditor)
-        row->addStretch();
+    const int row = form->rowCount();
+    form->addWidget(new QLabel(label), row, 0);
+    form->addWidget(editor, row, 1, stretchEditor ? Qt::Alignment() : Qt::AlignLeft);
 }
 
 } // namespace
@@ -78,9 +77,12 @@ Category CategoryEditDialog::EditCategory(QWidget* parent, Category category)
     ColorButton* colorButton = CreateColorButton(category.color);
     QComboBox* iconCombo = CreateIconCombo(category.iconName);
     const auto fillBody = [=](QWidget* /*body*/, QVBoxLayout* layout) {
-        AddLabelledRow(layout, QObject::tr("Name:"), nameEdit, true);
-        AddLabelledRow(layout, QObject::tr("Color:"), colorButton, false);
-        AddLabelledRow(layout, QObject::tr("Icon:"), iconCombo, true);
+        auto* form = new QGridLayout;
+        form->setColumnStretch(1, 1);
+        layout->addLayout(form);
+        AddLabelledRow(form, QObject::tr("Name:"), nameEdit, true);
+        AddLabelledRow(form, QObject::tr("Color:"), colorButton, false);
+        AddLabelledRow(form, QObject::tr("Icon:"), iconCombo, true);
     };
     const QPointer<MessageBoxDialog> dialog = MessageBoxDialog::Builder(parent)
                                                   .withTitle(QObject::tr("New Category"))

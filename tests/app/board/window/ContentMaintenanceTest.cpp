@@ -4,6 +4,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
@@ -81,7 +82,17 @@ TEST_F(ContentMaintenance, CleanupOffersOnlyUnusedFilesAtTheTopAndTrashesOnlyTho
     QList<std::pair<QString, bool>> rows;
     const auto readRows = [&](hx::ui::widgets::MessageBoxDialog& box) {
         test::SaveScreenshot(&box, "unused-files");
-        const QAbstractItemModel& model = *box.findChild<QListView*>()->model();
+        auto* list = box.findChild<QListView*>();
+        const QAbstractItemModel& model = *list->model();
+        // A chosen thumbnail is framed, as the view's highlight lies under it.
+        const auto framed = [&] {
+            const QRect cell = list->visualRect(model.index(0, 0));
+            return list->viewport()->grab().toImage().pixel(cell.topLeft() + QPoint(1, 1)) ==
+                   hx::ui::ThemeColor(hx::ui::PRIMARY).rgb();
+        };
+        EXPECT_TRUE(framed());
+        list->clearSelection();
+        EXPECT_FALSE(framed());
         for (int row = 0; row < model.rowCount(); ++row)
             rows.append(
                 {model.index(row, 0).data().toString(), !model.index(row, 0).data(Qt::DecorationRole).isNull()});

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -109,6 +110,9 @@ TEST_F(PdfItemTest, PageSelectorTurnsThePageAndOutlivesTheItem)
     item->SpawnPageSelector([&](int) { shownAtCallback = item->GetCurrentFrame(); });
     auto* dialog = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
+    // Built larger than the test screen, as it is larger than a small screen at scale 2; it opens over the board.
+    EXPECT_TRUE(canvas.screen()->availableGeometry().contains(dialog->frameGeometry()))
+        << testing::PrintToString(dialog->frameGeometry());
     emit dialog->pageChanged(2);
     EXPECT_EQ(shownAtCallback, 2);
 
