@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -178,16 +179,29 @@ protected:
         return list[Below(int(N))];
     }
 
-    /// Half the time the middle of some item, otherwise anywhere in the view.
-    QPointF SomePlace(BoardCanvas& canvas)
+    /// Half the time the middle of some item, otherwise anywhere in the view. The point stays within `area`, given in
+    /// the view's coordinates: a pointer cannot leave the screens, and a press reaches the view only inside it.
+    QPointF SomePlace(BoardCanvas& canvas, const QRect& area)
     {
         const auto items = canvas.GetCanvasItems(false);
+        QPoint at;
         if (!items.isEmpty() && Below(2) == 0) {
             const QRectF bounds = items[Below(int(items.size()))].lock()->sceneBoundingRect();
-            return bounds.center() + QPointF(Below(21) - 10, Below(21) - 10);
+            at = canvas.mapFromScene(bounds.center()) + QPoint(Below(21) - 10, Below(21) - 10);
+        } else {
+            const QRect view = canvas.viewport()->rect();
+            at = QPoint(Below(qMax(1, view.width())), Below(qMax(1, view.height())));
         }
-        const QRect view = canvas.viewport()->rect();
-        return canvas.mapToScene(QPoint(Below(qMax(1, view.width())), Below(qMax(1, view.height()))));
+        at.setX(qBound(area.left(), at.x(), area.right()));
+        at.setY(qBound(area.top(), at.y(), area.bottom()));
+        return canvas.mapToScene(at);
+    }
+    QPointF SomePlaceInView(BoardCanvas& canvas) { return SomePlace(canvas, canvas.viewport()->rect()); }
+    /// Where a drag may end: also outside the window, but on its screen.
+    QPointF SomePlaceOnScreen(BoardCanvas& canvas)
+    {
+        const QRect screen = canvas.screen()->geometry();
+        return SomePlace(canvas, screen.translated(-canvas.viewport()->mapToGlobal(QPoint(0, 0))));
     }
 
     /// Does one thing and says what, before doing it.
@@ -223,7 +237,7 @@ protected:
             if (action->isEnabled())
                 action->trigger();
         } else if (kind < 45) {
-            const QPointF at = SomePlace(*canvas);
+            const QPointF at = SomePlaceInView(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
             const bool twice = Below(5) == 0;
             say(QStringLiteral("%1 button %2 at %3")
@@ -235,8 +249,8 @@ protected:
             twice ? driver.DoubleClick(at, button) : driver.Click(at, button);
             driver.HoldModifiers(Qt::NoModifier);
         } else if (kind < 65) {
-            const QPointF from = SomePlace(*canvas);
-            const QPointF to = SomePlace(*canvas);
+            const QPointF from = SomePlaceInView(*canvas);
+            const QPointF to = SomePlaceOnScreen(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
             say(QStringLiteral("drag button %1 from %2 to %3").arg(int(button)).arg(Describe(from), Describe(to)));
             test::CanvasDriver driver(*canvas);
@@ -244,7 +258,7 @@ protected:
             driver.Drag(from, to, button);
             driver.HoldModifiers(Qt::NoModifier);
         } else if (kind < 72) {
-            const QPointF at = SomePlace(*canvas);
+            const QPointF at = SomePlaceInView(*canvas);
             const int notches = Below(7) - 3;
             const Qt::KeyboardModifiers modifiers = Below(2) ? Qt::ControlModifier : Qt::NoModifier;
             say(QStringLiteral("wheel %1 notches at %2, modifiers %3")
