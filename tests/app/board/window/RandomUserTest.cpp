@@ -196,13 +196,18 @@ protected:
         at.setY(qBound(area.top(), at.y(), area.bottom()));
         return canvas.mapToScene(at);
     }
-    QPointF SomePlaceInView(BoardCanvas& canvas) { return SomePlace(canvas, canvas.viewport()->rect()); }
-    /// Where a drag may end: also outside the window, but on its screen.
-    QPointF SomePlaceOnScreen(BoardCanvas& canvas)
+    /// The screen, in the view's coordinates.
+    static QRect ScreenInView(const BoardCanvas& canvas)
     {
-        const QRect screen = canvas.screen()->geometry();
-        return SomePlace(canvas, screen.translated(-canvas.viewport()->mapToGlobal(QPoint(0, 0))));
+        return canvas.screen()->geometry().translated(-canvas.viewport()->mapToGlobal(QPoint(0, 0)));
     }
+    /// Where a press may go: the part of the view that is on the screen.
+    QPointF SomePlaceInView(BoardCanvas& canvas)
+    {
+        return SomePlace(canvas, canvas.viewport()->rect() & ScreenInView(canvas));
+    }
+    /// Where a drag may end: also outside the window, but on its screen.
+    QPointF SomePlaceOnScreen(BoardCanvas& canvas) { return SomePlace(canvas, ScreenInView(canvas)); }
 
     /// Does one thing and says what, before doing it.
     void Step(int step)
@@ -220,6 +225,11 @@ protected:
 
         QAction* selectAll = hx::input::InputManager::Get()->GetAction(ACTION_SELECT_ALL);
         QAction* remove = hx::input::InputManager::Get()->GetAction(ACTION_DELETE);
+        if ((canvas->viewport()->rect() & ScreenInView(*canvas)).isEmpty()) {
+            say("move the window back onto the screen, as dragging has moved the board out of sight");
+            window.move(window.screen()->geometry().topLeft());
+            return;
+        }
         const qsizetype count = canvas->GetCanvasItems(false).size();
         if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled()) {
             say(QStringLiteral("select all and delete, as the board holds %1 items").arg(count));
