@@ -238,6 +238,9 @@ public:
     static void PaintDetached(QPainter& painter, BaseRectItem& item);
     /// The item alone on black, at its scene size and unrotated.
     QImage RenderToImage();
+    /// The same scaled to fit `bounds`, keeping its aspect ratio, without drawing it at its scene size first: an item
+    /// may be larger than any picture that fits into memory.
+    QImage RenderToImage(const QSize& bounds);
     /// Cached until `MarkPreviewDirty`.
     virtual QPixmap GetPreview(const QSize& size);
     void MarkPreviewDirty() { m_previewDirty = true; }

@@ -110,7 +110,13 @@ void BaseRectItem::PaintDetached(QPainter& painter, BaseRectItem& item)
 
 QImage BaseRectItem::RenderToImage()
 {
-    QImage image(sceneBoundingRect().size().toSize(), QImage::Format_ARGB32);
+    return RenderToImage(sceneBoundingRect().size().toSize());
+}
+
+QImage BaseRectItem::RenderToImage(const QSize& bounds)
+{
+    const QSizeF full = sceneBoundingRect().size().toSize();
+    QImage image(full.scaled(bounds, Qt::KeepAspectRatio).toSize(), QImage::Format_ARGB32);
     if (image.isNull())
         return image;
     image.fill(Qt::black);
@@ -118,7 +124,7 @@ QImage BaseRectItem::RenderToImage()
     const ScopedMediaBorderRenderSuppression noBorders;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
-    painter.scale(m_scale, m_scale);
+    painter.scale(m_scale * image.width() / full.width(), m_scale * image.height() / full.height());
     PaintDetached(painter, *this);
     painter.end();
     return image;

@@ -16,8 +16,7 @@ constexpr QSize kDragThumbnailSizePx(128, 128);
 
 void AttachPicture(QDrag& drag, ImageItem& image)
 {
-    const QPixmap thumbnail =
-        QPixmap::fromImage(image.RenderToImage().scaled(kDragThumbnailSizePx, Qt::KeepAspectRatio));
+    const QPixmap thumbnail = QPixmap::fromImage(image.RenderToImage(kDragThumbnailSizePx));
     if (!thumbnail.isNull()) {
         drag.setPixmap(thumbnail);
         drag.setHotSpot(thumbnail.rect().center());

@@ -7,6 +7,7 @@
 #include "app/board/canvas/drop/VideoDragAndDropHandler.h"
 #include "app/board/canvas/drop/WebLinkDragAndDropHandler.h"
 #include "app/board/canvas/drop/YtdlpUrlDragAndDropHandler.h"
+#include "app/board/canvas/media/VoiceMemoController.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
@@ -28,6 +29,7 @@ BoardCanvas::BoardCanvas(hx::ui::UserPreferences* preferences, QUndoGroup* undoG
 BoardCanvas::~BoardCanvas()
 {
     qDebug("~BoardCanvas()");
+    delete std::exchange(m_self->voiceMemos, nullptr);
     // Nobody is to hear of the board being emptied. QObject's own signals stay connected: Qt relies on destroyed().
     for (int index = QObject::staticMetaObject.methodCount(); index < staticMetaObject.methodCount(); ++index) {
         if (const QMetaMethod method = staticMetaObject.method(index); method.methodType() == QMetaMethod::Signal)

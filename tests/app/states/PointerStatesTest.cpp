@@ -8,8 +8,10 @@
 #include "framework/ui/theme/UiEnums.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QTest>
 
 #include <numbers>
@@ -241,6 +243,21 @@ TEST_F(PointerStatesTest, DraggingOutAnItemIsOneStepAndLeavingMidwayLeavesNothin
     const LineItem* line = canvas.GetCanvasItems<LineItem>(false).value(0);
     ASSERT_TRUE(line);
     EXPECT_EQ(QLineF(line->GetControlPoint(0), line->GetControlPoint(1)), QLineF(100, 100, 300, 200));
+}
+
+TEST_F(PointerStatesTest, AFileDragOfAHugeImageShowsItsThumbnailWithoutDrawingItWhole)
+{
+    // At its size on the board the picture would take 80 GB.
+    auto* image = Add<ImageItem>({0, 0, 200'000, 100'000});
+    image->SetFilePath(test::MakeImage("huge.png", {200, 100}, Qt::red));
+    canvas.setTransform(QTransform::fromScale(0.001, 0.001));
+    Select({image});
+    mouse.HoldModifiers(Qt::ControlModifier);
+    mouse.Click({100'000, 50'000});
+
+    const auto* drag = canvas.findChild<QDrag*>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->pixmap().size(), QSize(128, 64));
 }
 
 } // namespace

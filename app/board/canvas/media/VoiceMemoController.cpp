@@ -31,6 +31,11 @@ VoiceMemoController::VoiceMemoController(BoardCanvas* canvas)
     });
 }
 
+VoiceMemoController::~VoiceMemoController()
+{
+    delete m_recorder;
+}
+
 void VoiceMemoController::Start()
 {
     Forget();

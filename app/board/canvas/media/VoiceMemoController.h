@@ -17,6 +17,9 @@ class VoiceMemoController : public QObject
 {
 public:
     explicit VoiceMemoController(BoardCanvas* canvas);
+    /// Takes the recorder with it. Its owner deletes it first thing, as the recorder closes the microphone with a turn
+    /// of the event loop, which must find the canvas whole.
+    ~VoiceMemoController() override;
 
     /// Discards whatever the recorder holds.
     void Start();

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -178,17 +179,35 @@ protected:
         return list[Below(int(N))];
     }
 
-    /// Half the time the middle of some item, otherwise anywhere in the view.
-    QPointF SomePlace(BoardCanvas& canvas)
+    /// Half the time the middle of some item, otherwise anywhere in the view. The point stays within `area`, given in
+    /// the view's coordinates: a pointer cannot leave the screens, and a press reaches the view only inside it.
+    QPointF SomePlace(BoardCanvas& canvas, const QRect& area)
     {
         const auto items = canvas.GetCanvasItems(false);
+        QPoint at;
         if (!items.isEmpty() && Below(2) == 0) {
             const QRectF bounds = items[Below(int(items.size()))].lock()->sceneBoundingRect();
-            return bounds.center() + QPointF(Below(21) - 10, Below(21) - 10);
+            at = canvas.mapFromScene(bounds.center()) + QPoint(Below(21) - 10, Below(21) - 10);
+        } else {
+            const QRect view = canvas.viewport()->rect();
+            at = QPoint(Below(qMax(1, view.width())), Below(qMax(1, view.height())));
         }
-        const QRect view = canvas.viewport()->rect();
-        return canvas.mapToScene(QPoint(Below(qMax(1, view.width())), Below(qMax(1, view.height()))));
+        at.setX(qBound(area.left(), at.x(), area.right()));
+        at.setY(qBound(area.top(), at.y(), area.bottom()));
+        return canvas.mapToScene(at);
     }
+    /// The screen, in the view's coordinates.
+    static QRect ScreenInView(const BoardCanvas& canvas)
+    {
+        return canvas.screen()->geometry().translated(-canvas.viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    /// Where a press may go: the part of the view that is on the screen.
+    QPointF SomePlaceInView(BoardCanvas& canvas)
+    {
+        return SomePlace(canvas, canvas.viewport()->rect() & ScreenInView(canvas));
+    }
+    /// Where a drag may end: also outside the window, but on its screen.
+    QPointF SomePlaceOnScreen(BoardCanvas& canvas) { return SomePlace(canvas, ScreenInView(canvas)); }
 
     /// Does one thing and says what, before doing it.
     void Step(int step)
@@ -206,6 +225,11 @@ protected:
 
         QAction* selectAll = hx::input::InputManager::Get()->GetAction(ACTION_SELECT_ALL);
         QAction* remove = hx::input::InputManager::Get()->GetAction(ACTION_DELETE);
+        if ((canvas->viewport()->rect() & ScreenInView(*canvas)).isEmpty()) {
+            say("move the window back onto the screen, as dragging has moved the board out of sight");
+            window.move(window.screen()->geometry().topLeft());
+            return;
+        }
         const qsizetype count = canvas->GetCanvasItems(false).size();
         if (count > kMaxItems && selectAll->isEnabled() && remove->isEnabled()) {
             say(QStringLiteral("select all and delete, as the board holds %1 items").arg(count));
@@ -223,7 +247,7 @@ protected:
             if (action->isEnabled())
                 action->trigger();
         } else if (kind < 45) {
-            const QPointF at = SomePlace(*canvas);
+            const QPointF at = SomePlaceInView(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
             const bool twice = Below(5) == 0;
             say(QStringLiteral("%1 button %2 at %3")
@@ -235,8 +259,8 @@ protected:
             twice ? driver.DoubleClick(at, button) : driver.Click(at, button);
             driver.HoldModifiers(Qt::NoModifier);
         } else if (kind < 65) {
-            const QPointF from = SomePlace(*canvas);
-            const QPointF to = SomePlace(*canvas);
+            const QPointF from = SomePlaceInView(*canvas);
+            const QPointF to = SomePlaceOnScreen(*canvas);
             const Qt::MouseButton button = Pick(kButtons);
             say(QStringLiteral("drag button %1 from %2 to %3").arg(int(button)).arg(Describe(from), Describe(to)));
             test::CanvasDriver driver(*canvas);
@@ -244,7 +268,7 @@ protected:
             driver.Drag(from, to, button);
             driver.HoldModifiers(Qt::NoModifier);
         } else if (kind < 72) {
-            const QPointF at = SomePlace(*canvas);
+            const QPointF at = SomePlaceInView(*canvas);
             const int notches = Below(7) - 3;
             const Qt::KeyboardModifiers modifiers = Below(2) ? Qt::ControlModifier : Qt::NoModifier;
             say(QStringLiteral("wheel %1 notches at %2, modifiers %3")

@@ -4,10 +4,12 @@
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
+#include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -187,6 +190,24 @@ TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)
     EXPECT_EQ(ItemsOf<AudioItem>().first()->scenePos(), board.GetViewportCenterSceneSpace());
     EXPECT_TRUE(ContentFiles().contains(QFileInfo(ItemsOf<AudioItem>().first()->GetFilePath()).fileName()));
     EXPECT_FALSE(QFileInfo::exists(take));
+}
+
+TEST_F(BoardMedia, ABoardThatGoesWhileAMemoRecordsIsWholeUntilTheMicrophoneCloses)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the microphone of scripts/with-audio";
+    auto* other = new BoardCanvas(hx::ui::UserPreferences::Get(), &undoGroup);
+    other->SetProject(project);
+    other->StartVoiceMemoRecording();
+    QAbstractButton* record = test::ByToolTip(*other->findChild<Recorder*>(), "Record / stop");
+    record->click();
+    ASSERT_TRUE(record->isChecked());
+
+    // Closing the microphone runs the event loop, which delivers what was waiting for the board.
+    QString reached;
+    QTimer::singleShot(0, other, [&] { reached = other->metaObject()->className(); });
+    delete other;
+    EXPECT_TRUE(reached.isEmpty() || reached == "BoardCanvas") << reached.toStdString();
 }
 
 } // namespace
