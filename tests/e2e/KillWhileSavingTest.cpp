@@ -144,6 +144,17 @@ QStringList CopiesBeside(const QString& file)
     return test::ListFiles(info.path()).filter(copy);
 }
 
+/// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
+QStringList Strays(const QString& file, const QStringList& others = {})
+{
+    const QFileInfo info(file);
+    const QStringList copies = CopiesBeside(file);
+    QStringList strays = test::ListFiles(info.path());
+    strays.removeIf(
+        [&](const QString& name) { return name == info.fileName() || copies.contains(name) || others.contains(name); });
+    return strays;
+}
+
 /// When `file` was last written, which a finished save that renames its copy into place always changes.
 std::optional<std::filesystem::file_time_type> WriteTime(const QString& file)
 {
@@ -288,6 +299,7 @@ TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
 
         ++tally.kills;
         tally.unfinished += CopiesBeside(board).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(board), QStringList());
         const QByteArray now = test::ReadFile(board);
         if (now != old) {
             const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
@@ -369,6 +381,7 @@ TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
         tally.unfinished += CopiesBeside(note).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(note), QStringList());
         const QByteArray now = test::ReadFile(note);
         if (now != last) {
             // Only the save that the kill came into can have written it.
@@ -431,6 +444,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
         tally.unfinished += CopiesBeside(annotation).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
         if (test::ReadFile(annotation) != lastBytes) {
             const auto reader = AnnotationFileReader::Open(annotation);
             ASSERT_TRUE(reader);
@@ -496,12 +510,13 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
                 GiveUp(program, "Packing wrote nothing");
             if (!program.IsRunning())
                 return false;
-            if (progress.isEmpty()) {
-                GiveUp(program, "Packing showed no progress");
-                return false;
-            }
             last = WriteTime(package);
             lastBytes = test::ReadFile(package);
+            // A pack quicker than a look at the windows leaves the two untold apart: the kill comes now, after it.
+            if (progress.isEmpty()) {
+                program.Kill();
+                return true;
+            }
             const QString done = AwaitWindow(program, "Tessary", progress);
             if (done.isEmpty())
                 return false;
@@ -516,6 +531,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
         ++tally.kills;
         tally.afterSave += *packed > 0 ? 1 : 0;
         tally.unfinished += CopiesBeside(package).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(package), QStringList());
         if (test::ReadFile(package) != lastBytes) {
             QTemporaryDir unpacked;
             const BoardUnpackResult result = BoardUnpacker::Unpack(package, QDir(unpacked.path()));
