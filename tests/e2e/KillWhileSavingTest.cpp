@@ -210,7 +210,7 @@ using SaveStep = std::function<bool(const std::function<void()>& starting)>;
 
 /// Saves through `save` again and again until the program is killed, at a random moment up to `longestMs` after a save
 /// was set going: the first of the round, or in odd rounds the second, so that kills also come after a finished save.
-/// Returns how many saves finished, or nothing when the round never set one going.
+/// Returns how many saves finished, or nothing when the round never reached saving.
 std::optional<int> SaveUntilKilled(test::RunningProgram& program, QRandomGenerator& random, int round, int longestMs,
                                    const SaveStep& save)
 {
@@ -227,7 +227,7 @@ std::optional<int> SaveUntilKilled(test::RunningProgram& program, QRandomGenerat
         if (save(starting))
             ++finished;
     }
-    return armed ? std::optional(finished) : std::nullopt;
+    return armed || finished > 0 ? std::optional(finished) : std::nullopt;
 }
 
 /// Where on `shot` of the main window the note card is drawn.
