@@ -26,14 +26,15 @@ QString EscapedForNameFilter(QString name)
 }
 
 /// Call it with the folder locked exclusively. QSaveFile, like the archive library, puts six letters or digits after
-/// the name.
+/// the name; newer versions of the archive library add ".part" to that.
 void RemoveCopiesBeside(const QFileInfo& file)
 {
-    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}(\\.part)?$"));
     const QDir folder = file.absoluteDir();
     const QString name = file.fileName();
-    const QStringList found =
-        folder.entryList({EscapedForNameFilter(name) + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    const QString escaped = EscapedForNameFilter(name);
+    const QStringList found = folder.entryList(
+        {escaped + QStringLiteral(".??????"), escaped + QStringLiteral(".??????.part")}, QDir::Files | QDir::Hidden);
     for (const QString& copy : found) {
         if (copy.startsWith(name) && kCopySuffix.match(QStringView(copy).sliced(name.size())).hasMatch())
             QFile::remove(folder.filePath(copy));

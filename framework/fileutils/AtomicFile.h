@@ -30,8 +30,9 @@ namespace hx::fileutils {
 [[nodiscard]] bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
 
 /// Removes what saves of `path` that were cut off, by a crash or a power cut, left beside it: the temporary copies,
-/// named like "name.Ab12Cd", that a save writes before it puts the copy in the file's place. A copy that a save of any
-/// process is writing right now stays. Writing does this by itself; call it where a user's file is opened.
+/// named like "name.Ab12Cd" or "name.Ab12Cd.part", that a save writes before it puts the copy in the file's place. A
+/// copy that a save of any process is writing right now stays. Writing does this by itself; call it where a user's file
+/// is opened.
 void RemoveUnfinishedCopies(const QString& path);
 
 /// Held while `path` is written through a temporary copy beside it by a writer of its own, such as an archive library:

@@ -1,20 +1,14 @@
 #include "app/board/window/files/BoardLoader.h"
-#include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileReader.h"
-#include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/notes/NoteStorage.h"
-#include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Testing.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
-#include <QProcess>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,23 +16,43 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
 
-// Saves are killed at random moments, and every file must then be the old one or the new one, and open. The suite
-// kills a few times; TESSARY_KILLS asks for more and TESSARY_KILL_SEED repeats a run.
+// The real program is killed at random moments of saving, driven through its windows as a user would, and every file
+// must then be the old one or the new one, and open. The suite kills a few times; TESSARY_KILLS asks for more and
+// TESSARY_KILL_SEED repeats a run.
 
 namespace {
 
-constexpr int kSuiteKills = 10;
+/// Each round starts the program and goes through its windows, which takes a second or two.
+constexpr int kSuiteKills = 3;
 constexpr int kLongestBoardKillMs = 4000;
-constexpr int kLongestWriterKillMs = 1500;
+/// From the key that sets a save going: a little longer than the save takes, which is mostly the time to write it.
+constexpr int kLongestNoteKillMs = 250;
+constexpr int kLongestAnnotationKillMs = 300;
+constexpr int kLongestPackKillMs = 400;
+/// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
+constexpr int kLongestStepMs = 30'000;
 /// A pasted board grows with every round; past this it starts over.
 constexpr qsizetype kMostItems = 400;
 constexpr int kCurrentBoardVersion = 2;
+/// Large enough that writing a package takes a while: no compression shrinks noise, so the picture is stored as it is.
+constexpr int kPackedPictureSide = 2500;
+constexpr int kAnnotatedPictureSide = 1500;
+const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
+/// Left of the main window's middle, where the board shows bare.
+constexpr int kBareBoardX = 10;
+constexpr char kImageUid[] = "00000000-0000-4000-8000-000000000001";
+constexpr char kNoteCardUid[] = "00000000-0000-4000-8000-000000000002";
+const QUuid kNoteId("{3c1f0f4e-95e5-4a0c-9e4a-0d5b3f3c2a11}");
+constexpr char kNoteTitle[] = "Kept note";
 
-int Kills()
+int Kills(int suiteKills)
 {
     const int asked = qEnvironmentVariableIntValue("TESSARY_KILLS");
-    return asked > 0 ? asked : kSuiteKills;
+    return asked > 0 ? asked : suiteKills;
 }
 
 QRandomGenerator SeededRandom()
@@ -51,6 +65,21 @@ QRandomGenerator SeededRandom()
     std::fflush(stdout);
     return QRandomGenerator(seed);
 }
+
+/// What the kills of one kind came to, for a long run to be judged by.
+struct Tally {
+    const char* kind;
+    int kills = 0;
+    int afterSave = 0;
+    int unfinished = 0;
+
+    void Print() const
+    {
+        std::printf("%s: %d kills, %d came after a finished save, %d left an unfinished copy\n", kind, kills, afterSave,
+                    unfinished);
+        std::fflush(stdout);
+    }
+};
 
 qsizetype ItemCount(const QJsonObject& board)
 {
@@ -67,29 +96,178 @@ QDir MakeProject(const QString& name)
     return folder;
 }
 
-QString Md5(const QByteArray& bytes)
+/// A project whose board holds the one item of `item`, a record of the board file.
+QDir MakeProjectOf(const QString& name, const QByteArray& item)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+    const QDir folder(test::ScratchPath(name));
+    folder.mkpath("content/notes");
+    test::WriteFile(folder.filePath("main.tessary"), R"({"file_version": 2, "board": {"items": [)" + item + "]}}");
+    return folder;
 }
 
-/// Files beside the ones that were written, other than the unfinished copies that a killed save cannot remove: those
-/// are counted in `unfinished`.
-QStringList Strays(const QDir& folder, const QStringList& kept, int& unfinished)
+QByteArray Property(const char* name, const char* type, const QByteArray& value)
 {
-    QStringList strays;
-    for (const QString& file : test::ListFiles(folder.path())) {
-        if (kept.contains(file))
-            continue;
-        const bool copy = std::any_of(kept.begin(), kept.end(), [&](const QString& name) {
-            const QString pattern = QRegularExpression::escape(name) + "\\.\\w{6}";
-            return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(file).hasMatch();
-        });
-        if (!copy)
-            strays.append(file);
-        else if (QFile::remove(folder.filePath(file)))
-            ++unfinished;
-    }
+    return QByteArray(R"({"name": ")") + name + R"(", "type": ")" + type + R"(", "action": 0, "value": )" + value + "}";
+}
+
+/// A picture of `side` × `side` of noise, which no compression shrinks.
+void WriteNoise(const QString& path, int side)
+{
+    QImage noise(side, side, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    for (int y = 0; y < noise.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    ASSERT_TRUE(noise.save(path));
+}
+
+/// A project whose board shows a picture of noise, "noise.png", with its annotation file named when `annotated`.
+QDir MakePictureProject(const QString& name, int side, bool annotated)
+{
+    const QDir folder = MakeProjectOf(
+        name, "{\"type\": \"ImageItem\", \"properties\": [" +
+                  Property("uid", "QUuid", QByteArray("\"{") + kImageUid + "}\"") + ", " +
+                  Property("width", "float", "400") + ", " + Property("height", "float", "400") + ", " +
+                  Property("filePath", "QString", "\"noise.png\"") +
+                  (annotated ? ", " + Property("annotationPath", "QString", QByteArray("\"") + kImageUid + ".tsann\"")
+                             : QByteArray()) +
+                  "]}");
+    WriteNoise(folder.filePath("content/noise.png"), side);
+    return folder;
+}
+
+/// The unfinished copies beside `file` that killed saves left: named as saves name them, also by the archive library.
+QStringList CopiesBeside(const QString& file)
+{
+    const QFileInfo info(file);
+    const QRegularExpression copy(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) +
+                                                                      "\\.[A-Za-z0-9]{6}(\\.part)?"));
+    return test::ListFiles(info.path()).filter(copy);
+}
+
+/// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
+QStringList Strays(const QString& file, const QStringList& others = {})
+{
+    const QFileInfo info(file);
+    const QStringList copies = CopiesBeside(file);
+    QStringList strays = test::ListFiles(info.path());
+    strays.removeIf(
+        [&](const QString& name) { return name == info.fileName() || copies.contains(name) || others.contains(name); });
     return strays;
+}
+
+/// When `file` was last written, which a finished save that renames its copy into place always changes.
+std::optional<std::filesystem::file_time_type> WriteTime(const QString& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(QFile::encodeName(file).toStdString(), error);
+    return error ? std::nullopt : std::optional(time);
+}
+
+/// Ends a round that went astray, so that its loop stops, and says what showed then.
+void GiveUp(test::RunningProgram& program, const std::string& why)
+{
+    QStringList shown;
+    for (const QString& window : program.Windows())
+        shown << '"' + program.Title(window) + '"';
+    test::SaveScreenshot(program.Screenshot(), "kill-while-saving-stuck");
+    ADD_FAILURE() << why << "; the windows that showed: " << shown.join(", ").toStdString();
+    program.Kill();
+}
+
+/// The program's window titled `title` other than those of `shown`, once it shows; empty once the program is gone.
+QString AwaitWindow(test::RunningProgram& program, const QString& title, const QStringList& shown = {})
+{
+    QString found;
+    const bool ended = test::WaitUntil(
+        [&] {
+            if (!program.IsRunning())
+                return true;
+            const QStringList windows = program.FindWindows(title);
+            const auto other = std::find_if(windows.begin(), windows.end(),
+                                            [&](const QString& window) { return !shown.contains(window); });
+            found = other == windows.end() ? QString() : *other;
+            return !found.isEmpty();
+        },
+        kLongestStepMs);
+    if (!ended)
+        GiveUp(program, "No window \"" + title.toStdString() + "\" showed");
+    return program.IsRunning() ? found : QString();
+}
+
+/// Waits until no window titled `title` shows, or the program is gone.
+bool AwaitNoWindow(test::RunningProgram& program, const QString& title)
+{
+    const bool ended =
+        test::WaitUntil([&] { return !program.IsRunning() || program.FindWindows(title).isEmpty(); }, kLongestStepMs);
+    if (!ended)
+        GiveUp(program, "The window \"" + title.toStdString() + "\" stayed");
+    return program.IsRunning();
+}
+
+/// Runs one save as a user would. It calls `starting` just before the key or click that sets the save going, and
+/// returns whether that save finished.
+using SaveStep = std::function<bool(const std::function<void()>& starting)>;
+
+/// Saves through `save` again and again until the program is killed, at a random moment up to `longestMs` after a save
+/// was set going: the first of the round, or in odd rounds the second, so that kills also come after a finished save.
+/// Returns how many saves finished, or nothing when the round never reached saving.
+std::optional<int> SaveUntilKilled(test::RunningProgram& program, QRandomGenerator& random, int round, int longestMs,
+                                   const SaveStep& save)
+{
+    const QObject killer;
+    int finished = 0;
+    bool armed = false;
+    const auto starting = [&] {
+        if (armed || finished < round % 2)
+            return;
+        armed = true;
+        QTimer::singleShot(random.bounded(longestMs), &killer, [&] { program.Kill(); });
+    };
+    while (program.IsRunning()) {
+        if (save(starting))
+            ++finished;
+    }
+    return armed || finished > 0 ? std::optional(finished) : std::nullopt;
+}
+
+/// Where on `shot` of the main window the note card is drawn.
+QRect NoteCard(const QImage& shot)
+{
+    QRect card;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == kNoteCardColour)
+                card |= QRect(x, y, 1, 1);
+        }
+    }
+    return card;
+}
+
+/// Where on `shot` of the main window the edit button is, on the toolbar over the selected note `card`: the first
+/// button of the panel just above the card.
+std::optional<QPoint> NoteEditButton(const QImage& shot, const QRect& card)
+{
+    // Up from the card, past its selection frame and the gap of bare board, to the panel's lower and upper edge.
+    const QRgb board = shot.pixel(kBareBoardX, shot.height() / 2);
+    const int x = card.center().x();
+    int y = card.top();
+    const auto climbWhile = [&](bool onBoard) {
+        while (y > 0 && (shot.pixel(x, y) == board) == onBoard)
+            --y;
+    };
+    climbWhile(false);
+    climbWhile(true);
+    const int bottom = y;
+    climbWhile(false);
+    const int top = y + 1;
+    if (y <= 0 || bottom - top < 10)
+        return std::nullopt;
+    int left = x;
+    const int middle = (top + bottom) / 2;
+    while (left > 0 && shot.pixel(left - 1, middle) != board)
+        --left;
+    // The panel's buttons are square, as tall as it is less its margins.
+    return QPoint(left + (bottom - top) / 2, middle);
 }
 
 } // namespace
@@ -100,15 +278,15 @@ TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
     const QDir project = MakeProject("Kept");
     const QString board = project.filePath("main.tessary");
     test::RunningProgram program;
-    int savedRounds = 0;
-    int unfinished = 0;
-    for (int round = 0; round < Kills(); ++round) {
+    Tally tally{"board"};
+    for (int round = 0; round < Kills(kSuiteKills); ++round) {
         SCOPED_TRACE(round);
         const QByteArray old = test::ReadFile(board);
         const qsizetype oldItems = ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board);
         ASSERT_TRUE(program.Start({board})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
             << program.Title().toStdString();
+        EXPECT_EQ(CopiesBeside(board), QStringList());
 
         // Paste what is there again and save, until the kill comes.
         program.PressKeys("ctrl+a");
@@ -119,133 +297,250 @@ TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
             program.PressKeys("ctrl+s");
         }
 
+        ++tally.kills;
+        tally.unfinished += CopiesBeside(board).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(board), QStringList());
         const QByteArray now = test::ReadFile(board);
         if (now != old) {
             const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
             ASSERT_TRUE(read.ok) << read.error.toStdString();
             EXPECT_GT(ItemCount(read.board), oldItems);
-            ++savedRounds;
+            ++tally.afterSave;
         }
-        EXPECT_EQ(Strays(project, {"main.tessary"}, unfinished), QStringList());
         if (ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board) > kMostItems)
             MakeProject("Kept");
     }
-    std::printf("%d of %d kills came after a save; %d left an unfinished copy\n", savedRounds, Kills(), unfinished);
+    tally.Print();
 }
 
-TEST(KillWhileSaving, NotesAnnotationsAndPackagesAreTheOldOrTheNewOnesAndOpen)
+TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
 {
-    const QDir folder(test::ScratchPath("written"));
-    const QUuid noteId("{3c1f0f4e-95e5-4a0c-9e4a-0d5b3f3c2a11}");
-    const QString annotation = folder.filePath("content/item.tsann");
-    const QString package = folder.filePath("packed.tspack");
-    NoteStorage notes(folder.filePath("notes"));
+    QRandomGenerator random = SeededRandom();
+    const QDir project = MakeProjectOf(
+        "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" + kNoteId.toString(QUuid::WithoutBraces).toUtf8() +
+                     "\", \"properties\": [" + Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") +
+                     ", " + Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
+    NoteStorage notes(project.filePath("content/notes"));
+    hx::ui::widgets::NoteDocument first;
+    first.SetTitle(kNoteTitle);
+    ASSERT_TRUE(notes.SaveNote(kNoteId, first));
+    const QString note = notes.NoteFilePath(kNoteId);
+    test::RunningProgram program;
+    Tally tally{"note"};
+    for (int round = 0; round < Kills(kSuiteKills); ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
+        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }));
 
-    if (test::IsSecondProcess()) {
-        // The writer: each save is announced before it starts and after it ends, until the process is killed.
-        const QDir packed = MakeProject("Packed");
-        QImage drawing(64, 64, QImage::Format_ARGB32);
-        for (int version = qEnvironmentVariableIntValue("TESSARY_FIRST_VERSION");; ++version) {
-            const auto announce = [version](const char* what) {
-                std::printf("%s %d\n", what, version);
-                std::fflush(stdout);
-            };
-            hx::ui::widgets::NoteDocument note;
-            note.SetTitle(QString("v%1").arg(version));
-            announce("note");
-            if (notes.SaveNote(noteId, note))
-                announce("noted");
+        // Select the card, and find the edit button on the toolbar that shows over it.
+        QRect card;
+        ASSERT_TRUE(test::WaitUntil([&] { return !(card = NoteCard(program.Screenshot())).isEmpty(); }));
+        program.Click(card.center());
+        std::optional<QPoint> edit;
+        ASSERT_TRUE(test::WaitUntil([&] { return (edit = NoteEditButton(program.Screenshot(), card)).has_value(); }))
+            << "No note card with its toolbar",
+            test::SaveScreenshot(program.Screenshot(), "kill-note-card");
 
-            drawing.fill(QColor::fromHsv(version % 360, 200, 200));
-            AnnotationFileData data{.itemUuid = noteId, .canvasSize = {64, 64}, .mediaFrameCount = version};
-            for (int frame = 0; frame < 1 + version % 8; ++frame)
-                data.frames.append({frame, drawing.mirrored(frame % 2, false)});
-            announce("annotation");
-            if (AnnotationFileWriter::Save(annotation, data))
-                announce("annotated");
-
-            announce("package");
-            if (BoardPackager::Pack({packed, package}).IsOk()) {
-                std::printf("packed %d %s\n", version, qPrintable(Md5(test::ReadFile(package))));
-                std::fflush(stdout);
+        // Open the editor, write a line, and close it, which saves.
+        QByteArray last = test::ReadFile(note);
+        QString writing;
+        const SaveStep save = [&](const auto& starting) {
+            // The toolbar hides while the pointer rests, and shows again when it moves.
+            program.MovePointer(*edit - QPoint(0, 1));
+            program.MovePointer(*edit);
+            const bool shows = test::WaitUntil(
+                [&] { return !program.IsRunning() || NoteEditButton(program.Screenshot(), card) == edit; });
+            if (!shows) {
+                GiveUp(program, "The note's toolbar did not show again");
+                return false;
             }
+            program.Click(*edit);
+            const QString editor = AwaitWindow(program, kNoteTitle);
+            if (editor.isEmpty())
+                return false;
+            // Opening read the note, which takes away what a killed save left.
+            EXPECT_EQ(CopiesBeside(note), QStringList());
+            writing = QString("r%1w%2").arg(round).arg(random.bounded(1000));
+            program.PressKeys("ctrl+End", editor);
+            program.Type(" " + writing, editor);
+            starting();
+            program.PressKeys("alt+F4", editor);
+            if (!AwaitNoWindow(program, kNoteTitle))
+                return false;
+            const QByteArray now = test::ReadFile(note);
+            if (!now.contains(writing.toUtf8())) {
+                GiveUp(program, "Closing the note did not save it");
+                return false;
+            }
+            last = now;
+            return true;
+        };
+        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestNoteKillMs, save);
+        ASSERT_TRUE(saved) << "The round never reached saving";
+
+        ++tally.kills;
+        tally.afterSave += *saved > 0 ? 1 : 0;
+        tally.unfinished += CopiesBeside(note).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(note), QStringList());
+        const QByteArray now = test::ReadFile(note);
+        if (now != last) {
+            // Only the save that the kill came into can have written it.
+            EXPECT_TRUE(now.contains(writing.toUtf8())) << now.toStdString();
+            EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
+            EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), kNoteTitle);
         }
     }
+    tally.Print();
+    if (Kills(kSuiteKills) > 1) {
+        EXPECT_GT(tally.afterSave, 0);
+    }
+}
 
+TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
+{
     QRandomGenerator random = SeededRandom();
-    folder.mkpath("content");
-    hx::ui::widgets::NoteDocument first;
-    first.SetTitle("v0");
-    ASSERT_TRUE(notes.SaveNote(noteId, first));
-    int firstVersion = 1;
-    int unfinished = 0;
-    QString packedMd5;
-    for (int round = 0; round < Kills(); ++round) {
+    const QDir project = MakePictureProject("Annotated", kAnnotatedPictureSide, true);
+    const QString annotation = project.filePath(QString("content/%1.tsann").arg(kImageUid));
+    test::RunningProgram program;
+    Tally tally{"annotation"};
+    for (int round = 0; round < Kills(kSuiteKills); ++round) {
         SCOPED_TRACE(round);
-        QProcess writer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TESSARY_TEST_SECOND_PROCESS", "1");
-        environment.insert("TESSARY_FIRST_VERSION", QString::number(firstVersion));
-        writer.setProcessEnvironment(environment);
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_filter=KillWhileSaving.NotesAnnotationsAndPackagesAreTheOldOrTheNewOnesAndOpen"});
-        ASSERT_TRUE(writer.waitForStarted());
-        QTest::qWait(random.bounded(kLongestWriterKillMs));
-        writer.kill();
-        writer.waitForFinished();
+        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
+        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }));
 
-        // The versions that each save was writing when the kill came, and the last it finished.
-        QMap<QString, int> started, finished;
-        for (const QString& line : QString::fromUtf8(writer.readAllStandardOutput()).split('\n')) {
-            const QStringList words = line.split(' ');
-            if (words.size() < 2)
-                continue;
-            const int version = words[1].toInt();
-            if (words[0] == "note" || words[0] == "annotation" || words[0] == "package")
-                started[words[0]] = version;
-            else if (words[0] == "noted" || words[0] == "annotated")
-                finished[words[0]] = version;
-            else if (words[0] == "packed")
-                packedMd5 = words.value(2);
-            firstVersion = qMax(firstVersion, version + 1);
-        }
-        const auto isOldOrNew = [](int found, int startedVersion, int finishedVersion) {
-            return found == finishedVersion || found == startedVersion;
+        // Select the picture, the board's one item, and annotate it.
+        program.PressKeys("ctrl+a");
+        program.PressKeys("ctrl+f");
+        program.Type("Annotate...");
+        program.PressKeys("Return");
+        const QString editor = AwaitWindow(program, "Annotate - noise");
+        ASSERT_FALSE(editor.isEmpty()) << program.Log();
+        // Opening read the annotation, which takes away what a killed save left.
+        EXPECT_EQ(CopiesBeside(annotation), QStringList());
+
+        // Draw a stroke across the picture, which fills the middle of the editor, and save.
+        std::optional<std::filesystem::file_time_type> last = WriteTime(annotation);
+        QByteArray lastBytes = test::ReadFile(annotation);
+        const QSize size = program.Geometry(editor).size();
+        const SaveStep save = [&](const auto& starting) {
+            const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+            const double shift = random.bounded(0.15);
+            program.Drag(at(0.45 + shift, 0.3), at(0.5 + shift, 0.6), 1, editor);
+            starting();
+            program.PressKeys("ctrl+s", editor);
+            const bool written =
+                test::WaitUntil([&] { return !program.IsRunning() || WriteTime(annotation) != last; }, kLongestStepMs);
+            if (!written)
+                GiveUp(program, "Saving the annotation wrote nothing");
+            if (!program.IsRunning())
+                return false;
+            last = WriteTime(annotation);
+            lastBytes = test::ReadFile(annotation);
+            return true;
         };
+        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestAnnotationKillMs, save);
+        ASSERT_TRUE(saved) << "The round never reached saving";
 
-        ASSERT_FALSE(notes.IsNoteUnreadable(noteId));
-        const int noteVersion = notes.GetNoteTitle(noteId).mid(1).toInt();
-        if (started.contains("note")) {
-            EXPECT_TRUE(isOldOrNew(noteVersion, started["note"], finished.value("noted", noteVersion))) << noteVersion;
-        }
-
-        if (QFileInfo::exists(annotation)) {
+        ++tally.kills;
+        tally.afterSave += *saved > 0 ? 1 : 0;
+        tally.unfinished += CopiesBeside(annotation).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
+        if (test::ReadFile(annotation) != lastBytes) {
             const auto reader = AnnotationFileReader::Open(annotation);
             ASSERT_TRUE(reader);
-            if (started.contains("annotation")) {
-                EXPECT_TRUE(isOldOrNew(reader->MediaFrameCount(), started["annotation"],
-                                       finished.value("annotated", reader->MediaFrameCount())))
-                    << reader->MediaFrameCount();
-            }
-            const int frames = 1 + reader->MediaFrameCount() % 8;
-            EXPECT_FALSE(reader->FrameImage(frames - 1).isNull());
-            EXPECT_FALSE(reader->HasFrame(frames));
+            EXPECT_EQ(reader->FrameImage(0).size(), QSize(kAnnotatedPictureSide, kAnnotatedPictureSide));
         }
-
-        if (QFileInfo::exists(package)) {
-            const QString md5 = Md5(test::ReadFile(package));
-            // A package that was being written when the kill came must still unpack whole.
-            if (md5 != packedMd5) {
-                QTemporaryDir unpacked;
-                const BoardUnpackResult result = BoardUnpacker::Unpack(package, QDir(unpacked.path()));
-                EXPECT_TRUE(result.IsOk()) << result.message.toStdString();
-                packedMd5 = md5;
-            }
-            EXPECT_TRUE(BoardUnpacker::ReadManifest(package).IsOk());
-        }
-        const QStringList kept{"content/item.tsann", "notes/" + noteId.toString(QUuid::WithoutBraces) + ".json",
-                               "packed.tspack"};
-        EXPECT_EQ(Strays(folder, kept, unfinished), QStringList());
     }
-    std::printf("%d of %d kills left an unfinished copy\n", unfinished, Kills());
+    tally.Print();
+    if (Kills(kSuiteKills) > 1) {
+        EXPECT_GT(tally.afterSave, 0);
+    }
+}
+
+TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
+{
+    QRandomGenerator random = SeededRandom();
+    const QDir project = MakePictureProject("Packed", kPackedPictureSide, false);
+    const QByteArray picture = test::ReadFile(project.filePath("content/noise.png"));
+    const QString package = test::ScratchPath("packages/packed.tspack");
+    test::RunningProgram program;
+    Tally tally{"package"};
+    for (int round = 0; round < Kills(kSuiteKills); ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
+        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }));
+
+        // Find the action, type the package's path into the file dialog, replace the old one, and close the message
+        // that says it is done.
+        std::optional<std::filesystem::file_time_type> last = WriteTime(package);
+        QByteArray lastBytes = test::ReadFile(package);
+        const SaveStep pack = [&](const auto& starting) {
+            program.PressKeys("ctrl+f");
+            program.Type("Pack Board");
+            program.PressKeys("Return");
+            const QString dialog = AwaitWindow(program, "Pack Board");
+            if (dialog.isEmpty())
+                return false;
+            program.PressKeys("ctrl+a", dialog);
+            program.Type(package, dialog);
+            if (last) {
+                program.PressKeys("Return", dialog);
+                const QString replace = AwaitWindow(program, "Pack Board", {dialog});
+                if (replace.isEmpty())
+                    return false;
+                starting();
+                program.PressKeys("alt+y", replace);
+            } else {
+                starting();
+                program.PressKeys("Return", dialog);
+            }
+            // The progress of the pack shows in a window without a title of its own, as the message that it is done
+            // does: what shows before the package is in place is progress.
+            QStringList progress;
+            const bool written = test::WaitUntil(
+                [&] {
+                    for (const QString& window : program.FindWindows("Tessary")) {
+                        if (!progress.contains(window) && WriteTime(package) == last)
+                            progress << window;
+                    }
+                    return !program.IsRunning() || WriteTime(package) != last;
+                },
+                kLongestStepMs);
+            if (!written)
+                GiveUp(program, "Packing wrote nothing");
+            if (!program.IsRunning())
+                return false;
+            last = WriteTime(package);
+            lastBytes = test::ReadFile(package);
+            // A pack quicker than a look at the windows leaves the two untold apart: the kill comes now, after it.
+            if (progress.isEmpty()) {
+                program.Kill();
+                return true;
+            }
+            const QString done = AwaitWindow(program, "Tessary", progress);
+            if (done.isEmpty())
+                return false;
+            // The pack took away what killed ones left.
+            EXPECT_EQ(CopiesBeside(package), QStringList());
+            program.PressKeys("Return", done);
+            return AwaitNoWindow(program, "Tessary");
+        };
+        const std::optional<int> packed = SaveUntilKilled(program, random, round, kLongestPackKillMs, pack);
+        ASSERT_TRUE(packed) << "The round never reached packing";
+
+        ++tally.kills;
+        tally.afterSave += *packed > 0 ? 1 : 0;
+        tally.unfinished += CopiesBeside(package).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Strays(package), QStringList());
+        if (test::ReadFile(package) != lastBytes) {
+            QTemporaryDir unpacked;
+            const BoardUnpackResult result = BoardUnpacker::Unpack(package, QDir(unpacked.path()));
+            ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+            EXPECT_EQ(test::ReadFile(unpacked.filePath("content/noise.png")), picture);
+        }
+    }
+    tally.Print();
+    if (Kills(kSuiteKills) > 1) {
+        EXPECT_GT(tally.afterSave, 0);
+    }
 }

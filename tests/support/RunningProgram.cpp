@@ -110,9 +110,45 @@ void RunningProgram::Kill()
     m_program.waitForFinished();
 }
 
-void RunningProgram::PressKeys(const QString& keys)
+QStringList RunningProgram::Windows()
 {
-    Drive({"windowactivate", "--sync", m_window, "key", keys});
+    const QString clients = QString::fromUtf8(RunProcess("xprop", {"-root", "_NET_CLIENT_LIST"}).output);
+    QStringList shown;
+    for (const QString& client : clients.section('#', 1).split(',', Qt::SkipEmptyParts)) {
+        const QString id = client.trimmed();
+        if (RunProcess("xprop", {"-id", id, "WM_STATE"}).output.contains("window state: Normal"))
+            shown << QString::number(id.toULongLong(nullptr, 16));
+    }
+    return shown;
+}
+
+QStringList RunningProgram::FindWindows(const QString& title)
+{
+    QStringList found = Windows();
+    found.removeIf([&](const QString& window) { return Title(window) != title; });
+    return found;
+}
+
+QString RunningProgram::Id(const QString& window) const
+{
+    return window.isEmpty() ? m_window : window;
+}
+
+QString RunningProgram::Activate(const QString& window)
+{
+    Drive({"windowactivate", "--sync", Id(window)});
+    return Id(window);
+}
+
+void RunningProgram::PressKeys(const QString& keys, const QString& window)
+{
+    // Keys that xdotool sends to a named window are marked as sent, and Qt ignores them: they go to the focus instead.
+    Drive({"windowactivate", "--sync", Id(window), "key", keys});
+}
+
+void RunningProgram::Type(const QString& text, const QString& window)
+{
+    Drive({"windowactivate", "--sync", Id(window), "type", text});
 }
 
 QString RunningProgram::Drive(const QStringList& arguments)
@@ -120,40 +156,50 @@ QString RunningProgram::Drive(const QStringList& arguments)
     return QString::fromUtf8(RunProcess("xdotool", arguments).output).trimmed();
 }
 
-void RunningProgram::MovePointer(QPoint screenPoint)
+void RunningProgram::MovePointerOnScreen(QPoint screenPoint)
 {
     Drive({"mousemove", QString::number(screenPoint.x()), QString::number(screenPoint.y())});
 }
 
-void RunningProgram::Click(QPoint point, int button)
+void RunningProgram::MovePointer(QPoint point, const QString& window)
 {
-    MovePointer(Geometry().topLeft() + point);
+    MovePointerOnScreen(Geometry(Activate(window)).topLeft() + point);
+}
+
+void RunningProgram::Click(QPoint point, int button, const QString& window)
+{
+    MovePointer(point, window);
     Drive({"click", QString::number(button)});
 }
 
-void RunningProgram::Drag(QPoint from, QPoint to, int button)
+void RunningProgram::Drag(QPoint from, QPoint to, int button, const QString& window)
 {
-    const QPoint start = Geometry().topLeft() + from;
-    MovePointer(start);
+    const QPoint start = Geometry(Activate(window)).topLeft() + from;
+    MovePointerOnScreen(start);
     Drive({"mousedown", QString::number(button)});
     for (int step = 1; step <= kDragSteps; ++step)
-        MovePointer(start + (to - from) * step / kDragSteps);
+        MovePointerOnScreen(start + (to - from) * step / kDragSteps);
     Drive({"mouseup", QString::number(button)});
 }
 
-QString RunningProgram::Title()
+QString RunningProgram::Title(const QString& window)
 {
-    return Drive({"getwindowname", m_window});
+    // A dialog without a title of its own has an empty WM_NAME, which xdotool reads, and its title in _NET_WM_NAME.
+    static const QRegularExpression kName(QStringLiteral("^_NET_WM_NAME\\(UTF8_STRING\\) = \"(.*)\"$"));
+    const QByteArray name = RunProcess("xprop", {"-id", Id(window), "_NET_WM_NAME"}).output.trimmed();
+    const QRegularExpressionMatch match = kName.match(QString::fromUtf8(name));
+    return match.hasMatch() ? match.captured(1) : Drive({"getwindowname", Id(window)});
 }
 
-QRect RunningProgram::Geometry()
+QRect RunningProgram::Geometry(const QString& window)
 {
-    return WindowGeometry(m_window);
+    return WindowGeometry(Id(window));
 }
 
-QImage RunningProgram::Screenshot()
+QImage RunningProgram::Screenshot(const QString& window)
 {
-    return QImage::fromData(RunProcess("import", {"-silent", "-window", "root", "ppm:-"}).output).copy(Geometry());
+    const QImage screen = QImage::fromData(RunProcess("import", {"-silent", "-window", "root", "ppm:-"}).output);
+    return screen.copy(Geometry(window));
 }
 
 QString RunningProgram::Log()

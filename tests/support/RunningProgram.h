@@ -25,27 +25,40 @@ public:
     /// Ends the program at once, as a crash or a power cut would, without a chance to finish what it does.
     void Kill();
 
-    /// Gives the main window the focus and types `keys`, such as "ctrl+s", into it.
-    void PressKeys(const QString& keys);
     bool IsRunning() const { return m_program.state() != QProcess::NotRunning; }
+
+    /// The program's windows that show, in the order they were first shown: the display holds its windows alone. A
+    /// name search of xdotool misses the dialogs that have no title of their own.
+    QStringList Windows();
+    /// Those of them titled exactly `title`.
+    QStringList FindWindows(const QString& title);
 
     /// Runs one xdotool command, such as {"key", "ctrl+s"}, and returns what it printed.
     QString Drive(const QStringList& arguments);
 
-    /// Points are in the main window's coordinates.
-    void Click(QPoint point, int button = 1);
-    void Drag(QPoint from, QPoint to, int button = 1);
+    /// The calls below act on `window`, or on the main window when it is empty, and give it the focus first.
+    /// Types `keys`, such as "ctrl+s", or `text` as characters.
+    void PressKeys(const QString& keys, const QString& window = {});
+    void Type(const QString& text, const QString& window = {});
+    /// Points are in the window's coordinates.
+    void MovePointer(QPoint point, const QString& window = {});
+    void Click(QPoint point, int button = 1, const QString& window = {});
+    void Drag(QPoint from, QPoint to, int button = 1, const QString& window = {});
 
-    QString Title();
-    QRect Geometry();
-    QImage Screenshot();
+    QString Title(const QString& window = {});
+    QRect Geometry(const QString& window = {});
+    QImage Screenshot(const QString& window = {});
 
     /// All that the program has printed since it was started.
     QString Log();
 
 private:
-    void MovePointer(QPoint screenPoint);
+    void MovePointerOnScreen(QPoint screenPoint);
     QString FindMainWindow();
+    /// `window`, or the main window when it is empty.
+    QString Id(const QString& window) const;
+    /// Gives that window the focus and returns its id.
+    QString Activate(const QString& window);
 
     QString m_programPath;
     QProcess m_display;

@@ -59,12 +59,14 @@ TEST(AtomicFile, ReplacesATargetOnlyWithAnExistingSource)
 
 namespace {
 
-/// Starts `test` again as a process that begins a save, says so, and finishes it only when its input closes.
-std::unique_ptr<QProcess> StartSlowSave(const char* test)
+/// Starts `test` again as a process that begins a save, says so, and finishes it only when its input closes. The copy
+/// it writes ends in `copyEnding` after its six characters.
+std::unique_ptr<QProcess> StartSlowSave(const char* test, const QString& copyEnding = {})
 {
     auto writer = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TESSARY_TEST_SECOND_PROCESS", "1");
+    environment.insert("TESSARY_COPY_ENDING", copyEnding);
     writer->setProcessEnvironment(environment);
     writer->start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=AtomicFile.%1").arg(test)});
     EXPECT_TRUE(writer->waitForStarted());
@@ -77,7 +79,8 @@ std::unique_ptr<QProcess> StartSlowSave(const char* test)
 void SaveSlowly(const QString& path)
 {
     const hx::fileutils::SaveInProgress saving(path);
-    QFile copy(path + "." + QUuid::createUuid().toString(QUuid::Id128).left(6));
+    QFile copy(path + "." + QUuid::createUuid().toString(QUuid::Id128).left(6) +
+               qEnvironmentVariable("TESSARY_COPY_ENDING"));
     const bool written = copy.open(QIODevice::WriteOnly) && copy.write("new") == 3 && copy.flush();
     std::printf("writing\n");
     std::fflush(stdout);
@@ -107,13 +110,15 @@ TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
 
     test::WriteFile("killed/board", "old");
     // Names that a save of "board" does not give its copy.
-    QStringList others{"board.notes", "board.Ab12Cd9", "board.Ab-2Cd", "board.png.Ab12Cd", "other.Ab12Cd"};
+    QStringList others{"board.notes",  "board.Ab12Cd9",      "board.Ab-2Cd",    "board.png.Ab12Cd",
+                       "other.Ab12Cd", "board.Ab12Cd.parts", "board.Ab12.part", "board.Ab12Cd.bak"};
     others.sort();
     for (const QString& name : others)
         test::WriteFile("killed/" + name, "other");
     const QString folder = QFileInfo(path).path();
-    for (int kill = 0; kill < 2; ++kill) {
-        const auto writer = StartSlowSave("RemovesTheCopiesThatKilledSavesLeftAndOnlyThose");
+    // Newer versions of the archive library end their copy in ".part".
+    for (const char* ending : {"", ".part"}) {
+        const auto writer = StartSlowSave("RemovesTheCopiesThatKilledSavesLeftAndOnlyThose", ending);
         writer->kill();
         writer->waitForFinished();
     }
