@@ -130,7 +130,8 @@ void TabSwitcherPopup::ShowPopup(const QList<BoardTabInfo>& tabs, int currentInd
     m_list->clear();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
         const BoardTabInfo& tab = tabs[i];
-        auto* row = new QListWidgetItem(QIcon(RenderBoardIcon(tab.thumbnail, tab.title)), tab.MarkedTitle(), m_list);
+        const QPixmap icon = RenderBoardIcon(tab.thumbnail, tab.title, devicePixelRatioF());
+        auto* row = new QListWidgetItem(QIcon(icon), tab.MarkedTitle(), m_list);
         row->setData(kTabIndexRole, int(i));
         row->setToolTip(tab.toolTip);
     }
