@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace {
 
@@ -26,32 +27,37 @@ QColor BoardIconColor(const QString& title)
 
 } // namespace
 
-QPixmap RenderBoardIcon(const QPixmap& thumbnail, const QString& title)
+QPixmap RenderBoardIcon(const QPixmap& thumbnail, const QString& title, qreal devicePixelRatio)
 {
-    QPixmap icon(kBoardIconSidePx, kBoardIconSidePx);
+    const QRect square(0, 0, kBoardIconSidePx, kBoardIconSidePx);
+    const int deviceSide = qCeil(kBoardIconSidePx * devicePixelRatio);
+    QPixmap icon(deviceSide, deviceSide);
+    icon.setDevicePixelRatio(devicePixelRatio);
     icon.fill(Qt::transparent);
 
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(icon.rect()), kCornerRadiusPx, kCornerRadiusPx);
+    clip.addRoundedRect(QRectF(square), kCornerRadiusPx, kCornerRadiusPx);
     painter.setClipPath(clip);
 
     if (thumbnail.isNull()) {
         const QColor fill = BoardIconColor(title);
-        painter.fillRect(icon.rect(), fill);
+        painter.fillRect(square, fill);
         QFont font = painter.font();
         font.setBold(true);
         font.setPixelSize(kInitialsPixelSize);
         painter.setFont(font);
         painter.setPen(fill.lightness() <= kDarkFillLightness ? kLightInitials : kDarkInitials);
-        painter.drawText(icon.rect(), Qt::AlignCenter, hx::stringutils::GetAbbreviation(title, 2).toUpper());
+        painter.drawText(square, Qt::AlignCenter, hx::stringutils::GetAbbreviation(title, 2).toUpper());
         return icon;
     }
 
-    const QPixmap cover = thumbnail.scaled(icon.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QPoint offset((cover.width() - kBoardIconSidePx) / 2, (cover.height() - kBoardIconSidePx) / 2);
-    painter.drawPixmap(QPoint(0, 0), cover, QRect(offset, icon.size()));
+    // Cropped in device pixels, so that a scaled screen gets the thumbnail's own detail.
+    QPixmap cover = thumbnail.scaled(icon.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    cover.setDevicePixelRatio(devicePixelRatio);
+    const QPoint offset((cover.width() - deviceSide) / 2, (cover.height() - deviceSide) / 2);
+    painter.drawPixmap(QPointF(0, 0), cover, QRectF(QRect(offset, icon.size())));
     return icon;
 }

@@ -130,7 +130,11 @@ void TabSwitcherPopup::ShowPopup(const QList<BoardTabInfo>& tabs, int currentInd
     m_list->clear();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
         const BoardTabInfo& tab = tabs[i];
-        auto* row = new QListWidgetItem(QIcon(RenderBoardIcon(tab.thumbnail, tab.title)), tab.MarkedTitle(), m_list);
+        // The style would tint the selected row's icon; the frame marks the row, and the board keeps its colour.
+        const QPixmap pixmap = RenderBoardIcon(tab.thumbnail, tab.title, devicePixelRatioF());
+        QIcon icon(pixmap);
+        icon.addPixmap(pixmap, QIcon::Selected);
+        auto* row = new QListWidgetItem(icon, tab.MarkedTitle(), m_list);
         row->setData(kTabIndexRole, int(i));
         row->setToolTip(tab.toolTip);
     }

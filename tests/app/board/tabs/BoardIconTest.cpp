@@ -59,4 +59,18 @@ TEST(BoardIcon, AThumbnailIsCroppedToItsMiddle)
     }
 }
 
+TEST(BoardIcon, AScaledScreenGetsTheSameIconWithMorePixels)
+{
+    QPixmap thumbnail(200, 100);
+    thumbnail.fill(Qt::green);
+    for (const QPixmap& icon : {RenderBoardIcon({}, "mood board", 2), RenderBoardIcon(thumbnail, "ignored", 2)}) {
+        EXPECT_EQ(icon.size(), QSize(2 * kBoardIconSidePx, 2 * kBoardIconSidePx));
+        EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(kBoardIconSidePx, kBoardIconSidePx));
+        const QImage image = icon.toImage();
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the rounded corners are cut at the new size";
+        EXPECT_EQ(image.pixelColor(2 * kBoardIconSidePx - 1, kBoardIconSidePx).alpha(), 255)
+            << "the fill reaches the right edge";
+    }
+}
+
 } // namespace

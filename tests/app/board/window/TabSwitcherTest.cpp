@@ -1,8 +1,10 @@
+#include "app/board/tabs/BoardIcon.h"
 #include "app/board/tabs/TabSwitcherPopup.h"
 #include "app/identifiers/Actions.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/components/containers/OverlayWidget.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +144,10 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
     ASSERT_TRUE(Popup().IsOpen());
 
     EXPECT_EQ(List().count(), 12);
+    // The selection frame marks the row; the board keeps its own colour in it.
+    const QIcon icon = List().currentItem()->icon();
+    EXPECT_EQ(icon.pixmap(kBoardIconSidePx, QIcon::Selected).toImage(),
+              icon.pixmap(kBoardIconSidePx, QIcon::Normal).toImage());
     EXPECT_TRUE(List().item(11)->text().endsWith(" *"));
     EXPECT_FALSE(List().item(10)->text().endsWith(" *"));
     EXPECT_TRUE(List().verticalScrollBar()->isVisible());
@@ -149,6 +155,7 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
     EXPECT_EQ(Popup().width(), 560);
     const QPoint anchor = window.mapToGlobal(QPoint(window.width() / 2, window.height() / 3));
     EXPECT_LE((Popup().geometry().center() - anchor).manhattanLength(), 2);
+    test::SaveScreenshot(&Popup(), "tab-switcher");
 
     desktop.HoldModifiers(Qt::NoModifier);
     EXPECT_TRUE(test::WaitUntil([this] { return !Popup().IsOpen(); }));
