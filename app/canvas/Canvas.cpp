@@ -64,8 +64,9 @@ Canvas::~Canvas()
 
 void Canvas::ConfigureView()
 {
-    setViewport(hx::platform::CreateViewport());
-    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // The viewport that the renderer calls for waits for the first show: asking the driver takes long, and a window
+    // that may never show a board should not pay for it.
+    ConfigureViewport();
     setViewportUpdateMode(FullViewportUpdate);
     // A cached background would be redrawn at every pan and zoom, and then copied as well.
     setCacheMode(CacheNone);
@@ -84,6 +85,32 @@ void Canvas::ConfigureView()
     setAcceptDrops(true);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void Canvas::ConfigureViewport()
+{
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+void Canvas::ChooseViewport()
+{
+    if (std::exchange(m_self->viewportChosen, true))
+        return;
+    const hx::platform::ViewportKind kind = hx::platform::PreferredViewportKind();
+    if (kind == hx::platform::ViewportKind::Plain)
+        return;
+
+    QWidget* old = viewport();
+    const bool hasCursor = old->testAttribute(Qt::WA_SetCursor);
+    const QCursor cursor = old->cursor();
+    // A new child would lie over the toolbars and panels; the viewport belongs under them, where the old one was.
+    QWidget* fresh = hx::platform::CreateViewport(kind);
+    fresh->setParent(this);
+    fresh->stackUnder(old);
+    setViewport(fresh);
+    ConfigureViewport();
+    if (hasCursor)
+        viewport()->setCursor(cursor);
 }
 
 void Canvas::CreateScene()

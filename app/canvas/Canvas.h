@@ -63,6 +63,10 @@ class UserPreferences;
 /// The view never scrolls. Its scene rectangle is 1 x 1 and so stays in the middle of the viewport: panning moves that
 /// rectangle, zooming changes the view transform.
 ///
+/// The viewport is a plain widget until the canvas first shows, which may replace it with the OpenGL one that the
+/// renderer calls for: settle nothing on `viewport()` before then that the canvas does not carry over (it keeps the
+/// cursor and the touch events).
+///
 /// Each group of members below is implemented in the file named in its heading; the fields are in CanvasSelf.h.
 class Canvas : public QGraphicsView, public ItemHost
 {
@@ -466,6 +470,8 @@ protected:
 private:
     // Canvas.cpp
     void ConfigureView();
+    void ConfigureViewport();
+    void ChooseViewport();
     void CreateScene();
     void CreateUndoStack();
     void CreateTimers();

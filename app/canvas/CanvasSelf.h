@@ -53,6 +53,7 @@ struct Canvas::Self {
     bool readOnly = false;
     bool uiActionsDisabled = false;
     bool frameless = false;
+    bool viewportChosen = false; ///< Whether the first show has put in the viewport that the renderer calls for.
 
     // The selection
     QSet<QUuid> storedSelection;

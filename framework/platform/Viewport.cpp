@@ -25,12 +25,30 @@ bool HasHardwareRenderer()
     return renderer && !IsSoftwareRenderer(QString::fromLatin1(renderer));
 }
 
+std::optional<ViewportKind>& Override()
+{
+    static std::optional<ViewportKind> kind;
+    return kind;
+}
+
 } // namespace
 
-QWidget* CreateViewport()
+ViewportKind PreferredViewportKind()
 {
-    static const bool useOpenGL = HasHardwareRenderer();
-    return useOpenGL ? new QOpenGLWidget : new QWidget;
+    if (Override())
+        return *Override();
+    static const ViewportKind probed = HasHardwareRenderer() ? ViewportKind::OpenGL : ViewportKind::Plain;
+    return probed;
+}
+
+void OverridePreferredViewportKind(std::optional<ViewportKind> kind)
+{
+    Override() = kind;
+}
+
+QWidget* CreateViewport(ViewportKind kind)
+{
+    return kind == ViewportKind::OpenGL ? new QOpenGLWidget : new QWidget;
 }
 
 bool IsSoftwareRenderer(const QString& renderer)

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <optional>
+
 class QString;
 class QWidget;
 
 namespace hx::platform {
 
-/// A new viewport for a graphics view: OpenGL on a hardware renderer, else a plain widget, which paints several times
-/// faster than multisampled OpenGL in software.
-QWidget* CreateViewport();
+enum class ViewportKind {
+    Plain,  ///< A raster-painted widget.
+    OpenGL, ///< A multisampled OpenGL widget.
+};
+
+/// The viewport that this machine's renderer calls for: OpenGL on a hardware renderer, else a plain widget, which
+/// paints several times faster than multisampled OpenGL in software. The first call asks the OpenGL driver, which may
+/// take a good part of a second with a software driver; later calls give the same answer at once.
+ViewportKind PreferredViewportKind();
+
+/// Makes `PreferredViewportKind` give `kind` instead of asking the driver; std::nullopt asks it again.
+void OverridePreferredViewportKind(std::optional<ViewportKind> kind);
+
+/// A new viewport of that kind, without a parent.
+QWidget* CreateViewport(ViewportKind kind);
 
 /// Whether `renderer`, as GL_RENDERER gives it, draws on the processor.
 bool IsSoftwareRenderer(const QString& renderer);

@@ -124,6 +124,7 @@ void Canvas::focusInEvent(QFocusEvent* event)
 
 void Canvas::showEvent(QShowEvent* event)
 {
+    ChooseViewport();
     QGraphicsView::showEvent(event);
     RedrawGrid();
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())

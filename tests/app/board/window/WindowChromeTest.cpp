@@ -1,10 +1,18 @@
 #include "app/identifiers/Settings.h"
+#include "framework/platform/Viewport.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
+#include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 
 namespace {
 
 using WindowChrome = test::BoardWindowFixture;
+using test::SaveScreenshot;
+using test::WaitUntil;
 
 TEST_F(WindowChrome, WindowSettingsTakeEffectAtOnce)
 {
@@ -24,6 +32,48 @@ TEST_F(WindowChrome, WindowSettingsTakeEffectAtOnce)
         SetPreference(Settings::Categories::WINDOW, key, value);
         EXPECT_EQ(applied(window), value) << key;
     }
+}
+
+// The first OpenGL widget in a window that shows already makes the platform window anew.
+TEST_F(WindowChrome, OpenGLViewportOfAFirstBoardLeavesTheWindowAsItWas)
+{
+    if (QOpenGLContext context; !context.create())
+        GTEST_SKIP() << "This platform draws no OpenGL.";
+    hx::platform::OverridePreferredViewportKind(hx::platform::ViewportKind::OpenGL);
+    const auto restore = qScopeGuard([] { hx::platform::OverridePreferredViewportKind(std::nullopt); });
+    window.SetFrameless(true);
+    window.SetAlwaysOnTop(true);
+    window.setGeometry(120, 90, 900, 640);
+    ASSERT_TRUE(WaitUntil([&] { return window.geometry() == QRect(120, 90, 900, 640); }));
+    const auto* titleBar = window.TitleBar();
+    const struct {
+        QRect geometry;
+        Qt::WindowFlags flags;
+        Qt::WindowStates state;
+        bool titleBarShown;
+    } before{window.geometry(), window.windowFlags(), window.windowState(), titleBar && titleBar->isVisible()};
+
+    OpenNewProject("gl");
+    ASSERT_TRUE(WaitUntil([&] { return CurrentPage() == &ActiveCanvas() && ActiveCanvas().isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return window.isVisible() && window.isActiveWindow(); }));
+    SaveScreenshot(&window, "board-with-opengl-viewport");
+
+    const Canvas& canvas = ActiveCanvas();
+    const QWidget* viewport = canvas.viewport();
+    EXPECT_TRUE(qobject_cast<const QOpenGLWidget*>(viewport));
+    EXPECT_TRUE(viewport->testAttribute(Qt::WA_AcceptTouchEvents));
+    // The board's buttons and panels stay over the board.
+    const QObjectList& layers = canvas.children();
+    for (qsizetype index = 0; index < layers.indexOf(viewport); ++index) {
+        const auto* below = qobject_cast<const QWidget*>(layers[index]);
+        EXPECT_FALSE(below && below->isVisible()) << below->metaObject()->className();
+    }
+
+    EXPECT_EQ(window.geometry(), before.geometry);
+    EXPECT_EQ(window.windowFlags(), before.flags);
+    EXPECT_EQ(window.windowState(), before.state);
+    EXPECT_TRUE(window.IsFrameless());
+    EXPECT_EQ(titleBar && titleBar->isVisible(), before.titleBarShown);
 }
 
 } // namespace
