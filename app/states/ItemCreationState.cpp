@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -99,5 +100,11 @@ void ItemCreationState::FinishItem(const QPointF& scenePos)
 
 void ItemCreationState::DiscardItem()
 {
-    GetCanvas()->RemoveItem(std::exchange(m_item, {}).lock());
+    QSharedPointer<BaseRectItem> item = std::exchange(m_item, {}).lock();
+    if (!item)
+        return;
+    GetCanvas()->RemoveItem(item);
+    // The state may be left at the item's own request, from inside one of its event handlers (a double click that
+    // opens its text), which must not return into a deleted item.
+    QTimer::singleShot(0, this, [item = std::move(item)]() mutable { item.reset(); });
 }

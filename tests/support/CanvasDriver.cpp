@@ -53,10 +53,14 @@ void CanvasDriver::Click(const QPointF& scenePos, Qt::MouseButton button)
 
 void CanvasDriver::DoubleClick(const QPointF& scenePos, Qt::MouseButton button)
 {
-    const QPoint viewportPos = m_canvas.mapFromScene(scenePos);
     Click(scenePos, button);
-    SendMouse(QEvent::MouseButtonDblClick, viewportPos, button);
-    SendMouse(QEvent::MouseButtonRelease, viewportPos, button);
+    SendDoubleClick(scenePos, button);
+    Release(scenePos, button);
+}
+
+void CanvasDriver::SendDoubleClick(const QPointF& scenePos, Qt::MouseButton button)
+{
+    SendMouse(QEvent::MouseButtonDblClick, m_canvas.mapFromScene(scenePos), button);
 }
 
 void CanvasDriver::Drag(const QPointF& from, const QPointF& to, Qt::MouseButton button)

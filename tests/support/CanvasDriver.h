@@ -22,6 +22,8 @@ public:
     void Release(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
     void Click(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
+    /// The event that a quick second press brings, alone: without a press before it or a release after it.
+    void SendDoubleClick(const QPointF& scenePos, Qt::MouseButton button = Qt::LeftButton);
     /// Presses, moves in a few steps and releases. The way is fixed on screen at the start, so the view may move.
     void Drag(const QPointF& from, const QPointF& to, Qt::MouseButton button = Qt::LeftButton);
     /// One notch is 120.

@@ -5,7 +5,17 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 
 #include <QMap>
+#include <QQueue>
 #include <QTimer>
+
+#include <utility>
+
+namespace {
+
+/// States that keep asking each other for a change would otherwise never let the caller return.
+constexpr int kMaxFollowingTransitions = 16;
+
+} // namespace
 
 struct CanvasStateMachine::Self {
     Canvas* canvas = nullptr;
@@ -13,6 +23,10 @@ struct CanvasStateMachine::Self {
     CanvasState* current = nullptr;
     CanvasState* initial = nullptr;
     int topExtraPaddingPx = 0;
+    /// While a transition or Clear() runs, a state's hook or a listener may ask for another one.
+    bool changing = false;
+    bool refusesRequests = false;
+    QQueue<QString> requested;
 };
 
 CanvasStateMachine::CanvasStateMachine(Canvas* canvas)
@@ -46,6 +60,9 @@ int CanvasStateMachine::RemoveState(const QString& id)
 
 void CanvasStateMachine::Clear()
 {
+    // The states are forgotten, so no change that their exit asks for can be carried out.
+    const bool wasChanging = std::exchange(m_self->changing, true);
+    const bool wasRefusing = std::exchange(m_self->refusesRequests, true);
     if (CanvasState* state = m_self->current) {
         state->DestroyUI();
         state->Exit();
@@ -53,6 +70,9 @@ void CanvasStateMachine::Clear()
         m_self->current = nullptr;
     }
     m_self->states.clear();
+    m_self->requested.clear();
+    m_self->refusesRequests = wasRefusing;
+    m_self->changing = wasChanging;
 }
 
 bool CanvasStateMachine::SetInitialState(const QString& id)
@@ -64,6 +84,30 @@ bool CanvasStateMachine::SetInitialState(const QString& id)
 }
 
 bool CanvasStateMachine::TransitionTo(const QString& id)
+{
+    if (m_self->changing) {
+        // Run inside the change, the request would leave the state being left a second time, and the change would
+        // then enter its own state over the one requested.
+        if (m_self->refusesRequests || !m_self->states.contains(id))
+            return false;
+        m_self->requested.enqueue(id);
+        return true;
+    }
+
+    m_self->changing = true;
+    const bool changed = ChangeTo(id);
+    for (int following = 0; following < kMaxFollowingTransitions && !m_self->requested.isEmpty(); ++following)
+        ChangeTo(m_self->requested.dequeue());
+    if (!m_self->requested.isEmpty()) {
+        qWarning("Canvas states keep asking for one another; %d changes dropped",
+                 static_cast<int>(m_self->requested.size()));
+        m_self->requested.clear();
+    }
+    m_self->changing = false;
+    return changed;
+}
+
+bool CanvasStateMachine::ChangeTo(const QString& id)
 {
     CanvasState* previous = m_self->current;
     CanvasState* next = m_self->states.value(id);

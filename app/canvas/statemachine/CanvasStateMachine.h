@@ -32,7 +32,9 @@ public:
     void Clear();
     bool SetInitialState(const QString& id);
 
-    /// False for an unknown id and for the current state's.
+    /// False for an unknown id and for the current state's. Asked for while a transition runs (from a state's
+    /// hooks, its exit callbacks or a listener of stateChanged()), the transition waits until the running one has
+    /// finished, and the result only says whether the id is known. While Clear() runs, every request is refused.
     bool TransitionTo(const QString& id);
     void GoToInitialState();
     CanvasState* CurrentState() const;
@@ -51,6 +53,7 @@ signals:
     void stateChanged(const QString& id);
 
 private:
+    bool ChangeTo(const QString& id);
     void ScheduleRepaintFor(const CanvasState& state);
 
     struct Self;

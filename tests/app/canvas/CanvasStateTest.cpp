@@ -50,6 +50,56 @@ TEST_F(CanvasStates, ExitCallbacksRunOnceAndNotWhenTheMachineIsCleared)
     EXPECT_EQ(canvas.GetCurrentState(), nullptr);
 }
 
+TEST_F(CanvasStates, AChangeAskedForDuringAnotherFollowsItAndNeverRunsInsideIt)
+{
+    ProbeState& a = ProbeState::Enter(canvas, "a");
+    auto* b = new ProbeState(canvas, "b");
+    auto* c = new ProbeState(canvas, "c");
+    QStringList changes;
+    QObject::connect(canvas.GetStateMachine(), &CanvasStateMachine::stateChanged,
+                     [&](const QString& id) { changes << id; });
+    int callbacks = 0;
+    a.AddExitCallback([&] {
+        ++callbacks;
+        EXPECT_TRUE(canvas.TransitionToState("a"));
+    });
+    a.onExit = [&] {
+        EXPECT_TRUE(canvas.TransitionToState("c"));
+        EXPECT_FALSE(canvas.TransitionToState("unknown"));
+    };
+
+    EXPECT_TRUE(canvas.TransitionToState("b"));
+    EXPECT_EQ(changes.join(' '), "b c a");
+    EXPECT_EQ(a.calls.join(' '), "destroy exit create enter");
+    EXPECT_EQ(b->calls.join(' '), "create enter destroy exit");
+    EXPECT_EQ(c->calls.join(' '), "create enter destroy exit");
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(canvas.GetCurrentState(), &a);
+
+    // Two states that send the canvas back and forth give up, each entry matched by an exit.
+    a.onExit = {};
+    b->onEnter = [&] { canvas.TransitionToState("c"); };
+    c->onEnter = [&] { canvas.TransitionToState("b"); };
+    for (ProbeState* state : {&a, b, c})
+        state->calls.clear();
+    EXPECT_TRUE(canvas.TransitionToState("b"));
+    for (ProbeState* state : {b, c}) {
+        const qsizetype enters = state->calls.count("enter");
+        EXPECT_GT(enters, 1);
+        EXPECT_EQ(state->calls.count("exit"), enters - (canvas.GetCurrentState() == state ? 1 : 0));
+    }
+
+    // Clearing leaves no state to go to.
+    b->onEnter = {};
+    c->onEnter = {};
+    a.calls.clear();
+    auto* current = static_cast<ProbeState*>(canvas.GetCurrentState());
+    current->onExit = [&] { EXPECT_FALSE(canvas.TransitionToState("a")); };
+    canvas.GetStateMachine()->Clear();
+    EXPECT_EQ(canvas.GetCurrentState(), nullptr);
+    EXPECT_TRUE(a.calls.isEmpty());
+}
+
 TEST_F(CanvasStates, KeysAndButtonsCommitAndCancel)
 {
     ProbeState& state = ProbeState::Enter(canvas, "probe");

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// A state that notes what the canvas asks of it. Making one registers it.
 class ProbeState : public CanvasState
 {
@@ -31,13 +33,25 @@ public:
     void CommitAndExit() override { calls << "commit"; }
     void CancelAndExit() override { calls << "cancel"; }
     void CreateUI() override { calls << "create"; }
-    void Enter() override { calls << "enter"; }
+    void Enter() override
+    {
+        calls << "enter";
+        if (onEnter)
+            onEnter();
+    }
     void DestroyUI() override { calls << "destroy"; }
-    void Exit() override { calls << "exit"; }
+    void Exit() override
+    {
+        calls << "exit";
+        if (onExit)
+            onExit();
+    }
     bool Update(QEvent* event) override { return consumesEvents || CanvasState::Update(event); }
     QList<UsageHint> GetUsageHints() const override { return hints; }
 
     QStringList calls;
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
     bool consumesEvents = false;
     QList<UsageHint> hints;
 

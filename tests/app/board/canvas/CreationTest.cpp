@@ -1,3 +1,4 @@
+#include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -53,6 +54,29 @@ TEST_F(BoardCreation, OnlyTheLastCommandCreatesAndACancelledOneLeavesNothing)
     EXPECT_EQ(ItemsOf().size(), 1);
     EXPECT_EQ(ItemsOf<LineItem>().size(), 1);
     EXPECT_EQ(board.GetCurrentStateId(), stateids::IDLE);
+}
+
+TEST_F(BoardCreation, ADoubleClickOnTheTextBeingDrawnLeavesTheCreationOnceAndTheBoardIdle)
+{
+    board.OnStartCreatingTextItemWithMouseDrag();
+    mouse.Press({100, 100});
+    mouse.MoveTo({300, 200});
+    ASSERT_EQ(ItemsOf<TextItem>().size(), 1);
+    QStringList changes;
+    QObject::connect(board.GetStateMachine(), &CanvasStateMachine::stateChanged,
+                     [&](const QString& id) { changes << id; });
+
+    // The half-made text opens for editing, which leaves the creation, which takes the text off the board again.
+    mouse.SendDoubleClick({200, 150});
+    mouse.Release({300, 200});
+    test::FlushEvents();
+
+    EXPECT_EQ(changes.join(' '), QStringList({stateids::TEXT_EDITING, stateids::IDLE}).join(' '));
+    EXPECT_EQ(board.GetCurrentStateId(), stateids::IDLE);
+    EXPECT_TRUE(ItemsOf().isEmpty());
+    EXPECT_EQ(undoStack.count(), 0);
+    EXPECT_FALSE(board.AreUIActionsDisabled());
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
 TEST_F(BoardCreation, ASwatchLandsAtThePointerUnlessChosenFromAMenu)
