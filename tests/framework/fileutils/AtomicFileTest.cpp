@@ -1,4 +1,5 @@
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/platform/FolderLock.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
@@ -109,6 +110,8 @@ TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
         SaveSlowly(path);
 
     test::WriteFile("killed/board", "old");
+    if (!hx::platform::FolderLock(QFileInfo(path).path(), hx::platform::FolderLock::EMode::Exclusive).IsHeld())
+        GTEST_SKIP() << "the system locks no folders, so copies stay where they are";
     // Names that a save of "board" does not give its copy, and a person's copies named in words.
     QStringList others{"board.notes",  "board.Ab12Cd9",      "board.Ab-2Cd",    "board.png.Ab12Cd",
                        "other.Ab12Cd", "board.Ab12Cd.parts", "board.Ab12.part", "board.Ab12Cd.bak",
