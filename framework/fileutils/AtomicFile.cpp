@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace hx::fileutils {
@@ -25,18 +26,33 @@ QString EscapedForNameFilter(QString name)
     return name.replace(kWildcard, QStringLiteral("[\\1]"));
 }
 
+/// Whether six characters after a file's name read as a word that a person would add, as in "board.backup" or
+/// "board.Before": letters only, of one case or capitalised. The random letters of a copy's name are mixed.
+bool ReadsAsWord(QStringView letters)
+{
+    if (!std::ranges::all_of(letters, [](QChar c) { return c.isLetter(); }))
+        return false;
+    const QStringView rest = letters.sliced(1);
+    const bool restLower = std::ranges::all_of(rest, [](QChar c) { return c.isLower(); });
+    return restLower || std::ranges::all_of(letters, [](QChar c) { return c.isUpper(); });
+}
+
 /// Call it with the folder locked exclusively. QSaveFile, like the archive library, puts six letters or digits after
-/// the name; newer versions of the archive library add ".part" to that.
+/// the name; newer versions of the archive library add ".part" to that. A name that reads as a word is a person's
+/// copy, kept at the price of a dead copy left now and then.
 void RemoveCopiesBeside(const QFileInfo& file)
 {
-    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}(\\.part)?$"));
+    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.([A-Za-z0-9]{6})(\\.part)?$"));
     const QDir folder = file.absoluteDir();
     const QString name = file.fileName();
     const QString escaped = EscapedForNameFilter(name);
     const QStringList found = folder.entryList(
         {escaped + QStringLiteral(".??????"), escaped + QStringLiteral(".??????.part")}, QDir::Files | QDir::Hidden);
     for (const QString& copy : found) {
-        if (copy.startsWith(name) && kCopySuffix.match(QStringView(copy).sliced(name.size())).hasMatch())
+        if (!copy.startsWith(name))
+            continue;
+        const QRegularExpressionMatch match = kCopySuffix.match(QStringView(copy).sliced(name.size()));
+        if (match.hasMatch() && !ReadsAsWord(match.capturedView(1)))
             QFile::remove(folder.filePath(copy));
     }
 }

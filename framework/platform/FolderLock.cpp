@@ -1,6 +1,23 @@
 #include "framework/platform/FolderLock.h"
 
 #include <QFile>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+
+namespace hx::platform {
+
+// Windows locks only files, not folders, and a lock file of our own would sit beside the user's. The folder is never
+// held there: nobody removes another's copy, and no save waits.
+FolderLock::FolderLock(const QString&, EMode) {}
+
+FolderLock::~FolderLock() = default;
+
+void FolderLock::Share() {}
+
+} // namespace hx::platform
+
+#else
 
 #include <chrono>
 #include <thread>
@@ -61,3 +78,5 @@ void FolderLock::Share()
 }
 
 } // namespace hx::platform
+
+#endif

@@ -6,7 +6,8 @@ namespace hx::platform {
 
 /// An advisory lock on a folder, held until destruction, that processes which agree to take it share: the process
 /// dying releases it. Writers hold it shared while a file of theirs is half-written; whoever removes half-written files
-/// must hold it alone. A folder that cannot be locked, such as on a network disk without locks, is never held.
+/// must hold it alone. A folder that cannot be locked, such as on a network disk without locks or any folder on
+/// Windows, is never held.
 class FolderLock
 {
 public:

@@ -144,6 +144,18 @@ QStringList CopiesBeside(const QString& file)
     return test::ListFiles(info.path()).filter(copy);
 }
 
+/// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
+/// "board.backup", which may be a person's.
+QStringList RemovableCopiesBeside(const QString& file)
+{
+    static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
+    QStringList copies = CopiesBeside(file);
+    copies.removeIf([&](const QString& name) {
+        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
+    });
+    return copies;
+}
+
 /// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
 QStringList Strays(const QString& file, const QStringList& others = {})
 {
@@ -286,7 +298,7 @@ TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
         ASSERT_TRUE(program.Start({board})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
             << program.Title().toStdString();
-        EXPECT_EQ(CopiesBeside(board), QStringList());
+        EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
 
         // Paste what is there again and save, until the kill comes.
         program.PressKeys("ctrl+a");
@@ -359,7 +371,7 @@ TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
             if (editor.isEmpty())
                 return false;
             // Opening read the note, which takes away what a killed save left.
-            EXPECT_EQ(CopiesBeside(note), QStringList());
+            EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
             writing = QString("r%1w%2").arg(round).arg(random.bounded(1000));
             program.PressKeys("ctrl+End", editor);
             program.Type(" " + writing, editor);
@@ -416,7 +428,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
         const QString editor = AwaitWindow(program, "Annotate - noise");
         ASSERT_FALSE(editor.isEmpty()) << program.Log();
         // Opening read the annotation, which takes away what a killed save left.
-        EXPECT_EQ(CopiesBeside(annotation), QStringList());
+        EXPECT_EQ(RemovableCopiesBeside(annotation), QStringList());
 
         // Draw a stroke across the picture, which fills the middle of the editor, and save.
         std::optional<std::filesystem::file_time_type> last = WriteTime(annotation);
@@ -521,7 +533,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
             if (done.isEmpty())
                 return false;
             // The pack took away what killed ones left.
-            EXPECT_EQ(CopiesBeside(package), QStringList());
+            EXPECT_EQ(RemovableCopiesBeside(package), QStringList());
             program.PressKeys("Return", done);
             return AwaitNoWindow(program, "Tessary");
         };

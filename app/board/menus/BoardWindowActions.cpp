@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -48,10 +47,7 @@ void BoardWindow::EnsureActions()
     GetInputManager()->ApplyOverrides(m_self->preferences);
     m_self->applyingStoredShortcuts = false;
 
-    if (QAction* action = m_self->readOnlyModeAction) {
-        const QSignalBlocker blocker(action);
-        action->setChecked(IsReadOnlyMode());
-    }
+    UpdateReadOnlyModeAction();
     UpdateActionsForCurrentPage();
     UpdateAuthActionState();
     UpdateAiEditActionState();

@@ -83,14 +83,16 @@ void BoardWindow::UpdateSelectionActionState()
         RefreshActionEnabledState();
 }
 
+void BoardWindow::UpdateReadOnlyModeAction()
+{
+    if (QAction* action = m_self->readOnlyModeAction) {
+        const QSignalBlocker blocker(action);
+        action->setChecked(IsReadOnlyMode());
+    }
+}
+
 void BoardWindow::OnToggleReadOnlyMode(bool on)
 {
-    const auto uncheck = [this] {
-        if (QAction* action = m_self->readOnlyModeAction) {
-            const QSignalBlocker blocker(action);
-            action->setChecked(IsReadOnlyMode());
-        }
-    };
     if (!on || !ActiveTab() || !IsActiveTabDirty()) {
         SetReadOnlyMode(on);
         return;
@@ -107,7 +109,7 @@ void BoardWindow::OnToggleReadOnlyMode(bool on)
         return;
     }
     // A box closed without an answer counts as Cancel: the changes would otherwise be lost.
-    uncheck();
+    UpdateReadOnlyModeAction();
     if (answer != QMessageBox::Save)
         return;
     // Only once the changes are on disk: a failed or cancelled save leaves the board editable with its changes.

@@ -417,6 +417,8 @@ private:
     void RefreshActionEnabledState();
     /// Asks again the entries that follow the selection.
     void UpdateSelectionActionState();
+    /// Checks the read-only entry by the mode, without toggling it.
+    void UpdateReadOnlyModeAction();
     void OnToggleReadOnlyMode(bool on);
 
     // The entries' own handlers (board/menus/ beside their menu)

@@ -57,6 +57,9 @@ ToastWidget::ToastWidget(QWidget* parent, const NotificationData& data)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_Hover);
+    // On macOS a tool window hides while its program is in the background, just when a report of work that finished
+    // there matters most.
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     // Or a toast that is still fading out would keep the program running after its last real window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/platform/FolderLock.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
@@ -79,7 +80,7 @@ std::unique_ptr<QProcess> StartSlowSave(const char* test, const QString& copyEnd
 void SaveSlowly(const QString& path)
 {
     const hx::fileutils::SaveInProgress saving(path);
-    QFile copy(path + "." + QUuid::createUuid().toString(QUuid::Id128).left(6) +
+    QFile copy(path + "." + QUuid::createUuid().toString(QUuid::Id128).left(5) + "7" +
                qEnvironmentVariable("TESSARY_COPY_ENDING"));
     const bool written = copy.open(QIODevice::WriteOnly) && copy.write("new") == 3 && copy.flush();
     std::printf("writing\n");
@@ -109,9 +110,12 @@ TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
         SaveSlowly(path);
 
     test::WriteFile("killed/board", "old");
-    // Names that a save of "board" does not give its copy.
+    if (!hx::platform::FolderLock(QFileInfo(path).path(), hx::platform::FolderLock::EMode::Exclusive).IsHeld())
+        GTEST_SKIP() << "the system locks no folders, so copies stay where they are";
+    // Names that a save of "board" does not give its copy, and a person's copies named in words.
     QStringList others{"board.notes",  "board.Ab12Cd9",      "board.Ab-2Cd",    "board.png.Ab12Cd",
-                       "other.Ab12Cd", "board.Ab12Cd.parts", "board.Ab12.part", "board.Ab12Cd.bak"};
+                       "other.Ab12Cd", "board.Ab12Cd.parts", "board.Ab12.part", "board.Ab12Cd.bak",
+                       "board.backup", "board.Before",       "board.BACKUP",    "board.backup.part"};
     others.sort();
     for (const QString& name : others)
         test::WriteFile("killed/" + name, "other");

@@ -17,7 +17,6 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QAction>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUndoGroup>
@@ -236,10 +235,7 @@ void BoardWindow::UpdateActiveTabUi()
     canvas->SetReadOnly(IsReadOnlyMode());
     if (canvas->IsInFramelessMode() != IsFrameless())
         canvas->OnWindowFramelessChanged(IsFrameless());
-    if (QAction* action = m_self->readOnlyModeAction) {
-        const QSignalBlocker blocker(action);
-        action->setChecked(IsReadOnlyMode());
-    }
+    UpdateReadOnlyModeAction();
 
     UpdateActionsForCurrentPage();
     UpdateFileChangeDetectorRoot();
