@@ -6,8 +6,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -16,9 +14,8 @@ namespace {
 
 constexpr int kDefaultIconSizePx = 24;
 constexpr int kIconPaddingPx = 2;
+constexpr int kCornerBadgeGapPx = 2;
 constexpr int kCornerBadgeTrimPx = 4;
-/// Icons are drawn on a 24 px grid with 2 px of margin.
-constexpr double kIconMarginFraction = 2.0 / 24.0;
 constexpr int kCornerBadgeRadiusPx = 3;
 constexpr int kCornerBadgeAlpha = 180;
 
@@ -29,17 +26,6 @@ QColor CornerBadgeColor(ERole hoverRole)
     QColor color = ThemeColor(BACKGROUND);
     color.setAlpha(kCornerBadgeAlpha);
     return color;
-}
-
-QFont CornerBadgeFont()
-{
-    return ThemeManager::Get()->font(TYPOGRAPHY_SMALL);
-}
-
-int CornerBadgeSide(const QString& text)
-{
-    const QSize textSize = QFontMetrics(CornerBadgeFont()).size(Qt::TextSingleLine, text);
-    return std::max(textSize.width(), textSize.height()) - kCornerBadgeTrimPx;
 }
 
 } // namespace
@@ -60,27 +46,8 @@ IconButton::IconButton(const QString& iconPath, QWidget* parent)
 
 void IconButton::SetSize(int size)
 {
-    m_iconSizePx = size;
+    setFixedSize(size + 2 * kIconPaddingPx, size + 2 * kIconPaddingPx);
     setIconSize({size, size});
-    ApplySize();
-}
-
-void IconButton::ApplySize()
-{
-    const int square = m_iconSizePx + 2 * kIconPaddingPx;
-    if (m_cornerText.isEmpty()) {
-        setFixedSize(square, square);
-        return;
-    }
-    // The tag starts where the icon's drawing ends, inside the icon's own margin.
-    const int drawingRight = square - kIconPaddingPx - qRound(m_iconSizePx * kIconMarginFraction);
-    setFixedSize(std::max(square, drawingRight + CornerBadgeSide(m_cornerText)), square);
-}
-
-QRect IconButton::CornerBadgeRect() const
-{
-    const int side = CornerBadgeSide(m_cornerText);
-    return {width() - side, height() - side, side, side};
 }
 
 void IconButton::SetIcon(const QString& path)
@@ -111,10 +78,7 @@ void IconButton::UpdateIcon()
 
 void IconButton::SetCornerText(const QString& text)
 {
-    if (text == m_cornerText)
-        return;
     m_cornerText = text;
-    ApplySize();
     update();
 }
 
@@ -130,23 +94,18 @@ bool IconButton::event(QEvent* event)
 
 void IconButton::paintEvent(QPaintEvent* event)
 {
-    if (m_cornerText.isEmpty()) {
-        QToolButton::paintEvent(event);
+    QToolButton::paintEvent(event);
+    if (m_cornerText.isEmpty())
         return;
-    }
-
-    // The icon keeps its square at the left; the tag has the room to its right.
-    QStylePainter button(this);
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
-    option.rect = QRect(0, 0, height(), height());
-    button.drawComplexControl(QStyle::CC_ToolButton, option);
-    button.end();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(CornerBadgeFont());
-    const QRect badge = CornerBadgeRect();
+    painter.setFont(ThemeManager::Get()->font(TYPOGRAPHY_SMALL));
+
+    const QSize textSize = painter.fontMetrics().size(Qt::TextSingleLine, m_cornerText);
+    const int side = std::max(textSize.width(), textSize.height()) - kCornerBadgeTrimPx;
+    const QRect badge(width() - side - kCornerBadgeGapPx, height() - side - kCornerBadgeGapPx, side, side);
+
     FillRoundedRect(&painter, badge, kCornerBadgeRadiusPx, CornerBadgeColor(m_component->hoverRoleOverride()));
     painter.setPen(ThemeColor(TEXT));
     painter.drawText(badge, Qt::AlignCenter | Qt::TextDontClip, m_cornerText);

@@ -8,9 +8,6 @@
 namespace hx::ui::components {
 
 /// A square button that shows an icon, optionally another while checked, and a short text in its corner.
-///
-/// The corner text is a small tag beside the icon's lower right corner; the button grows wider by it, so that it
-/// never covers the icon's drawing.
 class IconButton : public QToolButton, public IUIComponent
 {
     Q_OBJECT
@@ -23,7 +20,7 @@ public:
 
     UIComponent* GetUIComponent() const override { return m_component; }
 
-    /// Sets the icon's side; the button is 4 px larger, and wider by the tag while it has a corner text.
+    /// Sets the icon's side; the button is 4 px larger.
     void SetSize(int size);
     void SetIcon(const QString& path);
     void SetIcon(const QIcon& icon);
@@ -32,7 +29,6 @@ public:
     void SetCheckedIcon(const QIcon& icon);
     void UpdateIcon();
     void SetCornerText(const QString& text);
-    QString GetCornerText() const { return m_cornerText; }
 
 protected:
     bool event(QEvent* event) override;
@@ -40,12 +36,8 @@ protected:
 
 private:
     void OnToggled(bool checked);
-    void ApplySize();
-    /// The tag's place: at the bottom right of the button, right of the icon's drawing.
-    QRect CornerBadgeRect() const;
 
     UIComponent* m_component;
-    int m_iconSizePx = 0;
     QString m_cornerText;
     QIcon m_icon;
     QIcon m_checkedIcon;

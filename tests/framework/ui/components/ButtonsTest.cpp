@@ -106,34 +106,6 @@ TEST(IconButton, SwitchesIconsByItselfOnlyWhenBuiltWithoutAPath)
     EXPECT_EQ(manual.icon().cacheKey(), checkedIcon.cacheKey());
 }
 
-TEST(IconButton, PutsItsCornerTextBesideTheIconNotOnIt)
-{
-    // A drawing that reaches the icon's margins on every side, as the widest icons do.
-    IconButton button(":/resources/icons/object-group.svg");
-    const QImage plain = button.grab().toImage();
-    const QColor background = plain.pixelColor(0, 0);
-
-    for (const QString& text : {QString("4"), QString("12")}) {
-        button.SetCornerText(text);
-        EXPECT_GT(button.width(), plain.width()) << text.toStdString();
-        EXPECT_EQ(button.height(), plain.height());
-        const QImage tagged = button.grab().toImage();
-        bool tagShown = false;
-        for (int y = 0; y < tagged.height(); ++y) {
-            for (int x = 0; x < tagged.width(); ++x) {
-                const QColor before = x < plain.width() ? plain.pixelColor(x, y) : background;
-                if (before != background)
-                    ASSERT_EQ(tagged.pixelColor(x, y), before) << text.toStdString() << " at " << x << ',' << y;
-                tagShown = tagShown || tagged.pixelColor(x, y) != before;
-            }
-        }
-        EXPECT_TRUE(tagShown) << text.toStdString();
-    }
-
-    button.SetCornerText({});
-    EXPECT_EQ(button.size(), plain.size());
-    EXPECT_EQ(button.grab().toImage(), plain);
-}
 TEST(ColorButton, ReportsItsColorAndOffersResetOnRequest)
 {
     widgets::ColorButton button{QColor(Qt::red)};
