@@ -356,7 +356,9 @@ bool AiAttachmentsWidget::eventFilter(QObject* watched, QEvent* event)
             remove->hide();
         }
     }
-    if (IsTileOrThumb(widget)) {
+    const bool mouseEvent = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                            event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
+    if (mouseEvent && IsTileOrThumb(widget)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:

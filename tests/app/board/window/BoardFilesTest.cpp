@@ -1,5 +1,6 @@
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Sanitizers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -160,7 +161,8 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
 
 TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)
 {
-    constexpr int kItems = 3000;
+    // Enough for many chunks either way; each item costs many allocations, which the sanitizer makes dear.
+    constexpr int kItems = test::kSanitized ? 1000 : 3000;
     const QDir project = MakeProject("startup", kItems);
     const QByteArray bytes = test::ReadFile(BoardPath(project));
     QSettings().setValue("RecentFiles", QStringList{BoardPath(project)});

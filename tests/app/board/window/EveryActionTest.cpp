@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QJsonDocument>
+#include <QJsonArray>
 #include <QMimeData>
 #include <QNetworkReply>
 #include <QProcess>
@@ -25,14 +25,38 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 namespace {
 
+/// The board's records, less the position of each item that plays: that moves on by itself, and a turn of the event
+/// loop can outlast a frame.
+QJsonObject WithoutPlayheads(QJsonObject board)
+{
+    QJsonArray items = board["items"].toArray();
+    for (QJsonValueRef item : items) {
+        QJsonObject record = item.toObject();
+        const QJsonArray properties = record["properties"].toArray();
+        const bool playing = std::any_of(properties.begin(), properties.end(), [](const QJsonValue& property) {
+            return property["name"] == QLatin1String("playing") && property["value"].toBool();
+        });
+        if (!playing)
+            continue;
+        QJsonArray kept;
+        std::copy_if(properties.begin(), properties.end(), std::back_inserter(kept),
+                     [](const QJsonValue& property) { return property["name"] != QLatin1String("seekTime"); });
+        record["properties"] = kept;
+        item = record;
+    }
+    board["items"] = items;
+    return board;
+}
+
 /// What an action can change that a user would notice.
 struct Outcome {
-    QByteArray board;
+    QJsonObject board;
     int undoIndex = 0;
     QString state;
     int selected = 0;
@@ -105,7 +129,7 @@ protected:
     {
         BoardCanvas& canvas = ActiveCanvas();
         Outcome outcome{
-            .board = QJsonDocument(canvas.Serialize(false, false)).toJson(QJsonDocument::Compact),
+            .board = WithoutPlayheads(canvas.Serialize(false, false)),
             .undoIndex = canvas.GetUndoStack()->index(),
             .state = canvas.GetCurrentStateId(),
             .selected = int(canvas.scene()->selectedItems().size()),
@@ -134,8 +158,8 @@ protected:
 
     /// Runs the event loop until the work that the last action started has ended, so that it counts for that action
     /// alone: nothing runs in the background, in a child process or on the network, and the outcome is the same on two
-    /// turns running.
-    void Settle()
+    /// turns running. Gives that outcome.
+    Outcome Settle()
     {
         const auto working = [] {
             if (QThreadPool::globalInstance()->activeThreadCount() > 0)
@@ -158,6 +182,7 @@ protected:
             last = std::move(now);
             return same;
         })) << "never settled";
+        return last ? *std::move(last) : Observe();
     }
 
     /// Back to the board as it was, all selected, in the idle state, with no other window open.
@@ -198,14 +223,13 @@ TEST_F(EveryAction, ChangesSomethingOrIsDisabledOnABoardWithEveryItemType)
             continue;
         SCOPED_TRACE(id.toStdString());
         Restore(baseline, windows);
-        Settle();
+        const Outcome before = Settle();
         if (!action->isEnabled())
             continue;
-        const Outcome before = Observe();
         action->trigger();
-        Settle();
+        const Outcome after = Settle();
         ASSERT_TRUE(window.ActiveTab() && window.GetActiveBoardCanvas() == board) << "left the board";
-        if (Observe() == before)
+        if (after == before)
             idle.append(id);
     }
     // Each of these has nothing to act on here, or acts where this board does not look.

@@ -249,11 +249,13 @@ TEST_F(ItemMenus, AnnotateOpensOnTheFirstMediaAndClosingTheTabSavesTheDrawingInt
     editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
 
     const QString board = window.CurrentBoardPath();
+    // Closing the tab deletes the item.
+    const QUuid uid = image->GetUID();
     boxes.Answer("Yes");
     ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"}) << "the drawing is saved without asking";
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(image->GetUID()).toUtf8()));
+    EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(uid).toUtf8()));
 }
 
 class BoardMenusDownload : public ItemMenus

@@ -1,4 +1,5 @@
 #include "tests/app/canvas/editing/EditingFixture.h"
+#include "tests/support/Sanitizers.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -55,7 +56,14 @@ protected:
     {
         const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignBottom, Qt::AlignHCenter};
         const std::function<void()> edits[] = {
-            [&] { ItemCount() > 20 ? canvas.DeleteSelectedItems() : void(canvas.DuplicateSelection({})); },
+            [&] {
+                if (ItemCount() > 20) {
+                    canvas.DeleteSelectedItems();
+                    deleted = true;
+                } else {
+                    canvas.DuplicateSelection({});
+                }
+            },
             [&] { canvas.DuplicateSelection({}); },
             [&] { canvas.GroupSelection(false); },
             [&] { canvas.UngroupSelection(); },
@@ -76,15 +84,20 @@ protected:
             [&] { canvas.CycleCompositionOverlay(); },
             [&] { undoStack.undo(); },
         };
-        const int count = int(std::size(edits));
+        const int count = kinds = int(std::size(edits));
         const int edit = Below(count);
         edits[edit]();
+        made.insert(edit);
         return edit == count - 1;
     }
 
     int Below(int limit) { return random.bounded(limit); }
 
     QRandomGenerator random{quint32(GetParam())};
+    /// The kinds of edit that ran, so that a shorter walk is known to have taken every path.
+    QSet<int> made;
+    int kinds = 0;
+    bool deleted = false;
 };
 
 TEST_P(RandomEdits, UndoingAllGivesTheFirstBoardAndRedoingAllTheLast)
@@ -93,7 +106,9 @@ TEST_P(RandomEdits, UndoingAllGivesTheFirstBoardAndRedoingAllTheLast)
     const QJsonValue first = Records();
     // The board at each index of the history, so that every undo on the way can be checked at once.
     QHash<int, QJsonValue> boards{{0, first}};
-    for (int step = 0; step < 400; ++step) {
+    // Each step serialises the board, and the sanitizer pays for every allocation in it.
+    const int kSteps = test::kSanitized ? 120 : 400;
+    for (int step = 0; step < kSteps; ++step) {
         SelectSomething();
         const bool undid = EditSomehow();
         if (!undid)
@@ -103,6 +118,8 @@ TEST_P(RandomEdits, UndoingAllGivesTheFirstBoardAndRedoingAllTheLast)
             FAIL() << "undoing " << undoStack.text(undoStack.index()).toStdString() << " at step " << step << ":"
                    << difference.toStdString();
     }
+    ASSERT_EQ(made.size(), kinds) << "a kind of edit never ran";
+    ASSERT_TRUE(deleted) << "the board never grew past the size at which items are deleted";
     const QJsonValue last = Records();
     const int steps = undoStack.index();
 
