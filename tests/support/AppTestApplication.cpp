@@ -4,6 +4,7 @@
 #include "app/annotation/AnnotationEditorWindow.h"
 #include "app/projects/CategoriesManager.h"
 #include "app/projects/Project.h"
+#include "app/shell/AccessibilityGuard.h"
 #include "app/shell/ProcessSetup.h"
 
 namespace test {
@@ -13,6 +14,8 @@ std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
 {
     PrepareProcess();
     auto application = std::make_unique<TessaryApplication>(argc, argv);
+    // As in the program, which some Qt versions' accessibility cache would crash with windows made one after another.
+    static const AccessibilityGuard accessibility(application.get());
     application->InitializeServices();
     return application;
 }

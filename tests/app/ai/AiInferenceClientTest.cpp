@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 /// What one request ended with.
@@ -56,6 +58,8 @@ TEST_F(AiClientTest, ThreeRequestsWithAnExpiredTokenCauseOneRefresh)
         client->FetchModels([&, name](const QJsonObject& reply) { order << name + ParseAiModels(reply).value(0).id; },
                             [&](const QString& error, int) { order << error; });
     ASSERT_TRUE(test::WaitUntil([&] { return order.size() == 3; }));
+    // The three go out together once the token is renewed, so their answers may come back in any order.
+    std::sort(order.begin(), order.end());
     EXPECT_EQ(order, QList<QString>({"am1", "bm1", "cm1"}));
     EXPECT_EQ(cloud.TokenRequests("refresh_token"), 1);
     EXPECT_EQ(cloud.PlatformRequests().size(), 3);
