@@ -249,11 +249,13 @@ TEST_F(ItemMenus, AnnotateOpensOnTheFirstMediaAndClosingTheTabSavesTheDrawingInt
     editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
 
     const QString board = window.CurrentBoardPath();
+    // The tab takes its items with it.
+    const QByteArray annotation = AnnotationFileNameForItem(image->GetUID()).toUtf8();
     boxes.Answer("Yes");
     ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"}) << "the drawing is saved without asking";
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(image->GetUID()).toUtf8()));
+    EXPECT_TRUE(test::ReadFile(board).contains(annotation));
 }
 
 class BoardMenusDownload : public ItemMenus
