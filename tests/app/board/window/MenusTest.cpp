@@ -16,6 +16,7 @@
 #include <QMenuBar>
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -273,8 +274,11 @@ TEST(BoardMenusOnDemand, AnOpeningMenuOrALookUpMakesTheEntriesAtOnce)
          }},
         {"look-up", [](BoardWindow&) { hx::input::InputManager::Get()->GetAction(actions::ACTION_SAVE_FILE); }},
     };
+    // Each window stays to the end: on some Qt versions a window made where the last one was, at its address, meets
+    // that one's accessibility record, which outlived it.
+    std::list<BoardWindow> windows;
     for (const auto& [way, ask] : ways) {
-        BoardWindow window(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+        BoardWindow& window = windows.emplace_back(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
         const QMenu* edit = window.findChild<QMenu*>(actions::MAIN_MENU_EDIT);
         ASSERT_TRUE(edit && edit->actions().isEmpty()) << way;
         ask(window);
