@@ -209,9 +209,10 @@ TEST(MediaComparisonWindow, KeepsEveryToolbarTextWholeAtItsLeastWidth)
         for (const QWidget* widget : shown) {
             EXPECT_TRUE(toolbar->rect().contains(widget->geometry())) << widget->metaObject()->className();
             for (const QWidget* other : shown) {
-                if (other != widget)
+                if (other != widget) {
                     EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
                         << widget->metaObject()->className() << " and " << other->metaObject()->className();
+                }
             }
             if (const auto* button = qobject_cast<const hx::ui::components::Button*>(widget)) {
                 const QString hint = button->property("corner_shortcut").toString();
