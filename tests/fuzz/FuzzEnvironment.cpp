@@ -3,6 +3,7 @@
 #include "app/TessaryApplication.h"
 #include "app/shell/ProcessSetup.h"
 #include "tests/support/LoopbackOnlyProxies.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QDir>
 #include <QNetworkProxyFactory>
@@ -28,22 +29,7 @@ void MakeHome()
     std::atexit(RemoveRoot);
 
     const QDir root(g_root->path());
-    const struct {
-        const char* variable;
-        const char* folder;
-    } folders[] = {
-        {"HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "run"},
-        {"TMPDIR", "tmp"},
-    };
-    for (const auto& [variable, folder] : folders) {
-        root.mkpath(folder);
-        qputenv(variable, QFile::encodeName(root.filePath(folder)));
-    }
-    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::PointHomeInto(root);
     qputenv("TESSARY_CREDENTIAL_STORE", "file");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");

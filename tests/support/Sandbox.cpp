@@ -2,6 +2,7 @@
 
 #include "framework/platform/Media.h"
 #include "tests/support/LoopbackOnlyProxies.h"
+#include "tests/support/PrivateHome.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,25 +23,9 @@ Sandbox::Sandbox(char*& programPath)
         qFatal("Cannot create the sandbox: %s", qPrintable(m_root->errorString()));
     const QDir root(QDir(m_root->path()).canonicalPath());
 
-    const struct {
-        const char* variable;
-        const char* folder;
-    } folders[] = {
-        {"HOME", "home"},
-        {"CFFIXED_USER_HOME", "home"},
-        {"XDG_CONFIG_HOME", "home/.config"},
-        {"XDG_DATA_HOME", "home/.local/share"},
-        {"XDG_STATE_HOME", "home/.local/state"},
-        {"XDG_CACHE_HOME", "home/.cache"},
-        {"XDG_RUNTIME_DIR", "run"},
-        {"TMPDIR", "tmp"},
-        {"PWD", "work"},
-    };
-    for (const auto& [variable, folder] : folders) {
-        root.mkpath(folder);
-        qputenv(variable, QFile::encodeName(root.filePath(folder)));
-    }
-    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    PointHomeInto(root);
+    root.mkpath("work");
+    qputenv("PWD", QFile::encodeName(root.filePath("work")));
     QDir::setCurrent(root.filePath("work"));
 
     qputenv("TESSARY_TEST_SANDBOX", QFile::encodeName(root.path()));
