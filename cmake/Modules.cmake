@@ -40,3 +40,24 @@ function(tessary_resources)
         qt_add_resources(${TESSARY_LIBRARY} ${TESSARY_LIBRARY}_files PREFIX / FILES ${files})
     endif()
 endfunction()
+
+# Where an installation puts the modules that the program loads on first use (framework/platform/Modules.h): beside
+# the programs in the build tree, the tests among them; in lib/tessary on Linux, in PlugIns in the macOS bundle.
+include(GNUInstallDirs)
+set(TESSARY_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tessary)
+
+# Declares a module of the program: a library loaded at run time, which packaging installs with the program.
+function(tessary_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    add_library(${name} MODULE ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    if(NOT APPLE)
+        # A module may otherwise leave symbols undefined, and fail only when loaded.
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
+    set_target_properties(${name} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    )
+    set_property(GLOBAL APPEND PROPERTY TESSARY_MODULES ${name})
+endfunction()

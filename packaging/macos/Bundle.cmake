@@ -43,7 +43,8 @@ set_source_files_properties(${catalogues} TARGET_DIRECTORY tessary PROPERTIES
 )
 
 install(TARGETS tessary BUNDLE DESTINATION .)
-install(TARGETS tessary_av LIBRARY DESTINATION ${TESSARY_BUNDLE_EXECUTABLE}.app/Contents/PlugIns)
+get_property(modules GLOBAL PROPERTY TESSARY_MODULES)
+install(TARGETS ${modules} LIBRARY DESTINATION ${TESSARY_BUNDLE_EXECUTABLE}.app/Contents/PlugIns)
 set(bundle "\${CMAKE_INSTALL_PREFIX}/${TESSARY_BUNDLE_EXECUTABLE}.app")
 if(TESSARY_BUNDLED_TOOLS_DIR)
     install(PROGRAMS ${TESSARY_BUNDLED_TOOLS_DIR}/ffmpeg ${TESSARY_BUNDLED_TOOLS_DIR}/yt-dlp_macos

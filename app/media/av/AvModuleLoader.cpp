@@ -1,52 +1,18 @@
 #include "app/media/av/AvModule.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QStringList>
+#include "framework/platform/Modules.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace av {
-namespace {
-
-constexpr auto kModuleName = "tessary_av";
-
-/// Beside the program, as in the build tree, then where an installation puts it on Linux, then in a bundle on macOS.
-QStringList ModuleFolders()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.path(), program.filePath(TESSARY_AV_MODULE_INSTALL_DIR), program.filePath("../PlugIns")};
-}
-
-const Module* Load()
-{
-    QStringList errors;
-    for (const QString& folder : ModuleFolders()) {
-        // A loaded library stays loaded when its QLibrary goes: images that the module made free their pixels
-        // through it until the program ends.
-        QLibrary library(QDir(folder).filePath(kModuleName));
-        if (!library.load()) {
-            errors.append(library.errorString());
-            continue;
-        }
-        const auto entry = reinterpret_cast<ModuleEntry>(library.resolve(kModuleEntryName));
-        if (const Module* module = entry ? entry() : nullptr)
-            return module;
-        errors.append(library.errorString());
-        library.unload();
-    }
-    qWarning("Videos and sounds cannot be decoded: the decoding module did not load (%s)",
-             qUtf8Printable(errors.join("; ")));
-    return nullptr;
-}
-
-} // namespace
 
 const Module* LoadModule()
 {
-    static const Module* const module = Load();
+    static const Module* const module = [] {
+        const auto entry = reinterpret_cast<ModuleEntry>(
+            hx::platform::ResolveModuleEntry("tessary_av", kModuleEntryName, "Videos and sounds cannot be decoded"));
+        return entry ? entry() : nullptr;
+    }();
     return module;
 }
 
