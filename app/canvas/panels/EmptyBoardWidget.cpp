@@ -1,11 +1,10 @@
 #include "app/canvas/panels/EmptyBoardWidget.h"
 
+#include "framework/ui/components/Picture.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,8 +22,7 @@ EmptyBoardWidget::EmptyBoardWidget(QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* pictogram = new QSvgWidget(QStringLiteral(":/resources/icons/images.svg"), this);
-    pictogram->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    auto* pictogram = new hx::ui::components::Picture(QStringLiteral(":/resources/icons/images.svg"), this);
     pictogram->setFixedSize(kPictogramSize);
 
     const hx::ui::ThemeManager* theme = hx::ui::ThemeManager::Get();

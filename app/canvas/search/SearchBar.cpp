@@ -3,12 +3,11 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/search/SearchModel.h"
 #include "app/canvas/search/SearchView.h"
+#include "framework/ui/components/Picture.h"
 #include "framework/ui/components/buttons/IconButton.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,8 +59,7 @@ SearchBar::~SearchBar()
 
 void SearchBar::CreateQueryField()
 {
-    auto* searchIcon = new QSvgWidget(QStringLiteral(":/resources/icons/search.svg"), this);
-    searchIcon->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    auto* searchIcon = new hx::ui::components::Picture(QStringLiteral(":/resources/icons/search.svg"), this);
 
     auto* queryEdit = m_self->queryEdit = new QLineEdit(this);
     queryEdit->setStyleSheet(QStringLiteral("background: transparent"));

@@ -1,6 +1,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/Picture.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/containers/OverlayWidget.h"
 #include "framework/ui/components/containers/Panel.h"
@@ -17,8 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 
 #include <algorithm>
 
@@ -106,7 +105,7 @@ struct MessageBoxDialog::Self {
     QPointer<OverlayWidget> overlay;
 
     QVBoxLayout* panelLayout;
-    QSvgWidget* titleIcon = nullptr;
+    components::Picture* titleIcon = nullptr;
     QLabel* titleLabel = nullptr;
     QVBoxLayout* bodyLayout = new QVBoxLayout;
     QWidget* buttonRow;
@@ -150,7 +149,7 @@ MessageBoxDialog::Self::Self(MessageBoxDialog* owner)
 
 QHBoxLayout* MessageBoxDialog::Self::BuildTitleRow()
 {
-    titleIcon = new QSvgWidget(frame.panel);
+    titleIcon = new components::Picture(frame.panel);
     titleIcon->setObjectName(QStringLiteral("messageBoxTitleIcon"));
     titleIcon->setMinimumSize(16, 16);
     titleIcon->setMaximumSize(32, 32);
@@ -273,8 +272,7 @@ MessageBoxDialog::~MessageBoxDialog()
 
 void MessageBoxDialog::SetTitleIcon(const QString& svgPath)
 {
-    m_self->titleIcon->load(svgPath);
-    m_self->titleIcon->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    m_self->titleIcon->SetFile(svgPath);
     m_self->titleIcon->show();
 }
 
