@@ -4,6 +4,9 @@
 #include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace test {
@@ -11,6 +14,20 @@ namespace {
 
 constexpr int kProcessTimeoutMs = 180'000;
 constexpr char kSecondProcessVariable[] = "TESSARY_TEST_SECOND_PROCESS";
+
+testing::AssertionResult RunSecondProcessOf(const QString& program, const QStringList& launcher)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QStringList command = launcher;
+    command << program << QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    qputenv(kSecondProcessVariable, "1");
+    const ProcessResult result = RunProcess(command.first(), command.mid(1));
+    qunsetenv(kSecondProcessVariable);
+
+    if (result.exitCode == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
+}
 
 } // namespace
 
@@ -32,17 +49,16 @@ testing::AssertionResult RunSecondProcess()
 
 testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher)
 {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    QStringList command = launcher;
-    command << QCoreApplication::applicationFilePath()
-            << QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    qputenv(kSecondProcessVariable, "1");
-    const ProcessResult result = RunProcess(command.first(), command.mid(1));
-    qunsetenv(kSecondProcessVariable);
+    return RunSecondProcessOf(QCoreApplication::applicationFilePath(), launcher);
+}
 
-    if (result.exitCode == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
+testing::AssertionResult RunSecondProcessWithoutModules()
+{
+    const QString folder = ScratchPath("without-modules");
+    const QString copy = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (!QDir().mkpath(folder) || !QFile::copy(QCoreApplication::applicationFilePath(), copy))
+        return testing::AssertionFailure() << "cannot copy the tests to " << copy.toStdString();
+    return RunSecondProcessOf(copy, {});
 }
 
 testing::AssertionResult RunOnVirtualDisplay()

@@ -27,6 +27,10 @@ bool IsSecondProcess();
 /// Like RunSecondProcess(), with the new process started through `launcher`, such as {"unshare", "-rm"}.
 testing::AssertionResult RunSecondProcessThrough(const QStringList& launcher);
 
+/// Like RunSecondProcess(), from a copy of the tests in a folder of the scratch folder: one without the modules that
+/// the program loads on first use beside it.
+testing::AssertionResult RunSecondProcessWithoutModules();
+
 /// Runs the current test again on a virtual X display with a window manager, for what only a real window system
 /// shows: the real pointer driven by xdotool, or how the window manager stacks windows.
 ///

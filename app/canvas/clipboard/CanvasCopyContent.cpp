@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
-#include <QPdfDocument>
 #include <QUrl>
 
 namespace {
@@ -64,7 +63,7 @@ QImage Canvas::GetItemImageHighResolution(const QPointer<ImageItem>& item)
     if (item->type() == itemtype::kGif || item->type() == itemtype::kVideo)
         return item->GetFrame().toImage();
     if (const auto* pdf = qobject_cast<const PdfItem*>(item.data())) {
-        QPdfDocument* document = pdf->GetPdfDocument();
+        hx::pdf::Document* document = pdf->GetPdfDocument();
         return document ? document->render(pdf->GetCurrentFrame(), pdf->GetHighResPixelSizeForCurrentPage()) : QImage();
     }
     QImageReader reader(item->GetFilePath());

@@ -28,7 +28,7 @@ constexpr double kPdfPageTolerance = 0.01;
 
 /// The last reference may be a render's, on a worker thread. On the GUI thread the document goes at once: a queued
 /// deletion would never run when the event loop has already stopped, as it has while the program closes.
-void DeletePdfDocumentOnGuiThread(QPdfDocument* document)
+void DeletePdfDocumentOnGuiThread(hx::pdf::Document* document)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() != application->thread())
@@ -88,8 +88,8 @@ void PdfItem::CreatePdfItem()
     if (m_document || !scene() || !QFileInfo::exists(GetFilePath()))
         return;
     m_documentMutex = QSharedPointer<QMutex>::create();
-    m_document.reset(new QPdfDocument(nullptr), DeletePdfDocumentOnGuiThread);
-    connect(m_document.data(), &QPdfDocument::statusChanged, this, &PdfItem::OnPdfStatusChanged);
+    m_document.reset(new hx::pdf::Document, DeletePdfDocumentOnGuiThread);
+    connect(m_document.data(), &hx::pdf::Document::statusChanged, this, &PdfItem::OnPdfStatusChanged);
     m_document->load(GetFilePath());
 }
 
@@ -110,12 +110,12 @@ void PdfItem::CloseDocument()
 
 bool PdfItem::IsDocumentReady() const
 {
-    return m_document && m_document->status() == QPdfDocument::Status::Ready;
+    return m_document && m_document->status() == hx::pdf::Status::Ready;
 }
 
-void PdfItem::OnPdfStatusChanged(QPdfDocument::Status status)
+void PdfItem::OnPdfStatusChanged(hx::pdf::Status status)
 {
-    if (status == QPdfDocument::Status::Ready)
+    if (status == hx::pdf::Status::Ready)
         RestoreStoredPage(m_pendingSeek);
 }
 
@@ -175,7 +175,7 @@ void PdfItem::ShowCurrentPage()
 
 int PdfItem::GetNumFrames() const
 {
-    return m_document ? std::max(0, m_document->pageCount()) : 0;
+    return m_document ? m_document->pageCount() : 0;
 }
 
 float PdfItem::GetNormalizedSeekPosition() const

@@ -2,10 +2,10 @@
 
 #include "app/items/interfaces/IMediaPlayback.h"
 #include "app/items/media/ImageItem.h"
+#include "framework/pdf/PdfDocument.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QPdfDocument>
 
 class QTimer;
 
@@ -28,7 +28,7 @@ public:
     // ---- The document (PdfItem.cpp) ----
 
     /// Null while the file has not been opened.
-    QPdfDocument* GetPdfDocument() const { return m_document.data(); }
+    hx::pdf::Document* GetPdfDocument() const { return m_document.data(); }
     /// The current page's, in points.
     QSize GetSourceSize() const override { return GetPagePointSize(m_currentPage).toSize(); }
     void SetFilePath(const QString& path) override;
@@ -88,7 +88,7 @@ protected:
     void RestoreUncroppedSize() override { FitItemSizeToPdfSize(); }
 
 private slots:
-    void OnPdfStatusChanged(QPdfDocument::Status status);
+    void OnPdfStatusChanged(hx::pdf::Status status);
 
 private:
     static constexpr int kNoPendingLod = -1;
@@ -116,7 +116,7 @@ private:
 
     /// Both are shared with the renders under way.
     QSharedPointer<QMutex> m_documentMutex;
-    QSharedPointer<QPdfDocument> m_document;
+    QSharedPointer<hx::pdf::Document> m_document;
     /// In points; asking the document would wait for whichever render is running.
     mutable QHash<int, QSizeF> m_pageSizes;
     QSharedPointer<QPixmap> m_heldPageImage;

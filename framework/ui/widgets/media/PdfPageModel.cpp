@@ -1,11 +1,11 @@
 #include "framework/ui/widgets/media/PdfPageModel.h"
 
 #include "framework/async/Background.h"
+#include "framework/pdf/PdfDocument.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QMutex>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr int kMostPdfTasks = 8;
 constexpr int kThumbnailSizeSettleMs = 300;
 
 /// The page centred on white; null when it cannot be rendered.
-QImage RenderPdfThumbnail(QPdfDocument& document, int page, const QSize& box)
+QImage RenderPdfThumbnail(const pdf::Document& document, int page, const QSize& box)
 {
     QSize size = box;
     if (const QSizeF points = document.pagePointSize(page); !points.isEmpty()) {
@@ -47,7 +47,7 @@ struct PdfPageModel::RenderState {
     int activeTasks = 0;
 };
 
-PdfPageModel::PdfPageModel(const QSharedPointer<QPdfDocument>& document, QObject* parent)
+PdfPageModel::PdfPageModel(const QSharedPointer<pdf::Document>& document, QObject* parent)
     : QAbstractListModel(parent)
     , m_document(document)
     , m_thumbnails(document ? document->pageCount() : 0)
@@ -172,7 +172,7 @@ void PdfPageModel::startWorkerTasks()
     if (!load)
         return;
 
-    const QSharedPointer<QPdfDocument> document = m_document.toStrongRef();
+    const QSharedPointer<pdf::Document> document = m_document.toStrongRef();
     while (document && load->activeTasks < m_concurrentLimit && load->nextPage < m_exposedRows) {
         const int page = load->nextPage++;
         if (!m_thumbnails[page].isNull())

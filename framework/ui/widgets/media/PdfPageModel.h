@@ -7,7 +7,9 @@
 
 #include <memory>
 
-class QPdfDocument;
+namespace hx::pdf {
+class Document;
+}
 
 namespace hx::ui::widgets {
 
@@ -26,7 +28,7 @@ public:
     static constexpr int kMinThumbnailSidePx = 50;
     static constexpr int kMaxThumbnailSidePx = 500;
 
-    explicit PdfPageModel(const QSharedPointer<QPdfDocument>& document, QObject* parent = nullptr);
+    explicit PdfPageModel(const QSharedPointer<pdf::Document>& document, QObject* parent = nullptr);
     ~PdfPageModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -61,7 +63,7 @@ private:
     void startWorkerTasks();
     void onPageRendered(int page, const QImage& image);
 
-    QWeakPointer<QPdfDocument> m_document;
+    QWeakPointer<pdf::Document> m_document;
     QList<QPixmap> m_thumbnails; ///< One for each page, null until rendered.
     QPixmap m_placeholder;
     QSize m_thumbnailSize{256, 256};

@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
+#include "framework/pdf/PdfDocument.h"
 #include "framework/ui/components/containers/Toolbar.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/widgets/media/PdfPageModel.h"
@@ -7,6 +8,7 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowButtons.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
 #include <QTimer>
@@ -20,7 +22,7 @@ constexpr int kThumbnailWheelStepPx = 16;
 
 } // namespace
 
-PdfPageSelectorDialog::PdfPageSelectorDialog(const QSharedPointer<QPdfDocument>& document, QWidget* parent)
+PdfPageSelectorDialog::PdfPageSelectorDialog(const QSharedPointer<pdf::Document>& document, QWidget* parent)
     : PanelWithHeader(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -34,6 +36,15 @@ PdfPageSelectorDialog::PdfPageSelectorDialog(const QSharedPointer<QPdfDocument>&
     SetDrawIcon(true);
     GetWindowButtons()->SetMinimizeButtonVisible(false);
     GetWindowButtons()->SetMaximizeButtonVisible(false);
+
+    if (document && !document->isSupported()) {
+        auto* notice = new QLabel(tr("The pages cannot be shown: this installation lacks its PDF support."), this);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setWordWrap(true);
+        layout()->addWidget(notice);
+        resize(kPageSelectorSize);
+        return;
+    }
 
     m_view = new QListView(this);
     m_model = new PdfPageModel(document, this);

@@ -5,7 +5,10 @@
 #include <QSharedPointer>
 
 class QListView;
-class QPdfDocument;
+
+namespace hx::pdf {
+class Document;
+}
 
 namespace hx::ui::widgets {
 
@@ -13,14 +16,14 @@ class PdfPageModel;
 class SeekSlider;
 
 /// A modal panel with a thumbnail of every page of a PDF. It stays open when a page is chosen, and deletes itself when
-/// it is closed.
+/// it is closed. Where the program cannot read PDFs at all, it says so in place of the pages.
 class PdfPageSelectorDialog : public components::PanelWithHeader
 {
     Q_OBJECT
 
 public:
     /// See PdfPageModel for how the document is shared.
-    explicit PdfPageSelectorDialog(const QSharedPointer<QPdfDocument>& document, QWidget* parent = nullptr);
+    explicit PdfPageSelectorDialog(const QSharedPointer<pdf::Document>& document, QWidget* parent = nullptr);
 
 signals:
     /// The page that was double-clicked, counted from 0.

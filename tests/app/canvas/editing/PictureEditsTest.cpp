@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPdfDocument>
 
 #include <utility>
 
@@ -116,7 +115,7 @@ TEST_F(PictureEdits, PathsAndPixelsGoToTheClipboard)
     EXPECT_EQ(clipboard->image().pixelColor(clipboard->image().rect().center()), test::PdfPageColor(1));
 
     // The document is deleted through the event loop, which must still be there for it.
-    const QPointer<QPdfDocument> document = pdf.objectCast<PdfItem>()->GetPdfDocument();
+    const QPointer<hx::pdf::Document> document = pdf.objectCast<PdfItem>()->GetPdfDocument();
     canvas.RemoveItem(std::exchange(pdf, {}));
     EXPECT_TRUE(test::WaitUntil([&] { return !document; }));
 }

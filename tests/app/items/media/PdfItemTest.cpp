@@ -2,12 +2,17 @@
 
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 #include "tests/app/items/media/PictureFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +64,7 @@ TEST_F(PdfItemTest, ClosesAFinishedDocumentWithoutWaitingForTheEventLoop)
     // After the loop has stopped, as it has while the program closes, a queued deletion would never come.
     auto* item = AddFile<PdfItem>(test::MakePdf("first.pdf", 2));
     ASSERT_TRUE(Shows({20, 300}, test::PdfPageColor(0)));
-    const QPointer<QPdfDocument> document = item->GetPdfDocument();
+    const QPointer<hx::pdf::Document> document = item->GetPdfDocument();
     ASSERT_TRUE(document);
     item->SetFilePath(test::MakePdf("second.pdf", 1));
     EXPECT_FALSE(document);
@@ -161,7 +166,7 @@ TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
         SCOPED_TRACE(path.toStdString());
         auto* item = Add<test::PaintCounting<PdfItem>>({0, 0, 300, 200});
         item->SetFilePath(path);
-        ASSERT_TRUE(test::WaitUntil([&] { return item->GetPdfDocument()->status() == QPdfDocument::Status::Error; }));
+        ASSERT_TRUE(test::WaitUntil([&] { return item->GetPdfDocument()->status() == hx::pdf::Status::Error; }));
         item->JumpToNextFrame();
         item->PrefetchHighRes();
         EXPECT_TRUE(ComesToRest(item));
@@ -169,6 +174,33 @@ TEST_F(PdfItemTest, DamagedFileShowsTheDarkFillAndComesToRest)
         EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
         Load({});
     }
+}
+
+TEST_F(PdfItemTest, WithoutPdfSupportShowsTheDarkFillAndThePickerSaysSo)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    auto* item = Add<PdfItem>({0, 0, 300, 200});
+    item->SetFilePath(test::MakePdf("book.pdf", 3));
+    ASSERT_EQ(item->GetPdfDocument()->status(), hx::pdf::Status::Error);
+    EXPECT_EQ(item->GetNumFrames(), 0);
+    EXPECT_EQ(item->rect(), QRectF(0, 0, 300, 200));
+    EXPECT_TRUE(Prefetches(item));
+    EXPECT_EQ(ColorAt({150, 100}), QColor(40, 40, 40));
+
+    item->SpawnPageSelector();
+    QPointer dialog = qobject_cast<hx::ui::widgets::PdfPageSelectorDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QListView*>(), nullptr);
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->isVisible() && label->text().contains("PDF support");
+    }));
+    test::SaveScreenshot(dialog, "pdf-page-selector-unsupported");
+    dialog->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return !dialog; }));
 }
 
 } // namespace

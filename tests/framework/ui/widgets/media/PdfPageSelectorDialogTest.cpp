@@ -1,12 +1,12 @@
 #include "framework/ui/widgets/media/PdfPageSelectorDialog.h"
 
+#include "framework/pdf/PdfDocument.h"
 #include "framework/ui/widgets/media/PdfPageModel.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QListView>
-#include <QPdfDocument>
 #include <QPointer>
 #include <QScrollBar>
 #include <QThreadPool>
@@ -32,7 +32,7 @@ protected:
     }
     QImage Thumbnail(int page) { return model->index(page).data(Qt::DecorationRole).value<QPixmap>().toImage(); }
 
-    QSharedPointer<QPdfDocument> document{new QPdfDocument(nullptr), &QObject::deleteLater};
+    QSharedPointer<hx::pdf::Document> document{new hx::pdf::Document, &QObject::deleteLater};
     QPointer<PdfPageSelectorDialog> dialog;
     QListView* view = nullptr;
     PdfPageModel* model = nullptr;
@@ -70,7 +70,7 @@ TEST_F(PdfPageSelectorDialogTest, NoThumbnailKeepsTheOldSize)
 
 TEST_F(PdfPageSelectorDialogTest, DialogAndDocumentCanGoWhilePagesRender)
 {
-    const QPointer<QPdfDocument> watched = document.data();
+    const QPointer<hx::pdf::Document> watched = document.data();
     QObject::connect(model, &PdfPageModel::pageLoaded, dialog, [&] {
         dialog->close();
         document.reset();
