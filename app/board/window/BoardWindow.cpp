@@ -62,7 +62,6 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
         if (window)
             window->EnsureActions();
     });
-    CreatePanels();
     SetUpChrome();
 
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
@@ -143,12 +142,15 @@ void BoardWindow::ConnectProjectsPage()
     connect(page, &ProjectsPage::importBoardPackageAtPathRequested, this, &BoardWindow::ImportBoardPackage);
 }
 
-void BoardWindow::CreatePanels()
+UndoView* BoardWindow::EnsureUndoView()
 {
-    m_self->undoView = new UndoView(this);
-    m_self->undoView->SetCanvas(GetActiveCanvas());
-    m_self->undoView->hide();
-    CreateAiQueuePanels();
+    if (!m_self->undoView) {
+        m_self->undoView = new UndoView(this);
+        m_self->undoView->hide();
+        m_self->undoView->SetCanvas(GetActiveCanvas());
+        m_self->undoView->SetConstraintsExtraEdgeMargins(m_self->panelMargins);
+    }
+    return m_self->undoView;
 }
 
 void BoardWindow::CreateServices()
@@ -186,7 +188,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
 
-    if (m_self->undoView->isVisible()) {
+    if (m_self->undoView && m_self->undoView->isVisible()) {
         m_self->undoView->SetHideOnClose(false);
         m_self->undoView->close();
     }
