@@ -72,8 +72,9 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     UpdateSelectionActionState();
     QCoreApplication::instance()->installEventFilter(this);
 
+    // The loading page went in first, and so is the current page already.
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
-    m_self->pageStack->setCurrentWidget(m_self->loadingPage);
+    OnStackedWidgetIndexChanged();
     UpdateActiveTabUi();
     QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
 }
@@ -115,16 +116,18 @@ void BoardWindow::CreatePages()
 
     CreateTabStrip();
 
-    m_self->projectsPage = new ProjectsPage(m_self->pageStack);
-    m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_self->pageStack->addWidget(m_self->projectsPage);
-    ConnectProjectsPage();
-
+    // The loading page goes in first: the stack shows the first page it is given, and the projects page is laid out
+    // only when it is shown.
     m_self->loadingPage = new hx::ui::widgets::LoadingPage(m_self->pageStack);
     m_self->loadingPage->SetTitle(QCoreApplication::applicationName());
     m_self->loadingPage->SetStatus(tr("Loading workspace..."));
     m_self->loadingPage->SetLogo(LogoPixmap(kLoadingLogoSizePx));
     m_self->pageStack->addWidget(m_self->loadingPage);
+
+    m_self->projectsPage = new ProjectsPage(m_self->pageStack);
+    m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_self->pageStack->addWidget(m_self->projectsPage);
+    ConnectProjectsPage();
 }
 
 void BoardWindow::ConnectProjectsPage()
