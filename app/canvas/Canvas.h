@@ -531,6 +531,8 @@ private:
     void CreatePanels();
     void NotifyPanelsOfMouseActivity();
     void CreatePropertiesWidget();
+    /// Makes the welcome overlay, shown, if the board wants it and has none yet.
+    void EnsureWelcomeOverlay();
     void SetPanelsReadOnly(bool readOnly);
     void ClearPanels();
     void ShowTextFormatInPanel(const QTextCharFormat& format);

@@ -93,7 +93,11 @@ struct Canvas::Self {
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;
     SearchBar* searchBar = nullptr;
+    /// Made when the board first shows while it is wanted: a board that is never seen, as the blank one behind the
+    /// projects page at start, needs none.
     QWidget* emptyBoardOverlay = nullptr;
+    /// Until the first state, a new board wants it.
+    bool welcomeOverlayWanted = true;
     QWidget* exitFramelessButton = nullptr;
     /// Built on first use: most canvases, the one behind the projects page among them, show it late or never.
     PropertiesWidget* propertiesWidget = nullptr;

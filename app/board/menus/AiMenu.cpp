@@ -434,17 +434,22 @@ void BoardWindow::OnCaptionSelectedItems()
         [this] { MessageBoxDialog::Info(this, tr("AI"), tr("The selected items have no image to caption.")); });
 }
 
-void BoardWindow::CreateAiQueuePanels()
+void BoardWindow::EnsureAiQueuePanels()
 {
+    if (m_self->captioningView)
+        return;
     m_self->captioningView = new ImageCaptioningView(this);
     m_self->captioningView->hide();
     m_self->taggingView = new ImageTaggingView(this);
     m_self->taggingView->hide();
+    for (ImageQueueView* view :
+         {static_cast<ImageQueueView*>(m_self->captioningView), static_cast<ImageQueueView*>(m_self->taggingView)})
+        view->SetConstraintsExtraEdgeMargins(m_self->panelMargins);
+    AttachAiQueuePanels();
 }
 
 void BoardWindow::AttachAiQueuePanels()
 {
-    // The first tab comes before the panels.
     if (!m_self->captioningView)
         return;
     m_self->captioningView->SetSubsystem(ProjectQueue<ImageCaptioningSubsystem>());
@@ -469,12 +474,14 @@ void TogglePanel(ImageQueueView* view, const QWidget* board, const QPoint& offse
 
 void BoardWindow::OnToggleCaptioningView()
 {
+    EnsureAiQueuePanels();
     const Canvas* canvas = GetActiveCanvas();
     TogglePanel(m_self->captioningView, canvas ? canvas->viewport() : nullptr, kCaptioningViewOffset);
 }
 
 void BoardWindow::OnToggleTaggingView()
 {
+    EnsureAiQueuePanels();
     const Canvas* canvas = GetActiveCanvas();
     TogglePanel(m_self->taggingView, canvas ? canvas->viewport() : nullptr, kTaggingViewOffset);
 }

@@ -62,7 +62,6 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
         if (window)
             window->EnsureActions();
     });
-    CreatePanels();
     SetUpChrome();
 
     connect(preferences, &hx::ui::UserPreferences::settingChanged, this, &BoardWindow::OnSettingsChange);
@@ -73,8 +72,9 @@ BoardWindow::BoardWindow(hx::ui::UserPreferences* preferences, hx::input::InputM
     UpdateSelectionActionState();
     QCoreApplication::instance()->installEventFilter(this);
 
+    // The loading page went in first, and so is the current page already.
     connect(m_self->pageStack, &QStackedWidget::currentChanged, this, &BoardWindow::OnStackedWidgetIndexChanged);
-    m_self->pageStack->setCurrentWidget(m_self->loadingPage);
+    OnStackedWidgetIndexChanged();
     UpdateActiveTabUi();
     QTimer::singleShot(0, this, &BoardWindow::UpdateShortcutConflictWarning);
 }
@@ -116,16 +116,18 @@ void BoardWindow::CreatePages()
 
     CreateTabStrip();
 
-    m_self->projectsPage = new ProjectsPage(m_self->pageStack);
-    m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_self->pageStack->addWidget(m_self->projectsPage);
-    ConnectProjectsPage();
-
+    // The loading page goes in first: the stack shows the first page it is given, and the projects page is laid out
+    // only when it is shown.
     m_self->loadingPage = new hx::ui::widgets::LoadingPage(m_self->pageStack);
     m_self->loadingPage->SetTitle(QCoreApplication::applicationName());
     m_self->loadingPage->SetStatus(tr("Loading workspace..."));
     m_self->loadingPage->SetLogo(LogoPixmap(kLoadingLogoSizePx));
     m_self->pageStack->addWidget(m_self->loadingPage);
+
+    m_self->projectsPage = new ProjectsPage(m_self->pageStack);
+    m_self->projectsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_self->pageStack->addWidget(m_self->projectsPage);
+    ConnectProjectsPage();
 }
 
 void BoardWindow::ConnectProjectsPage()
@@ -143,12 +145,15 @@ void BoardWindow::ConnectProjectsPage()
     connect(page, &ProjectsPage::importBoardPackageAtPathRequested, this, &BoardWindow::ImportBoardPackage);
 }
 
-void BoardWindow::CreatePanels()
+UndoView* BoardWindow::EnsureUndoView()
 {
-    m_self->undoView = new UndoView(this);
-    m_self->undoView->SetCanvas(GetActiveCanvas());
-    m_self->undoView->hide();
-    CreateAiQueuePanels();
+    if (!m_self->undoView) {
+        m_self->undoView = new UndoView(this);
+        m_self->undoView->hide();
+        m_self->undoView->SetCanvas(GetActiveCanvas());
+        m_self->undoView->SetConstraintsExtraEdgeMargins(m_self->panelMargins);
+    }
+    return m_self->undoView;
 }
 
 void BoardWindow::CreateServices()
@@ -186,7 +191,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
 
-    if (m_self->undoView->isVisible()) {
+    if (m_self->undoView && m_self->undoView->isVisible()) {
         m_self->undoView->SetHideOnClose(false);
         m_self->undoView->close();
     }

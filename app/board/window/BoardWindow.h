@@ -22,6 +22,8 @@ class QJsonObject;
 class QKeySequence;
 class QMenu;
 class QPixmap;
+class TabSwitcherPopup;
+class UndoView;
 struct BoardTab;
 struct BoardTabInfo;
 struct SearchResult;
@@ -268,7 +270,8 @@ private:
     // BoardWindow.cpp
     void CreatePages();
     void ConnectProjectsPage();
-    void CreatePanels();
+    /// The undo history, made hidden on the first call: most sessions never open it.
+    UndoView* EnsureUndoView();
     void CreateServices();
     void CreateTimers();
 
@@ -461,14 +464,17 @@ private:
     /// Whether a batch may start: with something to sign in with and a project's queue. When not, says why, and
     /// starts a sign-in where one is missing.
     bool CanStartAiBatch(bool hasQueue, const char* logLine, const QString& signInText, const QString& noProjectText);
-    void CreateAiQueuePanels();
-    /// Shows the current project's queues in the panels, or none.
+    /// Makes both queue panels, hidden, on the first call, showing the current project's queues.
+    void EnsureAiQueuePanels();
+    /// Shows the current project's queues in the panels, or none. Nothing before they exist.
     void AttachAiQueuePanels();
     void OnToggleCaptioningView();
     void OnToggleTaggingView();
 
     // tools/BoardWindowTabStrip.cpp
     void CreateTabStrip();
+    /// The switcher, made on the first call: it is only ever shown with two boards or more.
+    TabSwitcherPopup* EnsureTabSwitcher();
     /// In tab order; the thumbnails only when asked for, since reading one may touch the disk.
     QList<BoardTabInfo> TabInfos(bool withThumbnails) const;
 

@@ -129,10 +129,14 @@ void BoardWindow::OnTitleBarOffsetChanged(int offset)
 void BoardWindow::UpdatePanelMargins()
 {
     const bool barShows = !IsFrameless() && TitleBar() && TitleBar()->isVisible();
-    const QMargins margins(0, barShows ? TitleBar()->height() : 0, 0, 0);
-    m_self->undoView->SetConstraintsExtraEdgeMargins(margins);
-    m_self->captioningView->SetConstraintsExtraEdgeMargins(margins);
-    m_self->taggingView->SetConstraintsExtraEdgeMargins(margins);
+    m_self->panelMargins = QMargins(0, barShows ? TitleBar()->height() : 0, 0, 0);
+    // The panels that are not made yet take the margins when they are.
+    using hx::ui::components::Panel;
+    for (Panel* panel : {static_cast<Panel*>(m_self->undoView), static_cast<Panel*>(m_self->captioningView),
+                         static_cast<Panel*>(m_self->taggingView)}) {
+        if (panel)
+            panel->SetConstraintsExtraEdgeMargins(m_self->panelMargins);
+    }
 }
 
 int BoardWindow::CanvasTopInset() const

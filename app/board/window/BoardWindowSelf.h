@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -18,8 +19,6 @@ class QLabel;
 class QMenuBar;
 class QStackedWidget;
 class QUndoGroup;
-class TabSwitcherPopup;
-class UndoView;
 class UpdateManager;
 
 namespace hx::overlay {
@@ -55,7 +54,10 @@ struct BoardWindow::Self {
     QStackedWidget* pageStack = nullptr;
     ProjectsPage* projectsPage = nullptr;
     hx::ui::widgets::LoadingPage* loadingPage = nullptr;
+    /// Null until first shown, as are the queue panels and the tab switcher.
     UndoView* undoView = nullptr;
+    /// What the floating panels keep clear of, for those made later too.
+    QMargins panelMargins;
     int titleBarOffsetPx = 0;
     bool searchActive = false;
 

@@ -50,7 +50,7 @@ Gizmo::Gizmo(hx::ui::UserPreferences* preferences, QUndoStack* undoStack, QGraph
     setAcceptedMouseButtons(Qt::NoButton);
     m_sizeBadge->hide();
     CreateHandles();
-    OnThemeModified();
+    UpdateGizmoThemeColor();
     connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this, &Gizmo::OnThemeModified);
 }
 
@@ -146,11 +146,14 @@ void Gizmo::UpdateGizmoThemeColor()
 void Gizmo::OnThemeModified()
 {
     UpdateGizmoThemeColor();
-    QTimer::singleShot(0, this, &Gizmo::UpdateCursors);
+    m_cursorsStale = true;
+    if (isVisible())
+        QTimer::singleShot(0, this, &Gizmo::UpdateCursors);
 }
 
 void Gizmo::UpdateCursors()
 {
+    m_cursorsStale = false;
     for (qsizetype i = 0; i < m_rotateHandles.size(); ++i) {
         const auto& row = kGizmoCorners[i];
         const QPixmap arrows = hx::ui::SvgRendererFactory::Get()->RenderToPixmap(
@@ -174,9 +177,11 @@ void Gizmo::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/,
 
 QVariant Gizmo::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemVisibleChange)
+    if (change == ItemVisibleChange) {
+        if (value.toBool() && m_cursorsStale)
+            UpdateCursors();
         SetStandardHandlesVisible(value.toBool() && !IsTransformingLineItem());
-    else if (change == ItemTransformHasChanged)
+    } else if (change == ItemTransformHasChanged)
         UpdateHandles();
     return QGraphicsRectItem::itemChange(change, value);
 }

@@ -153,6 +153,8 @@ private:
     QRectF m_startRect;
     QPointF m_scaleOrigin;
     bool m_passedDragThreshold = false;
+    /// The rotate cursors are drawn from an SVG for the theme's colour; a hidden gizmo draws them when it shows.
+    bool m_cursorsStale = true;
     QList<BaseRectItem*> m_items;
     QHash<const QGraphicsItem*, StartRecord> m_starts;
 };

@@ -127,6 +127,7 @@ void Canvas::showEvent(QShowEvent* event)
     ChooseViewport();
     QGraphicsView::showEvent(event);
     RedrawGrid();
+    EnsureWelcomeOverlay();
     if (m_self->emptyBoardOverlay && m_self->emptyBoardOverlay->isVisible())
         ResetCanvasTransform();
     UpdateTopToolbarVisibility(false);

@@ -33,8 +33,6 @@ void Canvas::CreatePanels()
     m_self->searchBar->SetCanvas(this);
     m_self->searchBar->hide();
 
-    m_self->emptyBoardOverlay = new EmptyBoardWidget(this);
-
     auto* exitFrameless = new hx::ui::components::IconButton(this);
     exitFrameless->SetIcon(QStringLiteral(":/resources/icons/maximize.svg"));
     exitFrameless->move(kExitFramelessButtonPos);
@@ -136,11 +134,24 @@ void Canvas::ShowTextFormatInPanel(const QTextCharFormat& format)
 
 void Canvas::UpdateWelcomeOverlayVisibility()
 {
-    if (!m_self->emptyBoardOverlay)
-        return;
     const QString state = GetCurrentStateId();
     const bool resting = state == stateids::IDLE || state == stateids::PAN_ZOOM || state == stateids::SELECT;
-    m_self->emptyBoardOverlay->setVisible(resting && m_self->items.isEmpty());
+    m_self->welcomeOverlayWanted = resting && m_self->items.isEmpty();
+    if (m_self->emptyBoardOverlay)
+        m_self->emptyBoardOverlay->setVisible(m_self->welcomeOverlayWanted);
+    else if (isVisible())
+        EnsureWelcomeOverlay();
+}
+
+void Canvas::EnsureWelcomeOverlay()
+{
+    if (m_self->emptyBoardOverlay || !m_self->welcomeOverlayWanted)
+        return;
+    m_self->emptyBoardOverlay = new EmptyBoardWidget(this);
+    // Where it would stand had it been made with the canvas: over the bars, under the button that leaves frameless
+    // mode and what came after it.
+    m_self->emptyBoardOverlay->stackUnder(m_self->exitFramelessButton);
+    m_self->emptyBoardOverlay->show();
 }
 
 void Canvas::OnWindowFramelessChanged(bool frameless)

@@ -5,6 +5,7 @@
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/properties/PropertiesWidget.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/WidgetInput.h"
@@ -53,6 +54,22 @@ TEST_F(CanvasPanels, TheHintKeepsToTheMiddleOfAnEmptyRestingBoard)
     EXPECT_TRUE(hint->isVisible());
     ProbeState::Enter(canvas, stateids::DRAW);
     EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(CanvasPanels, AHiddenBoardMakesTheHintOnlyWhenItShowsEmpty)
+{
+    Canvas hidden(hx::ui::UserPreferences::Get(), &undoGroup);
+    hidden.resize(600, 400);
+    ProbeState::Enter(hidden, stateids::IDLE);
+    EXPECT_EQ(hidden.findChild<EmptyBoardWidget*>(), nullptr);
+
+    hidden.show();
+    const auto* hint = hidden.findChild<EmptyBoardWidget*>();
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(test::WaitUntil([&] { return hint->isVisible(); }));
+    EXPECT_LE((hint->geometry().center() - hidden.rect().center()).manhattanLength(), 2);
+    // Over the bars, as when it was made with the board.
+    EXPECT_GT(hidden.children().indexOf(hint), hidden.children().indexOf(hidden.findChild<CanvasFloatingToolbar*>()));
 }
 
 TEST_F(CanvasPanels, ThePropertiesPanelIsBuiltOnceWhenFirstNeededAsTheBoardStands)

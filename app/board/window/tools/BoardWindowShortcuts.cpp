@@ -47,8 +47,9 @@ void BoardWindow::UpdateShortcutConflictWarning()
 
 void BoardWindow::OnToggleUndoView()
 {
-    if (m_self->undoView->isVisible())
-        m_self->undoView->close();
+    UndoView* view = EnsureUndoView();
+    if (view->isVisible())
+        view->close();
     else
-        m_self->undoView->show();
+        view->show();
 }

@@ -24,9 +24,15 @@ void BoardWindow::CreateTabStrip()
     connect(strip, &BoardTabBar::tabActivated, this, &BoardWindow::OnTabActivated);
     connect(strip, &BoardTabBar::tabCloseRequested, this, &BoardWindow::OnTabCloseRequested);
     connect(strip, &BoardTabBar::tabMoved, this, &BoardWindow::OnTabMoved);
+}
 
-    m_self->tabSwitcher = new TabSwitcherPopup(this);
-    connect(m_self->tabSwitcher, &TabSwitcherPopup::tabChosen, this, &BoardWindow::OnTabSwitcherChosen);
+TabSwitcherPopup* BoardWindow::EnsureTabSwitcher()
+{
+    if (!m_self->tabSwitcher) {
+        m_self->tabSwitcher = new TabSwitcherPopup(this);
+        connect(m_self->tabSwitcher, &TabSwitcherPopup::tabChosen, this, &BoardWindow::OnTabSwitcherChosen);
+    }
+    return m_self->tabSwitcher;
 }
 
 QList<BoardTabInfo> BoardWindow::TabInfos(bool withThumbnails) const
@@ -50,17 +56,16 @@ QPixmap BoardWindow::TabThumbnail(BoardTab* tab) const
 
 void BoardWindow::ShowTabSwitcher(int step, const QKeySequence& shortcut)
 {
-    TabSwitcherPopup* switcher = m_self->tabSwitcher;
     const int count = GetOpenTabCount();
-    if (count <= 1 || !switcher)
+    if (count <= 1)
         return;
-    if (switcher->IsOpen()) {
-        switcher->CycleSelection(step);
+    if (m_self->tabSwitcher && m_self->tabSwitcher->IsOpen()) {
+        m_self->tabSwitcher->CycleSelection(step);
         return;
     }
 
     if (TabSwitcherPopup::AreModifiersHeld(shortcut)) {
-        switcher->ShowPopup(TabInfos(/*withThumbnails=*/true), m_self->activeTabIndex, step, shortcut);
+        EnsureTabSwitcher()->ShowPopup(TabInfos(/*withThumbnails=*/true), m_self->activeTabIndex, step, shortcut);
         return;
     }
     // From the menu, or a shortcut without modifiers: nothing is held that could end a popup.

@@ -393,6 +393,8 @@ TEST_F(AiMenu, TheQueuePanelsOpenOverTheBoardAndStayWhereTheyWereLeft)
 {
     const QWidget* board = ActiveCanvas().viewport();
     const QRect boardRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+    // Made when first opened.
+    EXPECT_EQ(window.findChild<ImageCaptioningView*>(), nullptr);
     Entry(ACTION_AI_CAPTIONING_VIEW)->trigger();
     Entry(ACTION_AI_TAGGING_VIEW)->trigger();
     auto* captioning = window.findChild<ImageCaptioningView*>();

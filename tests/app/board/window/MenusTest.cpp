@@ -93,9 +93,11 @@ TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)
     QTest::keyClick(&ActiveCanvas(), Qt::Key_Tab);
     EXPECT_TRUE(test::WaitUntil([&] { return topBar->isVisible(); }));
 
+    // The history is made the first time it is asked for.
+    EXPECT_EQ(window.findChild<UndoView*>(), nullptr);
+    Action(ACTION_UNDO_VIEW)->trigger();
     const auto* undoHistory = window.findChild<UndoView*>();
     ASSERT_TRUE(undoHistory);
-    Action(ACTION_UNDO_VIEW)->trigger();
     EXPECT_TRUE(undoHistory->isVisible());
     Action(ACTION_UNDO_VIEW)->trigger();
     EXPECT_FALSE(undoHistory->isVisible());

@@ -33,8 +33,10 @@ protected:
             window.NewBoard();
     }
 
-    TabSwitcherPopup& Popup() const { return *window.findChild<TabSwitcherPopup*>(); }
-    QListWidget& List() const { return *Popup().findChild<QListWidget*>(); }
+    /// Made on the first switch that shows it.
+    TabSwitcherPopup* Popup() const { return window.findChild<TabSwitcherPopup*>(); }
+    bool PopupOpen() const { return Popup() && Popup()->IsOpen(); }
+    QListWidget& List() const { return *Popup()->findChild<QListWidget*>(); }
     QWidget* Overlay() const { return window.findChild<hx::ui::widgets::OverlayWidget*>(); }
 
     QObject owner;
@@ -47,24 +49,24 @@ TEST_F(TabSwitcher, EachPressWhileAltIsHeldMovesOnAndLettingGoSwitches)
     desktop.HoldModifiers(Qt::AltModifier);
 
     QTest::keyPress(&ActiveCanvas(), Qt::Key_Tab, Qt::AltModifier);
-    ASSERT_TRUE(Popup().IsOpen());
-    EXPECT_EQ(Popup().SelectedIndex(), 0);
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(Popup()->SelectedIndex(), 0);
     EXPECT_EQ(window.ActiveTabIndex(), 2);
     ASSERT_TRUE(Overlay());
     EXPECT_TRUE(Overlay()->isVisible());
 
-    QTest::keyPress(&Popup(), Qt::Key_Tab, Qt::AltModifier);
-    QTest::keyPress(&Popup(), Qt::Key_Tab, Qt::AltModifier);
-    EXPECT_EQ(Popup().SelectedIndex(), 2);
-    QTest::keyPress(&Popup(), Qt::Key_Tab, Qt::AltModifier);
-    EXPECT_EQ(Popup().SelectedIndex(), 0);
-    QTest::keyPress(&Popup(), Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Popup().SelectedIndex(), 2);
-    QTest::keyPress(&Popup(), Qt::Key_Tab, Qt::AltModifier);
+    QTest::keyPress(Popup(), Qt::Key_Tab, Qt::AltModifier);
+    QTest::keyPress(Popup(), Qt::Key_Tab, Qt::AltModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 2);
+    QTest::keyPress(Popup(), Qt::Key_Tab, Qt::AltModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 0);
+    QTest::keyPress(Popup(), Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 2);
+    QTest::keyPress(Popup(), Qt::Key_Tab, Qt::AltModifier);
     EXPECT_EQ(window.ActiveTabIndex(), 2);
 
-    QTest::keyRelease(&Popup(), Qt::Key_Alt);
-    EXPECT_FALSE(Popup().IsOpen());
+    QTest::keyRelease(Popup(), Qt::Key_Alt);
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(window.ActiveTabIndex(), 0);
     EXPECT_EQ(CurrentPage(), &ActiveCanvas());
     EXPECT_TRUE(test::WaitUntil([this] { return !Overlay(); }));
@@ -78,14 +80,14 @@ TEST_F(TabSwitcher, ThePreviousTabShortcutEndsWithEitherOfItsModifiers)
 
     // Shift+Tab arrives as Backtab.
     QTest::keyPress(&ActiveCanvas(), Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(Popup().IsOpen());
-    EXPECT_EQ(Popup().TriggerModifiers(), Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Popup().SelectedIndex(), 2);
-    QTest::keyPress(&Popup(), Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Popup().SelectedIndex(), 1);
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(Popup()->TriggerModifiers(), Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 2);
+    QTest::keyPress(Popup(), Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 1);
 
-    QTest::keyRelease(&Popup(), Qt::Key_Shift, Qt::AltModifier);
-    EXPECT_FALSE(Popup().IsOpen());
+    QTest::keyRelease(Popup(), Qt::Key_Shift, Qt::AltModifier);
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(window.ActiveTabIndex(), 1);
 }
 
@@ -93,19 +95,19 @@ TEST_F(TabSwitcher, EscapeAndAClickOutsideCloseWithoutSwitching)
 {
     OpenBoards(3);
     desktop.HoldModifiers(Qt::AltModifier);
-    QSignalSpy chosen(&Popup(), &TabSwitcherPopup::tabChosen);
-    QSignalSpy canceled(&Popup(), &TabSwitcherPopup::canceled);
 
     QTest::keyPress(&ActiveCanvas(), Qt::Key_Tab, Qt::AltModifier);
-    ASSERT_TRUE(Popup().IsOpen());
-    QTest::keyClick(&Popup(), Qt::Key_Escape, Qt::AltModifier);
-    EXPECT_FALSE(Popup().IsOpen());
+    ASSERT_TRUE(PopupOpen());
+    QSignalSpy chosen(Popup(), &TabSwitcherPopup::tabChosen);
+    QSignalSpy canceled(Popup(), &TabSwitcherPopup::canceled);
+    QTest::keyClick(Popup(), Qt::Key_Escape, Qt::AltModifier);
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(canceled.size(), 1);
 
     QTest::keyPress(&ActiveCanvas(), Qt::Key_Tab, Qt::AltModifier);
-    ASSERT_TRUE(Popup().IsOpen());
-    QTest::mouseClick(&Popup(), Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_FALSE(Popup().IsOpen());
+    ASSERT_TRUE(PopupOpen());
+    QTest::mouseClick(Popup(), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_FALSE(PopupOpen());
 
     // Letting go of Alt now is no longer the popup's affair.
     QTest::keyRelease(&ActiveCanvas(), Qt::Key_Alt);
@@ -118,20 +120,22 @@ TEST_F(TabSwitcher, WithoutHeldModifiersTheWindowSwitchesAtOnce)
 {
     desktop.HoldModifiers(Qt::AltModifier);
     QTest::keyPress(&ActiveCanvas(), Qt::Key_Tab, Qt::AltModifier);
-    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(window.ActiveTabIndex(), 0);
 
     OpenBoards(3);
     hx::input::InputManager::Get()->GetAction(actions::ACTION_NEXT_TAB)->setShortcut(Qt::Key_F9);
     desktop.HoldModifiers(Qt::NoModifier);
     QTest::keyClick(&ActiveCanvas(), Qt::Key_F9);
-    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(window.ActiveTabIndex(), 0);
 
     // As from the menu: the shortcut has modifiers, but none is held.
     window.ShowTabSwitcher(-1, QKeySequence("Alt+Shift+Tab"));
-    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(window.ActiveTabIndex(), 2);
+    // Nothing has shown the switcher, so nothing has made it.
+    EXPECT_EQ(Popup(), nullptr);
 }
 
 TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
@@ -141,7 +145,7 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
     ASSERT_TRUE(window.ActiveTab()->modified);
     desktop.HoldModifiers(Qt::AltModifier);
     window.ShowTabSwitcher(1, QKeySequence("Alt+Tab"));
-    ASSERT_TRUE(Popup().IsOpen());
+    ASSERT_TRUE(PopupOpen());
 
     EXPECT_EQ(List().count(), 12);
     // The selection frame marks the row; the board keeps its own colour in it.
@@ -151,14 +155,14 @@ TEST_F(TabSwitcher, ManyBoardsScrollInAListOfBoundedSize)
     EXPECT_TRUE(List().item(11)->text().endsWith(" *"));
     EXPECT_FALSE(List().item(10)->text().endsWith(" *"));
     EXPECT_TRUE(List().verticalScrollBar()->isVisible());
-    EXPECT_LE(Popup().height(), 520);
-    EXPECT_EQ(Popup().width(), 560);
+    EXPECT_LE(Popup()->height(), 520);
+    EXPECT_EQ(Popup()->width(), 560);
     const QPoint anchor = window.mapToGlobal(QPoint(window.width() / 2, window.height() / 3));
-    EXPECT_LE((Popup().geometry().center() - anchor).manhattanLength(), 2);
-    test::SaveScreenshot(&Popup(), "tab-switcher");
+    EXPECT_LE((Popup()->geometry().center() - anchor).manhattanLength(), 2);
+    test::SaveScreenshot(Popup(), "tab-switcher");
 
     desktop.HoldModifiers(Qt::NoModifier);
-    EXPECT_TRUE(test::WaitUntil([this] { return !Popup().IsOpen(); }));
+    EXPECT_TRUE(test::WaitUntil([this] { return !PopupOpen(); }));
     EXPECT_EQ(window.ActiveTabIndex(), 0);
 }
 
