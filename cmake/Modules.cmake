@@ -51,8 +51,13 @@ function(tessary_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     add_library(${name} MODULE ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
-    if(NOT APPLE)
-        # A module may otherwise leave symbols undefined, and fail only when loaded.
+    # A module may otherwise leave symbols undefined, and fail only when loaded. Clang's sanitizers and libFuzzer
+    # live in the program alone, which gives the modules it loads their symbols.
+    set(clang_sanitized FALSE)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (TESSARY_SANITIZE OR TESSARY_BUILD_FUZZERS))
+        set(clang_sanitized TRUE)
+    endif()
+    if(NOT APPLE AND NOT clang_sanitized)
         target_link_options(${name} PRIVATE LINKER:--no-undefined)
     endif()
     set_target_properties(${name} PROPERTIES

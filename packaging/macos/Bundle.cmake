@@ -1,5 +1,5 @@
 # The application bundle: Info.plist with the document types, the icon, the catalogues in Resources/translations, the
-# decoding module in PlugIns, the command-line tools in MacOS/bin/macos, and at install a signature for the hardened
+# modules in PlugIns, the command-line tools in MacOS/bin/macos, and at install a signature for the hardened
 # runtime with our entitlements.
 
 set(TESSARY_BUNDLED_TOOLS_DIR "" CACHE PATH "A folder with ffmpeg and yt-dlp_macos to ship inside the bundle")
@@ -52,7 +52,7 @@ if(TESSARY_BUNDLED_TOOLS_DIR)
     )
 endif()
 
-# The tools and the module inside are signed before the bundle that seals them.
+# The tools and the modules inside are signed before the bundle that seals them.
 set(entitlements ${CMAKE_CURRENT_SOURCE_DIR}/macos/Tessary.entitlements)
 install(CODE "
     file(GLOB tools \"${bundle}/Contents/MacOS/bin/macos/*\" \"${bundle}/Contents/PlugIns/*\")

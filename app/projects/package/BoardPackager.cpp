@@ -4,7 +4,7 @@
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/package/AssetLocalizer.h"
 #include "app/projects/package/BoardPackManifest.h"
-#include "app/projects/package/ZipWriter.h"
+#include "app/projects/package/zip/ZipModule.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/fileutils/AtomicFile.h"
 
@@ -119,11 +119,12 @@ BoardPackOutcome WritePackage(const QString& destination, const QList<PackEntry>
                               const BoardPackProgress& progress)
 {
     const bool hasFolder = QDir().mkpath(QFileInfo(destination).absolutePath());
-    // The archive library writes a copy beside the package and renames it when it is done.
+    // The archive is written as a copy beside the package and renamed into place when it is done.
     const hx::fileutils::SaveInProgress saving(destination);
-    ZipWriter archive(destination);
-    if (!hasFolder || !archive.IsOpen())
+    const std::unique_ptr<ziparchive::IWriter> opened = ziparchive::OpenWriter(destination);
+    if (!hasFolder || !opened || !opened->IsOpen())
         return PackFailure(QObject::tr("Failed to create the board package: %1").arg(destination));
+    ziparchive::IWriter& archive = *opened;
 
     int done = 0;
     for (const PackEntry& entry : entries) {

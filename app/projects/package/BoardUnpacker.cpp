@@ -2,7 +2,7 @@
 
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/ProjectLayout.h"
-#include "app/projects/package/ZipReader.h"
+#include "app/projects/package/zip/ZipModule.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -82,12 +82,17 @@ private:
     bool m_kept = false;
 };
 
-BoardUnpackResult ReadPackageManifest(ZipReader& archive, const QString& packagePath)
+/// `opened` is null when the zip module did not load.
+BoardUnpackResult ReadPackageManifest(ziparchive::IReader* opened, const QString& packagePath)
 {
     if (!QFileInfo::exists(packagePath))
         return Refuse(QObject::tr("Board package not found: %1").arg(packagePath));
-    if (!archive.IsOpen())
-        return Refuse(QObject::tr("Failed to open the board package: %1").arg(archive.GetError()));
+    const QString unopened = QObject::tr("Failed to open the board package: %1");
+    if (!opened)
+        return Refuse(unopened.arg(ziparchive::ModuleMissingText()));
+    if (!opened->IsOpen())
+        return Refuse(unopened.arg(opened->GetError()));
+    ziparchive::IReader& archive = *opened;
 
     const QString foreign = QObject::tr("The file is not a Tessary board package");
     const std::optional<quint64> index = archive.FindEntry(BoardPackManifest::kEntryName);
@@ -98,7 +103,7 @@ BoardUnpackResult ReadPackageManifest(ZipReader& archive, const QString& package
     if (archive.GetEntrySize(*index).value_or(0) > kMaxManifestBytes)
         return Refuse(unreadable.arg(QObject::tr("The manifest is unexpectedly large")));
     QBuffer text;
-    if (!text.open(QIODevice::WriteOnly) || archive.CopyEntry(*index, text) != ZipReader::ECopyResult::Copied)
+    if (!text.open(QIODevice::WriteOnly) || archive.CopyEntry(*index, text) != ziparchive::ECopyResult::Copied)
         return Refuse(unreadable.arg(archive.GetError()));
 
     const QJsonDocument document = QJsonDocument::fromJson(text.data());
@@ -114,7 +119,7 @@ BoardUnpackResult ReadPackageManifest(ZipReader& archive, const QString& package
 }
 
 /// Judges the archive by its directory alone. Returns the reason to refuse it, or nothing.
-QString CheckEntries(ZipReader& archive)
+QString CheckEntries(ziparchive::IReader& archive)
 {
     if (archive.GetEntryCount() > kMaxPackageEntries)
         return QObject::tr("The board package contains too many files");
@@ -140,7 +145,7 @@ QString CheckEntries(ZipReader& archive)
 }
 
 /// Returns the reason for a failure, or nothing.
-QString ExtractEntry(ZipReader& archive, quint64 index, const QString& name, const QString& targetPath)
+QString ExtractEntry(ziparchive::IReader& archive, quint64 index, const QString& name, const QString& targetPath)
 {
     if (name.endsWith('/')) {
         QDir().mkpath(targetPath);
@@ -149,18 +154,19 @@ QString ExtractEntry(ZipReader& archive, quint64 index, const QString& name, con
 
     QDir().mkpath(QFileInfo(targetPath).path());
     QFile target(targetPath);
-    const ZipReader::ECopyResult result = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                                              ? archive.CopyEntry(index, target)
-                                              : ZipReader::ECopyResult::WriteFailed;
+    const ziparchive::ECopyResult result = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                                               ? archive.CopyEntry(index, target)
+                                               : ziparchive::ECopyResult::WriteFailed;
     target.close();
-    if (result == ZipReader::ECopyResult::ReadFailed)
+    if (result == ziparchive::ECopyResult::ReadFailed)
         return QObject::tr("Failed to read %1: %2").arg(name, archive.GetError());
-    if (result == ZipReader::ECopyResult::WriteFailed || target.error() != QFileDevice::NoError)
+    if (result == ziparchive::ECopyResult::WriteFailed || target.error() != QFileDevice::NoError)
         return QObject::tr("Failed to write %1").arg(targetPath);
     return {};
 }
 
-BoardPackOutcome ExtractBoard(ZipReader& archive, const ImportFolder& folder, const BoardPackProgress& progress)
+BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& folder,
+                              const BoardPackProgress& progress)
 {
     if (const QString refusal = CheckEntries(archive); !refusal.isEmpty())
         return UnpackFailure(refusal);
@@ -189,15 +195,15 @@ BoardPackOutcome ExtractBoard(ZipReader& archive, const ImportFolder& folder, co
 
 BoardUnpackResult BoardUnpacker::ReadManifest(const QString& packagePath)
 {
-    ZipReader archive(packagePath);
-    return ReadPackageManifest(archive, packagePath);
+    const std::unique_ptr<ziparchive::IReader> archive = ziparchive::OpenReader(packagePath);
+    return ReadPackageManifest(archive.get(), packagePath);
 }
 
 BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& destination,
                                         const BoardPackProgress& progress)
 {
-    ZipReader archive(packagePath);
-    BoardUnpackResult header = ReadPackageManifest(archive, packagePath);
+    const std::unique_ptr<ziparchive::IReader> archive = ziparchive::OpenReader(packagePath);
+    BoardUnpackResult header = ReadPackageManifest(archive.get(), packagePath);
     if (!header.IsOk())
         return header;
 
@@ -211,9 +217,9 @@ BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& 
     if (!QDir().mkpath(path))
         return Refuse(notCreated);
 
-    if (const BoardPackOutcome outcome = ExtractBoard(archive, folder, progress); !outcome.IsOk())
+    if (const BoardPackOutcome outcome = ExtractBoard(*archive, folder, progress); !outcome.IsOk())
         return {outcome, header.manifest};
-    if (!archive.Close())
+    if (!archive->Close())
         return Refuse(QObject::tr("Failed to finalize the import: %1").arg(packagePath));
     folder.Keep();
     return header;

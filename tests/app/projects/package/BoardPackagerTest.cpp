@@ -3,11 +3,16 @@
 #include "app/projects/JsonFile.h"
 #include "app/projects/package/BoardFolderExport.h"
 #include "app/projects/package/BoardUnpacker.h"
+#include "app/projects/package/zip/ZipModule.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -122,6 +127,31 @@ TEST(BoardPackager, KeepsAnOlderPackageWhenCanceledOrFailing)
 
     EXPECT_EQ(test::ReadFile(options.destination), "older");
     EXPECT_EQ(test::ListFiles(test::ScratchPath("out")), QStringList{"p.tspack"});
+}
+
+TEST(BoardPackager, FailsToPackOrUnpackWhenTheZipModuleIsMissing)
+{
+    const QString package = test::ScratchPath("p.tspack");
+    if (!test::IsSecondProcess()) {
+        ASSERT_TRUE(BoardPackager::Pack({WriteProject("p", {}), package}).IsOk());
+        return test::FailingDisks::RunWithOwnMounts();
+    }
+    // An empty file in place of the module beside the program, as a broken installation would leave it.
+    const QByteArray module = QFile::encodeName(QCoreApplication::applicationDirPath() + "/libtessary_zip.so");
+    ASSERT_EQ(::mount("/dev/null", module.constData(), nullptr, MS_BIND, nullptr), 0) << module.constData();
+    const QByteArray packed = test::ReadFile(package);
+
+    const BoardPackResult repacked = BoardPackager::Pack({test::ScratchPath("p"), package});
+    EXPECT_EQ(repacked.status, EBoardPackStatus::Failed);
+    EXPECT_EQ(repacked.message, "Failed to create the board package: " + package);
+    EXPECT_EQ(test::ReadFile(package), packed);
+
+    const QString unopened = "Failed to open the board package: " + ziparchive::ModuleMissingText();
+    EXPECT_EQ(BoardUnpacker::ReadManifest(package).message, unopened);
+    const BoardUnpackResult unpacked = BoardUnpacker::Unpack(package, test::ScratchPath("copy"));
+    EXPECT_EQ(unpacked.status, EBoardPackStatus::Failed);
+    EXPECT_EQ(unpacked.message, unopened);
+    EXPECT_FALSE(QFileInfo::exists(test::ScratchPath("copy")));
 }
 
 TEST(BoardPackager, RefusesFoldersThatAreNoBoard)

@@ -1,4 +1,4 @@
-#include "app/projects/package/ZipWriter.h"
+#include "app/projects/package/zip/ZipWriter.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/projects/package/ZipReader.h"
+#include "app/projects/package/zip/ZipReader.h"
 
 #include <QFile>
 #include <QObject>
@@ -86,13 +86,13 @@ std::optional<quint64> ZipReader::GetEntrySize(quint64 index)
     return status.size;
 }
 
-ZipReader::ECopyResult ZipReader::CopyEntry(quint64 index, QIODevice& target)
+ziparchive::ECopyResult ZipReader::CopyEntry(quint64 index, QIODevice& target)
 {
     const std::optional<quint64> declaredSize = GetEntrySize(index);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(m_archive, index, 0), zip_fclose);
     if (!declaredSize || !entry) {
         m_error = ZipErrorText(zip_get_error(m_archive));
-        return ECopyResult::ReadFailed;
+        return ziparchive::ECopyResult::ReadFailed;
     }
 
     QByteArray chunk(kExtractionChunkBytes, Qt::Uninitialized);
@@ -100,15 +100,15 @@ ZipReader::ECopyResult ZipReader::CopyEntry(quint64 index, QIODevice& target)
     while (const qint64 size = zip_fread(entry.get(), chunk.data(), zip_uint64_t(chunk.size()))) {
         if (size < 0) {
             m_error = ZipErrorText(zip_file_get_error(entry.get()));
-            return ECopyResult::ReadFailed;
+            return ziparchive::ECopyResult::ReadFailed;
         }
         if (quint64(size) > remaining) {
             m_error = QObject::tr("The entry is larger than it claims to be");
-            return ECopyResult::ReadFailed;
+            return ziparchive::ECopyResult::ReadFailed;
         }
         remaining -= quint64(size);
         if (target.write(chunk.constData(), size) != size)
-            return ECopyResult::WriteFailed;
+            return ziparchive::ECopyResult::WriteFailed;
     }
-    return ECopyResult::Copied;
+    return ziparchive::ECopyResult::Copied;
 }
