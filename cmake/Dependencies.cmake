@@ -5,6 +5,10 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
 )
 find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)
+if(UNIX AND NOT APPLE)
+    # Qt draws text through it; the program reads its configuration ahead (framework/platform/Fonts.h).
+    find_package(Fontconfig REQUIRED)
+endif()
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)

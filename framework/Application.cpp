@@ -1,4 +1,5 @@
 #include "framework/Application.h"
+#include "/tmp/timing.h"
 
 #include "framework/input/InputManager.h"
 #include "framework/ui/style/CustomStyle.h"
@@ -45,11 +46,16 @@ AppConfig* Application::Config()
 void Application::Initialize()
 {
     InitializeStyle();
+    TMARK("style");
     InitializeInputManager();
     InitializeUserPreferences();
+    TMARK("prefs");
     InitializeLocalization();
     InitializeAnalytics();
     InstallMessageHandler();
+    // Last, before any widget: it waits for the font configuration that is read on a thread of its own meanwhile.
+    ui::ApplyInterfaceFont();
+    TMARK("hooks");
     emit Initialized();
 }
 
@@ -66,7 +72,6 @@ void Application::InitializeStyle()
     m_customStyle->setParent(this);
     setStyle(m_customStyle);
 
-    ui::ApplyInterfaceFont();
     ui::ApplyThemePalette();
     connect(ui::ThemeManager::Get(), &ui::ThemeManager::themeModified, m_customStyle, &ui::ApplyThemePalette);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/ProcessSetup.h"
 
+#include "framework/platform/Fonts.h"
 #include "framework/platform/Media.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ void PrepareVideoDecoding()
 
 void PrepareProcess()
 {
+    hx::platform::PrepareFontsInBackground();
     PrepareVideoDecoding();
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

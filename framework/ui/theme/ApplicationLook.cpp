@@ -1,5 +1,6 @@
 #include "framework/ui/theme/ApplicationLook.h"
 
+#include "framework/platform/Fonts.h"
 #include "framework/platform/Platform.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -59,6 +60,7 @@ void ApplyThemePalette()
 
 void ApplyInterfaceFont()
 {
+    platform::WaitForPreparedFonts();
     // The families that Qt's platform plug-ins fall back on.
     const QStringList fallbackFamilies = {QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans")};
     const QString preferredFamily = QStringLiteral("Inter");

@@ -4,6 +4,9 @@
 #include "tests/support/Testing.h"
 
 #include <QFileOpenEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -31,6 +34,17 @@ TEST(Application, ShowsOneCentredSplashUntilItIsClosed)
     application->CloseStartupSplash();
     EXPECT_TRUE(VisibleSplashes().isEmpty());
     EXPECT_EQ(application->Run(), 1) << "there is no main window";
+}
+
+// The font configuration is read on a thread of its own while start-up goes on; the interface font must still be the
+// one that every widget gets.
+TEST(Application, GivesEveryWidgetTheInterfaceFontWhereTheSystemHasIt)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Inter")))
+        GTEST_SKIP() << "The system lacks the Inter font";
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Inter"));
+    const QLabel label(QStringLiteral("Loading workspace..."));
+    EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Inter"));
 }
 
 TEST(Application, TakesARequestToOpenAFileEvenWithoutAWindow)
