@@ -1,10 +1,11 @@
 #include "framework/platform/Viewport.h"
 
+#include "framework/platform/Modules.h"
+
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 
 #include <algorithm>
 
@@ -48,7 +49,14 @@ void OverridePreferredViewportKind(std::optional<ViewportKind> kind)
 
 QWidget* CreateViewport(ViewportKind kind)
 {
-    return kind == ViewportKind::OpenGL ? new QOpenGLWidget : new QWidget;
+    if (kind == ViewportKind::OpenGL) {
+        using Entry = QWidget* (*)();
+        static const auto entry = reinterpret_cast<Entry>(
+            ResolveModuleEntry("tessary_gl", kOpenGLViewportEntryName, "Boards are drawn without OpenGL"));
+        if (entry)
+            return entry();
+    }
+    return new QWidget;
 }
 
 bool IsSoftwareRenderer(const QString& renderer)

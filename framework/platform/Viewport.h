@@ -20,8 +20,12 @@ ViewportKind PreferredViewportKind();
 /// Makes `PreferredViewportKind` give `kind` instead of asking the driver; std::nullopt asks it again.
 void OverridePreferredViewportKind(std::optional<ViewportKind> kind);
 
-/// A new viewport of that kind, without a parent.
+/// A new viewport of that kind, without a parent. The OpenGL one comes from the module tessary_gl, loaded on the first
+/// call; without the module it is a plain widget.
 QWidget* CreateViewport(ViewportKind kind);
+
+/// What the module tessary_gl exports: a function that makes a new OpenGL viewport.
+inline constexpr const char* kOpenGLViewportEntryName = "TessaryOpenGLViewport";
 
 /// Whether `renderer`, as GL_RENDERER gives it, draws on the processor.
 bool IsSoftwareRenderer(const QString& renderer);

@@ -3,6 +3,7 @@
 #include "framework/platform/CredentialStore.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Media.h"
+#include "framework/platform/Viewport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -13,6 +14,8 @@
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <memory>
 
 namespace platform = hx::platform;
 
@@ -81,6 +84,21 @@ TEST(Media, APausedSeekShowsExactlyTheFrameAskedFor)
         platform::SeekPlayer(&player, platform::PausedSeekPositionMs(frame, 30));
         ASSERT_TRUE(test::WaitUntil([&] { return shown() == frame; })) << frame << " shows " << shown();
     }
+}
+
+TEST(Viewport, OpenGLComesFromItsModuleAndIsPlainWithoutIt)
+{
+    using hx::platform::CreateViewport;
+    using hx::platform::ViewportKind;
+    const std::unique_ptr<QWidget> plain(CreateViewport(ViewportKind::Plain));
+    EXPECT_FALSE(plain->inherits("QOpenGLWidget"));
+    const std::unique_ptr<QWidget> openGL(CreateViewport(ViewportKind::OpenGL));
+    if (test::IsSecondProcess()) {
+        EXPECT_FALSE(openGL->inherits("QOpenGLWidget"));
+        return;
+    }
+    EXPECT_TRUE(openGL->inherits("QOpenGLWidget"));
+    EXPECT_TRUE(test::RunSecondProcessWithoutModules());
 }
 
 TEST(Background, DropsTheResultWhenItsContextIsGone)
