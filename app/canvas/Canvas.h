@@ -275,7 +275,10 @@ public:
     void SetSearchProvider(SearchProvider provider);
     /// Opens the search bar, from the idle state only.
     bool OpenFindDialog();
+    /// Made, hidden, on the first call: until someone searches, the canvas has none.
     SearchBar* GetSearchBar() const;
+    /// Forgets the search bar's query and hits.
+    void ResetSearch();
 
     // The board JSON (CanvasJson.cpp)
 
@@ -439,6 +442,9 @@ signals:
     void viewScaleChanged(float newScale);
     void requestedExitFramelessMode();
     void crossTabSearchNavigationRequested(Canvas* target, const CanvasBookmark& bookmark);
+    /// The search bar has shown and taken the keyboard, or has hidden.
+    void searchBarActivated();
+    void searchBarDeactivated();
     /// The properties panel has just been built, hidden: what listens to it connects here, to GetPropertiesWidget().
     void propertiesWidgetCreated();
 
@@ -529,6 +535,7 @@ private:
 
     // panels/CanvasPanels.cpp
     void CreatePanels();
+    void CreateSearchBar();
     void NotifyPanelsOfMouseActivity();
     void CreatePropertiesWidget();
     /// Makes the welcome overlay, shown, if the board wants it and has none yet.

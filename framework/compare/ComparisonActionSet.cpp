@@ -6,18 +6,10 @@
 
 namespace hx::compare {
 
-namespace {
-
-struct ActionRow {
-    const QString& id;
-    QKeySequence shortcut;
-    const char* text;
-};
-
-const QList<ActionRow>& ActionRows()
+const QList<ComparisonActionRow>& ComparisonActionSet::Rows()
 {
     using namespace action_ids;
-    static const QList<ActionRow> rows = {
+    static const QList<ComparisonActionRow> rows = {
         {PLAY_PAUSE, QKeySequence(Qt::Key_V), QT_TRANSLATE_NOOP("hx::compare::ComparisonActionSet", "Play / Pause")},
         {PREV_FRAME, QKeySequence(Qt::Key_Left),
          QT_TRANSLATE_NOOP("hx::compare::ComparisonActionSet", "Previous frame")},
@@ -45,12 +37,10 @@ const QList<ActionRow>& ActionRows()
     return rows;
 }
 
-} // namespace
-
 ComparisonActionSet::ComparisonActionSet(QObject* parent)
     : QObject(parent)
 {
-    for (const ActionRow& row : ActionRows())
+    for (const ComparisonActionRow& row : Rows())
         Add(row.id, row.shortcut);
 }
 
@@ -77,7 +67,7 @@ QList<QAction*> ComparisonActionSet::Actions() const
 
 QString ComparisonActionSet::TextForId(const QString& id)
 {
-    for (const ActionRow& row : ActionRows()) {
+    for (const ComparisonActionRow& row : Rows()) {
         if (row.id == id)
             return tr(row.text);
     }

@@ -28,14 +28,26 @@ inline const QString ZOOM_HUNDRED = QStringLiteral("comparison.view.zoom_hundred
 inline const QString SWAP = QStringLiteral("comparison.view.swap");
 } // namespace action_ids
 
+/// A command of a comparison window as a row of a table: the action set makes its action from it, and the
+/// preferences list the command and its default shortcut from it without making one.
+struct ComparisonActionRow {
+    const QString& id;
+    QKeySequence shortcut;
+    /// Untranslated, in the context of ComparisonActionSet.
+    const char* text;
+};
+
 /// The actions of a comparison window, keyed by id. Each carries its default shortcut and the shortcut context
-/// "comparison" as the dynamic properties that the preferences read, so one short-lived set can also list them.
+/// "comparison" as dynamic properties.
 class ComparisonActionSet : public QObject
 {
     Q_OBJECT
 
 public:
     explicit ComparisonActionSet(QObject* parent = nullptr);
+
+    /// In the order in which the preferences list them.
+    static const QList<ComparisonActionRow>& Rows();
 
     QAction* Add(const QString& id, const QKeySequence& shortcut);
     QAction* Action(const QString& id) const;

@@ -158,7 +158,8 @@ QAction* BoardWindow::AddAction(QMenu* menu, const menus::ActionRow& row)
 void BoardWindow::CreateMenuBar()
 {
     using namespace actions;
-    auto* bar = m_self->menuBar = new QMenuBar(this);
+    hx::ui::components::WindowTitleBar* titleBar = TitleBar();
+    auto* bar = m_self->menuBar = new QMenuBar(titleBar ? titleBar->LeftArea() : this);
     bar->setFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_MEDIUM));
     bar->setStyleSheet(QStringLiteral("background-color: transparent;"));
     bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -185,7 +186,7 @@ void BoardWindow::CreateMenuBar()
         bar->addMenu(menu);
     }
 
-    if (hx::ui::components::WindowTitleBar* titleBar = TitleBar()) {
+    if (titleBar) {
         titleBar->AddLeftWidget(bar);
         titleBar->AddLeftLayoutStretch(kMenuBarStretch);
     } else {

@@ -102,7 +102,9 @@ void Gizmo::UpdateHandles()
     for (BaseGizmoHandle* handle : std::as_const(m_lineHandles))
         PlaceHandle(handle);
     m_sizeBadge->setZValue(zValue());
-    m_sizeBadge->UpdatePosition();
+    // Laying out its text is the dear part, and a hidden gizmo places its badge when it shows.
+    if (isVisible())
+        m_sizeBadge->UpdatePosition();
     m_sizeBadge->setVisible(ShouldDraw());
 }
 
@@ -181,7 +183,9 @@ QVariant Gizmo::itemChange(GraphicsItemChange change, const QVariant& value)
         if (value.toBool() && m_cursorsStale)
             UpdateCursors();
         SetStandardHandlesVisible(value.toBool() && !IsTransformingLineItem());
-    } else if (change == ItemTransformHasChanged)
+    } else if (change == ItemVisibleHasChanged && value.toBool())
+        m_sizeBadge->UpdatePosition();
+    else if (change == ItemTransformHasChanged)
         UpdateHandles();
     return QGraphicsRectItem::itemChange(change, value);
 }

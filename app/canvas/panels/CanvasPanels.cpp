@@ -27,18 +27,25 @@ void Canvas::CreatePanels()
     m_self->playbackControlsPanel->hide();
     CreateToolbars();
 
-    m_self->searchBar = new SearchBar(this);
-    m_self->searchBar->SetSpacing(kSearchBarSpacingPx);
-    m_self->searchBar->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_self->searchBar->SetCanvas(this);
-    m_self->searchBar->hide();
-
     auto* exitFrameless = new hx::ui::components::IconButton(this);
     exitFrameless->SetIcon(QStringLiteral(":/resources/icons/maximize.svg"));
     exitFrameless->move(kExitFramelessButtonPos);
     exitFrameless->hide();
     connect(exitFrameless, &QAbstractButton::clicked, this, &Canvas::OnExitFramelessMode);
     m_self->exitFramelessButton = exitFrameless;
+}
+
+void Canvas::CreateSearchBar()
+{
+    // It raises itself whenever it shows, so its place among its hidden siblings does not matter.
+    auto* bar = m_self->searchBar = new SearchBar(this);
+    bar->SetSpacing(kSearchBarSpacingPx);
+    bar->SetAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    bar->SetCanvas(this);
+    bar->SetTitleBarOffset(m_self->windowTopInsetPx);
+    bar->hide();
+    connect(bar, &SearchBar::searchbarActivated, this, &Canvas::searchBarActivated);
+    connect(bar, &SearchBar::searchbarDeactivated, this, &Canvas::searchBarDeactivated);
 }
 
 PropertiesWidget* Canvas::GetPropertiesWidget() const

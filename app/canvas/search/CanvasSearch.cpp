@@ -3,6 +3,7 @@
 
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
+#include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
@@ -140,5 +141,13 @@ bool Canvas::OpenFindDialog()
 
 SearchBar* Canvas::GetSearchBar() const
 {
+    if (!m_self->searchBar)
+        const_cast<Canvas*>(this)->CreateSearchBar();
     return m_self->searchBar;
+}
+
+void Canvas::ResetSearch()
+{
+    if (m_self->searchBar)
+        m_self->searchBar->Reset();
 }

@@ -8,6 +8,7 @@
 #include "app/shell/preferences/SettingRow.h"
 #include "framework/compare/ComparisonActionSet.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutContext.h"
 #include "framework/paint/editor/PainterActionSet.h"
 
 #include <QAction>
@@ -33,31 +34,27 @@ void TessaryApplication::BuildShortcutsCategory(hx::ui::SettingsCategory* catego
 
 void TessaryApplication::BuildAnnotationShortcutsCategory(hx::ui::SettingsCategory* category)
 {
-    // A set of its own, only to list the actions that the annotation editor offers, with their defaults.
-    const hx::paint::PainterActionSet actions;
-    for (const QAction* action : actions.AvailableActions(annotation::AnnotationPainterConfig())) {
-        const QString id = action->objectName();
-        const QString capturedText = action->text();
+    const hx::paint::PainterWidgetConfig config = annotation::AnnotationPainterConfig();
+    for (const hx::paint::PainterActionRow& row : hx::paint::PainterActionSet::Rows()) {
+        if (!row.IsAvailable(config))
+            continue;
         // Once the editor has registered its actions, theirs follow the language.
-        const auto label = [id, capturedText] {
+        const auto label = [id = row.id, text = row.text] {
             const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
             const QAction* registered = input ? input->GetAction(id) : nullptr;
-            return registered ? registered->text() : capturedText;
+            return registered ? registered->text() : hx::paint::PainterActionSet::tr(text.constData());
         };
-        schema::AddRows(category,
-                        {schema::Row::Shortcut(id, action->property("action_default_shortcut").toString(),
-                                               action->property("action_shortcut_context").toString(), label)});
+        schema::AddRows(category, {schema::Row::Shortcut(row.id, row.DefaultShortcut(),
+                                                         hx::paint::action_ids::SHORTCUT_CONTEXT, label)});
     }
 }
 
 void TessaryApplication::BuildComparisonShortcutsCategory(hx::ui::SettingsCategory* category)
 {
-    // A set of its own, only to list the actions with their defaults.
-    const hx::compare::ComparisonActionSet actions;
-    for (const QAction* action : actions.Actions()) {
-        const QString id = action->objectName();
-        schema::AddRows(category, {schema::Row::Shortcut(id, action->property("action_default_shortcut"),
-                                                         action->property("action_shortcut_context").toString(), [id] {
+    for (const hx::compare::ComparisonActionRow& row : hx::compare::ComparisonActionSet::Rows()) {
+        const QString id = row.id;
+        schema::AddRows(category, {schema::Row::Shortcut(id, row.shortcut.toString(QKeySequence::PortableText),
+                                                         hx::ui::SHORTCUT_CONTEXT_COMPARISON, [id] {
                                                              return hx::compare::ComparisonActionSet::TextForId(id);
                                                          })});
     }

@@ -33,6 +33,24 @@ enum PainterCapability {
     NavigationHintsCapability,
 };
 
+/// A command of the painting editor as a row of a table: the action set makes its action from it, and the preferences
+/// list the command and its default shortcut from it without making one.
+struct PainterActionRow {
+    QString id;
+    /// Untranslated, in the context of PainterActionSet.
+    QByteArray text;
+    QList<QKeySequence> shortcuts;
+    PainterMenu menu = EditMenu;
+    bool checkable = false;
+    PainterCapability capability = NoCapability;
+    /// Set for the action of a registered tool.
+    QString toolId;
+
+    /// The first shortcut in portable text, as the preferences store it; empty for none.
+    QString DefaultShortcut() const;
+    bool IsAvailable(const PainterWidgetConfig& config) const;
+};
+
 /// Every command of the painting editor as a QAction, and one action for each registered tool, whose data() is the tool
 /// id. The set owns the actions but knows nothing of what they do: its owner connects them.
 class PainterActionSet : public QObject
@@ -41,6 +59,9 @@ class PainterActionSet : public QObject
 
 public:
     explicit PainterActionSet(QObject* parent = nullptr);
+
+    /// The editor's commands in the order of their definition, then one for each registered tool.
+    static QList<PainterActionRow> Rows();
 
     /// Null for an unknown id.
     QAction* Action(const QString& id) const { return m_entries.value(id).action; }
@@ -66,15 +87,10 @@ public:
 private:
     struct Entry {
         QAction* action = nullptr;
-        QByteArray sourceText;
-        PainterCapability capability = NoCapability;
+        PainterActionRow row;
     };
 
-    QAction* Add(const QString& id, const char* text, const QList<QKeySequence>& shortcuts, PainterMenu menu,
-                 bool checkable, PainterCapability capability);
-    void AddToMenu(const QString& id, PainterMenu menu);
-    void BuildEditorActions();
-    void BuildToolActions();
+    void Add(const PainterActionRow& row);
     QList<QAction*> Available(QList<QAction*> actions, const PainterWidgetConfig& config) const;
 
     QList<QAction*> m_actions;

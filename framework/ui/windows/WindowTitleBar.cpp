@@ -137,6 +137,11 @@ WindowButtons* WindowTitleBar::GetWindowButtons() const
     return m_self->windowButtons;
 }
 
+QWidget* WindowTitleBar::LeftArea() const
+{
+    return m_self->leftArea;
+}
+
 QWidget* WindowTitleBar::AddLeftWidget(QWidget* widget)
 {
     if (widget) {

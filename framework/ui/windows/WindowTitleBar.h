@@ -25,6 +25,8 @@ public:
     // Content. Each Add or Insert returns what it added.
     Toolbar* ActionsToolbar() const;
     WindowButtons* GetWindowButtons() const;
+    /// The parent of the widgets on the left. One made with this parent is not moved and polished again when added.
+    QWidget* LeftArea() const;
     QWidget* AddLeftWidget(QWidget* widget);
     void AddLeftLayoutStretch(int stretch);
     QAction* AddHeaderAction(QAction* action);

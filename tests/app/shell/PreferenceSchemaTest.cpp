@@ -1,7 +1,10 @@
+#include "app/annotation/AnnotationPainterConfig.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
+#include "framework/compare/ComparisonActionSet.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/paint/editor/PainterActionSet.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -10,6 +13,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Testing.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QSettings>
 
@@ -143,6 +147,42 @@ TEST(PreferenceSchema, AnnotationShortcutsListOnlyWhatTheAnnotationEditorOffers)
         hx::ui::UserPreferences::Get()->GetSetting("annotation_shortcuts", "painter.edit.undo");
     EXPECT_EQ(undo->DefaultValue().toString(), "Ctrl+Z");
     EXPECT_EQ(undo->Name(), "Undo");
+}
+
+TEST(PreferenceSchema, ShortcutPagesListTheEditorsOwnActionsWithTheirDefaults)
+{
+    const hx::paint::PainterActionSet painter;
+    const hx::compare::ComparisonActionSet comparison;
+    const struct {
+        const char* category;
+        QList<QAction*> actions;
+    } pages[] = {
+        {"annotation_shortcuts", painter.AvailableActions(annotation::AnnotationPainterConfig())},
+        {"comparison", comparison.Actions()},
+    };
+    for (const auto& [id, actions] : pages) {
+        const hx::ui::SettingsCategory* category = hx::ui::UserPreferences::Get()->GetCategory(id);
+        ASSERT_TRUE(category) << id;
+        QStringList listed;
+        for (const hx::ui::SettingItem* setting : category->Settings())
+            listed.append(setting->Key());
+        QStringList offered;
+        for (const QAction* action : actions) {
+            offered.append(action->objectName());
+            const hx::ui::SettingItem* setting = category->GetSetting(action->objectName());
+            ASSERT_TRUE(setting) << action->objectName();
+            EXPECT_EQ(setting->DefaultValue().toString(), action->property("action_default_shortcut").toString())
+                << action->objectName();
+            EXPECT_EQ(setting->ShortcutContext(), action->property("action_shortcut_context").toString());
+            EXPECT_EQ(setting->Name(), action->text());
+        }
+        // The comparison set keeps its actions in no particular order.
+        if (QLatin1String(id) == "comparison") {
+            listed.sort();
+            offered.sort();
+        }
+        EXPECT_EQ(listed, offered) << id;
+    }
 }
 
 TEST(PreferenceSchema, MenusOpenOnThePreferredSide)

@@ -5,7 +5,6 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
-#include "app/canvas/search/SearchBar.h"
 #include "app/notes/NoteItem.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
@@ -216,6 +215,6 @@ void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QStri
 
 void BoardWindow::AnnounceOpenedBoard(BoardTab& tab)
 {
-    tab.canvas->GetSearchBar()->Reset();
+    tab.canvas->ResetSearch();
     emit scriptBoardOpened(QUuid(tab.id));
 }

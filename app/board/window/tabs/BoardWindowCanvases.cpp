@@ -6,7 +6,6 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/CanvasBookmark.h"
-#include "app/canvas/search/SearchBar.h"
 #include "app/canvas/search/SearchResult.h"
 #include "app/media/AudioUtilsSubsystem.h"
 #include "app/media/VideoUtilsSubsystem.h"
@@ -63,9 +62,8 @@ void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
     connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this,
             [this, canvas] { OnCanvasUndoIndexChanged(canvas); });
 
-    const SearchBar* searchBar = canvas->GetSearchBar();
-    connect(searchBar, &SearchBar::searchbarActivated, this, [this, canvas] { SetSearchActive(canvas, true); });
-    connect(searchBar, &SearchBar::searchbarDeactivated, this, [this, canvas] { SetSearchActive(canvas, false); });
+    connect(canvas, &Canvas::searchBarActivated, this, [this, canvas] { SetSearchActive(canvas, true); });
+    connect(canvas, &Canvas::searchBarDeactivated, this, [this, canvas] { SetSearchActive(canvas, false); });
     connect(canvas, &Canvas::crossTabSearchNavigationRequested, this,
             [this](Canvas* target, const CanvasBookmark& bookmark) {
                 if (!ActivateCanvas(qobject_cast<BoardCanvas*>(target)))

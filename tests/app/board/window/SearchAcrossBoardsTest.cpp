@@ -112,3 +112,17 @@ TEST_F(SearchAcrossBoards, ReturnOnAQueryWithoutHitsRunsNothing)
 }
 
 } // namespace
+
+TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)
+{
+    OpenNewProject("savanna");
+    auto* up = new QAction("Raise item", &owner);
+    up->setObjectName("action_raise_item");
+    up->setShortcut(Qt::Key_Up);
+    hx::input::InputManager::Get()->RegisterAction(up);
+
+    Type("stripes");
+    EXPECT_FALSE(up->isEnabled());
+    PressReturn(*ActiveCanvas().GetSearchBar()->findChild<QLineEdit*>());
+    EXPECT_TRUE(test::WaitUntil([&] { return up->isEnabled(); }));
+}
