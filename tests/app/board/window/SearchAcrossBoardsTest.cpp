@@ -111,8 +111,6 @@ TEST_F(SearchAcrossBoards, ReturnOnAQueryWithoutHitsRunsNothing)
     EXPECT_EQ(triggered.size(), 1);
 }
 
-} // namespace
-
 TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)
 {
     OpenNewProject("savanna");
@@ -126,3 +124,5 @@ TEST_F(SearchAcrossBoards, TheArrowKeysWalkTheHitsOnlyWhileTheBarIsOpen)
     PressReturn(*ActiveCanvas().GetSearchBar()->findChild<QLineEdit*>());
     EXPECT_TRUE(test::WaitUntil([&] { return up->isEnabled(); }));
 }
+
+} // namespace
