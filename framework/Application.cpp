@@ -1,5 +1,4 @@
 #include "framework/Application.h"
-#include "/tmp/timing.h"
 
 #include "framework/input/InputManager.h"
 #include "framework/ui/style/CustomStyle.h"
@@ -46,16 +45,13 @@ AppConfig* Application::Config()
 void Application::Initialize()
 {
     InitializeStyle();
-    TMARK("style");
     InitializeInputManager();
     InitializeUserPreferences();
-    TMARK("prefs");
     InitializeLocalization();
     InitializeAnalytics();
     InstallMessageHandler();
     // Last, before any widget: it waits for the font configuration that is read on a thread of its own meanwhile.
     ui::ApplyInterfaceFont();
-    TMARK("hooks");
     emit Initialized();
 }
 
