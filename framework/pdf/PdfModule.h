@@ -52,8 +52,7 @@ const Module* LoadModule();
 /// A new empty document, or null when the module cannot be loaded. Callers use hx::pdf::Document instead.
 std::unique_ptr<IDocument> NewDocument();
 
-/// The function that the module exports, under kModuleEntryName: it gives its one instance of Module.
-using ModuleEntry = const Module* (*)();
+/// The name of the function, a `const Module* ()`, that the module exports: it gives its one instance of Module.
 inline constexpr const char* kModuleEntryName = "TessaryPdfModule";
 
 } // namespace hx::pdf

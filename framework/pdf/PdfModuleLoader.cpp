@@ -5,12 +5,7 @@ namespace hx::pdf {
 
 const Module* LoadModule()
 {
-    static const Module* const module = [] {
-        const auto entry = reinterpret_cast<ModuleEntry>(
-            hx::platform::ResolveModuleEntry("tessary_pdf", kModuleEntryName, "PDF files cannot be opened"));
-        return entry ? entry() : nullptr;
-    }();
-    return module;
+    return hx::platform::LoadModuleOnce<Module>("tessary_pdf", kModuleEntryName, "PDF files cannot be opened");
 }
 
 std::unique_ptr<IDocument> NewDocument()

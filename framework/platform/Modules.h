@@ -14,4 +14,17 @@ namespace hx::platform {
 /// `purpose` cannot be done, when no folder has a module that exports the entry.
 QFunctionPointer ResolveModuleEntry(const char* moduleName, const char* entryName, const char* purpose);
 
+/// The one `Module` that the module `moduleName` gives through its entry, a `const Module* ()`: loaded on the first
+/// call, as ResolveModuleEntry() says, and null on every call when it did not load.
+template <typename Module>
+const Module* LoadModuleOnce(const char* moduleName, const char* entryName, const char* purpose)
+{
+    static const Module* const module = [&] {
+        using Entry = const Module* (*)();
+        const auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(moduleName, entryName, purpose));
+        return entry ? entry() : nullptr;
+    }();
+    return module;
+}
+
 } // namespace hx::platform

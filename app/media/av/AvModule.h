@@ -113,8 +113,7 @@ const Module* LoadModule();
 /// A new stream, or null when the module cannot be loaded.
 std::unique_ptr<IVideoStream> NewVideoStream();
 
-/// The function that the module exports, under kModuleEntryName: it gives its one instance of Module.
-using ModuleEntry = const Module* (*)();
+/// The name of the function, a `const Module* ()`, that the module exports: it gives its one instance of Module.
 inline constexpr const char* kModuleEntryName = "TessaryAvModule";
 
 } // namespace av

@@ -8,12 +8,7 @@ namespace av {
 
 const Module* LoadModule()
 {
-    static const Module* const module = [] {
-        const auto entry = reinterpret_cast<ModuleEntry>(
-            hx::platform::ResolveModuleEntry("tessary_av", kModuleEntryName, "Videos and sounds cannot be decoded"));
-        return entry ? entry() : nullptr;
-    }();
-    return module;
+    return hx::platform::LoadModuleOnce<Module>("tessary_av", kModuleEntryName, "Videos and sounds cannot be decoded");
 }
 
 std::unique_ptr<IVideoStream> NewVideoStream()

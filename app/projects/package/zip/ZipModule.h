@@ -85,8 +85,7 @@ std::unique_ptr<IWriter> OpenWriter(const QString& path);
 /// What to tell the user of an archive that could not be read or written since the module did not load.
 QString ModuleMissingText();
 
-/// The function that the module exports, under kModuleEntryName: it gives its one instance of Module.
-using ModuleEntry = const Module* (*)();
+/// The name of the function, a `const Module* ()`, that the module exports: it gives its one instance of Module.
 inline constexpr const char* kModuleEntryName = "TessaryZipModule";
 
 } // namespace ziparchive

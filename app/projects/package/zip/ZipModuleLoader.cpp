@@ -7,12 +7,8 @@ namespace ziparchive {
 
 const Module* LoadModule()
 {
-    static const Module* const module = [] {
-        const auto entry = reinterpret_cast<ModuleEntry>(hx::platform::ResolveModuleEntry(
-            "tessary_zip", kModuleEntryName, "Board packages cannot be packed or unpacked"));
-        return entry ? entry() : nullptr;
-    }();
-    return module;
+    return hx::platform::LoadModuleOnce<Module>("tessary_zip", kModuleEntryName,
+                                                "Board packages cannot be packed or unpacked");
 }
 
 std::unique_ptr<IReader> OpenReader(const QString& path)
