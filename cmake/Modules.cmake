@@ -46,11 +46,14 @@ endfunction()
 include(GNUInstallDirs)
 set(TESSARY_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tessary)
 
-# Declares a module of the program: a library loaded at run time, which packaging installs with the program.
+# Declares a module of the program: a library loaded at run time, which packaging installs with the program. The
+# library that this folder's sources join, the one that holds the module's loader, builds it too.
 function(tessary_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
     add_library(${name} MODULE ${arg_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    add_dependencies(${TESSARY_LIBRARY} ${name})
     # A module may otherwise leave symbols undefined, and fail only when loaded. Clang's sanitizers and libFuzzer
     # live in the program alone, which gives the modules it loads their symbols.
     set(clang_sanitized FALSE)
