@@ -248,12 +248,17 @@ void VideoTrimEditor::OnSetPlaybackSpeed(float speed)
 void VideoTrimEditor::OnVideoFrameChanged(const QVideoFrame& frame)
 {
     Self& self = *m_self;
+    const bool timed = frame.isValid() && frame.startTime() >= 0;
+    const bool playing = self.player->playbackState() == QMediaPlayer::PlayingState;
+    // A paused player has shown the frame of its last seek: a later one is left over from a seek that it replaced,
+    // as when a handle was dragged fast, and would move the frame in view away from where the user put it.
+    if (timed && !playing && self.seekingToFrame < 0)
+        return;
     self.viewport->frame = frame;
     self.viewport->repaint();
-    if (!frame.isValid() || frame.startTime() < 0)
+    if (!timed)
         return;
     const qint64 shown = trimframes::FrameAtMs(double(frame.startTime()) / 1000, self.FrameRate());
-    const bool playing = self.player->playbackState() == QMediaPlayer::PlayingState;
     if (self.seekingToFrame >= 0 && shown != self.seekingToFrame && !(playing && shown > self.seekingToFrame))
         return;
     self.seekingToFrame = -1;
