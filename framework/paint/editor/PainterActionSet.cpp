@@ -67,20 +67,28 @@ void ApplyStoredShortcut(QAction* action, ui::UserPreferences* preferences, cons
 PainterActionSet::PainterActionSet(QObject* parent)
     : QObject(parent)
 {
-    for (const PainterActionRow& row : Rows())
-        Add(row);
-
-    // The navigation menu gathers commands of the other menus, ahead of its own.
-    namespace ids = action_ids;
-    QList<QAction*> navigation;
-    for (const QString& id : {ids::PREV_KEY, ids::NEXT_KEY, ids::PREV_FRAME, ids::NEXT_FRAME, ids::GO_TO_START,
-                              ids::GO_TO_END, ids::PLAY_PAUSE, ids::FIT, ids::ZOOM_IN, ids::ZOOM_OUT})
-        navigation.append(Action(id));
-    m_menus[NavigationMenu] = navigation + m_menus.value(NavigationMenu);
+    const QList<PainterActionRow> commands = CommandRows();
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        // The navigation menu gathers commands of the other menus, ahead of its own, which is the last row.
+        if (index == commands.size() - 1) {
+            namespace ids = action_ids;
+            for (const QString& id : {ids::PREV_KEY, ids::NEXT_KEY, ids::PREV_FRAME, ids::NEXT_FRAME, ids::GO_TO_START,
+                                      ids::GO_TO_END, ids::PLAY_PAUSE, ids::FIT, ids::ZOOM_IN, ids::ZOOM_OUT})
+                AddToMenu(id, NavigationMenu);
+        }
+        const PainterActionRow& row = commands[index];
+        Add(row.id, row.text.constData(), row.shortcuts, row.menu, row.checkable, row.capability);
+    }
     Translate();
+    BuildToolActions();
 }
 
 QList<PainterActionRow> PainterActionSet::Rows()
+{
+    return CommandRows() + ToolRows();
+}
+
+QList<PainterActionRow> PainterActionSet::CommandRows()
 {
     namespace ids = action_ids;
     using L = QList<QKeySequence>;
@@ -90,7 +98,7 @@ QList<PainterActionRow> PainterActionSet::Rows()
         return sequence.isEmpty() ? L{} : L{sequence};
     };
 
-    QList<PainterActionRow> rows = {
+    return {
         {ids::UNDO, QT_TR_NOOP("Undo"), std(QKeySequence::Undo), EditMenu, false, NoCapability},
         {ids::REDO, QT_TR_NOOP("Redo"), std(QKeySequence::Redo), EditMenu, false, NoCapability},
         {ids::CUT, QT_TR_NOOP("Cut"), std(QKeySequence::Cut), EditMenu, false, NoCapability},
@@ -152,13 +160,18 @@ QList<PainterActionRow> PainterActionSet::Rows()
         {ids::NAVIGATION_HINTS, QT_TR_NOOP("Navigation Hints"), one("H"), NavigationMenu, true,
          NavigationHintsCapability},
     };
+}
 
+QList<PainterActionRow> PainterActionSet::ToolRows()
+{
     RegisterBuiltInPaintExtensions();
     const auto& tools = PaintRegistries::Get().Tools();
+    QList<PainterActionRow> rows;
     for (const QString& toolId : tools.Ids()) {
         const QKeySequence key = DefaultToolShortcut(toolId);
-        rows.append({action_ids::ToolActionId(toolId), tools.DisplayName(toolId).toUtf8(), key.isEmpty() ? L{} : L{key},
-                     ToolsMenu, false, NoCapability, toolId});
+        rows.append({action_ids::ToolActionId(toolId), tools.DisplayName(toolId).toUtf8(),
+                     key.isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{key}, ToolsMenu, false, NoCapability,
+                     toolId});
     }
     return rows;
 }
@@ -190,22 +203,36 @@ bool PainterActionRow::IsAvailable(const PainterWidgetConfig& config) const
     return true;
 }
 
-void PainterActionSet::Add(const PainterActionRow& row)
+QAction* PainterActionSet::Add(const QString& id, const char* text, const QList<QKeySequence>& shortcuts,
+                               PainterMenu menu, bool checkable, PainterCapability capability)
 {
-    auto* action = new QAction(tr(row.text.constData()), this);
-    action->setObjectName(row.id);
-    action->setCheckable(row.checkable);
-    if (!row.shortcuts.isEmpty())
-        action->setShortcuts(row.shortcuts);
-    if (!row.toolId.isEmpty())
-        action->setData(row.toolId);
+    const PainterActionRow row{id, QByteArray(text), shortcuts, menu, checkable, capability};
+    auto* action = new QAction(tr(text), this);
+    action->setObjectName(id);
+    action->setCheckable(checkable);
+    if (!shortcuts.isEmpty())
+        action->setShortcuts(shortcuts);
     action->setProperty(kDefaultShortcutProperty, row.DefaultShortcut());
     action->setProperty(kShortcutContextProperty, action_ids::SHORTCUT_CONTEXT);
 
-    m_entries.insert(row.id, Entry{action, row});
+    m_entries.insert(id, Entry{action, row});
     m_actions.append(action);
-    if (row.menu >= EditMenu && row.menu <= ToolsMenu)
-        m_menus[row.menu].append(action);
+    if (menu >= EditMenu && menu <= ToolsMenu)
+        m_menus[menu].append(action);
+    return action;
+}
+
+void PainterActionSet::AddToMenu(const QString& id, PainterMenu menu)
+{
+    if (QAction* action = Action(id); action && menu >= EditMenu && menu <= ToolsMenu)
+        m_menus[menu].append(action);
+}
+
+void PainterActionSet::BuildToolActions()
+{
+    for (const PainterActionRow& row : ToolRows()) {
+        Add(row.id, row.text.constData(), row.shortcuts, row.menu, row.checkable, row.capability)->setData(row.toolId);
+    }
 }
 
 void PainterActionSet::Translate()

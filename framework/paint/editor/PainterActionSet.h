@@ -90,7 +90,18 @@ private:
         PainterActionRow row;
     };
 
-    void Add(const PainterActionRow& row);
+    /// The editor's commands, in the order of their definition.
+    static QList<PainterActionRow> CommandRows();
+    /// One command for each registered tool.
+    static QList<PainterActionRow> ToolRows();
+
+    /// The one way the actions are made.
+    QAction* Add(const QString& id, const char* text, const QList<QKeySequence>& shortcuts, PainterMenu menu,
+                 bool checkable, PainterCapability capability);
+    /// Puts the existing action of `id` in one more menu.
+    void AddToMenu(const QString& id, PainterMenu menu);
+    /// Makes the action of each registered tool; the constructor calls it once.
+    void BuildToolActions();
     QList<QAction*> Available(QList<QAction*> actions, const PainterWidgetConfig& config) const;
 
     QList<QAction*> m_actions;
