@@ -281,7 +281,7 @@ void AiImageEditor::ShowProgressItem()
 void AiImageEditor::RemoveProgressItem()
 {
     if (ProgressItem* item = m_progressItem.data()) {
-        if (ItemHost* owner = item->GetHost())
+        if (ItemHost* owner = item->GetOwningCanvas())
             owner->RemoveItem(item->GetUID());
     }
     m_progressItem.clear();

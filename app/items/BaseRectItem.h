@@ -264,7 +264,7 @@ public:
     // ---- The canvas that shows the item (BaseRectItemCanvas.cpp) ----
 
     /// Null until the item has entered a canvas's scene; that canvas from then on.
-    ItemHost* GetHost() const;
+    ItemHost* GetOwningCanvas() const;
     /// The canvas's zoom (never zero) and level of detail; 1 without a canvas.
     float GetViewScale() const;
     int GetViewLODLevel() const;

@@ -17,7 +17,7 @@ QUuid g_lastDoubleClickFocusedUid;
 
 } // namespace
 
-ItemHost* BaseRectItem::GetHost() const
+ItemHost* BaseRectItem::GetOwningCanvas() const
 {
     if (!m_hostView) {
         m_host = ItemHost::FromItem(this);
@@ -28,19 +28,19 @@ ItemHost* BaseRectItem::GetHost() const
 
 BaseRectItem* BaseRectItem::FindItemOnCanvas(const QUuid& uid) const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas ? canvas->GetItemByUuid(uid).toStrongRef().data() : nullptr;
 }
 
 float BaseRectItem::GetViewScale() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas ? std::max(canvas->ViewScale(), kMinViewScale) : 1.0f;
 }
 
 int BaseRectItem::GetViewLODLevel() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas ? canvas->GetLODLevel() : 1;
 }
 
@@ -52,19 +52,19 @@ bool BaseRectItem::HasLODChanged()
 
 bool BaseRectItem::IsOffscreen() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas && !QRectF(canvas->GetViewportSceneRect()).intersects(sceneBoundingRect());
 }
 
 bool BaseRectItem::IsUnderMouse() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas && sceneBoundingRect().contains(canvas->GetSceneMousePosition());
 }
 
 void BaseRectItem::StackInFrontOfIntersectingItems()
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
 
@@ -80,7 +80,7 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
 
 void BaseRectItem::DoubleClickFocusLogic()
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!m_doubleClickFocus || !canvas)
         return;
 
@@ -95,7 +95,7 @@ void BaseRectItem::DoubleClickFocusLogic()
 void BaseRectItem::OnAboutToBeRemoved()
 {
     const QSharedPointer<BaseRectItem> centerItem = RemoveCenterItem().toStrongRef();
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (centerItem && centerItem->scene() && canvas)
         canvas->RemoveItem(centerItem);
 }

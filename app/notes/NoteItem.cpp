@@ -199,7 +199,7 @@ void NoteItem::OnNoteSaved(const QUuid& noteId)
     NoteStorage* storage = window->GetNoteStorage();
     RefreshFrom(*storage);
     // Sent, not posted: the store is alive now, and may not be once the event loop runs again.
-    if (ItemHost* canvas = GetHost()) {
+    if (ItemHost* canvas = GetOwningCanvas()) {
         NoteSavedEvent event(storage, m_noteId, GetUID());
         QCoreApplication::sendEvent(canvas->GetView(), &event);
     }
@@ -222,7 +222,7 @@ QPainterPath NoteItem::shape() const
 
 int NoteItem::GetImageBlockLOD() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return 2;
     const double scale = double(canvas->ViewScale()) * GetScale();

@@ -74,7 +74,7 @@ void ProgressItem::SetProgress(int percent)
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (ItemHost* canvas = GetHost())
+        if (ItemHost* canvas = GetOwningCanvas())
             canvas->RemoveItem(GetUID());
     });
 }

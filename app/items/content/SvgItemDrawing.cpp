@@ -148,7 +148,7 @@ bool SvgItem::WriteStrokes(const QList<DrawStroke>& strokes)
                                  : !hx::drawing::WriteSvgFileAnchored(path, strokes, viewBox, error).isNull();
     };
     if (QString error; !RewriteOwnFile(write, &error)) {
-        WarnDrawingNotSaved(GetHost(), error);
+        WarnDrawingNotSaved(GetOwningCanvas(), error);
         return false;
     }
     SetDrawingContentBounds(bounds);
@@ -169,7 +169,7 @@ bool SvgItem::RestoreFileState(const FileState& state)
         return hx::fileutils::WriteFileAtomically(path, state.bytes, error);
     };
     if (QString error; !state.bytes.isEmpty() && !RewriteOwnFile(write, &error)) {
-        WarnDrawingNotSaved(GetHost(), error);
+        WarnDrawingNotSaved(GetOwningCanvas(), error);
         return false;
     }
     prepareGeometryChange();
@@ -183,7 +183,7 @@ bool SvgItem::RestoreFileState(const FileState& state)
 
 bool SvgItem::RewriteOwnFile(const std::function<bool(const QString& path, QString* error)>& write, QString* error)
 {
-    const QString path = OwnFilePath(GetHost(), GetUID());
+    const QString path = OwnFilePath(GetOwningCanvas(), GetUID());
     if (!MoveOthersOffFile(path, error) || !write(path, error))
         return false;
     hx::ui::SvgRendererFactory::Get()->Invalidate(path);
@@ -194,7 +194,7 @@ bool SvgItem::RewriteOwnFile(const std::function<bool(const QString& path, QStri
 
 bool SvgItem::MoveOthersOffFile(const QString& path, QString* error)
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return true;
     const QString fileName = QFileInfo(path).fileName();

@@ -150,7 +150,7 @@ void TextItem::FitItemRectToText()
     if (!m_editor || !scene())
         return;
     SetHeight(float(m_editor->document()->size().height()));
-    if (ItemHost* canvas = GetHost(); canvas && IsEditing()) {
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && IsEditing()) {
         canvas->UpdateGizmoRect();
         canvas->UpdatePropertiesWidgetPosition();
     }

@@ -73,7 +73,7 @@ bool TextItem::IsEditing() const
 
 void TextItem::StartEditing()
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (canvas && canvas->IsReadOnly())
         return;
     if (IsEditing()) {
@@ -102,7 +102,7 @@ void TextItem::PlaceInitialCursor()
         SelectAllText();
         return;
     }
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
     const QPointF pointer = m_editor->mapFromScene(canvas->GetSceneMousePosition());
@@ -119,7 +119,7 @@ void TextItem::CommitEditing()
 
     const QString html = GetHTML();
     const bool changed = html != m_htmlAtEditingStart;
-    if (ItemHost* canvas = GetHost(); canvas && changed)
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && changed)
         canvas->PushCommand(new SetTextItemHTMLCommand(canvas, GetUID(), m_htmlAtEditingStart, html));
     FinishEditing();
 
@@ -149,7 +149,7 @@ void TextItem::OnAboutToBeRemoved()
 void TextItem::CloseEditor()
 {
     SetTranslationLocked(false);
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         canvas->SetUIActionsDisabled(false);
     m_editor->Close();
 }
@@ -163,20 +163,20 @@ void TextItem::FinishEditing()
 
 void TextItem::GoToTextEditingState()
 {
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         canvas->TransitionToState(stateids::TEXT_EDITING);
 }
 
 void TextItem::GoToIdleState()
 {
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         canvas->TransitionToState(stateids::IDLE);
 }
 
 void TextItem::EmitCursorFormat()
 {
     QTimer::singleShot(0, this, [this] {
-        ItemHost* canvas = GetHost();
+        ItemHost* canvas = GetOwningCanvas();
         if (!canvas || !m_editor)
             return;
         // A cursor reports the format of the character before it.

@@ -136,7 +136,7 @@ void WebLinkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 
 int WebLinkItem::GetPreviewLOD() const
 {
-    if (!GetHost())
+    if (!GetOwningCanvas())
         return 0;
     const QTransform panZoom = GetLocalZoomPanTr();
     return levelofdetail::ForScale(GetViewScale() * GetScale() * AxisScale(panZoom.m11(), panZoom.m12()));

@@ -92,7 +92,7 @@ void ImageItem::ResetCrop()
 
 void ImageItem::NotifyCanvasOfNewBounds() const
 {
-    if (ItemHost* canvas = GetHost()) {
+    if (ItemHost* canvas = GetOwningCanvas()) {
         canvas->UpdateGizmoRect();
         canvas->UpdatePropertiesWidgetPosition();
     }

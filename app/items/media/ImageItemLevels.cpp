@@ -94,7 +94,7 @@ void ImageItem::ResetSourceSizeProbeCount()
 
 int ImageItem::GetCurrentLOD() const
 {
-    if (!GetHost())
+    if (!GetOwningCanvas())
         return 0;
     const double scale = double(GetScale()) * GetViewScale();
     const QSize size = GetSourceSizeForLod();

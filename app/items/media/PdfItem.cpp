@@ -144,7 +144,7 @@ void PdfItem::FitItemSizeToPdfSize()
     const QSize previousSize = rect().size().toSize();
     SetWidth(float(size.width()));
     SetHeight(float(size.height()));
-    if (ItemHost* canvas = GetHost(); canvas && size != previousSize)
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && size != previousSize)
         canvas->UpdateGizmoRect();
 }
 
@@ -219,7 +219,7 @@ void PdfItem::SpawnPageSelector(const std::function<void(int)>& onPageChosen)
     if (!m_document)
         return;
     using hx::ui::widgets::PdfPageSelectorDialog;
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     auto* dialog = new PdfPageSelectorDialog(m_document, canvas ? canvas->GetView()->parentWidget() : nullptr);
     connect(dialog, &PdfPageSelectorDialog::pageChanged, this, [this, onPageChosen](int page) {
         RequestFrame(page);

@@ -168,7 +168,7 @@ QSize PdfItem::ComputeLod0RenderSizePx(int page) const
 
 int PdfItem::ComputeDesiredLod() const
 {
-    if (!GetHost())
+    if (!GetOwningCanvas())
         return 0;
     const double scale = double(GetScale()) * GetViewScale();
     const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
@@ -190,7 +190,7 @@ void PdfItem::SetUpLodSwitching()
         });
     }
     disconnect(m_viewScaleConnection);
-    if (ItemHost* canvas = GetHost()) {
+    if (ItemHost* canvas = GetOwningCanvas()) {
         m_viewScaleConnection = canvas->ConnectViewScaleChanged(this, [this] {
             const int previous = m_committedLod;
             ApplyDesiredLod(true);

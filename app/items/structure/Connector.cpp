@@ -22,7 +22,7 @@ void SetUp(BaseRectItem& item)
 BaseRectItem* FindTarget(const BaseRectItem& connectorItem, const QPointF& scenePoint,
                          const std::function<bool(const BaseRectItem&)>& accept)
 {
-    const ItemHost* canvas = connectorItem.GetHost();
+    const ItemHost* canvas = connectorItem.GetOwningCanvas();
     if (!canvas)
         return nullptr;
     const int radius = int(kReachPx / connectorItem.GetViewScale());

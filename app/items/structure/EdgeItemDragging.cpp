@@ -49,7 +49,7 @@ void EdgeItem::SetControlPoint(int index, const QPointF& scenePoint)
 
 void EdgeItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const QPointF& newPoint)
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
 
@@ -98,7 +98,7 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
     EndDraggingControlPoint(index);
 
     // The command merges with the moves, so that redo ends anchored too.
-    if (ItemHost* canvas = GetHost(); canvas && m_dragIsOnUndoStack)
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && m_dragIsOnUndoStack)
         canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), drop));
     else
         ApplyEndpoint(index, drop);
@@ -124,7 +124,7 @@ void EdgeItem::UpdateDragSnap(int index, const QPointF& scenePoint)
     const int slot = Slot(index);
     const EdgeEndpoint& other = m_ends[1 - slot];
     const bool isLooseEnd = !m_ends[slot].IsAnchored() && other.IsAnchored();
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     if (!canvas || (index != m_dragIndex && !isLooseEnd))
         return;
 

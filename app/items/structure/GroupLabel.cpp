@@ -34,7 +34,7 @@ ItemGroup* GroupLabel::Group() const
 ItemHost* GroupLabel::OwningCanvas() const
 {
     const ItemGroup* group = Group();
-    return group ? group->GetHost() : nullptr;
+    return group ? group->GetOwningCanvas() : nullptr;
 }
 
 bool GroupLabel::CanStartEditing() const

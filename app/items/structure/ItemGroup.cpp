@@ -123,7 +123,7 @@ void ItemGroup::UpdateParentChildRelationships()
     // Of two members of equal z, the one taken in later lies on top.
     QList<BaseRectItem*> members = FindMembers();
     std::ranges::sort(members, {},
-                      [this](const BaseRectItem* member) { return GetHost()->GetJoinOrder(member->GetUID()); });
+                      [this](const BaseRectItem* member) { return GetOwningCanvas()->GetJoinOrder(member->GetUID()); });
     for (BaseRectItem* member : std::as_const(members)) {
         if (member->parentItem() != this)
             ParentItem(member);
@@ -341,7 +341,7 @@ void ItemGroup::OnAddedToScene()
     FitToChildren();
 
     disconnect(m_viewScaleConnection);
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         m_viewScaleConnection = canvas->ConnectViewScaleChanged(this, [this] { UpdateLabelTransform(); });
     UpdateDrawBordersFromSettings();
 }

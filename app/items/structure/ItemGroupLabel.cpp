@@ -65,7 +65,7 @@ bool ItemGroup::IsEditingLabel() const
 
 bool ItemGroup::IsLabelUnderMouse() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return m_labelItem && canvas && m_labelItem->sceneBoundingRect().contains(canvas->GetSceneMousePosition());
 }
 

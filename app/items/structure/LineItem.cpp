@@ -118,7 +118,7 @@ void LineItem::SetControlPointUndoable(int index, const QPointF& oldPoint, const
 void LineItem::PushEndCommand(int index, const QPointF& oldPoint, const QPointF& newPoint,
                               const std::optional<PointConstraintInfo>& newConstraint)
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
     // The drag has let go of the item already; undo must pin the end again.

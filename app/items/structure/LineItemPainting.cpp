@@ -47,7 +47,7 @@ void LineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     const float scale = GetViewScale() * std::max(GetScale(), kMinViewScale);
     arrowheads::DrawLine(painter, {m_points[0], m_points[1]}, m_leftHead, m_rightHead, kLineWidthPx, scale, m_color);
     DrawLabel(painter);
-    if (!option || !GetHost())
+    if (!option || !GetOwningCanvas())
         return;
 
     if (option->state.testFlag(QStyle::State_MouseOver) && !option->state.testFlag(QStyle::State_Selected))
@@ -63,7 +63,7 @@ void LineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
 
 void LineItem::DrawEndMarkers(QPainter* painter, const QStyleOptionGraphicsItem& option) const
 {
-    const QPointF pointer = GetHost()->GetSceneMousePosition();
+    const QPointF pointer = GetOwningCanvas()->GetSceneMousePosition();
     for (int index = 0; index < GetNumControlPoints(); ++index) {
         QStyleOptionGraphicsItem endOption = option;
         endOption.state.setFlag(QStyle::State_MouseOver, (GetControlPoint(index) - pointer).manhattanLength() <
@@ -77,7 +77,7 @@ bool LineItem::IsBeingMovedByPointer(const QStyleOptionGraphicsItem& option) con
     if (m_endDrag || !option.state.testFlags(QStyle::State_Selected | QStyle::State_MouseOver))
         return false;
     const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return QGuiApplication::mouseButtons().testFlag(input ? input->selectButton : Qt::LeftButton) &&
            (canvas->GetSceneMousePosition() - canvas->GetMousePressScenePos()).manhattanLength() > kLineMovedThreshold;
 }

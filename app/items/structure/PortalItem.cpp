@@ -97,6 +97,6 @@ void PortalItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
 void PortalItem::DoubleClickFocusLogic()
 {
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         canvas->TeleportToConnectedPortal();
 }

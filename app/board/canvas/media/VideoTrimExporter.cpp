@@ -21,7 +21,7 @@ struct ProgressCard {
 
     void Remove() const
     {
-        if (ItemHost* canvas = item ? item->GetHost() : nullptr)
+        if (ItemHost* canvas = item ? item->GetOwningCanvas() : nullptr)
             canvas->RemoveItem(item->GetUID());
     }
     mediajob::OnProgress OnProgress() const

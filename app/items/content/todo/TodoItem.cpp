@@ -138,7 +138,7 @@ void TodoItem::RestoreState(const QJsonObject& snapshot)
 
 bool TodoItem::IsReadOnly() const
 {
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     return canvas && canvas->IsReadOnly();
 }
 
@@ -184,7 +184,7 @@ void TodoItem::PushStateChange(const QJsonObject& before, const QJsonObject& aft
 {
     if (before == after)
         return;
-    if (ItemHost* canvas = GetHost())
+    if (ItemHost* canvas = GetOwningCanvas())
         canvas->PushCommand(new SetTodoStateCommand(canvas, GetUID(), before, after));
     else
         RestoreState(after);

@@ -32,7 +32,7 @@ void TodoItem::EnsureEditor()
 
 void TodoItem::BeginEditingSession(bool title, int row)
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!canvas || canvas->IsReadOnly() || (!title && !HasRow(row)))
         return;
     CommitEditing();
@@ -70,7 +70,7 @@ QJsonObject TodoItem::FinishEditingSession()
     m_editor->hide();
 
     SetTranslationLocked(false);
-    if (ItemHost* canvas = GetHost()) {
+    if (ItemHost* canvas = GetOwningCanvas()) {
         canvas->SetUIActionsDisabled(false);
         if (canvas->GetCurrentStateId() == stateids::TEXT_EDITING)
             canvas->TransitionToState(stateids::IDLE);

@@ -138,7 +138,7 @@ void TodoItem::UpdateLayoutHeight()
 
 void TodoItem::UpdateCanvasDecorations()
 {
-    ItemHost* canvas = GetHost();
+    ItemHost* canvas = GetOwningCanvas();
     if (!canvas)
         return;
     if (isSelected() && m_gizmoStartWidth <= 0)

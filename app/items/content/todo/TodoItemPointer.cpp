@@ -14,7 +14,7 @@ bool TodoItem::HandleCanvasPress(const QPointF& scenePos, Qt::MouseButton button
     if (button != Qt::LeftButton || modifiers != Qt::NoModifier || IsReadOnly())
         return false;
     CommitEditing();
-    const ItemHost* canvas = GetHost();
+    const ItemHost* canvas = GetOwningCanvas();
     if (!canvas || canvas->GetCurrentStateId() != stateids::IDLE)
         return false;
 

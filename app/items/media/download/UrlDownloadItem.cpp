@@ -244,7 +244,7 @@ void UrlDownloadItem::OnAllDownloadsCompleted()
     if (!alive || !m_self->destroyAfterComplete)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (ItemHost* canvas = GetHost())
+        if (ItemHost* canvas = GetOwningCanvas())
             canvas->RemoveItem(GetUID());
     });
 }

@@ -48,7 +48,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
     if (IsReencoding())
         return;
 
-    const QString folder = ContentFolderPathFor(GetHost());
+    const QString folder = ContentFolderPathFor(GetOwningCanvas());
     if (folder.isEmpty() || !contentfileutils::IsPathInsideFolder(folder, GetFilePath())) {
         if (!requestedByUser) {
             qInfo() << "VideoItem: skipping automatic reencode for external" << GetFilePath();
