@@ -39,7 +39,8 @@ qint64 VideoItem::GetPositionMs() const
 
 bool VideoItem::IsSeekable() const
 {
-    return m_self->player.IsReleased() || m_self->player.isSeekable();
+    // A player that is still loading goes to the current frame once it is done: only a loaded one can refuse.
+    return !m_self->player.IsLoaded() || m_self->player.isSeekable();
 }
 
 int VideoItem::LongJumpNumFrames() const
