@@ -22,7 +22,7 @@ VideoDurationReader::VideoDurationReader(const QString& path, DurationCallback o
     : m_path(path)
     , m_onDuration(std::move(onDuration))
     , m_onError(std::move(onError))
-    , m_player(new QMediaPlayer(this))
+    , m_player(new hx::media::MediaPlayer(this))
     , m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
@@ -31,8 +31,8 @@ VideoDurationReader::VideoDurationReader(const QString& path, DurationCallback o
 
 void VideoDurationReader::SetupConnections()
 {
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoDurationReader::onDurationChanged);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoDurationReader::onErrorOccurred);
+    connect(m_player, &hx::media::MediaPlayer::durationChanged, this, &VideoDurationReader::onDurationChanged);
+    connect(m_player, &hx::media::MediaPlayer::errorOccurred, this, &VideoDurationReader::onErrorOccurred);
     connect(m_timer, &QTimer::timeout, this, &VideoDurationReader::onTimeout);
 }
 
@@ -50,7 +50,7 @@ void VideoDurationReader::onDurationChanged(qint64 ms)
         mediajob::Notify(m_onDuration, ms);
 }
 
-void VideoDurationReader::onErrorOccurred(QMediaPlayer::Error error, const QString& text)
+void VideoDurationReader::onErrorOccurred(hx::media::MediaPlayer::Error error, const QString& text)
 {
     Fail(QStringLiteral("Media player error: %1 - %2").arg(int(error)).arg(text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMediaPlayer>
+#include "framework/media/MediaPlayer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,7 +9,7 @@
 
 class QTimer;
 
-/// Asks Qt's media player for the duration of a video. Reports at most once, then deletes itself.
+/// Asks a media player for the duration of a video. Reports at most once, then deletes itself.
 class VideoDurationReader : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
 
 private slots:
     void onDurationChanged(qint64 ms);
-    void onErrorOccurred(QMediaPlayer::Error error, const QString& text);
+    void onErrorOccurred(hx::media::MediaPlayer::Error error, const QString& text);
     void onTimeout();
 
 private:
@@ -35,6 +36,6 @@ private:
     QString m_path;
     DurationCallback m_onDuration;
     ErrorCallback m_onError;
-    QMediaPlayer* m_player;
+    hx::media::MediaPlayer* m_player;
     QTimer* m_timer;
 };

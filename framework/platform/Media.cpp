@@ -1,30 +1,29 @@
 #include "framework/platform/Media.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include "framework/media/MediaPlayer.h"
+#include "framework/media/VideoSink.h"
+
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 
 namespace hx::platform {
 namespace {
 
+using hx::media::MediaPlayer;
+
 constexpr bool kPausedSeeksGetLost = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 constexpr int kFirstSeekCheckMs = 400;
 constexpr int kLastSeekCheckMs = 6400;
 constexpr char kSeekNumberProperty[] = "hx_seek_number";
 
-bool IsPausedOnVideo(const QMediaPlayer& player)
+bool IsPausedOnVideo(const MediaPlayer& player)
 {
-    return player.playbackState() == QMediaPlayer::PausedState && player.hasVideo() && player.videoSink();
+    return player.playbackState() == MediaPlayer::PausedState && player.hasVideo() && player.videoSink();
 }
 
 /// Whether `frame` is the one at `positionMs` or, as this back end rounds up, the first one after it.
-bool IsFrameOfPosition(const QVideoFrame& frame, qint64 positionMs)
+bool IsFrameOfPosition(const hx::media::VideoFrame& frame, qint64 positionMs)
 {
     const qint64 positionUs = positionMs * 1000;
     const qint64 durationUs = frame.endTime() - frame.startTime();
@@ -33,7 +32,7 @@ bool IsFrameOfPosition(const QVideoFrame& frame, qint64 positionMs)
 
 /// A paused player ignores seeks once its reader has reached the end of the file, until it has played again; and its
 /// renderer can miss a seek that comes while it delivers a frame. So wake it, seek, and check the picture later.
-void SeekUntilShown(QMediaPlayer* player, qint64 positionMs, int checkAfterMs)
+void SeekUntilShown(MediaPlayer* player, qint64 positionMs, int checkAfterMs)
 {
     {
         const QSignalBlocker blocker(player);
@@ -47,8 +46,8 @@ void SeekUntilShown(QMediaPlayer* player, qint64 positionMs, int checkAfterMs)
         return;
 
     auto* check = new QTimer(player);
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, check, &QTimer::stop);
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, check, &QObject::deleteLater);
+    QObject::connect(player, &MediaPlayer::playbackStateChanged, check, &QTimer::stop);
+    QObject::connect(player, &MediaPlayer::playbackStateChanged, check, &QObject::deleteLater);
     check->callOnTimeout(player, [=] {
         check->stop();
         check->deleteLater();
@@ -67,21 +66,14 @@ void ConfigureMediaBackend()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 
-QAudioOutput* AttachAudioOutput(QMediaPlayer* player)
+hx::media::AudioOutput* AttachAudioOutput(MediaPlayer* player)
 {
-    auto* output = new QAudioOutput(player);
-    const auto followDefaultDevice = [player, output] {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (!device.isNull())
-            output->setDevice(device);
-        player->setAudioOutput(device.isNull() ? nullptr : output);
-    };
-    QObject::connect(new QMediaDevices(output), &QMediaDevices::audioOutputsChanged, output, followDefaultDevice);
-    followDefaultDevice();
+    auto* output = new hx::media::AudioOutput(player);
+    player->setAudioOutput(output, true);
     return output;
 }
 
-void SeekPlayer(QMediaPlayer* player, qint64 positionMs)
+void SeekPlayer(MediaPlayer* player, qint64 positionMs)
 {
     if (kPausedSeeksGetLost && IsPausedOnVideo(*player))
         SeekUntilShown(player, positionMs, kFirstSeekCheckMs);

@@ -2,7 +2,6 @@
 
 #include "framework/platform/Media.h"
 
-#include <QAudioOutput>
 #include <QUrl>
 
 #include <algorithm>
@@ -14,17 +13,17 @@ constexpr float kSlowestPlaybackRate = 0.1f;
 } // namespace
 
 ItemPlayer::ItemPlayer(QObject* parent)
-    : QMediaPlayer(parent)
+    : MediaPlayer(parent)
     , m_output(hx::platform::AttachAudioOutput(this))
 {
     m_output->setMuted(true);
     m_releaseTimer.setSingleShot(true);
     m_releaseTimer.setInterval(kReleaseDelayMs);
     connect(&m_releaseTimer, &QTimer::timeout, this, &ItemPlayer::releaseDue);
-    connect(this, &QMediaPlayer::mediaStatusChanged, this, &ItemPlayer::OnMediaStatusChanged, Qt::QueuedConnection);
+    connect(this, &MediaPlayer::mediaStatusChanged, this, &ItemPlayer::OnMediaStatusChanged, Qt::QueuedConnection);
     // Queued like the statuses; an error of a source given up meanwhile is cleared by then.
     connect(
-        this, &QMediaPlayer::errorOccurred, this,
+        this, &MediaPlayer::errorOccurred, this,
         [this] {
             if (error() != NoError)
                 Fail();

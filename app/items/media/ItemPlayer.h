@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QMediaPlayer>
-#include <QTimer>
+#include "framework/media/MediaPlayer.h"
 
-class QAudioOutput;
+#include <QTimer>
 
 /// The player of a video or audio item. It starts muted, works without a sound device, and times the idleness after
 /// which the item gives its decoder back.
-class ItemPlayer : public QMediaPlayer
+class ItemPlayer : public hx::media::MediaPlayer
 {
     Q_OBJECT
 
@@ -53,7 +52,7 @@ private:
     void OnMediaStatusChanged(MediaStatus status);
     void Fail();
 
-    QAudioOutput* const m_output;
+    hx::media::AudioOutput* const m_output;
     QTimer m_releaseTimer;
     EDecoder m_decoder = EDecoder::Released;
 };

@@ -8,6 +8,8 @@
 #include "app/identifiers/LastUsedValue.h"
 #include "app/properties/trim/VideoTrimEditorSelf.h"
 #include "framework/input/InputManager.h"
+#include "framework/media/MediaPlayer.h"
+#include "framework/media/VideoSink.h"
 #include "framework/platform/Media.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
@@ -21,15 +23,12 @@
 #include "framework/ui/windows/WindowButtons.h"
 
 #include <QAction>
-#include <QAudioOutput>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
-#include <QVideoSink>
 
 #include <algorithm>
 #include <functional>
@@ -80,9 +79,6 @@ QKeySequence ShortcutOf(const QString& actionId)
 VideoViewportWidget::VideoViewportWidget(QWidget* parent)
     : QWidget(parent)
 {
-    paintOptions.backgroundColor = Qt::transparent;
-    paintOptions.aspectRatioMode = Qt::KeepAspectRatio;
-    paintOptions.paintFlags = {};
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -95,7 +91,7 @@ void VideoViewportWidget::paintEvent(QPaintEvent*)
     if (!frame.isValid())
         return;
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    frame.paint(&painter, rect(), paintOptions);
+    frame.paint(&painter, rect(), {Qt::transparent, Qt::KeepAspectRatio});
 }
 
 // Construction
@@ -198,8 +194,8 @@ void VideoTrimEditor::BuildBody()
     self.viewport = new VideoViewportWidget(this);
     body->addWidget(self.viewport, 2);
 
-    self.videoSink = new QVideoSink(this);
-    self.player = new QMediaPlayer(this);
+    self.videoSink = new hx::media::VideoSink(this);
+    self.player = new hx::media::MediaPlayer(this);
     // Attached only while there is a sound device: playing into an output without one crashes.
     self.audioOutput = hx::platform::AttachAudioOutput(self.player);
     self.player->setVideoSink(self.videoSink);
@@ -282,8 +278,8 @@ void VideoTrimEditor::ConnectControls()
         LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::LAST_TRIM_FRAME_COUNT, count);
     });
 
-    connect(self.videoSink, &QVideoSink::videoFrameChanged, this, &VideoTrimEditor::OnVideoFrameChanged);
-    connect(self.player, &QMediaPlayer::positionChanged, this, &VideoTrimEditor::OnPositionChanged);
+    connect(self.videoSink, &hx::media::VideoSink::videoFrameChanged, this, &VideoTrimEditor::OnVideoFrameChanged);
+    connect(self.player, &hx::media::MediaPlayer::positionChanged, this, &VideoTrimEditor::OnPositionChanged);
 
     auto* bar = self.playbackControls;
     connect(bar, &PlaybackControls::stateChanged, this, &VideoTrimEditor::OnPlaybackStateChanged);
@@ -292,7 +288,7 @@ void VideoTrimEditor::ConnectControls()
     connect(bar, &PlaybackControls::playbackSpeedChanged, this, &VideoTrimEditor::OnSetPlaybackSpeed);
     connect(bar, &PlaybackControls::goToStartClicked, this, &VideoTrimEditor::OnGoToStartClicked);
     connect(bar, &PlaybackControls::goToEndClicked, this, &VideoTrimEditor::OnGoToEndClicked);
-    connect(bar, &PlaybackControls::volumeChanged, self.audioOutput, &QAudioOutput::setVolume);
+    connect(bar, &PlaybackControls::volumeChanged, self.audioOutput, &hx::media::AudioOutput::setVolume);
     connect(self.trimStartButton, &QToolButton::clicked, this, &VideoTrimEditor::SetStartTrimTimeToPlaybackPosition);
     connect(self.trimEndButton, &QToolButton::clicked, this, &VideoTrimEditor::SetEndTrimTimeToPlaybackPosition);
 

@@ -7,7 +7,10 @@
 #include <memory>
 
 class Canvas;
-class QVideoFrame;
+
+namespace hx::media {
+class VideoFrame;
+}
 
 /// The floating, application-modal panel in which the user cuts a range out of a video file: it plays the video,
 /// loops inside the range, steps frame by frame, shows thumbnails along a zoomable timeline, and asks how the range is
@@ -54,7 +57,7 @@ public slots:
     void OnGoToStartClicked();
     void OnGoToEndClicked();
     void OnSetPlaybackSpeed(float speed);
-    void OnVideoFrameChanged(const QVideoFrame& frame);
+    void OnVideoFrameChanged(const hx::media::VideoFrame& frame);
     void OnTrimRangeChanged(double start, double end);
     void OnComit();
     void OnExportModeChanged(int index);

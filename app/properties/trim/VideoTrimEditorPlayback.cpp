@@ -1,16 +1,15 @@
 // Loading the video, moving through it, the trim range and looping inside it.
 
 #include "app/properties/trim/VideoTrimEditorSelf.h"
+#include "framework/media/MediaPlayer.h"
+#include "framework/media/VideoSink.h"
 #include "framework/platform/Media.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 
 #include <QLabel>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QSpinBox>
 #include <QUrl>
-#include <QVideoSink>
 
 #include <algorithm>
 
@@ -35,7 +34,7 @@ qint64 VideoTrimEditor::Self::Duration() const
 
 double VideoTrimEditor::Self::FrameRate() const
 {
-    return trimframes::EffectiveRate(player ? player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble() : 0);
+    return trimframes::EffectiveRate(player ? player->videoFrameRate() : 0);
 }
 
 qint64 VideoTrimEditor::Self::ShownFrame() const
@@ -164,7 +163,7 @@ void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
     self.player->setSource(QUrl::fromLocalFile(path));
 
     connect(
-        self.videoSink, &QVideoSink::videoSizeChanged, this,
+        self.videoSink, &hx::media::VideoSink::videoSizeChanged, this,
         [this] {
             const QSize size = m_self->videoSink->videoSize();
             if (size.isValid() && size.width() > 0) {
@@ -173,7 +172,7 @@ void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
             }
         },
         Qt::SingleShotConnection);
-    connect(self.player, &QMediaPlayer::mediaStatusChanged, this, &VideoTrimEditor::OnMediaStatusChanged,
+    connect(self.player, &hx::media::MediaPlayer::mediaStatusChanged, this, &VideoTrimEditor::OnMediaStatusChanged,
             Qt::UniqueConnection);
     UpdateTimecodeDisplay();
     self.RenderThumbnails();
@@ -181,10 +180,11 @@ void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
 
 void VideoTrimEditor::OnMediaStatusChanged()
 {
-    const QMediaPlayer::MediaStatus status = m_self->player->mediaStatus();
-    if ((status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferedMedia) || !m_self->HasDuration())
+    const hx::media::MediaPlayer::MediaStatus status = m_self->player->mediaStatus();
+    if ((status != hx::media::MediaPlayer::LoadedMedia && status != hx::media::MediaPlayer::BufferedMedia) ||
+        !m_self->HasDuration())
         return;
-    disconnect(m_self->player, &QMediaPlayer::mediaStatusChanged, this, nullptr);
+    disconnect(m_self->player, &hx::media::MediaPlayer::mediaStatusChanged, this, nullptr);
     m_self->ApplyLoadedMedia();
 }
 
@@ -245,11 +245,11 @@ void VideoTrimEditor::OnSetPlaybackSpeed(float speed)
     m_self->player->setPlaybackRate(speed);
 }
 
-void VideoTrimEditor::OnVideoFrameChanged(const QVideoFrame& frame)
+void VideoTrimEditor::OnVideoFrameChanged(const hx::media::VideoFrame& frame)
 {
     Self& self = *m_self;
     const bool timed = frame.isValid() && frame.startTime() >= 0;
-    const bool playing = self.player->playbackState() == QMediaPlayer::PlayingState;
+    const bool playing = self.player->playbackState() == hx::media::MediaPlayer::PlayingState;
     // A paused player has shown the frame of its last seek: a later one is left over from a seek that it replaced,
     // as when a handle was dragged fast, and would move the frame in view away from where the user put it.
     if (timed && !playing && self.seekingToFrame < 0)
@@ -312,7 +312,7 @@ void VideoTrimEditor::SetEndTrimTimeToPlaybackPosition()
 void VideoTrimEditor::OnPositionChanged(qint64 position)
 {
     Self& self = *m_self;
-    if (self.player->playbackState() == QMediaPlayer::PlayingState)
+    if (self.player->playbackState() == hx::media::MediaPlayer::PlayingState)
         self.CheckPositionForLooping(position);
     const qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
     double normalized = self.HasDuration() ? double(shown) / double(self.Duration()) : 0;

@@ -4,18 +4,21 @@
 
 #include "app/properties/trim/TrimFrames.h"
 #include "app/properties/trim/VideoTrimEditor.h"
+#include "framework/media/VideoFrame.h"
 
 #include <QKeySequence>
 #include <QPointer>
-#include <QVideoFrame>
 #include <QWidget>
 
-class QAudioOutput;
 class QLabel;
-class QMediaPlayer;
 class QSpinBox;
 class QTimer;
-class QVideoSink;
+
+namespace hx::media {
+class AudioOutput;
+class MediaPlayer;
+class VideoSink;
+} // namespace hx::media
 
 namespace hx::ui::components {
 class Button;
@@ -35,8 +38,7 @@ class VideoViewportWidget : public QWidget
 public:
     explicit VideoViewportWidget(QWidget* parent);
 
-    QVideoFrame frame;
-    QVideoFrame::PaintOptions paintOptions;
+    hx::media::VideoFrame frame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,9 +96,9 @@ struct VideoTrimEditor::Self {
     QPointer<Canvas> canvas;
     hx::ui::widgets::VideoTrimTimeline* timeline = nullptr;
     hx::ui::widgets::SeekSlider* seekSlider = nullptr;
-    QVideoSink* videoSink = nullptr;
-    QMediaPlayer* player = nullptr;
-    QAudioOutput* audioOutput = nullptr;
+    hx::media::VideoSink* videoSink = nullptr;
+    hx::media::MediaPlayer* player = nullptr;
+    hx::media::AudioOutput* audioOutput = nullptr;
     hx::ui::widgets::PlaybackControls* playbackControls = nullptr;
     VideoViewportWidget* viewport = nullptr;
     hx::ui::components::Button* commitButton = nullptr;

@@ -1,12 +1,11 @@
 #include "framework/notes/blocks/AudioBlock.h"
 
+#include "framework/media/MediaPlayer.h"
 #include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,8 +22,8 @@ constexpr qint64 kJumpMs = 10'000;
 
 AudioBlock::AudioBlock(QWidget* parent)
     : AbstractBlock(parent, Qt::AlignVCenter)
-    , m_player(new QMediaPlayer(this))
-    , m_audioOutput(new QAudioOutput(this))
+    , m_player(new hx::media::MediaPlayer(this))
+    , m_audioOutput(new hx::media::AudioOutput(this))
 {
     m_player->setAudioOutput(m_audioOutput);
 
@@ -54,7 +53,7 @@ AudioBlock::~AudioBlock() = default;
 void AudioBlock::ConnectControls()
 {
     connect(m_controls, &PlaybackControls::playPauseClicked, this, [this] {
-        if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        if (m_player->playbackState() == hx::media::MediaPlayer::PlayingState)
             m_player->pause();
         else
             m_player->play();
@@ -67,20 +66,21 @@ void AudioBlock::ConnectControls()
         const qint64 step = std::llround(MediaWheelJump::AudioSeconds() * 1000.0);
         SeekTo(m_player->position() + direction * step);
     });
-    connect(m_controls, &PlaybackControls::volumeChanged, m_audioOutput, &QAudioOutput::setVolume);
-    connect(m_controls, &PlaybackControls::muteToggled, m_audioOutput, &QAudioOutput::setMuted);
+    connect(m_controls, &PlaybackControls::volumeChanged, m_audioOutput, &hx::media::AudioOutput::setVolume);
+    connect(m_controls, &PlaybackControls::muteToggled, m_audioOutput, &hx::media::AudioOutput::setMuted);
     connect(m_controls, &PlaybackControls::playbackSpeedChanged, this,
             [this](float speed) { m_player->setPlaybackRate(speed); });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+    connect(m_player, &hx::media::MediaPlayer::positionChanged, this, [this](qint64 position) {
         if (m_player->duration() <= 0)
             return;
         m_time = float(position) / float(m_player->duration());
         m_controls->SetSeekPositionNormalized(m_time);
     });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        m_controls->SetPlaybackState(state == QMediaPlayer::PlayingState ? PlaybackControls::Playing
-                                                                         : PlaybackControls::Paused);
-    });
+    connect(m_player, &hx::media::MediaPlayer::playbackStateChanged, this,
+            [this](hx::media::MediaPlayer::PlaybackState state) {
+                m_controls->SetPlaybackState(state == hx::media::MediaPlayer::PlayingState ? PlaybackControls::Playing
+                                                                                           : PlaybackControls::Paused);
+            });
     connect(m_controls, &PlaybackControls::goToStartClicked, this, [this] { m_player->setPosition(0); });
     connect(m_controls, &PlaybackControls::goToEndClicked, this,
             [this] { m_player->setPosition(m_player->duration()); });
@@ -120,7 +120,7 @@ QJsonObject AudioBlock::Serialize() const
         {"muted", m_audioOutput->isMuted()},
         {"playbackRate", m_player->playbackRate()},
         {"time", double(m_time)},
-        {"playing", m_player->playbackState() == QMediaPlayer::PlayingState},
+        {"playing", m_player->playbackState() == hx::media::MediaPlayer::PlayingState},
     };
 }
 

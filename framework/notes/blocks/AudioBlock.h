@@ -2,8 +2,10 @@
 
 #include "framework/notes/AbstractBlock.h"
 
-class QAudioOutput;
-class QMediaPlayer;
+namespace hx::media {
+class AudioOutput;
+class MediaPlayer;
+} // namespace hx::media
 
 namespace hx::ui::components {
 class Panel;
@@ -30,7 +32,7 @@ public:
     QWidget* CreateToolbar(QWidget* parent) override;
     void SetFilePath(const QString& path) override;
 
-    QMediaPlayer* GetPlayer() const { return m_player; }
+    hx::media::MediaPlayer* GetPlayer() const { return m_player; }
     PlaybackControls* GetPlaybackControls() const { return m_controls; }
 
 private:
@@ -38,8 +40,8 @@ private:
     void ConnectControls();
 
     components::Panel* m_panel;
-    QMediaPlayer* m_player;
-    QAudioOutput* m_audioOutput;
+    hx::media::MediaPlayer* m_player;
+    hx::media::AudioOutput* m_audioOutput;
     PlaybackControls* m_controls;
     QString m_filePath;
     float m_time = 0;

@@ -4,6 +4,7 @@
 
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
+#include "framework/media/MediaPlayer.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "framework/notes/blocks/AudioBlock.h"
 #include "framework/notes/blocks/CheckListBlock.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QMimeData>
 #include <QMovie>
 #include <QScopeGuard>

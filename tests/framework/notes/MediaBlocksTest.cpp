@@ -9,8 +9,6 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QMovie>
 #include <QVBoxLayout>
 

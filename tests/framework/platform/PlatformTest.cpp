@@ -1,5 +1,6 @@
 #include "framework/platform/Platform.h"
 #include "framework/async/Background.h"
+#include "framework/media/MediaPlayer.h"
 #include "framework/platform/CredentialStore.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Media.h"
@@ -9,11 +10,7 @@
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/Testing.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <memory>
 
@@ -60,22 +57,22 @@ TEST(Trash, TakesAFileAndReportsWhatItCannotTake)
 TEST(Media, PlaysOnAMachineWithoutSound)
 {
     qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
-    QVideoSink sink;
-    QMediaPlayer player;
+    hx::media::VideoSink sink;
+    hx::media::MediaPlayer player;
     platform::AttachAudioOutput(&player)->setVolume(0.5F);
     player.setVideoSink(&sink);
     player.setSource(QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 10, .withAudio = true})));
     player.play();
-    EXPECT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == QMediaPlayer::EndOfMedia; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == hx::media::MediaPlayer::EndOfMedia; }));
 }
 
 TEST(Media, APausedSeekShowsExactlyTheFrameAskedFor)
 {
-    QVideoSink sink;
-    QMediaPlayer player;
+    hx::media::VideoSink sink;
+    hx::media::MediaPlayer player;
     player.setVideoSink(&sink);
     player.setSource(QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 60})));
-    ASSERT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == QMediaPlayer::LoadedMedia; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == hx::media::MediaPlayer::LoadedMedia; }));
     player.pause();
 
     const auto shown = [&] { return test::FrameNumberOf(sink.videoFrame().toImage()); };

@@ -37,10 +37,10 @@ AudioItem::AudioItem(const QUuid& uid, QGraphicsItem* parent)
         update();
     });
     connect(m_player, &ItemPlayer::releaseDue, m_player, &ItemPlayer::Release);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &AudioItem::OnPositionChanged);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &AudioItem::OnDurationChanged);
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [](QMediaPlayer::Error, const QString& message) { qWarning() << "AudioItem error:" << message; });
+    connect(m_player, &ItemPlayer::positionChanged, this, &AudioItem::OnPositionChanged);
+    connect(m_player, &ItemPlayer::durationChanged, this, &AudioItem::OnDurationChanged);
+    connect(m_player, &ItemPlayer::errorOccurred, this,
+            [](ItemPlayer::Error, const QString& message) { qWarning() << "AudioItem error:" << message; });
 }
 
 AudioItem::~AudioItem()

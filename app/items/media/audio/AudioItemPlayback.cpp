@@ -36,7 +36,7 @@ void AudioItem::Play()
     EnsureDecoderLoaded();
     m_playing = !m_player->IsReleased();
     if (m_player->IsLoaded()) {
-        if (m_player->playbackState() == QMediaPlayer::StoppedState)
+        if (m_player->playbackState() == ItemPlayer::StoppedState)
             SeekPlayerToPosition();
         m_player->play();
     }
@@ -134,7 +134,7 @@ void AudioItem::Seek(double position)
     m_position = qBound(0.0, position, 1.0);
     EnsureDecoderLoaded();
     // A stopped or loading player is moved when it starts.
-    if (m_player->playbackState() != QMediaPlayer::StoppedState)
+    if (m_player->playbackState() != ItemPlayer::StoppedState)
         SeekPlayerToPosition();
     else if (m_playing)
         Play();
@@ -187,7 +187,7 @@ int AudioItem::WheelJumpNumFrames() const
 
 void AudioItem::SetLooping(bool looping)
 {
-    m_player->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    m_player->setLoops(looping ? ItemPlayer::Infinite : ItemPlayer::Once);
 }
 
 void AudioItem::SetSpeed(double speed)

@@ -31,15 +31,17 @@ VideoItem::VideoItem(const QUuid& uid, const QString& filePath, QGraphicsItem* p
     , m_self(std::make_unique<Self>())
 {
     ItemPlayer& player = m_self->player;
-    player.setLoops(QMediaPlayer::Infinite);
+    player.setLoops(ItemPlayer::Infinite);
     player.setVideoSink(&m_self->sink);
     connect(&player, &ItemPlayer::loaded, this, &VideoItem::OnMediaLoaded);
     connect(&player, &ItemPlayer::failed, this, &VideoItem::OnPlayerFailed);
     connect(&player, &ItemPlayer::ended, this, &VideoItem::OnEndOfMedia);
     connect(&player, &ItemPlayer::releaseDue, this, &VideoItem::OnDecoderReleaseTimeout);
     // Queued: the sink emits while it holds the lock that its getters take.
-    connect(&m_self->sink, &QVideoSink::videoSizeChanged, this, &VideoItem::FitSelfToVideoItem, Qt::QueuedConnection);
-    connect(&m_self->sink, &QVideoSink::videoFrameChanged, this, &VideoItem::OnVideoFrameChanged, Qt::QueuedConnection);
+    connect(&m_self->sink, &hx::media::VideoSink::videoSizeChanged, this, &VideoItem::FitSelfToVideoItem,
+            Qt::QueuedConnection);
+    connect(&m_self->sink, &hx::media::VideoSink::videoFrameChanged, this, &VideoItem::OnVideoFrameChanged,
+            Qt::QueuedConnection);
 
     const auto setUpSingleShot = [this](QTimer& timer, int intervalMs, void (VideoItem::*onTimeout)()) {
         timer.setSingleShot(true);

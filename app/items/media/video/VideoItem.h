@@ -5,12 +5,11 @@
 #include "app/items/media/ImageItem.h"
 #include "app/media/IReencodeTarget.h"
 
-#include <QVideoSink>
+#include "framework/media/VideoSink.h"
 
 #include <functional>
 #include <memory>
 
-class QVideoFrame;
 struct VideoInfo;
 
 /// Shows and plays one video file.
@@ -27,7 +26,7 @@ class VideoItem : public ImageItem, public IMediaPlayback, public ITagPlaybackRa
     Q_PROPERTY(float playbackRate READ GetPlaybackRate WRITE SetPlaybackRate)
     Q_PROPERTY(float volume READ GetVolume WRITE SetVolume)
     Q_PROPERTY(bool muted READ IsMuted WRITE SetMuted)
-    Q_PROPERTY(QVideoSink* videoSink READ videoSink CONSTANT STORED false)
+    Q_PROPERTY(hx::media::VideoSink* videoSink READ videoSink CONSTANT STORED false)
     Q_PROPERTY(QString codecName READ GetCodecName WRITE SetCodecName)
     Q_PROPERTY(qint64 positionMs READ GetPositionMs WRITE SetPositionMs)
 
@@ -90,7 +89,7 @@ public:
     void SetVolume(float volume) override;
     bool IsMuted() const override;
     void SetMuted(bool muted) override;
-    Q_INVOKABLE QVideoSink* videoSink() const;
+    Q_INVOKABLE hx::media::VideoSink* videoSink() const;
 
     // ---- Frames and seeking (VideoItemSeeking.cpp) ----
 
@@ -168,8 +167,8 @@ private:
     void OnEndOfMedia();
     void StartPlayer();
     void PausePlayer();
-    void OnVideoFrameChanged(const QVideoFrame& frame);
-    void ShowPlayerFrame(const QVideoFrame& frame);
+    void OnVideoFrameChanged(const hx::media::VideoFrame& frame);
+    void ShowPlayerFrame(const hx::media::VideoFrame& frame);
 
     void SetCurrentFrame(int frame);
     void ApplyPendingPosition();

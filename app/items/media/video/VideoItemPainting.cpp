@@ -80,7 +80,7 @@ void VideoItem::DrawUncroppedPicture(QPainter* painter)
     painter->save();
     painter->setTransform(GetLocalZoomPanTr(), true);
     if (self.playerFrame.isValid()) {
-        self.playerFrame.paint(painter, rect(), {Qt::transparent, Qt::KeepAspectRatio, {}});
+        self.playerFrame.paint(painter, rect(), {Qt::transparent, Qt::KeepAspectRatio});
     } else {
         QRectF target(QPointF(), QSizeF(self.still.size()).scaled(rect().size(), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());

@@ -3,8 +3,6 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
 
-#include <QMediaMetaData>
-
 #include <cstdlib>
 
 namespace {
@@ -80,11 +78,11 @@ void VideoItem::StartPlayer()
     if (std::exchange(self.playing, true) || !self.player.IsLoaded())
         return;
 
-    const bool hasRunOut = self.player.mediaStatus() == QMediaPlayer::EndOfMedia;
+    const bool hasRunOut = self.player.mediaStatus() == ItemPlayer::EndOfMedia;
     if (hasRunOut && self.PictureFrame() == GetNumFrames() - 1)
         return JumpToStart();
 
-    const bool isInPlace = self.player.playbackState() == QMediaPlayer::PausedState && !self.awaitingPicture &&
+    const bool isInPlace = self.player.playbackState() == ItemPlayer::PausedState && !self.awaitingPicture &&
                            self.IndexOf(self.sink.videoFrame()) == self.currentFrame;
     if (!isInPlace)
         return SeekPlayerToCurrentFrame();
@@ -124,7 +122,7 @@ void VideoItem::OnMediaLoaded()
         return OnPlayerFailed();
     self.playerDurationMs = self.player.duration();
     if (!self.timing.IsKnown()) {
-        const double framesPerSecond = self.player.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        const double framesPerSecond = self.player.videoFrameRate();
         self.timing.framesPerSecond = qMax(0.0, framesPerSecond);
         self.timing.frameCount = self.timing.PositionToFrameExact(self.playerDurationMs);
     }
@@ -167,7 +165,7 @@ void VideoItem::OnEndOfMedia()
     // Not every back end loops by itself.
     if (self.HasForwardTag())
         JumpToFrame(self.tagRange.StartFrame());
-    else if (self.player.loops() == QMediaPlayer::Infinite)
+    else if (self.player.loops() == ItemPlayer::Infinite)
         JumpToStart();
     else
         Pause();
@@ -196,7 +194,7 @@ void VideoItem::ReleaseDecoder()
 
 // Frames from the player
 
-void VideoItem::OnVideoFrameChanged(const QVideoFrame& frame)
+void VideoItem::OnVideoFrameChanged(const hx::media::VideoFrame& frame)
 {
     Self& self = *m_self;
     if (!frame.isValid() || !self.player.IsLoaded() || self.tagWarmUpTimer.isActive())
@@ -219,7 +217,7 @@ void VideoItem::OnVideoFrameChanged(const QVideoFrame& frame)
     SetCurrentFrame(index);
 }
 
-void VideoItem::ShowPlayerFrame(const QVideoFrame& frame)
+void VideoItem::ShowPlayerFrame(const hx::media::VideoFrame& frame)
 {
     m_self->SetPlayerFrame(frame);
     m_self->StopWaitingForPicture();
@@ -232,7 +230,7 @@ void VideoItem::ShowPlayerFrame(const QVideoFrame& frame)
 
 void VideoItem::SetLooping(bool looping)
 {
-    m_self->player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    m_self->player.setLoops(looping ? ItemPlayer::Infinite : ItemPlayer::Once);
 }
 
 void VideoItem::SetSpeed(double speed)
@@ -272,7 +270,7 @@ void VideoItem::SetMuted(bool muted)
     m_self->player.SetMuted(muted);
 }
 
-QVideoSink* VideoItem::videoSink() const
+hx::media::VideoSink* VideoItem::videoSink() const
 {
     return &m_self->sink;
 }

@@ -160,7 +160,7 @@ void VideoItem::SeekPlayerToCurrentFrame()
 
     self.seekPatienceTimer.stop();
     // A paused player can miss the seek, and a stopped one would begin with its first frame.
-    if (self.player.playbackState() == QMediaPlayer::PausedState)
+    if (self.player.playbackState() == ItemPlayer::PausedState)
         self.player.play();
     hx::platform::SeekPlayer(&self.player, positionMs);
     self.player.play();

@@ -10,8 +10,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <algorithm>
 #include <atomic>
@@ -45,14 +43,17 @@ struct VideoItem::Self {
 
     /// The frame whose picture belongs on screen; the current frame can be one past the last.
     int PictureFrame() const { return timing.IsKnown() ? std::min(currentFrame, timing.frameCount - 1) : currentFrame; }
-    int IndexOf(const QVideoFrame& frame) const { return timing.PositionToFrameExact(frame.startTime() / 1000); }
+    int IndexOf(const hx::media::VideoFrame& frame) const
+    {
+        return timing.PositionToFrameExact(frame.startTime() / 1000);
+    }
     bool HasForwardTag() const { return tagRange.IsActive() && !HasSteppedTag(); }
     /// A player only runs forwards, so the other directions are played as a run of jumps.
     bool HasSteppedTag() const
     {
         return tagRange.IsActive() && tagRange.Direction() != hx::paint::AnimationDirection::Forward;
     }
-    void SetPlayerFrame(const QVideoFrame& frame)
+    void SetPlayerFrame(const hx::media::VideoFrame& frame)
     {
         playerFrame = frame;
         playerPixmap = {};
@@ -64,7 +65,7 @@ struct VideoItem::Self {
     }
 
     // The sink comes first because it must outlive the player.
-    QVideoSink sink;
+    hx::media::VideoSink sink;
     ItemPlayer player;
     bool playing = false; ///< The player runs, or will once it has loaded.
     bool keepDecoder = false;
@@ -83,7 +84,7 @@ struct VideoItem::Self {
     DelayedCallback onVideoSizeChanged;
 
     // The picture: the player's frame when that is valid, else the still.
-    QVideoFrame playerFrame;
+    hx::media::VideoFrame playerFrame;
     QPixmap playerPixmap; ///< Converted on demand.
     QPixmap still;
 

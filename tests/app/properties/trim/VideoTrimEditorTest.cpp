@@ -4,6 +4,7 @@
 #include "app/identifiers/LastUsedValue.h"
 #include "app/properties/trim/TrimFrames.h"
 #include "framework/input/InputManager.h"
+#include "framework/media/MediaPlayer.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/widgets/media/TimecodeEdit.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
@@ -14,17 +15,13 @@
 #include "tests/support/WidgetInput.h"
 
 #include <QAction>
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QThreadPool>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -107,9 +104,12 @@ protected:
     }
 
     VideoTrimTimeline& Timeline() const { return *editor->findChild<VideoTrimTimeline*>(); }
-    QMediaPlayer& Player() const { return *editor->findChild<QMediaPlayer*>(); }
+    hx::media::MediaPlayer& Player() const { return *editor->findChild<hx::media::MediaPlayer*>(); }
 
-    int Shown() const { return test::FrameNumberOf(editor->findChild<QVideoSink*>()->videoFrame().toImage()); }
+    int Shown() const
+    {
+        return test::FrameNumberOf(editor->findChild<hx::media::VideoSink*>()->videoFrame().toImage());
+    }
     testing::AssertionResult Shows(int frame) const
     {
         if (test::WaitUntil([&] { return Shown() == frame; }))
@@ -249,7 +249,7 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     editor->show();
     ASSERT_TRUE(Shows(30));
     test::SaveScreenshot(editor, "trim-editor");
-    EXPECT_EQ(Player().playbackState(), QMediaPlayer::PausedState);
+    EXPECT_EQ(Player().playbackState(), hx::media::MediaPlayer::PausedState);
     EXPECT_DOUBLE_EQ(Timeline().TrimStart(), 0.5);
     EXPECT_DOUBLE_EQ(Timeline().TrimEnd(), 0.8);
 
@@ -257,7 +257,7 @@ TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)
     qint64 latest = 0;
     bool wrapped = false;
     QObject context;
-    QObject::connect(&Player(), &QMediaPlayer::positionChanged, &context, [&](qint64 position) {
+    QObject::connect(&Player(), &hx::media::MediaPlayer::positionChanged, &context, [&](qint64 position) {
         EXPECT_LT(position, 1600 + 100);
         wrapped = wrapped || (latest >= 1400 && position < 1200);
         latest = position;
@@ -295,7 +295,7 @@ TEST_F(TrimEditor, KeysStepFramesAndVolumeWithinBounds)
         hx::input::InputManager::Get()->RegisterAction(action);
     }
     Open(clip);
-    auto* output = editor->findChild<QAudioOutput*>();
+    auto* output = editor->findChild<hx::media::AudioOutput*>();
 
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(editor, Qt::Key_Right);

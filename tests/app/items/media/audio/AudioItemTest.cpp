@@ -1,11 +1,11 @@
 #include "app/items/media/audio/AudioItem.h"
 
 #include "app/items/structure/ItemGroup.h"
+#include "framework/media/MediaPlayer.h"
 #include "tests/support/MediaBoardFixture.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 
 class Audio : public test::MediaBoardFixture
 {
@@ -87,7 +87,7 @@ TEST_F(AudiblePlayback, ResumesWhereItPausedAfterGivingItsDecoderBack)
     ASSERT_TRUE(test::WaitUntil([&] { return audio->GetNormalizedSeekPosition() > 0.502; }));
     audio->Pause();
     const float paused = audio->GetNormalizedSeekPosition();
-    ASSERT_TRUE(test::WaitUntil([&] { return audio->findChild<QMediaPlayer*>()->source().isEmpty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return audio->findChild<hx::media::MediaPlayer*>()->source().isEmpty(); }));
     EXPECT_EQ(audio->GetNormalizedSeekPosition(), paused);
     EXPECT_EQ(audio->GetNumFrames(), 600);
 

@@ -3,8 +3,6 @@
 #include "app/items/media/video/VideoItem.h"
 #include "tests/support/MediaBoardFixture.h"
 
-#include <QVideoFrame>
-
 class VideoFixture : public test::MediaBoardFixture
 {
 protected:

@@ -1,6 +1,8 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
+#include "app/items/media/audio/AudioItem.h"
 #include "tests/app/items/media/video/VideoFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 
 #include <QThreadPool>
@@ -72,6 +74,30 @@ TEST_F(VideoFile, BrokenFilesSurviveEveryOperation)
         test::SaveScreenshot(Grab(video), "video-unreadable");
         canvas.RemoveItem(video->GetUID());
     }
+}
+
+TEST_F(VideoFile, WithoutPlaybackSupportMediaShowsWhatABrokenFileShows)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    auto* broken = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, test::WriteFile("broken.mp4", "x"), {}));
+    auto* video = AddFromRecord<VideoItem>(VideoItem::CreateJsonFromUrl({}, test::MakeVideo("clip.mp4"), {}));
+    for (VideoItem* item : {broken, video}) {
+        item->Play();
+        EXPECT_TRUE(test::WaitUntil([&] { return !item->IsPlaying(); }));
+        item->JumpToFrame(3);
+    }
+    EXPECT_TRUE(test::WaitUntil([&] { return Grab(video) == Grab(broken); }));
+    EXPECT_TRUE(video->GetFrame().isNull());
+
+    auto* audio = AddFromRecord<AudioItem>(AudioItem::CreateJsonFromUrl({}, test::MakeAudio("tone.wav", 2), {}, {}));
+    audio->Play();
+    EXPECT_TRUE(test::WaitUntil([&] { return !audio->IsPlaying(); }));
+    audio->Seek(0.5);
+    EXPECT_EQ(audio->GetNumFrames(), 1);
+    EXPECT_FALSE(Grab(audio).isNull());
 }
 
 TEST_F(VideoFile, ACroppedStillIsPannedOnce)

@@ -1,0 +1,202 @@
+// The module's side of hx::media::Module: players, sinks and outputs over Qt Multimedia.
+
+#include "framework/media/MediaModule.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+
+using hx::media::PlayerEnums;
+
+static_assert(int(QMediaPlayer::PausedState) == PlayerEnums::PausedState);
+static_assert(int(QMediaPlayer::InvalidMedia) == PlayerEnums::InvalidMedia);
+static_assert(int(QMediaPlayer::AccessDeniedError) == PlayerEnums::AccessDeniedError);
+static_assert(int(QMediaPlayer::Infinite) == PlayerEnums::Infinite);
+
+template <typename Listener, typename... Arguments>
+void Tell(const Listener& listener, Arguments... arguments)
+{
+    if (listener)
+        listener(arguments...);
+}
+
+class QtFrame final : public hx::media::IVideoFrame
+{
+public:
+    explicit QtFrame(const QVideoFrame& frame)
+        : m_frame(frame)
+    {
+    }
+
+    qint64 StartTime() const override { return m_frame.startTime(); }
+    qint64 EndTime() const override { return m_frame.endTime(); }
+    QSize Size() const override { return m_frame.size(); }
+    QImage ToImage() const override { return m_frame.toImage(); }
+    void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
+    {
+        QVideoFrame::PaintOptions qtOptions;
+        qtOptions.backgroundColor = options.backgroundColor;
+        qtOptions.aspectRatioMode = options.aspectRatioMode;
+        m_frame.paint(painter, rect, qtOptions);
+    }
+
+private:
+    // Painting maps the frame, which Qt counts as a change.
+    mutable QVideoFrame m_frame;
+};
+
+hx::media::VideoFrame ToVideoFrame(const QVideoFrame& frame)
+{
+    return frame.isValid() ? hx::media::VideoFrame(std::make_shared<const QtFrame>(frame)) : hx::media::VideoFrame();
+}
+
+class QtVideoSink final : public hx::media::IVideoSink
+{
+public:
+    QtVideoSink()
+    {
+        // Direct: the frames are handed on from the thread that delivers them, as the sink itself would.
+        QObject::connect(
+            &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
+            [this](const QVideoFrame& frame) {
+                if (m_onFrame)
+                    m_onFrame(ToVideoFrame(frame));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &m_sink, &QVideoSink::videoSizeChanged, &m_sink, [this] { Tell(m_onSizeChanged); }, Qt::DirectConnection);
+    }
+
+    hx::media::VideoFrame Frame() const override { return ToVideoFrame(m_sink.videoFrame()); }
+    QSize VideoSize() const override { return m_sink.videoSize(); }
+    void SetListeners(FrameListener onFrame, std::function<void()> onSizeChanged) override
+    {
+        m_onFrame = std::move(onFrame);
+        m_onSizeChanged = std::move(onSizeChanged);
+    }
+
+    QVideoSink* Sink() { return &m_sink; }
+
+private:
+    FrameListener m_onFrame;
+    std::function<void()> m_onSizeChanged;
+    // Last, so that it goes first and stops calling the listeners.
+    QVideoSink m_sink;
+};
+
+class QtAudioOutput final : public hx::media::IAudioOutput
+{
+public:
+    float Volume() const override { return m_output.volume(); }
+    void SetVolume(float volume) override { m_output.setVolume(volume); }
+    bool IsMuted() const override { return m_output.isMuted(); }
+    void SetMuted(bool muted) override { m_output.setMuted(muted); }
+
+    QAudioOutput* Output() { return &m_output; }
+
+private:
+    QAudioOutput m_output;
+};
+
+class QtPlayer final : public hx::media::IPlayer
+{
+public:
+    QtPlayer()
+    {
+        QMediaPlayer* player = &m_player;
+        const auto forward = [player](auto signal, auto slot) {
+            QObject::connect(player, signal, player, slot, Qt::DirectConnection);
+        };
+        forward(&QMediaPlayer::positionChanged, [this](qint64 ms) { Tell(m_listeners.positionChanged, ms); });
+        forward(&QMediaPlayer::durationChanged, [this](qint64 ms) { Tell(m_listeners.durationChanged, ms); });
+        forward(&QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState state) {
+            Tell(m_listeners.playbackStateChanged, PlayerEnums::PlaybackState(state));
+        });
+        forward(&QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+            Tell(m_listeners.mediaStatusChanged, PlayerEnums::MediaStatus(status));
+        });
+        forward(&QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error error, const QString& text) {
+            Tell(m_listeners.errorOccurred, PlayerEnums::Error(error), text);
+        });
+        forward(&QMediaPlayer::seekableChanged, [this](bool seekable) { Tell(m_listeners.seekableChanged, seekable); });
+    }
+
+    void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
+    void SetSource(const QUrl& source) override { m_player.setSource(source); }
+    void Play() override { m_player.play(); }
+    void Pause() override { m_player.pause(); }
+    void Stop() override { m_player.stop(); }
+    void SetPosition(qint64 positionMs) override { m_player.setPosition(positionMs); }
+    qint64 Position() const override { return m_player.position(); }
+    qint64 Duration() const override { return m_player.duration(); }
+    PlayerEnums::PlaybackState PlaybackState() const override
+    {
+        return PlayerEnums::PlaybackState(m_player.playbackState());
+    }
+    PlayerEnums::MediaStatus MediaStatus() const override { return PlayerEnums::MediaStatus(m_player.mediaStatus()); }
+    PlayerEnums::Error Error() const override { return PlayerEnums::Error(m_player.error()); }
+    QString ErrorString() const override { return m_player.errorString(); }
+    bool IsSeekable() const override { return m_player.isSeekable(); }
+    bool HasVideo() const override { return m_player.hasVideo(); }
+    bool HasAudio() const override { return m_player.hasAudio(); }
+    double PlaybackRate() const override { return m_player.playbackRate(); }
+    void SetPlaybackRate(double rate) override { m_player.setPlaybackRate(rate); }
+    int Loops() const override { return m_player.loops(); }
+    void SetLoops(int loops) override { m_player.setLoops(loops); }
+    double VideoFrameRate() const override
+    {
+        return m_player.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    }
+
+    void SetVideoSink(hx::media::IVideoSink* sink) override
+    {
+        m_player.setVideoSink(sink ? static_cast<QtVideoSink*>(sink)->Sink() : nullptr);
+    }
+
+    void SetAudioOutput(hx::media::IAudioOutput* output, bool followDefaultDevice) override
+    {
+        QAudioOutput* qtOutput = output ? static_cast<QtAudioOutput*>(output)->Output() : nullptr;
+        if (!qtOutput || !followDefaultDevice)
+            return m_player.setAudioOutput(qtOutput);
+
+        QMediaPlayer* player = &m_player;
+        const auto follow = [player, qtOutput] {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (!device.isNull())
+                qtOutput->setDevice(device);
+            player->setAudioOutput(device.isNull() ? nullptr : qtOutput);
+        };
+        QObject::connect(new QMediaDevices(qtOutput), &QMediaDevices::audioOutputsChanged, qtOutput, follow);
+        follow();
+    }
+
+private:
+    hx::media::PlayerListeners m_listeners;
+    // Last, so that it goes first: what it reports while it shuts down still reaches the listeners.
+    QMediaPlayer m_player;
+};
+
+class QtMediaModule final : public hx::media::Module
+{
+public:
+    std::unique_ptr<hx::media::IPlayer> NewPlayer() const override { return std::make_unique<QtPlayer>(); }
+    std::unique_ptr<hx::media::IVideoSink> NewVideoSink() const override { return std::make_unique<QtVideoSink>(); }
+    std::unique_ptr<hx::media::IAudioOutput> NewAudioOutput() const override
+    {
+        return std::make_unique<QtAudioOutput>();
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const hx::media::Module* TessaryMediaModule()
+{
+    static const QtMediaModule module;
+    return &module;
+}

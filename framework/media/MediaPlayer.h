@@ -1,0 +1,94 @@
+#pragma once
+
+#include "framework/media/MediaModule.h"
+#include "framework/media/VideoSink.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace hx::media {
+
+/// The sound of a MediaPlayer. Without the media module it only keeps its settings.
+class AudioOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AudioOutput(QObject* parent = nullptr);
+    ~AudioOutput() override;
+
+    float volume() const;
+    void setVolume(float volume);
+    bool isMuted() const;
+    void setMuted(bool muted);
+
+    IAudioOutput* Handle() const { return m_output.get(); }
+
+private:
+    const std::unique_ptr<IAudioOutput> m_output;
+    float m_volume = 1;
+    bool m_muted = false;
+};
+
+/// Plays one audio or video source. The first one made loads the media module; without it every source fails to
+/// load, with InvalidMedia and a ResourceError.
+class MediaPlayer : public QObject, public PlayerEnums
+{
+    Q_OBJECT
+
+public:
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    QUrl source() const { return m_source; }
+    /// An empty source releases the decoder. The player ignores the source it already has.
+    void setSource(const QUrl& source);
+    void play();
+    void pause();
+    void stop();
+    void setPosition(qint64 positionMs);
+    qint64 position() const;
+    qint64 duration() const;
+    PlaybackState playbackState() const;
+    MediaStatus mediaStatus() const;
+    Error error() const;
+    QString errorString() const;
+    bool isSeekable() const;
+    bool hasVideo() const;
+    bool hasAudio() const;
+    double playbackRate() const;
+    void setPlaybackRate(double rate);
+    int loops() const;
+    void setLoops(int loops);
+    /// From the medium; 0 when it gives none.
+    double videoFrameRate() const;
+
+    VideoSink* videoSink() const { return m_videoSink; }
+    /// The sink must outlive the player, or be taken away first.
+    void setVideoSink(VideoSink* sink);
+    /// An output that follows the default device is attached only while there is one.
+    void setAudioOutput(AudioOutput* output, bool followDefaultDevice = false);
+
+signals:
+    void positionChanged(qint64 positionMs);
+    void durationChanged(qint64 durationMs);
+    void playbackStateChanged(PlaybackState state);
+    void mediaStatusChanged(MediaStatus status);
+    void errorOccurred(Error error, const QString& errorString);
+    void seekableChanged(bool seekable);
+
+private:
+    void FailWithoutModule();
+
+    const std::unique_ptr<IPlayer> m_player;
+    QUrl m_source;
+    QPointer<VideoSink> m_videoSink;
+    // Without the module
+    MediaStatus m_status = NoMedia;
+    Error m_error = NoError;
+};
+
+} // namespace hx::media

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/media/VideoFrame.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace hx::media {
+
+class IVideoSink;
+
+/// Receives the frames of a MediaPlayer. Without the media module it never has one.
+class VideoSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VideoSink(QObject* parent = nullptr);
+    ~VideoSink() override;
+
+    /// Invalid while the player that feeds it has no source.
+    VideoFrame videoFrame() const;
+    QSize videoSize() const;
+
+    IVideoSink* Handle() const { return m_sink.get(); }
+
+signals:
+    /// Emitted on the thread that delivers the frames: connect with a queued connection to call the getters, which
+    /// that thread holds locked meanwhile.
+    void videoFrameChanged(const hx::media::VideoFrame& frame);
+    void videoSizeChanged();
+
+private:
+    const std::unique_ptr<IVideoSink> m_sink;
+};
+
+} // namespace hx::media
