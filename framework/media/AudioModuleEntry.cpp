@@ -25,6 +25,9 @@ static_assert(int(hx::media::FileFormat::Mpeg4Audio) == QMediaFormat::Mpeg4Audio
 static_assert(int(hx::media::FileFormat::Wave) == QMediaFormat::Wave);
 static_assert(QMediaFormat::LastFileFormat == QMediaFormat::Wave);
 
+// The listeners are connected with the Qt object as context, so that they run on the thread that made it even where
+// the backend signals from a thread of its own, and never after it is gone.
+
 AudioFormat ToAudioFormat(const QAudioFormat& format)
 {
     AudioFormat plain{format.sampleRate(), format.channelCount(), SampleFormat::Unknown};
@@ -106,7 +109,7 @@ public:
         m_stream = m_source.start();
         if (!m_stream)
             return false;
-        QObject::connect(m_stream, &QIODevice::readyRead, [this] {
+        m_readyRead = QObject::connect(m_stream, &QIODevice::readyRead, &m_source, [this] {
             if (m_listener)
                 m_listener();
         });
@@ -115,8 +118,8 @@ public:
 
     void Stop() override
     {
-        if (QIODevice* stream = std::exchange(m_stream, nullptr))
-            stream->disconnect();
+        QObject::disconnect(m_readyRead);
+        m_stream = nullptr;
         m_source.stop();
     }
 
@@ -127,6 +130,7 @@ private:
     std::function<void()> m_listener;
     QAudioSource m_source;
     QIODevice* m_stream = nullptr; ///< Owned by the source; only while started.
+    QMetaObject::Connection m_readyRead;
 };
 
 class QtAudioSink final : public hx::media::IAudioSink
@@ -156,9 +160,10 @@ class QtAudioDecoder final : public hx::media::IAudioDecoder
 public:
     QtAudioDecoder()
     {
-        QObject::connect(&m_decoder, &QAudioDecoder::bufferReady, [this] { Call(m_listeners.bufferReady); });
-        QObject::connect(&m_decoder, &QAudioDecoder::finished, [this] { Call(m_listeners.finished); });
-        QObject::connect(&m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error),
+        QObject::connect(&m_decoder, &QAudioDecoder::bufferReady, &m_decoder,
+                         [this] { Call(m_listeners.bufferReady); });
+        QObject::connect(&m_decoder, &QAudioDecoder::finished, &m_decoder, [this] { Call(m_listeners.finished); });
+        QObject::connect(&m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &m_decoder,
                          [this] { Call(m_listeners.error); });
     }
 
@@ -198,7 +203,7 @@ class QtDeviceWatcher final : public hx::media::IDeviceWatcher
 public:
     QtDeviceWatcher()
     {
-        QObject::connect(&m_devices, &QMediaDevices::audioInputsChanged, [this] {
+        QObject::connect(&m_devices, &QMediaDevices::audioInputsChanged, &m_devices, [this] {
             if (m_listener)
                 m_listener();
         });
