@@ -1,20 +1,21 @@
 #include "app/media/SupportedFormats.h"
 
+#include "framework/media/AudioModule.h"
+
 #include <QMap>
-#include <QMediaFormat>
 
 namespace {
 
-using SuffixesByContainer = QMap<QMediaFormat::FileFormat, QList<QString>>;
+using hx::media::FileFormat;
+using SuffixesByContainer = QMap<FileFormat, QList<QString>>;
 
-template <typename HasCodec>
-QList<QString> DecodableSuffixes(const SuffixesByContainer& table, HasCodec hasCodec,
+QList<QString> DecodableSuffixes(const SuffixesByContainer& table, bool hx::media::DecodableContainer::*hasCodec,
                                  const QList<QString>& alwaysAccepted)
 {
     QList<QString> suffixes;
-    for (const QMediaFormat::FileFormat container : QMediaFormat().supportedFileFormats(QMediaFormat::Decode)) {
-        if (hasCodec(QMediaFormat(container)))
-            suffixes += table.value(container);
+    for (const hx::media::DecodableContainer& container : hx::media::DecodableContainers()) {
+        if (container.*hasCodec)
+            suffixes += table.value(container.format);
     }
     for (const QString& suffix : alwaysAccepted) {
         if (!suffixes.contains(suffix))
@@ -28,26 +29,21 @@ QList<QString> DecodableSuffixes(const SuffixesByContainer& table, HasCodec hasC
 QList<QString> GetSupportedVideoFormats()
 {
     static const SuffixesByContainer kSuffixes = {
-        {QMediaFormat::MPEG4, {"mp4", "m4v"}}, {QMediaFormat::AVI, {"avi"}},      {QMediaFormat::WMV, {"wmv"}},
-        {QMediaFormat::QuickTime, {"mov"}},    {QMediaFormat::Matroska, {"mkv"}}, {QMediaFormat::WebM, {"webm"}},
+        {FileFormat::MPEG4, {"mp4", "m4v"}}, {FileFormat::AVI, {"avi"}},      {FileFormat::WMV, {"wmv"}},
+        {FileFormat::QuickTime, {"mov"}},    {FileFormat::Matroska, {"mkv"}}, {FileFormat::WebM, {"webm"}},
     };
-    const auto hasCodec = [](QMediaFormat format) {
-        return !format.supportedVideoCodecs(QMediaFormat::Decode).isEmpty();
-    };
-    return DecodableSuffixes(kSuffixes, hasCodec, {"webm", "flv", "ogv"});
+    return DecodableSuffixes(kSuffixes, &hx::media::DecodableContainer::decodesVideo, {"webm", "flv", "ogv"});
 }
 
 QList<QString> GetSupportedAudioFormats()
 {
     static const SuffixesByContainer kSuffixes = {
-        {QMediaFormat::MP3, {"mp3"}},          {QMediaFormat::Wave, {"wav"}},
-        {QMediaFormat::FLAC, {"flac"}},        {QMediaFormat::Ogg, {"ogg"}},
-        {QMediaFormat::Mpeg4Audio, {"m4a"}},   {QMediaFormat::WMA, {"wma"}},
-        {QMediaFormat::AAC, {"aac"}},          {QMediaFormat::WebM, {"opus"}},
-        {QMediaFormat::MPEG4, {"m4a", "aac"}}, {QMediaFormat::Matroska, {"mka", "opus"}},
+        {FileFormat::MP3, {"mp3"}},          {FileFormat::Wave, {"wav"}},
+        {FileFormat::FLAC, {"flac"}},        {FileFormat::Ogg, {"ogg"}},
+        {FileFormat::Mpeg4Audio, {"m4a"}},   {FileFormat::WMA, {"wma"}},
+        {FileFormat::AAC, {"aac"}},          {FileFormat::WebM, {"opus"}},
+        {FileFormat::MPEG4, {"m4a", "aac"}}, {FileFormat::Matroska, {"mka", "opus"}},
     };
-    const auto hasCodec = [](QMediaFormat format) {
-        return !format.supportedAudioCodecs(QMediaFormat::Decode).isEmpty();
-    };
-    return DecodableSuffixes(kSuffixes, hasCodec, {"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma", "opus"});
+    return DecodableSuffixes(kSuffixes, &hx::media::DecodableContainer::decodesAudio,
+                             {"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma", "opus"});
 }

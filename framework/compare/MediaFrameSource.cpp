@@ -1,9 +1,10 @@
 #include "framework/compare/MediaFrameSource.h"
 
+#include "framework/media/AudioModule.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMediaFormat>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -52,28 +53,26 @@ QStringList SupportedImageExtensions()
 QStringList SupportedVideoFormats()
 {
     QStringList extensions;
-    QMediaFormat probe;
-    for (const QMediaFormat::FileFormat format : probe.supportedFileFormats(QMediaFormat::Decode)) {
-        QMediaFormat container(format);
-        if (container.supportedVideoCodecs(QMediaFormat::Decode).isEmpty())
+    for (const media::DecodableContainer& container : media::DecodableContainers()) {
+        if (!container.decodesVideo)
             continue;
-        switch (format) {
-        case QMediaFormat::WMV:
+        switch (container.format) {
+        case media::FileFormat::WMV:
             extensions.append("wmv");
             break;
-        case QMediaFormat::AVI:
+        case media::FileFormat::AVI:
             extensions.append("avi");
             break;
-        case QMediaFormat::Matroska:
+        case media::FileFormat::Matroska:
             extensions.append("mkv");
             break;
-        case QMediaFormat::MPEG4:
+        case media::FileFormat::MPEG4:
             extensions.append({"mp4", "m4v"});
             break;
-        case QMediaFormat::QuickTime:
+        case media::FileFormat::QuickTime:
             extensions.append("mov");
             break;
-        case QMediaFormat::WebM:
+        case media::FileFormat::WebM:
             extensions.append("webm");
             break;
         default:

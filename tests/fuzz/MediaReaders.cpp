@@ -7,7 +7,6 @@
 #include "framework/ui/widgets/voicememo/Pcm.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoBuffer.h"
 
-#include <QAudioFormat>
 #include <QFile>
 #include <QPainterPath>
 

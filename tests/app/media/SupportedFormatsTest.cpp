@@ -1,5 +1,6 @@
 #include "app/media/SupportedFormats.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
 #include <QMediaFormat>
@@ -31,4 +32,14 @@ TEST(SupportedFormats, AddTheFixedSuffixesToWhatTheBackendDecodes)
         QMediaFormat().supportedFileFormats(QMediaFormat::Decode).contains(QMediaFormat::Matroska) &&
         !QMediaFormat(QMediaFormat::Matroska).supportedAudioCodecs(QMediaFormat::Decode).isEmpty();
     EXPECT_EQ(GetSupportedAudioFormats().contains("mka"), matroskaAudio);
+}
+
+TEST(SupportedFormats, AreTheFixedSuffixesAloneWithoutTheMediaBackend)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    EXPECT_EQ(GetSupportedVideoFormats(), QList<QString>({"webm", "flv", "ogv"}));
+    EXPECT_EQ(GetSupportedAudioFormats(), QList<QString>({"mp3", "wav", "flac", "ogg", "m4a", "aac", "wma", "opus"}));
 }

@@ -2,7 +2,6 @@
 
 #include "framework/fileutils/AtomicFile.h"
 
-#include <QAudioFormat>
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
@@ -26,16 +25,16 @@ std::span<qint16> MutableSamples(QByteArray& mono)
 }
 
 /// From -1 to 1.
-double SampleValue(const char* sample, QAudioFormat::SampleFormat format)
+double SampleValue(const char* sample, media::SampleFormat format)
 {
     switch (format) {
-    case QAudioFormat::UInt8:
+    case media::SampleFormat::UInt8:
         return (quint8(*sample) - 128) / 128.0;
-    case QAudioFormat::Int16:
+    case media::SampleFormat::Int16:
         return qFromUnaligned<qint16>(sample) / 32768.0;
-    case QAudioFormat::Int32:
+    case media::SampleFormat::Int32:
         return qFromUnaligned<qint32>(sample) / 2147483648.0;
-    case QAudioFormat::Float:
+    case media::SampleFormat::Float:
         return qFromUnaligned<float>(sample);
     default:
         return 0;
@@ -43,18 +42,15 @@ double SampleValue(const char* sample, QAudioFormat::SampleFormat format)
 }
 
 /// Invalid for the encodings that are left to the audio decoder.
-QAudioFormat ReadFormatChunk(const QByteArray& chunk)
+media::AudioFormat ReadFormatChunk(const QByteArray& chunk)
 {
     const auto word = [&](int offset) { return qFromLittleEndian<quint16>(chunk.constData() + offset); };
     const quint16 bitsPerSample = word(14);
     if (word(0) != kIntegerPcmTag || (bitsPerSample != 8 && bitsPerSample != 16))
         return {};
 
-    QAudioFormat format;
-    format.setChannelCount(word(2));
-    format.setSampleRate(qFromLittleEndian<qint32>(chunk.constData() + 4));
-    format.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    return {qFromLittleEndian<qint32>(chunk.constData() + 4), word(2),
+            bitsPerSample == 8 ? media::SampleFormat::UInt8 : media::SampleFormat::Int16};
 }
 
 QByteArray WavHeader(qsizetype dataBytes, unsigned int sampleRate)
@@ -79,10 +75,10 @@ std::span<const qint16> Samples(const QByteArray& mono)
     return {reinterpret_cast<const qint16*>(mono.constData()), size_t(mono.size() / kBytesPerSample)};
 }
 
-QByteArray ConvertToMonoInt16(const QByteArray& data, const QAudioFormat& format)
+QByteArray ConvertToMonoInt16(const QByteArray& data, const media::AudioFormat& format)
 {
-    const int channels = format.channelCount();
-    const int sampleBytes = format.bytesPerSample();
+    const int channels = format.channelCount;
+    const int sampleBytes = format.BytesPerSample();
     if (channels < 1 || sampleBytes < 1)
         return {};
 
@@ -91,7 +87,7 @@ QByteArray ConvertToMonoInt16(const QByteArray& data, const QAudioFormat& format
     for (qint16& output : MutableSamples(mono)) {
         double sum = 0;
         for (int channel = 0; channel < channels; ++channel, input += sampleBytes)
-            sum += SampleValue(input, format.sampleFormat());
+            sum += SampleValue(input, format.sampleFormat);
         output = std::isnan(sum) ? 0 : qint16(std::clamp(sum / channels, -1.0, 1.0) * 32767);
     }
     return mono;
@@ -131,14 +127,14 @@ bool ParseWavPcm(const QByteArray& fileBytes, QByteArray* mono, unsigned int* sa
     if (fileBytes.size() < kWavHeaderBytes || !fileBytes.startsWith("RIFF") || fileBytes.mid(8, 4) != "WAVE")
         return false;
 
-    QAudioFormat format;
+    media::AudioFormat format;
     for (qint64 position = kRiffPreambleBytes; position + kChunkHeaderBytes <= fileBytes.size();) {
         const QByteArray id = fileBytes.mid(position, 4);
         const qint64 size = qFromLittleEndian<quint32>(fileBytes.constData() + position + 4);
         const QByteArray body = fileBytes.mid(position + kChunkHeaderBytes, size);
-        if (id == "data" && format.isValid()) {
+        if (id == "data" && format.IsValid()) {
             *mono = ConvertToMonoInt16(body, format);
-            *sampleRate = format.sampleRate();
+            *sampleRate = format.sampleRate;
             return !mono->isEmpty();
         }
         if (id == "data" || size == 0)
@@ -158,13 +154,9 @@ bool WriteWavFile(const QString& path, const QByteArray& mono, unsigned int samp
     return fileutils::WriteFileAtomically(path, WavHeader(mono.size(), sampleRate) + mono);
 }
 
-QAudioFormat MonoFormat(unsigned int sampleRate)
+media::AudioFormat MonoFormat(unsigned int sampleRate)
 {
-    QAudioFormat format;
-    format.setSampleRate(int(sampleRate));
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    return {int(sampleRate), 1, media::SampleFormat::Int16};
 }
 
 } // namespace hx::ui::pcm

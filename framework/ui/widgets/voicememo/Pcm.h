@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/media/AudioModule.h"
+
 #include <QByteArray>
 
 #include <span>
-
-class QAudioFormat;
 
 /// Sound as mono, signed 16-bit samples in the machine's byte order.
 namespace hx::ui::pcm {
@@ -14,7 +14,7 @@ inline constexpr qsizetype kBytesPerSample = sizeof(qint16);
 std::span<const qint16> Samples(const QByteArray& mono);
 
 /// Mixes interleaved channels down. An incomplete last frame is dropped.
-QByteArray ConvertToMonoInt16(const QByteArray& data, const QAudioFormat& format);
+QByteArray ConvertToMonoInt16(const QByteArray& data, const media::AudioFormat& format);
 QByteArray ResampleLinear(const QByteArray& mono, unsigned int fromRate, unsigned int toRate);
 /// Clips what leaves the 16-bit range. A negative gain changes nothing.
 void ScalePcm(QByteArray* mono, float gain);
@@ -24,6 +24,6 @@ bool ParseWavPcm(const QByteArray& fileBytes, QByteArray* mono, unsigned int* sa
 /// On failure, and when there are no samples, a file at `path` stays as it was.
 [[nodiscard]] bool WriteWavFile(const QString& path, const QByteArray& mono, unsigned int sampleRate);
 
-QAudioFormat MonoFormat(unsigned int sampleRate);
+media::AudioFormat MonoFormat(unsigned int sampleRate);
 
 } // namespace hx::ui::pcm

@@ -2,8 +2,6 @@
 
 #include "framework/ui/widgets/voicememo/Pcm.h"
 
-#include <QAudioFormat>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,14 +15,14 @@ constexpr size_t kRecentSeconds = 2;
 
 } // namespace
 
-void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const QAudioFormat& format)
+void VoiceMemoBuffer::AppendRawPcm(const QByteArray& bytes, const media::AudioFormat& format)
 {
-    if (bytes.isEmpty() || !format.isValid())
+    if (bytes.isEmpty() || !format.IsValid())
         return;
     if (m_sampleRate == 0)
-        m_sampleRate = format.sampleRate();
+        m_sampleRate = format.sampleRate;
     const QByteArray mono =
-        pcm::ResampleLinear(pcm::ConvertToMonoInt16(bytes, format), format.sampleRate(), m_sampleRate);
+        pcm::ResampleLinear(pcm::ConvertToMonoInt16(bytes, format), format.sampleRate, m_sampleRate);
     m_samples += mono;
     UpdatePeaks(mono);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/media/AudioModule.h"
+
 #include <QByteArray>
 #include <QList>
-
-class QAudioFormat;
 
 namespace hx::ui::widgets {
 
@@ -12,7 +12,7 @@ class VoiceMemoBuffer
 {
 public:
     /// The first block fixes the sample rate; later ones are resampled to it.
-    void AppendRawPcm(const QByteArray& bytes, const QAudioFormat& format);
+    void AppendRawPcm(const QByteArray& bytes, const media::AudioFormat& format);
     /// Keeps the sample rate.
     void Clear();
 

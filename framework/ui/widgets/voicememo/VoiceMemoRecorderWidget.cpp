@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "framework/ui/icons/Icons.h"
 
+#include "framework/media/Audio.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Dropdown.h"
@@ -13,13 +14,10 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowButtons.h"
 
-#include <QAudioSink>
-#include <QAudioSource>
 #include <QBoxLayout>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 
 #include <utility>
 
@@ -90,7 +88,7 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     m_playbackTimer.setInterval(kRecorderTickMs);
     connect(&m_uiTimer, &QTimer::timeout, this, &VoiceMemoRecorderWidget::OnUiTick);
     connect(&m_playbackTimer, &QTimer::timeout, this, &VoiceMemoRecorderWidget::OnPlaybackTick);
-    connect(new QMediaDevices(this), &QMediaDevices::audioInputsChanged, this,
+    connect(new media::MediaDevices(this), &media::MediaDevices::audioInputsChanged, this,
             &VoiceMemoRecorderWidget::RefreshInputDevices);
     connect(ThemeManager::Get(), &ThemeManager::themeModified, this, &VoiceMemoRecorderWidget::ApplyTheme,
             Qt::QueuedConnection);

@@ -7,12 +7,15 @@
 
 #include <memory>
 
-class QAudioDecoder;
-class QAudioDevice;
-class QAudioSink;
-class QAudioSource;
 class QLabel;
 class QLineEdit;
+
+namespace hx::media {
+class AudioDecoder;
+class AudioSink;
+class AudioSource;
+struct AudioDeviceInfo;
+} // namespace hx::media
 
 namespace hx::ui::components {
 class Button;
@@ -88,9 +91,9 @@ private:
     // Capture
     bool IsRecording() const { return m_source != nullptr; }
     void RefreshInputDevices();
-    QAudioDevice ResolveInputDevice() const;
+    media::AudioDeviceInfo ResolveInputDevice() const;
     void StartRecording();
-    bool BeginCapture(const QAudioDevice& device);
+    bool BeginCapture(const media::AudioDeviceInfo& device);
     void StopRecording();
     void OnAudioReadyRead();
     void OnUiTick();
@@ -123,17 +126,16 @@ private:
     QString m_saveDirectory;
     QString m_saveTargetPath;
     QString m_targetOnceLoaded;
-    QAudioDecoder* m_decoder = nullptr; ///< Only while loading.
+    media::AudioDecoder* m_decoder = nullptr; ///< Only while loading.
 
-    std::unique_ptr<QAudioSource> m_source;
-    QIODevice* m_captureStream = nullptr;
+    std::unique_ptr<media::AudioSource> m_source;
     QTimer m_uiTimer;
     int m_silentTicks = 0;
     int m_silenceStops = 0; ///< Over the panel's whole life.
     bool m_silenceStopPending = false;
 
     std::unique_ptr<LoopingBufferDevice> m_previewDevice;
-    std::unique_ptr<QAudioSink> m_sink;
+    std::unique_ptr<media::AudioSink> m_sink;
     QTimer m_playbackTimer;
     qint64 m_previewSamples = 0;
     qint64 m_previewOffset = 0; ///< The sample at which the sink was last started.

@@ -1,16 +1,14 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
 #include "framework/macos/MicrophonePermission.h"
+#include "framework/media/Audio.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 
-#include <QAudioDevice>
-#include <QAudioSource>
 #include <QDebug>
-#include <QMediaDevices>
 #include <QPointer>
 
 #include <algorithm>
@@ -29,33 +27,33 @@ void VoiceMemoRecorderWidget::RefreshInputDevices()
 {
     const QByteArray chosenId = m_deviceBox->currentData().toByteArray();
     m_deviceBox->clear();
-    for (const QAudioDevice& device : QMediaDevices::audioInputs())
-        m_deviceBox->addItem(device.description(), device.id());
+    for (const media::AudioDeviceInfo& device : media::MediaDevices::audioInputs())
+        m_deviceBox->addItem(device.description, device.id);
     if (m_deviceBox->count() == 0)
         m_deviceBox->addItem(tr("No input device"));
 
     int row = m_deviceBox->findData(chosenId);
     if (row < 0)
-        row = m_deviceBox->findData(QMediaDevices::defaultAudioInput().id());
+        row = m_deviceBox->findData(media::MediaDevices::defaultAudioInput().id);
     m_deviceBox->setCurrentIndex(std::max(row, 0));
     UpdateButtonStates();
 }
 
-QAudioDevice VoiceMemoRecorderWidget::ResolveInputDevice() const
+media::AudioDeviceInfo VoiceMemoRecorderWidget::ResolveInputDevice() const
 {
-    for (const QAudioDevice& device : QMediaDevices::audioInputs()) {
-        if (device.id() == m_deviceBox->currentData().toByteArray())
+    for (const media::AudioDeviceInfo& device : media::MediaDevices::audioInputs()) {
+        if (device.id == m_deviceBox->currentData().toByteArray())
             return device;
     }
-    return QMediaDevices::defaultAudioInput();
+    return media::MediaDevices::defaultAudioInput();
 }
 
 void VoiceMemoRecorderWidget::StartRecording()
 {
     if (IsRecording())
         return;
-    const QAudioDevice device = ResolveInputDevice();
-    if (device.isNull()) {
+    const media::AudioDeviceInfo device = ResolveInputDevice();
+    if (device.IsNull()) {
         m_recordButton->setEnabled(false);
         m_recordButton->setToolTip(tr("No audio input device available"));
         UpdateRecordButton();
@@ -78,22 +76,19 @@ void VoiceMemoRecorderWidget::StartRecording()
     ShowWholeMemo();
 }
 
-bool VoiceMemoRecorderWidget::BeginCapture(const QAudioDevice& device)
+bool VoiceMemoRecorderWidget::BeginCapture(const media::AudioDeviceInfo& device)
 {
-    const QAudioFormat wanted = pcm::MonoFormat(kCaptureRateHz);
-    auto source =
-        std::make_unique<QAudioSource>(device, device.isFormatSupported(wanted) ? wanted : device.preferredFormat());
-    if (source->error() != QAudio::NoError) {
+    auto source = std::make_unique<media::AudioSource>(device, pcm::MonoFormat(kCaptureRateHz));
+    if (source->error() != 0) {
         qWarning() << "VoiceMemoRecorder: QAudioSource open error, code =" << source->error();
         return false;
     }
-    m_captureStream = source->start();
-    if (!m_captureStream) {
+    if (!source->start()) {
         qWarning("VoiceMemoRecorder: QAudioSource::start() returned null (permission still missing or device busy)");
         return false;
     }
     m_source = std::move(source);
-    connect(m_captureStream, &QIODevice::readyRead, this, &VoiceMemoRecorderWidget::OnAudioReadyRead);
+    connect(m_source.get(), &media::AudioSource::readyRead, this, &VoiceMemoRecorderWidget::OnAudioReadyRead);
     return true;
 }
 
@@ -103,7 +98,6 @@ void VoiceMemoRecorderWidget::StopRecording()
         return;
     m_uiTimer.stop();
     OnAudioReadyRead();
-    m_captureStream = nullptr;
     m_source->stop();
     m_source.reset();
     UpdateRecordButton();
@@ -112,8 +106,8 @@ void VoiceMemoRecorderWidget::StopRecording()
 
 void VoiceMemoRecorderWidget::OnAudioReadyRead()
 {
-    if (m_captureStream)
-        m_buffer.AppendRawPcm(m_captureStream->readAll(), m_source->format());
+    if (m_source)
+        m_buffer.AppendRawPcm(m_source->readAll(), m_source->format());
 }
 
 void VoiceMemoRecorderWidget::OnUiTick()

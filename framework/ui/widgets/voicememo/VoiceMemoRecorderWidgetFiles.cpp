@@ -1,16 +1,15 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
+#include "framework/media/Audio.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 
-#include <QAudioDecoder>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -98,19 +97,18 @@ void VoiceMemoRecorderWidget::LoadExistingAudio(const QString& path, const QStri
 
 void VoiceMemoRecorderWidget::StartDecoderLoad(const QString& path)
 {
-    m_decoder = new QAudioDecoder(this);
+    m_decoder = new media::AudioDecoder(this);
     if (!m_decoder->isSupported()) {
         OnAudioDecoderError();
         return;
     }
-    connect(m_decoder, &QAudioDecoder::bufferReady, this, &VoiceMemoRecorderWidget::OnAudioDecoderBufferReady);
-    connect(m_decoder, &QAudioDecoder::finished, this, &VoiceMemoRecorderWidget::OnAudioDecoderFinished);
-    connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-            &VoiceMemoRecorderWidget::OnAudioDecoderError);
+    connect(m_decoder, &media::AudioDecoder::bufferReady, this, &VoiceMemoRecorderWidget::OnAudioDecoderBufferReady);
+    connect(m_decoder, &media::AudioDecoder::finished, this, &VoiceMemoRecorderWidget::OnAudioDecoderFinished);
+    connect(m_decoder, &media::AudioDecoder::error, this, &VoiceMemoRecorderWidget::OnAudioDecoderError);
 
     // Qt 6.4 reports neither an error nor an end for a file that is damaged or has no sound.
     auto* stall = new QTimer(m_decoder);
-    connect(m_decoder, &QAudioDecoder::bufferReady, stall, qOverload<>(&QTimer::start));
+    connect(m_decoder, &media::AudioDecoder::bufferReady, stall, qOverload<>(&QTimer::start));
     connect(stall, &QTimer::timeout, this, [this, stall] {
         if (stall->parent() == m_decoder)
             OnAudioDecoderError();
@@ -118,14 +116,14 @@ void VoiceMemoRecorderWidget::StartDecoderLoad(const QString& path)
     stall->start(kDecoderStallMs);
 
     UpdateButtonStates();
-    m_decoder->setSource(QUrl::fromLocalFile(path));
+    m_decoder->setSource(path);
     if (m_decoder)
         m_decoder->start();
 }
 
 void VoiceMemoRecorderWidget::DiscardDecoder()
 {
-    if (QAudioDecoder* decoder = std::exchange(m_decoder, nullptr)) {
+    if (media::AudioDecoder* decoder = std::exchange(m_decoder, nullptr)) {
         decoder->disconnect(this);
         decoder->deleteLater();
     }
@@ -134,10 +132,10 @@ void VoiceMemoRecorderWidget::DiscardDecoder()
 void VoiceMemoRecorderWidget::OnAudioDecoderBufferReady()
 {
     while (m_decoder && m_decoder->bufferAvailable()) {
-        const QAudioBuffer block = m_decoder->read();
-        if (!block.isValid())
+        const std::optional<media::AudioBlock> block = m_decoder->read();
+        if (!block)
             break;
-        m_buffer.AppendRawPcm(QByteArray(block.constData<char>(), block.byteCount()), block.format());
+        m_buffer.AppendRawPcm(block->data, block->format);
     }
 }
 

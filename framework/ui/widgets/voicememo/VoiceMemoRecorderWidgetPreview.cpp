@@ -1,13 +1,10 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
+#include "framework/media/Audio.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/LoopingBufferDevice.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
-
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +16,9 @@ void VoiceMemoRecorderWidget::StartPlayback()
     if (IsPlaying())
         return;
     const QByteArray clip = TrimmedClip();
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (!clip.isEmpty() && !output.isNull())
-        m_sink = std::make_unique<QAudioSink>(output, pcm::MonoFormat(m_buffer.SampleRate()));
+    const media::AudioDeviceInfo output = media::MediaDevices::defaultAudioOutput();
+    if (!clip.isEmpty() && !output.IsNull())
+        m_sink = std::make_unique<media::AudioSink>(output, pcm::MonoFormat(m_buffer.SampleRate()));
     if (!m_sink || m_sink->isNull()) {
         m_sink.reset();
         UpdatePlayButton();
@@ -54,10 +51,10 @@ void VoiceMemoRecorderWidget::StopPlayback()
 
 void VoiceMemoRecorderWidget::OnPlaybackTick()
 {
-    if (m_sink->state() == QAudio::ActiveState) {
+    if (m_sink->isActive()) {
         const qint64 played = m_sink->processedUSecs() * m_buffer.SampleRate() / 1'000'000;
         ShowPreviewPosition((m_previewOffset + played) % m_previewSamples);
-    } else if (m_sink->error() != QAudio::NoError) {
+    } else if (m_sink->error() != 0) {
         StopPlayback();
     }
 }

@@ -3,8 +3,6 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
-#include <QAudioFormat>
-
 using namespace hx::ui::pcm;
 
 namespace {
@@ -20,20 +18,18 @@ QByteArray RawSamples(std::initializer_list<std::type_identity_t<Sample>> sample
 TEST(Pcm, MixesEveryFormatDownToMono)
 {
     const struct {
-        QAudioFormat::SampleFormat sampleFormat;
+        hx::media::SampleFormat sampleFormat;
         int channels;
         QByteArray input, mono;
     } cases[] = {
-        {QAudioFormat::UInt8, 1, RawSamples<quint8>({128, 255, 0}), RawSamples({0, 32511, -32767})},
-        {QAudioFormat::Int16, 2, RawSamples({16384, -16384, 32767, 32767, 5}), RawSamples({0, 32766})},
-        {QAudioFormat::Int32, 1, RawSamples<qint32>({1 << 30}), RawSamples({16383})},
-        {QAudioFormat::Float, 1, RawSamples<float>({2, -0.5f, NAN}), RawSamples({32767, -16383, 0})},
+        {hx::media::SampleFormat::UInt8, 1, RawSamples<quint8>({128, 255, 0}), RawSamples({0, 32511, -32767})},
+        {hx::media::SampleFormat::Int16, 2, RawSamples({16384, -16384, 32767, 32767, 5}), RawSamples({0, 32766})},
+        {hx::media::SampleFormat::Int32, 1, RawSamples<qint32>({1 << 30}), RawSamples({16383})},
+        {hx::media::SampleFormat::Float, 1, RawSamples<float>({2, -0.5f, NAN}), RawSamples({32767, -16383, 0})},
     };
     for (const auto& [sampleFormat, channels, input, mono] : cases) {
-        QAudioFormat format;
-        format.setSampleFormat(sampleFormat);
-        format.setChannelCount(channels);
-        EXPECT_EQ(ConvertToMonoInt16(input, format), mono) << sampleFormat;
+        const hx::media::AudioFormat format{.channelCount = channels, .sampleFormat = sampleFormat};
+        EXPECT_EQ(ConvertToMonoInt16(input, format), mono) << int(sampleFormat);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
+#include "framework/media/Audio.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 #include "tests/support/ChildProcess.h"
@@ -7,13 +8,11 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
-#include <QAudioDevice>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -202,7 +201,7 @@ TEST_F(VoiceMemoRecorderTest, ListensOnlyDuringATakeAndToTheChosenMicrophone)
 TEST(VoiceMemoRecorder, SaysSoWhenThereIsNoMicrophone)
 {
     qputenv("PULSE_SERVER", "unix:" + test::ScratchPath("no-server").toUtf8());
-    if (!QMediaDevices::audioInputs().isEmpty())
+    if (!hx::media::MediaDevices::audioInputs().isEmpty())
         GTEST_SKIP() << "this system has a microphone";
     VoiceMemoRecorderWidget recorder;
     QAbstractButton* record = test::ByToolTip(recorder, "Record / stop");
@@ -210,4 +209,27 @@ TEST(VoiceMemoRecorder, SaysSoWhenThereIsNoMicrophone)
     EXPECT_EQ(recorder.findChild<QComboBox*>()->currentText(), "No input device");
     EXPECT_EQ(record->toolTip(), "No audio input device available");
     EXPECT_FALSE(record->isEnabled() || record->isChecked());
+}
+
+TEST_F(VoiceMemoRecorderTest, WithoutTheAudioModuleCannotRecordOrDecodeButStillOpensWavFiles)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    record->click();
+    EXPECT_EQ(recorder.findChild<QComboBox*>()->currentText(), "No input device");
+    EXPECT_EQ(record->toolTip(), "No audio input device available");
+    EXPECT_FALSE(record->isChecked());
+
+    QSignalSpy loaded(&recorder, &VoiceMemoRecorderWidget::audioLoaded);
+    recorder.LoadExistingAudio(test::MakeAudio("tone.mp3"));
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0], QVariantList({false, "Could not open the selected audio file."}));
+
+    const QString wav = test::MakeAudio("tone.wav");
+    ASSERT_TRUE(Load(wav));
+    play->click();
+    EXPECT_FALSE(play->isChecked());
+    EXPECT_EQ(Save(), wav);
 }
