@@ -5,6 +5,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/notifications/ToastWidget.h"
 #include "framework/ui/theme/Theme.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/TestApplication.h"
@@ -119,6 +120,12 @@ void IsolatedTests::OnTestEnd(const testing::TestInfo&)
         QApplication::activePopupWidget()->close();
     // On the offscreen platform every window that shows takes the activation, a toast as well.
     hx::ui::widgets::ToastManager::Instance()->DismissAll();
+    // A dismissed toast fades out before it goes, and the last test of a process would leave it to outlive the
+    // application.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<hx::ui::widgets::ToastWidget*>(widget))
+            delete widget;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Its entries name the files of a test that is over.
     hx::ImageDiskLodCache::Get().ClearMemoryCache();
