@@ -4,32 +4,48 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemJsonHelper.h"
 
+#include <QUndoStack>
+
 AddItemToCanvasCommand::AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select)
     : CanvasUndoCommand(canvas, QStringLiteral("Add Item"))
-    , m_select(select)
-    , m_uid(uid)
 {
     // An item may use its uid while it reads the rest of the record.
     ItemJsonHelper editor(record);
     editor.SetUID(uid);
-    m_record = editor.GetJsonObject();
+    m_additions.append({uid, editor.GetJsonObject(), select});
+}
+
+bool AddItemToCanvasCommand::mergeWith(const QUndoCommand* other)
+{
+    // Outside a macro each addition stays a step of its own. The stack offers a merge outside a macro only with a
+    // command it could undo, and while it composes a macro it can undo nothing.
+    const auto* next = AsSameClass<AddItemToCanvasCommand>(other);
+    if (!next || next->isObsolete() || GetCanvas()->GetUndoStack()->canUndo())
+        return false;
+    m_additions += next->m_additions;
+    return true;
 }
 
 void AddItemToCanvasCommand::undo()
 {
-    GetCanvas()->RemoveItem(m_uid);
+    for (const Addition& addition : std::as_const(m_additions))
+        GetCanvas()->RemoveItem(addition.uid);
 }
 
 void AddItemToCanvasCommand::redo()
 {
-    const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(m_record);
-    if (!item) {
-        setObsolete(true);
-        return;
+    bool added = false;
+    for (const Addition& addition : std::as_const(m_additions)) {
+        const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(addition.record);
+        if (!item)
+            continue;
+        // For a record without a uid entry, whose item undo could not find otherwise.
+        item->SetUID(addition.uid);
+        const QWeakPointer<BaseRectItem> created = GetCanvas()->AddItem(item);
+        if (addition.select)
+            GetCanvas()->ReplaceSelectionWith(Canvas::ItemList{created});
+        added = true;
     }
-    // For a record without a uid entry, whose item undo could not find otherwise.
-    item->SetUID(m_uid);
-    m_createdItem = GetCanvas()->AddItem(item);
-    if (m_select)
-        GetCanvas()->ReplaceSelectionWith(Canvas::ItemList{m_createdItem});
+    if (!added)
+        setObsolete(true);
 }

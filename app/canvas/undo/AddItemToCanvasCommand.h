@@ -4,10 +4,14 @@
 #include "app/items/undo/CommandIds.h"
 
 #include <QJsonObject>
-#include <QWeakPointer>
+#include <QList>
 
 /// Creates an item from its record, under the given uid. For a record of an unknown type the push deletes the command,
 /// so afterwards ask the canvas for the uid rather than the command for its item.
+///
+/// Within one undo macro an addition pushed right after another joins it, and the push deletes the newer command too.
+/// The joined command redoes its additions in the order they were pushed and undoes them in that same order: the scene
+/// lets go of its items the fastest when the earliest added goes first, which the undo of a large paste waits on.
 class AddItemToCanvasCommand : public CanvasUndoCommand
 {
 public:
@@ -15,15 +19,16 @@ public:
     AddItemToCanvasCommand(Canvas* canvas, const QUuid& uid, const QJsonObject& record, bool select);
 
     int id() const override { return commandids::kAddItem; }
+    bool mergeWith(const QUndoCommand* other) override;
     void undo() override;
     void redo() override;
 
-    /// The item that the last redo created.
-    QWeakPointer<BaseRectItem> GetCreatedItem() const { return m_createdItem; }
-
 private:
-    bool m_select;
-    QJsonObject m_record;
-    QUuid m_uid;
-    QWeakPointer<BaseRectItem> m_createdItem;
+    struct Addition {
+        QUuid uid;
+        QJsonObject record;
+        bool select;
+    };
+
+    QList<Addition> m_additions;
 };

@@ -42,8 +42,12 @@ TEST_F(Clipboard, EveryPasteIsANewSetLinkedOnlyWithinItself)
         EXPECT_EQ(references.size(), 4);
         EXPECT_TRUE(SelectedUids().contains(references));
     }
+    // Undo lets go of a paste's items in another order than it made them; both ways the links must come out whole.
+    const QJsonValue pastedThrice = Records();
     undoStack.undo();
     EXPECT_EQ(ItemCount(), 14);
+    undoStack.redo();
+    EXPECT_EQ(Records(), pastedThrice);
 }
 
 TEST_F(Clipboard, APasteLinksOnlyToWhatTheClipboardHolds)
