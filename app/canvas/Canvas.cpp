@@ -3,6 +3,7 @@
 #include "app/canvas/CanvasSelf.h"
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/search/SearchBar.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/BaseRectItem.h"
@@ -51,6 +52,10 @@ Canvas::~Canvas()
     disconnect();
     scene()->disconnect();
     m_self->undoStack->disconnect();
+    // The search bar says it is deactivated when it hides, which the window's destruction does after the canvas is
+    // gone.
+    if (m_self->searchBar)
+        m_self->searchBar->disconnect(this);
 
     // States may hold items, which must not outlive the scene.
     delete std::exchange(m_self->stateMachine, nullptr);
