@@ -4,6 +4,7 @@
 #include "framework/media/VideoSink.h"
 
 #include <QTimer>
+#include <QVariant>
 
 #include <cmath>
 
