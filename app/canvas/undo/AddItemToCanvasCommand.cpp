@@ -36,14 +36,15 @@ void AddItemToCanvasCommand::redo()
 {
     bool added = false;
     for (const Addition& addition : std::as_const(m_additions)) {
+        m_createdItem.clear();
         const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(addition.record);
         if (!item)
             continue;
         // For a record without a uid entry, whose item undo could not find otherwise.
         item->SetUID(addition.uid);
-        const QWeakPointer<BaseRectItem> created = GetCanvas()->AddItem(item);
+        m_createdItem = GetCanvas()->AddItem(item);
         if (addition.select)
-            GetCanvas()->ReplaceSelectionWith(Canvas::ItemList{created});
+            GetCanvas()->ReplaceSelectionWith(Canvas::ItemList{m_createdItem});
         added = true;
     }
     if (!added)

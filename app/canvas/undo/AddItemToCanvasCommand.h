@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QWeakPointer>
 
 /// Creates an item from its record, under the given uid. For a record of an unknown type the push deletes the command,
 /// so afterwards ask the canvas for the uid rather than the command for its item.
@@ -23,6 +24,9 @@ public:
     void undo() override;
     void redo() override;
 
+    /// The item that the last redo created, of the last addition when several joined; null when it could not be made.
+    QWeakPointer<BaseRectItem> GetCreatedItem() const { return m_createdItem; }
+
 private:
     struct Addition {
         QUuid uid;
@@ -31,4 +35,5 @@ private:
     };
 
     QList<Addition> m_additions;
+    QWeakPointer<BaseRectItem> m_createdItem;
 };
