@@ -91,7 +91,7 @@ void VideoViewportWidget::paintEvent(QPaintEvent*)
     if (!frame.isValid())
         return;
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    frame.paint(&painter, rect(), {Qt::transparent, Qt::KeepAspectRatio});
+    frame.paint(&painter, rect(), paintOptions);
 }
 
 // Construction

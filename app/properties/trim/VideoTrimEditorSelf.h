@@ -39,6 +39,7 @@ public:
     explicit VideoViewportWidget(QWidget* parent);
 
     hx::media::VideoFrame frame;
+    hx::media::FramePaintOptions paintOptions{Qt::transparent, Qt::KeepAspectRatio};
 
 protected:
     void paintEvent(QPaintEvent* event) override;
