@@ -1,5 +1,7 @@
 #include "framework/media/Audio.h"
 
+#include <algorithm>
+
 namespace hx::media {
 
 // Devices
@@ -21,6 +23,17 @@ QList<AudioDeviceInfo> MediaDevices::audioInputs()
     return module ? module->AudioInputs() : QList<AudioDeviceInfo>();
 }
 
+QList<AudioDeviceInfo> MediaDevices::audioOutputs()
+{
+    const AudioModule* module = LoadAudioModule();
+    return module ? module->AudioOutputs() : QList<AudioDeviceInfo>();
+}
+
+bool MediaDevices::isPresent(const AudioDeviceInfo& device, const QList<AudioDeviceInfo>& devices)
+{
+    return std::ranges::any_of(devices, [&](const AudioDeviceInfo& listed) { return listed.id == device.id; });
+}
+
 AudioDeviceInfo MediaDevices::defaultAudioInput()
 {
     const AudioModule* module = LoadAudioModule();
@@ -37,6 +50,7 @@ AudioDeviceInfo MediaDevices::defaultAudioOutput()
 
 AudioSource::AudioSource(const AudioDeviceInfo& device, const AudioFormat& wanted, QObject* parent)
     : QObject(parent)
+    , m_device(device)
 {
     if (const AudioModule* module = LoadAudioModule()) {
         m_source = module->NewAudioSource(device.id, wanted);
@@ -79,6 +93,7 @@ QByteArray AudioSource::readAll()
 // Playback
 
 AudioSink::AudioSink(const AudioDeviceInfo& device, const AudioFormat& format)
+    : m_device(device)
 {
     if (const AudioModule* module = LoadAudioModule())
         m_sink = module->NewAudioSink(device.id, format);

@@ -24,6 +24,10 @@ public:
     ~MediaDevices() override;
 
     static QList<AudioDeviceInfo> audioInputs();
+    static QList<AudioDeviceInfo> audioOutputs();
+    /// Whether the system still lists the device: one that was unplugged is gone from the list at once, while a
+    /// stream open on it may go on quietly, or be moved by the system to another device.
+    static bool isPresent(const AudioDeviceInfo& device, const QList<AudioDeviceInfo>& devices);
     /// A null device when there is none.
     static AudioDeviceInfo defaultAudioInput();
     static AudioDeviceInfo defaultAudioOutput();
@@ -48,6 +52,8 @@ public:
     /// The system's error code, 0 when there is none; kNoModuleError without the module.
     int error() const;
     AudioFormat format() const;
+    /// The input it was made for.
+    const AudioDeviceInfo& device() const { return m_device; }
     /// False when the capture stream cannot be opened.
     bool start();
     void stop();
@@ -59,6 +65,7 @@ signals:
     void readyRead();
 
 private:
+    AudioDeviceInfo m_device;
     std::unique_ptr<IAudioSource> m_source;
 };
 
@@ -71,6 +78,8 @@ public:
 
     /// True when nothing can play: no sink for this device and format, or no module.
     bool isNull() const { return !m_sink || m_sink->IsNull(); }
+    /// The output it was made for.
+    const AudioDeviceInfo& device() const { return m_device; }
     /// Reads `device` until stop(); the device must outlive that.
     void start(QIODevice* device);
     void stop();
@@ -82,6 +91,7 @@ public:
     qint64 processedUSecs() const;
 
 private:
+    AudioDeviceInfo m_device;
     std::unique_ptr<IAudioSink> m_sink;
 };
 

@@ -166,6 +166,7 @@ class AudioModule
 {
 public:
     virtual QList<AudioDeviceInfo> AudioInputs() const = 0;
+    virtual QList<AudioDeviceInfo> AudioOutputs() const = 0;
     /// A null device when there is none.
     virtual AudioDeviceInfo DefaultAudioInput() const = 0;
     virtual AudioDeviceInfo DefaultAudioOutput() const = 0;

@@ -227,6 +227,14 @@ public:
         return inputs;
     }
 
+    QList<AudioDeviceInfo> AudioOutputs() const override
+    {
+        QList<AudioDeviceInfo> outputs;
+        for (const QAudioDevice& device : QMediaDevices::audioOutputs())
+            outputs.append(ToDeviceInfo(device));
+        return outputs;
+    }
+
     AudioDeviceInfo DefaultAudioInput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioInput()); }
     AudioDeviceInfo DefaultAudioOutput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioOutput()); }
 

@@ -172,7 +172,8 @@ public:
                 qtOutput->setDevice(device);
             player->setAudioOutput(device.isNull() ? nullptr : qtOutput);
         };
-        QObject::connect(new QMediaDevices(qtOutput), &QMediaDevices::audioOutputsChanged, qtOutput, follow);
+        // The watch goes with the output and its calls with the player, whichever of the two goes first.
+        QObject::connect(new QMediaDevices(qtOutput), &QMediaDevices::audioOutputsChanged, player, follow);
         follow();
     }
 

@@ -97,6 +97,8 @@ private:
     void StopRecording();
     void OnAudioReadyRead();
     void OnUiTick();
+    void OnMicrophoneGone();
+    void ShowNoMicrophone();
     void StopSilentTake();
     void UpdateRecordButton();
     void HandleMicrophoneFailure(const QString& title, const QString& text);

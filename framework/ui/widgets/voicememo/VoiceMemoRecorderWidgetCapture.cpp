@@ -53,12 +53,8 @@ void VoiceMemoRecorderWidget::StartRecording()
     if (IsRecording())
         return;
     const media::AudioDeviceInfo device = ResolveInputDevice();
-    if (device.IsNull()) {
-        m_recordButton->setEnabled(false);
-        m_recordButton->setToolTip(tr("No audio input device available"));
-        UpdateRecordButton();
-        return;
-    }
+    if (device.IsNull())
+        return ShowNoMicrophone();
     if (!BeginCapture(device)) {
         UpdateRecordButton();
         HandleMicrophoneFailure(tr("Microphone could not be opened"),
@@ -112,11 +108,30 @@ void VoiceMemoRecorderWidget::OnAudioReadyRead()
 
 void VoiceMemoRecorderWidget::OnUiTick()
 {
+    if (!media::MediaDevices::isPresent(m_source->device(), media::MediaDevices::audioInputs()))
+        return OnMicrophoneGone();
     RebuildWaveform();
     UpdateDurationLabel();
     m_silentTicks = m_buffer.HasRecentAudioActivity() ? 0 : m_silentTicks + 1;
     if (m_silentTicks >= kSilentTicksBeforeStop && m_silenceStops < kMostSilenceStops)
         StopSilentTake();
+}
+
+// The system may move the stream of an unplugged microphone to another input, or to none: the take ends with what it
+// has rather than go on from a microphone that the user did not choose.
+void VoiceMemoRecorderWidget::OnMicrophoneGone()
+{
+    StopRecording();
+    RefreshInputDevices();
+    if (ResolveInputDevice().IsNull())
+        ShowNoMicrophone();
+}
+
+void VoiceMemoRecorderWidget::ShowNoMicrophone()
+{
+    m_recordButton->setEnabled(false);
+    m_recordButton->setToolTip(tr("No audio input device available"));
+    UpdateRecordButton();
 }
 
 // A microphone that the system withholds opens without an error and delivers silence.

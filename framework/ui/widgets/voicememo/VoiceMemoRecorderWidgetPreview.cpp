@@ -51,6 +51,9 @@ void VoiceMemoRecorderWidget::StopPlayback()
 
 void VoiceMemoRecorderWidget::OnPlaybackTick()
 {
+    // A sink whose output was unplugged reports nothing: the system ends its stream, or moves it to another output.
+    if (!media::MediaDevices::isPresent(m_sink->device(), media::MediaDevices::audioOutputs()))
+        return StopPlayback();
     if (m_sink->isActive()) {
         const qint64 played = m_sink->processedUSecs() * m_buffer.SampleRate() / 1'000'000;
         ShowPreviewPosition((m_previewOffset + played) % m_previewSamples);

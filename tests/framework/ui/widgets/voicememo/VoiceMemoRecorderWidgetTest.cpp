@@ -4,6 +4,7 @@
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
@@ -232,4 +233,84 @@ TEST_F(VoiceMemoRecorderTest, WithoutTheAudioModuleCannotRecordOrDecodeButStillO
     play->click();
     EXPECT_FALSE(play->isChecked());
     EXPECT_EQ(Save(), wav);
+}
+
+/// Runs the current test again beside a sound server of its own, whose only devices it may unplug, after the shell
+/// commands `setUp` have run against that server; true in that run.
+static bool InASoundServerOfItsOwn(const QString& setUp = "true")
+{
+    if (test::IsSecondProcess())
+        return true;
+    EXPECT_TRUE(test::RunSecondProcessThrough(
+        {test::SourcePath("scripts/with-audio"), "sh", "-c", setUp + R"( && exec "$0" "$@")"}));
+    return false;
+}
+
+/// Unloads the module whose arguments contain `argument`, such as "sink_name=speaker".
+static void Unplug(const QByteArray& argument)
+{
+    const QList<QByteArray> modules = test::RunProcess("pactl", {"list", "short", "modules"}).output.split('\n');
+    const auto module = std::ranges::find_if(modules, [&](const QByteArray& line) { return line.contains(argument); });
+    ASSERT_NE(module, modules.end()) << argument.toStdString();
+    ASSERT_EQ(test::RunProcess("pactl", {"unload-module", module->split('\t').value(0)}).exitCode, 0);
+}
+
+static void Plug(const QStringList& module)
+{
+    ASSERT_EQ(test::RunProcess("pactl", QStringList{"load-module"} + module).exitCode, 0);
+}
+
+TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the sound server of scripts/with-audio";
+    if (!InASoundServerOfItsOwn())
+        return;
+    auto* devices = recorder.findChild<QComboBox*>();
+    record->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.30"; }));
+    Unplug("source_name=microphone");
+    ASSERT_TRUE(test::WaitUntil([&] { return !record->isChecked(); }));
+    EXPECT_EQ(devices->currentText(), "No input device");
+    EXPECT_EQ(record->toolTip(), "No audio input device available");
+    EXPECT_FALSE(record->isEnabled());
+    EXPECT_GT(Peak(Save()), 1000);
+
+    Plug({"module-sine-source", "source_name=microphone", "frequency=440"});
+    ASSERT_TRUE(test::WaitUntil([&] {
+        recorder.Reset();
+        return devices->currentData().isValid();
+    }));
+    record->click();
+    EXPECT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.30"; }));
+    record->click();
+}
+
+TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the sound server of scripts/with-audio";
+    // Headphones beside the speaker, which takes over their sound when they go: without a device to take it over,
+    // the server ends the stream, and Qt 6.4 can then lock up its sound system for good. Qt learns the default output
+    // only as it connects, so the headphones are the default before the test begins.
+    if (!InASoundServerOfItsOwn("pactl load-module module-null-sink sink_name=headphones norewinds=1 >/dev/null && "
+                                "pactl set-default-sink headphones"))
+        return;
+    ASSERT_EQ(hx::media::MediaDevices::defaultAudioOutput().id, "headphones");
+    record->click();
+    ASSERT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.30"; }));
+    record->click();
+    play->click();
+    ASSERT_TRUE(play->isChecked());
+    Unplug("sink_name=headphones");
+    EXPECT_TRUE(test::WaitUntil([&] { return !play->isChecked(); }));
+    EXPECT_TRUE(record->isEnabled());
+
+    ASSERT_TRUE(test::WaitUntil([&] {
+        play->click();
+        return play->isChecked();
+    }));
+    const QImage started = timeline->grab().toImage();
+    EXPECT_TRUE(test::WaitUntil([&] { return timeline->grab().toImage() != started; }));
+    play->click();
 }
