@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -255,6 +256,21 @@ QRect NoteCard(const QImage& shot)
     return card;
 }
 
+/// Whether `shot` of the main window shows the picture of noise that a board's one item, at the middle of the view,
+/// shows once the board has loaded: keys that come before it go to the page that tells of the loading.
+bool ShowsNoise(const QImage& shot)
+{
+    constexpr int kPatch = 8;
+    constexpr int kIntoPicture = 20;
+    QSet<QRgb> colours;
+    const QPoint corner = shot.rect().center() + QPoint(kIntoPicture, kIntoPicture);
+    for (int y = 0; y < kPatch; ++y) {
+        for (int x = 0; x < kPatch; ++x)
+            colours.insert(shot.pixel(corner + QPoint(x, y)));
+    }
+    return colours.size() > kPatch * kPatch / 2;
+}
+
 /// The toolbar over the selected note card, in the main window's coordinates.
 struct NoteToolbar {
     /// Its first button, which opens the note.
@@ -440,6 +456,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
         SCOPED_TRACE(round);
         ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }));
+        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
 
         // Select the picture, the board's one item, and annotate it.
         program.PressKeys("ctrl+a");
@@ -502,6 +519,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
         SCOPED_TRACE(round);
         ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }));
+        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
 
         // Find the action, type the package's path into the file dialog, replace the old one, and close the message
         // that says it is done.
