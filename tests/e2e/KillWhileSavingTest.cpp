@@ -425,7 +425,7 @@ TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
             return true;
         };
         const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestNoteKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving";
+        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
@@ -489,7 +489,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
             return true;
         };
         const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestAnnotationKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving";
+        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
@@ -577,7 +577,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
             return AwaitNoWindow(program, "Tessary");
         };
         const std::optional<int> packed = SaveUntilKilled(program, random, round, kLongestPackKillMs, pack);
-        ASSERT_TRUE(packed) << "The round never reached packing";
+        ASSERT_TRUE(packed) << "The round never reached packing; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *packed > 0 ? 1 : 0;
