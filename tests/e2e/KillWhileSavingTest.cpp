@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -255,9 +256,36 @@ QRect NoteCard(const QImage& shot)
     return card;
 }
 
-/// Where on `shot` of the main window the edit button is, on the toolbar over the selected note `card`: the first
-/// button of the panel just above the card.
-std::optional<QPoint> NoteEditButton(const QImage& shot, const QRect& card)
+/// Whether `shot` of the main window shows the picture of noise that a board's one item, at the middle of the view,
+/// shows once the board has loaded: keys that come before it go to the page that tells of the loading.
+bool ShowsNoise(const QImage& shot)
+{
+    constexpr int kPatch = 8;
+    constexpr int kIntoPicture = 20;
+    QSet<QRgb> colours;
+    const QPoint corner = shot.rect().center() + QPoint(kIntoPicture, kIntoPicture);
+    for (int y = 0; y < kPatch; ++y) {
+        for (int x = 0; x < kPatch; ++x)
+            colours.insert(shot.pixel(corner + QPoint(x, y)));
+    }
+    return colours.size() > kPatch * kPatch / 2;
+}
+
+/// The toolbar over the selected note card, in the main window's coordinates.
+struct NoteToolbar {
+    /// Its first button, which opens the note.
+    QPoint edit;
+    /// On the toolbar beside its buttons: a pointer there keeps it showing and raises no tooltip, which would lie
+    /// between the toolbar and the card.
+    QPoint margin;
+
+    bool operator==(const NoteToolbar&) const = default;
+};
+
+/// Where `shot` of the main window shows the toolbar over the selected note `card`: the panel just above the card, on
+/// bare board in `unselected`, a shot from before the card was selected. Until the panel is drawn, the way up from the
+/// card leads to the bar at the top of the board instead.
+std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& unselected, const QRect& card)
 {
     // Up from the card, past its selection frame and the gap of bare board, to the panel's lower and upper edge.
     const QRgb board = shot.pixel(kBareBoardX, shot.height() / 2);
@@ -272,14 +300,15 @@ std::optional<QPoint> NoteEditButton(const QImage& shot, const QRect& card)
     const int bottom = y;
     climbWhile(false);
     const int top = y + 1;
-    if (y <= 0 || bottom - top < 10)
+    if (y <= 0 || bottom - top < 10 || unselected.pixel(x, bottom) != board)
         return std::nullopt;
     int left = x;
     const int middle = (top + bottom) / 2;
     while (left > 0 && shot.pixel(left - 1, middle) != board)
         --left;
-    // The panel's buttons are square, as tall as it is less its margins.
-    return QPoint(left + (bottom - top) / 2, middle);
+    // The panel's buttons are square, as tall as it is less its margins, and its edge is a line of one pixel.
+    constexpr int kInsideEdge = 3;
+    return NoteToolbar{QPoint(left + (bottom - top) / 2, middle), QPoint(left + kInsideEdge, middle)};
 }
 
 } // namespace
@@ -344,29 +373,37 @@ TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
         ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }));
 
-        // Select the card, and find the edit button on the toolbar that shows over it.
+        // Select the card, and find the toolbar that shows over it.
+        QImage unselected;
         QRect card;
-        ASSERT_TRUE(test::WaitUntil([&] { return !(card = NoteCard(program.Screenshot())).isEmpty(); }));
+        ASSERT_TRUE(test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }));
         program.Click(card.center());
-        std::optional<QPoint> edit;
-        ASSERT_TRUE(test::WaitUntil([&] { return (edit = NoteEditButton(program.Screenshot(), card)).has_value(); }))
-            << "No note card with its toolbar",
+        // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it again.
+        std::optional<NoteToolbar> toolbar;
+        int nudges = 0;
+        ASSERT_TRUE(test::WaitUntil([&] {
+            toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
+            if (!toolbar)
+                program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
+            return toolbar.has_value();
+        })) << "No note card with its toolbar",
             test::SaveScreenshot(program.Screenshot(), "kill-note-card");
 
         // Open the editor, write a line, and close it, which saves.
         QByteArray last = test::ReadFile(note);
         QString writing;
         const SaveStep save = [&](const auto& starting) {
-            // The toolbar hides while the pointer rests, and shows again when it moves.
-            program.MovePointer(*edit - QPoint(0, 1));
-            program.MovePointer(*edit);
-            const bool shows = test::WaitUntil(
-                [&] { return !program.IsRunning() || NoteEditButton(program.Screenshot(), card) == edit; });
+            // The toolbar hides while the pointer rests off it, and shows again when it moves.
+            program.MovePointer(toolbar->margin - QPoint(0, 1));
+            program.MovePointer(toolbar->margin);
+            const bool shows = test::WaitUntil([&] {
+                return !program.IsRunning() || FindNoteToolbar(program.Screenshot(), unselected, card) == toolbar;
+            });
             if (!shows) {
                 GiveUp(program, "The note's toolbar did not show again");
                 return false;
             }
-            program.Click(*edit);
+            program.Click(toolbar->edit);
             const QString editor = AwaitWindow(program, kNoteTitle);
             if (editor.isEmpty())
                 return false;
@@ -388,7 +425,7 @@ TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
             return true;
         };
         const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestNoteKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving";
+        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
@@ -419,6 +456,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
         SCOPED_TRACE(round);
         ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }));
+        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
 
         // Select the picture, the board's one item, and annotate it.
         program.PressKeys("ctrl+a");
@@ -451,7 +489,7 @@ TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
             return true;
         };
         const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestAnnotationKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving";
+        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *saved > 0 ? 1 : 0;
@@ -481,6 +519,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
         SCOPED_TRACE(round);
         ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
         ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }));
+        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
 
         // Find the action, type the package's path into the file dialog, replace the old one, and close the message
         // that says it is done.
@@ -538,7 +577,7 @@ TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
             return AwaitNoWindow(program, "Tessary");
         };
         const std::optional<int> packed = SaveUntilKilled(program, random, round, kLongestPackKillMs, pack);
-        ASSERT_TRUE(packed) << "The round never reached packing";
+        ASSERT_TRUE(packed) << "The round never reached packing; the program said:\n" << program.Log().toStdString();
 
         ++tally.kills;
         tally.afterSave += *packed > 0 ? 1 : 0;
