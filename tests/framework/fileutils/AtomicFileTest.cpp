@@ -12,7 +12,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 
@@ -76,7 +75,8 @@ std::unique_ptr<QProcess> StartSlowSave(const char* test, const QString& copyEnd
 }
 
 /// Writes as a writer of its own would, such as the archive library: through a named copy beside the file. (QSaveFile
-/// names none where the system can hide it until it is done.)
+/// names none where the system can hide it until it is done.) Its test returns right after: a process that exits from
+/// inside a test skips the teardown of the tests, and the leak checker then takes what that frees for leaks.
 void SaveSlowly(const QString& path)
 {
     const hx::fileutils::SaveInProgress saving(path);
@@ -89,7 +89,9 @@ void SaveSlowly(const QString& path)
     while (std::fread(&end, 1, 1, stdin) == 1) {
     }
     copy.close();
-    std::exit(written && hx::fileutils::ReplaceFile(copy.fileName(), path) ? 0 : 1);
+    EXPECT_TRUE(written) << copy.errorString().toStdString();
+    QString error;
+    EXPECT_TRUE(hx::fileutils::ReplaceFile(copy.fileName(), path, &error)) << error.toStdString();
 }
 
 /// Everything beside "board" in `folder`, sorted.
@@ -107,7 +109,7 @@ TEST(AtomicFile, RemovesTheCopiesThatKilledSavesLeftAndOnlyThose)
 {
     const QString path = test::ScratchPath("killed/board");
     if (test::IsSecondProcess())
-        SaveSlowly(path);
+        return SaveSlowly(path);
 
     test::WriteFile("killed/board", "old");
     if (!hx::platform::FolderLock(QFileInfo(path).path(), hx::platform::FolderLock::EMode::Exclusive).IsHeld())
@@ -146,7 +148,7 @@ TEST(AtomicFile, LeavesTheCopyOfASaveThatIsStillGoing)
 {
     const QString path = test::ScratchPath("live/board");
     if (test::IsSecondProcess())
-        SaveSlowly(path);
+        return SaveSlowly(path);
 
     test::WriteFile("live/board", "old");
     const auto writer = StartSlowSave("LeavesTheCopyOfASaveThatIsStillGoing");
@@ -158,7 +160,8 @@ TEST(AtomicFile, LeavesTheCopyOfASaveThatIsStillGoing)
 
     writer->closeWriteChannel();
     ASSERT_TRUE(writer->waitForFinished());
-    EXPECT_EQ(writer->exitCode(), 0);
+    EXPECT_EQ(writer->exitCode(), 0)
+        << (writer->readAllStandardOutput() + writer->readAllStandardError()).toStdString();
     EXPECT_EQ(test::ReadFile(path), "new");
     EXPECT_EQ(Beside(folder), QStringList{"other"});
 }
