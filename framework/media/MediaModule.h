@@ -7,6 +7,7 @@
 
 #include "framework/media/VideoFrame.h"
 
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -65,7 +66,6 @@ struct PlayerListeners {
     std::function<void(PlayerEnums::PlaybackState)> playbackStateChanged;
     std::function<void(PlayerEnums::MediaStatus)> mediaStatusChanged;
     std::function<void(PlayerEnums::Error, const QString&)> errorOccurred;
-    std::function<void(bool)> seekableChanged;
 };
 
 class IPlayer
@@ -84,7 +84,6 @@ public:
     virtual PlayerEnums::PlaybackState PlaybackState() const = 0;
     virtual PlayerEnums::MediaStatus MediaStatus() const = 0;
     virtual PlayerEnums::Error Error() const = 0;
-    virtual QString ErrorString() const = 0;
     virtual bool IsSeekable() const = 0;
     virtual bool HasVideo() const = 0;
     virtual bool HasAudio() const = 0;

@@ -36,7 +36,6 @@ public:
 
     qint64 StartTime() const override { return m_frame.startTime(); }
     qint64 EndTime() const override { return m_frame.endTime(); }
-    QSize Size() const override { return m_frame.size(); }
     QImage ToImage() const override { return m_frame.toImage(); }
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
@@ -124,7 +123,6 @@ public:
         forward(&QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error error, const QString& text) {
             Tell(m_listeners.errorOccurred, PlayerEnums::Error(error), text);
         });
-        forward(&QMediaPlayer::seekableChanged, [this](bool seekable) { Tell(m_listeners.seekableChanged, seekable); });
     }
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
@@ -141,7 +139,6 @@ public:
     }
     PlayerEnums::MediaStatus MediaStatus() const override { return PlayerEnums::MediaStatus(m_player.mediaStatus()); }
     PlayerEnums::Error Error() const override { return PlayerEnums::Error(m_player.error()); }
-    QString ErrorString() const override { return m_player.errorString(); }
     bool IsSeekable() const override { return m_player.isSeekable(); }
     bool HasVideo() const override { return m_player.hasVideo(); }
     bool HasAudio() const override { return m_player.hasAudio(); }

@@ -96,7 +96,6 @@ MediaPlayer::MediaPlayer(QObject* parent)
         .playbackStateChanged = [this](PlaybackState state) { emit playbackStateChanged(state); },
         .mediaStatusChanged = [this](MediaStatus status) { emit mediaStatusChanged(status); },
         .errorOccurred = [this](Error error, const QString& text) { emit errorOccurred(error, text); },
-        .seekableChanged = [this](bool seekable) { emit seekableChanged(seekable); },
     });
 }
 
@@ -121,7 +120,7 @@ void MediaPlayer::FailWithoutModule()
     m_status = InvalidMedia;
     m_error = ResourceError;
     emit mediaStatusChanged(m_status);
-    emit errorOccurred(m_error, errorString());
+    emit errorOccurred(m_error, tr("Audio and video cannot be played on this installation"));
 }
 
 void MediaPlayer::play()
@@ -171,13 +170,6 @@ MediaPlayer::MediaStatus MediaPlayer::mediaStatus() const
 MediaPlayer::Error MediaPlayer::error() const
 {
     return m_player ? m_player->Error() : m_error;
-}
-
-QString MediaPlayer::errorString() const
-{
-    if (m_player)
-        return m_player->ErrorString();
-    return m_error == NoError ? QString() : tr("Audio and video cannot be played on this installation");
 }
 
 bool MediaPlayer::isSeekable() const

@@ -55,7 +55,6 @@ public:
     PlaybackState playbackState() const;
     MediaStatus mediaStatus() const;
     Error error() const;
-    QString errorString() const;
     bool isSeekable() const;
     bool hasVideo() const;
     bool hasAudio() const;
@@ -78,7 +77,6 @@ signals:
     void playbackStateChanged(PlaybackState state);
     void mediaStatusChanged(MediaStatus status);
     void errorOccurred(Error error, const QString& errorString);
-    void seekableChanged(bool seekable);
 
 private:
     void FailWithoutModule();
