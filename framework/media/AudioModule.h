@@ -53,7 +53,6 @@ struct AudioFormat {
 struct AudioDeviceInfo {
     QByteArray id;
     QString description;
-    bool isDefault = false;
 
     bool IsNull() const { return id.isEmpty(); }
 };

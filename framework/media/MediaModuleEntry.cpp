@@ -1,5 +1,6 @@
 // The module's side of hx::media::Module: players, sinks and outputs over Qt Multimedia.
 
+#include "framework/media/Listeners.h"
 #include "framework/media/MediaModule.h"
 
 #include <QAudioDevice>
@@ -13,18 +14,12 @@
 namespace {
 
 using hx::media::PlayerEnums;
+using hx::media::Tell;
 
 static_assert(int(QMediaPlayer::PausedState) == PlayerEnums::PausedState);
 static_assert(int(QMediaPlayer::InvalidMedia) == PlayerEnums::InvalidMedia);
 static_assert(int(QMediaPlayer::AccessDeniedError) == PlayerEnums::AccessDeniedError);
 static_assert(int(QMediaPlayer::Infinite) == PlayerEnums::Infinite);
-
-template <typename Listener, typename... Arguments>
-void Tell(const Listener& listener, Arguments... arguments)
-{
-    if (listener)
-        listener(arguments...);
-}
 
 class QtFrame final : public hx::media::IVideoFrame
 {
@@ -63,11 +58,7 @@ public:
         // Direct: the frames are handed on from the thread that delivers them, as the sink itself would.
         QObject::connect(
             &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
-            [this](const QVideoFrame& frame) {
-                if (m_onFrame)
-                    m_onFrame(ToVideoFrame(frame));
-            },
-            Qt::DirectConnection);
+            [this](const QVideoFrame& frame) { Tell(m_onFrame, ToVideoFrame(frame)); }, Qt::DirectConnection);
         QObject::connect(
             &m_sink, &QVideoSink::videoSizeChanged, &m_sink, [this] { Tell(m_onSizeChanged); }, Qt::DirectConnection);
     }
