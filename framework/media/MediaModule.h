@@ -74,6 +74,7 @@ public:
     virtual ~IPlayer() = default;
 
     virtual void SetListeners(PlayerListeners listeners) = 0;
+    virtual QUrl Source() const = 0;
     virtual void SetSource(const QUrl& source) = 0;
     virtual void Play() = 0;
     virtual void Pause() = 0;

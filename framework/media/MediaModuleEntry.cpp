@@ -117,6 +117,7 @@ public:
     }
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
+    QUrl Source() const override { return m_player.source(); }
     void SetSource(const QUrl& source) override { m_player.setSource(source); }
     void Play() override { m_player.play(); }
     void Pause() override { m_player.pause(); }

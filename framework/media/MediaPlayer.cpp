@@ -101,11 +101,18 @@ MediaPlayer::MediaPlayer(QObject* parent)
 
 MediaPlayer::~MediaPlayer() = default;
 
+QUrl MediaPlayer::source() const
+{
+    // Qt's own, so that a listener called from within setSource() sees what it would see on Qt's player.
+    return m_player ? m_player->Source() : m_source;
+}
+
 void MediaPlayer::setSource(const QUrl& source)
 {
-    m_source = source;
     if (m_player)
         return m_player->SetSource(source);
+    if (std::exchange(m_source, source) == source)
+        return;
     if (source.isEmpty()) {
         m_error = NoError;
         if (std::exchange(m_status, NoMedia) != NoMedia)

@@ -43,7 +43,7 @@ public:
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    QUrl source() const { return m_source; }
+    QUrl source() const;
     /// An empty source releases the decoder. The player ignores the source it already has.
     void setSource(const QUrl& source);
     void play();
@@ -82,9 +82,9 @@ private:
     void FailWithoutModule();
 
     const std::unique_ptr<IPlayer> m_player;
-    QUrl m_source;
     QPointer<VideoSink> m_videoSink;
     // Without the module
+    QUrl m_source;
     MediaStatus m_status = NoMedia;
     Error m_error = NoError;
 };
