@@ -168,7 +168,7 @@ public:
 
 private:
     hx::media::PlayerListeners m_listeners;
-    // Last, so that it goes first: what it reports while it shuts down still reaches the listeners.
+    // Last, so that it goes first, while the listeners that it calls still exist.
     QMediaPlayer m_player;
 };
 
