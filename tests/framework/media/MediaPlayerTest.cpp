@@ -53,12 +53,20 @@ TEST(MediaPlayer, ReportsFromWithinTheCallsThatCauseIt)
 
     reports.during = "stop";
     player.stop();
+    EXPECT_TRUE(reports.Contains({"stop", "state", MediaPlayer::StoppedState}));
+
+    // Qt stops a playing player before it takes the new source.
+    const QUrl clip = player.source();
+    player.play();
+    ASSERT_TRUE(test::WaitUntil([&] { return player.playbackState() == MediaPlayer::PlayingState; }));
+    QUrl sourceWhileStopping;
+    QObject::connect(&player, &MediaPlayer::playbackStateChanged, &reports.context,
+                     [&] { sourceWhileStopping = player.source(); });
     reports.during = "release";
     player.setSource({});
-    reports.during.clear();
-
-    EXPECT_TRUE(reports.Contains({"stop", "state", MediaPlayer::StoppedState}));
+    EXPECT_TRUE(reports.Contains({"release", "state", MediaPlayer::StoppedState}));
     EXPECT_TRUE(reports.Contains({"release", "status", MediaPlayer::NoMedia}));
+    EXPECT_EQ(sourceWhileStopping, clip);
     EXPECT_TRUE(player.source().isEmpty());
     EXPECT_EQ(player.duration(), 0);
 }
