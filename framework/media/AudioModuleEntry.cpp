@@ -68,6 +68,14 @@ AudioDeviceInfo ToDeviceInfo(const QAudioDevice& device)
     return {device.id(), device.description()};
 }
 
+QList<AudioDeviceInfo> ToDeviceInfos(const QList<QAudioDevice>& devices)
+{
+    QList<AudioDeviceInfo> infos;
+    for (const QAudioDevice& device : devices)
+        infos.append(ToDeviceInfo(device));
+    return infos;
+}
+
 /// Null when no device of the list has the id.
 QAudioDevice FindDevice(const QList<QAudioDevice>& devices, const QByteArray& id)
 {
@@ -194,21 +202,8 @@ private:
 class QtAudioModule final : public hx::media::AudioModule
 {
 public:
-    QList<AudioDeviceInfo> AudioInputs() const override
-    {
-        QList<AudioDeviceInfo> inputs;
-        for (const QAudioDevice& device : QMediaDevices::audioInputs())
-            inputs.append(ToDeviceInfo(device));
-        return inputs;
-    }
-
-    QList<AudioDeviceInfo> AudioOutputs() const override
-    {
-        QList<AudioDeviceInfo> outputs;
-        for (const QAudioDevice& device : QMediaDevices::audioOutputs())
-            outputs.append(ToDeviceInfo(device));
-        return outputs;
-    }
+    QList<AudioDeviceInfo> AudioInputs() const override { return ToDeviceInfos(QMediaDevices::audioInputs()); }
+    QList<AudioDeviceInfo> AudioOutputs() const override { return ToDeviceInfos(QMediaDevices::audioOutputs()); }
 
     AudioDeviceInfo DefaultAudioInput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioInput()); }
     AudioDeviceInfo DefaultAudioOutput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioOutput()); }
