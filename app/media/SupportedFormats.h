@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-// Lower-case suffixes without a dot: those of the containers the media backend decodes, then some that are always
-// accepted. The backend is asked on every call, and a suffix may be listed twice.
+// The suffixes of the video and audio files that the program accepts, as hx::media::VideoFileSuffixes() and
+// AudioFileSuffixes() give them.
 
 QList<QString> GetSupportedVideoFormats();
 QList<QString> GetSupportedAudioFormats();

@@ -1,6 +1,6 @@
 #include "framework/compare/MediaFrameSource.h"
 
-#include "framework/media/AudioModule.h"
+#include "framework/media/FileSuffixes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,38 +52,7 @@ QStringList SupportedImageExtensions()
 
 QStringList SupportedVideoFormats()
 {
-    QStringList extensions;
-    for (const media::DecodableContainer& container : media::DecodableContainers()) {
-        if (!container.decodesVideo)
-            continue;
-        switch (container.format) {
-        case media::FileFormat::WMV:
-            extensions.append("wmv");
-            break;
-        case media::FileFormat::AVI:
-            extensions.append("avi");
-            break;
-        case media::FileFormat::Matroska:
-            extensions.append("mkv");
-            break;
-        case media::FileFormat::MPEG4:
-            extensions.append({"mp4", "m4v"});
-            break;
-        case media::FileFormat::QuickTime:
-            extensions.append("mov");
-            break;
-        case media::FileFormat::WebM:
-            extensions.append("webm");
-            break;
-        default:
-            break;
-        }
-    }
-    for (const char* always : {"webm", "flv", "ogv"}) {
-        if (!extensions.contains(QString::fromLatin1(always)))
-            extensions.append(QString::fromLatin1(always));
-    }
-    return extensions;
+    return media::VideoFileSuffixes();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

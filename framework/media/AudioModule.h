@@ -6,6 +6,8 @@
 // libraries behind it. Only the plain values and the interfaces below cross between the two; the program uses them
 // through the classes of Audio.h.
 
+#include "framework/media/AudioFormat.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,42 +20,11 @@ class QIODevice;
 
 namespace hx::media {
 
-/// How one sample of one channel is stored, in the machine's byte order. UInt8 is centred on 128.
-enum class SampleFormat { Unknown, UInt8, Int16, Int32, Float };
-
-/// Interleaved raw audio.
-struct AudioFormat {
-    int sampleRate = 0;
-    int channelCount = 0;
-    SampleFormat sampleFormat = SampleFormat::Unknown;
-
-    bool IsValid() const { return sampleRate > 0 && channelCount > 0 && sampleFormat != SampleFormat::Unknown; }
-    /// 0 for an unknown sample format.
-    int BytesPerSample() const
-    {
-        switch (sampleFormat) {
-        case SampleFormat::UInt8:
-            return 1;
-        case SampleFormat::Int16:
-            return 2;
-        case SampleFormat::Int32:
-        case SampleFormat::Float:
-            return 4;
-        case SampleFormat::Unknown:
-            break;
-        }
-        return 0;
-    }
-
-    friend bool operator==(const AudioFormat&, const AudioFormat&) = default;
-};
-
 /// A sound card's input or output as the system lists it. The id is the system's and stays the same while the device
 /// is plugged in; an empty id is no device.
 struct AudioDeviceInfo {
     QByteArray id;
     QString description;
-    bool isDefault = false;
 
     bool IsNull() const { return id.isEmpty(); }
 };

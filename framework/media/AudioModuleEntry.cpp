@@ -1,6 +1,7 @@
 // The module's side of hx::media::AudioModule: devices, capture, playback, decoding and formats over Qt Multimedia.
 
 #include "framework/media/AudioModule.h"
+#include "framework/media/Listeners.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -12,11 +13,14 @@
 #include <QMediaFormat>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 using hx::media::AudioDeviceInfo;
 using hx::media::AudioFormat;
 using hx::media::SampleFormat;
+using hx::media::Tell;
 
 // The program's file formats carry the backend's numbers, so that one maps onto the other by value.
 static_assert(int(hx::media::FileFormat::WMV) == QMediaFormat::WMV);
@@ -28,24 +32,19 @@ static_assert(QMediaFormat::LastFileFormat == QMediaFormat::Wave);
 // The listeners are connected with the Qt object as context, so that they run on the thread that made it even where
 // the backend signals from a thread of its own, and never after it is gone.
 
+constexpr std::pair<SampleFormat, QAudioFormat::SampleFormat> kSampleFormats[] = {
+    {SampleFormat::UInt8, QAudioFormat::UInt8},
+    {SampleFormat::Int16, QAudioFormat::Int16},
+    {SampleFormat::Int32, QAudioFormat::Int32},
+    {SampleFormat::Float, QAudioFormat::Float},
+};
+
 AudioFormat ToAudioFormat(const QAudioFormat& format)
 {
     AudioFormat plain{format.sampleRate(), format.channelCount(), SampleFormat::Unknown};
-    switch (format.sampleFormat()) {
-    case QAudioFormat::UInt8:
-        plain.sampleFormat = SampleFormat::UInt8;
-        break;
-    case QAudioFormat::Int16:
-        plain.sampleFormat = SampleFormat::Int16;
-        break;
-    case QAudioFormat::Int32:
-        plain.sampleFormat = SampleFormat::Int32;
-        break;
-    case QAudioFormat::Float:
-        plain.sampleFormat = SampleFormat::Float;
-        break;
-    default:
-        break;
+    for (const auto& [ours, theirs] : kSampleFormats) {
+        if (theirs == format.sampleFormat())
+            plain.sampleFormat = ours;
     }
     return plain;
 }
@@ -55,21 +54,9 @@ QAudioFormat ToQAudioFormat(const AudioFormat& plain)
     QAudioFormat format;
     format.setSampleRate(plain.sampleRate);
     format.setChannelCount(plain.channelCount);
-    switch (plain.sampleFormat) {
-    case SampleFormat::UInt8:
-        format.setSampleFormat(QAudioFormat::UInt8);
-        break;
-    case SampleFormat::Int16:
-        format.setSampleFormat(QAudioFormat::Int16);
-        break;
-    case SampleFormat::Int32:
-        format.setSampleFormat(QAudioFormat::Int32);
-        break;
-    case SampleFormat::Float:
-        format.setSampleFormat(QAudioFormat::Float);
-        break;
-    case SampleFormat::Unknown:
-        break;
+    for (const auto& [ours, theirs] : kSampleFormats) {
+        if (ours == plain.sampleFormat)
+            format.setSampleFormat(theirs);
     }
     return format;
 }
@@ -78,7 +65,15 @@ AudioDeviceInfo ToDeviceInfo(const QAudioDevice& device)
 {
     if (device.isNull())
         return {};
-    return {device.id(), device.description(), device.isDefault()};
+    return {device.id(), device.description()};
+}
+
+QList<AudioDeviceInfo> ToDeviceInfos(const QList<QAudioDevice>& devices)
+{
+    QList<AudioDeviceInfo> infos;
+    for (const QAudioDevice& device : devices)
+        infos.append(ToDeviceInfo(device));
+    return infos;
 }
 
 /// Null when no device of the list has the id.
@@ -109,10 +104,7 @@ public:
         m_stream = m_source.start();
         if (!m_stream)
             return false;
-        m_readyRead = QObject::connect(m_stream, &QIODevice::readyRead, &m_source, [this] {
-            if (m_listener)
-                m_listener();
-        });
+        m_readyRead = QObject::connect(m_stream, &QIODevice::readyRead, &m_source, [this] { Tell(m_listener); });
         return true;
     }
 
@@ -161,10 +153,10 @@ public:
     QtAudioDecoder()
     {
         QObject::connect(&m_decoder, &QAudioDecoder::bufferReady, &m_decoder,
-                         [this] { Call(m_listeners.bufferReady); });
-        QObject::connect(&m_decoder, &QAudioDecoder::finished, &m_decoder, [this] { Call(m_listeners.finished); });
+                         [this] { Tell(m_listeners.bufferReady); });
+        QObject::connect(&m_decoder, &QAudioDecoder::finished, &m_decoder, [this] { Tell(m_listeners.finished); });
         QObject::connect(&m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &m_decoder,
-                         [this] { Call(m_listeners.error); });
+                         [this] { Tell(m_listeners.error); });
     }
 
     // Stopping on the way out reports too, which no one is left to hear.
@@ -188,12 +180,6 @@ public:
     void SetListeners(Listeners listeners) override { m_listeners = std::move(listeners); }
 
 private:
-    static void Call(const std::function<void()>& listener)
-    {
-        if (listener)
-            listener();
-    }
-
     Listeners m_listeners;
     QAudioDecoder m_decoder;
 };
@@ -203,10 +189,7 @@ class QtDeviceWatcher final : public hx::media::IDeviceWatcher
 public:
     QtDeviceWatcher()
     {
-        QObject::connect(&m_devices, &QMediaDevices::audioInputsChanged, &m_devices, [this] {
-            if (m_listener)
-                m_listener();
-        });
+        QObject::connect(&m_devices, &QMediaDevices::audioInputsChanged, &m_devices, [this] { Tell(m_listener); });
     }
 
     void SetInputsChangedListener(std::function<void()> listener) override { m_listener = std::move(listener); }
@@ -219,21 +202,8 @@ private:
 class QtAudioModule final : public hx::media::AudioModule
 {
 public:
-    QList<AudioDeviceInfo> AudioInputs() const override
-    {
-        QList<AudioDeviceInfo> inputs;
-        for (const QAudioDevice& device : QMediaDevices::audioInputs())
-            inputs.append(ToDeviceInfo(device));
-        return inputs;
-    }
-
-    QList<AudioDeviceInfo> AudioOutputs() const override
-    {
-        QList<AudioDeviceInfo> outputs;
-        for (const QAudioDevice& device : QMediaDevices::audioOutputs())
-            outputs.append(ToDeviceInfo(device));
-        return outputs;
-    }
+    QList<AudioDeviceInfo> AudioInputs() const override { return ToDeviceInfos(QMediaDevices::audioInputs()); }
+    QList<AudioDeviceInfo> AudioOutputs() const override { return ToDeviceInfos(QMediaDevices::audioOutputs()); }
 
     AudioDeviceInfo DefaultAudioInput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioInput()); }
     AudioDeviceInfo DefaultAudioOutput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioOutput()); }

@@ -7,6 +7,7 @@
 
 #include "framework/media/VideoFrame.h"
 
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -65,7 +66,6 @@ struct PlayerListeners {
     std::function<void(PlayerEnums::PlaybackState)> playbackStateChanged;
     std::function<void(PlayerEnums::MediaStatus)> mediaStatusChanged;
     std::function<void(PlayerEnums::Error, const QString&)> errorOccurred;
-    std::function<void(bool)> seekableChanged;
 };
 
 class IPlayer
@@ -74,6 +74,7 @@ public:
     virtual ~IPlayer() = default;
 
     virtual void SetListeners(PlayerListeners listeners) = 0;
+    virtual QUrl Source() const = 0;
     virtual void SetSource(const QUrl& source) = 0;
     virtual void Play() = 0;
     virtual void Pause() = 0;
@@ -84,7 +85,6 @@ public:
     virtual PlayerEnums::PlaybackState PlaybackState() const = 0;
     virtual PlayerEnums::MediaStatus MediaStatus() const = 0;
     virtual PlayerEnums::Error Error() const = 0;
-    virtual QString ErrorString() const = 0;
     virtual bool IsSeekable() const = 0;
     virtual bool HasVideo() const = 0;
     virtual bool HasAudio() const = 0;

@@ -1,5 +1,6 @@
 // The module's side of hx::media::Module: players, sinks and outputs over Qt Multimedia.
 
+#include "framework/media/Listeners.h"
 #include "framework/media/MediaModule.h"
 
 #include <QAudioDevice>
@@ -13,18 +14,12 @@
 namespace {
 
 using hx::media::PlayerEnums;
+using hx::media::Tell;
 
 static_assert(int(QMediaPlayer::PausedState) == PlayerEnums::PausedState);
 static_assert(int(QMediaPlayer::InvalidMedia) == PlayerEnums::InvalidMedia);
 static_assert(int(QMediaPlayer::AccessDeniedError) == PlayerEnums::AccessDeniedError);
 static_assert(int(QMediaPlayer::Infinite) == PlayerEnums::Infinite);
-
-template <typename Listener, typename... Arguments>
-void Tell(const Listener& listener, Arguments... arguments)
-{
-    if (listener)
-        listener(arguments...);
-}
 
 class QtFrame final : public hx::media::IVideoFrame
 {
@@ -36,7 +31,6 @@ public:
 
     qint64 StartTime() const override { return m_frame.startTime(); }
     qint64 EndTime() const override { return m_frame.endTime(); }
-    QSize Size() const override { return m_frame.size(); }
     QImage ToImage() const override { return m_frame.toImage(); }
     void Paint(QPainter* painter, const QRectF& rect, const hx::media::FramePaintOptions& options) const override
     {
@@ -64,11 +58,7 @@ public:
         // Direct: the frames are handed on from the thread that delivers them, as the sink itself would.
         QObject::connect(
             &m_sink, &QVideoSink::videoFrameChanged, &m_sink,
-            [this](const QVideoFrame& frame) {
-                if (m_onFrame)
-                    m_onFrame(ToVideoFrame(frame));
-            },
-            Qt::DirectConnection);
+            [this](const QVideoFrame& frame) { Tell(m_onFrame, ToVideoFrame(frame)); }, Qt::DirectConnection);
         QObject::connect(
             &m_sink, &QVideoSink::videoSizeChanged, &m_sink, [this] { Tell(m_onSizeChanged); }, Qt::DirectConnection);
     }
@@ -124,10 +114,10 @@ public:
         forward(&QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error error, const QString& text) {
             Tell(m_listeners.errorOccurred, PlayerEnums::Error(error), text);
         });
-        forward(&QMediaPlayer::seekableChanged, [this](bool seekable) { Tell(m_listeners.seekableChanged, seekable); });
     }
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
+    QUrl Source() const override { return m_player.source(); }
     void SetSource(const QUrl& source) override { m_player.setSource(source); }
     void Play() override { m_player.play(); }
     void Pause() override { m_player.pause(); }
@@ -141,7 +131,6 @@ public:
     }
     PlayerEnums::MediaStatus MediaStatus() const override { return PlayerEnums::MediaStatus(m_player.mediaStatus()); }
     PlayerEnums::Error Error() const override { return PlayerEnums::Error(m_player.error()); }
-    QString ErrorString() const override { return m_player.errorString(); }
     bool IsSeekable() const override { return m_player.isSeekable(); }
     bool HasVideo() const override { return m_player.hasVideo(); }
     bool HasAudio() const override { return m_player.hasAudio(); }
@@ -179,7 +168,7 @@ public:
 
 private:
     hx::media::PlayerListeners m_listeners;
-    // Last, so that it goes first: what it reports while it shuts down still reaches the listeners.
+    // Last, so that it goes first, while the listeners that it calls still exist.
     QMediaPlayer m_player;
 };
 

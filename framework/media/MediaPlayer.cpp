@@ -96,17 +96,23 @@ MediaPlayer::MediaPlayer(QObject* parent)
         .playbackStateChanged = [this](PlaybackState state) { emit playbackStateChanged(state); },
         .mediaStatusChanged = [this](MediaStatus status) { emit mediaStatusChanged(status); },
         .errorOccurred = [this](Error error, const QString& text) { emit errorOccurred(error, text); },
-        .seekableChanged = [this](bool seekable) { emit seekableChanged(seekable); },
     });
 }
 
 MediaPlayer::~MediaPlayer() = default;
 
+QUrl MediaPlayer::source() const
+{
+    // Qt's own, so that a listener called from within setSource() sees what it would see on Qt's player.
+    return m_player ? m_player->Source() : m_source;
+}
+
 void MediaPlayer::setSource(const QUrl& source)
 {
-    m_source = source;
     if (m_player)
         return m_player->SetSource(source);
+    if (std::exchange(m_source, source) == source)
+        return;
     if (source.isEmpty()) {
         m_error = NoError;
         if (std::exchange(m_status, NoMedia) != NoMedia)
@@ -121,7 +127,7 @@ void MediaPlayer::FailWithoutModule()
     m_status = InvalidMedia;
     m_error = ResourceError;
     emit mediaStatusChanged(m_status);
-    emit errorOccurred(m_error, errorString());
+    emit errorOccurred(m_error, tr("Audio and video cannot be played on this installation"));
 }
 
 void MediaPlayer::play()
@@ -171,13 +177,6 @@ MediaPlayer::MediaStatus MediaPlayer::mediaStatus() const
 MediaPlayer::Error MediaPlayer::error() const
 {
     return m_player ? m_player->Error() : m_error;
-}
-
-QString MediaPlayer::errorString() const
-{
-    if (m_player)
-        return m_player->ErrorString();
-    return m_error == NoError ? QString() : tr("Audio and video cannot be played on this installation");
 }
 
 bool MediaPlayer::isSeekable() const

@@ -43,7 +43,7 @@ public:
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    QUrl source() const { return m_source; }
+    QUrl source() const;
     /// An empty source releases the decoder. The player ignores the source it already has.
     void setSource(const QUrl& source);
     void play();
@@ -55,7 +55,6 @@ public:
     PlaybackState playbackState() const;
     MediaStatus mediaStatus() const;
     Error error() const;
-    QString errorString() const;
     bool isSeekable() const;
     bool hasVideo() const;
     bool hasAudio() const;
@@ -78,15 +77,14 @@ signals:
     void playbackStateChanged(PlaybackState state);
     void mediaStatusChanged(MediaStatus status);
     void errorOccurred(Error error, const QString& errorString);
-    void seekableChanged(bool seekable);
 
 private:
     void FailWithoutModule();
 
     const std::unique_ptr<IPlayer> m_player;
-    QUrl m_source;
     QPointer<VideoSink> m_videoSink;
     // Without the module
+    QUrl m_source;
     MediaStatus m_status = NoMedia;
     Error m_error = NoError;
 };

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMetaType>
 #include <QRectF>
-#include <QSize>
 
 #include <memory>
 
@@ -28,7 +27,6 @@ public:
     /// In microseconds of the stream.
     virtual qint64 StartTime() const = 0;
     virtual qint64 EndTime() const = 0;
-    virtual QSize Size() const = 0;
     virtual QImage ToImage() const = 0;
     virtual void Paint(QPainter* painter, const QRectF& rect, const FramePaintOptions& options) const = 0;
 };
@@ -47,7 +45,6 @@ public:
     /// In microseconds; -1 for an invalid frame.
     qint64 startTime() const { return m_frame ? m_frame->StartTime() : -1; }
     qint64 endTime() const { return m_frame ? m_frame->EndTime() : -1; }
-    QSize size() const { return m_frame ? m_frame->Size() : QSize(); }
     QImage toImage() const { return m_frame ? m_frame->ToImage() : QImage(); }
     /// Draws nothing for an invalid frame.
     void paint(QPainter* painter, const QRectF& rect, const FramePaintOptions& options = {}) const

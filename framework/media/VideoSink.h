@@ -3,6 +3,7 @@
 #include "framework/media/VideoFrame.h"
 
 #include <QObject>
+#include <QSize>
 
 #include <memory>
 

@@ -10,7 +10,8 @@ class MediaPlayer;
 namespace hx::platform {
 
 /// Chooses Qt's FFmpeg back end unless the environment names another: it alone seeks exactly and can decode audio.
-/// Call it before the first player is made.
+/// Call it before anything of framework/media is used: playing, recording, decoding and the format lists all start
+/// the back end.
 void ConfigureMediaBackend();
 
 /// Gives `player` its sound. Returns an output, owned by the player, on which to set volume and muting.

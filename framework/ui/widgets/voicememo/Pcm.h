@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/media/AudioModule.h"
+#include "framework/media/AudioFormat.h"
 
 #include <QByteArray>
 

@@ -1,11 +1,9 @@
 #include "app/items/media/audio/AudioItem.h"
 
 #include "app/items/structure/ItemGroup.h"
+#include "framework/media/Audio.h"
 #include "framework/media/MediaPlayer.h"
 #include "tests/support/MediaBoardFixture.h"
-
-#include <QAudioDevice>
-#include <QMediaDevices>
 
 class Audio : public test::MediaBoardFixture
 {
@@ -23,7 +21,7 @@ class AudiblePlayback : public Audio
 protected:
     void SetUp() override
     {
-        if (QMediaDevices::defaultAudioOutput().isNull())
+        if (hx::media::MediaDevices::defaultAudioOutput().IsNull())
             GTEST_SKIP() << "Needs a sound device; see scripts/with-audio";
     }
 };

@@ -1,10 +1,8 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "framework/media/Audio.h"
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
-
-#include <QAudioDevice>
-#include <QMediaDevices>
 
 using hx::paint::AnimationDirection;
 
@@ -143,7 +141,7 @@ TEST_F(VideoPlayback, LoopsOnAMachineWithoutSoundUntilToldNotTo)
             qunsetenv("PULSE_SERVER");
         return;
     }
-    ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
+    ASSERT_TRUE(hx::media::MediaDevices::defaultAudioOutput().IsNull());
     VideoItem* video = AddVideo(test::MakeVideo("short.mp4", {.frames = 10, .withAudio = true}));
     video->SetMuted(false);
     video->Play();

@@ -1,0 +1,105 @@
+#include "framework/media/MediaPlayer.h"
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Testing.h"
+
+#include <QUrl>
+
+using hx::media::MediaPlayer;
+
+namespace {
+
+/// What the player reported, in order, with the call that was running when it did.
+struct Reports {
+    explicit Reports(MediaPlayer* player)
+    {
+        QObject::connect(player, &MediaPlayer::playbackStateChanged, &context,
+                         [this](MediaPlayer::PlaybackState state) {
+                             heard.append({during, "state", state});
+                         });
+        QObject::connect(player, &MediaPlayer::mediaStatusChanged, &context, [this](MediaPlayer::MediaStatus status) {
+            heard.append({during, "status", status});
+        });
+        QObject::connect(player, &MediaPlayer::errorOccurred, &context, [this](MediaPlayer::Error error) {
+            heard.append({during, "error", error});
+        });
+    }
+
+    struct Report {
+        QString call;
+        QString what;
+        int value;
+        friend bool operator==(const Report&, const Report&) = default;
+    };
+
+    bool Contains(const Report& report) const { return heard.contains(report); }
+
+    QObject context;
+    QString during;
+    QList<Report> heard;
+};
+
+} // namespace
+
+TEST(MediaPlayer, ReportsFromWithinTheCallsThatCauseIt)
+{
+    MediaPlayer player;
+    Reports reports(&player);
+    player.setSource(QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 30})));
+    ASSERT_TRUE(test::WaitUntil([&] { return player.mediaStatus() == MediaPlayer::LoadedMedia; }));
+    player.play();
+    ASSERT_TRUE(test::WaitUntil([&] { return player.playbackState() == MediaPlayer::PlayingState; }));
+
+    reports.during = "stop";
+    player.stop();
+    EXPECT_TRUE(reports.Contains({"stop", "state", MediaPlayer::StoppedState}));
+
+    // Qt stops a playing player before it takes the new source.
+    const QUrl clip = player.source();
+    player.play();
+    ASSERT_TRUE(test::WaitUntil([&] { return player.playbackState() == MediaPlayer::PlayingState; }));
+    QUrl sourceWhileStopping;
+    QObject::connect(&player, &MediaPlayer::playbackStateChanged, &reports.context,
+                     [&] { sourceWhileStopping = player.source(); });
+    reports.during = "release";
+    player.setSource({});
+    EXPECT_TRUE(reports.Contains({"release", "state", MediaPlayer::StoppedState}));
+    EXPECT_TRUE(reports.Contains({"release", "status", MediaPlayer::NoMedia}));
+    EXPECT_EQ(sourceWhileStopping, clip);
+    EXPECT_TRUE(player.source().isEmpty());
+    EXPECT_EQ(player.duration(), 0);
+}
+
+TEST(MediaPlayer, WithoutPlaybackSupportEverySourceFailsAtOnceUntilItIsGivenUp)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    MediaPlayer player;
+    Reports reports(&player);
+    const QUrl clip = QUrl::fromLocalFile(test::MakeVideo("clip.mp4", {.frames = 30}));
+    for (int time = 0; time < 2; ++time) {
+        reports.during = "load";
+        player.setSource(clip);
+    }
+    EXPECT_EQ(reports.heard, QList<Reports::Report>({{"load", "status", MediaPlayer::InvalidMedia},
+                                                     {"load", "error", MediaPlayer::ResourceError}}));
+    EXPECT_EQ(player.mediaStatus(), MediaPlayer::InvalidMedia);
+    EXPECT_EQ(player.error(), MediaPlayer::ResourceError);
+    player.play();
+    EXPECT_EQ(player.playbackState(), MediaPlayer::StoppedState);
+
+    reports.during = "release";
+    player.setSource({});
+    EXPECT_TRUE(reports.Contains({"release", "status", MediaPlayer::NoMedia}));
+    EXPECT_EQ(player.error(), MediaPlayer::NoError);
+    EXPECT_EQ(player.source(), QUrl());
+
+    hx::media::AudioOutput output;
+    output.setVolume(0.25F);
+    output.setMuted(true);
+    EXPECT_FLOAT_EQ(output.volume(), 0.25F);
+    EXPECT_TRUE(output.isMuted());
+}
