@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -51,12 +52,18 @@ Registration::Registration(const char* name, double limit, std::function<Compari
     RegisteredBenchmarks().insert(name, {limit, std::move(run)});
 }
 
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t count = values.size();
+    return (values[(count - 1) / 2] + values[count / 2]) / 2;
+}
+
 double Median(int runs, const std::function<double()>& measure)
 {
     std::vector<double> values(runs);
     std::ranges::generate(values, measure);
-    std::ranges::sort(values);
-    return (values[(runs - 1) / 2] + values[runs / 2]) / 2;
+    return Median(std::move(values));
 }
 
 double MedianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 /// Each benchmark measures the product and a floor in the same run, so that their ratio means the same on any machine.
 /// It runs in a process of its own, in the tests' sandbox and application:
@@ -22,6 +23,9 @@ struct Registration {
     /// `limit` is the highest ratio of ours to the floor that we aim for.
     Registration(const char* name, double limit, std::function<Comparison()> run);
 };
+
+/// The median of `values`, which must not be empty.
+double Median(std::vector<double> values);
 
 /// The median of `runs` values that `measure` returns.
 double Median(int runs, const std::function<double()>& measure);

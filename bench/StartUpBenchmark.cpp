@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <vector>
+
 namespace {
 
-constexpr int kStartRuns = 5;
+constexpr int kStartRuns = 15;
 constexpr int kStartTimeoutMs = 60'000;
 
 /// From starting `probe`, a program beside this one, to the line that says it has painted.
@@ -30,15 +32,24 @@ double MsToFirstPaint(const QString& probe)
     }
 }
 
-/// The first start also makes the settings and the projects folder, and fills the disk cache: it is not counted.
-double MedianStartMs(const QString& probe)
+/// The medians of starting each probe `kStartRuns` times. The starts of the two alternate, so that whatever else the
+/// machine does at the time weighs on both alike. The first start of each also makes the settings and the projects
+/// folder, and fills the disk cache: it is not counted.
+bench::Comparison MedianStartsMs(const QString& probe, const QString& floorProbe)
 {
     MsToFirstPaint(probe);
-    return bench::Median(kStartRuns, [&] { return MsToFirstPaint(probe); });
+    MsToFirstPaint(floorProbe);
+    std::vector<double> ours;
+    std::vector<double> floor;
+    for (int run = 0; run < kStartRuns; ++run) {
+        ours.push_back(MsToFirstPaint(probe));
+        floor.push_back(MsToFirstPaint(floorProbe));
+    }
+    return bench::Comparison{bench::Median(ours), bench::Median(floor)};
 }
 
 const bench::Registration kStartUp("start-up", 3, [] {
-    return bench::Comparison{MedianStartMs("tessary_projects_page_probe"), MedianStartMs("tessary_bare_window_probe")};
+    return MedianStartsMs("tessary_projects_page_probe", "tessary_bare_window_probe");
 });
 
 } // namespace
