@@ -7,6 +7,7 @@
 #include "app/shell/Logo.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/platform/Fonts.h"
 #include "framework/platform/Platform.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Slider.h"
@@ -133,6 +134,9 @@ void TessaryApplication::ShowStartupSplash()
     if (const QScreen* screen = primaryScreen())
         m_splash->move(screen->availableGeometry().center() - m_splash->rect().center());
 
+    // The first text to lay out: from here on fonts are needed, and their configuration has been read on a thread of
+    // its own while the application and the splash were built.
+    hx::platform::WaitForPreparedFonts();
     m_splash->show();
     m_splash->raise();
     WaitUntilExposed(m_splash->windowHandle());

@@ -50,7 +50,6 @@ void Application::Initialize()
     InitializeLocalization();
     InitializeAnalytics();
     InstallMessageHandler();
-    // Last, before any widget: it waits for the font configuration that is read on a thread of its own meanwhile.
     ui::ApplyInterfaceFont();
     emit Initialized();
 }

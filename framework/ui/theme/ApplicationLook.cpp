@@ -1,12 +1,10 @@
 #include "framework/ui/theme/ApplicationLook.h"
 
-#include "framework/platform/Fonts.h"
 #include "framework/platform/Platform.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPalette>
 #include <QToolTip>
 
@@ -60,14 +58,14 @@ void ApplyThemePalette()
 
 void ApplyInterfaceFont()
 {
-    platform::WaitForPreparedFonts();
-    // The families that Qt's platform plug-ins fall back on.
+    // The families that Qt's platform plug-ins fall back on. Qt takes the preferred family where it is installed and
+    // the platform's otherwise, when it first matches the font: asking now would read the font configuration early.
     const QStringList fallbackFamilies = {QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans")};
-    const QString preferredFamily = QStringLiteral("Inter");
-
-    const QFont platformFont = QApplication::font();
-    if (fallbackFamilies.contains(platformFont.family()) && QFontDatabase::hasFamily(preferredFamily))
-        QApplication::setFont(QFont(preferredFamily, platformFont.pointSize()));
+    QFont font = QApplication::font();
+    if (fallbackFamilies.contains(font.family())) {
+        font.setFamilies({QStringLiteral("Inter"), font.family()});
+        QApplication::setFont(font);
+    }
 }
 
 } // namespace hx::ui
