@@ -13,3 +13,7 @@ endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
+if(UNIX AND NOT APPLE)
+    # The audio module asks the sound server which inputs it has (framework/media/SoundServer.h).
+    pkg_check_modules(PulseAudio REQUIRED IMPORTED_TARGET libpulse)
+endif()

@@ -144,6 +144,7 @@ public:
     virtual std::unique_ptr<IDeviceWatcher> NewDeviceWatcher() const = 0;
 
     /// On the input `deviceId`, in `wanted` when the device takes it and in the device's preferred format otherwise.
+    /// A source on an id that is not among the inputs never starts.
     virtual std::unique_ptr<IAudioSource> NewAudioSource(const QByteArray& deviceId, AudioFormat wanted) const = 0;
     /// On the output `deviceId`.
     virtual std::unique_ptr<IAudioSink> NewAudioSink(const QByteArray& deviceId, AudioFormat format) const = 0;

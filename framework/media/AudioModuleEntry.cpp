@@ -2,6 +2,9 @@
 
 #include "framework/media/AudioModule.h"
 #include "framework/media/Listeners.h"
+#ifdef TESSARY_HAS_SOUND_SERVER
+#include "framework/media/SoundServer.h"
+#endif
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -86,11 +89,30 @@ QAudioDevice FindDevice(const QList<QAudioDevice>& devices, const QByteArray& id
     return {};
 }
 
+/// The inputs that Qt lists, less those that the sound server has lost (SoundServer.h). A device that the server never
+/// had is kept: Qt may reach the device through another audio system.
+QList<QAudioDevice> PresentInputs()
+{
+    QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+#ifdef TESSARY_HAS_SOUND_SERVER
+    const QSet<QByteArray> gone = hx::media::SourcesGoneFromSoundServer();
+    inputs.removeIf([&](const QAudioDevice& device) { return gone.contains(device.id()); });
+#endif
+    return inputs;
+}
+
+QAudioDevice PresentDefaultInput()
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    return PresentInputs().contains(device) ? device : QAudioDevice();
+}
+
 class QtAudioSource final : public hx::media::IAudioSource
 {
 public:
     QtAudioSource(const QAudioDevice& device, const QAudioFormat& format)
-        : m_source(device, format)
+        : m_device(device)
+        , m_source(device, format)
     {
     }
 
@@ -101,6 +123,9 @@ public:
 
     bool Start() override
     {
+        // Given no device, Qt would open the first that it lists, which may be one that is gone.
+        if (m_device.isNull())
+            return false;
         m_stream = m_source.start();
         if (!m_stream)
             return false;
@@ -120,6 +145,7 @@ public:
 
 private:
     std::function<void()> m_listener;
+    QAudioDevice m_device;
     QAudioSource m_source;
     QIODevice* m_stream = nullptr; ///< Owned by the source; only while started.
     QMetaObject::Connection m_readyRead;
@@ -202,10 +228,10 @@ private:
 class QtAudioModule final : public hx::media::AudioModule
 {
 public:
-    QList<AudioDeviceInfo> AudioInputs() const override { return ToDeviceInfos(QMediaDevices::audioInputs()); }
+    QList<AudioDeviceInfo> AudioInputs() const override { return ToDeviceInfos(PresentInputs()); }
     QList<AudioDeviceInfo> AudioOutputs() const override { return ToDeviceInfos(QMediaDevices::audioOutputs()); }
 
-    AudioDeviceInfo DefaultAudioInput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioInput()); }
+    AudioDeviceInfo DefaultAudioInput() const override { return ToDeviceInfo(PresentDefaultInput()); }
     AudioDeviceInfo DefaultAudioOutput() const override { return ToDeviceInfo(QMediaDevices::defaultAudioOutput()); }
 
     std::unique_ptr<hx::media::IDeviceWatcher> NewDeviceWatcher() const override
@@ -216,7 +242,7 @@ public:
     std::unique_ptr<hx::media::IAudioSource> NewAudioSource(const QByteArray& deviceId,
                                                             AudioFormat wanted) const override
     {
-        const QAudioDevice device = FindDevice(QMediaDevices::audioInputs(), deviceId);
+        const QAudioDevice device = FindDevice(PresentInputs(), deviceId);
         const QAudioFormat format = ToQAudioFormat(wanted);
         return std::make_unique<QtAudioSource>(device,
                                                device.isFormatSupported(format) ? format : device.preferredFormat());

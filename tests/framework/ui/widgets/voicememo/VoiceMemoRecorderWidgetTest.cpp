@@ -13,11 +13,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVersionNumber>
 
 #include <algorithm>
 
@@ -266,10 +264,6 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
         GTEST_SKIP() << "needs the sound server of scripts/with-audio";
-    // Newer Qt versions (seen with 6.8) end the capture of an unplugged microphone without telling, the recorder's
-    // silence check starts the take again on it, and Qt then waits in its start for good.
-    if (QLibraryInfo::version() >= QVersionNumber(6, 5))
-        GTEST_SKIP() << "a take restarted on an unplugged microphone hangs in this Qt version";
     if (!InASoundServerOfItsOwn())
         return;
     auto* devices = recorder.findChild<QComboBox*>();
@@ -281,6 +275,8 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded
     EXPECT_EQ(record->toolTip(), "No audio input device available");
     EXPECT_FALSE(record->isEnabled());
     EXPECT_GT(Peak(Save()), 1000);
+    // Opening the gone microphone could wait for good: it does not open.
+    EXPECT_FALSE(hx::media::AudioSource({"microphone", {}}, hx::ui::pcm::MonoFormat(44100)).start());
 
     Plug({"module-sine-source", "source_name=microphone", "frequency=440"});
     ASSERT_TRUE(test::WaitUntil([&] {
