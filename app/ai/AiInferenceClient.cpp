@@ -2,12 +2,11 @@
 
 #include "app/ai/AuthManager.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace ai {
 
@@ -86,8 +85,8 @@ void AiInferenceClient::AbortAll()
         return;
     }
     m_aborting = true;
-    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_runningReplies, {});
-    for (const QPointer<QNetworkReply>& reply : replies) {
+    const QList<QPointer<hx::net::NetworkReply>> replies = std::exchange(m_runningReplies, {});
+    for (const QPointer<hx::net::NetworkReply>& reply : replies) {
         if (reply && reply->isRunning()) {
             reply->disconnect(this);
             reply->abort();
@@ -101,10 +100,10 @@ QUrl AiInferenceClient::MakeUrl(const QString& path) const
     return m_apiBaseUrl.isEmpty() ? QUrl() : QUrl(m_apiBaseUrl + path, QUrl::TolerantMode);
 }
 
-QNetworkRequest AiInferenceClient::BuildRequest(const QUrl& url) const
+hx::net::NetworkRequest AiInferenceClient::BuildRequest(const QUrl& url) const
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    hx::net::NetworkRequest request(url);
+    request.setContentType(QByteArrayLiteral("application/json"));
     request.setRawHeader("Accept", "application/json");
     if (m_auth && !m_auth->GetAccessToken().isEmpty())
         request.setRawHeader("Authorization", "Bearer " + m_auth->GetAccessToken().toUtf8());
@@ -143,25 +142,26 @@ void AiInferenceClient::Execute(const AuthRequest& request, const SuccessCallbac
 void AiInferenceClient::Send(const AuthRequest& request, const SuccessCallback& onSuccess, const ErrorCallback& onError,
                              bool retried)
 {
-    QNetworkRequest networkRequest = BuildRequest(request.url);
+    hx::net::NetworkRequest networkRequest = BuildRequest(request.url);
     if (!request.idempotencyKey.isEmpty())
         networkRequest.setRawHeader("Idempotency-Key", request.idempotencyKey.toUtf8());
     // The shared manager is made on first use, and made anew after a shutdown, so it is asked for each time.
-    QNetworkAccessManager* network = GetNetworkAccessManager();
-    QNetworkReply* reply = request.usePost ? network->post(networkRequest, request.body) : network->get(networkRequest);
+    hx::net::NetworkAccessManager* network = GetNetworkAccessManager();
+    hx::net::NetworkReply* reply =
+        request.usePost ? network->post(networkRequest, request.body) : network->get(networkRequest);
     m_runningReplies << reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, request, onSuccess, onError, retried] {
+    connect(reply, &hx::net::NetworkReply::finished, this, [this, reply, request, onSuccess, onError, retried] {
         PostProcessReply(reply, request, onSuccess, onError, retried);
     });
 }
 
-void AiInferenceClient::PostProcessReply(QNetworkReply* reply, const AuthRequest& request,
+void AiInferenceClient::PostProcessReply(hx::net::NetworkReply* reply, const AuthRequest& request,
                                          const SuccessCallback& onSuccess, const ErrorCallback& onError, bool retried)
 {
     m_runningReplies.removeAll(reply);
     const QByteArray body = reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError) {
+    const int status = reply->httpStatus();
+    if (reply->error() == hx::net::NetworkReply::NoError) {
         if (onSuccess)
             onSuccess(ParseJsonObject(body));
         return;

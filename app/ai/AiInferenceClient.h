@@ -11,8 +11,11 @@
 
 class AuthManager;
 class QJsonObject;
-class QNetworkReply;
-class QNetworkRequest;
+
+namespace hx::net {
+class NetworkReply;
+class NetworkRequest;
+} // namespace hx::net
 
 namespace ai {
 
@@ -62,16 +65,16 @@ public:
 
 private:
     QUrl MakeUrl(const QString& path) const;
-    QNetworkRequest BuildRequest(const QUrl& url) const;
+    hx::net::NetworkRequest BuildRequest(const QUrl& url) const;
     void Execute(const AuthRequest& request, const SuccessCallback& onSuccess, const ErrorCallback& onError,
                  bool forceRefresh);
     void Send(const AuthRequest& request, const SuccessCallback& onSuccess, const ErrorCallback& onError, bool retried);
-    void PostProcessReply(QNetworkReply* reply, const AuthRequest& request, const SuccessCallback& onSuccess,
+    void PostProcessReply(hx::net::NetworkReply* reply, const AuthRequest& request, const SuccessCallback& onSuccess,
                           const ErrorCallback& onError, bool retried);
 
     QString m_apiBaseUrl;
     QPointer<AuthManager> m_auth;
-    QList<QPointer<QNetworkReply>> m_runningReplies;
+    QList<QPointer<hx::net::NetworkReply>> m_runningReplies;
     bool m_aborting = false;
     /// Counts the calls of AbortAll, so that a request granted afterwards knows it was abandoned while it waited.
     quint64 m_abortGeneration = 0;

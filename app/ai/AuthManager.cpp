@@ -2,6 +2,9 @@
 
 #include "app/shell/ServiceAddresses.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/LoopbackServer.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/platform/CredentialStore.h"
 #include "framework/platform/Desktop.h"
 
@@ -9,13 +12,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -47,14 +45,9 @@ QByteArray CallbackPage(bool accepted)
            message + "</body></html>";
 }
 
-QJsonObject ReplyObject(QNetworkReply* reply)
+QJsonObject ReplyObject(hx::net::NetworkReply* reply)
 {
     return QJsonDocument::fromJson(reply->readAll()).object();
-}
-
-int HttpStatus(QNetworkReply* reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 /// Whole seconds, 0 when missing or fractional.
@@ -171,14 +164,14 @@ void AuthManager::StartCallbackServer()
         m_callbackSocket = nullptr;
     }
 
-    m_callbackServer = new QTcpServer(this);
-    if (!m_callbackServer->listen(QHostAddress::LocalHost, 0)) {
+    m_callbackServer = new hx::net::LoopbackServer(this);
+    if (!m_callbackServer->listen()) {
         EmitLoginFailed(tr("Unable to start local callback server"));
         m_callbackServer->deleteLater();
         m_callbackServer = nullptr;
         return;
     }
-    connect(m_callbackServer, &QTcpServer::newConnection, this, &AuthManager::OnNewConnection);
+    connect(m_callbackServer, &hx::net::LoopbackServer::newConnection, this, &AuthManager::OnNewConnection);
 
     m_pending.state = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_pending.codeVerifier = QString::fromLatin1(GenerateCodeVerifier());
@@ -223,7 +216,7 @@ void AuthManager::OnNewConnection()
 {
     if (!m_callbackServer)
         return;
-    while (QTcpSocket* socket = m_callbackServer->nextPendingConnection()) {
+    while (hx::net::LoopbackSocket* socket = m_callbackServer->nextPendingConnection()) {
         if (m_callbackSocket) {
             socket->abort();
             socket->deleteLater();
@@ -231,8 +224,8 @@ void AuthManager::OnNewConnection()
         }
         m_callbackSocket = socket;
         m_callbackBuffer.clear();
-        connect(socket, &QTcpSocket::readyRead, this, &AuthManager::OnSocketReadyRead);
-        connect(socket, &QTcpSocket::disconnected, this, &AuthManager::OnSocketDisconnected);
+        connect(socket, &hx::net::LoopbackSocket::readyRead, this, &AuthManager::OnSocketReadyRead);
+        connect(socket, &hx::net::LoopbackSocket::disconnected, this, &AuthManager::OnSocketDisconnected);
     }
 }
 
@@ -273,9 +266,9 @@ void AuthManager::OnSocketReadyRead()
 
 void AuthManager::AnswerCallback(bool accepted)
 {
-    QPointer<QTcpSocket> socket = m_callbackSocket;
+    QPointer<hx::net::LoopbackSocket> socket = m_callbackSocket;
     // One answer per sign-in: whatever the browser sends after it is not read.
-    disconnect(socket, &QTcpSocket::readyRead, this, &AuthManager::OnSocketReadyRead);
+    disconnect(socket, &hx::net::LoopbackSocket::readyRead, this, &AuthManager::OnSocketReadyRead);
     socket->write(CallbackPage(accepted));
     socket->flush();
     // Disconnecting may deliver disconnected() at once, which closes the listener.
@@ -296,12 +289,12 @@ void AuthManager::ExchangeAuthorizationCode(const QString& code)
               {QStringLiteral("redirect_uri"), m_pending.redirectUri},
               {QStringLiteral("client_id"), m_clientId},
               {QStringLiteral("code_verifier"), m_pending.codeVerifier}},
-             [this](QNetworkReply* reply) { OnExchangeReply(reply); });
+             [this](hx::net::NetworkReply* reply) { OnExchangeReply(reply); });
 }
 
-void AuthManager::OnExchangeReply(QNetworkReply* reply)
+void AuthManager::OnExchangeReply(hx::net::NetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != hx::net::NetworkReply::NoError) {
         EmitLoginFailed(reply->errorString());
         return;
     }
@@ -337,18 +330,18 @@ void AuthManager::RefreshAccessToken()
     m_refreshInFlight = true;
     PostForm(QUrl(IssuerUrl() + QStringLiteral("/token")),
              {{QStringLiteral("grant_type"), QStringLiteral("refresh_token")}, {kRefreshTokenName, m_refreshToken}},
-             [this](QNetworkReply* reply) { OnRefreshReply(reply); });
+             [this](hx::net::NetworkReply* reply) { OnRefreshReply(reply); });
 }
 
-void AuthManager::OnRefreshReply(QNetworkReply* reply)
+void AuthManager::OnRefreshReply(hx::net::NetworkReply* reply)
 {
     m_refreshInFlight = false;
-    const int status = HttpStatus(reply);
+    const int status = reply->httpStatus();
     if (status == 400 || status == 401) {
         FailRefresh(tr("Session expired"), true);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
+    if (reply->error() != hx::net::NetworkReply::NoError || status != 200) {
         FailRefresh(reply->errorString(), false);
         return;
     }
@@ -390,15 +383,15 @@ void AuthManager::VerifyAccessToken(bool loginFlow)
     if (m_accessToken.isEmpty() || IssuerUrl().isEmpty())
         return;
     m_loginFlow = loginFlow;
-    QNetworkRequest request = MakeRequest(QUrl(IssuerUrl() + QStringLiteral("/api/verify")));
+    hx::net::NetworkRequest request = MakeRequest(QUrl(IssuerUrl() + QStringLiteral("/api/verify")));
     request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
-    SendRequest(request, QByteArray(), [this](QNetworkReply* reply) { OnVerifyReply(reply); });
+    SendRequest(request, QByteArray(), [this](hx::net::NetworkReply* reply) { OnVerifyReply(reply); });
 }
 
-void AuthManager::OnVerifyReply(QNetworkReply* reply)
+void AuthManager::OnVerifyReply(hx::net::NetworkReply* reply)
 {
-    const int status = HttpStatus(reply);
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
+    const int status = reply->httpStatus();
+    if (reply->error() != hx::net::NetworkReply::NoError || status != 200) {
         if (status == 401 && !m_refreshToken.isEmpty() && !m_verifyRetry) {
             m_verifyRetry = true;
             RefreshAccessToken();
@@ -496,7 +489,7 @@ void AuthManager::CancelLogin()
         m_callbackServer = nullptr;
     }
     if (m_callbackSocket) {
-        QTcpSocket* socket = m_callbackSocket;
+        hx::net::LoopbackSocket* socket = m_callbackSocket;
         m_callbackSocket = nullptr;
         socket->abort();
         socket->deleteLater();
@@ -536,26 +529,27 @@ void AuthManager::PostForm(const QUrl& url, const QList<std::pair<QString, QStri
             body += '&';
         body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
     }
-    QNetworkRequest request = MakeRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    hx::net::NetworkRequest request = MakeRequest(url);
+    request.setContentType(QByteArrayLiteral("application/x-www-form-urlencoded"));
     SendRequest(request, body, handler);
 }
 
-QNetworkRequest AuthManager::MakeRequest(const QUrl& url) const
+hx::net::NetworkRequest AuthManager::MakeRequest(const QUrl& url) const
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+    hx::net::NetworkRequest request(url);
+    request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHttp2Allowed(true);
     return request;
 }
 
-void AuthManager::SendRequest(const QNetworkRequest& request, const QByteArray& body, const ReplyHandler& handler)
+void AuthManager::SendRequest(const hx::net::NetworkRequest& request, const QByteArray& body,
+                              const ReplyHandler& handler)
 {
-    QNetworkAccessManager* network = GetNetworkAccessManager();
-    QNetworkReply* reply = body.isNull() ? network->get(request) : network->post(request, body);
+    hx::net::NetworkAccessManager* network = GetNetworkAccessManager();
+    hx::net::NetworkReply* reply = body.isNull() ? network->get(request) : network->post(request, body);
     m_replyInFlight = reply;
     // A reply to a request sent before a Logout belongs to a sign-in that has ended: it must not start another.
-    connect(reply, &QNetworkReply::finished, this, [this, reply, handler, generation = m_generation] {
+    connect(reply, &hx::net::NetworkReply::finished, this, [this, reply, handler, generation = m_generation] {
         if (generation == m_generation)
             handler(reply);
     });

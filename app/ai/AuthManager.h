@@ -9,11 +9,14 @@
 #include <functional>
 #include <utility>
 
-class QNetworkReply;
-class QNetworkRequest;
-class QTcpServer;
-class QTcpSocket;
 class QUrl;
+
+namespace hx::net {
+class LoopbackServer;
+class LoopbackSocket;
+class NetworkReply;
+class NetworkRequest;
+} // namespace hx::net
 
 enum class AuthState {
     Unauthenticated = 0,
@@ -94,7 +97,7 @@ private slots:
     void OnSocketDisconnected();
 
 private:
-    using ReplyHandler = std::function<void(QNetworkReply*)>;
+    using ReplyHandler = std::function<void(hx::net::NetworkReply*)>;
 
     QString IssuerUrl() const;
 
@@ -111,18 +114,18 @@ private:
     static QByteArray GenerateCodeVerifier();
     static QString Base64UrlEncode(const QByteArray& bytes);
     void ExchangeAuthorizationCode(const QString& code);
-    void OnExchangeReply(QNetworkReply* reply);
+    void OnExchangeReply(hx::net::NetworkReply* reply);
 
     // Tokens.
-    void OnRefreshReply(QNetworkReply* reply);
+    void OnRefreshReply(hx::net::NetworkReply* reply);
     void FailRefresh(const QString& message, bool clear);
     void VerifyAccessToken(bool loginFlow);
-    void OnVerifyReply(QNetworkReply* reply);
+    void OnVerifyReply(hx::net::NetworkReply* reply);
 
     // Requests.
     void PostForm(const QUrl& url, const QList<std::pair<QString, QString>>& fields, const ReplyHandler& handler);
-    QNetworkRequest MakeRequest(const QUrl& url) const;
-    void SendRequest(const QNetworkRequest& request, const QByteArray& body, const ReplyHandler& handler);
+    hx::net::NetworkRequest MakeRequest(const QUrl& url) const;
+    void SendRequest(const hx::net::NetworkRequest& request, const QByteArray& body, const ReplyHandler& handler);
 
     // Waiters.
     void ResolveLoginWaiters(bool result);
@@ -138,10 +141,10 @@ private:
     qint64 m_expiresAtMs = 0;
     AuthUser m_user;
     PendingRequest m_pending;
-    QPointer<QTcpServer> m_callbackServer;
-    QPointer<QTcpSocket> m_callbackSocket;
+    QPointer<hx::net::LoopbackServer> m_callbackServer;
+    QPointer<hx::net::LoopbackSocket> m_callbackSocket;
     QByteArray m_callbackBuffer;
-    QPointer<QNetworkReply> m_replyInFlight;
+    QPointer<hx::net::NetworkReply> m_replyInFlight;
     bool m_verifyRetry = false;
     bool m_loginFlow = false;
     bool m_shutDown = false;

@@ -2,13 +2,13 @@
 
 #include "app/shell/ServiceAddresses.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -76,8 +76,8 @@ void FetchVideoInfo(const QUrl& url, std::function<void(const YoutubeVideoInfo&)
 
     QUrl address(services.youtubeApi + "/youtube/v3/videos");
     address.setQuery(QUrlQuery{{"id", id}, {"part", "snippet"}, {"key", services.youtubeApiKey}});
-    QNetworkReply* reply = GetNetworkAccessManager()->get(QNetworkRequest(address));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, onInfo = std::move(onInfo)] {
+    hx::net::NetworkReply* reply = GetNetworkAccessManager()->get(hx::net::NetworkRequest(address));
+    QObject::connect(reply, &hx::net::NetworkReply::finished, reply, [reply, onInfo = std::move(onInfo)] {
         QJsonParseError error;
         const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll(), &error);
         if (error.error != QJsonParseError::NoError) {

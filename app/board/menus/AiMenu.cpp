@@ -16,6 +16,8 @@
 #include "app/shell/ServiceAddresses.h"
 #include "app/shell/services/NetworkAccess.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/platform/Desktop.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
@@ -24,8 +26,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSet>
 #include <QUndoStack>
 
@@ -285,15 +285,15 @@ void BoardWindow::OnCheckAiBalance()
                 MessageBoxDialog::Info(self, tr("AI"), tr("Sign in to check your AI credit balance."));
                 return;
             }
-            QNetworkRequest request(QUrl(base + QStringLiteral("/api/v1/me")));
+            hx::net::NetworkRequest request(QUrl(base + QStringLiteral("/api/v1/me")));
             request.setRawHeader("Accept", "application/json");
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            request.setContentType(QByteArrayLiteral("application/json"));
             request.setRawHeader("Authorization", "Bearer " + self->GetAuthManager()->GetAccessToken().toUtf8());
-            QNetworkReply* reply = GetNetworkAccessManager()->get(request);
-            connect(reply, &QNetworkReply::finished, self, [self, reply] {
+            hx::net::NetworkReply* reply = GetNetworkAccessManager()->get(request);
+            connect(reply, &hx::net::NetworkReply::finished, self, [self, reply] {
                 reply->deleteLater();
                 const QByteArray body = reply->readAll();
-                if (reply->error() != QNetworkReply::NoError) {
+                if (reply->error() != hx::net::NetworkReply::NoError) {
                     qWarning() << "[AI] balance check failed:" << reply->errorString();
                     MessageBoxDialog::Error(self, tr("AI"),
                                             tr("Failed to check balance: %1")

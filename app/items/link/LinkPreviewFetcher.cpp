@@ -8,10 +8,10 @@
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/FileDownloader.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/platform/Desktop.h"
 
 #include <QFileInfo>
-#include <QNetworkReply>
 #include <QPointer>
 
 #include <utility>
@@ -31,7 +31,7 @@ struct LinkPreviewFetcher::RequestState {
     SuccessCallback onSuccess;
     ErrorCallback onError;
 
-    QPointer<QNetworkReply> reply;
+    QPointer<hx::net::NetworkReply> reply;
     QByteArray page;
     bool sizeCapped = false;
 
@@ -123,12 +123,14 @@ void LinkPreviewFetcher::StartOEmbedFetch()
 
 void LinkPreviewFetcher::StartHtmlFetch()
 {
-    QNetworkReply* reply = linkpreview_detail::GetDocument(
+    hx::net::NetworkReply* reply = linkpreview_detail::GetDocument(
         m_current->url, "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     m_current->reply = reply;
     qCInfo(lcLinkPreview) << "html GET" << m_current->url.toDisplayString();
-    connect(reply, &QNetworkReply::readyRead, this, std::function<void()>(WhileCurrent([this] { OnHtmlData(); })));
-    connect(reply, &QNetworkReply::finished, this, std::function<void()>(WhileCurrent([this] { OnHtmlFinished(); })));
+    connect(reply, &hx::net::NetworkReply::readyRead, this,
+            std::function<void()>(WhileCurrent([this] { OnHtmlData(); })));
+    connect(reply, &hx::net::NetworkReply::finished, this,
+            std::function<void()>(WhileCurrent([this] { OnHtmlFinished(); })));
 }
 
 void LinkPreviewFetcher::OnHtmlData()
@@ -143,17 +145,17 @@ void LinkPreviewFetcher::OnHtmlData()
 void LinkPreviewFetcher::OnHtmlFinished()
 {
     RequestState& state = *m_current;
-    QNetworkReply* reply = std::exchange(state.reply, nullptr);
+    hx::net::NetworkReply* reply = std::exchange(state.reply, nullptr);
     reply->disconnect(this);
     if (reply->isOpen())
         state.page += reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply->httpStatus();
     qCInfo(lcLinkPreview) << "html finished: status" << status << "error" << reply->error() << reply->errorString()
                           << "bytes" << state.page.size() << "final" << reply->url().toDisplayString() << "size_capped"
                           << state.sizeCapped;
 
     // A stalled transfer is cancelled too, so only our own cancellation of a good page is no failure.
-    if (reply->error() != QNetworkReply::NoError && !(state.sizeCapped && status < kFirstHttpErrorStatus)) {
+    if (reply->error() != hx::net::NetworkReply::NoError && !(state.sizeCapped && status < kFirstHttpErrorStatus)) {
         Fail(reply->errorString());
         return;
     }

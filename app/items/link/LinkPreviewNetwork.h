@@ -2,8 +2,11 @@
 
 #include <QLoggingCategory>
 
-class QNetworkReply;
 class QUrl;
+
+namespace hx::net {
+class NetworkReply;
+}
 
 /// "tessary.linkpreview"
 Q_DECLARE_LOGGING_CATEGORY(lcLinkPreview)
@@ -11,6 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcLinkPreview)
 namespace linkpreview_detail {
 
 /// Asks for a document as a browser would. The reply deletes itself; a stalled one ends as if it had been aborted.
-QNetworkReply* GetDocument(const QUrl& url, const QByteArray& acceptedTypes);
+hx::net::NetworkReply* GetDocument(const QUrl& url, const QByteArray& acceptedTypes);
 
 } // namespace linkpreview_detail

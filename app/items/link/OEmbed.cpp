@@ -4,10 +4,10 @@
 #include "app/items/link/LinkPreviewNetwork.h"
 #include "app/media/Youtube.h"
 #include "app/shell/ServiceAddresses.h"
+#include "framework/network/NetworkReply.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 
 namespace oembed_detail {
 namespace {
@@ -80,18 +80,17 @@ void FetchJson(const QUrl& address, const std::function<void(const QJsonObject&)
     // Far more than any provider's answer; the reply would otherwise hold whatever a redirect leads to.
     constexpr qint64 kMaxAnswerBytes = 1 << 20;
 
-    QNetworkReply* reply = linkpreview_detail::GetDocument(address, "application/json");
+    hx::net::NetworkReply* reply = linkpreview_detail::GetDocument(address, "application/json");
     qCInfo(lcLinkPreview) << "oEmbed GET" << address.toDisplayString();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+    QObject::connect(reply, &hx::net::NetworkReply::readyRead, reply, [reply] {
         if (reply->bytesAvailable() > kMaxAnswerBytes)
             reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, address, onObject, onError] {
+    QObject::connect(reply, &hx::net::NetworkReply::finished, reply, [reply, address, onObject, onError] {
         const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
-        qCInfo(lcLinkPreview) << "oEmbed finished:" << address.toDisplayString() << "status"
-                              << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << "error"
-                              << reply->error() << reply->errorString() << "bytes" << body.size();
-        if (reply->error() != QNetworkReply::NoError) {
+        qCInfo(lcLinkPreview) << "oEmbed finished:" << address.toDisplayString() << "status" << reply->httpStatus()
+                              << "error" << reply->error() << reply->errorString() << "bytes" << body.size();
+        if (reply->error() != hx::net::NetworkReply::NoError) {
             onError(reply->errorString());
             return;
         }

@@ -1,8 +1,8 @@
 #include "app/shell/services/ErrorResult.h"
 
-#include <QNetworkReply>
+#include "framework/network/NetworkReply.h"
 
-ErrorResult ErrorResult::CreateFromReply(QNetworkReply* reply)
+ErrorResult ErrorResult::CreateFromReply(hx::net::NetworkReply* reply)
 {
     return {reply->error(), reply->errorString()};
 }

@@ -3,15 +3,17 @@
 #include <QMetaType>
 #include <QString>
 
-class QNetworkReply;
+namespace hx::net {
+class NetworkReply;
+}
 
 /// Why a request or a download failed.
 struct ErrorResult {
-    /// A QNetworkReply::NetworkError; 0 when the failure was not the network's.
+    /// A hx::net::NetworkError; 0 when the failure was not the network's.
     int code = 0;
     QString message;
 
-    static ErrorResult CreateFromReply(QNetworkReply* reply);
+    static ErrorResult CreateFromReply(hx::net::NetworkReply* reply);
 };
 
 Q_DECLARE_METATYPE(ErrorResult)

@@ -1,10 +1,9 @@
 #include "app/shell/services/FileDownloader.h"
 
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
 
 #include <QDebug>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -57,18 +56,18 @@ void FileDownloader::Start(QIODeviceBase::OpenMode mode)
         return;
     }
 
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+    hx::net::NetworkRequest request(m_url);
+    request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHttp2Allowed(true);
     request.setTransferTimeout(kTransferTimeoutMs);
     for (auto header = m_headers.cbegin(); header != m_headers.cend(); ++header)
         request.setRawHeader(header.key().toUtf8(), header.value().toUtf8());
 
     m_reply = GetNetworkAccessManager()->get(request);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownloader::OnProgressSlot);
-    connect(m_reply, &QNetworkReply::finished, this, &FileDownloader::OnFinishedSlot);
-    connect(m_reply, &QNetworkReply::readyRead, this, &FileDownloader::OnReadyReadSlot);
-    connect(m_reply, &QNetworkReply::errorOccurred, this, &FileDownloader::OnErrorSlot);
+    connect(m_reply, &hx::net::NetworkReply::downloadProgress, this, &FileDownloader::OnProgressSlot);
+    connect(m_reply, &hx::net::NetworkReply::finished, this, &FileDownloader::OnFinishedSlot);
+    connect(m_reply, &hx::net::NetworkReply::readyRead, this, &FileDownloader::OnReadyReadSlot);
+    connect(m_reply, &hx::net::NetworkReply::errorOccurred, this, &FileDownloader::OnErrorSlot);
 }
 
 void FileDownloader::Abort()
@@ -89,16 +88,16 @@ void FileDownloader::OnProgressSlot(qint64 bytesReceived, qint64 bytesTotal)
 void FileDownloader::OnReadyReadSlot()
 {
     // A failed write is remembered by the file and surfaces in commit().
-    if (m_reply && m_reply->error() == QNetworkReply::NoError)
+    if (m_reply && m_reply->error() == hx::net::NetworkReply::NoError)
         m_file->write(m_reply->readAll());
 }
 
 void FileDownloader::OnFinishedSlot()
 {
-    QNetworkReply* reply = TakeReply();
+    hx::net::NetworkReply* reply = TakeReply();
     if (!reply)
         return;
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->error() != hx::net::NetworkReply::NoError)
         return Fail(ErrorResult::CreateFromReply(reply));
 
     m_file->write(reply->readAll());
@@ -110,9 +109,9 @@ void FileDownloader::OnFinishedSlot()
     FinishDownload(this, std::move(m_onSuccess), result);
 }
 
-void FileDownloader::OnErrorSlot(QNetworkReply::NetworkError error)
+void FileDownloader::OnErrorSlot(hx::net::NetworkReply::NetworkError error)
 {
-    QNetworkReply* reply = TakeReply();
+    hx::net::NetworkReply* reply = TakeReply();
     Fail(reply ? ErrorResult::CreateFromReply(reply) : ErrorResult{error, {}});
 }
 
@@ -135,9 +134,9 @@ bool FileDownloader::OpenTarget(QIODeviceBase::OpenMode mode, QString* error)
     return true;
 }
 
-QNetworkReply* FileDownloader::TakeReply()
+hx::net::NetworkReply* FileDownloader::TakeReply()
 {
-    QNetworkReply* reply = m_reply;
+    hx::net::NetworkReply* reply = m_reply;
     m_reply.clear();
     if (reply)
         reply->disconnect(this);

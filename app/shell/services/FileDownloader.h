@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/shell/services/ErrorResult.h"
+#include "framework/network/NetworkReply.h"
 
 #include <QDir>
 #include <QMap>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -45,7 +45,7 @@ public:
     void Start(QIODeviceBase::OpenMode mode = QIODeviceBase::WriteOnly);
 
 public slots:
-    /// Discards what has arrived; the error callback gets QNetworkReply::OperationCanceledError.
+    /// Discards what has arrived; the error callback gets hx::net::NetworkReply::OperationCanceledError.
     void Abort();
 
 signals:
@@ -56,11 +56,11 @@ private slots:
     void OnProgressSlot(qint64 bytesReceived, qint64 bytesTotal);
     void OnFinishedSlot();
     void OnReadyReadSlot();
-    void OnErrorSlot(QNetworkReply::NetworkError error);
+    void OnErrorSlot(hx::net::NetworkReply::NetworkError error);
 
 private:
     bool OpenTarget(QIODeviceBase::OpenMode mode, QString* error);
-    QNetworkReply* TakeReply();
+    hx::net::NetworkReply* TakeReply();
     void Fail(const ErrorResult& error);
 
     QMap<QString, QString> m_headers;
@@ -69,7 +69,7 @@ private:
     SuccessCallback m_onSuccess;
     ErrorCallback m_onError;
     std::unique_ptr<QSaveFile> m_file;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<hx::net::NetworkReply> m_reply;
     QString m_tag;
     QString m_fileNameOverride;
 };

@@ -1,39 +1,34 @@
 #include "app/shell/services/NetworkAccess.h"
 
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
+
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
-#include <QSslConfiguration>
 
 namespace {
 
-QPointer<QNetworkAccessManager> g_networkAccessManager;
+QPointer<hx::net::NetworkAccessManager> g_networkAccessManager;
 
 } // namespace
 
-QNetworkAccessManager* GetNetworkAccessManager()
+hx::net::NetworkAccessManager* GetNetworkAccessManager()
 {
-    if (!g_networkAccessManager) {
-        g_networkAccessManager = new QNetworkAccessManager(QCoreApplication::instance());
-        g_networkAccessManager->setAutoDeleteReplies(true);
-
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setProtocol(QSsl::TlsV1_2OrLater);
-        QSslConfiguration::setDefaultConfiguration(tls);
-    }
+    // The manager allows TLS 1.2 or later only, and loads the network module with its first request.
+    if (!g_networkAccessManager)
+        g_networkAccessManager = new hx::net::NetworkAccessManager(QCoreApplication::instance());
     return g_networkAccessManager;
 }
 
 void ShutdownNetworkAccessManager()
 {
     // Forget it first: aborting runs error handlers, which may well send another request.
-    QNetworkAccessManager* manager = g_networkAccessManager;
+    hx::net::NetworkAccessManager* manager = g_networkAccessManager;
     g_networkAccessManager.clear();
     if (!manager)
         return;
 
-    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>()) {
+    for (hx::net::NetworkReply* reply : manager->findChildren<hx::net::NetworkReply*>()) {
         if (reply->isRunning())
             reply->abort();
         reply->deleteLater();

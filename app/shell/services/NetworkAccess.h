@@ -3,11 +3,13 @@
 #include <QMap>
 #include <QString>
 
-class QNetworkAccessManager;
+namespace hx::net {
+class NetworkAccessManager;
+}
 
 /// The manager that carries every request of the application, created on first use. GUI thread only.
 /// Its replies delete themselves once finished: hold them in a QPointer and never delete them.
-QNetworkAccessManager* GetNetworkAccessManager();
+hx::net::NetworkAccessManager* GetNetworkAccessManager();
 
 /// Aborts all running requests and releases the shared manager. The next use creates a new one.
 void ShutdownNetworkAccessManager();

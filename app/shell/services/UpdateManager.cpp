@@ -6,6 +6,8 @@
 #include "app/shell/services/NetworkAccess.h"
 #include "app/shell/services/UpdateOffer.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
@@ -18,8 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -111,23 +111,23 @@ void UpdateManager::CheckForUpdates(bool silent)
     }
 
     const TessaryAppConfig config;
-    QNetworkRequest request{QUrl(address)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    hx::net::NetworkRequest request{QUrl(address)};
+    request.setContentType("application/json");
     request.setRawHeader("User-Agent",
                          QStringLiteral("%1/%2").arg(config.GetAppName(), config.GetAppVersion()).toUtf8());
     const QJsonObject body{{"currentVersion", config.GetAppVersion()}, {"platform", kUpdatePlatform}};
 
     m_reply = GetNetworkAccessManager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateManager::OnUpdateCheckFinished);
+    connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnUpdateCheckFinished);
 }
 
 void UpdateManager::OnUpdateCheckFinished()
 {
-    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    hx::net::NetworkReply* reply = std::exchange(m_reply, nullptr);
     if (!reply)
         return;
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != hx::net::NetworkReply::NoError) {
         qWarning() << "Update check failed:" << reply->errorString();
         FailCheck(reply->errorString(), tr("Failed to check for updates") + ": " + reply->errorString());
         return;
@@ -210,10 +210,10 @@ void UpdateManager::DownloadAndInstallUpdate()
 
 void UpdateManager::StartDownload(const QString& url)
 {
-    m_reply = GetNetworkAccessManager()->get(QNetworkRequest(QUrl(url)));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
-    connect(m_progressDialog, &hx::ui::widgets::ProgressDialog::canceled, m_reply, &QNetworkReply::abort);
+    m_reply = GetNetworkAccessManager()->get(hx::net::NetworkRequest(QUrl(url)));
+    connect(m_reply, &hx::net::NetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
+    connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
+    connect(m_progressDialog, &hx::ui::widgets::ProgressDialog::canceled, m_reply, &hx::net::NetworkReply::abort);
 }
 
 void UpdateManager::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -232,11 +232,11 @@ void UpdateManager::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 void UpdateManager::OnDownloadFinished()
 {
     CleanupProgressDialog();
-    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    hx::net::NetworkReply* reply = std::exchange(m_reply, nullptr);
     if (!reply)
         return;
 
-    if (reply->error() == QNetworkReply::NoError)
+    if (reply->error() == hx::net::NetworkReply::NoError)
         StoreInstaller(reply->readAll());
     else
         FailDownload(reply->errorString(), tr("Download Failed"),
@@ -314,7 +314,7 @@ void UpdateManager::CleanupProgressDialog()
 
 void UpdateManager::AbandonReply()
 {
-    if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+    if (hx::net::NetworkReply* reply = std::exchange(m_reply, nullptr)) {
         reply->disconnect(this);
         reply->abort();
     }

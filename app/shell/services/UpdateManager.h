@@ -7,8 +7,11 @@
 
 #include <functional>
 
-class QNetworkReply;
 class QTimer;
+
+namespace hx::net {
+class NetworkReply;
+}
 
 namespace hx::ui {
 class UserPreferences;
@@ -74,7 +77,7 @@ private:
     void ShowMessageBoxLater(std::function<void()> show);
 
     hx::ui::UserPreferences* m_preferences;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<hx::net::NetworkReply> m_reply;
     UpdateInfo m_currentUpdate;
     bool m_silent = false;
     /// Empty until an installer has been verified.

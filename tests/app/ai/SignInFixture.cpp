@@ -1,11 +1,12 @@
 #include "tests/app/ai/SignInFixture.h"
 
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/platform/CredentialStore.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Waiting.h"
 
-#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -49,7 +50,7 @@ QString SignInTest::SignIn(AuthManager& auth)
 bool SignInTest::WaitForNetworkIdle()
 {
     const bool idle =
-        test::WaitUntil([] { return GetNetworkAccessManager()->findChildren<QNetworkReply*>().isEmpty(); });
+        test::WaitUntil([] { return GetNetworkAccessManager()->findChildren<hx::net::NetworkReply*>().isEmpty(); });
     test::FlushEvents();
     return idle;
 }

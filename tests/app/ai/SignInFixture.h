@@ -4,8 +4,6 @@
 #include "tests/support/CloudServer.h"
 #include "tests/support/ScriptedDesktop.h"
 
-#include <QNetworkReply>
-
 #include <gtest/gtest.h>
 
 #include <memory>

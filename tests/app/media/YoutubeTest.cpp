@@ -1,9 +1,8 @@
 #include "app/media/Youtube.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
-
-#include <QNetworkAccessManager>
 
 #include <optional>
 
@@ -60,8 +59,8 @@ TEST(Youtube, ARefusalGivesAnEmptyRecordAndAnythingButJsonNone)
     qputenv("TESSARY_YOUTUBE_API_KEY", "test-key");
 
     int finished = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(GetNetworkAccessManager(), &QNetworkAccessManager::finished, [&finished] { ++finished; });
+    const QMetaObject::Connection counting = QObject::connect(
+        GetNetworkAccessManager(), &hx::net::NetworkAccessManager::finished, [&finished] { ++finished; });
     int answers = 0;
     FetchVideoInfo(QUrl("https://youtu.be/broken"), [&](const YoutubeVideoInfo&) { ++answers; });
     std::optional<YoutubeVideoInfo> info;

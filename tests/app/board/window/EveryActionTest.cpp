@@ -7,6 +7,7 @@
 #include "app/items/link/WebLinkItem.h"
 #include "app/notes/NoteItem.h"
 #include "framework/input/InputManager.h"
+#include "framework/network/NetworkReply.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
@@ -18,7 +19,6 @@
 #include <QDialog>
 #include <QJsonArray>
 #include <QMimeData>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QThreadPool>
 #include <QTimer>
@@ -166,11 +166,11 @@ protected:
                 return true;
             // The application owns the child processes and the network requests.
             const QList<QProcess*> processes = qApp->findChildren<QProcess*>();
-            const QList<QNetworkReply*> replies = qApp->findChildren<QNetworkReply*>();
+            const QList<hx::net::NetworkReply*> replies = qApp->findChildren<hx::net::NetworkReply*>();
             return std::any_of(processes.begin(), processes.end(),
                                [](const QProcess* process) { return process->state() != QProcess::NotRunning; }) ||
                    std::any_of(replies.begin(), replies.end(),
-                               [](const QNetworkReply* reply) { return reply->isRunning(); });
+                               [](const hx::net::NetworkReply* reply) { return reply->isRunning(); });
         };
         // The first look comes before any turn of the event loop, so it only sets the mark.
         std::optional<Outcome> last;

@@ -53,9 +53,9 @@ TEST_F(FileDownloaderTest, ReportsEachFailureOnceAndKeepsTheOldFile)
     server.Route("/stalled", {.body = body, .delivery = EDelivery::Stalled});
     const QString target = test::WriteFile(folder + "/target", "old");
     const std::pair<QString, int> cases[] = {
-        {"/missing", QNetworkReply::ContentNotFoundError},
-        {"/cut", QNetworkReply::RemoteHostClosedError},
-        {"/stalled", QNetworkReply::OperationCanceledError},
+        {"/missing", hx::net::NetworkReply::ContentNotFoundError},
+        {"/cut", hx::net::NetworkReply::RemoteHostClosedError},
+        {"/stalled", hx::net::NetworkReply::OperationCanceledError},
     };
     for (const auto& [path, code] : cases) {
         const QPointer downloader = Create(path, QDir());
@@ -105,5 +105,5 @@ TEST_F(FileDownloaderTest, IsCancelledWhenNetworkAccessShutsDown)
     ShutdownNetworkAccessManager();
     ASSERT_TRUE(WaitUntilGone(downloader));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0].code, QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(errors[0].code, hx::net::NetworkReply::OperationCanceledError);
 }

@@ -1,0 +1,276 @@
+// The module's side of hx::net::Module: requests over Qt's network access manager, and the loopback server over Qt's
+// TCP server.
+
+#include "framework/network/NetworkModule.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using hx::net::NetworkErrors;
+
+constexpr std::pair<NetworkErrors::NetworkError, QNetworkReply::NetworkError> kSameErrors[] = {
+    {NetworkErrors::NoError, QNetworkReply::NoError},
+    {NetworkErrors::ConnectionRefusedError, QNetworkReply::ConnectionRefusedError},
+    {NetworkErrors::RemoteHostClosedError, QNetworkReply::RemoteHostClosedError},
+    {NetworkErrors::HostNotFoundError, QNetworkReply::HostNotFoundError},
+    {NetworkErrors::TimeoutError, QNetworkReply::TimeoutError},
+    {NetworkErrors::OperationCanceledError, QNetworkReply::OperationCanceledError},
+    {NetworkErrors::SslHandshakeFailedError, QNetworkReply::SslHandshakeFailedError},
+    {NetworkErrors::TemporaryNetworkFailureError, QNetworkReply::TemporaryNetworkFailureError},
+    {NetworkErrors::NetworkSessionFailedError, QNetworkReply::NetworkSessionFailedError},
+    {NetworkErrors::BackgroundRequestNotAllowedError, QNetworkReply::BackgroundRequestNotAllowedError},
+    {NetworkErrors::TooManyRedirectsError, QNetworkReply::TooManyRedirectsError},
+    {NetworkErrors::InsecureRedirectError, QNetworkReply::InsecureRedirectError},
+    {NetworkErrors::UnknownNetworkError, QNetworkReply::UnknownNetworkError},
+    {NetworkErrors::ProxyConnectionRefusedError, QNetworkReply::ProxyConnectionRefusedError},
+    {NetworkErrors::ProxyConnectionClosedError, QNetworkReply::ProxyConnectionClosedError},
+    {NetworkErrors::ProxyNotFoundError, QNetworkReply::ProxyNotFoundError},
+    {NetworkErrors::ProxyTimeoutError, QNetworkReply::ProxyTimeoutError},
+    {NetworkErrors::ProxyAuthenticationRequiredError, QNetworkReply::ProxyAuthenticationRequiredError},
+    {NetworkErrors::UnknownProxyError, QNetworkReply::UnknownProxyError},
+    {NetworkErrors::ContentAccessDenied, QNetworkReply::ContentAccessDenied},
+    {NetworkErrors::ContentOperationNotPermittedError, QNetworkReply::ContentOperationNotPermittedError},
+    {NetworkErrors::ContentNotFoundError, QNetworkReply::ContentNotFoundError},
+    {NetworkErrors::AuthenticationRequiredError, QNetworkReply::AuthenticationRequiredError},
+    {NetworkErrors::ContentReSendError, QNetworkReply::ContentReSendError},
+    {NetworkErrors::ContentConflictError, QNetworkReply::ContentConflictError},
+    {NetworkErrors::ContentGoneError, QNetworkReply::ContentGoneError},
+    {NetworkErrors::UnknownContentError, QNetworkReply::UnknownContentError},
+    {NetworkErrors::ProtocolUnknownError, QNetworkReply::ProtocolUnknownError},
+    {NetworkErrors::ProtocolInvalidOperationError, QNetworkReply::ProtocolInvalidOperationError},
+    {NetworkErrors::ProtocolFailure, QNetworkReply::ProtocolFailure},
+    {NetworkErrors::InternalServerError, QNetworkReply::InternalServerError},
+    {NetworkErrors::OperationNotImplementedError, QNetworkReply::OperationNotImplementedError},
+    {NetworkErrors::ServiceUnavailableError, QNetworkReply::ServiceUnavailableError},
+    {NetworkErrors::UnknownServerError, QNetworkReply::UnknownServerError},
+};
+static_assert(std::all_of(std::begin(kSameErrors), std::end(kSameErrors),
+                          [](const auto& same) { return int(same.first) == int(same.second); }),
+              "the program's error codes are Qt's, so that they pass through unchanged");
+
+NetworkErrors::NetworkError FromQt(QNetworkReply::NetworkError error)
+{
+    return static_cast<NetworkErrors::NetworkError>(error);
+}
+
+QNetworkRequest::RedirectPolicy ToQt(hx::net::NetworkRequest::RedirectPolicy policy)
+{
+    switch (policy) {
+    case hx::net::NetworkRequest::ManualRedirectPolicy:
+        return QNetworkRequest::ManualRedirectPolicy;
+    case hx::net::NetworkRequest::SameOriginRedirectPolicy:
+        return QNetworkRequest::SameOriginRedirectPolicy;
+    case hx::net::NetworkRequest::NoLessSafeRedirectPolicy:
+        break;
+    }
+    return QNetworkRequest::NoLessSafeRedirectPolicy;
+}
+
+QNetworkRequest ToQt(const hx::net::NetworkRequest& request)
+{
+    QNetworkRequest qtRequest(request.url());
+    if (!request.contentType().isEmpty())
+        qtRequest.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType());
+    for (const auto& [name, value] : request.rawHeaders())
+        qtRequest.setRawHeader(name, value);
+    qtRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, ToQt(request.redirectPolicy()));
+    qtRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, request.isHttp2Allowed());
+    qtRequest.setTransferTimeout(request.transferTimeout());
+    return qtRequest;
+}
+
+template <typename Listener, typename... Arguments>
+void Tell(const Listener& listener, const Arguments&... arguments)
+{
+    if (listener)
+        listener(arguments...);
+}
+
+class Reply final : public hx::net::IReply
+{
+public:
+    explicit Reply(QNetworkReply* reply)
+        : m_reply(reply)
+    {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 received, qint64 total) {
+            Tell(m_listeners.downloadProgress, received, total);
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { Tell(m_listeners.readyRead); });
+        QObject::connect(reply, &QNetworkReply::errorOccurred, &m_context,
+                         [this](QNetworkReply::NetworkError error) { Tell(m_listeners.errorOccurred, FromQt(error)); });
+        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { Tell(m_listeners.finished); });
+    }
+
+    // The reply may be inside one of its own signals, so it is cut off from the listeners and deleted later.
+    ~Reply() override
+    {
+        QObject::disconnect(m_reply, nullptr, &m_context, nullptr);
+        if (!m_reply)
+            return;
+        if (m_reply->isRunning())
+            m_reply->abort();
+        m_reply->deleteLater();
+    }
+
+    void SetListeners(hx::net::ReplyListeners listeners) override { m_listeners = std::move(listeners); }
+
+    // A reply whose manager has gone was deleted with it, and counts as cancelled.
+    NetworkErrors::NetworkError Error() const override
+    {
+        return m_reply ? FromQt(m_reply->error()) : NetworkErrors::OperationCanceledError;
+    }
+    QString ErrorString() const override { return m_reply ? m_reply->errorString() : QString(); }
+    QByteArray ReadAll() override { return m_reply ? m_reply->readAll() : QByteArray(); }
+    qint64 BytesAvailable() const override { return m_reply ? m_reply->bytesAvailable() : 0; }
+    bool IsOpen() const override { return m_reply && m_reply->isOpen(); }
+    bool IsRunning() const override { return m_reply && m_reply->isRunning(); }
+    bool IsFinished() const override { return !m_reply || m_reply->isFinished(); }
+    QUrl Url() const override { return m_reply ? m_reply->url() : QUrl(); }
+    int HttpStatus() const override
+    {
+        return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    }
+    void Abort() override
+    {
+        if (m_reply)
+            m_reply->abort();
+    }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+    hx::net::ReplyListeners m_listeners;
+    QObject m_context;
+};
+
+class AccessManager final : public hx::net::IAccessManager
+{
+public:
+    AccessManager()
+    {
+        // For every TLS connection that the process opens from now on. Peers are still verified as Qt does by default.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setProtocol(QSsl::TlsV1_2OrLater);
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+    std::unique_ptr<hx::net::IReply> Send(hx::net::Operation operation, const hx::net::NetworkRequest& request,
+                                          const QByteArray& body) override
+    {
+        const QNetworkRequest qtRequest = ToQt(request);
+        QNetworkReply* reply = nullptr;
+        switch (operation) {
+        case hx::net::Operation::Get:
+            reply = m_manager.get(qtRequest);
+            break;
+        case hx::net::Operation::Post:
+            reply = m_manager.post(qtRequest, body);
+            break;
+        case hx::net::Operation::Put:
+            reply = m_manager.put(qtRequest, body);
+            break;
+        }
+        return std::make_unique<Reply>(reply);
+    }
+
+private:
+    // Asks the process's proxy factory for each request, so that the tests' sandbox keeps every request on loopback.
+    QNetworkAccessManager m_manager;
+};
+
+class Connection final : public hx::net::IConnection
+{
+public:
+    explicit Connection(QTcpSocket* socket)
+        : m_socket(socket)
+    {
+        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { Tell(m_listeners.readyRead); });
+        QObject::connect(socket, &QTcpSocket::disconnected, &m_context, [this] { Tell(m_listeners.disconnected); });
+    }
+
+    ~Connection() override
+    {
+        QObject::disconnect(m_socket, nullptr, &m_context, nullptr);
+        if (!m_socket)
+            return;
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+
+    void SetListeners(hx::net::ConnectionListeners listeners) override { m_listeners = std::move(listeners); }
+    QByteArray ReadAll() override { return m_socket ? m_socket->readAll() : QByteArray(); }
+    qint64 Write(const QByteArray& bytes) override { return m_socket ? m_socket->write(bytes) : -1; }
+    bool Flush() override { return m_socket && m_socket->flush(); }
+    void DisconnectFromHost() override
+    {
+        if (m_socket)
+            m_socket->disconnectFromHost();
+    }
+    void Abort() override
+    {
+        if (m_socket)
+            m_socket->abort();
+    }
+
+private:
+    QPointer<QTcpSocket> m_socket;
+    hx::net::ConnectionListeners m_listeners;
+    QObject m_context;
+};
+
+class Server final : public hx::net::IServer
+{
+public:
+    Server()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { Tell(m_onNewConnection); });
+    }
+
+    bool Listen() override { return m_server.listen(QHostAddress::LocalHost, 0); }
+    bool IsListening() const override { return m_server.isListening(); }
+    quint16 Port() const override { return m_server.serverPort(); }
+    void Close() override { m_server.close(); }
+
+    std::unique_ptr<hx::net::IConnection> NextPendingConnection() override
+    {
+        QTcpSocket* socket = m_server.nextPendingConnection();
+        if (!socket)
+            return nullptr;
+        // The connection outlives the server, as the interface promises.
+        socket->setParent(nullptr);
+        return std::make_unique<Connection>(socket);
+    }
+
+    void SetNewConnectionListener(std::function<void()> listener) override { m_onNewConnection = std::move(listener); }
+
+private:
+    QTcpServer m_server;
+    std::function<void()> m_onNewConnection;
+};
+
+class NetworkModule final : public hx::net::Module
+{
+public:
+    std::unique_ptr<hx::net::IAccessManager> NewAccessManager() const override
+    {
+        return std::make_unique<AccessManager>();
+    }
+    std::unique_ptr<hx::net::IServer> NewServer() const override { return std::make_unique<Server>(); }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const hx::net::Module* TessaryNetworkModule()
+{
+    static const NetworkModule module;
+    return &module;
+}

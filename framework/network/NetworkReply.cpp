@@ -1,0 +1,97 @@
+#include "framework/network/NetworkReply.h"
+
+#include <QTimer>
+
+namespace hx::net {
+
+NetworkReply::NetworkReply(std::unique_ptr<IReply> reply, const QUrl& url, QObject* manager)
+    : QObject(manager)
+    , m_reply(std::move(reply))
+    , m_url(url)
+{
+    if (!m_reply) {
+        QTimer::singleShot(
+            0, this, [this] { FinishWithoutModule(NetworkSessionFailedError, tr("The network is unavailable")); });
+        return;
+    }
+    m_reply->SetListeners({
+        .downloadProgress = [this](qint64 received, qint64 total) { emit downloadProgress(received, total); },
+        .readyRead = [this] { emit readyRead(); },
+        .errorOccurred = [this](NetworkError error) { emit errorOccurred(error); },
+        .finished = [this] { OnFinished(); },
+    });
+}
+
+NetworkReply::~NetworkReply() = default;
+
+NetworkReply::NetworkError NetworkReply::error() const
+{
+    return m_reply ? m_reply->Error() : m_error;
+}
+
+QString NetworkReply::errorString() const
+{
+    return m_reply ? m_reply->ErrorString() : m_errorString;
+}
+
+QByteArray NetworkReply::readAll()
+{
+    return m_reply ? m_reply->ReadAll() : QByteArray();
+}
+
+qint64 NetworkReply::bytesAvailable() const
+{
+    return m_reply ? m_reply->BytesAvailable() : 0;
+}
+
+bool NetworkReply::isOpen() const
+{
+    return m_reply && m_reply->IsOpen();
+}
+
+bool NetworkReply::isRunning() const
+{
+    return m_reply ? m_reply->IsRunning() : !m_finished;
+}
+
+bool NetworkReply::isFinished() const
+{
+    return m_reply ? m_reply->IsFinished() : m_finished;
+}
+
+QUrl NetworkReply::url() const
+{
+    return m_reply ? m_reply->Url() : m_url;
+}
+
+int NetworkReply::httpStatus() const
+{
+    return m_reply ? m_reply->HttpStatus() : 0;
+}
+
+void NetworkReply::abort()
+{
+    if (m_reply)
+        m_reply->Abort();
+    else
+        FinishWithoutModule(OperationCanceledError, tr("Operation canceled"));
+}
+
+void NetworkReply::OnFinished()
+{
+    emit finished();
+    deleteLater();
+}
+
+void NetworkReply::FinishWithoutModule(NetworkError error, const QString& text)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_error = error;
+    m_errorString = text;
+    emit errorOccurred(error);
+    OnFinished();
+}
+
+} // namespace hx::net

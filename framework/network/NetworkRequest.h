@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QUrl>
+
+#include <utility>
+
+namespace hx::net {
+
+/// One HTTP request as a caller describes it; the network module turns it into its back end's request. The defaults
+/// are the back end's: redirects are followed unless they lead from HTTPS to HTTP, HTTP/2 may be used, and a transfer
+/// that stalls is not given up.
+class NetworkRequest
+{
+public:
+    /// Numbered as the back end numbers them.
+    enum RedirectPolicy {
+        ManualRedirectPolicy,     ///< A redirect ends the request with its status.
+        NoLessSafeRedirectPolicy, ///< Followed, except from HTTPS to HTTP.
+        SameOriginRedirectPolicy, ///< Followed only to the same scheme, host and port.
+    };
+    using RawHeader = std::pair<QByteArray, QByteArray>;
+
+    explicit NetworkRequest(const QUrl& url = {})
+        : m_url(url)
+    {
+    }
+
+    QUrl url() const { return m_url; }
+    void setUrl(const QUrl& url) { m_url = url; }
+
+    /// Sent as "Content-Type"; not sent when empty.
+    QByteArray contentType() const { return m_contentType; }
+    void setContentType(const QByteArray& type) { m_contentType = type; }
+
+    /// The headers in the order they were set, after the content type. A name set again replaces the earlier value.
+    QList<RawHeader> rawHeaders() const { return m_rawHeaders; }
+    void setRawHeader(const QByteArray& name, const QByteArray& value) { m_rawHeaders.append({name, value}); }
+
+    RedirectPolicy redirectPolicy() const { return m_redirectPolicy; }
+    void setRedirectPolicy(RedirectPolicy policy) { m_redirectPolicy = policy; }
+
+    bool isHttp2Allowed() const { return m_http2Allowed; }
+    void setHttp2Allowed(bool allowed) { m_http2Allowed = allowed; }
+
+    /// Milliseconds without data after which the transfer is aborted, which reports it as cancelled; 0 waits for ever.
+    int transferTimeout() const { return m_transferTimeoutMs; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+
+private:
+    QUrl m_url;
+    QByteArray m_contentType;
+    QList<RawHeader> m_rawHeaders;
+    RedirectPolicy m_redirectPolicy = NoLessSafeRedirectPolicy;
+    bool m_http2Allowed = true;
+    int m_transferTimeoutMs = 0;
+};
+
+} // namespace hx::net

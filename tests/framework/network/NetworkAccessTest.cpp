@@ -1,0 +1,169 @@
+#include "framework/network/LoopbackServer.h"
+#include "framework/network/NetworkAccessManager.h"
+#include "framework/network/NetworkReply.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Waiting.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using hx::net::NetworkReply;
+using hx::net::NetworkRequest;
+
+/// What a reply reported, and what it held when it finished.
+struct Outcome {
+    QStringList heard;
+    NetworkReply::NetworkError error = NetworkReply::NoError;
+    QString errorString;
+    int status = 0;
+    QUrl url;
+    QByteArray body;
+    bool deletedItself = false;
+};
+
+Outcome Await(hx::net::NetworkAccessManager& network, NetworkReply* reply)
+{
+    Outcome outcome;
+    QObject::connect(&network, &hx::net::NetworkAccessManager::finished, reply, [&outcome, reply](NetworkReply* of) {
+        outcome.heard << (of == reply ? "manager finished" : "manager finished another");
+    });
+    QObject::connect(reply, &NetworkReply::errorOccurred,
+                     [&outcome](NetworkReply::NetworkError error) { outcome.heard << QString("error %1").arg(error); });
+    QObject::connect(reply, &NetworkReply::finished, [&outcome, reply] {
+        outcome.heard << "finished";
+        outcome.error = reply->error();
+        outcome.errorString = reply->errorString();
+        outcome.status = reply->httpStatus();
+        outcome.url = reply->url();
+        outcome.body = reply->readAll();
+    });
+    const QPointer<NetworkReply> alive(reply);
+    EXPECT_TRUE(reply->isRunning());
+    outcome.deletedItself = test::WaitUntil([&] { return alive.isNull(); });
+    return outcome;
+}
+
+TEST(NetworkAccess, SendsWhatTheRequestSaysAndGivesWhatTheServerAnswered)
+{
+    test::HttpServer server;
+    server.Route("/moved", test::HttpResponse::Redirect(server.Url("/here")));
+    server.Route("/here", {.status = 201, .body = "made"});
+    hx::net::NetworkAccessManager network;
+
+    NetworkRequest followed(server.Url("/moved"));
+    followed.setContentType("text/plain");
+    followed.setRawHeader("X-Try", "first");
+    followed.setRawHeader("X-Try", "second");
+    NetworkRequest manual(server.Url("/moved"));
+    manual.setRedirectPolicy(NetworkRequest::ManualRedirectPolicy);
+    const auto get = [&network](const NetworkRequest& request) {
+        return [&network, request] { return network.get(request); };
+    };
+    const struct {
+        const char* name;
+        std::function<NetworkReply*()> send;
+        NetworkReply::NetworkError error;
+        int status;
+        QUrl url;
+        QByteArray body;
+    } cases[] = {
+        {"followed", get(followed), NetworkReply::NoError, 201, server.Url("/here"), "made"},
+        {"manual", get(manual), NetworkReply::NoError, 302, server.Url("/moved"), ""},
+        {"posted", [&] { return network.post(NetworkRequest(server.Url("/here")), "words"); }, NetworkReply::NoError,
+         201, server.Url("/here"), "made"},
+        {"missing", get(NetworkRequest(server.Url("/missing"))), NetworkReply::ContentNotFoundError, 404,
+         server.Url("/missing"), ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        const Outcome outcome = Await(network, expected.send());
+        QStringList heard{"manager finished", "finished"};
+        if (expected.error != NetworkReply::NoError)
+            heard.prepend(QString("error %1").arg(expected.error));
+        EXPECT_EQ(outcome.heard, heard);
+        EXPECT_EQ(outcome.error, expected.error) << outcome.errorString.toStdString();
+        EXPECT_EQ(outcome.status, expected.status);
+        EXPECT_EQ(outcome.url, expected.url);
+        if (expected.error == NetworkReply::NoError) {
+            EXPECT_EQ(outcome.body, expected.body);
+        }
+        EXPECT_TRUE(outcome.deletedItself);
+    }
+
+    ASSERT_EQ(server.RequestCount("/here"), 2);
+    const test::HttpRequest& first = server.Requests()[0];
+    EXPECT_EQ(first.headers["content-type"], "text/plain");
+    EXPECT_EQ(first.headers["x-try"], "second");
+    const test::HttpRequest& posted = server.Requests()[3];
+    EXPECT_EQ(posted.method, "POST");
+    EXPECT_EQ(posted.body, "words");
+}
+
+TEST(NetworkAccess, AbortReportsTheCancellationBeforeItReturns)
+{
+    test::HttpServer server;
+    server.Route("/held", {.body = "late", .delivery = test::HttpResponse::EDelivery::Held});
+    hx::net::NetworkAccessManager network;
+    NetworkReply* reply = network.get(NetworkRequest(server.Url("/held")));
+    QStringList heard;
+    QObject::connect(reply, &NetworkReply::errorOccurred,
+                     [&heard](NetworkReply::NetworkError error) { heard << QString("error %1").arg(error); });
+    QObject::connect(reply, &NetworkReply::finished, [&heard] { heard << "finished"; });
+    ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 1; }));
+
+    reply->abort();
+    EXPECT_EQ(heard, QStringList({QString("error %1").arg(NetworkReply::OperationCanceledError), "finished"}));
+    EXPECT_FALSE(reply->isOpen());
+    EXPECT_TRUE(reply->isFinished());
+    const QPointer<NetworkReply> alive(reply);
+    server.ReleaseHeld();
+    EXPECT_TRUE(test::WaitUntil([&] { return alive.isNull(); }));
+    EXPECT_EQ(heard.size(), 2);
+}
+
+TEST(NetworkAccess, KeepsToTheProxiesOfTheProcess)
+{
+    // The tests' sandbox sends every address outside this machine to a closed loopback port.
+    hx::net::NetworkAccessManager network;
+    const Outcome outcome = Await(network, network.get(NetworkRequest(QUrl("http://example.com/"))));
+    EXPECT_TRUE(outcome.error == NetworkReply::ConnectionRefusedError ||
+                outcome.error == NetworkReply::ProxyConnectionRefusedError)
+        << outcome.errorString.toStdString();
+}
+
+TEST(NetworkAccess, WithoutTheNetworkModuleRequestsFailFromTheEventLoopAndNoServerListens)
+{
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcessWithoutModules());
+        return;
+    }
+    test::HttpServer server;
+    server.Serve("/here", "hello");
+    hx::net::NetworkAccessManager network;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        NetworkReply* reply = network.get(NetworkRequest(server.Url("/here")));
+        EXPECT_FALSE(reply->isFinished());
+        const Outcome outcome = Await(network, reply);
+        EXPECT_EQ(outcome.heard, QStringList({QString("error %1").arg(NetworkReply::NetworkSessionFailedError),
+                                              "manager finished", "finished"}));
+        EXPECT_EQ(outcome.error, NetworkReply::NetworkSessionFailedError);
+        EXPECT_EQ(outcome.errorString, "The network is unavailable");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_TRUE(outcome.deletedItself);
+    }
+    EXPECT_EQ(server.RequestCount("/here"), 0);
+
+    hx::net::LoopbackServer loopback;
+    EXPECT_FALSE(loopback.listen());
+    EXPECT_FALSE(loopback.isListening());
+    EXPECT_EQ(loopback.serverPort(), 0);
+    EXPECT_EQ(loopback.nextPendingConnection(), nullptr);
+}
+
+} // namespace
