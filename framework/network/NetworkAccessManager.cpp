@@ -25,11 +25,6 @@ NetworkReply* NetworkAccessManager::post(const NetworkRequest& request, const QB
     return Send(Operation::Post, request, body);
 }
 
-NetworkReply* NetworkAccessManager::put(const NetworkRequest& request, const QByteArray& body)
-{
-    return Send(Operation::Put, request, body);
-}
-
 NetworkReply* NetworkAccessManager::Send(Operation operation, const NetworkRequest& request, const QByteArray& body)
 {
     if (!m_madeManager) {

@@ -25,7 +25,6 @@ public:
     /// loop runs again.
     NetworkReply* get(const NetworkRequest& request);
     NetworkReply* post(const NetworkRequest& request, const QByteArray& body);
-    NetworkReply* put(const NetworkRequest& request, const QByteArray& body);
 
 signals:
     /// As the reply finishes, before the slots that callers connected to the reply's own `finished`.

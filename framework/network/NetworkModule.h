@@ -95,7 +95,7 @@ public:
     virtual void Abort() = 0;
 };
 
-enum class Operation { Get, Post, Put };
+enum class Operation { Get, Post };
 
 class IAccessManager
 {
@@ -103,7 +103,7 @@ public:
     /// The replies that it made must go before it.
     virtual ~IAccessManager() = default;
 
-    /// `body` is sent by Post and Put only. Nothing is reported before the event loop runs again, so the listeners
+    /// `body` is sent by Post only. Nothing is reported before the event loop runs again, so the listeners
     /// may be set after this returns.
     virtual std::unique_ptr<IReply> Send(Operation operation, const NetworkRequest& request,
                                          const QByteArray& body) = 0;

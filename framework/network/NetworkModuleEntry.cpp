@@ -175,9 +175,6 @@ public:
         case hx::net::Operation::Post:
             reply = m_manager.post(qtRequest, body);
             break;
-        case hx::net::Operation::Put:
-            reply = m_manager.put(qtRequest, body);
-            break;
         }
         return std::make_unique<Reply>(reply);
     }
