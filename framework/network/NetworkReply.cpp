@@ -1,5 +1,6 @@
 #include "framework/network/NetworkReply.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace hx::net {
@@ -79,8 +80,12 @@ void NetworkReply::abort()
 
 void NetworkReply::OnFinished()
 {
+    // A slot may call deleteLater() and then run an event loop of its own, a dialog's, which Qt lets delete the reply
+    // before `finished` returns.
+    const QPointer self(this);
     emit finished();
-    deleteLater();
+    if (self)
+        deleteLater();
 }
 
 void NetworkReply::FinishWithoutModule(NetworkError error, const QString& text)

@@ -5,6 +5,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Waiting.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,25 @@ TEST(NetworkAccess, AbortReportsTheCancellationBeforeItReturns)
     server.ReleaseHeld();
     EXPECT_TRUE(test::WaitUntil([&] { return alive.isNull(); }));
     EXPECT_EQ(heard.size(), 2);
+}
+
+// A slot that lets the reply go and then runs a dialog: Qt 6.8 deletes the reply within the dialog's event loop.
+TEST(NetworkAccess, AReplyThatASlotLetsGoIsDeletedOnceAndNeverTouchedAfter)
+{
+    test::HttpServer server;
+    server.Serve("/here", "hello");
+    hx::net::NetworkAccessManager network;
+    NetworkReply* reply = network.get(NetworkRequest(server.Url("/here")));
+    const QPointer<NetworkReply> alive(reply);
+    bool heard = false;
+    QObject::connect(reply, &NetworkReply::finished, [&heard, reply] {
+        heard = true;
+        reply->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return heard; }));
+    EXPECT_TRUE(alive.isNull());
+    test::FlushEvents();
 }
 
 TEST(NetworkAccess, KeepsToTheProxiesOfTheProcess)
