@@ -30,8 +30,9 @@ void PrepareVideoDecoding()
 
 void PrepareProcess()
 {
-    hx::platform::PrepareFontsInBackground();
+    // The environment first: the thread that reads the font configuration reads it too.
     PrepareVideoDecoding();
+    hx::platform::PrepareFontsInBackground();
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QSurfaceFormat format;

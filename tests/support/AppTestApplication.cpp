@@ -6,6 +6,7 @@
 #include "app/projects/Project.h"
 #include "app/shell/AccessibilityGuard.h"
 #include "app/shell/ProcessSetup.h"
+#include "framework/platform/Fonts.h"
 
 namespace test {
 
@@ -17,6 +18,8 @@ std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
     // As in the program, which some Qt versions' accessibility cache would crash with windows made one after another.
     static const AccessibilityGuard accessibility(application.get());
     application->InitializeServices();
+    // The program waits for the font configuration as its splash shows; tests show none, and change the environment.
+    hx::platform::WaitForPreparedFonts();
     return application;
 }
 
