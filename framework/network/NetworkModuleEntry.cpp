@@ -69,8 +69,6 @@ QNetworkRequest::RedirectPolicy ToQt(hx::net::NetworkRequest::RedirectPolicy pol
     switch (policy) {
     case hx::net::NetworkRequest::ManualRedirectPolicy:
         return QNetworkRequest::ManualRedirectPolicy;
-    case hx::net::NetworkRequest::SameOriginRedirectPolicy:
-        return QNetworkRequest::SameOriginRedirectPolicy;
     case hx::net::NetworkRequest::NoLessSafeRedirectPolicy:
         break;
     }
@@ -279,7 +277,6 @@ public:
     }
 
     bool Listen() override { return m_server.listen(QHostAddress::LocalHost, 0); }
-    bool IsListening() const override { return m_server.isListening(); }
     quint16 Port() const override { return m_server.serverPort(); }
     void Close() override { m_server.close(); }
 

@@ -224,7 +224,6 @@ TEST(NetworkAccess, WithoutTheNetworkModuleRequestsFailFromTheEventLoopAndNoServ
 
     hx::net::LoopbackServer loopback;
     EXPECT_FALSE(loopback.listen());
-    EXPECT_FALSE(loopback.isListening());
     EXPECT_EQ(loopback.serverPort(), 0);
     EXPECT_EQ(loopback.nextPendingConnection(), nullptr);
 }
