@@ -91,14 +91,20 @@ QNetworkRequest ToQt(const hx::net::NetworkRequest& request)
 /// The Qt object behind a reply or a connection, which the program's side may let go from within one of the object's
 /// own signals. Qt objects must not be deleted inside their own signals, and a deleteLater() from there is not enough
 /// when the listener runs an event loop of its own, a dialog's, which deletes the object before its signal returns.
-/// So while a signal is being told, letting go leaves the deletion to the signal, once it is back.
+/// So while a signal is being told, letting go leaves the deletion to the signal, once it is back. Null once Qt deleted
+/// the object, as a manager does with its replies.
+template <typename Object>
 class Owned
 {
 public:
-    explicit Owned(QObject* object)
+    explicit Owned(Object* object)
         : m_object(object)
     {
     }
+
+    Object* get() const { return m_object; }
+    Object* operator->() const { return m_object; }
+    explicit operator bool() const { return !m_object.isNull(); }
 
     /// Tells `listener`, which may let go of this.
     template <typename Listener, typename... Arguments>
@@ -108,7 +114,7 @@ public:
             return;
         // Held here: letting go deletes this and the listener.
         const std::shared_ptr<State> state = m_state;
-        const QPointer<QObject> object = m_object;
+        const QPointer<Object> object = m_object;
         const Listener call = listener;
         ++state->telling;
         call(arguments...);
@@ -129,7 +135,7 @@ private:
         bool released = false;
     };
 
-    QPointer<QObject> m_object;
+    QPointer<Object> m_object;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
@@ -138,24 +144,23 @@ class Reply final : public hx::net::IReply
 public:
     explicit Reply(QNetworkReply* reply)
         : m_reply(reply)
-        , m_owned(reply)
     {
         QObject::connect(reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 received, qint64 total) {
-            m_owned.Tell(m_listeners.downloadProgress, received, total);
+            m_reply.Tell(m_listeners.downloadProgress, received, total);
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { m_owned.Tell(m_listeners.readyRead); });
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { m_reply.Tell(m_listeners.readyRead); });
         QObject::connect(reply, &QNetworkReply::errorOccurred, &m_context, [this](QNetworkReply::NetworkError error) {
-            m_owned.Tell(m_listeners.errorOccurred, FromQt(error));
+            m_reply.Tell(m_listeners.errorOccurred, FromQt(error));
         });
-        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { m_owned.Tell(m_listeners.finished); });
+        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { m_reply.Tell(m_listeners.finished); });
     }
 
     ~Reply() override
     {
-        QObject::disconnect(m_reply, nullptr, &m_context, nullptr);
+        QObject::disconnect(m_reply.get(), nullptr, &m_context, nullptr);
         if (m_reply && m_reply->isRunning())
             m_reply->abort();
-        m_owned.Release();
+        m_reply.Release();
     }
 
     void SetListeners(hx::net::ReplyListeners listeners) override { m_listeners = std::move(listeners); }
@@ -183,8 +188,7 @@ public:
     }
 
 private:
-    QPointer<QNetworkReply> m_reply;
-    Owned m_owned;
+    Owned<QNetworkReply> m_reply;
     hx::net::ReplyListeners m_listeners;
     QObject m_context;
 };
@@ -226,19 +230,18 @@ class Connection final : public hx::net::IConnection
 public:
     explicit Connection(QTcpSocket* socket)
         : m_socket(socket)
-        , m_owned(socket)
     {
-        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { m_owned.Tell(m_listeners.readyRead); });
+        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { m_socket.Tell(m_listeners.readyRead); });
         QObject::connect(socket, &QTcpSocket::disconnected, &m_context,
-                         [this] { m_owned.Tell(m_listeners.disconnected); });
+                         [this] { m_socket.Tell(m_listeners.disconnected); });
     }
 
     ~Connection() override
     {
-        QObject::disconnect(m_socket, nullptr, &m_context, nullptr);
+        QObject::disconnect(m_socket.get(), nullptr, &m_context, nullptr);
         if (m_socket)
             m_socket->abort();
-        m_owned.Release();
+        m_socket.Release();
     }
 
     void SetListeners(hx::net::ConnectionListeners listeners) override { m_listeners = std::move(listeners); }
@@ -257,8 +260,7 @@ public:
     }
 
 private:
-    QPointer<QTcpSocket> m_socket;
-    Owned m_owned;
+    Owned<QTcpSocket> m_socket;
     hx::net::ConnectionListeners m_listeners;
     QObject m_context;
 };
