@@ -58,11 +58,6 @@ bool LoopbackServer::listen()
     return m_server->Listen();
 }
 
-bool LoopbackServer::isListening() const
-{
-    return m_server && m_server->IsListening();
-}
-
 quint16 LoopbackServer::serverPort() const
 {
     return m_server ? m_server->Port() : 0;

@@ -51,7 +51,6 @@ public:
 
     /// On 127.0.0.1, at a port that the system picks.
     bool listen();
-    bool isListening() const;
     /// 0 unless listening.
     quint16 serverPort() const;
     /// Stops listening. The connections already taken stay open.

@@ -142,7 +142,6 @@ public:
 
     /// On the IPv4 loopback address, at a port that the system picks.
     virtual bool Listen() = 0;
-    virtual bool IsListening() const = 0;
     /// 0 unless listening.
     virtual quint16 Port() const = 0;
     virtual void Close() = 0;

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -68,8 +69,6 @@ QNetworkRequest::RedirectPolicy ToQt(hx::net::NetworkRequest::RedirectPolicy pol
     switch (policy) {
     case hx::net::NetworkRequest::ManualRedirectPolicy:
         return QNetworkRequest::ManualRedirectPolicy;
-    case hx::net::NetworkRequest::SameOriginRedirectPolicy:
-        return QNetworkRequest::SameOriginRedirectPolicy;
     case hx::net::NetworkRequest::NoLessSafeRedirectPolicy:
         break;
     }
@@ -89,12 +88,56 @@ QNetworkRequest ToQt(const hx::net::NetworkRequest& request)
     return qtRequest;
 }
 
-template <typename Listener, typename... Arguments>
-void Tell(const Listener& listener, const Arguments&... arguments)
+/// The Qt object behind a reply or a connection, which the program's side may let go from within one of the object's
+/// own signals. Qt objects must not be deleted inside their own signals, and a deleteLater() from there is not enough
+/// when the listener runs an event loop of its own, a dialog's, which deletes the object before its signal returns.
+/// So while a signal is being told, letting go leaves the deletion to the signal, once it is back. Null once Qt deleted
+/// the object, as a manager does with its replies.
+template <typename Object>
+class Owned
 {
-    if (listener)
-        listener(arguments...);
-}
+public:
+    explicit Owned(Object* object)
+        : m_object(object)
+    {
+    }
+
+    Object* get() const { return m_object; }
+    Object* operator->() const { return m_object; }
+    explicit operator bool() const { return !m_object.isNull(); }
+
+    /// Tells `listener`, which may let go of this.
+    template <typename Listener, typename... Arguments>
+    void Tell(const Listener& listener, const Arguments&... arguments) const
+    {
+        if (!listener)
+            return;
+        // Held here: letting go deletes this and the listener.
+        const std::shared_ptr<State> state = m_state;
+        const QPointer<Object> object = m_object;
+        const Listener call = listener;
+        ++state->telling;
+        call(arguments...);
+        if (--state->telling == 0 && state->released && object)
+            object->deleteLater();
+    }
+
+    void Release() const
+    {
+        m_state->released = true;
+        if (m_object && m_state->telling == 0)
+            m_object->deleteLater();
+    }
+
+private:
+    struct State {
+        int telling = 0;
+        bool released = false;
+    };
+
+    QPointer<Object> m_object;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 class Reply final : public hx::net::IReply
 {
@@ -103,23 +146,21 @@ public:
         : m_reply(reply)
     {
         QObject::connect(reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 received, qint64 total) {
-            Tell(m_listeners.downloadProgress, received, total);
+            m_reply.Tell(m_listeners.downloadProgress, received, total);
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { Tell(m_listeners.readyRead); });
-        QObject::connect(reply, &QNetworkReply::errorOccurred, &m_context,
-                         [this](QNetworkReply::NetworkError error) { Tell(m_listeners.errorOccurred, FromQt(error)); });
-        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { Tell(m_listeners.finished); });
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { m_reply.Tell(m_listeners.readyRead); });
+        QObject::connect(reply, &QNetworkReply::errorOccurred, &m_context, [this](QNetworkReply::NetworkError error) {
+            m_reply.Tell(m_listeners.errorOccurred, FromQt(error));
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { m_reply.Tell(m_listeners.finished); });
     }
 
-    // The reply may be inside one of its own signals, so it is cut off from the listeners and deleted later.
     ~Reply() override
     {
-        QObject::disconnect(m_reply, nullptr, &m_context, nullptr);
-        if (!m_reply)
-            return;
-        if (m_reply->isRunning())
+        QObject::disconnect(m_reply.get(), nullptr, &m_context, nullptr);
+        if (m_reply && m_reply->isRunning())
             m_reply->abort();
-        m_reply->deleteLater();
+        m_reply.Release();
     }
 
     void SetListeners(hx::net::ReplyListeners listeners) override { m_listeners = std::move(listeners); }
@@ -147,7 +188,7 @@ public:
     }
 
 private:
-    QPointer<QNetworkReply> m_reply;
+    Owned<QNetworkReply> m_reply;
     hx::net::ReplyListeners m_listeners;
     QObject m_context;
 };
@@ -190,17 +231,17 @@ public:
     explicit Connection(QTcpSocket* socket)
         : m_socket(socket)
     {
-        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { Tell(m_listeners.readyRead); });
-        QObject::connect(socket, &QTcpSocket::disconnected, &m_context, [this] { Tell(m_listeners.disconnected); });
+        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { m_socket.Tell(m_listeners.readyRead); });
+        QObject::connect(socket, &QTcpSocket::disconnected, &m_context,
+                         [this] { m_socket.Tell(m_listeners.disconnected); });
     }
 
     ~Connection() override
     {
-        QObject::disconnect(m_socket, nullptr, &m_context, nullptr);
-        if (!m_socket)
-            return;
-        m_socket->abort();
-        m_socket->deleteLater();
+        QObject::disconnect(m_socket.get(), nullptr, &m_context, nullptr);
+        if (m_socket)
+            m_socket->abort();
+        m_socket.Release();
     }
 
     void SetListeners(hx::net::ConnectionListeners listeners) override { m_listeners = std::move(listeners); }
@@ -219,7 +260,7 @@ public:
     }
 
 private:
-    QPointer<QTcpSocket> m_socket;
+    Owned<QTcpSocket> m_socket;
     hx::net::ConnectionListeners m_listeners;
     QObject m_context;
 };
@@ -229,11 +270,15 @@ class Server final : public hx::net::IServer
 public:
     Server()
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { Tell(m_onNewConnection); });
+        // Qt's server may be deleted from within its own signal; the listener goes with it, so it is called from a
+        // copy.
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            if (const std::function<void()> listener = m_onNewConnection)
+                listener();
+        });
     }
 
     bool Listen() override { return m_server.listen(QHostAddress::LocalHost, 0); }
-    bool IsListening() const override { return m_server.isListening(); }
     quint16 Port() const override { return m_server.serverPort(); }
     void Close() override { m_server.close(); }
 

@@ -18,7 +18,6 @@ public:
     enum RedirectPolicy {
         ManualRedirectPolicy,     ///< A redirect ends the request with its status.
         NoLessSafeRedirectPolicy, ///< Followed, except from HTTPS to HTTP.
-        SameOriginRedirectPolicy, ///< Followed only to the same scheme, host and port.
     };
     using RawHeader = std::pair<QByteArray, QByteArray>;
 

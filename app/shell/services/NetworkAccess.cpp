@@ -4,6 +4,7 @@
 #include "framework/network/NetworkReply.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QPointer>
 
 namespace {
@@ -28,10 +29,15 @@ void ShutdownNetworkAccessManager()
     if (!manager)
         return;
 
-    for (hx::net::NetworkReply* reply : manager->findChildren<hx::net::NetworkReply*>()) {
-        if (reply->isRunning())
+    // A handler that aborting runs may end the other replies, or run a dialog whose event loop deletes them.
+    QList<QPointer<hx::net::NetworkReply>> replies;
+    for (hx::net::NetworkReply* reply : manager->findChildren<hx::net::NetworkReply*>())
+        replies << reply;
+    for (const QPointer<hx::net::NetworkReply>& reply : replies) {
+        if (reply && reply->isRunning())
             reply->abort();
-        reply->deleteLater();
+        if (reply)
+            reply->deleteLater();
     }
     manager->deleteLater();
 }

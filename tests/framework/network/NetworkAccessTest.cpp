@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,48 @@ TEST(NetworkAccess, AReplyThatASlotLetsGoIsDeletedOnceAndNeverTouchedAfter)
     test::FlushEvents();
 }
 
+// What the event loop of a dialog that a slot runs does on Qt 6.8 to an object that the slot let go: it deletes it, and
+// then whatever that deletion let go in turn, all before the slot returns.
+void RunDialogLoop()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(NetworkAccess, ALoopbackConnectionThatASlotLetsGoIsNeverTouchedAfter)
+{
+    hx::net::LoopbackServer loopback;
+    ASSERT_TRUE(loopback.listen());
+    const struct {
+        const char* name;
+        void (hx::net::LoopbackSocket::*signal)();
+    } cases[] = {
+        {"ready to read", &hx::net::LoopbackSocket::readyRead},
+        {"disconnected", &hx::net::LoopbackSocket::disconnected},
+    };
+    for (const auto& letGo : cases) {
+        SCOPED_TRACE(letGo.name);
+        QTcpSocket browser;
+        browser.connectToHost(QHostAddress::LocalHost, loopback.serverPort());
+        QPointer<hx::net::LoopbackSocket> connection;
+        ASSERT_TRUE(test::WaitUntil([&] { return (connection = loopback.nextPendingConnection()) != nullptr; }));
+        int heard = 0;
+        QObject::connect(connection, letGo.signal, [&heard, socket = connection.data()] {
+            ++heard;
+            socket->deleteLater();
+            RunDialogLoop();
+        });
+        browser.write("GET /callback HTTP/1.1\r\n\r\n");
+        if (letGo.signal == &hx::net::LoopbackSocket::disconnected) {
+            ASSERT_TRUE(test::WaitUntil([&] { return connection->readAll().size() > 0; }));
+            browser.disconnectFromHost();
+        }
+        ASSERT_TRUE(test::WaitUntil([&] { return connection.isNull(); }));
+        EXPECT_EQ(heard, 1);
+        test::FlushEvents();
+    }
+}
+
 TEST(NetworkAccess, KeepsToTheProxiesOfTheProcess)
 {
     // The tests' sandbox sends every address outside this machine to a closed loopback port.
@@ -181,7 +224,6 @@ TEST(NetworkAccess, WithoutTheNetworkModuleRequestsFailFromTheEventLoopAndNoServ
 
     hx::net::LoopbackServer loopback;
     EXPECT_FALSE(loopback.listen());
-    EXPECT_FALSE(loopback.isListening());
     EXPECT_EQ(loopback.serverPort(), 0);
     EXPECT_EQ(loopback.nextPendingConnection(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "app/shell/services/FileDownloader.h"
 
 #include "app/shell/services/NetworkAccess.h"
+#include "framework/network/NetworkAccessManager.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
 
@@ -106,4 +107,21 @@ TEST_F(FileDownloaderTest, IsCancelledWhenNetworkAccessShutsDown)
     ASSERT_TRUE(WaitUntilGone(downloader));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].code, hx::net::NetworkReply::OperationCanceledError);
+}
+
+TEST_F(FileDownloaderTest, ShuttingDownSurvivesAHandlerThatEndsTheOtherRequests)
+{
+    server.Route("/held", {.delivery = EDelivery::Held});
+    hx::net::NetworkReply* first = GetNetworkAccessManager()->get(hx::net::NetworkRequest(server.Url("/held")));
+    const QPointer<hx::net::NetworkReply> second =
+        GetNetworkAccessManager()->get(hx::net::NetworkRequest(server.Url("/held")));
+    // As a dialog that the first one's handler runs does on Qt 6.8: its event loop deletes what was let go.
+    QObject::connect(first, &hx::net::NetworkReply::finished, [&second] {
+        second->abort();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    ASSERT_TRUE(test::WaitUntil([this] { return server.HeldCount() == 2; }));
+    ShutdownNetworkAccessManager();
+    EXPECT_TRUE(second.isNull());
+    test::FlushEvents();
 }
