@@ -139,58 +139,81 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-class Reply final : public hx::net::IReply
+/// What a reply and a connection share: the Qt object behind them, the program's listeners, and the context whose
+/// connections carry the object's signals to them. A subclass cuts those off before it stops the object, which
+/// reports as it stops; the object itself is let go last.
+template <typename Interface, typename Object, typename Listeners>
+class QtSide : public Interface
+{
+public:
+    explicit QtSide(Object* object)
+        : m_object(object)
+    {
+    }
+
+    ~QtSide() override { m_object.Release(); }
+
+    void SetListeners(Listeners listeners) override { m_listeners = std::move(listeners); }
+    void Abort() override
+    {
+        if (m_object)
+            m_object->abort();
+    }
+
+protected:
+    /// Calls `listener` of the listeners whenever the object emits `signal`, with its arguments.
+    template <typename Signal, typename Listener>
+    void Forward(Signal signal, Listener Listeners::*listener)
+    {
+        QObject::connect(m_object.get(), signal, &m_context, [this, listener](const auto&... arguments) {
+            m_object.Tell(m_listeners.*listener, arguments...);
+        });
+    }
+
+    void CutOffListeners() { QObject::disconnect(m_object.get(), nullptr, &m_context, nullptr); }
+
+    Owned<Object> m_object;
+    Listeners m_listeners;
+    QObject m_context;
+};
+
+class Reply final : public QtSide<hx::net::IReply, QNetworkReply, hx::net::ReplyListeners>
 {
 public:
     explicit Reply(QNetworkReply* reply)
-        : m_reply(reply)
+        : QtSide(reply)
     {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &m_context, [this](qint64 received, qint64 total) {
-            m_reply.Tell(m_listeners.downloadProgress, received, total);
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { m_reply.Tell(m_listeners.readyRead); });
+        Forward(&QNetworkReply::downloadProgress, &hx::net::ReplyListeners::downloadProgress);
+        Forward(&QNetworkReply::readyRead, &hx::net::ReplyListeners::readyRead);
+        Forward(&QNetworkReply::finished, &hx::net::ReplyListeners::finished);
         QObject::connect(reply, &QNetworkReply::errorOccurred, &m_context, [this](QNetworkReply::NetworkError error) {
-            m_reply.Tell(m_listeners.errorOccurred, FromQt(error));
+            m_object.Tell(m_listeners.errorOccurred, FromQt(error));
         });
-        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { m_reply.Tell(m_listeners.finished); });
     }
 
     ~Reply() override
     {
-        QObject::disconnect(m_reply.get(), nullptr, &m_context, nullptr);
-        if (m_reply && m_reply->isRunning())
-            m_reply->abort();
-        m_reply.Release();
+        CutOffListeners();
+        if (m_object && m_object->isRunning())
+            m_object->abort();
     }
-
-    void SetListeners(hx::net::ReplyListeners listeners) override { m_listeners = std::move(listeners); }
 
     // A reply whose manager has gone was deleted with it, and counts as cancelled.
     NetworkErrors::NetworkError Error() const override
     {
-        return m_reply ? FromQt(m_reply->error()) : NetworkErrors::OperationCanceledError;
+        return m_object ? FromQt(m_object->error()) : NetworkErrors::OperationCanceledError;
     }
-    QString ErrorString() const override { return m_reply ? m_reply->errorString() : QString(); }
-    QByteArray ReadAll() override { return m_reply ? m_reply->readAll() : QByteArray(); }
-    qint64 BytesAvailable() const override { return m_reply ? m_reply->bytesAvailable() : 0; }
-    bool IsOpen() const override { return m_reply && m_reply->isOpen(); }
-    bool IsRunning() const override { return m_reply && m_reply->isRunning(); }
-    bool IsFinished() const override { return !m_reply || m_reply->isFinished(); }
-    QUrl Url() const override { return m_reply ? m_reply->url() : QUrl(); }
+    QString ErrorString() const override { return m_object ? m_object->errorString() : QString(); }
+    QByteArray ReadAll() override { return m_object ? m_object->readAll() : QByteArray(); }
+    qint64 BytesAvailable() const override { return m_object ? m_object->bytesAvailable() : 0; }
+    bool IsOpen() const override { return m_object && m_object->isOpen(); }
+    bool IsRunning() const override { return m_object && m_object->isRunning(); }
+    bool IsFinished() const override { return !m_object || m_object->isFinished(); }
+    QUrl Url() const override { return m_object ? m_object->url() : QUrl(); }
     int HttpStatus() const override
     {
-        return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        return m_object ? m_object->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     }
-    void Abort() override
-    {
-        if (m_reply)
-            m_reply->abort();
-    }
-
-private:
-    Owned<QNetworkReply> m_reply;
-    hx::net::ReplyListeners m_listeners;
-    QObject m_context;
 };
 
 class AccessManager final : public hx::net::IAccessManager
@@ -225,44 +248,31 @@ private:
     QNetworkAccessManager m_manager;
 };
 
-class Connection final : public hx::net::IConnection
+class Connection final : public QtSide<hx::net::IConnection, QTcpSocket, hx::net::ConnectionListeners>
 {
 public:
     explicit Connection(QTcpSocket* socket)
-        : m_socket(socket)
+        : QtSide(socket)
     {
-        QObject::connect(socket, &QTcpSocket::readyRead, &m_context, [this] { m_socket.Tell(m_listeners.readyRead); });
-        QObject::connect(socket, &QTcpSocket::disconnected, &m_context,
-                         [this] { m_socket.Tell(m_listeners.disconnected); });
+        Forward(&QTcpSocket::readyRead, &hx::net::ConnectionListeners::readyRead);
+        Forward(&QTcpSocket::disconnected, &hx::net::ConnectionListeners::disconnected);
     }
 
     ~Connection() override
     {
-        QObject::disconnect(m_socket.get(), nullptr, &m_context, nullptr);
-        if (m_socket)
-            m_socket->abort();
-        m_socket.Release();
+        CutOffListeners();
+        if (m_object)
+            m_object->abort();
     }
 
-    void SetListeners(hx::net::ConnectionListeners listeners) override { m_listeners = std::move(listeners); }
-    QByteArray ReadAll() override { return m_socket ? m_socket->readAll() : QByteArray(); }
-    qint64 Write(const QByteArray& bytes) override { return m_socket ? m_socket->write(bytes) : -1; }
-    bool Flush() override { return m_socket && m_socket->flush(); }
+    QByteArray ReadAll() override { return m_object ? m_object->readAll() : QByteArray(); }
+    qint64 Write(const QByteArray& bytes) override { return m_object ? m_object->write(bytes) : -1; }
+    bool Flush() override { return m_object && m_object->flush(); }
     void DisconnectFromHost() override
     {
-        if (m_socket)
-            m_socket->disconnectFromHost();
+        if (m_object)
+            m_object->disconnectFromHost();
     }
-    void Abort() override
-    {
-        if (m_socket)
-            m_socket->abort();
-    }
-
-private:
-    Owned<QTcpSocket> m_socket;
-    hx::net::ConnectionListeners m_listeners;
-    QObject m_context;
 };
 
 class Server final : public hx::net::IServer
