@@ -42,6 +42,20 @@ public:
     std::optional<QSet<QByteArray>> Sources()
     {
         const QDeadlineTimer deadline(kLongestAnswerMs);
+        // Nothing ran a kept connection to learn that its server went away, maybe to come back since: its question
+        // fails, and a new connection asks again.
+        const bool kept = IsReady();
+        std::optional<QSet<QByteArray>> names = Ask(deadline);
+        if (!names && kept)
+            names = Ask(deadline);
+        return names;
+    }
+
+private:
+    bool IsReady() const { return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY; }
+
+    std::optional<QSet<QByteArray>> Ask(const QDeadlineTimer& deadline)
+    {
         if (!Connect(deadline)) {
             Close();
             return std::nullopt;
@@ -74,10 +88,9 @@ public:
         return answer.names;
     }
 
-private:
     bool Connect(const QDeadlineTimer& deadline)
     {
-        if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        if (IsReady())
             return true;
         Close();
         m_loop = pa_mainloop_new();

@@ -2,6 +2,7 @@
 
 #include "app/TessaryApplication.h"
 #include "app/shell/ProcessSetup.h"
+#include "framework/platform/Fonts.h"
 #include "tests/support/LoopbackOnlyProxies.h"
 #include "tests/support/PrivateHome.h"
 
@@ -49,6 +50,8 @@ QApplication* CreateApplication(char* programPath)
     static char* argv[] = {programPath, nullptr};
     auto* application = new TessaryApplication(argc, argv);
     application->InitializeServices();
+    // As in the program before its first text: the readers lay out text, and the fonts were being read meanwhile.
+    hx::platform::WaitForPreparedFonts();
     // Messages about the damaged inputs would drown the fuzzer's own.
     qSetMessagePattern(QString());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -11,11 +11,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -315,4 +318,68 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
     const QImage started = timeline->grab().toImage();
     EXPECT_TRUE(test::WaitUntil([&] { return timeline->grab().toImage() != started; }));
     play->click();
+}
+
+/// A sound server of the test's own, listening in `folder`, with a microphone when asked; it ends with the object.
+class OwnSoundServer
+{
+public:
+    OwnSoundServer(const QString& folder, bool withMicrophone)
+    {
+        QStringList arguments = {"-n",
+                                 "--daemonize=no",
+                                 "--exit-idle-time=-1",
+                                 "--use-pid-file=no",
+                                 "--disable-shm=yes",
+                                 "-L",
+                                 "module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/socket",
+                                 "-L",
+                                 "module-null-sink sink_name=speaker"};
+        if (withMicrophone)
+            arguments << "-L"
+                      << "module-sine-source source_name=microphone";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(variable, folder);
+        m_server.setProcessEnvironment(environment);
+        m_server.start("pulseaudio", arguments);
+        m_answers = m_server.waitForStarted() &&
+                    test::WaitUntil([] { return test::RunProcess("pactl", {"info"}).exitCode == 0; });
+    }
+    ~OwnSoundServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    bool Answers() const { return m_answers; }
+
+private:
+    QProcess m_server;
+    bool m_answers = false;
+};
+
+TEST(VoiceMemoRecorder, AMicrophoneThatARestartedSoundServerLacksIsNotListed)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the sound server of scripts/with-audio";
+    // Qt connects to the server once, on first use: a process of its own connects to the test's server.
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcess());
+        return;
+    }
+    const QTemporaryDir folder(QDir::tempPath() + "/sound-XXXXXX");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(folder.path()) + "/socket");
+    const auto listed = [] {
+        return std::ranges::any_of(hx::media::MediaDevices::audioInputs(),
+                                   [](const auto& device) { return device.id == "microphone"; });
+    };
+    {
+        const OwnSoundServer server(folder.path(), true);
+        ASSERT_TRUE(server.Answers());
+        ASSERT_TRUE(listed());
+    }
+    const OwnSoundServer server(folder.path(), false);
+    ASSERT_TRUE(server.Answers());
+    EXPECT_FALSE(listed()) << "already at the first listing after the restart";
 }
