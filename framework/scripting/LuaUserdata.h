@@ -35,7 +35,7 @@ T* NewUserdata(lua_State* state, Args&&... args)
     return new (memory) T(std::move(value));
 }
 
-/// Makes the table at `index` read-only, and every table that it holds directly, so that no script can plant a
+/// Makes the table at `index` read-only, and every table reached through its values, so that no script can plant a
 /// function in it that a later run, perhaps one allowed to change a board, would call. For the metatables of handles
 /// and for class tables: seal each once it is filled in.
 void SealTable(lua_State* state, int index);
