@@ -163,8 +163,8 @@ QString LuaTypeRegistry::ToLuauTypeDefinitions() const
             const QList<QByteArray> types = method.parameterTypes();
             for (qsizetype i = 0; i < types.size(); ++i) {
                 // Luau needs a name where the meta-object kept none.
-                const QByteArray parameter = i < names.size() && !names.at(i).isEmpty() ? names.at(i)
-                                                                                          : "arg" + QByteArray::number(i + 1);
+                const QByteArray parameter =
+                    i < names.size() && !names.at(i).isEmpty() ? names.at(i) : "arg" + QByteArray::number(i + 1);
                 params.append({parameter, types.at(i)});
             }
             text += QStringLiteral("    %1: (%2) -> %3,\n")
@@ -211,10 +211,10 @@ QJsonObject MethodToJsonObject(const QMetaMethod& method)
 QString CppTypeToLuau(const QString& nativeType)
 {
     static const QHash<QString, QString> kLuauTypes = {
-        {"QString", "string"}, {"QByteArray", "string"}, {"bool", "boolean"},     {"int", "number"},
-        {"uint", "number"},    {"long", "number"},       {"ulong", "number"},     {"long long", "number"},
-        {"ulong long", "number"}, {"short", "number"},   {"ushort", "number"},    {"char", "number"},
-        {"uchar", "number"},   {"double", "number"},     {"float", "number"},     {"void", "()"},
+        {"QString", "string"},    {"QByteArray", "string"}, {"bool", "boolean"},  {"int", "number"},
+        {"uint", "number"},       {"long", "number"},       {"ulong", "number"},  {"long long", "number"},
+        {"ulong long", "number"}, {"short", "number"},      {"ushort", "number"}, {"char", "number"},
+        {"uchar", "number"},      {"double", "number"},     {"float", "number"},  {"void", "()"},
     };
     return kLuauTypes.value(nativeType, nativeType);
 }

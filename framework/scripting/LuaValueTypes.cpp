@@ -394,9 +394,7 @@ const ValueClass<QRect>& Describe<QRect>()
                  "QRect",
                  {{"dx1", "int"}, {"dy1", "int"}, {"dx2", "int"}, {"dy2", "int"}}},
                 {"intersected",
-                 [](lua_State* L) {
-                     return PushRect(L, CheckValue<QRect>(L, 1).intersected(CheckValue<QRect>(L, 2)));
-                 },
+                 [](lua_State* L) { return PushRect(L, CheckValue<QRect>(L, 1).intersected(CheckValue<QRect>(L, 2))); },
                  "QRect",
                  {{"other", "QRect"}}},
                 {"united",

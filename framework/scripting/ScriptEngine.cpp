@@ -25,12 +25,11 @@ using script_text_detail::FirstLine;
 namespace {
 
 const char* const kUnsafeGlobals[] = {
-    "dofile", "loadfile", "load", "loadstring", "getfenv", "setfenv",
-    "newproxy", "require", "package", "io", "debug",
+    "dofile", "loadfile", "load", "loadstring", "getfenv", "setfenv", "newproxy", "require", "package", "io", "debug",
 };
 const char* const kUnsafeOsFunctions[] = {
-    "execute", "exit", "remove", "rename", "tmpname", "getenv", "setlocale", "setenv",
-    "mkdir", "rmdir", "chdir", "getcwd", "system", "popen", "spawn",
+    "execute", "exit",  "remove", "rename", "tmpname", "getenv", "setlocale", "setenv",
+    "mkdir",   "rmdir", "chdir",  "getcwd", "system",  "popen",  "spawn",
 };
 const char* const kLibraryNames[] = {
     "coroutine", "table", "os", "string", "bit32", "buffer", "utf8", "math", "vector", "debug",

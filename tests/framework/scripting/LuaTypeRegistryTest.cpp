@@ -12,7 +12,6 @@ namespace {
 
 using namespace hx::scripting;
 
-
 TEST(LuaTypeRegistry, DescribesNothingWhenEmpty)
 {
     const LuaTypeRegistry registry;
@@ -132,9 +131,17 @@ TEST(LuaTypeRegistry, MapsNativeTypeNamesToLuau)
         const char* native;
         const char* luau;
     } cases[] = {
-        {"QString", "string"}, {"QByteArray", "string"}, {"bool", "boolean"}, {"ulong long", "number"},
-        {"float", "number"},   {"void", "()"},           {"QVariant", "QVariant"}, {"QStringList", "QStringList"},
-        {"QObject?", "QObject?"}, {"Int", "Int"},        {"", ""},
+        {"QString", "string"},
+        {"QByteArray", "string"},
+        {"bool", "boolean"},
+        {"ulong long", "number"},
+        {"float", "number"},
+        {"void", "()"},
+        {"QVariant", "QVariant"},
+        {"QStringList", "QStringList"},
+        {"QObject?", "QObject?"},
+        {"Int", "Int"},
+        {"", ""},
     };
     for (const auto& [native, luau] : cases)
         EXPECT_EQ(CppTypeToLuau(native), luau) << native;

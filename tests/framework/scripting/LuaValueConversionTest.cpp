@@ -19,7 +19,6 @@ namespace {
 
 using namespace hx::scripting;
 
-
 // The JSON of what `expression` evaluates to, converted with the given limits.
 QString Convert(ScriptEngine& engine, const char* expression, int maxDepth = 32, int maxItems = 10000)
 {
@@ -76,7 +75,8 @@ TEST(LuaValueConversion, EndsCyclesAndStaysWithinItsLimits)
     ScriptEngine engine;
     EXPECT_EQ(Convert(engine, "(function() local t = {} t.self = t return t end)()"), R"({"self":"<cycle>"})");
     const QString shared = Convert(engine, "(function() local s = {1} return {a = s, b = s} end)()");
-    EXPECT_TRUE(shared == R"({"a":[1],"b":"<cycle>"})" || shared == R"({"a":"<cycle>","b":[1]})") << shared.toStdString();
+    EXPECT_TRUE(shared == R"({"a":[1],"b":"<cycle>"})" || shared == R"({"a":"<cycle>","b":[1]})")
+        << shared.toStdString();
     EXPECT_EQ(Convert(engine, "{x = {1}}", 1), R"({"x":"<truncated>"})");
     EXPECT_EQ(Convert(engine, "{1, 2, 3}", 32, 2), "\"<truncated>\"");
     EXPECT_EQ(Convert(engine, "{{1, 2, 3}}", 32, 2), R"(["<truncated>"])");

@@ -1,8 +1,8 @@
+#include "framework/scripting/QObjectBridge.h"
 #include "framework/scripting/ExposableWidget.h"
 #include "framework/scripting/LuaRef.h"
 #include "framework/scripting/LuaSignalProxy.h"
 #include "framework/scripting/LuaUserdata.h"
-#include "framework/scripting/QObjectBridge.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "tests/framework/scripting/TestTypes.h"
 
@@ -54,8 +54,8 @@ TEST(QObjectBridge, InstallsAConstructorForARegisteredType)
                 made.emplace_back(widget);
             return widget;
         });
-    ASSERT_NE(engine.ExportTypeDefinitions().indexOf("declare ExposableWidget: ((parent: QObject?) -> ExposableWidget)"),
-              -1);
+    ASSERT_NE(
+        engine.ExportTypeDefinitions().indexOf("declare ExposableWidget: ((parent: QObject?) -> ExposableWidget)"), -1);
 
     QObject owner;
     ASSERT_TRUE(engine.PushQObject(&owner));

@@ -17,7 +17,6 @@ using namespace hx::scripting;
 
 constexpr int kShortTimeoutMs = 200;
 
-
 ScriptExecutionOptions Limited(int timeoutMs, quint64 memoryLimitBytes = 0)
 {
     ScriptExecutionOptions options;
@@ -171,8 +170,7 @@ TEST(ScriptEngine, KeepsRaisingALimitThatAScriptCaught)
         {"local t = os.clock() while os.clock() - t < 0.3 do end", Limited(kShortTimeoutMs), "Script timed out"},
         {"local t = {} for j = 1, 300000 do t[j] = 'x' .. j end", Limited(0, 4 * 1024 * 1024),
          "Script memory limit exceeded"},
-        {"requestInterrupt() local t = os.clock() while os.clock() - t < 0.3 do end", Limited(0),
-         "Script interrupted"},
+        {"requestInterrupt() local t = os.clock() while os.clock() - t < 0.3 do end", Limited(0), "Script interrupted"},
     };
     for (const auto& [attempt, options, message] : cases) {
         const QString source =
@@ -223,8 +221,8 @@ TEST(ScriptEngine, GivesEachEnvironmentItsOwnGlobalsOverSealedOnes)
     engine.SealEnvironment();
 
     const char* const refused[] = {
-        "string.plant = 1", "tessary.plant = 1", "tessary.items.plant = 1", "rawset(_G, 'plant', 1)", "plant = 1",
-        "math.floor = nil",
+        "string.plant = 1",       "tessary.plant = 1", "tessary.items.plant = 1",
+        "rawset(_G, 'plant', 1)", "plant = 1",         "math.floor = nil",
     };
     for (const char* source : refused) {
         const ScriptResult result = engine.Execute(source);
@@ -264,7 +262,8 @@ TEST(ScriptEngine, SealsTheMetatablesThatRunsShare)
     };
     for (const char* plant : plants)
         EXPECT_FALSE(engine.Execute(plant).ok) << plant;
-    const ScriptResult later = engine.Execute("return ('a'):upper(), getmetatable(QPoint(1, 2)), QColor.fromHsv(0, 0, 0, 255).a");
+    const ScriptResult later =
+        engine.Execute("return ('a'):upper(), getmetatable(QPoint(1, 2)), QColor.fromHsv(0, 0, 0, 255).a");
     EXPECT_EQ(test::JsonText(later.value), R"(["A",false,255])");
 }
 

@@ -45,7 +45,8 @@ TEST(ScriptLog, PrintsTablesAsBoundedJson)
         ASSERT_EQ(result.logs.size(), 1) << source;
         EXPECT_EQ(result.logs[0].message, message) << source;
     }
-    const ScriptResult deep = engine.Execute("local t = {} local n = t for i = 1, 20 do n.next = {} n = n.next end print(t)");
+    const ScriptResult deep =
+        engine.Execute("local t = {} local n = t for i = 1, 20 do n.next = {} n = n.next end print(t)");
     EXPECT_TRUE(deep.logs.value(0).message.contains("<truncated>"));
 }
 
