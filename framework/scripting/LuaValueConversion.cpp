@@ -50,7 +50,7 @@ public:
     {
     }
 
-    QJsonValue Convert(int index, int depth)
+    QJsonValue LuaToJsonImpl(int index, int depth)
     {
         switch (lua_type(m_state, index)) {
         case LUA_TNONE:
@@ -63,7 +63,7 @@ public:
         case LUA_TSTRING:
             return LuaStringAt(m_state, index);
         case LUA_TTABLE:
-            return ConvertTable(index, depth);
+            return LuaTableToJson(index, depth);
         case LUA_TLIGHTUSERDATA:
         case LUA_TUSERDATA:
             return QStringLiteral("<userdata>");
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    QJsonValue ConvertTable(int index, int depth)
+    QJsonValue LuaTableToJson(int index, int depth)
     {
         index = lua_absindex(m_state, index);
         const void* identity = lua_topointer(m_state, index);
@@ -123,7 +123,7 @@ private:
                 break;
             }
             --m_budget;
-            QJsonValue value = Convert(-1, depth - 1);
+            QJsonValue value = LuaToJsonImpl(-1, depth - 1);
             if (canBeArray && isWhole) {
                 arrayCandidates[wholeKey] = std::move(value);
                 highestKey = qMax(highestKey, wholeKey);
@@ -169,7 +169,7 @@ QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth, int maxItem
     if (!state)
         return QJsonValue::Null;
     LuaToJsonConverter converter(state, maxItems);
-    return converter.Convert(index, qMax(1, maxDepth));
+    return converter.LuaToJsonImpl(index, qMax(1, maxDepth));
 }
 
 QVariant LuaToQVariant(lua_State* state, int index, int maxDepth, int maxItems)

@@ -111,6 +111,12 @@ int ArgumentsOfCall(lua_State* state, const char* name, int low, int high)
     return count;
 }
 
+void PushText(lua_State* state, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    lua_pushlstring(state, bytes.constData(), size_t(bytes.size()));
+}
+
 void PushBool(lua_State* state, bool value)
 {
     lua_pushboolean(state, value);
@@ -162,7 +168,7 @@ const ValueClass<QPoint>& Describe<QPoint>()
                 {"__tostring",
                  [](lua_State* L) {
                      const QPoint& p = CheckValue<QPoint>(L, 1);
-                     lua_pushfstring(L, "QPoint(%d, %d)", p.x(), p.y());
+                     PushText(L, QStringLiteral("QPoint(%1, %2)").arg(p.x()).arg(p.y()));
                      return 1;
                  }},
             },
@@ -244,7 +250,11 @@ const ValueClass<QColor>& Describe<QColor>()
                 {"__tostring",
                  [](lua_State* L) {
                      const QColor& c = CheckValue<QColor>(L, 1);
-                     lua_pushfstring(L, "QColor(%d, %d, %d, %d)", c.red(), c.green(), c.blue(), c.alpha());
+                     PushText(L, QStringLiteral("QColor(%1, %2, %3, %4)")
+                                     .arg(c.red())
+                                     .arg(c.green())
+                                     .arg(c.blue())
+                                     .arg(c.alpha()));
                      return 1;
                  }},
             },
@@ -323,7 +333,7 @@ const ValueClass<QSize>& Describe<QSize>()
                 {"__tostring",
                  [](lua_State* L) {
                      const QSize& s = CheckValue<QSize>(L, 1);
-                     lua_pushfstring(L, "QSize(%d, %d)", s.width(), s.height());
+                     PushText(L, QStringLiteral("QSize(%1, %2)").arg(s.width()).arg(s.height()));
                      return 1;
                  }},
             },
@@ -407,7 +417,9 @@ const ValueClass<QRect>& Describe<QRect>()
                 {"__tostring",
                  [](lua_State* L) {
                      const QRect& r = CheckValue<QRect>(L, 1);
-                     lua_pushfstring(L, "QRect(%d, %d, %d, %d)", r.x(), r.y(), r.width(), r.height());
+                     PushText(
+                         L,
+                         QStringLiteral("QRect(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
                      return 1;
                  }},
             },

@@ -436,13 +436,13 @@ QString ScriptEngine::ExportTypeDefinitions() const
 }
 
 void ScriptEngine::RegisterType(const char* typeName,
-                                const std::function<void(lua_State*, LuaTypeRegistry*)>& registration,
+                                const std::function<void(lua_State*, LuaTypeRegistry*)>& registrationFunction,
                                 QObjectFactory factory)
 {
     if (!typeName)
         return;
-    if (registration)
-        registration(m_state, m_registry.get());
+    if (registrationFunction)
+        registrationFunction(m_state, m_registry.get());
     if (factory) {
         QObjectBridge::RegisterFactory(typeName, std::move(factory));
         m_registry->RegisterConstructor(QString::fromUtf8(typeName), {{{"parent", "QObject?"}}});

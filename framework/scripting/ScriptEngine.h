@@ -134,10 +134,11 @@ public:
     [[nodiscard]] QString ExportTypeMetadataJson() const;
     /// The type registry's Luau type definitions.
     [[nodiscard]] QString ExportTypeDefinitions() const;
-    /// Lets `registration` bind a type into the state and describe it in the registry; with a `factory`, also
+    /// Lets `registrationFunction` bind a type into the state and describe it in the registry; with a `factory`, also
     /// installs the global constructor `typeName(parent)`. Call it before `SealEnvironment`; `typeName` must stay
     /// valid as long as the engine lives.
-    void RegisterType(const char* typeName, const std::function<void(lua_State*, LuaTypeRegistry*)>& registration,
+    void RegisterType(const char* typeName,
+                      const std::function<void(lua_State*, LuaTypeRegistry*)>& registrationFunction,
                       QObjectFactory factory);
     /// Pushes `object` onto the state (no ownership passes); false, pushing nothing, for null.
     bool PushQObject(QObject* object);
