@@ -319,8 +319,6 @@ int ScriptEngine::CreateEnvironment()
     lua_newtable(L);
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     lua_setfield(L, -2, "__index");
-    // Shared by no one else, but there is nothing to write in it either.
-    lua_setreadonly(L, -1, true);
     lua_setmetatable(L, -2);
     lua_pushvalue(L, -1);
     lua_setfield(L, -2, "_G");

@@ -54,8 +54,8 @@ struct ScriptResult {
 };
 
 /// One sandboxed Luau state for its whole life: the dangerous globals and operating-system functions are gone, and
-/// the standard libraries, the host's "tessary" table, the globals and every metatable a script could reach become
-/// read-only once sealed. It runs source under a time limit, a memory limit and an interrupt request, captures what
+/// the standard libraries, the host's "tessary" table, the globals and the metatables that strings and values share
+/// become read-only once sealed. It runs source under a time limit, a memory limit and an interrupt request, captures what
 /// scripts print and warn, and returns what a chunk returned as JSON.
 ///
 /// Use it from the thread that made it: every run, log entry and sink call happens there, within `Execute`. Only
