@@ -11,8 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "luacode.h"
 #include "lualib.h"
@@ -119,8 +123,11 @@ public:
             m_engine.m_deadlineMs.store(0);
             m_engine.m_memoryLimit.store(0);
             m_engine.m_stopReason.store(kNotStopping);
+            m_engine.DeadlineChanged();
         }
         m_engine.m_executionDepth.fetch_sub(1);
+        if (m_outermost)
+            m_engine.DisarmInterrupt();
     }
     ExecutionGuard(const ExecutionGuard&) = delete;
     ExecutionGuard& operator=(const ExecutionGuard&) = delete;
@@ -130,6 +137,65 @@ public:
 private:
     ScriptEngine& m_engine;
     bool m_outermost;
+};
+
+/// Waits on a thread of its own for the deadline of the run in progress, and arms the interrupt when it passes: the
+/// script's thread is busy running it.
+class ScriptEngine::Watchdog
+{
+public:
+    explicit Watchdog(ScriptEngine& engine)
+        : m_engine(engine)
+        , m_thread([this] { Watch(); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void DeadlineChanged()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_generation;
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            const quint64 seen = m_generation;
+            const auto changed = [&] { return m_stopping || m_generation != seen; };
+            const qint64 deadline = m_engine.m_deadlineMs.load();
+            const qint64 left = deadline - NowMs();
+            if (deadline > 0 && left < 0) {
+                m_engine.ArmInterrupt();
+                m_changed.wait(lock, changed);
+            } else if (deadline > 0) {
+                m_changed.wait_for(lock, std::chrono::milliseconds(left + 1), changed);
+            } else {
+                m_changed.wait(lock, changed);
+            }
+        }
+    }
+
+    ScriptEngine& m_engine;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    quint64 m_generation = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
 };
 
 ScriptEngine::ScriptEngine()
@@ -143,11 +209,13 @@ ScriptEngine::ScriptEngine()
     RegisterAllValueTypes(m_state, m_registry.get());
     lua_Callbacks* callbacks = lua_callbacks(m_state);
     callbacks->userdata = this;
-    callbacks->interrupt = &ScriptEngine::InterruptCallback;
+    callbacks->onallocate = &ScriptEngine::AllocationCallback;
+    m_watchdog = std::make_unique<Watchdog>(*this);
 }
 
 ScriptEngine::~ScriptEngine()
 {
+    m_watchdog.reset();
     m_registry.reset();
     // Null first: what the state's destructors run while it closes can tell that it goes (LuaRef does).
     lua_State* state = m_state;
@@ -201,6 +269,8 @@ ScriptResult ScriptEngine::Execute(const QString& source, const ScriptExecutionO
         m_stopReason.store(kNotStopping);
         m_deadlineMs.store(options.timeoutMs > 0 ? NowMs() + options.timeoutMs : 0);
         m_memoryLimit.store(options.memoryLimitBytes);
+        DeadlineChanged();
+        DisarmInterrupt();
     }
     QList<ScriptLogEntry> log;
     if (guard.IsOutermost())
@@ -369,6 +439,17 @@ void ScriptEngine::InterruptCallback(lua_State* state, int gc)
         engine->Interrupt(state);
 }
 
+void ScriptEngine::AllocationCallback(lua_State* state, void*, size_t, size_t, uint8_t, int, int)
+{
+    // No error may be raised from inside an allocation; the next interrupt point judges the limit.
+    ScriptEngine* engine = FromLua(state);
+    if (!engine)
+        return;
+    const quint64 limit = engine->m_memoryLimit.load();
+    if (limit != 0 && lua_totalbytes(state, -1) > limit)
+        engine->ArmInterrupt();
+}
+
 void ScriptEngine::Interrupt(lua_State* state)
 {
     int reason = m_stopReason.load();
@@ -383,8 +464,10 @@ void ScriptEngine::Interrupt(lua_State* state)
             if (lua_totalbytes(state, -1) > limit)
                 reason = kMemoryExceeded;
         }
-        if (reason == kNotStopping)
+        if (reason == kNotStopping) {
+            DisarmInterrupt();
             return;
+        }
         // Raised once, a limit would be caught by a pcall in a loop, and the run would go on for good.
         if (m_executionDepth.load() > 0)
             m_stopReason.store(reason);
@@ -396,9 +479,41 @@ void ScriptEngine::Interrupt(lua_State* state)
     lua_error(state);
 }
 
+void ScriptEngine::ArmInterrupt()
+{
+    // Luau reads the callback at every interrupt point and lets any thread set it.
+    __atomic_store_n(&lua_callbacks(m_state)->interrupt, &ScriptEngine::InterruptCallback, __ATOMIC_SEQ_CST);
+}
+
+void ScriptEngine::DisarmInterrupt()
+{
+    __atomic_store_n(&lua_callbacks(m_state)->interrupt, nullptr, __ATOMIC_SEQ_CST);
+    // What came meanwhile from another thread, or is still due, arms it again.
+    if (NeedsInterrupt())
+        ArmInterrupt();
+}
+
+bool ScriptEngine::NeedsInterrupt() const
+{
+    if (m_stopReason.load() != kNotStopping || m_interruptRequested.load())
+        return true;
+    if (const qint64 deadline = m_deadlineMs.load(); deadline > 0 && NowMs() > deadline)
+        return true;
+    const quint64 limit = m_memoryLimit.load();
+    return limit != 0 && lua_totalbytes(m_state, -1) > limit;
+}
+
+void ScriptEngine::DeadlineChanged()
+{
+    if (m_watchdog)
+        m_watchdog->DeadlineChanged();
+}
+
 void ScriptEngine::RequestInterrupt()
 {
     m_interruptRequested.store(true);
+    if (m_state)
+        ArmInterrupt();
 }
 
 void ScriptEngine::ClearInterrupt()
@@ -408,17 +523,20 @@ void ScriptEngine::ClearInterrupt()
 
 qint64 ScriptEngine::SuspendTimeout()
 {
-    return m_deadlineMs.exchange(0);
+    const qint64 previous = m_deadlineMs.exchange(0);
+    DeadlineChanged();
+    return previous;
 }
 
 void ScriptEngine::ResumeTimeout(qint64 previousDeadline)
 {
     if (previousDeadline <= 0) {
         m_deadlineMs.store(0);
-        return;
+    } else {
+        const qint64 now = NowMs();
+        m_deadlineMs.store(now + qMax(kMinimumResumedTimeMs, previousDeadline - now));
     }
-    const qint64 now = NowMs();
-    m_deadlineMs.store(now + qMax(kMinimumResumedTimeMs, previousDeadline - now));
+    DeadlineChanged();
 }
 
 // Exposed types.

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -55,8 +57,8 @@ struct ScriptResult {
 
 /// One sandboxed Luau state for its whole life: the dangerous globals and operating-system functions are gone, and
 /// the standard libraries, the host's "tessary" table, the globals and the metatables that strings and values share
-/// become read-only once sealed. It runs source under a time limit, a memory limit and an interrupt request, captures what
-/// scripts print and warn, and returns what a chunk returned as JSON.
+/// become read-only once sealed. It runs source under a time limit, a memory limit and an interrupt request, captures
+/// what scripts print and warn, and returns what a chunk returned as JSON.
 ///
 /// Use it from the thread that made it: every run, log entry and sink call happens there, within `Execute`. Only
 /// `RequestInterrupt`, `ClearInterrupt`, `SuspendTimeout` and `ResumeTimeout` may be called from anywhere, also
@@ -145,8 +147,11 @@ public:
 
 private:
     class ExecutionGuard;
+    class Watchdog;
 
     static void InterruptCallback(lua_State* state, int gc);
+    static void AllocationCallback(lua_State* state, void* block, size_t oldSize, size_t newSize, uint8_t category,
+                                   int type, int tag);
     static int PrintFunction(lua_State* state);
     static int WarnFunction(lua_State* state);
     static int ErrorHandler(lua_State* state);
@@ -154,6 +159,12 @@ private:
     void InstallSafeLibraries();
     void Deliver(const ScriptLogEntry& entry);
     void Interrupt(lua_State* state);
+    // Luau calls the interrupt callback only while it is installed; it is installed only while a limit needs
+    // looking at, so that a script that keeps within its limits runs at full speed.
+    void ArmInterrupt();
+    void DisarmInterrupt();
+    [[nodiscard]] bool NeedsInterrupt() const;
+    void DeadlineChanged();
 
     lua_State* m_state = nullptr;
     std::unique_ptr<LuaTypeRegistry> m_registry;
@@ -165,6 +176,8 @@ private:
     std::atomic<int> m_stopReason{0};
     QList<ScriptLogEntry>* m_activeLog = nullptr;
     std::function<void(const ScriptLogEntry&)> m_logSink;
+    /// Arms the interrupt when the deadline passes.
+    std::unique_ptr<Watchdog> m_watchdog;
 };
 
 } // namespace hx::scripting
