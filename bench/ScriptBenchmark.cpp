@@ -1,0 +1,53 @@
+#include "bench/Benchmark.h"
+#include "framework/scripting/ScriptEngine.h"
+
+#include <cstdlib>
+
+#include "luacode.h"
+#include "lualib.h"
+
+namespace {
+
+constexpr int kLoopSteps = 10'000'000;
+constexpr int kRuns = 7;
+// Armed, and far from being reached.
+constexpr int kArmedTimeoutMs = 120'000;
+
+QString LoopSource()
+{
+    return QString("local x = 0 for i = 1, %1 do x = x + i end return x").arg(kLoopSteps);
+}
+
+// What the limits cost: every loop step passes an interrupt point, where the engine checks its flag, its deadline
+// and its memory limit. The floor runs the same bytecode in a bare state that has no callbacks.
+bench::Comparison CompareInterruptChecks()
+{
+    const QByteArray source = LoopSource().toUtf8();
+
+    hx::scripting::ScriptEngine engine;
+    hx::scripting::ScriptExecutionOptions options;
+    options.timeoutMs = kArmedTimeoutMs;
+    const double ours = bench::MedianMs(kRuns, [&] {
+        const hx::scripting::ScriptResult result = engine.Execute(LoopSource(), options);
+        bench::Require(result.ok && result.value.toDouble() > 0, "the engine's loop failed");
+    });
+
+    size_t bytecodeSize = 0;
+    char* bytecode = luau_compile(source.constData(), size_t(source.size()), nullptr, &bytecodeSize);
+    lua_State* bare = luaL_newstate();
+    luaL_openlibs(bare);
+    const double floor = bench::MedianMs(
+        kRuns,
+        [&] {
+            bench::Require(lua_pcall(bare, 0, 1, 0) == 0 && lua_tonumber(bare, -1) > 0, "the bare loop failed");
+            lua_pop(bare, 1);
+        },
+        [&] { bench::Require(luau_load(bare, "loop", bytecode, bytecodeSize, 0) == 0, "the bare loop did not load"); });
+    lua_close(bare);
+    std::free(bytecode);
+    return {ours, floor};
+}
+
+const bench::Registration kScriptInterrupt("script-interrupt", 1.3, CompareInterruptChecks);
+
+} // namespace
