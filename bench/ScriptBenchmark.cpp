@@ -2,6 +2,7 @@
 #include "framework/scripting/ScriptEngine.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "luacode.h"
 #include "lualib.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int kLoopSteps = 10'000'000;
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 // Armed, and far from being reached.
 constexpr int kArmedTimeoutMs = 120'000;
 
@@ -22,30 +23,35 @@ QString LoopSource()
 // and its memory limit. The floor runs the same bytecode in a bare state that has no callbacks.
 bench::Comparison CompareInterruptChecks()
 {
-    const QByteArray source = LoopSource().toUtf8();
+    const QString source = LoopSource();
+    const QByteArray code = source.toUtf8();
 
     hx::scripting::ScriptEngine engine;
     hx::scripting::ScriptExecutionOptions options;
     options.timeoutMs = kArmedTimeoutMs;
-    const double ours = bench::MedianMs(kRuns, [&] {
-        const hx::scripting::ScriptResult result = engine.Execute(LoopSource(), options);
-        bench::Require(result.ok && result.value.toDouble() > 0, "the engine's loop failed");
-    });
 
     size_t bytecodeSize = 0;
-    char* bytecode = luau_compile(source.constData(), size_t(source.size()), nullptr, &bytecodeSize);
+    char* bytecode = luau_compile(code.constData(), size_t(code.size()), nullptr, &bytecodeSize);
     lua_State* bare = luaL_newstate();
     luaL_openlibs(bare);
-    const double floor = bench::MedianMs(
-        kRuns,
-        [&] {
+
+    // In turns, so that a change of the machine's load weighs on both alike.
+    std::vector<double> ours;
+    std::vector<double> floor;
+    for (int run = 0; run < kRuns; ++run) {
+        ours.push_back(bench::ElapsedMs([&] {
+            const hx::scripting::ScriptResult result = engine.Execute(source, options);
+            bench::Require(result.ok && result.value.toDouble() > 0, "the engine's loop failed");
+        }));
+        bench::Require(luau_load(bare, "loop", bytecode, bytecodeSize, 0) == 0, "the bare loop did not load");
+        floor.push_back(bench::ElapsedMs([&] {
             bench::Require(lua_pcall(bare, 0, 1, 0) == 0 && lua_tonumber(bare, -1) > 0, "the bare loop failed");
-            lua_pop(bare, 1);
-        },
-        [&] { bench::Require(luau_load(bare, "loop", bytecode, bytecodeSize, 0) == 0, "the bare loop did not load"); });
+        }));
+        lua_pop(bare, 1);
+    }
     lua_close(bare);
     std::free(bytecode);
-    return {ours, floor};
+    return {bench::Median(ours), bench::Median(floor)};
 }
 
 const bench::Registration kScriptInterrupt("script-interrupt", 1.3, CompareInterruptChecks);
