@@ -19,8 +19,8 @@ QString LoopSource()
     return QString("local x = 0 for i = 1, %1 do x = x + i end return x").arg(kLoopSteps);
 }
 
-// What the limits cost: every loop step passes an interrupt point, where the engine checks its flag, its deadline
-// and its memory limit. The floor runs the same bytecode in a bare state that has no callbacks.
+// What the limits cost a script that keeps within them: every loop step passes an interrupt point, and a time limit
+// and a memory limit are armed throughout. The floor runs the same bytecode in a bare state that has no callbacks.
 bench::Comparison CompareInterruptChecks()
 {
     const QString source = LoopSource();
