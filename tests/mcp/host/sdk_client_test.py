@@ -1,4 +1,5 @@
-"""The protocol's own client SDK against the MCP library, served by the test host named on the command line."""
+"""The protocol's own client SDK against the MCP library, served by the test host named on the command line over
+a recorded board of 600 items on the real Luau engine."""
 
 import asyncio
 import json
@@ -16,7 +17,7 @@ TIMEOUT_S = 300.0
 
 class ServedLibrary(unittest.TestCase):
     def setUp(self):
-        self.host = subprocess.Popen([HOST, "--allow-writes"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.host = subprocess.Popen([HOST], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         self.url = self.host.stdout.readline().strip()
         self.assertTrue(self.url.startswith("http://127.0.0.1:"), self.url)
 
@@ -55,12 +56,12 @@ class ServedLibrary(unittest.TestCase):
             overview = (await client.read_resource("tessary://help/overview")).contents[0]
             self.assertEqual(overview.mime_type, "text/markdown")
             self.assertTrue(overview.text.startswith("Tessary is a desktop application"))
-            api = (await client.read_resource("tessary://api")).contents[0]
-            self.assertTrue(api.text.startswith("-- Live Luau API reference from Tessary.\n\ndeclare tessary"))
-            with self.assertRaises(MCPError) as refusal:
-                await client.read_resource("tessary://nothing")
-            self.assertEqual(refusal.exception.error.code, -32602)
-            self.assertEqual(refusal.exception.error.message, "Unknown resource: tessary://nothing")
+            for uri, message in [("tessary://nothing", "Unknown resource: tessary://nothing"),
+                                 ("tessary://api", "Resource is not available: tessary://api")]:
+                with self.assertRaises(MCPError) as refusal:
+                    await client.read_resource(uri)
+                self.assertEqual(refusal.exception.error.code, -32602)
+                self.assertEqual(refusal.exception.error.message, message)
 
             prompts = (await client.list_prompts()).prompts
             self.assertEqual([prompt.name for prompt in prompts],
@@ -78,35 +79,39 @@ class ServedLibrary(unittest.TestCase):
             guide = await client.call_tool("tessary_help", {"topic": "Grouping"})
             self.assertFalse(guide.is_error)
             self.assertTrue(guide.content[0].text.startswith("Goal: group items and give the group a name."))
-            api = await client.call_tool("tessary_help", {"topic": "api", "query": "find"})
-            self.assertEqual(api.content[0].text,
-                             "    items: {\n        find: (filter: ItemFilter?) -> {Item},\n    },")
 
-            ran = await client.call_tool("run_script", {"source": "return 1", "filename": "boards/a.luau",
-                                                        "timeoutMs": 100000})
+            ran = await client.call_tool("run_script", {"source": "print('hi')\nreturn { n = #tessary.items.all() }",
+                                                        "filename": "boards/a.luau", "timeoutMs": 100000})
             self.assertFalse(ran.is_error)
             answer = json.loads(ran.content[0].text)
             self.assertEqual(list(answer), ["durationMs", "logs", "value"])
-            self.assertEqual(answer["logs"], [{"level": 0, "message": "ran boards-a.luau"}])
-            self.assertEqual(answer["value"], {"chunk": "boards-a.luau", "source": "return 1", "timeoutMs": 60000,
-                                               "whole": False, "writes": True})
+            self.assertEqual(answer["value"], {"n": 600})
+            self.assertEqual([(log["level"], log["message"], log["line"]) for log in answer["logs"]], [(0, "hi", 1)])
 
-            failed = await client.call_tool("run_script", {"source": "--fail boom\nerror('boom')\n"})
+            failed = await client.call_tool("run_script", {"source": "local a = nil\n  return a.b\n"})
             self.assertTrue(failed.is_error)
-            self.assertTrue(failed.content[0].text.startswith("Luau error: boom (line 2)\n> error('boom')\n\n"))
+            self.assertIn(" (line 2)\n> return a.b\n", failed.content[0].text)
 
-            listed = await client.call_tool("list_items", {"limit": 1000, "types": ["image", "image"]})
-            run = json.loads(listed.content[0].text)
-            self.assertEqual(run["chunk"], "mcp-list-items")
-            self.assertFalse(run["writes"])
-            self.assertTrue(run["whole"])
-            self.assertEqual(run["source"].splitlines()[0],
-                             'local opts = { ["limit"] = 500, ["offset"] = 0, ["tagMatch"] = "any", '
-                             '["types"] = { "image" } }')
+            board = json.loads((await client.call_tool("get_board")).content[0].text)
+            self.assertEqual(board["total"], 600)
+            self.assertEqual(board["counts"], {"group": 60, "image": 300, "text": 240})
 
             unknown = await client.call_tool("capture_items", {"uids": ["a"]})
             self.assertTrue(unknown.is_error)
             self.assertEqual(unknown.content[0].text, "Unknown tool: capture_items")
+
+    def test_pages_through_a_board(self):
+        asyncio.run(self.pages_through_a_board())
+
+    async def pages_through_a_board(self):
+        async with self.connect("auto") as client:
+            first = json.loads((await client.call_tool("list_items", {"limit": 1000})).content[0].text)
+            self.assertEqual((first["limit"], first["matched"], len(first["items"]), first["hasMore"]),
+                             (500, 600, 500, True))
+            rest = json.loads((await client.call_tool("list_items", {"limit": 500, "offset": 500})).content[0].text)
+            self.assertEqual((len(rest["items"]), rest["hasMore"]), (100, False))
+            uids = [row["uid"] for row in first["items"] + rest["items"]]
+            self.assertEqual(uids, ["b-%d" % i for i in range(600)])
 
 
 if __name__ == "__main__":
