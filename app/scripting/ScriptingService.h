@@ -93,6 +93,8 @@ struct ScriptRunContext {
     int undoGroupDepth = 0;
     /// `tessary.undo.begin` opened a macro that is still open, on `undoGroupStack`.
     bool undoGroupOpen = false;
+    /// The text of the group that `tessary.undo.begin` asked for; it opens at the first change.
+    QString undoGroupName;
 
     /// An event, deferred or future callback rather than a run: it opens no undo step of its own, so outside a run
     /// each change it makes is one step, and inside one the changes join the run's step.
@@ -165,13 +167,14 @@ public:
     /// progress that may write on the canvas's stack, once per stack. So a run that changes nothing leaves the
     /// stack, its redo and its clean state alone.
     void PrepareSceneChange(Canvas* canvas);
-    /// `tessary.undo.begin`: nested begins count, but open one group, on `canvas`'s stack. Without a run or callback
-    /// in progress nothing opens, since nothing would close it.
-    void BeginUndoGroup(Canvas* canvas, const QString& name);
+    /// `tessary.undo.begin`: nested begins count, but make one group. Like the run's step, the group opens at the
+    /// first change, on the stack of the board changed, so a group that changes nothing leaves no step. Without a run
+    /// or callback in progress nothing opens, since nothing would close it.
+    void BeginUndoGroup(const QString& name);
     /// `tessary.undo.commit`: the last commit closes the group, on the stack that opened it.
     void CommitUndoGroup();
     /// `tessary.undo.cancel`: closes the group on the stack that opened it, then asks that stack to undo one step,
-    /// which it refuses while a run's step is open on it.
+    /// which it refuses while a run's step is open on it. A group that changed nothing undoes nothing.
     void CancelUndoGroup();
 
     // Boards (ScriptingServiceBoards.cpp)
