@@ -315,6 +315,8 @@ private:
     bool PluginMayWrite(const QString& pluginId) const;
     void ShowToast(const QString& title, const QString& message, int durationMs);
     void ConnectWindow();
+    /// Puts the Scripts menu into the window's menu bar.
+    void HandMenuToWindow(QMenu* menu);
 
     // ScriptingServiceEvents.cpp
     void InvokeOnThisThread(int reference, const QVariantList& arguments, const ScriptCallbackOwner& owner);
@@ -323,6 +325,7 @@ private:
     void AddUtilityActions(QMenu* menu);
     void OnRunScriptFile();
     void OnOpenScriptsFolder();
+    void OnExportStubs();
 
     struct Self;
     std::unique_ptr<Self> m_self;
