@@ -3,8 +3,10 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/identifiers/Settings.h"
+#include "app/projects/Project.h"
 #include "app/scripting/ScriptingServiceSelf.h"
-#include "app/scripting/input/ScriptInputDialog.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
+#include "framework/input/InputManager.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -24,6 +26,12 @@ ScriptingService::ScriptingService(TessaryApplication* application, BoardWindow*
 ScriptingService::~ScriptingService()
 {
     Deinitialize();
+}
+
+ScriptingService* ScriptingService::Registered()
+{
+    const SubsystemRegistry* registry = Project::GetSubsystemRegistry();
+    return registry ? registry->GetAppSubsystem<ScriptingService>() : nullptr;
 }
 
 QString ScriptingService::GetSubsystemName() const

@@ -132,6 +132,9 @@ public:
     ScriptingService(TessaryApplication* application, BoardWindow* window, QObject* parent = nullptr);
     ~ScriptingService() override;
 
+    /// The service the application registered; null before it is and after it is gone.
+    static ScriptingService* Registered();
+
     /// On the application object: re-translates on every language change.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSubsystemName() const override;
