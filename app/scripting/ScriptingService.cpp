@@ -13,11 +13,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace tessary::scripting {
 
 ScriptingService::ScriptingService(TessaryApplication* application, BoardWindow* window, QObject* parent)
-    : AppSubsystem(parent), m_self(std::make_unique<Self>())
+    : AppSubsystem(parent)
+    , m_self(std::make_unique<Self>())
 {
     m_self->application = application;
     m_self->window = window;

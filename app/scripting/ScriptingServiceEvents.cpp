@@ -50,9 +50,8 @@ void ScriptingService::EventSubscription::Dispatch(const QVariantList& arguments
 
     const int reference = std::exchange(callbackRef, -1);
     // Not removed right here: this handler runs inside the subscription's own connection.
-    QTimer::singleShot(0, service, [service = service, subscriptionId = id] {
-        service->RemoveEventSubscription(subscriptionId);
-    });
+    QTimer::singleShot(0, service,
+                       [service = service, subscriptionId = id] { service->RemoveEventSubscription(subscriptionId); });
     service->InvokeLuaFunction(reference, arguments, owner);
 }
 
@@ -121,8 +120,7 @@ bool ScriptingService::PluginMayWrite(const QString& pluginId) const
     return false;
 }
 
-void ScriptingService::InvokeLuaFunction(int reference, const QVariantList& arguments,
-                                         const ScriptCallbackOwner& owner)
+void ScriptingService::InvokeLuaFunction(int reference, const QVariantList& arguments, const ScriptCallbackOwner& owner)
 {
     if (reference == -1)
         return;

@@ -87,8 +87,7 @@ void ScriptingService::AddUtilityActions(QMenu* menu)
         action->setObjectName(row.id);
         const QKeySequence shortcut(QString::fromLatin1(row.shortcut), QKeySequence::PortableText);
         action->setShortcut(shortcut);
-        action->setProperty(hx::input::kActionDefaultShortcutProperty,
-                            shortcut.toString(QKeySequence::PortableText));
+        action->setProperty(hx::input::kActionDefaultShortcutProperty, shortcut.toString(QKeySequence::PortableText));
         action->setToolTip(tr(row.tip));
         connect(action, &QAction::triggered, this, triggers.value(row.id));
         // Without a row in the shortcut settings the action keeps its default when the overrides are applied.

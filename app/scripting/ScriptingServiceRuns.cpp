@@ -103,8 +103,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     execution.timeoutMs = options.timeoutMs;
     execution.environmentRef = context.environmentRef;
     int localRef = -1;
-    const hx::scripting::ScriptResult result =
-        engine->Execute(source, execution, resultRef ? resultRef : &localRef);
+    const hx::scripting::ScriptResult result = engine->Execute(source, execution, resultRef ? resultRef : &localRef);
 
     CloseUndoSteps(context);
     PopRun(&context);
@@ -129,8 +128,8 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
 
     emit scriptFinished(outcome.runId, outcome.ok);
     // The preference lets the user keep the console closed whatever the caller asks.
-    const bool consoleWanted = hx::ui::PreferenceOr(Settings::Categories::SCRIPTING,
-                                                    Settings::Scripting::SHOW_CONSOLE_ON_ERROR, true);
+    const bool consoleWanted =
+        hx::ui::PreferenceOr(Settings::Categories::SCRIPTING, Settings::Scripting::SHOW_CONSOLE_ON_ERROR, true);
     if (!outcome.ok && options.showConsoleOnError && consoleWanted) {
         ShowConsole();
         if (m_self->console && m_self->consoleWindow)
@@ -153,8 +152,8 @@ ScriptRunOutcome ScriptingService::RunFile(const QString& path, const ScriptRunO
     return RunSourceInternal(*source, named, nullptr);
 }
 
-ScriptRunOutcome ScriptingService::RunPluginModule(const QString& pluginId, const QString& mainPath,
-                                                   int environmentRef, const ScriptRunOptions& options)
+ScriptRunOutcome ScriptingService::RunPluginModule(const QString& pluginId, const QString& mainPath, int environmentRef,
+                                                   const ScriptRunOptions& options)
 {
     // TODO(plugins): also "not initialized" without m_self->pluginManager (both live exactly as long as the engine).
     if (!m_self->engine)

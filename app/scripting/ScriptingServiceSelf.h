@@ -26,7 +26,11 @@ class ScriptInputDialog;
 class ScriptingService::EventSubscription : public QObject
 {
 public:
-    explicit EventSubscription(ScriptingService* owner) : QObject(owner), service(owner) {}
+    explicit EventSubscription(ScriptingService* owner)
+        : QObject(owner)
+        , service(owner)
+    {
+    }
 
     void Dispatch(const QVariantList& arguments);
 

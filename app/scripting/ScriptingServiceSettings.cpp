@@ -21,8 +21,8 @@ const QString kStorageFile = QStringLiteral("storage.json");
 bool IsAllowedSettingsCategory(const QString& category)
 {
     using namespace Settings::Categories;
-    static const QStringList allowed{APPEARANCE,    ITEMS, PERFORMANCE, WINDOW, SAVING_LOADING,
-                                     TOOLS,         NOTIFICATIONS, INPUT, DRAW, SCRIPTING};
+    static const QStringList allowed{APPEARANCE, ITEMS,         PERFORMANCE, WINDOW, SAVING_LOADING,
+                                     TOOLS,      NOTIFICATIONS, INPUT,       DRAW,   SCRIPTING};
     return allowed.contains(category);
 }
 
@@ -32,8 +32,8 @@ bool IsSensitiveSettingsKey(const QString& category, const QString& key)
 {
     if (category == Settings::Categories::SCRIPTING) {
         using namespace Settings::Scripting;
-        static const QStringList sensitive{ENABLED,   SERVER_ENABLED, SERVER_PORT,         ALLOW_REMOTE_SCENE_EDITS,
-                                           MCP_ENABLED, MCP_PORT,     MCP_TOKEN,           MCP_VISION_BASE_URL,
+        static const QStringList sensitive{ENABLED,          SERVER_ENABLED,    SERVER_PORT, ALLOW_REMOTE_SCENE_EDITS,
+                                           MCP_ENABLED,      MCP_PORT,          MCP_TOKEN,   MCP_VISION_BASE_URL,
                                            MCP_VISION_MODEL, MCP_VISION_API_KEY};
         return sensitive.contains(key);
     }
@@ -45,8 +45,8 @@ bool IsSensitiveSettingsKey(const QString& category, const QString& key)
         if (downloader.contains(key))
             return true;
     }
-    static const char* const fragments[] = {"secret",  "token", "password",   "api_key",
-                                            "apikey",  "license", "auth", "credential"};
+    static const char* const fragments[] = {"secret", "token",   "password", "api_key",
+                                            "apikey", "license", "auth",     "credential"};
     const QString joined = (category + u'/' + key).toLower();
     for (const char* fragment : fragments) {
         if (joined.contains(QLatin1String(fragment)))

@@ -1,11 +1,11 @@
 #include "app/scripting/input/ScriptInputDialog.h"
 
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/inputs/DoubleSpinBox.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/Toggle.h"
-#include "framework/ui/components/buttons/Button.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -70,7 +70,8 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
 
 } // namespace
 
-ScriptInputDialog::ScriptInputDialog(QWidget* parent) : MessageBoxDialog(parent)
+ScriptInputDialog::ScriptInputDialog(QWidget* parent)
+    : MessageBoxDialog(parent)
 {
     SetTitleIcon(QStringLiteral(":/resources/icons/edit.svg"));
     SetStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

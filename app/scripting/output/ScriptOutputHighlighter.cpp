@@ -53,7 +53,8 @@ const std::array<QString, 3>& Tags()
 
 } // namespace
 
-ScriptOutputHighlighter::ScriptOutputHighlighter(QTextDocument* document) : QSyntaxHighlighter(document)
+ScriptOutputHighlighter::ScriptOutputHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(document)
 {
     RebuildFormats();
     if (const hx::ui::ThemeManager* theme = hx::ui::ThemeManager::Get()) {

@@ -35,7 +35,8 @@ QString TagOf(ScriptOutputCategory category)
 
 } // namespace
 
-ScriptOutputView::ScriptOutputView(QWidget* parent) : TextEdit(parent)
+ScriptOutputView::ScriptOutputView(QWidget* parent)
+    : TextEdit(parent)
 {
     setObjectName(QStringLiteral("scriptOutputView"));
     setReadOnly(true);

@@ -24,7 +24,11 @@ enum class ScriptOutputCategory : int {
 class ScriptOutputBlockData : public QTextBlockUserData
 {
 public:
-    ScriptOutputBlockData(ScriptOutputCategory category, bool firstLine) : category(category), firstLine(firstLine) {}
+    ScriptOutputBlockData(ScriptOutputCategory category, bool firstLine)
+        : category(category)
+        , firstLine(firstLine)
+    {
+    }
 
     ScriptOutputCategory category = ScriptOutputCategory::Info;
     bool firstLine = true;
@@ -40,8 +44,7 @@ public:
     explicit ScriptOutputView(QWidget* parent = nullptr);
 
     /// A non-empty `source` is added as " (source:line)", or " (source)" for a line of 0 or less.
-    void AppendEntry(ScriptOutputCategory category, const QString& message, const QString& source = {},
-                     int line = 0);
+    void AppendEntry(ScriptOutputCategory category, const QString& message, const QString& source = {}, int line = 0);
     void ClearOutput();
     /// The entries' texts, without markers and tags, one entry to a line.
     QString OutputText() const;
