@@ -19,7 +19,7 @@ hx::scripting::ScriptEngine* ScriptingService::Engine() const
 
 BoardWindow* ScriptingService::Window() const
 {
-    return m_self->window;
+    return m_self->windowWidget ? m_self->window : nullptr;
 }
 
 TessaryApplication* ScriptingService::Application() const
@@ -113,7 +113,9 @@ void ScriptingService::ConnectWindow()
     if (!m_self->window)
         return;
     m_self->windowWidget = m_self->window;
-    connect(m_self->window, &QObject::destroyed, this, [this] {
+    // The window cuts its own signals on its way out, destroyed() among them; a child of its own still reports it.
+    auto* watch = new QObject(m_self->window);
+    connect(watch, &QObject::destroyed, this, [this] {
         StopServer();
         StopMcpServer();
         // The dialog's parent may have taken it along already.

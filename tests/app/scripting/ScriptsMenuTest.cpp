@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -133,6 +134,26 @@ TEST_F(ScriptsMenu, TheScriptsMenuInTheMenuBarHoldsTheUtilityActionsThatTheInput
 
     service.Deinitialize();
     EXPECT_FALSE(Action(actions::ACTION_SCRIPT_CONSOLE));
+}
+
+TEST_F(ScriptsMenu, TheMenuFollowsTheLanguage)
+{
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> words{{"Scripts", "Skripte"}, {"Script Console", "Skriptkonsole"}};
+            return QByteArray(context) == "tessary::scripting::ScriptingService" ? words.value(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    German german;
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(service.ScriptsMenu()->title(), "Skripte");
+    EXPECT_EQ(Action(actions::ACTION_SCRIPT_CONSOLE)->text(), "Skriptkonsole");
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(service.ScriptsMenu()->title(), "Scripts");
 }
 
 TEST_F(ScriptsMenu, RunScriptFileRunsTheChosenFileAsTheNewestRecentScript)
@@ -288,6 +309,30 @@ TEST_F(ScriptsModules, WithScriptingOffNeitherServerStarts)
     SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);
     EXPECT_FALSE(mcp->running);
     EXPECT_EQ(service.McpLastError(), "Scripting is disabled.");
+}
+
+TEST_F(ScriptsModules, AServiceOutlivingItsWindowStopsTheServersAndRunsWithoutBoards)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_ENABLED, true);
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);
+    auto* other = new BoardWindow(hx::ui::UserPreferences::Get(), hx::input::InputManager::Get());
+    ScriptingService orphan(nullptr, other);
+    orphan.Initialize();
+    test::FlushEvents();
+    ASSERT_TRUE(automation->running);
+    ASSERT_TRUE(mcp->running);
+
+    delete other;
+    EXPECT_FALSE(automation->running);
+    EXPECT_FALSE(mcp->running);
+    EXPECT_EQ(orphan.Window(), nullptr);
+    EXPECT_EQ(orphan.ActiveCanvas(), nullptr);
+    EXPECT_TRUE(orphan.Canvases().isEmpty());
+    EXPECT_EQ(orphan.AddEventSubscription("selection.changed", -1, false), 0);
+    EXPECT_TRUE(orphan.RunSource("return 1", {}).ok);
+    bool ok = true;
+    EXPECT_TRUE(orphan.PromptInputForm({}, &ok).isEmpty());
+    EXPECT_FALSE(ok);
 }
 
 TEST_F(ScriptsMenu, WithScriptingOffAtStartThereIsNoMenuEvenOnceItIsSwitchedOn)
