@@ -215,7 +215,7 @@ public:
     /// run with the default time-out; inside one, that run's. Errors go to the script log as
     /// "Script callback error: %1", never to the caller. From another thread the call is posted to this one.
     void InvokeLuaFunction(int reference, const QVariantList& arguments, const ScriptCallbackOwner& owner);
-    /// A pending future bound to this service.
+    /// A pending future bound to this service. (This and the next live beside ScriptFutureState, in api/.)
     QSharedPointer<ScriptFutureState> CreateFuture();
     /// Pushes the future's Luau object; nothing without engine.
     void PushFuture(const QSharedPointer<ScriptFutureState>& future);
