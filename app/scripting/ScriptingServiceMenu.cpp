@@ -107,13 +107,14 @@ void ScriptingService::UpdateUtilityActionTexts()
 {
     if (m_self->scriptsMenu)
         m_self->scriptsMenu->setTitle(tr("Scripts"));
-    const hx::input::InputManager* input = hx::input::InputManager::Get();
-    if (!input)
-        return;
+    // The service's own actions rather than the input manager's look-up, which would make all of the window's
+    // actions at start-up, before they are needed.
     for (const UtilityAction& row : UtilityActions()) {
-        if (QAction* action = input->GetAction(row.id)) {
-            action->setText(tr(row.text));
-            action->setToolTip(tr(row.tip));
+        for (const QPointer<QAction>& action : std::as_const(m_self->utilityActions)) {
+            if (action && action->objectName() == row.id) {
+                action->setText(tr(row.text));
+                action->setToolTip(tr(row.tip));
+            }
         }
     }
 }
