@@ -10,9 +10,8 @@ struct lua_State;
 namespace test {
 
 /// The main window with a started scripting service. A test fails when an undo stack complains of a step that is not
-/// open.
-/// Scripts run with a few host functions beside the sealed
-/// globals, standing in for the scripting API's calls into the service:
+/// open. Scripts run with a few host functions beside the sealed globals, standing in for the scripting API's calls
+/// into the service:
 ///
 ///     add_item(x, y)      adds a portal to the active board, as the API's writes do; returns its uid
 ///     may_write()         whether the current run or callback may change boards
