@@ -210,6 +210,8 @@ public:
     void SetCompositionOverlayConfigs(const QList<hx::overlay::CompositionOverlayConfig>& configs);
     QJsonArray GetCompositionOverlays() const;
     void SetCompositionOverlays(const QJsonArray& overlays);
+    /// Whether the item's painting shows its composition overlays; items that never do are not offered them.
+    virtual bool DrawsCompositionOverlays() const { return false; }
 
     // ---- The item type's default style (BaseRectItemStyle.cpp) ----
 

@@ -119,6 +119,7 @@ public:
     // ---- Painting (ImageItemPainting.cpp) ----
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool DrawsCompositionOverlays() const override { return true; }
     void Redraw() override;
     void SetFrameDirty() { m_frameDirty = true; }
     bool IsFrameDirty() const { return m_frameDirty; }
