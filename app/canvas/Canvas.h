@@ -94,6 +94,7 @@ public:
     QUndoStack* GetUndoStack() const;
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
     void PushCommand(QUndoCommand* command) override;
+    void MarkBoardModified() override;
 
     /// Switching it on cancels a state that edits. Refusing an edit is up to whoever offers it.
     void SetReadOnly(bool readOnly);
@@ -438,6 +439,8 @@ public:
 signals:
     /// The undo stack has moved.
     void sceneModified();
+    /// What the board file holds has changed without an undo step.
+    void modifiedWithoutUndo();
     void canvasClicked(const QPointF& scenePos);
     void viewScaleChanged(float newScale);
     void requestedExitFramelessMode();

@@ -267,6 +267,8 @@ public:
 
     /// Null until the item has entered a canvas's scene; that canvas from then on.
     ItemHost* GetOwningCanvas() const;
+    /// After a change of the item's record that records no undo step (see `ItemHost::MarkBoardModified`).
+    void MarkBoardModified() const;
     /// The canvas's zoom (never zero) and level of detail; 1 without a canvas.
     float GetViewScale() const;
     int GetViewLODLevel() const;

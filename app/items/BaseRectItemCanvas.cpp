@@ -26,6 +26,12 @@ ItemHost* BaseRectItem::GetOwningCanvas() const
     return m_hostView ? m_host : nullptr;
 }
 
+void BaseRectItem::MarkBoardModified() const
+{
+    if (ItemHost* canvas = GetOwningCanvas())
+        canvas->MarkBoardModified();
+}
+
 BaseRectItem* BaseRectItem::FindItemOnCanvas(const QUuid& uid) const
 {
     const ItemHost* canvas = GetOwningCanvas();

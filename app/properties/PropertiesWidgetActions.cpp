@@ -156,8 +156,10 @@ void PropertiesWidget::OnRedownloadFileClicked()
         const QString url = missingfile::EffectiveRedownloadUrl(item.data(), file);
         if (url.isEmpty())
             continue;
-        if (item->GetDownloadUrl() != url)
+        if (item->GetDownloadUrl() != url) {
             item->SetDownloadUrl(url);
+            item->MarkBoardModified();
+        }
         item->Download(true);
     }
     redownload_button_->setEnabled(false);

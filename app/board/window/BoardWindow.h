@@ -343,6 +343,7 @@ private:
     // tabs/BoardWindowModified.cpp
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
     void OnCanvasSceneModified(BoardCanvas* canvas);
+    void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
     void OnCanvasSelectionChanged(BoardCanvas* canvas);
     void CaptureActiveTabState();
     void ScheduleAutoSave();

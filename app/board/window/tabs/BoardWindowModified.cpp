@@ -52,6 +52,21 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
     emit scriptUndoChanged(tab->id);
 }
 
+void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
+{
+    BoardTab* tab = TabForCanvas(canvas);
+    if (!tab || tab->loading)
+        return;
+    // A board in the background is marked too: nothing on its undo stack would tell of the change when it comes back.
+    ++tab->revision;
+    if (!std::exchange(tab->modified, true)) {
+        RebuildTabBar();
+        UpdateWindowTitle();
+    }
+    if (tab == ActiveTab())
+        ScheduleAutoSave();
+}
+
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
 {
     if (canvas != GetActiveBoardCanvas())
