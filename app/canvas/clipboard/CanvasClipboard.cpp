@@ -133,7 +133,9 @@ void Canvas::CopySelectionToClipboard(bool cut)
     const QJsonObject copy = Canvas::Serialize(/*selectedOnly=*/true, /*newUids=*/true);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Indented)));
     if (cut) {
+        // A cut is no undo step, yet the board has changed.
         RemoveCutItems(this, selection);
+        MarkBoardModified();
         HidePropertiesWidget();
     }
 }

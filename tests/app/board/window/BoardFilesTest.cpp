@@ -140,7 +140,7 @@ TEST_F(BoardFiles, EditsMadeWhileTheBoardIsWrittenStayUnsaved)
 }
 
 // Changes that make no undo step used to leave the board unmodified, so that closing it dropped them without a question
-// and left their files in the content folder: a finished download, a refreshed link preview.
+// and left their files in the content folder: a finished download, a refreshed link preview, a cut.
 TEST_F(BoardFiles, ChangesWithoutAnUndoStepMarkTheBoardModified)
 {
     const QDir project = OpenNewProject("unrecorded");
@@ -197,6 +197,14 @@ TEST_F(BoardFiles, ChangesWithoutAnUndoStepMarkTheBoardModified)
     EXPECT_TRUE(window.IsActiveTabDirty());
     ASSERT_TRUE(SaveAndWait());
     EXPECT_EQ(saved(link->GetUID(), "linkTitle"), "Second title");
+
+    // A cut.
+    const QUuid cut = link->GetUID();
+    canvas.ReplaceSelectionWith({cut});
+    canvas.CopySelectionToClipboard(/*cut=*/true);
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_TRUE(saved(cut, "uid").isUndefined());
 }
 
 TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
