@@ -62,6 +62,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
             return;
         }
         SetFilePath(copy);
+        MarkBoardModified();
     }
 
     if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
@@ -94,6 +95,7 @@ void VideoItem::StartReencoding()
             item->SetCodecName(QStringLiteral("h264"));
             item->SetFilePath(path);
             item->JumpToStart();
+            item->MarkBoardModified();
         }
         if (videoUtils)
             videoUtils->OnReencodeCompleted(item.data());
