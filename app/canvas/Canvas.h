@@ -252,6 +252,8 @@ public:
 
     /// A cut is not an undo step.
     virtual void CopySelectionToClipboard(bool cut);
+    /// Whether a cut took the item off the board: the commands on the undo stack that name it leave it out.
+    bool WasCut(const QUuid& uid) const;
     /// Copied items land around the pointer and are selected; `scenePos` is for overrides that paste other things.
     virtual ItemList PasteFromClipboard(const QPointF& scenePos);
     /// Goes through the clipboard, whose content it replaces.

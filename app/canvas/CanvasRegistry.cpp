@@ -107,6 +107,7 @@ void Canvas::ClearBoard(bool clearPixmapCache)
     for (const QUuid& uid : m_self->items.keys())
         RemoveItem(uid);
     m_self->joinOrder.clear();
+    m_self->cutUids.clear();
 
     ResetCanvasTransform();
     m_self->undoStack->clear();
