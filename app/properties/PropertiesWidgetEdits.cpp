@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/CommitDrawingSessionCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
@@ -166,12 +167,34 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
 {
     if (items_.isEmpty())
         return;
-    // Each colour rewrites the drawing's file, so only the last of a quick run is applied.
+    if (!CanEdit())
+        return;
+    // Each colour rewrites the drawing's file, so only the last of a quick run is applied. The step keeps each file
+    // as it was, since the strokes of one drawing need not share a colour.
     const QColor color = pending_svg_stroke_color_;
-    SetOnItems(itemtype::kSvg, "strokeColor", color, tr("Set Drawing Color"), [&color](const BaseRectItem& item) {
-        const auto& svg = static_cast<const SvgItem&>(item);
-        return svg.IsDrawing() && svg.GetStrokeColor() != color;
-    });
+    struct Recolored {
+        QUuid uid;
+        SvgItem::FileState before;
+        SvgItem::FileState after;
+    };
+    QList<Recolored> recolored;
+    for (const QWeakPointer<BaseRectItem>& entry : items_) {
+        const QSharedPointer<BaseRectItem> item = entry.lock();
+        auto* svg = qobject_cast<SvgItem*>(item.data());
+        if (!svg || !svg->IsDrawing() || svg->GetStrokeColor() == color)
+            continue;
+        SvgItem::FileState before = svg->CaptureFileState();
+        svg->SetStrokeColor(color);
+        SvgItem::FileState after = svg->CaptureFileState();
+        if (after.bytes != before.bytes)
+            recolored.append({svg->GetUID(), std::move(before), std::move(after)});
+    }
+    if (recolored.isEmpty())
+        return;
+    const UndoMacro step(canvas_->GetUndoStack(), tr("Set Drawing Color"));
+    for (Recolored& drawing : recolored)
+        canvas_->PushCommand(
+            new CommitDrawingSessionCommand(canvas_, drawing.uid, std::move(drawing.before), std::move(drawing.after)));
 }
 
 void PropertiesWidget::OnCornerRadiusChanged(int radius)
