@@ -16,6 +16,8 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUndoStack>
 
 class PropertiesPanel : public test::CanvasFixture
@@ -149,6 +151,31 @@ TEST_F(PropertiesPanel, TextFormatAndAlignmentAreUndoSteps)
     undoStack.undo();
     EXPECT_NE(first->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
     EXPECT_NE(second->GetHorizontalAlignment(), Qt::AlignRight);
+}
+
+// Undoing an alignment used to give every paragraph the one alignment that the item kept, whatever each had had.
+TEST_F(PropertiesPanel, UndoingAnAlignmentGivesEachParagraphItsOwnBack)
+{
+    auto* text = Add<TextItem>({0, 0, 200, 60});
+    text->SetHTML(R"(<p align="center">one</p><p align="right">two</p>)");
+    const auto alignments = [&] {
+        QList<Qt::Alignment> found;
+        QTextDocument document;
+        document.setHtml(text->GetHTML());
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            found << (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+        return found;
+    };
+    const QList<Qt::Alignment> before = alignments();
+    ASSERT_EQ(before, (QList<Qt::Alignment>{Qt::AlignHCenter, Qt::AlignRight}));
+    SelectAndFill({text});
+
+    emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->textHorizontalAlignmentChanged(Qt::AlignLeft);
+    EXPECT_EQ(alignments(), (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignLeft}));
+    undoStack.undo();
+    EXPECT_EQ(alignments(), before);
+    undoStack.redo();
+    EXPECT_EQ(alignments(), (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignLeft}));
 }
 
 TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)
