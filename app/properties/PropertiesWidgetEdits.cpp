@@ -25,6 +25,7 @@ bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant
             continue;
         changes.Set(*item, property, value);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, text);
     return !changes.IsEmpty();
 }
@@ -39,6 +40,7 @@ void PropertiesWidget::OnArrowOpacityChanged(float newOpacity)
         if (item && (item->type() == itemtype::kLine || item->type() == itemtype::kEdge))
             changes.Set(*item, "itemOpacity", newOpacity);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_);
 }
 
@@ -69,6 +71,7 @@ void PropertiesWidget::SetArrowHeads(const char* property, LineItem::ArrowHeadTy
     if (lines.isEmpty())
         return;
     // A macro, which never merges: each choice of head is a step of its own.
+    const OwnEdit own(this);
     const UndoMacro macro(canvas_->GetUndoStack(), text);
     for (const QSharedPointer<BaseRectItem>& line : lines)
         canvas_->PushCommand(new SetPropertyCommand(canvas_, line->GetUID(), QString::fromLatin1(property),
@@ -94,6 +97,7 @@ void PropertiesWidget::OnEdgeDirectionChanged(edgeutils::EdgeDirection direction
     }
     if (changes.IsEmpty())
         return;
+    const OwnEdit own(this);
     changes.Push(canvas_);
     LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::EDGE_DIRECTION, uint(direction));
 }
@@ -152,6 +156,7 @@ void PropertiesWidget::OnGenericItemColorChanged(const QColor& color)
         if (const QSharedPointer<BaseRectItem> item = entry.lock())
             changes.Set(*item, item->type() == itemtype::kGroup ? "groupColor" : "backgroundColor", color);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Set Items Color"));
 }
 
@@ -191,6 +196,7 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
     }
     if (recolored.isEmpty())
         return;
+    const OwnEdit own(this);
     const UndoMacro step(canvas_->GetUndoStack(), tr("Set Drawing Color"));
     for (Recolored& drawing : recolored)
         canvas_->PushCommand(
@@ -232,6 +238,7 @@ void PropertiesWidget::OnBorderResetRequested()
         changes.Set(*item, "borderColor", item->GetDefaultBorderColor());
         changes.Set(*item, "backgroundColor", item->GetDefaultBackgroundColor());
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Reset Item Border"));
     Refill();
 }

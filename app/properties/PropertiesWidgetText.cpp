@@ -52,6 +52,7 @@ void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharForma
         for (TextItem* text : TextItemsOf(items_))
             text->ApplyCharFormat(newFormat, false);
     } else {
+        const OwnEdit own(this);
         RecordWholeTextChange(canvas_, TextItemsOf(items_),
                               [&newFormat](TextItem& text) { text.ApplyCharFormat(newFormat, true); });
     }
@@ -66,6 +67,7 @@ void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
     for (TextItem* text : TextItemsOf(items_)) {
         if (editing && !text->IsEditing())
             continue;
+        const OwnEdit own(this);
         canvas_->PushCommand(new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("backgroundColor"),
                                                     text->GetBackgroundColor(), newColor));
     }
@@ -82,6 +84,7 @@ void PropertiesWidget::OnResetFormatRequested()
         if (edited != texts.end())
             (*edited)->ResetFormat(false);
     } else {
+        const OwnEdit own(this);
         RecordWholeTextChange(canvas_, texts, [](TextItem& text) { text.ResetFormat(true); });
     }
     canvas_->UpdateGizmoRect();
@@ -95,6 +98,7 @@ void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
     if (!texts.isEmpty()) {
         // The alignment goes to every paragraph, which need not have shared one: the step keeps the whole text too.
         // Undo then puts the alignment back first and the paragraphs after it.
+        const OwnEdit own(this);
         const UndoMacro step(canvas_->GetUndoStack(), QStringLiteral("Set Properties"));
         for (TextItem* text : texts) {
             const Qt::Alignment oldAlignment = text->GetHorizontalAlignment();

@@ -7,6 +7,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
@@ -90,6 +91,46 @@ TEST_F(PropertiesPanel, AnOpacityDragOverThreeImagesIsOneStepThatRestoresEachOne
     EXPECT_NEAR(images[2]->opacity(), 0.9, 1e-4);
     undoStack.redo();
     EXPECT_NEAR(images[1]->opacity(), 0.75, 1e-4);
+}
+
+// The panel used to be filled on selection only: after an undo it showed the undone value, and choosing that value
+// again changed nothing. Its own changes leave its sections in place, or a drag would lose its slider.
+TEST_F(PropertiesPanel, ShowsWhatUndoRedoAndOtherChangesLeaveAndKeepsItsSectionsForItsOwn)
+{
+    auto* image = Add<ImageItem>({300, 300, 200, 150});
+    image->setOpacity(0.4);
+    SelectAndFill({image});
+    auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    struct HideCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+        int hides = 0;
+    } counter;
+    slider->installEventFilter(&counter);
+
+    DragOpacity<ImageItemEditor>({50, 60});
+    test::FlushEvents();
+    EXPECT_EQ(counter.hides, 0);
+    undoStack.undo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 40);
+    DragOpacity<ImageItemEditor>({60});
+    EXPECT_EQ(undoStack.index(), 1);
+    EXPECT_NEAR(image->opacity(), 0.6, 1e-4);
+
+    undoStack.undo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 40);
+    undoStack.redo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 60);
+    canvas.PushCommand(new SetPropertyCommand(&canvas, image->GetUID(), "itemOpacity", 0.6, 0.2));
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 20);
+    EXPECT_TRUE(slider->isVisible());
 }
 
 TEST_F(PropertiesPanel, ImageSlidersLeaveOtherKindsAloneAndAGoneItemRecordsNothing)
