@@ -224,7 +224,9 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     QDir().mkpath(taken);
     desktop.AnswerFileDialog(taken);
     EXPECT_FALSE(SaveAndWait());
-    EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+    // With the reason that the write gave, which used to be left in the log.
+    EXPECT_TRUE(boxes.Last().text.startsWith("Failed to save file!\n\nError: ")) << boxes.Last().text.toStdString();
+    EXPECT_GT(boxes.Last().text.size(), QString("Failed to save file!\n\nError: ").size());
     EXPECT_TRUE(window.IsActiveTabDirty());
     EXPECT_TRUE(window.CurrentBoardPath().isEmpty());
     EXPECT_EQ(test::ReadFile(BoardPath(other)), otherBytes);

@@ -70,7 +70,8 @@ TEST_F(SavesThatFail, ABoardKeepsItsFileAndStaysModified)
         Edit();
 
         EXPECT_FALSE(SaveAndWait());
-        EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+        // The reason, such as a full disk, is the user's to mend.
+        EXPECT_TRUE(boxes.Last().text.startsWith("Failed to save file!\n\nError: ")) << boxes.Last().text.toStdString();
         EXPECT_TRUE(window.IsActiveTabDirty());
 
         // Closing the window offers to save; when that fails too, the window stays with the work.
@@ -109,7 +110,7 @@ TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
         const qsizetype prompts = desktop.Prompts().size();
         boxes.Answer("Save");
         window.OnPackCurrentProject();
-        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Last().text == "Failed to save file!"; }));
+        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Last().text.startsWith("Failed to save file!\n\nError: "); }));
         test::FlushEvents();
         EXPECT_EQ(desktop.Prompts().size(), prompts);
         EXPECT_TRUE(window.IsActiveTabDirty());
