@@ -78,11 +78,11 @@ bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& 
 
 bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
 {
-    *error = BoardWindow::tr("Failed to save board file");
-    return hx::fileutils::WriteFileAtomically(path, [&](QIODevice& file) {
-        *error = BoardWindow::tr("Failed to write board file");
-        return file.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) > 0;
-    });
+    QString reason;
+    if (hx::fileutils::WriteFileAtomically(path, QJsonDocument(document).toJson(QJsonDocument::Indented), &reason))
+        return true;
+    *error = BoardWindow::tr("Failed to save board file: %1").arg(reason);
+    return false;
 }
 
 } // namespace

@@ -84,6 +84,28 @@ TEST_F(SavesThatFail, ABoardKeepsItsFileAndStaysModified)
     }
 }
 
+// Saving a project as another used to say only that writing the board had failed, and not why.
+TEST_F(SavesThatFail, SavingAProjectAsAnotherSaysWhyAndLeavesNothing)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    OpenNewProject("source");
+    Edit();
+    const QMap<QString, QString> reasons = {{"full", "Failed to save board file: No space left on device"},
+                                            {"locked", "Failed to create project folder: "}};
+    const auto prepare = [](const QString& name) { QDir().mkpath(test::ScratchPath(name + "/copy")); };
+    for (const auto& [disk, name] : MakeFailingFolders(prepare)) {
+        SCOPED_TRACE(disk);
+        const QString copy = test::ScratchPath(name + "/copy");
+        window.SaveAsProject(QDir(copy), false);
+        EXPECT_EQ(boxes.Last().title, "Error");
+        EXPECT_TRUE(boxes.Last().text.startsWith(reasons.value(name))) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(test::ListFiles(copy).isEmpty());
+        EXPECT_TRUE(window.IsActiveTabDirty());
+    }
+}
+
 TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
 {
     if (!test::IsSecondProcess())
