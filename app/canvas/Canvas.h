@@ -6,6 +6,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QJsonArray>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -454,6 +455,10 @@ signals:
     void propertiesWidgetCreated();
 
 protected:
+    // clipboard/CanvasClipboard.cpp
+    /// The records of a paste, before they make items; the base leaves them as they are.
+    virtual QJsonArray PreparePastedRecords(QJsonArray records) { return records; }
+
     // input/CanvasPointer.cpp
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

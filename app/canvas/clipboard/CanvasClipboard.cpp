@@ -167,7 +167,7 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
     ItemList pasted;
     {
         const UndoMacro step(GetUndoStack(), tr("Paste"));
-        pasted = PasteRecords(this, MakeUnique(records, *this), offset);
+        pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
         pasted += AddMissingPortalPartners(this, pasted);
     }
     ReplaceSelectionWith(pasted);
