@@ -63,6 +63,7 @@ void VoiceMemoController::LoadItem(AudioItem& item)
         if (copy.isEmpty())
             return;
         item.SetFilePath(copy);
+        item.MarkBoardModified();
     }
     item.Pause();
 
@@ -125,6 +126,8 @@ void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& n
         edited->SetOriginalFileName(name.isEmpty() ? QFileInfo(path).baseName() : name);
         edited->SetMuted(false);
         edited->ReloadFile();
+        // The file was rewritten in place: no undo step could take it back, and none takes the rest.
+        edited->MarkBoardModified();
         m_canvas->ReplaceSelectionWith(QList<QUuid>{editedUid});
     } else {
         AddNewMemo(path, name);
