@@ -1,6 +1,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "framework/async/Background.h"
+#include "framework/imagecache/UprightImages.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -31,7 +32,7 @@ QThreadPool* SourceSizeProbePool()
 QSize ReadSourceSize(const QString& path)
 {
     QImageReader reader(path);
-    return reader.canRead() ? reader.size() : QSize();
+    return reader.canRead() ? hx::upright::ImageSize(reader) : QSize();
 }
 
 bool IsSmallSource(const QSize& size)

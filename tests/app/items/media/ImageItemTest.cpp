@@ -56,6 +56,20 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
+// A phone photo lay on its side: the item took the size of the stored pixels, and drew them as stored, not as the
+// photo's orientation tag turns them.
+TEST_F(ImageItemTest, APhonePhotoStandsUpright)
+{
+    auto* item = AddFile<ImageItem>(test::MakePhonePhoto("phone.jpg", {200, 100}));
+    EXPECT_EQ(QSizeF(item->GetWidth(), item->GetHeight()), QSizeF(100, 200));
+    EXPECT_EQ(item->GetSourceSize(), QSize(100, 200));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return test::ShowsUprightPhoto(canvas.viewport()->grab(onScreen).toImage());
+    }));
+}
+
 TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
 {
     const struct {
