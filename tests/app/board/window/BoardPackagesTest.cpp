@@ -1,9 +1,13 @@
 #include "app/board/window/files/ImportFolder.h"
 #include "app/projects/Project.h"
+#include "app/projects/ProjectsMemory.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -45,6 +49,33 @@ TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
     }
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_FALSE(window.IsReadOnlyMode());
+}
+
+// The folder field of the import ignored what was typed, and the board went to the folder proposed.
+TEST_F(BoardPackages, AnImportGoesToTheFolderTypedOrProposed)
+{
+    const QDir project = OpenNewProject("Walk", 1);
+    desktop.AnswerFileDialog(test::ScratchPath("packages/walk.tspack"));
+    window.OnPackProjectRequested(project);
+    const QString package = test::ScratchPath("packages/walk.tspack");
+    ASSERT_TRUE(QFileInfo::exists(package));
+
+    const QString typed = test::ScratchPath("typed/Here");
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* field = box.findChild<QLineEdit*>();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    });
+    window.ImportBoardPackage(package);
+    EXPECT_TRUE(Project::IsValidProjectFolder(QDir(typed)));
+    EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), typed);
+
+    boxes.Answer("OK");
+    window.ImportBoardPackage(package);
+    const QString proposed = GetProjectsFolder().absolutePath() + "/ImportedBoards/Walk";
+    EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), proposed);
+    for (const QString& board : projects_memory::GetKnownProjects())
+        EXPECT_FALSE(board.contains("//")) << board.toStdString();
 }
 
 TEST_F(BoardPackages, PackingAnEditedBoardWaitsForItsSave)
