@@ -139,8 +139,8 @@ void BoardWindow::ImportBoardPackage(const QString& path)
     if (!CheckPackOutcome(this, title, header))
         return;
 
+    // Not made here: the unpacking makes the folders it needs, and takes them away again when it fails.
     const QDir imports(GetProjectsFolder().absoluteFilePath(projectlayout::kImportedBoardsFolderName));
-    imports.mkpath(QStringLiteral("."));
     QDir target = importfolder::MakeUniqueProjectDirectory(
         imports, importfolder::SanitizedProjectFolderName(header.manifest.board_name));
     bool readOnly = false;

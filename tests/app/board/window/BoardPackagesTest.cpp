@@ -70,6 +70,12 @@ TEST_F(BoardPackages, AnImportGoesToTheFolderTypedOrProposed)
     EXPECT_TRUE(Project::IsValidProjectFolder(QDir(typed)));
     EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), typed);
 
+    // A refused import left an empty folder for the imports behind.
+    const QDir imports(GetProjectsFolder().absoluteFilePath("ImportedBoards"));
+    boxes.Answer("Cancel");
+    window.ImportBoardPackage(package);
+    EXPECT_FALSE(imports.exists());
+
     boxes.Answer("OK");
     window.ImportBoardPackage(package);
     const QString proposed = GetProjectsFolder().absolutePath() + "/ImportedBoards/Walk";
@@ -106,6 +112,9 @@ TEST(ImportFolders, AreNamedAfterTheBoardAndNeverTakeAFolderInUse)
         {"<>:\"/\\|?*\x01", "ImportedBoard"},
         {"...", "ImportedBoard"},
         {"Plain", "Plain"},
+        // A name that began with a dot hid the folder.
+        {"../../Sneaky/Name", "SneakyName"},
+        {" . hidden. ", "hidden"},
     };
     for (const auto& [board, folder] : names)
         EXPECT_EQ(importfolder::SanitizedProjectFolderName(board), folder) << board;
