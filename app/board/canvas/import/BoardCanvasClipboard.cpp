@@ -12,6 +12,7 @@
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
@@ -25,7 +26,7 @@ namespace {
 void BringFileIntoProject(IFileItem& item, const QDir& contentFolder)
 {
     const QString path = item.GetFilePath();
-    if (!QDir::isAbsolutePath(path) || contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+    if (!QDir::isAbsolutePath(path) || hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return;
     const QFileInfo source(path);
     const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));
