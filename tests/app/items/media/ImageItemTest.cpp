@@ -68,6 +68,15 @@ TEST_F(ImageItemTest, APhonePhotoStandsUpright)
         const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect();
         return test::ShowsUprightPhoto(canvas.viewport()->grab(onScreen).toImage());
     }));
+
+    // A board saved before gave the item the shape of the stored pixels; the picture keeps its own shape.
+    item->SetWidth(400);
+    item->SetHeight(200);
+    auto* earlier = Reopen(item);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return QSizeF(earlier->GetWidth(), earlier->GetHeight()) == QSizeF(200, 400);
+    }));
 }
 
 TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
