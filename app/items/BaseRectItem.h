@@ -274,6 +274,9 @@ public:
     int GetViewLODLevel() const;
     /// True once for each change of the level of detail.
     bool HasLODChanged();
+    /// For creation by dragging: whether the drag from `start` to `current` (scene positions) is still a click, shorter
+    /// on screen both ways than a drag must be. A click leaves an item the size that its kind gives a new one.
+    bool IsCreationClick(const QPointF& start, const QPointF& current) const;
     bool IsOffscreen() const;
     bool IsUnderMouse() const;
 

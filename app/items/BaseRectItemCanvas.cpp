@@ -5,8 +5,11 @@
 #include "app/items/undo/SetItemZValueCommand.h"
 
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -54,6 +57,13 @@ bool BaseRectItem::HasLODChanged()
 {
     const int level = GetViewLODLevel();
     return std::exchange(m_lastLODLevel, level) != level;
+}
+
+bool BaseRectItem::IsCreationClick(const QPointF& start, const QPointF& current) const
+{
+    const QPointF onScreen = (current - start) * GetViewScale();
+    const int dragDistancePx = QGuiApplication::styleHints()->startDragDistance();
+    return std::abs(onScreen.x()) < dragDistancePx && std::abs(onScreen.y()) < dragDistancePx;
 }
 
 bool BaseRectItem::IsOffscreen() const

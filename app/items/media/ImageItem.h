@@ -178,6 +178,7 @@ private:
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();
+    void StandFrameUpright();
 
     QString m_filePath;
     mutable std::optional<qint64> m_mtimeSecs;

@@ -12,6 +12,7 @@
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
@@ -30,7 +31,7 @@ const QLatin1String kFileProperties[] = {QLatin1String("filePath"), QLatin1Strin
 QString BringFileIntoProject(const QString& path, const QDir& contentFolder)
 {
     if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path) ||
-        contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+        hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return path;
     const QFileInfo source(path);
     const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));

@@ -7,6 +7,7 @@
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
@@ -58,7 +59,7 @@ void VoiceMemoController::LoadItem(AudioItem& item)
         return;
     // Saving overwrites the file, which must therefore be the project's own.
     const QString contentFolder = project->GetContentFolder().absolutePath();
-    if (!contentfileutils::IsPathInsideFolder(contentFolder, item.GetFilePath())) {
+    if (!hx::fileutils::IsPathInsideFolder(contentFolder, item.GetFilePath())) {
         const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, item.GetFilePath());
         if (copy.isEmpty())
             return;
@@ -147,7 +148,7 @@ void VoiceMemoController::AddNewMemo(const QString& path, const QString& name)
         memo->SetOriginalFileName(name);
 
     const bool wasCopied = QFileInfo(memo->GetFilePath()) != QFileInfo(path);
-    if (wasCopied && contentfileutils::IsPathInsideFolder(QDir::tempPath(), path))
+    if (wasCopied && hx::fileutils::IsPathInsideFolder(QDir::tempPath(), path))
         QFile::remove(path);
 }
 

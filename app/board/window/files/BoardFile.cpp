@@ -64,7 +64,7 @@ QString AddFileExtensionIfNeeded(const QString& path)
 
 QString DialogFilter()
 {
-    return QStringLiteral("Vidudeda Files (*.%1)").arg(projectlayout::BoardFileExtension());
+    return QStringLiteral("Tessary Files (*.%1)").arg(projectlayout::BoardFileExtension());
 }
 
 QString DialogFolder()

@@ -35,7 +35,7 @@ qsizetype CountFilesOutside(const QList<QString>& paths, const QDir& contentFold
     for (const QString& stored : paths) {
         const QString path = ResolveContentPath(stored, contentFolder);
         if (!contentfileutils::HasContentFolder(contentFolder) ||
-            !contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+            !hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
             outside.insert(path);
     }
     return outside.size();

@@ -8,6 +8,7 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QDebug>
@@ -49,7 +50,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
         return;
 
     const QString folder = ContentFolderPathFor(GetOwningCanvas());
-    if (folder.isEmpty() || !contentfileutils::IsPathInsideFolder(folder, GetFilePath())) {
+    if (folder.isEmpty() || !hx::fileutils::IsPathInsideFolder(folder, GetFilePath())) {
         if (!requestedByUser) {
             qInfo() << "VideoItem: skipping automatic reencode for external" << GetFilePath();
             return;

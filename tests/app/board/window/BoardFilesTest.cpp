@@ -237,6 +237,11 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     EXPECT_EQ(window.CurrentBoardPath(), test::ScratchPath("loose/notes.TESSARY.tessary"));
     EXPECT_EQ(SavedItemCount(window.CurrentBoardPath()), 1);
     EXPECT_FALSE(window.IsActiveTabDirty());
+
+    // The dialogs called board files by a word that means nothing to a user.
+    EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary)");
+    window.OpenBoardFile();
+    EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary);;Board Packages (*.tspack)");
 }
 
 TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)
