@@ -47,18 +47,29 @@ QString BoardWindow::AskForBoardFile()
 
 void BoardWindow::Save(std::function<void(bool)> done)
 {
-    if (!IsTabSavable(ActiveTab()))
-        return ReportSave(done, false);
-
-    const QString path = QFileInfo::exists(CurrentBoardPath()) ? CurrentBoardPath() : AskForBoardFile();
-    if (path.isEmpty())
-        return ReportSave(done, false);
-    SaveToFile(QFileInfo(path), std::move(done));
+    SaveBoard(GetActiveBoardCanvas(), std::move(done));
 }
 
 void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> done)
 {
-    const BoardTab* tab = ActiveTab();
+    SaveBoardToFile(GetActiveBoardCanvas(), file, std::move(done));
+}
+
+void BoardWindow::SaveBoard(BoardCanvas* canvas, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
+    if (!IsTabSavable(tab))
+        return ReportSave(done, false);
+
+    const QString path = QFileInfo::exists(tab->filePath) ? tab->filePath : AskForBoardFile();
+    if (path.isEmpty())
+        return ReportSave(done, false);
+    SaveBoardToFile(canvas, QFileInfo(path), std::move(done));
+}
+
+void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
     if (!IsTabSavable(tab))
         return ReportSave(done, false);
 
@@ -90,7 +101,8 @@ void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> do
         ReportSave(done, true);
     };
     hx::RunInBackground(
-        this, [path, document = Serialize()] { return boardfile::Write(path, document); }, finish, &m_self->writer);
+        this, [path, document = SnapshotOf(*tab->canvas)] { return boardfile::Write(path, document); }, finish,
+        &m_self->writer);
 }
 
 bool BoardWindow::SaveTabBlocking(BoardTab* tab)

@@ -39,17 +39,18 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
     if (!tab)
         return;
     ++tab->revision;
-    if (tab != ActiveTab())
-        return;
-
+    // Only scripts change a board in the background; it has unsaved changes all the same.
+    const bool active = tab == ActiveTab();
     if (!tab->loading) {
         if (!std::exchange(tab->modified, true)) {
             RebuildTabBar();
             UpdateWindowTitle();
         }
-        ScheduleAutoSave();
+        if (active)
+            ScheduleAutoSave();
     }
-    emit scriptUndoChanged(tab->id);
+    if (active)
+        emit scriptUndoChanged(tab->id);
 }
 
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
