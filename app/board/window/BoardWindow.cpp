@@ -10,6 +10,7 @@
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "app/scripting/ScriptingService.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/compare/MediaComparisonWindow.h"
@@ -179,7 +180,12 @@ void BoardWindow::CreateTimers()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // TODO(scripting): ignore the event when the script console refuses to close.
+    // The console may hold unsaved scripts, and may keep the window open for them.
+    if (tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered();
+        scripting && !scripting->CloseConsole()) {
+        event->ignore();
+        return;
+    }
     m_self->autosaveTimer.stop();
     if (!CloseEditors()) {
         event->ignore();
