@@ -15,8 +15,6 @@ namespace tessary::scripting::api_detail {
 
 namespace {
 
-constexpr char kBoardMethods[] = "tessary.Board.methods";
-
 struct Board {
     ScriptingService* service;
     QUuid id;
@@ -115,9 +113,9 @@ int BoardActivate(lua_State* L)
 
 int BoardIndex(lua_State* L)
 {
-    CheckBoard(L, 1);
+    CheckSelf(L, kBoardMetatable);
     const QByteArray key = luaL_checklstring(L, 2, nullptr);
-    if (PushMethod(L, kBoardMethods, 2))
+    if (PushMethod(L, 2))
         return 1;
 
     const Board board = ResolveBoard(L);
@@ -153,19 +151,13 @@ int BoardToString(lua_State* L)
 
 void RegisterBoardMetatable(lua_State* L)
 {
-    RegisterMethodTable(L, kBoardMethods,
-                        {
-                            {"selection", BoardSelection},
-                            {"items", BoardItems},
-                            {"snapshot", BoardSnapshot},
-                            {"save", BoardSave},
-                            {"saveAs", BoardSaveAs},
-                            {"undo", BoardUndo},
-                            {"redo", BoardRedo},
-                            {"frame", BoardFrame},
-                            {"activate", BoardActivate},
-                        });
-    RegisterMetatable(L, kBoardMetatable, BoardIndex, BoardNewIndex, BoardToString);
+    static constexpr ApiFunction kMethods[] = {
+        {"selection", BoardSelection}, {"items", BoardItems},   {"snapshot", BoardSnapshot},
+        {"save", BoardSave},           {"saveAs", BoardSaveAs}, {"undo", BoardUndo},
+        {"redo", BoardRedo},           {"frame", BoardFrame},   {"activate", BoardActivate},
+    };
+    RegisterMetatable(L, kBoardMetatable, {.index = BoardIndex, .newindex = BoardNewIndex, .tostring = BoardToString},
+                      kMethods);
 }
 
 } // namespace tessary::scripting::api_detail

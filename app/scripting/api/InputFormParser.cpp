@@ -69,11 +69,15 @@ bool ParseChoiceValues(lua_State* L, int fieldIndex, const QString& key, QString
     const int length = lua_istable(L, -1) ? lua_objlen(L, -1) : 0;
     if (length < 1) {
         lua_pop(L, 1);
-        return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' must have a non-empty 'values' list.").arg(key));
+        return Fail(error,
+                    QCoreApplication::translate("ScriptingApi", "Input field '%1' must have a non-empty 'values' list.")
+                        .arg(key));
     }
     if (length > kMaxChoiceValues) {
         lua_pop(L, 1);
-        return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' has too many values (maximum 256).").arg(key));
+        return Fail(error,
+                    QCoreApplication::translate("ScriptingApi", "Input field '%1' has too many values (maximum 256).")
+                        .arg(key));
     }
     for (int i = 1; i <= length; ++i) {
         lua_rawgeti(L, -1, i);
@@ -83,7 +87,9 @@ bool ParseChoiceValues(lua_State* L, int fieldIndex, const QString& key, QString
         lua_pop(L, 1);
         if (!isString) {
             lua_pop(L, 1);
-            return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' values must be strings.").arg(key));
+            return Fail(
+                error,
+                QCoreApplication::translate("ScriptingApi", "Input field '%1' values must be strings.").arg(key));
         }
     }
     lua_pop(L, 1);
@@ -108,13 +114,17 @@ bool NormalizeChoiceDefault(lua_State* L, int fieldIndex, const QVariant& defaul
     if (IsNumberVariant(defaultValue)) {
         const qint64 index = TruncatedInteger(defaultValue.toDouble(), -kMaxChoiceValues, kMaxChoiceValues + 1);
         if (index < 1 || index > field.values.size())
-            return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' default index %2 is out of range.").arg(field.key, QString::number(index)));
+            return Fail(
+                error, QCoreApplication::translate("ScriptingApi", "Input field '%1' default index %2 is out of range.")
+                           .arg(field.key, QString::number(index)));
         field.defaultValue = field.values.at(index - 1);
         return true;
     }
     const QString text = defaultValue.toString();
     if (!field.values.contains(text))
-        return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' default '%2' is not in its values.").arg(field.key, text));
+        return Fail(error,
+                    QCoreApplication::translate("ScriptingApi", "Input field '%1' default '%2' is not in its values.")
+                        .arg(field.key, text));
     field.defaultValue = text;
     return true;
 }
@@ -142,9 +152,10 @@ bool ParseInputField(lua_State* L, int fieldIndex, const QString& key, ScriptInp
     if (type.isEmpty())
         type = InferredType(defaultValue, hasValues);
     if (!kFieldTypes.contains(type))
-        return Fail(
-            error,
-            QCoreApplication::translate("ScriptingApi", "Input field '%1' has an unsupported type '%2'. Use string, int, float, bool or choice.").arg(key, type));
+        return Fail(error, QCoreApplication::translate(
+                               "ScriptingApi",
+                               "Input field '%1' has an unsupported type '%2'. Use string, int, float, bool or choice.")
+                               .arg(key, type));
     field.type = type;
 
     if (type == "string") {
@@ -165,8 +176,7 @@ bool ParseInputField(lua_State* L, int fieldIndex, const QString& key, ScriptInp
 }
 
 /// Parses the field table on the top of the stack under `key` and appends it.
-bool AppendField(lua_State* L, const QString& key, QSet<QString>& seen, QList<ScriptInputField>& fields,
-                 QString* error)
+bool AppendField(lua_State* L, const QString& key, QSet<QString>& seen, QList<ScriptInputField>& fields, QString* error)
 {
     if (seen.contains(key))
         return Fail(error, QCoreApplication::translate("ScriptingApi", "Input field '%1' is duplicated.").arg(key));
@@ -176,7 +186,8 @@ bool AppendField(lua_State* L, const QString& key, QSet<QString>& seen, QList<Sc
     seen.insert(key);
     fields.append(field);
     if (fields.size() > kMaxFields)
-        return Fail(error, QCoreApplication::translate("ScriptingApi", "An input form cannot have more than 64 fields."));
+        return Fail(error,
+                    QCoreApplication::translate("ScriptingApi", "An input form cannot have more than 64 fields."));
     return true;
 }
 
@@ -190,7 +201,8 @@ bool ParseInputFields(lua_State* L, int index, QList<ScriptInputField>& fields, 
             lua_rawgeti(L, index, i);
             if (!lua_istable(L, -1)) {
                 lua_pop(L, 1);
-                return Fail(error, QCoreApplication::translate("ScriptingApi", "Input form field #%1 must be a table.").arg(i));
+                return Fail(
+                    error, QCoreApplication::translate("ScriptingApi", "Input form field #%1 must be a table.").arg(i));
             }
             const bool ok = AppendField(L, FormTableString(L, -1, "key"), seen, fields, error);
             lua_pop(L, 1);
@@ -204,7 +216,8 @@ bool ParseInputFields(lua_State* L, int index, QList<ScriptInputField>& fields, 
     while (lua_next(L, index) != 0) {
         if (lua_type(L, -2) != LUA_TSTRING || !lua_istable(L, -1)) {
             lua_pop(L, 2);
-            return Fail(error, QCoreApplication::translate("ScriptingApi", "Input form 'fields' must contain tables keyed by field name."));
+            return Fail(error, QCoreApplication::translate(
+                                   "ScriptingApi", "Input form 'fields' must contain tables keyed by field name."));
         }
         const bool ok = AppendField(L, QString::fromUtf8(lua_tostring(L, -2)), seen, fields, error);
         lua_pop(L, 1);
@@ -239,7 +252,8 @@ bool FormTableNumber(lua_State* L, int index, const char* key, double& number)
 bool ParseInputForm(lua_State* L, int index, ScriptInputForm& form, QString* error)
 {
     if (!lua_istable(L, index))
-        return Fail(error, QCoreApplication::translate("ScriptingApi", "tessary.input.form expects a table with title, text and fields."));
+        return Fail(error, QCoreApplication::translate(
+                               "ScriptingApi", "tessary.input.form expects a table with title, text and fields."));
     index = lua_absindex(L, index);
     form.title = FormTableString(L, index, "title");
     form.text = FormTableString(L, index, "text");

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "lua.h"
 #include "lualib.h"
@@ -24,8 +26,6 @@
 namespace tessary::scripting::api_detail {
 
 namespace {
-
-constexpr char kItemMethods[] = "tessary.Item.methods";
 
 struct Resolved {
     ItemHandle* handle;
@@ -42,13 +42,15 @@ Resolved ResolveArgument(lua_State* L)
 
 [[noreturn]] void RaiseRefusedProperty(lua_State* L, const QString& name)
 {
-    Raise(L, QStringLiteral("Unknown or read-only property: %1").arg(name));
+    luaL_error(L, "Unknown or read-only property: %s", name.toUtf8().constData());
 }
 
 int ItemGet(lua_State* L)
 {
     const Resolved target = ResolveArgument(L);
-    if (!PushItemProperty(L, target.item, LuaString(L, 2)))
+    size_t length = 0;
+    const char* name = luaL_checklstring(L, 2, &length);
+    if (!PushItemProperty(L, target.item, QByteArrayView(name, qsizetype(length))))
         lua_pushnil(L);
     return 1;
 }
@@ -200,7 +202,7 @@ int ItemAwaitReady(lua_State* L)
     const ItemHandle* handle = CheckItem(L, 1);
     BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
     const QSharedPointer<ScriptFutureState> future = handle->service->CreateFuture();
-    if (BaseRectItem* item = canvas->GetItemByUuid(handle->itemUid).toStrongRef().data(); !item)
+    if (BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid); !item)
         future->Resolve(false);
     else if (!WaitForMedia(*item, future))
         future->Resolve(true);
@@ -303,27 +305,49 @@ int ItemScaleAround(lua_State* L)
     return 0;
 }
 
+constexpr ApiFunction kMethods[] = {
+    {"get", ItemGet},
+    {"set", ItemSet},
+    {"setProperties", ItemSetProperties},
+    {"addTags", ItemAddTags},
+    {"removeTags", ItemRemoveTags},
+    {"delete", ItemDelete},
+    {"duplicate", ItemDuplicate},
+    {"select", ItemSelect},
+    {"frame", ItemFrame},
+    {"capture", ItemCapture},
+    {"awaitReady", ItemAwaitReady},
+    {"isValid", ItemIsValid},
+    {"snapshot", ItemSnapshot},
+    {"moveBy", ItemMoveBy},
+    {"moveTo", ItemMoveTo},
+    {"rotateBy", ItemRotateBy},
+    {"rotateAround", ItemRotateAround},
+    {"scaleBy", ItemScaleBy},
+    {"scaleAround", ItemScaleAround},
+};
 
 int ItemIndex(lua_State* L)
 {
     // Methods come without a look-up, so that a script can still ask a handle of a deleted item isValid().
-    const ItemHandle* handle = CheckItem(L, 1);
-    luaL_checklstring(L, 2, nullptr);
-    if (PushMethod(L, kItemMethods, 2))
+    const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
+    size_t length = 0;
+    const char* key = luaL_checklstring(L, 2, &length);
+    if (PushMethod(L, 2))
         return 1;
-    if (!PushItemProperty(L, ResolveItem(L, *handle), LuaString(L, 2)))
+    if (!PushItemProperty(L, ResolveItem(L, *handle), QByteArrayView(key, qsizetype(length))))
         lua_pushnil(L);
     return 1;
 }
 
 int ItemNewIndex(lua_State* L)
 {
-    const ItemHandle* handle = CheckItem(L, 1);
+    const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
     const QString key = LuaString(L, 2);
-    if (PushMethod(L, kItemMethods, 2))
+    if (PushMethod(L, 2))
         luaL_error(L, "Item methods are read-only");
     if (key == "uid" || key == "type")
-        Raise(L, QStringLiteral("Item property is read-only: %1").arg(key));
+        luaL_error(L, "Item property is read-only: %s", key.toUtf8().constData());
     BoardCanvas* canvas = nullptr;
     BaseRectItem* item = ResolveItem(L, *handle, &canvas);
     if (!SetItemProperty(L, handle->service, canvas, item, key, 3))
@@ -334,40 +358,36 @@ int ItemNewIndex(lua_State* L)
 int ItemToString(lua_State* L)
 {
     const BaseRectItem* item = FindItem(*CheckItem(L, 1));
-    const QString text = item ? QStringLiteral("Item(%1, %2)").arg(item->GetUID().toString(QUuid::WithoutBraces),
-                                                                   FriendlyType(item))
-                              : QStringLiteral("Item(<deleted>)");
+    const QString text =
+        item ? QStringLiteral("Item(%1, %2)").arg(item->GetUID().toString(QUuid::WithoutBraces), FriendlyType(item))
+             : QStringLiteral("Item(<deleted>)");
     lua_pushstring(L, text.toUtf8().constData());
     return 1;
+}
+
+int ItemNamecall(lua_State* L)
+{
+    // The handle and the arguments stand as they would for the method itself.
+    static const std::unordered_map<std::string_view, LuaFunction> kByName = [] {
+        std::unordered_map<std::string_view, LuaFunction> byName;
+        for (const ApiFunction& method : kMethods)
+            byName.emplace(method.name, method.fn);
+        return byName;
+    }();
+    const char* name = lua_namecallatom(L, nullptr);
+    const auto method = name ? kByName.find(name) : kByName.end();
+    if (method == kByName.end())
+        luaL_error(L, "attempt to call a nil value (method '%s')", name ? name : "?");
+    return method->second(L);
 }
 
 } // namespace
 
 void RegisterItemMetatable(lua_State* L)
 {
-    RegisterMethodTable(L, kItemMethods,
-                        {
-                        {"get", ItemGet},
-                        {"set", ItemSet},
-                        {"setProperties", ItemSetProperties},
-                        {"addTags", ItemAddTags},
-                        {"removeTags", ItemRemoveTags},
-                        {"delete", ItemDelete},
-                        {"duplicate", ItemDuplicate},
-                        {"select", ItemSelect},
-                        {"frame", ItemFrame},
-                        {"capture", ItemCapture},
-                        {"awaitReady", ItemAwaitReady},
-                        {"isValid", ItemIsValid},
-                        {"snapshot", ItemSnapshot},
-                        {"moveBy", ItemMoveBy},
-                        {"moveTo", ItemMoveTo},
-                        {"rotateBy", ItemRotateBy},
-                        {"rotateAround", ItemRotateAround},
-                        {"scaleBy", ItemScaleBy},
-                        {"scaleAround", ItemScaleAround},
-                        });
-    RegisterMetatable(L, kItemMetatable, ItemIndex, ItemNewIndex, ItemToString);
+    RegisterMetatable(
+        L, kItemMetatable,
+        {.index = ItemIndex, .newindex = ItemNewIndex, .tostring = ItemToString, .namecall = ItemNamecall}, kMethods);
 }
 
 } // namespace tessary::scripting::api_detail

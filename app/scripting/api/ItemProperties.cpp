@@ -83,6 +83,16 @@ void PushUidOrNil(lua_State* L, const QUuid& uid)
         PushUid(L, uid);
 }
 
+void PushStringList(lua_State* L, const QStringList& strings)
+{
+    lua_createtable(L, int(strings.size()), 0);
+    int index = 0;
+    for (const QString& text : strings) {
+        PushText(L, text);
+        lua_rawseti(L, -2, ++index);
+    }
+}
+
 QString LabelOf(const BaseRectItem& item)
 {
     if (const auto* group = dynamic_cast<const ItemGroup*>(&item); group && !group->GetLabelText().isEmpty())
@@ -103,7 +113,7 @@ const std::unordered_map<std::string_view, Reader> kReaders = {
     {"type", [](lua_State* L, BaseRectItem& item) { PushText(L, FriendlyType(&item)); }},
     {"label", [](lua_State* L, BaseRectItem& item) { PushText(L, LabelOf(item)); }},
     {"caption", [](lua_State* L, BaseRectItem& item) { PushText(L, LabelOf(item)); }},
-    {"tags", [](lua_State* L, BaseRectItem& item) { hx::scripting::PushQVariant(L, item.GetTags()); }},
+    {"tags", [](lua_State* L, BaseRectItem& item) { PushStringList(L, item.GetTags()); }},
     {"rating", [](lua_State* L, BaseRectItem& item) { lua_pushinteger(L, item.GetRating()); }},
     {"x", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.scenePos().x()); }},
     {"y", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.scenePos().y()); }},
@@ -263,22 +273,16 @@ bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, Bas
 }
 
 const std::unordered_map<std::string_view, Writer> kWriters = {
-    {"x",
-     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
-         return WriteSceneCoordinate(L, service, canvas, item, value.toDouble(), true);
-     }},
+    {"x", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+             const QVariant& value) { return WriteSceneCoordinate(L, service, canvas, item, value.toDouble(), true); }},
     {"y",
      [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
          return WriteSceneCoordinate(L, service, canvas, item, value.toDouble(), false);
      }},
-    {"width",
-     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
-         return WriteSide(L, service, canvas, item, value.toDouble(), true);
-     }},
-    {"height",
-     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
-         return WriteSide(L, service, canvas, item, value.toDouble(), false);
-     }},
+    {"width", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                 const QVariant& value) { return WriteSide(L, service, canvas, item, value.toDouble(), true); }},
+    {"height", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                  const QVariant& value) { return WriteSide(L, service, canvas, item, value.toDouble(), false); }},
     {"rotation",
      [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
          const double target = RequireFiniteRotation(L, value.toDouble());
@@ -358,19 +362,20 @@ QString FriendlyType(const BaseRectItem* item)
     return QStringLiteral("item");
 }
 
-bool PushGenericProperty(lua_State* L, const BaseRectItem* item, const QString& name)
+bool PushGenericProperty(lua_State* L, const BaseRectItem* item, QByteArrayView name)
 {
     const QMetaObject* meta = item->metaObject();
-    const int index = meta->indexOfProperty(name.toUtf8().constData());
+    const int index = meta->indexOfProperty(name.toByteArray().constData());
     if (index < 0 || !meta->property(index).isReadable())
         return false;
     hx::scripting::PushQVariant(L, meta->property(index).read(item));
     return true;
 }
 
-bool PushItemProperty(lua_State* L, BaseRectItem* item, const QString& name)
+bool PushItemProperty(lua_State* L, BaseRectItem* item, QByteArrayView name)
 {
-    if (const auto reader = kReaders.find(ViewOf(name.toUtf8())); reader != kReaders.end()) {
+    if (const auto reader = kReaders.find(std::string_view(name.data(), size_t(name.size())));
+        reader != kReaders.end()) {
         reader->second(L, *item);
         return true;
     }
@@ -486,9 +491,8 @@ bool SetItemPropertyVariant(lua_State* L, ScriptingService* service, BoardCanvas
 
 void PushItemSnapshot(lua_State* L, BaseRectItem* item)
 {
-    static const char* const kFields[] = {"uid",      "type",   "label", "tags",    "rating",  "x",
-                                          "y",        "rotation", "scale", "width", "height",  "z",
-                                          "opacity",  "locked", "visible"};
+    static const char* const kFields[] = {"uid",   "type",  "label",  "tags", "rating",  "x",      "y",      "rotation",
+                                          "scale", "width", "height", "z",    "opacity", "locked", "visible"};
     lua_createtable(L, 0, 24);
     for (const char* field : kFields) {
         kReaders.at(field)(L, *item);

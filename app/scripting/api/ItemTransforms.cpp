@@ -35,7 +35,8 @@ double RequireFiniteRotation(lua_State* L, double degrees)
 double RequirePositiveScale(lua_State* L, double factor)
 {
     if (!std::isfinite(factor) || factor <= 0)
-        Raise(L, QCoreApplication::translate("ScriptingApi", "Scale factor must be a finite number greater than zero."));
+        Raise(L,
+              QCoreApplication::translate("ScriptingApi", "Scale factor must be a finite number greater than zero."));
     return factor;
 }
 
@@ -88,7 +89,8 @@ QPointF ResolveScenePivot(lua_State* L, int index, const BaseRectItem& item)
     case LUA_TTABLE:
         return LuaPoint(L, index, centre);
     default:
-        Raise(L, QCoreApplication::translate("ScriptingApi", "Point must be a table with numeric x and y, or an item."));
+        Raise(L,
+              QCoreApplication::translate("ScriptingApi", "Point must be a table with numeric x and y, or an item."));
     }
 }
 
@@ -106,28 +108,30 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
                              const QTransform& delta)
 {
     CheckSceneWritable(L, service, canvas);
-    const QTransform updated = item.transform() * delta;
-    if (updated == item.transform())
+    const QTransform current = item.transform();
+    const QTransform updated = current * delta;
+    if (updated == current)
         return true;
 
-    EnsureSceneWritable(L, service, canvas);
+    BeginSceneChange(service, canvas);
     const QTransform oldScene = item.sceneTransform();
     const QRectF oldRect = item.rect();
     item.SetItemTransform(updated);
-    canvas->PushCommand(
-        new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true, oldRect, item.rect()));
+    // A text box takes a scale into its size; for any other item no size goes with the step, which saves resizing the
+    // item to the size it has each time the step is done.
+    const bool resized = item.rect() != oldRect;
+    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
+                                                    resized ? oldRect : QRectF(), resized ? item.rect() : QRectF()));
     return true;
 }
 
-void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                       double degrees)
+void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double degrees)
 {
     const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
     ApplyItemTransformDelta(L, service, canvas, item, RotateDeltaAround(pivot, degrees));
 }
 
-void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                      double factor)
+void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double factor)
 {
     const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
     ApplyItemTransformDelta(L, service, canvas, item, ScaleDeltaAround(pivot, factor));

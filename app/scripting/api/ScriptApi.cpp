@@ -20,9 +20,9 @@ struct SubTable {
 
 // In the order scripts and the type definitions list them.
 constexpr SubTable kSubTables[] = {
-    {"boards", FillBoards},     {"selection", FillSelection}, {"items", FillItems},       {"actions", FillActions},
-    {"undo", FillUndo},         {"events", FillEvents},       {"async", FillAsync},       {"storage", FillStorage},
-    {"settings", FillSettings}, {"project", FillProject},      {"clipboard", FillClipboard}, {"image", FillImage},
+    {"boards", FillBoards},     {"selection", FillSelection}, {"items", FillItems},         {"actions", FillActions},
+    {"undo", FillUndo},         {"events", FillEvents},       {"async", FillAsync},         {"storage", FillStorage},
+    {"settings", FillSettings}, {"project", FillProject},     {"clipboard", FillClipboard}, {"image", FillImage},
     {"input", FillInput},
 };
 

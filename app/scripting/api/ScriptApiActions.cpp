@@ -7,7 +7,10 @@
 #include "framework/settings/UserPreferences.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include "lua.h"
@@ -163,8 +166,13 @@ int ClipboardPaste(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    EnsureSceneWritable(L, service, canvas);
-    PushItemArray(L, service, canvas, canvas->PasteFromClipboard(QPointF(0, 0)));
+    CheckSceneWritable(L, service, canvas);
+    QList<QWeakPointer<BaseRectItem>> pasted;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && !data->formats().isEmpty()) {
+        EnsureSceneWritable(L, service, canvas);
+        pasted = canvas->PasteFromClipboard(QPointF(0, 0));
+    }
+    PushItemArray(L, service, canvas, pasted);
     return 1;
 }
 

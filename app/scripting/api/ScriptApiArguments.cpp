@@ -89,6 +89,8 @@ QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback)
 
 QUuid LuaUidAt(lua_State* L, int index)
 {
+    // Absolute, so that the error names this value even when a check pushes others first.
+    index = lua_absindex(L, index);
     if (IsTextOrNumber(L, index))
         return QUuid(TextAt(L, index));
     if (lua_type(L, index) == LUA_TUSERDATA)

@@ -55,43 +55,83 @@ void SetFunctions(lua_State* L, ScriptingService* service, std::initializer_list
         SetFunction(L, -1, function.name, function.fn, service);
 }
 
-void RegisterMethodTable(lua_State* L, const char* registryKey, std::initializer_list<ApiFunction> methods)
+void PushRegistryValue(lua_State* L, const void* key)
 {
-    lua_createtable(L, 0, int(methods.size()));
-    for (const ApiFunction& method : methods) {
-        lua_pushcfunction(L, method.fn, method.name);
-        lua_setfield(L, -2, method.name);
-    }
-    lua_setreadonly(L, -1, true);
-    lua_setfield(L, LUA_REGISTRYINDEX, registryKey);
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
-bool PushMethod(lua_State* L, const char* registryKey, int keyIndex)
+void SetRegistryValue(lua_State* L, const void* key)
 {
-    keyIndex = lua_absindex(L, keyIndex);
-    lua_getfield(L, LUA_REGISTRYINDEX, registryKey);
+    lua_pushlightuserdata(L, const_cast<void*>(key));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void* CheckUserdata(lua_State* L, int index, const char* metatable)
+{
+    index = lua_absindex(L, index);
+    void* data = lua_touserdata(L, index);
+    if (data && lua_getmetatable(L, index)) {
+        PushRegistryValue(L, metatable);
+        const bool matches = lua_rawequal(L, -1, -2);
+        lua_pop(L, 2);
+        if (matches)
+            return data;
+    }
+    luaL_typeerror(L, index, metatable);
+}
+
+bool PushMethod(lua_State* L, int keyIndex)
+{
     lua_pushvalue(L, keyIndex);
-    lua_rawget(L, -2);
-    lua_remove(L, -2);
+    lua_rawget(L, lua_upvalueindex(1));
     if (lua_isfunction(L, -1))
         return true;
     lua_pop(L, 1);
     return false;
 }
 
-void RegisterMetatable(lua_State* L, const char* name, int (*index)(lua_State*), int (*newindex)(lua_State*),
-                       int (*tostring)(lua_State*))
+void* CheckSelf(lua_State* L, const char* metatable)
+{
+    void* data = lua_touserdata(L, 1);
+    if (data && lua_getmetatable(L, 1)) {
+        const bool matches = lua_rawequal(L, -1, lua_upvalueindex(2));
+        lua_pop(L, 1);
+        if (matches)
+            return data;
+    }
+    luaL_typeerror(L, 1, metatable);
+}
+
+void RegisterMetatable(lua_State* L, const char* name, const Metamethods& metamethods,
+                       std::span<const ApiFunction> methods)
 {
     luaL_newmetatable(L, name);
-    const std::pair<const char*, int (*)(lua_State*)> entries[] = {
-        {"__index", index}, {"__newindex", newindex}, {"__tostring", tostring}};
-    for (const auto& [key, fn] : entries) {
-        if (fn) {
-            lua_pushcfunction(L, fn, key);
-            lua_setfield(L, -2, key);
-        }
+    lua_pushvalue(L, -1);
+    SetRegistryValue(L, name);
+
+    lua_createtable(L, 0, int(methods.size()));
+    for (const ApiFunction& method : methods) {
+        lua_pushcfunction(L, method.fn, method.name);
+        lua_setfield(L, -2, method.name);
     }
-    lua_pop(L, 1);
+    lua_setreadonly(L, -1, true);
+
+    // Each metamethod holds the methods and the metatable itself, which it needs on every use of a handle.
+    const std::pair<const char*, LuaFunction> entries[] = {{"__index", metamethods.index},
+                                                           {"__newindex", metamethods.newindex},
+                                                           {"__tostring", metamethods.tostring},
+                                                           {"__namecall", metamethods.namecall}};
+    for (const auto& [key, fn] : entries) {
+        if (!fn)
+            continue;
+        lua_pushvalue(L, -1);
+        lua_pushvalue(L, -3);
+        lua_pushcclosurek(L, fn, key, 2, nullptr);
+        lua_setfield(L, -3, key);
+    }
+    lua_pop(L, 2);
     // A script that reached the metatable could otherwise swap a metamethod for later runs.
     hx::scripting::SealMetatable(L, name);
 }
@@ -142,6 +182,11 @@ void CheckSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* ca
 void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* canvas)
 {
     CheckSceneWritable(L, service, canvas);
+    BeginSceneChange(service, canvas);
+}
+
+void BeginSceneChange(ScriptingService* service, BoardCanvas* canvas)
+{
     if (service)
         service->PrepareSceneChange(canvas);
 }

@@ -20,7 +20,7 @@ void PushHandle(lua_State* L, const Handle& value, const char* metatable)
 {
     static_assert(std::is_trivially_destructible_v<Handle>);
     new (lua_newuserdatatagged(L, sizeof(Handle), 0)) Handle(value);
-    luaL_getmetatable(L, metatable);
+    PushRegistryValue(L, metatable);
     lua_setmetatable(L, -2);
 }
 
@@ -65,12 +65,12 @@ void PushBoard(lua_State* L, ScriptingService* service, const QUuid& boardId)
 
 ItemHandle* CheckItem(lua_State* L, int index)
 {
-    return static_cast<ItemHandle*>(luaL_checkudata(L, index, kItemMetatable));
+    return static_cast<ItemHandle*>(CheckUserdata(L, index, kItemMetatable));
 }
 
 BoardHandle* CheckBoard(lua_State* L, int index)
 {
-    return static_cast<BoardHandle*>(luaL_checkudata(L, index, kBoardMetatable));
+    return static_cast<BoardHandle*>(CheckUserdata(L, index, kBoardMetatable));
 }
 
 BoardCanvas* CanvasForHandle(lua_State* L, ScriptingService* service, const QUuid& boardId)
@@ -84,7 +84,7 @@ BoardCanvas* CanvasForHandle(lua_State* L, ScriptingService* service, const QUui
 BaseRectItem* ResolveItem(lua_State* L, const ItemHandle& handle, BoardCanvas** canvas)
 {
     BoardCanvas* board = CanvasForHandle(L, handle.service, handle.boardId);
-    BaseRectItem* item = board->GetItemByUuid(handle.itemUid).toStrongRef().data();
+    BaseRectItem* item = board->FindItemByUuid(handle.itemUid);
     if (!item)
         luaL_error(L, "Item no longer exists");
     if (canvas)
@@ -95,7 +95,7 @@ BaseRectItem* ResolveItem(lua_State* L, const ItemHandle& handle, BoardCanvas** 
 BaseRectItem* FindItem(const ItemHandle& handle)
 {
     BoardCanvas* canvas = handle.service ? handle.service->FindCanvas(handle.boardId) : nullptr;
-    return canvas ? canvas->GetItemByUuid(handle.itemUid).toStrongRef().data() : nullptr;
+    return canvas ? canvas->FindItemByUuid(handle.itemUid) : nullptr;
 }
 
 } // namespace tessary::scripting::api_detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QPointF>
 #include <QSharedPointer>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 struct lua_State;
 class BaseRectItem;
@@ -91,6 +93,8 @@ void CheckSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* ca
 /// The write check, and then the run's undo step opens on the board: call it right before a change, so that a call
 /// that turns out to change nothing leaves the undo stack alone.
 void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* canvas);
+/// The second half of EnsureSceneWritable(), once the check has passed.
+void BeginSceneChange(ScriptingService* service, BoardCanvas* canvas);
 /// Whether the current run, and the plug-in of the callback being run, may change boards and run actions.
 bool IsWriteAllowed(ScriptingService* service);
 /// Raises `message` unless IsWriteAllowed().
@@ -126,9 +130,9 @@ void PushUid(lua_State* L, const QUuid& uid);
 
 /// The script's name for the item's kind; "item" for null.
 QString FriendlyType(const BaseRectItem* item);
-/// False, pushing nothing, when the item has no such property.
-bool PushItemProperty(lua_State* L, BaseRectItem* item, const QString& name);
-bool PushGenericProperty(lua_State* L, const BaseRectItem* item, const QString& name);
+/// False, pushing nothing, when the item has no such property. Names are UTF-8, as scripts give them.
+bool PushItemProperty(lua_State* L, BaseRectItem* item, QByteArrayView name);
+bool PushGenericProperty(lua_State* L, const BaseRectItem* item, QByteArrayView name);
 /// False when the name is no writable property or the value does not convert.
 bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
                      const QString& name, int valueIndex);
@@ -157,8 +161,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
 /// Turns the item about the centre of its scene bounding rectangle.
 void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
                        double degrees);
-void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                      double factor);
+void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double factor);
 
 // ---- Capture (ItemCapture.cpp) ----
 
@@ -227,13 +230,34 @@ void FillInput(lua_State* L, ScriptingService* service);
 /// "search", "log" and "notify", into the "tessary" table itself.
 void FillTopLevel(lua_State* L, ScriptingService* service);
 
-/// A read-only table of the methods, kept in the registry under `registryKey`, that a handle's "__index" hands out.
-void RegisterMethodTable(lua_State* L, const char* registryKey, std::initializer_list<ApiFunction> methods);
-/// Pushes the method named by the string at `keyIndex` and gives true; pushes nothing and gives false for another key.
-bool PushMethod(lua_State* L, const char* registryKey, int keyIndex);
-/// Registers the metatable `name` with these metamethods (the last two may be null) and seals it.
-void RegisterMetatable(lua_State* L, const char* name, int (*index)(lua_State*), int (*newindex)(lua_State*),
-                       int (*tostring)(lua_State*));
+// The registry holds the metatables and method tables of handles under the addresses of their names as well, which
+// a lookup need not hash as it must a name: every use of a handle checks its metatable.
+
+/// Pushes what the registry holds under the light userdata `key`.
+void PushRegistryValue(lua_State* L, const void* key);
+/// Pops the value on the top of the stack into the registry under the light userdata `key`.
+void SetRegistryValue(lua_State* L, const void* key);
+/// As `luaL_checkudata`, for a metatable made by RegisterMetatable() or registered under its name's address.
+void* CheckUserdata(lua_State* L, int index, const char* metatable);
+using LuaFunction = int (*)(lua_State*);
+/// The metamethods of a handle; any may be null.
+struct Metamethods {
+    LuaFunction index = nullptr;
+    LuaFunction newindex = nullptr;
+    LuaFunction tostring = nullptr;
+    /// Calls with method syntax, `item:moveBy(1, 0)`, without fetching the method through "__index" first.
+    LuaFunction namecall = nullptr;
+};
+/// Registers the metatable `name` with the metamethods and seals it. They get the read-only table of `methods` and
+/// the metatable as their upvalues, for PushMethod() and CheckSelf().
+void RegisterMetatable(lua_State* L, const char* name, const Metamethods& metamethods,
+                       std::span<const ApiFunction> methods = {});
+/// In a metamethod of RegisterMetatable(): pushes the method named by the string at `keyIndex` and gives true, or
+/// pushes nothing and gives false for another key.
+bool PushMethod(lua_State* L, int keyIndex);
+/// In a metamethod of RegisterMetatable(): the userdata at index 1, with Luau's argument type error for anything but
+/// a handle of that metatable.
+void* CheckSelf(lua_State* L, const char* metatable);
 /// The metatables of item and board handles.
 void RegisterItemMetatable(lua_State* L);
 void RegisterBoardMetatable(lua_State* L);

@@ -92,4 +92,18 @@ void ScriptFutureState::ReleasePendingRefs()
     m_catchCallbacks.clear();
 }
 
+// The service's own two calls on futures live with the future: they need its type, which the service's header only
+// names.
+
+QSharedPointer<ScriptFutureState> ScriptingService::CreateFuture()
+{
+    return QSharedPointer<ScriptFutureState>::create(this);
+}
+
+void ScriptingService::PushFuture(const QSharedPointer<ScriptFutureState>& future)
+{
+    if (const hx::scripting::ScriptEngine* engine = Engine())
+        tessary::scripting::PushFuture(engine->state(), future);
+}
+
 } // namespace tessary::scripting

@@ -45,7 +45,7 @@ int FutureAwait(lua_State* L)
     return 1;
 }
 
-/// A registry reference to the callback at index 2, or -1 with the reason raised.
+/// A registry reference to the callback at index 2, after the checks that may refuse it.
 int TakeCallback(lua_State* L, const FuturePointer& state)
 {
     luaL_checktype(L, 2, LUA_TFUNCTION);
@@ -56,26 +56,27 @@ int TakeCallback(lua_State* L, const FuturePointer& state)
     return lua_ref(L, 2);
 }
 
-int FutureAndThen(lua_State* L)
+/// Hands the callback at index 2 to `add` of the future's state, as the owner of the calling code; without a state
+/// or a service to call it, it is let go at once.
+int AddCallback(lua_State* L, void (ScriptFutureState::*add)(int, const ScriptCallbackOwner&))
 {
     const FuturePointer state = CheckFuture(L, 1);
     const int ref = TakeCallback(L, state);
-    if (state)
-        state->AddThen(ref, state->Service() ? state->Service()->CurrentCallbackOwner() : ScriptCallbackOwner());
+    if (ScriptingService* service = state ? state->Service() : nullptr)
+        (state.data()->*add)(ref, service->CurrentCallbackOwner());
     else
         lua_unref(L, ref);
     return 0;
 }
 
+int FutureAndThen(lua_State* L)
+{
+    return AddCallback(L, &ScriptFutureState::AddThen);
+}
+
 int FutureCatch(lua_State* L)
 {
-    const FuturePointer state = CheckFuture(L, 1);
-    const int ref = TakeCallback(L, state);
-    if (state)
-        state->AddCatch(ref, state->Service() ? state->Service()->CurrentCallbackOwner() : ScriptCallbackOwner());
-    else
-        lua_unref(L, ref);
-    return 0;
+    return AddCallback(L, &ScriptFutureState::AddCatch);
 }
 
 int FutureIsDone(lua_State* L)
@@ -93,7 +94,7 @@ int FutureCancel(lua_State* L)
 }
 
 constexpr ApiFunction kMethods[] = {
-    {"await", FutureAwait}, {"andThen", FutureAndThen}, {"catch", FutureCatch},
+    {"await", FutureAwait},   {"andThen", FutureAndThen}, {"catch", FutureCatch},
     {"isDone", FutureIsDone}, {"cancel", FutureCancel},
 };
 
@@ -125,21 +126,18 @@ void PushFuture(lua_State* L, const QSharedPointer<ScriptFutureState>& state)
 {
     // Luau runs the destructor, which lets go of the state, when it collects the future.
     hx::scripting::NewUserdata<FuturePointer>(L, state);
-    if (luaL_newmetatable(L, kFutureMetatable)) {
-        lua_pushcfunction(L, FutureIndex, "__index");
-        lua_setfield(L, -2, "__index");
-        lua_pushcfunction(L, FutureToString, "__tostring");
-        lua_setfield(L, -2, "__tostring");
-        lua_pop(L, 1);
-        hx::scripting::SealMetatable(L, kFutureMetatable);
-        luaL_getmetatable(L, kFutureMetatable);
-    }
+    luaL_getmetatable(L, kFutureMetatable);
+    const bool known = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!known)
+        RegisterMetatable(L, kFutureMetatable, {.index = FutureIndex, .tostring = FutureToString});
+    PushRegistryValue(L, kFutureMetatable);
     lua_setmetatable(L, -2);
 }
 
 QSharedPointer<ScriptFutureState> FutureFromLua(lua_State* L, int index)
 {
-    return *static_cast<FuturePointer*>(luaL_checkudata(L, index, kFutureMetatable));
+    return *static_cast<FuturePointer*>(CheckUserdata(L, index, kFutureMetatable));
 }
 
 namespace api_detail {

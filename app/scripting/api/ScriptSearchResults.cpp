@@ -91,9 +91,7 @@ int SearchResultActivate(lua_State* L)
 
 void RegisterSearchResultMetatable(lua_State* L)
 {
-    luaL_newmetatable(L, kSearchResultMetatable);
-    lua_pop(L, 1);
-    hx::scripting::SealMetatable(L, kSearchResultMetatable);
+    RegisterMetatable(L, kSearchResultMetatable, {});
 }
 
 void PushSearchResult(lua_State* L, ScriptingService* service, BoardCanvas* searched, const SearchResult& result)
@@ -120,7 +118,7 @@ void PushSearchResult(lua_State* L, ScriptingService* service, BoardCanvas* sear
 
     // Luau runs the handle's destructor, which releases the copy of the result, when it collects the closure.
     hx::scripting::NewUserdata<SearchResultHandle>(L, service, service ? service->BoardId(searched) : QUuid(), result);
-    luaL_getmetatable(L, kSearchResultMetatable);
+    PushRegistryValue(L, kSearchResultMetatable);
     lua_setmetatable(L, -2);
     lua_pushcclosurek(L, SearchResultActivate, "activate", 1, nullptr);
     lua_setfield(L, -2, "activate");

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include "framework/scripting/ScriptLog.h"
+
 namespace test {
 
 using tessary::scripting::ScriptRunOptions;
@@ -14,7 +16,21 @@ ScriptApiFixture::ScriptApiFixture()
 {
     ItemFactory::Get()->RegisterItemType<BaseRectItem>();
     service.Initialize();
+    QObject::connect(&service, &tessary::scripting::ScriptingService::scriptLog, &service,
+                     [this](const QString&, int level, const QString& message) {
+                         m_log.append({level, message});
+                     });
     window.NewBoard();
+}
+
+QStringList ScriptApiFixture::LogLines(bool errorsOnly) const
+{
+    QStringList lines;
+    for (const auto& [level, message] : m_log) {
+        if (!errorsOnly || level == int(hx::scripting::ScriptLogLevel::Error))
+            lines << message;
+    }
+    return lines;
 }
 
 ScriptApiFixture::~ScriptApiFixture()

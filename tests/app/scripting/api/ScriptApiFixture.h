@@ -36,7 +36,13 @@ protected:
     static QString HandleOf(const BaseRectItem* item);
     QUndoStack& UndoStack() const { return *ActiveCanvas().GetUndoStack(); }
 
+    /// The messages of the script log lines so far, of any level or of errors only.
+    QStringList LogLines(bool errorsOnly = false) const;
+
     tessary::scripting::ScriptingService service{nullptr, &window};
+
+private:
+    QList<std::pair<int, QString>> m_log;
 };
 
 } // namespace test
