@@ -41,6 +41,11 @@ TEST_F(BoardHandles, ReadTheBoardAndRefuseWrites)
     EXPECT_EQ(board["selection"].toInt(), 0);
     EXPECT_FALSE(board.contains("other"));
     EXPECT_EQ(ErrorOf("tessary.boards.active().title = 'x'"), "Board properties are read-only");
+    // A board is named by its id; its handle is no item.
+    EXPECT_TRUE(Eval("return tessary.boards.activate(tessary.boards.active().id)").toBool());
+    EXPECT_FALSE(Eval("return tessary.boards.activate('no board')").toBool());
+    EXPECT_TRUE(
+        ErrorOf("tessary.boards.activate(tessary.boards.active())").endsWith("(tessary.Item expected, got userdata)"));
 }
 
 TEST_F(BoardHandles, SaveUnderANewPathAndOutliveTheirTab)

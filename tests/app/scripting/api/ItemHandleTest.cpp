@@ -277,8 +277,9 @@ TEST_F(ItemHandles, RefuseWritesWhereTheRunMayNotWrite)
 
     window.SetReadOnlyMode(true);
     EXPECT_EQ(ErrorOf(QString("%1:moveBy(0, 0)").arg(HandleOf(box))), "Board is read-only");
-    // Reading, selecting and framing are no changes.
-    Eval(QString("local item = %1; item:select(); item:frame(); return item.x").arg(HandleOf(box)));
+    // Reading, selecting and framing are no changes, and neither are a turn by nothing and a scale by one.
+    Eval(QString("local item = %1; item:select(); item:frame(); item:rotateBy(0); item:scaleBy(1); return item.x")
+             .arg(HandleOf(box)));
     EXPECT_EQ(box->scenePos(), QPointF(0, 0));
     EXPECT_EQ(UndoStack().count(), 0);
 }
