@@ -99,6 +99,8 @@ public:
     // Unsaved changes (tabs/BoardWindowModified.cpp)
 
     bool IsActiveTabDirty() const;
+    /// A change of a board in the background counts once the board shows; a script's change counts at once.
+    void MarkBoardModified(BoardCanvas* canvas);
     /// Yes to save first, No to go on without, Cancel to stop.
     QMessageBox::StandardButton AskIfUserWantsToSaveFile();
 

@@ -187,8 +187,12 @@ void EnsureSceneWritable(lua_State* L, ScriptingService* service, BoardCanvas* c
 
 void BeginSceneChange(ScriptingService* service, BoardCanvas* canvas)
 {
-    if (service)
-        service->PrepareSceneChange(canvas);
+    if (!service)
+        return;
+    service->PrepareSceneChange(canvas);
+    // The window counts only the changes of the board shown, and a script's handle reaches the others too.
+    if (canvas != service->ActiveCanvas())
+        MarkBoardModified(service, canvas);
 }
 
 void Raise(lua_State* L, const QString& message)

@@ -186,6 +186,8 @@ void SaveBoardToFile(ScriptingService* service, BoardCanvas* canvas, const QStri
                      std::function<void(bool saved)> done);
 QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas);
 bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas);
+/// Shows at once that the board has unsaved changes, in the background too.
+void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas);
 /// False without a window.
 bool SaveCurrentProject(ScriptingService* service);
 bool SaveProjectAs(ScriptingService* service, const QString& folder);

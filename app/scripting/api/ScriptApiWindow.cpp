@@ -50,6 +50,12 @@ QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas)
     return window ? window->GetCanvasFilePath(canvas) : QString();
 }
 
+void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas)
+{
+    if (BoardWindow* window = service ? service->Window() : nullptr)
+        window->MarkBoardModified(canvas);
+}
+
 bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas)
 {
     BoardWindow* window = service ? service->Window() : nullptr;

@@ -39,18 +39,26 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
     if (!tab)
         return;
     ++tab->revision;
-    // Only scripts change a board in the background; it has unsaved changes all the same.
-    const bool active = tab == ActiveTab();
+    if (tab != ActiveTab())
+        return;
+
     if (!tab->loading) {
         if (!std::exchange(tab->modified, true)) {
             RebuildTabBar();
             UpdateWindowTitle();
         }
-        if (active)
-            ScheduleAutoSave();
+        ScheduleAutoSave();
     }
-    if (active)
-        emit scriptUndoChanged(tab->id);
+    emit scriptUndoChanged(tab->id);
+}
+
+void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
+{
+    BoardTab* tab = TabForCanvas(canvas);
+    if (!tab || tab->loading || std::exchange(tab->modified, true))
+        return;
+    RebuildTabBar();
+    UpdateWindowTitle();
 }
 
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
