@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kItemCount = 5000;
-constexpr int kRuns = 7;
+constexpr int kScriptedItemCount = 5000;
+constexpr int kScriptRuns = 7;
 
 // Each item's place and tags are read through its handle, and each item moves by one step of its own.
 constexpr char kMoveAllScript[] = R"(
@@ -49,7 +49,7 @@ bench::Comparison CompareScriptedEdits()
     service.Initialize();
     window.NewBoard();
     BoardCanvas& canvas = *window.GetActiveBoardCanvas();
-    for (int i = 0; i < kItemCount; ++i) {
+    for (int i = 0; i < kScriptedItemCount; ++i) {
         const auto item = QSharedPointer<BaseRectItem>::create();
         item->SetItemTransform(QTransform::fromTranslate(i % 100 * 120, i / 100 * 120));
         item->SetTags({"one", "two"});
@@ -66,7 +66,7 @@ bench::Comparison CompareScriptedEdits()
     options.showConsoleOnError = false;
     options.timeoutMs = 0;
     const double ours = bench::MedianMs(
-        kRuns,
+        kScriptRuns,
         [&] {
             const tessary::scripting::ScriptRunOutcome outcome = service.RunSource(kMoveAllScript, options);
             bench::Require(outcome.ok, "the script failed");
@@ -74,7 +74,7 @@ bench::Comparison CompareScriptedEdits()
         },
         undoLast);
     const double floor = bench::MedianMs(
-        kRuns,
+        kScriptRuns,
         [&] {
             MoveAllWithCommands(canvas);
             bench::Require(stack.count() == 1, "the edits are not one step");
