@@ -117,6 +117,9 @@ public:
     void RemoveItem(const QUuid& uid) override;
     void RemoveItem(QSharedPointer<BaseRectItem> item) override;
     QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const override;
+    /// The same for the current call only, without touching the item's reference counts: for code that looks many
+    /// items up one at a time.
+    BaseRectItem* FindItemByUuid(const QUuid& uid) const;
     /// The items that exist, in the order given.
     ItemList GetItemsByUuids(const QList<QUuid>& uids) const;
     /// Removes every item, forgets the undo history and resets the zoom.

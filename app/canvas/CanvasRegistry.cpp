@@ -82,6 +82,12 @@ QWeakPointer<BaseRectItem> Canvas::GetItemByUuid(const QUuid& uid) const
     return m_self->items.value(uid);
 }
 
+BaseRectItem* Canvas::FindItemByUuid(const QUuid& uid) const
+{
+    const auto found = m_self->items.constFind(uid);
+    return found == m_self->items.cend() ? nullptr : found->data();
+}
+
 Canvas::ItemList Canvas::GetItemsByUuids(const QList<QUuid>& uids) const
 {
     ItemList items;

@@ -129,6 +129,7 @@ public:
 
 signals:
     void imagePathChanged(const QString& path);
+    /// The file was set, or a level of its pixels that was asked for has loaded.
     void imageLoaded();
 
 public slots:

@@ -172,11 +172,13 @@ hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 
 QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Request& request)
 {
+    // The cache calls each item back once for a level however often it asks, so whoever waits hears it here.
     return hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this)] {
-        if (item) {
-            item->MarkPreviewDirty();
-            item->update();
-        }
+        if (!item)
+            return;
+        item->MarkPreviewDirty();
+        item->update();
+        emit item->imageLoaded();
     });
 }
 

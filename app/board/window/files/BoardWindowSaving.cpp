@@ -57,18 +57,29 @@ QString BoardWindow::AskForBoardFile()
 
 void BoardWindow::Save(std::function<void(bool)> done)
 {
-    if (!IsTabSavable(ActiveTab()))
-        return ReportSave(done, false);
-
-    const QString path = QFileInfo::exists(CurrentBoardPath()) ? CurrentBoardPath() : AskForBoardFile();
-    if (path.isEmpty())
-        return ReportSave(done, false);
-    SaveToFile(QFileInfo(path), std::move(done));
+    SaveBoard(GetActiveBoardCanvas(), std::move(done));
 }
 
 void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> done)
 {
-    const BoardTab* tab = ActiveTab();
+    SaveBoardToFile(GetActiveBoardCanvas(), file, std::move(done));
+}
+
+void BoardWindow::SaveBoard(BoardCanvas* canvas, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
+    if (!IsTabSavable(tab))
+        return ReportSave(done, false);
+
+    const QString path = QFileInfo::exists(tab->filePath) ? tab->filePath : AskForBoardFile();
+    if (path.isEmpty())
+        return ReportSave(done, false);
+    SaveBoardToFile(canvas, QFileInfo(path), std::move(done));
+}
+
+void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
     if (!IsTabSavable(tab))
         return ReportSave(done, false);
 
@@ -102,7 +113,7 @@ void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> do
     };
     hx::RunInBackground(
         this,
-        [path, document = Serialize()]() -> std::optional<QString> {
+        [path, document = SnapshotOf(*tab->canvas)]() -> std::optional<QString> {
             QString error;
             if (boardfile::Write(path, document, &error))
                 return std::nullopt;

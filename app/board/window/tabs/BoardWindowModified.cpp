@@ -54,6 +54,13 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
 
 void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
 {
+    MarkBoardModified(canvas);
+    if (canvas == GetActiveBoardCanvas())
+        ScheduleAutoSave();
+}
+
+void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
+{
     BoardTab* tab = TabForCanvas(canvas);
     if (!tab || tab->loading)
         return;
@@ -63,8 +70,6 @@ void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
         RebuildTabBar();
         UpdateWindowTitle();
     }
-    if (tab == ActiveTab())
-        ScheduleAutoSave();
 }
 
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
