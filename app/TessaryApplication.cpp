@@ -3,6 +3,7 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
+#include "app/automation/ServerHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/shell/CrashReport.h"
 #include "app/shell/Logo.h"
@@ -95,6 +96,7 @@ void TessaryApplication::Initialize()
 
     m_boardWindow = new BoardWindow(GetUserPreferences(), GetInputManager(), nullptr);
     SetMainWindow(m_boardWindow);
+    tessary::scripting::RegisterServerHooks();
     m_subsystemRegistry->RegisterAppSubsystem<tessary::scripting::ScriptingService>(this, m_boardWindow);
 
     ApplySliderWheelInversionToSliders();

@@ -40,6 +40,7 @@ QString EnvOrPref(const char* variable, const QString& key)
 
 McpBackend::McpBackend(ScriptingService* service)
     : m_service(service)
+    , m_queue(service)
 {
 }
 
@@ -71,9 +72,8 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
-    // TODO(scripting): ask for the whole value when `resultSize` is ResultSize::Whole, once the run options can lift
-    // the engine's limit on the entries of a returned value; until then a large board's answer is cut short.
-    Q_UNUSED(resultSize);
+    if (resultSize == tessary::mcp::ResultSize::Whole)
+        options.maxResultItems = 0;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);
 
     result.ok = outcome.ok;
@@ -85,6 +85,11 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     result.line = outcome.line;
     result.durationMs = outcome.durationMs;
     return result;
+}
+
+void McpBackend::WhenIdle(std::function<void()> resume)
+{
+    m_queue.Run(std::move(resume));
 }
 
 QString McpBackend::Stubs()
