@@ -57,8 +57,11 @@ public:
 
     void SendText(const QString& text) override
     {
-        if (m_socket)
-            m_socket->sendTextMessage(text);
+        if (!m_socket)
+            return;
+        m_socket->sendTextMessage(text);
+        // Now, rather than when the event loop next runs: a script that sends its log lines may run on a while.
+        m_socket->flush();
     }
 
     void Close(quint16 code, const QString& reason) override
