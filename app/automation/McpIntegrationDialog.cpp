@@ -191,6 +191,8 @@ void McpIntegrationDialog::BuildClientGroup(QWidget* parent, QVBoxLayout* layout
     m_configBox = new hx::ui::widgets::TextEdit(body);
     m_configBox->setObjectName(QStringLiteral("mcpConfigText"));
     m_configBox->setReadOnly(true);
+    // Wrapped, the entry would read as broken JSON.
+    m_configBox->setLineWrapMode(QTextEdit::NoWrap);
     m_configBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_configBox->setMinimumHeight(kConfigMinHeightPx);
     m_configBox->setMaximumHeight(kConfigMaxHeightPx);
