@@ -1,9 +1,9 @@
 #include "app/TessaryApplication.h"
 
+#include "app/automation/ServerHooks.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
-#include "app/automation/ServerHooks.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/shell/CrashReport.h"
 #include "app/shell/Logo.h"

@@ -101,7 +101,8 @@ void McpTools::AnalyzeCaptured(const std::shared_ptr<Analysis>& analysis)
     opts.insert(QStringLiteral("maxSize"), kCaptureMaxSizePx);
     opts.insert(QStringLiteral("format"), QStringLiteral("jpeg"));
     const QString source = QString::fromUtf8(scripts::kCapture).arg(LuaTable(opts));
-    const ScriptResult result = RunScript(source, QStringLiteral("mcp-analyze-capture"), false, scripts::kCaptureTimeoutMs);
+    const ScriptResult result =
+        RunScript(source, QStringLiteral("mcp-analyze-capture"), false, scripts::kCaptureTimeoutMs);
     if (!result.ok) {
         AnswerText(analysis->callback, FormatScriptError(result, source), true);
         return;

@@ -47,7 +47,8 @@ void McpTools::HandleCaptureItems(const ToolContext& context, const ToolCallback
     opts.insert(QStringLiteral("format"), png ? QStringLiteral("png") : QStringLiteral("jpeg"));
     const QString source = QString::fromUtf8(scripts::kCapture).arg(LuaTable(opts));
 
-    const ScriptResult result = RunScript(source, QStringLiteral("mcp-capture-items"), false, scripts::kCaptureTimeoutMs);
+    const ScriptResult result =
+        RunScript(source, QStringLiteral("mcp-capture-items"), false, scripts::kCaptureTimeoutMs);
     if (!result.ok) {
         AnswerText(callback, FormatScriptError(result, source), true);
         return;
@@ -77,7 +78,8 @@ void McpTools::HandleCaptureItems(const ToolContext& context, const ToolCallback
     if (cut)
         content << TextContent(QStringLiteral("Only the first 8 UIDs were captured. Call again for the rest."));
     if (images > 0)
-        content << TextContent(QStringLiteral("If you cannot see these images, call analyze_images with the same uids."));
+        content << TextContent(
+            QStringLiteral("If you cannot see these images, call analyze_images with the same uids."));
     callback(content, images == 0);
 }
 

@@ -206,8 +206,8 @@ QString NormalizeBaseUrl(const QString& baseUrl)
 
 QString PickModel(const QStringList& models)
 {
-    static const char* const kFragments[] = {"vision",   "vl",   "llava", "minicpm",   "internvl",
-                                             "gemma",    "qwen", "pixtral", "moondream", "llama3.2-vision"};
+    static const char* const kFragments[] = {"vision", "vl",   "llava",   "minicpm",   "internvl",
+                                             "gemma",  "qwen", "pixtral", "moondream", "llama3.2-vision"};
     for (const char* fragment : kFragments) {
         for (const QString& model : models) {
             if (model.contains(QLatin1StringView(fragment), Qt::CaseInsensitive))
@@ -368,8 +368,7 @@ bool Failed(const QNetworkReply* reply, int status)
 
 void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
 {
-    QNetworkReply* reply =
-        m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey, kModelListTimeoutMs));
+    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey, kModelListTimeoutMs));
     Send(reply, [baseUrl, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& body, int status) {
         VisionProbeResult result;
         result.baseUrl = baseUrl;
@@ -463,27 +462,26 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
     }
 
     const quint64 aborts = m_aborts;
-    AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars,
-               [=, this, callback = std::move(callback)](const QString& caption, const QStringList&,
-                                                         const QString& error) {
-                   QStringList errors;
-                   if (!error.isEmpty())
-                       errors << error;
-                   const QString kept = error.isEmpty() ? caption : QString();
-                   // Cancelled: the image is not sent again.
-                   if (m_aborts != aborts) {
-                       callback(kept, QStringList(), errors.join(QStringLiteral("; ")));
-                       return;
-                   }
-                   AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
-                                    [=](const QString&, const QStringList& tags, const QString& tagsError) {
-                                        QStringList all = errors;
-                                        if (!tagsError.isEmpty())
-                                            all << tagsError;
-                                        callback(kept, tagsError.isEmpty() ? tags : QStringList(),
-                                                 all.join(QStringLiteral("; ")));
-                                    });
-               });
+    AnalyzeOne(
+        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars,
+        [=, this, callback = std::move(callback)](const QString& caption, const QStringList&, const QString& error) {
+            QStringList errors;
+            if (!error.isEmpty())
+                errors << error;
+            const QString kept = error.isEmpty() ? caption : QString();
+            // Cancelled: the image is not sent again.
+            if (m_aborts != aborts) {
+                callback(kept, QStringList(), errors.join(QStringLiteral("; ")));
+                return;
+            }
+            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
+                       [=](const QString&, const QStringList& tags, const QString& tagsError) {
+                           QStringList all = errors;
+                           if (!tagsError.isEmpty())
+                               all << tagsError;
+                           callback(kept, tagsError.isEmpty() ? tags : QStringList(), all.join(QStringLiteral("; ")));
+                       });
+        });
 }
 
 void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
@@ -495,28 +493,27 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
     const QJsonArray content{
         QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
                     {QStringLiteral("text"), vision::BuildPrompt(mode, language)}},
-        QJsonObject{{QStringLiteral("type"), QStringLiteral("image_url")},
-                    {QStringLiteral("image_url"),
-                     QJsonObject{{QStringLiteral("url"),
-                                  QStringLiteral("data:%1;base64,%2").arg(mimeType, imageBase64)}}}},
+        QJsonObject{
+            {QStringLiteral("type"), QStringLiteral("image_url")},
+            {QStringLiteral("image_url"),
+             QJsonObject{{QStringLiteral("url"), QStringLiteral("data:%1;base64,%2").arg(mimeType, imageBase64)}}}},
     };
     const QJsonObject body{
         {QStringLiteral("model"), config.model},
-        {QStringLiteral("messages"),
-         QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), content}}}},
+        {QStringLiteral("messages"), QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                            {QStringLiteral("content"), content}}}},
         {QStringLiteral("temperature"), kTemperature},
         {QStringLiteral("max_tokens"), kMaxTokens},
         {QStringLiteral("stream"), false},
     };
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     Send(reply, [mode, maxChars, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer,
-                                                                  int status) {
+                                                                 int status) {
         if (Failed(reply, status)) {
             callback(QString(), QStringList(), ReplyError(reply, answer, status));
             return;
         }
-        const QJsonArray choices =
-            QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+        const QJsonArray choices = QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
         if (choices.isEmpty()) {
             callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
             return;

@@ -206,11 +206,11 @@ void AutomationServer::OnNewConnection()
         if (!socket)
             return;
         if (!IsAuthorized(socket->Handshake())) {
-            socket->SendText(Compact({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                                      {QStringLiteral("id"), QJsonValue()},
-                                      {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), kUnauthorized},
-                                                                            {QStringLiteral("message"),
-                                                                             QStringLiteral("Unauthorized")}}}}));
+            socket->SendText(Compact(
+                {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                 {QStringLiteral("id"), QJsonValue()},
+                 {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), kUnauthorized},
+                                                       {QStringLiteral("message"), QStringLiteral("Unauthorized")}}}}));
             // The module lets the connection finish its closing handshake by itself.
             socket->Close(kPolicyViolation, QStringLiteral("Unauthorized"));
             continue;
@@ -280,7 +280,7 @@ void AutomationServer::OnTextMessage(Client* client, const QString& text)
     }
     const QJsonObject request = document.object();
     const QJsonValue id = request.contains(QStringLiteral("id")) ? request.value(QStringLiteral("id"))
-                                                                  : QJsonValue(QJsonValue::Undefined);
+                                                                 : QJsonValue(QJsonValue::Undefined);
     const QString method = request.value(QStringLiteral("method")).toString();
     const QJsonObject params = request.value(QStringLiteral("params")).toObject();
     const QPointer<Client> guard(client);

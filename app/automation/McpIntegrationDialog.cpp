@@ -293,10 +293,11 @@ void McpIntegrationDialog::Translate()
         {m_portLabel, tr("Port")},
         {m_firstClientHeading, tr("Unsloth Desktop")},
         {m_firstClientSteps,
-         QStringList{tr("1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP."),
-                     tr("2. Paste the server URL above and leave authentication and headers empty; the token is "
-                        "already in the URL."),
-                     tr("3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.")}
+         QStringList{
+             tr("1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP."),
+             tr("2. Paste the server URL above and leave authentication and headers empty; the token is "
+                "already in the URL."),
+             tr("3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.")}
              .join(u'\n')},
         {m_loopbackNote, tr("If Remote/LAN access is enabled, the loopback URL still works on this machine.")},
         {m_secondClientHeading, tr("LM Studio")},
@@ -306,8 +307,7 @@ void McpIntegrationDialog::Translate()
         {m_endpointLabel, tr("Endpoint")},
         {m_modelLabel, tr("Model")},
         {m_keyLabel, tr("API key")},
-        {m_promptLabel,
-         tr("Copy this system prompt into your AI client for better results with small local models:")},
+        {m_promptLabel, tr("Copy this system prompt into your AI client for better results with small local models:")},
         {m_footerNote, tr("Changes apply immediately. Restart your AI client after adding or changing the server.")},
     };
     for (const auto& [label, text] : labels) {

@@ -134,8 +134,8 @@ void McpIntegrationDialog::OnTestVision()
         else if (result.models.isEmpty())
             m_visionStatus->setText(tr("Endpoint responded."));
         else
-            m_visionStatus->setText(
-                tr("Endpoint responded at %1. Models: %2").arg(result.baseUrl, result.models.join(QStringLiteral(", "))));
+            m_visionStatus->setText(tr("Endpoint responded at %1. Models: %2")
+                                        .arg(result.baseUrl, result.models.join(QStringLiteral(", "))));
     });
 }
 

@@ -135,13 +135,14 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
         return test::Returned(run.chunkName == "mcp-activate" ? QJsonValue(true)
                                                               : Json(R"({"updated": 2, "missing": {}})"));
     };
-    const ToolAnswer answer = rig.Call("update_items", {
-                                                       {"boardId", " b1 "},
-                                                       {"tagMode", "Replace"},
-                                                       {"updates", QJsonArray{Json(R"({"uid": " x ", "caption": "  spaced",
+    const ToolAnswer answer =
+        rig.Call("update_items", {
+                                     {"boardId", " b1 "},
+                                     {"tagMode", "Replace"},
+                                     {"updates", QJsonArray{Json(R"({"uid": " x ", "caption": "  spaced",
                                                                    "tags": [" cat ", "", 4, "dog"], "rating": 3.0, "other": 1})"),
-                                                                              Json(R"({"uid": "y", "tags": []})")}},
-                                                   });
+                                                            Json(R"({"uid": "y", "tags": []})")}},
+                                 });
     EXPECT_FALSE(answer.isError);
     EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":2})");
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-activate", "mcp-update-items"}));
@@ -158,7 +159,8 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
 
     // A board that cannot be made active ends the call before anything is written.
     rig.backend.answer = [](const auto&) { return test::Returned(false); };
-    const ToolAnswer elsewhere = rig.Call("update_items", {{"boardId", "gone"}, {"updates", QJsonArray{Json(R"({"uid": "x",
+    const ToolAnswer elsewhere =
+        rig.Call("update_items", {{"boardId", "gone"}, {"updates", QJsonArray{Json(R"({"uid": "x",
                                                                                   "rating": 1})")}}});
     EXPECT_EQ(elsewhere.Text(), "Board not found: gone");
     EXPECT_EQ(rig.Chunks().constLast(), "mcp-activate");
@@ -191,7 +193,9 @@ TEST(EditingTools, GroupAndUngroupBoundTheirUids)
     }
     EXPECT_TRUE(rig.backend.runs.isEmpty());
 
-    rig.backend.answer = [](const auto&) { return test::Returned(Json(R"({"error": "Could not group these items."})")); };
+    rig.backend.answer = [](const auto&) {
+        return test::Returned(Json(R"({"error": "Could not group these items."})"));
+    };
     const ToolAnswer grouped =
         rig.Call("group_items", {{"uids", QJsonArray{"a", " a", "b"}}, {"label", QString(250, u'L')}});
     EXPECT_FALSE(grouped.isError);
@@ -217,13 +221,16 @@ TEST(CaptureItems, AnswersEachItemInOrderWithItsImage)
     const QJsonArray nine{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
     const ToolAnswer answer = rig.Call("capture_items", {{"uids", nine}, {"maxSize", 50}, {"format", "PNG"}});
     EXPECT_FALSE(answer.isError);
-    EXPECT_EQ(answer.content,
-              QJsonArray({Json(R"({"type": "text", "text": "{\"height\":200,\"type\":\"image\",\"uid\":\"a\",\"width\":300}"})"),
-                          Json(R"({"type": "image", "data": "QUJD", "mimeType": "image/jpeg"})"),
-                          Json(R"({"type": "text", "text": "Item b was not found."})"),
-                          Json(R"({"type": "text", "text": "Item c could not be rendered: Could not render item"})"),
-                          Json(R"({"type": "text", "text": "Only the first 8 UIDs were captured. Call again for the rest."})"),
-                          Json(R"({"type": "text", "text": "If you cannot see these images, call analyze_images with the same uids."})")}));
+    EXPECT_EQ(
+        answer.content,
+        QJsonArray(
+            {Json(R"({"type": "text", "text": "{\"height\":200,\"type\":\"image\",\"uid\":\"a\",\"width\":300}"})"),
+             Json(R"({"type": "image", "data": "QUJD", "mimeType": "image/jpeg"})"),
+             Json(R"({"type": "text", "text": "Item b was not found."})"),
+             Json(R"({"type": "text", "text": "Item c could not be rendered: Could not render item"})"),
+             Json(R"({"type": "text", "text": "Only the first 8 UIDs were captured. Call again for the rest."})"),
+             Json(
+                 R"({"type": "text", "text": "If you cannot see these images, call analyze_images with the same uids."})")}));
     const test::RecordingBackend::Run& run = rig.backend.runs.constLast();
     EXPECT_EQ(run.chunkName, "mcp-capture-items");
     EXPECT_FALSE(run.allowWrites);
@@ -267,11 +274,10 @@ struct AnalysisRig : ToolRig {
                 return test::Returned(true);
             if (run.chunkName == "mcp-analyze-apply")
                 return test::Returned(Json(R"({"updated": 2, "missing": {}})"));
-            QJsonArray items{QJsonObject{{"uid", "a"}, {"type", "image"}, {"mime", "image/jpeg"},
-                                         {"base64", Jpeg(Qt::red)}},
-                             QJsonObject{{"uid", "b"}, {"missing", true}},
-                             QJsonObject{{"uid", "c"}, {"type", "image"}, {"mime", "image/jpeg"},
-                                         {"base64", Jpeg(Qt::green)}}};
+            QJsonArray items{
+                QJsonObject{{"uid", "a"}, {"type", "image"}, {"mime", "image/jpeg"}, {"base64", Jpeg(Qt::red)}},
+                QJsonObject{{"uid", "b"}, {"missing", true}},
+                QJsonObject{{"uid", "c"}, {"type", "image"}, {"mime", "image/jpeg"}, {"base64", Jpeg(Qt::green)}}};
             return test::Returned(QJsonObject{{"board", captureBoard}, {"items", items}});
         };
     }
@@ -292,14 +298,13 @@ TEST(AnalyzeImages, CaptionsOneImageAtATimeAndWritesTheResultsInOneRun)
     AnalysisRig rig;
     const ToolAnswer answer = rig.Analyze({{"uids", QJsonArray{"a", "b", "c"}}, {"mode", "both"}, {"maxChars", 10}});
     EXPECT_FALSE(answer.isError);
-    EXPECT_EQ(Json(answer.Text().toUtf8()),
-              Json(QString(R"({"applied": true, "updated": 2, "results": [
+    EXPECT_EQ(Json(answer.Text().toUtf8()), Json(QString(R"({"applied": true, "updated": 2, "results": [
                   {"uid": "a", "caption": "A cat.", "tags": ["Cat", "dog"]},
                   {"uid": "b", "error": "Image could not be captured."},
                   {"uid": "c", "caption": "A cat.", "tags": ["Cat", "dog"]}],
                   "vision": {"endpoint": "%1", "model": "qwen2-vl-7b"}})")
-                       .arg(rig.vision.BaseUrl())
-                       .toUtf8()));
+                                                     .arg(rig.vision.BaseUrl())
+                                                     .toUtf8()));
     EXPECT_EQ(rig.vision.Chats().size(), 4);
     for (const test::VisionServer::Chat& chat : rig.vision.Chats())
         EXPECT_EQ(chat.model, "qwen2-vl-7b");

@@ -148,9 +148,8 @@ TEST(VisionClient, AsksTheConfiguredServerAloneAndPicksItsVisionModel)
 
     // Both set: settled at once, without a request.
     const int requests = server.Http().Requests().size();
-    client.Resolve({"localhost:9", " llava ", ""}, [&](const VisionConfig& settled, const QString&) {
-        resolved = settled;
-    });
+    client.Resolve({"localhost:9", " llava ", ""},
+                   [&](const VisionConfig& settled, const QString&) { resolved = settled; });
     EXPECT_EQ(resolved.baseUrl, "http://localhost:9/v1");
     EXPECT_EQ(resolved.model, "llava");
     EXPECT_EQ(server.Http().Requests().size(), requests);
@@ -215,8 +214,7 @@ TEST(VisionClient, SendsTheImageForACaptionThenForTags)
         return chat.prompt.contains("tag") ? QString("{\"tags\": []}") : QString("{\"caption\": \"\"}");
     };
     const Analysis failed = Analyze(client, {server.BaseUrl(), "llava-1.6", "secret"}, "both");
-    EXPECT_EQ(failed.error,
-              "The vision model returned an empty caption.; The vision model returned no usable tags.");
+    EXPECT_EQ(failed.error, "The vision model returned an empty caption.; The vision model returned no usable tags.");
     EXPECT_TRUE(failed.tags.isEmpty());
 }
 

@@ -97,8 +97,8 @@ HttpResponse VisionServer::Complete(const HttpRequest& request)
             if (!match.hasMatch())
                 return Refuse(400, "chat: the image is no data address of a PNG or JPEG");
             chat.mimeType = match.captured(1);
-            const QByteArray bytes = QByteArray::fromBase64(match.captured(2).toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+            const QByteArray bytes =
+                QByteArray::fromBase64(match.captured(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             chat.image = QImage::fromData(bytes, chat.mimeType == "image/png" ? "PNG" : "JPEG");
             if (chat.image.isNull())
                 return Refuse(400, "chat: the image does not decode as its type says");
@@ -107,9 +107,8 @@ HttpResponse VisionServer::Complete(const HttpRequest& request)
     if (body.contains("temperature") &&
         (!body["temperature"].isDouble() || body["temperature"].toDouble() < 0 || body["temperature"].toDouble() > 2))
         return Refuse(400, "chat: temperature is not a number from 0 to 2");
-    if (body.contains("max_tokens") &&
-        (!body["max_tokens"].isDouble() || body["max_tokens"].toDouble() < 1 ||
-         body["max_tokens"].toDouble() != double(body["max_tokens"].toInt())))
+    if (body.contains("max_tokens") && (!body["max_tokens"].isDouble() || body["max_tokens"].toDouble() < 1 ||
+                                        body["max_tokens"].toDouble() != double(body["max_tokens"].toInt())))
         return Refuse(400, "chat: max_tokens is not a positive integer");
     if (body.contains("stream") && body["stream"] != QJsonValue(false))
         return Refuse(400, "chat: this server does not stream");

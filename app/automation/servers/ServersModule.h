@@ -87,7 +87,8 @@ public:
     virtual ~IVisionClient() = default;
 
     /// The callback runs once, later, from the event loop.
-    virtual void Probe(const tessary::mcp::VisionConfig& config, std::function<void(const tessary::mcp::VisionProbeResult&)> done) = 0;
+    virtual void Probe(const tessary::mcp::VisionConfig& config,
+                       std::function<void(const tessary::mcp::VisionProbeResult&)> done) = 0;
 };
 
 class Module

@@ -64,8 +64,8 @@ TEST_F(AutomationServerTest, TellsItsPortAndTokenToItsOwnerAloneWhileItRuns)
     const QString path = server.DiscoveryPath();
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(path.endsWith("/automation/server.json")) << qPrintable(path);
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(path) & (others | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
               QFile::ReadOwner | QFile::WriteOwner);
     QFile file(path);
@@ -112,9 +112,10 @@ TEST_F(AutomationServerTest, TellsItsPortAndTokenToItsOwnerAloneWhileItRuns)
     for (const auto& [name, auth, extra] : refusals) {
         clients.Connect(name, auth, extra);
         const QJsonValue refusal = clients.Take(name, [](const QJsonObject& e) { return e["event"] == "message"; });
-        EXPECT_EQ(refusal["data"].toObject(),
-                  QJsonDocument::fromJson(R"({"jsonrpc":"2.0","id":null,"error":{"code":-32001,"message":"Unauthorized"}})")
-                      .object())
+        EXPECT_EQ(
+            refusal["data"].toObject(),
+            QJsonDocument::fromJson(R"({"jsonrpc":"2.0","id":null,"error":{"code":-32001,"message":"Unauthorized"}})")
+                .object())
             << name;
         const QJsonValue closed = clients.Closed(name);
         EXPECT_EQ(closed["code"], 1008) << name;
@@ -136,7 +137,8 @@ TEST_F(AutomationServerTest, AnswersEveryMessage)
     ASSERT_TRUE(clients.Connect("a"));
 
     const QJsonObject parseError =
-        QJsonDocument::fromJson(R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error","data":null}})")
+        QJsonDocument::fromJson(
+            R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error","data":null}})")
             .object();
     for (const char* text : {"[1, 2]", "{not json"}) {
         clients.SendText("a", text);
@@ -144,9 +146,12 @@ TEST_F(AutomationServerTest, AnswersEveryMessage)
     }
 
     clients.Send("a", {{"jsonrpc", "2.0"}, {"method", "stubs.get"}});
-    const QJsonObject anonymous = clients.Take("a", [](const QJsonObject& e) {
-        return e["event"] == "message" && !e["data"].toObject().contains("id");
-    })["data"].toObject();
+    const QJsonObject anonymous = clients
+                                      .Take("a",
+                                            [](const QJsonObject& e) {
+                                                return e["event"] == "message" && !e["data"].toObject().contains("id");
+                                            })["data"]
+                                      .toObject();
     EXPECT_TRUE(anonymous["result"].toObject().contains("source")) << QJsonDocument(anonymous).toJson().constData();
 
     clients.Send("a", Request(2, "Script.Run"));
@@ -162,9 +167,9 @@ TEST_F(AutomationServerTest, AnswersEveryMessage)
     EXPECT_EQ(result["runId"].toString().size(), 36);
     EXPECT_EQ(result["logs"][0]["message"], "one\t2");
     EXPECT_EQ(result["logs"][0]["line"], 1);
-    const QJsonObject log = clients.Take("a", [](const QJsonObject& e) {
-        return e["data"]["method"] == "script.log";
-    })["data"]["params"].toObject();
+    const QJsonObject log =
+        clients.Take("a", [](const QJsonObject& e) { return e["data"]["method"] == "script.log"; })["data"]["params"]
+            .toObject();
     EXPECT_EQ(log["runId"], result["runId"]);
     EXPECT_EQ(log["message"], "one\t2");
     EXPECT_EQ(log["level"], 0);

@@ -174,8 +174,8 @@ TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
     Port()->setValue(taken.serverPort());
     Titled("Enable MCP server")->click();
     EXPECT_FALSE(service.IsMcpServerRunning());
-    EXPECT_TRUE(Status().startsWith(QString("MCP server is stopped: Could not listen on 127.0.0.1:%1")
-                                        .arg(taken.serverPort())))
+    EXPECT_TRUE(
+        Status().startsWith(QString("MCP server is stopped: Could not listen on 127.0.0.1:%1").arg(taken.serverPort())))
         << qPrintable(Status());
 
     const int free = FreePort();
@@ -221,8 +221,8 @@ TEST_F(McpDialogTest, WarnsOfAVisionServerOffThisMachine)
         const char* endpoint;
         bool warns;
     } cases[] = {
-        {"", false},         {"localhost:1234/v1", false}, {"http://[::1]:8080", false}, {"http://", false},
-        {"192.168.1.5:1234", true}, {"http://127.0.0.2:1234", true},
+        {"", false},        {"localhost:1234/v1", false}, {"http://[::1]:8080", false},
+        {"http://", false}, {"192.168.1.5:1234", true},   {"http://127.0.0.2:1234", true},
     };
     for (const auto& [text, warns] : cases) {
         group->SetExpanded(false);
@@ -244,8 +244,8 @@ TEST_F(McpDialogTest, TestsAVisionServerAndSaysWhatItFound)
     test->click();
     EXPECT_FALSE(test->isEnabled());
     ASSERT_TRUE(WaitUntil([&] { return test->isEnabled(); }));
-    EXPECT_TRUE(Shows(
-        QString("Endpoint responded at %1. Models: llama-3-8b, qwen2-vl-7b, llava-1.6").arg(vision.BaseUrl())));
+    EXPECT_TRUE(
+        Shows(QString("Endpoint responded at %1. Models: llama-3-8b, qwen2-vl-7b, llava-1.6").arg(vision.BaseUrl())));
 }
 
 } // namespace

@@ -98,8 +98,8 @@ TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
     BoardCanvas* other = &ActiveCanvas();
     ASSERT_NE(other, pictures);
 
-    ToolAnswer answer = Call("capture_items", {{"boardId", BoardId(pictures)}, {"uids", QJsonArray{uid}},
-                                               {"maxSize", 1536}});
+    ToolAnswer answer =
+        Call("capture_items", {{"boardId", BoardId(pictures)}, {"uids", QJsonArray{uid}}, {"maxSize", 1536}});
     ASSERT_FALSE(answer.isError) << qPrintable(answer.Text());
     ASSERT_EQ(answer.content.size(), 3);
     EXPECT_EQ(answer.Json(), QJsonObject({{"uid", uid}, {"type", "image"}, {"width", 1536}, {"height", 512}}));
@@ -112,7 +112,8 @@ TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
     EXPECT_EQ(&ActiveCanvas(), other);
 
     // The board's own spelling of a uid only, and no board of another id.
-    answer = Call("capture_items", {{"boardId", BoardId(pictures)}, {"uids", QJsonArray{uid.toUpper(), "{" + uid + "}"}}});
+    answer =
+        Call("capture_items", {{"boardId", BoardId(pictures)}, {"uids", QJsonArray{uid.toUpper(), "{" + uid + "}"}}});
     EXPECT_TRUE(answer.isError);
     EXPECT_EQ(answer.Text(0), QString("Item %1 was not found.").arg(uid.toUpper()));
     EXPECT_EQ(Call("capture_items", {{"boardId", uid}, {"uids", QJsonArray{uid}}}).Text(), "No board is open.");
@@ -175,14 +176,15 @@ TEST_F(McpToolsOnBoards, TagModesAndMissingItems)
         {"replace", {}, {}},
     };
     for (const auto& [mode, tags, after] : cases) {
-        const ToolAnswer answer = Call("update_items", {{"tagMode", mode},
-                                                        {"updates", QJsonArray{QJsonObject{{"uid", uid.toUpper()},
-                                                                                           {"tags", tags}}}}});
+        const ToolAnswer answer =
+            Call("update_items",
+                 {{"tagMode", mode}, {"updates", QJsonArray{QJsonObject{{"uid", uid.toUpper()}, {"tags", tags}}}}});
         EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":1})") << mode;
         EXPECT_EQ(item->GetTags(), after) << mode;
     }
-    const ToolAnswer missing = Call("update_items", {{"updates", QJsonArray{QJsonObject{{"uid", "nope"}, {"rating", 1}},
-                                                                            QJsonObject{{"uid", uid}, {"rating", 4}}}}});
+    const ToolAnswer missing =
+        Call("update_items", {{"updates", QJsonArray{QJsonObject{{"uid", "nope"}, {"rating", 1}},
+                                                     QJsonObject{{"uid", uid}, {"rating", 4}}}}});
     EXPECT_EQ(missing.Text(), R"({"missing":["nope"],"updated":1})");
 }
 
@@ -194,8 +196,8 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     QUndoStack& stack = *ActiveCanvas().GetUndoStack();
     const int steps = stack.count();
 
-    ToolAnswer answer = Call("group_items", {{"uids", QJsonArray{Uid(a), Uid(a), Uid(b), "not-a-uid"}},
-                                             {"label", "  Cats  "}});
+    ToolAnswer answer =
+        Call("group_items", {{"uids", QJsonArray{Uid(a), Uid(a), Uid(b), "not-a-uid"}}, {"label", "  Cats  "}});
     ASSERT_FALSE(answer.isError) << qPrintable(answer.Text());
     QJsonObject grouped = answer.Json();
     EXPECT_EQ(grouped["label"], "Cats");
@@ -212,7 +214,8 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     EXPECT_EQ(item->GetLabelText(), "");
     EXPECT_EQ(Eval(QString("return tessary.items.get('%1').label").arg(group)).toString(), "");
 
-    EXPECT_EQ(Call("group_items", {{"uids", QJsonArray{"nothing"}}}).Text(), R"({"error":"Could not group these items."})");
+    EXPECT_EQ(Call("group_items", {{"uids", QJsonArray{"nothing"}}}).Text(),
+              R"({"error":"Could not group these items."})");
 
     answer = Call("ungroup_items", {{"uids", QJsonArray{"nothing", group, Uid(loose)}}});
     EXPECT_EQ(answer.Text(), QString(R"({"notGroups":["nothing","%1"],"ungrouped":1})").arg(Uid(loose)));
@@ -253,9 +256,9 @@ TEST_F(McpToolsOnBoards, AnalysedImagesAreTaggedOnTheBoardTheyCameFrom)
     EXPECT_FALSE(answer->isError) << qPrintable(answer->Text());
     EXPECT_EQ(answer->Json()["updated"], 1);
     EXPECT_EQ(answer->Json()["vision"].toObject()["model"], "qwen2-vl-7b");
-    EXPECT_EQ(Eval(QString("tessary.boards.activate('%1') return tessary.items.get('%2').tags")
-                       .arg(BoardId(pictures), uid)),
-              QJsonArray({"Cat", "dog"}));
+    EXPECT_EQ(
+        Eval(QString("tessary.boards.activate('%1') return tessary.items.get('%2').tags").arg(BoardId(pictures), uid)),
+        QJsonArray({"Cat", "dog"}));
     EXPECT_EQ(stack.count(), steps + 1);
     EXPECT_EQ(stack.text(stack.count() - 1), "Script: mcp-analyze-apply");
     EXPECT_EQ(other->GetUndoStack()->count(), otherSteps);
