@@ -24,16 +24,11 @@ QJsonArray McpLogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
     return logs;
 }
 
-/// The preference tree reads a secret, such as the vision key, from the credential store.
-QString PrefString(const QString& key)
-{
-    return hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, key).toString().trimmed();
-}
-
-QString EnvOrPref(const char* variable, const QString& key)
+/// The variable's text when it holds more than white space, else `setting`.
+QString EnvOrPref(const char* variable, const QString& setting)
 {
     const QString value = qEnvironmentVariable(variable).trimmed();
-    return value.isEmpty() ? PrefString(key) : value;
+    return value.isEmpty() ? setting : value;
 }
 
 } // namespace
@@ -99,10 +94,10 @@ QString McpBackend::Stubs()
 
 tessary::mcp::VisionConfig McpBackend::GetVisionConfig() const
 {
-    using namespace Settings::Scripting;
-    return {EnvOrPref("TESSARY_VISION_BASE_URL", MCP_VISION_BASE_URL),
-            EnvOrPref("TESSARY_VISION_MODEL", MCP_VISION_MODEL),
-            EnvOrPref("TESSARY_VISION_API_KEY", MCP_VISION_API_KEY)};
+    const tessary::mcp::VisionConfig settings = m_service ? m_service->McpVisionConfig() : tessary::mcp::VisionConfig();
+    return {EnvOrPref("TESSARY_VISION_BASE_URL", settings.baseUrl),
+            EnvOrPref("TESSARY_VISION_MODEL", settings.model),
+            EnvOrPref("TESSARY_VISION_API_KEY", settings.apiKey)};
 }
 
 } // namespace tessary::scripting

@@ -28,6 +28,10 @@ namespace hx::scripting {
 class ScriptEngine;
 }
 
+namespace tessary::mcp {
+struct VisionConfig;
+}
+
 namespace tessary::scripting {
 
 class ScriptFutureState;
@@ -290,6 +294,9 @@ public:
     /// Empty unless the server listens.
     QString McpUrl() const;
     QString McpLastError() const;
+    /// The local vision server's settings, trimmed; empty without preferences. The MCP backend lets environment
+    /// variables override them.
+    tessary::mcp::VisionConfig McpVisionConfig() const;
 
 signals:
     void scriptLog(const QString& run_id, int level, const QString& message, const QString& chunk, int line);
