@@ -95,8 +95,7 @@ QString McpBackend::Stubs()
 tessary::mcp::VisionConfig McpBackend::GetVisionConfig() const
 {
     const tessary::mcp::VisionConfig settings = m_service ? m_service->McpVisionConfig() : tessary::mcp::VisionConfig();
-    return {EnvOrPref("TESSARY_VISION_BASE_URL", settings.baseUrl),
-            EnvOrPref("TESSARY_VISION_MODEL", settings.model),
+    return {EnvOrPref("TESSARY_VISION_BASE_URL", settings.baseUrl), EnvOrPref("TESSARY_VISION_MODEL", settings.model),
             EnvOrPref("TESSARY_VISION_API_KEY", settings.apiKey)};
 }
 
