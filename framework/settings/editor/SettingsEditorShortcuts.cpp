@@ -4,6 +4,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/input/KeyRepeatFilter.h"
 #include "framework/input/PointerInputButton.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -42,9 +43,10 @@ QString EditorName(const QString& categoryKey, const QString& key)
     return QStringLiteral("%1.%2").arg(categoryKey, key);
 }
 
+/// The field holds one sequence: of alternatives, the first, which the menus show too.
 QKeySequence FromPortable(const QString& text)
 {
-    return QKeySequence::fromString(text, QKeySequence::PortableText);
+    return input::ShortcutKeys(text).value(0);
 }
 
 QString ToPortable(const QKeySequence& sequence)
@@ -123,7 +125,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
         guarded->setProperty(kInitialInputValueProperty, QVariant::fromValue(sequence));
         if (const auto manager = input::InputManager::Get()) {
             if (QAction* action = manager->GetAction(key))
-                action->setShortcut(sequence);
+                action->setShortcuts(input::ShortcutKeys(value.toString()));
         }
         m_self->conflictTimer->start();
     });
