@@ -37,13 +37,13 @@ hx::ui::SettingItem* NewShortcutRow(hx::ui::SettingsCategory& category, const QA
 {
     const QString key = action.objectName();
     const auto nameOf = [key, text = action.text()] {
-        const QAction* registered = hx::input::InputManager::Get() ? hx::input::InputManager::Get()->GetAction(key)
-                                                                   : nullptr;
+        const QAction* registered =
+            hx::input::InputManager::Get() ? hx::input::InputManager::Get()->GetAction(key) : nullptr;
         return registered ? registered->text() : text;
     };
     const auto tipOf = [key] {
-        const QAction* registered = hx::input::InputManager::Get() ? hx::input::InputManager::Get()->GetAction(key)
-                                                                   : nullptr;
+        const QAction* registered =
+            hx::input::InputManager::Get() ? hx::input::InputManager::Get()->GetAction(key) : nullptr;
         return registered ? registered->toolTip() : QString();
     };
     return new hx::ui::SettingItem(&category, key, nameOf, value, fallback, tipOf,
@@ -179,9 +179,8 @@ QList<QAction*> ScriptPluginManager::Actions() const
 bool ScriptPluginManager::IsScriptAction(const QString& objectName) const
 {
     const QList<QAction*> actions = Actions();
-    return std::ranges::any_of(actions, [&objectName](const QAction* action) {
-        return action->objectName() == objectName;
-    });
+    return std::ranges::any_of(actions,
+                               [&objectName](const QAction* action) { return action->objectName() == objectName; });
 }
 
 QString ScriptPluginManager::UserScriptsDirectory() const

@@ -239,8 +239,7 @@ QList<const ScriptPlugin*> ScriptPluginManager::Plugins() const
 bool ScriptPluginManager::HasPermission(const QString& pluginId, const QString& permission) const
 {
     const ScriptPlugin* plugin = FindPlugin(pluginId);
-    return plugin &&
-           (plugin->permissions.contains(QLatin1String("*")) || plugin->permissions.contains(permission));
+    return plugin && (plugin->permissions.contains(QLatin1String("*")) || plugin->permissions.contains(permission));
 }
 
 int ScriptPluginManager::EnvironmentRef(const QString& pluginId) const

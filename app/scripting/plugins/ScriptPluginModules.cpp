@@ -206,8 +206,8 @@ int ScriptPluginManager::LoadModule(ScriptPlugin& plugin, const QString& canonic
     return reference;
 }
 
-bool ScriptPluginManager::ReadCoveredFile(const ScriptPlugin& plugin, const QString& canonicalPath,
-                                          QByteArray* bytes, QString* error) const
+bool ScriptPluginManager::ReadCoveredFile(const ScriptPlugin& plugin, const QString& canonicalPath, QByteArray* bytes,
+                                          QString* error) const
 {
     QFile file(canonicalPath);
     if (!QFileInfo(canonicalPath).isFile() || !file.open(QIODevice::ReadOnly)) {

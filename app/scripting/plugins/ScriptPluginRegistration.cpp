@@ -38,12 +38,11 @@ QByteArray ManifestFor(const QString& pluginId, const QString& name)
         {QStringLiteral("api"), 1},
         {QStringLiteral("main"), QStringLiteral("main.luau")},
         {QStringLiteral("permissions"), QJsonArray{QStringLiteral("scene.read"), QStringLiteral("scene.write")}},
-        {QStringLiteral("actions"),
-         QJsonArray{QJsonObject{
-             {QStringLiteral("id"), QStringLiteral("run")},
-             {QStringLiteral("title"), name},
-             {QStringLiteral("tooltip"), name},
-         }}},
+        {QStringLiteral("actions"), QJsonArray{QJsonObject{
+                                        {QStringLiteral("id"), QStringLiteral("run")},
+                                        {QStringLiteral("title"), name},
+                                        {QStringLiteral("tooltip"), name},
+                                    }}},
     };
     return QJsonDocument(manifest).toJson(QJsonDocument::Indented);
 }
@@ -79,8 +78,8 @@ QString ScriptPluginManager::Slugify(const QString& name)
     return QString::fromUcs4(slug.constData(), std::min(slug.size(), kMaxSlugLength));
 }
 
-bool ScriptPluginManager::RegisterScriptAction(const QString& actionName, const QString& script,
-                                               const QString& folder, QString* newPluginId, QString* error)
+bool ScriptPluginManager::RegisterScriptAction(const QString& actionName, const QString& script, const QString& folder,
+                                               QString* newPluginId, QString* error)
 {
     if (!m_service)
         return Fail(error, QStringLiteral("Scripting is not initialized"));

@@ -192,23 +192,24 @@ class ScriptRegistration : public PluginFixture
 TEST_F(ScriptRegistration, AConsoleScriptBecomesATrustedPluginWithOneAction)
 {
     QString error;
-    ASSERT_TRUE(service.RegisterScriptAction("  Tag   selection! ", "  print('%1 %2 done')", "", &error)) << qUtf8Printable(error);
+    ASSERT_TRUE(service.RegisterScriptAction("  Tag   selection! ", "  print('%1 %2 done')", "", &error))
+        << qUtf8Printable(error);
     const QString folder = tessary::scripting::paths::ScriptsFolder() + "/tag_selection";
-    EXPECT_EQ(test::ReadFile(folder + "/plugin.json"), QJsonDocument(QJsonObject{
-                                                                         {"actions", QJsonArray{QJsonObject{
-                                                                                         {"id", "run"},
-                                                                                         {"title", "Tag selection!"},
-                                                                                         {"tooltip", "Tag selection!"},
-                                                                                     }}},
-                                                                         {"api", 1},
-                                                                         {"id", "console.tag_selection"},
-                                                                         {"main", "main.luau"},
-                                                                         {"name", "Tag selection!"},
-                                                                         {"permissions",
-                                                                          QJsonArray{"scene.read", "scene.write"}},
-                                                                         {"version", "1.0.0"},
-                                                                     })
-                                                               .toJson(QJsonDocument::Indented));
+    EXPECT_EQ(test::ReadFile(folder + "/plugin.json"),
+              QJsonDocument(QJsonObject{
+                                {"actions", QJsonArray{QJsonObject{
+                                                {"id", "run"},
+                                                {"title", "Tag selection!"},
+                                                {"tooltip", "Tag selection!"},
+                                            }}},
+                                {"api", 1},
+                                {"id", "console.tag_selection"},
+                                {"main", "main.luau"},
+                                {"name", "Tag selection!"},
+                                {"permissions", QJsonArray{"scene.read", "scene.write"}},
+                                {"version", "1.0.0"},
+                            })
+                  .toJson(QJsonDocument::Indented));
     EXPECT_EQ(test::ReadFile(folder + "/main.luau"),
               "-- Tag selection!\n-- Registered from the Script Console.\nreturn {\n  actions = {\n    run = "
               "function(ctx)\n  print('%1 %2 done')\n    end,\n  },\n}\n");
@@ -234,7 +235,8 @@ TEST_F(ScriptRegistration, NamesMakeFolderNamesAndEmptyInputIsRefused)
         {"Tag selection!", "tag_selection"},
         {"?!", "script"},
         {"--Über  Größe 2--", "über_größe_2"},
-        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv"},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh",
+         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv"},
     };
     for (const auto& [name, slug] : names)
         EXPECT_EQ(tessary::scripting::ScriptPluginManager::Slugify(QString::fromUtf8(name)), QString::fromUtf8(slug))
@@ -249,8 +251,8 @@ TEST_F(ScriptRegistration, NamesMakeFolderNamesAndEmptyInputIsRefused)
     } refusals[] = {
         {"  ", "print(1)", scripts, "The action name is empty"},
         {"Name", " \n\t", scripts, "The script is empty"},
-        {"Name", "print(1)", test::WriteFile("a_file", "") + "/below", "Could not create the scripts folder: " +
-                                                                              test::ScratchPath("a_file") + "/below"},
+        {"Name", "print(1)", test::WriteFile("a_file", "") + "/below",
+         "Could not create the scripts folder: " + test::ScratchPath("a_file") + "/below"},
     };
     for (const auto& [name, script, folder, message] : refusals) {
         QString error;

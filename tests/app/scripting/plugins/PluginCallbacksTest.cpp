@@ -1,7 +1,7 @@
 #include "app/identifiers/Settings.h"
+#include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
-#include "app/items/BaseRectItem.h"
 #include "tests/support/CanvasDriver.h"
 
 #include <QJsonArray>
@@ -23,8 +23,7 @@ TEST_F(PluginCallbacks, AReadOnlyPluginHearsRealClicksCannotChangeTheBoardAndSto
 {
     OpenNewProject("board", 2);
     SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_TOKEN, "a-secret-token");
-    WritePlugin("watcher", Manifest("watcher", {{"permissions", QJsonArray{"scene.read"}}}),
-                {{"main.luau", R"(
+    WritePlugin("watcher", Manifest("watcher", {{"permissions", QJsonArray{"scene.read"}}}), {{"main.luau", R"(
                     print(tostring(tessary.settings.get("scripting", "mcp_token")))
                     tessary.events.on("selection.changed", function(boardId)
                         local ok, message = pcall(tessary.items.createNote)
@@ -56,8 +55,7 @@ TEST_F(PluginCallbacks, AReadOnlyPluginHearsRealClicksCannotChangeTheBoardAndSto
 TEST_F(PluginCallbacks, ACallbackNestedInAnotherPluginsActionActsAsItsOwnPlugin)
 {
     OpenNewProject("board", 2);
-    WritePlugin("listener", Manifest("listener", {{"permissions", QJsonArray{"scene.read"}}}),
-                {{"main.luau", R"(
+    WritePlugin("listener", Manifest("listener", {{"permissions", QJsonArray{"scene.read"}}}), {{"main.luau", R"(
                     tessary.events.on("selection.changed", function()
                         tessary.storage.set("heard", true)
                         print(plugin.id, pcall(tessary.items.createNote))

@@ -82,7 +82,8 @@ TEST_F(PluginLoading, AManifestIsReadByTheTypesOfItsValues)
         EXPECT_EQ(LoadedIds(), loadedAs ? QStringList{loadedAs} : QStringList());
         const QStringList warnings = TakeWarnings();
         if (warning)
-            EXPECT_TRUE(warnings.value(0).startsWith(QString(warning) + " \"" + path + "/plugin.json\"")) << qUtf8Printable(warnings.join('\n'));
+            EXPECT_TRUE(warnings.value(0).startsWith(QString(warning) + " \"" + path + "/plugin.json\""))
+                << qUtf8Printable(warnings.join('\n'));
         else
             EXPECT_EQ(warnings, QStringList());
         QDir(path).removeRecursively();
@@ -93,8 +94,8 @@ TEST_F(PluginLoading, AManifestIsReadByTheTypesOfItsValues)
 
 TEST_F(PluginLoading, AnEntryPointMustBeAFileInsideTheFolderThatTheTrustCovers)
 {
-    const QString outside = test::WriteFile(tessary::scripting::paths::ScriptsFolder() + "/outside.luau",
-                                            "print('outside ran')");
+    const QString outside =
+        test::WriteFile(tessary::scripting::paths::ScriptsFolder() + "/outside.luau", "print('outside ran')");
     const struct {
         const char* main;
         bool loads;
@@ -177,7 +178,8 @@ TEST_F(PluginLoading, AMainModuleThatFailsLeavesNothingBehind)
     EXPECT_EQ(LoadedIds(), QStringList());
     const QStringList warnings = TakeWarnings();
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith("[Scripting] Plugin failed to load: \"fails\"")) << qUtf8Printable(warnings.join('\n'));
+    EXPECT_TRUE(warnings[0].startsWith("[Scripting] Plugin failed to load: \"fails\""))
+        << qUtf8Printable(warnings.join('\n'));
     EXPECT_TRUE(warnings[0].contains("broken on purpose"));
 
     // Its subscription went with it.

@@ -108,8 +108,10 @@ TEST_F(PluginModules, OnlyModulesAsTheUserTrustedThemRun)
         },
         {{"actions", QJsonArray{QJsonObject{{"id", "late"}}, QJsonObject{{"id", "added"}}}}});
     ASSERT_EQ(printed.size(), 2) << printed.join('\n').toStdString();
-    EXPECT_TRUE(printed[0].startsWith("Module is not covered by the plugin's trust: .secret")) << qUtf8Printable(printed[0]);
-    EXPECT_TRUE(printed[1].startsWith("Module is not covered by the plugin's trust: .hidden/mod")) << qUtf8Printable(printed[1]);
+    EXPECT_TRUE(printed[0].startsWith("Module is not covered by the plugin's trust: .secret"))
+        << qUtf8Printable(printed[0]);
+    EXPECT_TRUE(printed[1].startsWith("Module is not covered by the plugin's trust: .hidden/mod"))
+        << qUtf8Printable(printed[1]);
 
     const QString folder = tessary::scripting::paths::ScriptsFolder() + "/mods";
     test::WriteFile(folder + "/late.luau", "print('changed ran') return {text = 'changed'}");

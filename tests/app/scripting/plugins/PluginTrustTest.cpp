@@ -175,13 +175,18 @@ TEST(PluginContent, TheDigestTakesTheManifestThenEachCoveredFileByNameInPathOrde
     QFile::link(folder + "/sub", folder + "/linked_folder");
     QFile::link(folder + "/a.luau", folder + "/z_link.luau");
 
-    const auto sha = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); };
+    const auto sha = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    };
     QCryptographicHash expected(QCryptographicHash::Sha256);
     expected.addData(sha(manifest));
     // "B" sorts before "a", the manifest enters as a ".json" file too, and the link to a file counts.
-    const std::pair<const char*, QByteArray> covered[] = {{"B.lua", "B"},         {"a.luau", "a"},
-                                                          {"plugin.json", manifest}, {"sub/c.JSON", "c"},
-                                                          {"sub/deeper/d.luau", "d"}, {"z_link.luau", "a"}};
+    const std::pair<const char*, QByteArray> covered[] = {{"B.lua", "B"},
+                                                          {"a.luau", "a"},
+                                                          {"plugin.json", manifest},
+                                                          {"sub/c.JSON", "c"},
+                                                          {"sub/deeper/d.luau", "d"},
+                                                          {"z_link.luau", "a"}};
     for (const auto& [file, bytes] : covered)
         expected.addData(QByteArray(file) + '\0' + sha(bytes));
     const tessary::scripting::ScriptPluginContent content = tessary::scripting::ScanPluginContent(folder, manifest);

@@ -70,7 +70,12 @@ QStringList LuauTypesOf(QString type)
     else if (type == "()")
         types << "nil";
     else if (type == "any")
-        types << "nil" << "string" << "number" << "boolean" << "table" << "userdata";
+        types << "nil"
+              << "string"
+              << "number"
+              << "boolean"
+              << "table"
+              << "userdata";
     if (optional)
         types << "nil";
     return types;
