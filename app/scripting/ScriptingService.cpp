@@ -5,6 +5,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "app/scripting/api/ScriptApi.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/scripting/ScriptEngine.h"
@@ -52,7 +53,7 @@ void ScriptingService::Initialize()
         const ScriptRunContext* run = CurrentRun();
         emit scriptLog(run ? run->runId : QString(), int(entry.level), entry.message, entry.chunk, entry.line);
     });
-    // TODO(api): RegisterScriptApi(this, m_self->engine->state()) builds the global table "tessary".
+    RegisterScriptApi(this, m_self->engine->state());
     m_self->engine->SealEnvironment();
 
     m_self->pluginManager = std::make_unique<ScriptPluginManager>(this);
