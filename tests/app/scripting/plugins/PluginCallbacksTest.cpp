@@ -1,6 +1,6 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
-#include "app/scripting/ScriptingPaths.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
 #include "tests/support/CanvasDriver.h"
 
@@ -23,6 +23,8 @@ TEST_F(PluginCallbacks, AReadOnlyPluginHearsRealClicksCannotChangeTheBoardAndSto
 {
     OpenNewProject("board", 2);
     SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_TOKEN, "a-secret-token");
+    ASSERT_EQ(hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::MCP_TOKEN).toString(),
+              "a-secret-token");
     WritePlugin("watcher", Manifest("watcher", {{"permissions", QJsonArray{"scene.read"}}}), {{"main.luau", R"(
                     print(tostring(tessary.settings.get("scripting", "mcp_token")))
                     tessary.events.on("selection.changed", function(boardId)
