@@ -3,7 +3,6 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/identifiers/Settings.h"
-#include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/settings/UserPreferences.h"
