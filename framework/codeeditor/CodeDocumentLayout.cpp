@@ -36,6 +36,8 @@ qreal CodeDocumentLayout::LayOut(const QTextBlock& block) const
     if (width <= 0)
         option.setWrapMode(QTextOption::NoWrap);
     layout->setTextOption(option);
+    // Keeps the shaped glyphs: painting and caret positions then take them as they are.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     qreal y = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -75,11 +77,12 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
     QTextDocument* doc = document();
     const int count = doc->blockCount();
     const QTextBlock first = doc->findBlock(from);
-    const QTextBlock last = doc->findBlock(qMin(from + charsAdded, doc->characterCount() - 1));
-    int firstNumber = first.isValid() ? first.blockNumber() : 0;
-    int lastNumber = last.isValid() ? last.blockNumber() : count - 1;
-    // The paragraphs outside the change are the old ones, shifted by the number of paragraphs gained or lost.
+    // The paragraph of the last character changed, and those that a line break added after it.
+    const QTextBlock last = doc->findBlock(qMin(qMax(from, from + charsAdded - 1), doc->characterCount() - 1));
     const int oldCount = int(m_heights.size());
+    int firstNumber = first.isValid() ? first.blockNumber() : 0;
+    int lastNumber = last.isValid() ? qMax(last.blockNumber(), firstNumber + count - oldCount) : count - 1;
+    // The paragraphs outside the change are the old ones, shifted by the number of paragraphs gained or lost.
     int oldLast = lastNumber - (count - oldCount);
     if (oldLast < firstNumber - 1 || oldLast >= oldCount || lastNumber < firstNumber) {
         firstNumber = 0;
@@ -96,12 +99,24 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
         widths.push_back(NaturalWidth(block));
         heightsChanged = heightsChanged || number > oldLast || m_heights[number] != heights.back();
     }
-    m_heights.erase(m_heights.begin() + firstNumber, m_heights.begin() + oldLast + 1);
-    m_heights.insert(m_heights.begin() + firstNumber, heights.begin(), heights.end());
-    m_widths.erase(m_widths.begin() + firstNumber, m_widths.begin() + oldLast + 1);
-    m_widths.insert(m_widths.begin() + firstNumber, widths.begin(), widths.end());
-    m_topsValid = qMin(m_topsValid, firstNumber + 1);
-    m_widest = -1;
+    // The widest line stays known unless the widest one may have been replaced.
+    const auto replacedWidths = m_widths.begin() + firstNumber;
+    if (m_widest >= 0 &&
+        std::find(replacedWidths, m_widths.begin() + oldLast + 1, m_widest) != m_widths.begin() + oldLast + 1)
+        m_widest = -1;
+    else if (m_widest >= 0 && !widths.empty())
+        m_widest = qMax(m_widest, *std::max_element(widths.begin(), widths.end()));
+    if (lastNumber - firstNumber == oldLast - firstNumber) {
+        std::copy(heights.begin(), heights.end(), m_heights.begin() + firstNumber);
+        std::copy(widths.begin(), widths.end(), m_widths.begin() + firstNumber);
+    } else {
+        m_heights.erase(m_heights.begin() + firstNumber, m_heights.begin() + oldLast + 1);
+        m_heights.insert(m_heights.begin() + firstNumber, heights.begin(), heights.end());
+        m_widths.erase(m_widths.begin() + firstNumber, m_widths.begin() + oldLast + 1);
+        m_widths.insert(m_widths.begin() + firstNumber, widths.begin(), widths.end());
+    }
+    if (heightsChanged)
+        m_topsValid = qMin(m_topsValid, firstNumber + 1);
 
     const qreal margin = doc->documentMargin();
     const qreal top = margin + Top(firstNumber);

@@ -7,6 +7,7 @@
 #include "framework/codeeditor/LineNumberGutter.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
@@ -253,10 +254,8 @@ LineNumberGutter* CodeEditor::CreateLineNumberGutter(QWidget* parent)
         return m_lineNumberGutter;
     m_lineNumberGutter = new LineNumberGutter(this, parent);
     m_lineNumberGutter->setVisible(m_lineNumbersVisible);
-    m_gutterDocument = document();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_lineNumberGutter, qOverload<>(&QWidget::update));
-    if (document())
-        connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [this] { RefreshGutter(); });
+    WireGutter();
     return m_lineNumberGutter;
 }
 
@@ -268,6 +267,32 @@ int CodeEditor::GetLineNumberAreaWidth() const
     for (int count = qMax(1, document()->blockCount()); count >= 10; count /= 10)
         ++digits;
     return digits * QFontMetrics(document()->defaultFont()).horizontalAdvance(u'9') + kGutterPaddingPx;
+}
+
+void CodeEditor::WireGutter()
+{
+    m_gutterDocument = document();
+    if (!document())
+        return;
+    AdoptDocument();
+    m_gutterBlockCount = document()->blockCount();
+    // Only a new number of lines can change the gutter's width or every number below a change.
+    connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [this] {
+        if (document() && document()->blockCount() != m_gutterBlockCount) {
+            m_gutterBlockCount = document()->blockCount();
+            RefreshGutter();
+        }
+    });
+    // Other numbers move where the text does: the gutter repaints the band of the document that the editor does.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
+            [this](const QRectF& changed) {
+                const int offset = m_lineNumberGutter->mapFromGlobal(viewport()->mapToGlobal(QPoint(0, 0))).y() -
+                                   verticalScrollBar()->value();
+                const qreal top = qMax<qreal>(changed.top() + offset, 0);
+                const qreal bottom = qMin<qreal>(changed.bottom() + offset, m_lineNumberGutter->height());
+                if (bottom > top)
+                    m_lineNumberGutter->update(0, int(top), m_lineNumberGutter->width(), int(bottom - top) + 1);
+            });
 }
 
 void CodeEditor::RefreshGutter()
@@ -299,9 +324,7 @@ void CodeEditor::paintEvent(QPaintEvent* event)
     if (document() != m_optionsDocument)
         ApplyDocumentOptions();
     if (m_lineNumberGutter && document() != m_gutterDocument) {
-        m_gutterDocument = document();
-        if (document())
-            connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [this] { RefreshGutter(); });
+        WireGutter();
         RefreshGutter();
     }
     TextEdit::paintEvent(event);

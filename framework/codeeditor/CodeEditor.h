@@ -161,6 +161,8 @@ private:
     /// Installs the editor's document layout on a document it has not shown yet.
     void AdoptDocument();
     void RefreshGutter();
+    /// Refreshes the gutter from the current document's changes.
+    void WireGutter();
     /// Where the popup goes and how wide it asks to be.
     void ShowPopupAtCaret();
 
@@ -191,6 +193,7 @@ private:
     QPointer<QTextDocument> m_gutterDocument;
     QPointer<QTextDocument> m_optionsDocument;
     bool m_lineNumbersVisible = true;
+    int m_gutterBlockCount = 0;
     /// The shown document's text, kept for the text before the caret.
     DocumentText* m_documentText = nullptr;
 };

@@ -140,7 +140,13 @@ void CodeEditor::UpdateCompletionPopup(bool explicitRequest)
 void CodeEditor::ShowPopupAtCaret()
 {
     const QRect caret = cursorRect();
-    const int sampleWidth = QFontMetrics(m_completionPopup->font()).horizontalAdvance(QString(30, u'M'));
+    // Measured again only when the font changes.
+    thread_local QFont measuredFont;
+    thread_local int sampleWidth = -1;
+    if (sampleWidth < 0 || measuredFont != m_completionPopup->font()) {
+        measuredFont = m_completionPopup->font();
+        sampleWidth = QFontMetrics(measuredFont).horizontalAdvance(QString(30, u'M'));
+    }
     const int width = qBound(kMinimumPopupWidthPx, sampleWidth + kPopupWidthPaddingPx, kMaximumPopupWidthPx);
     m_completionPopup->ShowAt(QPoint(caret.left(), caret.top() + caret.height() + kPopupGapPx), width);
 }

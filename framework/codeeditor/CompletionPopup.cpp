@@ -82,6 +82,9 @@ CompletionPopup::CompletionPopup(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(false);
+    // It paints every pixel itself, the corners in the colour of the text area, so that the editor need not paint the
+    // text under it again whenever it changes.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -143,19 +146,24 @@ CompletionPopup::CompletionPopup(QWidget* parent)
 
 void CompletionPopup::SetCompletions(const QList<CodeCompletion>& entries, int maxVisibleRows)
 {
+    const bool sameRows = std::equal(
+        entries.begin(), entries.end(), m_entries.begin(), m_entries.end(),
+        [](const CodeCompletion& a, const CodeCompletion& b) { return a.label == b.label && a.detail == b.detail; });
     m_entries = entries;
     m_visibleRows = qMax(1, maxVisibleRows);
-    // One insertion for all rows: the view then lays itself out once, not once per row.
-    m_model->setRowCount(0);
-    QList<QStandardItem*> items;
-    items.reserve(entries.size());
-    for (const CodeCompletion& entry : entries) {
-        auto* item = new QStandardItem(entry.label);
-        item->setData(entry.detail, kDetailRole);
-        item->setEditable(false);
-        items.append(item);
+    if (!sameRows) {
+        // One insertion for all rows: the view then lays itself out once, not once per row.
+        m_model->setRowCount(0);
+        QList<QStandardItem*> items;
+        items.reserve(entries.size());
+        for (const CodeCompletion& entry : entries) {
+            auto* item = new QStandardItem(entry.label);
+            item->setData(entry.detail, kDetailRole);
+            item->setEditable(false);
+            items.append(item);
+        }
+        m_model->invisibleRootItem()->appendRows(items);
     }
-    m_model->invisibleRootItem()->appendRows(items);
     if (entries.isEmpty()) {
         m_signatureLabel->hide();
         m_separator->hide();
@@ -176,21 +184,33 @@ bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth)
         hide();
         return false;
     }
+    m_point = point;
+    m_requestedWidth = requestedWidth;
+    Place();
+    show();
+    // Raising repaints the popup even where it is on top already.
+    if (parentWidget() && parentWidget()->children().constLast() != this)
+        raise();
+    SetCurrentRow(0);
+    return true;
+}
+
+void CompletionPopup::Place()
+{
     const QWidget* area = parentWidget();
+    const QPoint point = m_point;
     const int h = RowHeight();
-    int width = qMax(kMinimumWidthPx, requestedWidth);
+    int width = qMax(kMinimumWidthPx, m_requestedWidth);
     if (area)
         width = qMin(width, qMax(kMinimumWidthPx, area->width()));
 
     const bool descriptionCounts = !m_descriptionLabel->isHidden();
     const bool separatorCounts = descriptionCounts && !m_separator->isHidden();
     const bool signatureCounts = !m_signatureLabel->isHidden();
-    const auto labelHeight = [width](QLabel* label) {
-        label->setFixedWidth(width - 2 * kMarginPx);
-        return qMax(0, label->heightForWidth(width - 2 * kMarginPx));
-    };
-    const int descriptionHeight = descriptionCounts ? labelHeight(m_descriptionLabel) : 0;
-    const int signatureHeight = signatureCounts ? labelHeight(m_signatureLabel) : 0;
+    const int labelWidth = width - 2 * kMarginPx;
+    const int descriptionHeight =
+        descriptionCounts ? HeightFor(m_descriptionLabel, labelWidth, m_descriptionHeight) : 0;
+    const int signatureHeight = signatureCounts ? HeightFor(m_signatureLabel, labelWidth, m_signatureHeight) : 0;
     const int separatorHeight = separatorCounts ? m_separator->sizeHint().height() : 0;
     const int extra = separatorHeight + 10 + descriptionHeight + signatureHeight;
 
@@ -214,10 +234,14 @@ bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth)
     }
     move(position);
     resize(width, height);
-    show();
-    raise();
-    SetCurrentRow(0);
-    return true;
+}
+
+int CompletionPopup::HeightFor(QLabel* label, int width, LabelHeight& known)
+{
+    label->setFixedWidth(width);
+    if (known.width != width || known.text != label->text())
+        known = {label->text(), width, qMax(0, label->heightForWidth(width))};
+    return known.height;
 }
 
 void CompletionPopup::SetSignature(const QString& text)
@@ -226,7 +250,8 @@ void CompletionPopup::SetSignature(const QString& text)
         ClearSignature();
         return;
     }
-    m_signatureLabel->setText(text);
+    if (m_signatureLabel->text() != text)
+        m_signatureLabel->setText(text);
     m_signatureLabel->show();
 }
 
@@ -276,7 +301,11 @@ void CompletionPopup::SetCurrentRow(int row)
     const QModelIndex index = m_model->index(qBound(0, row, rows - 1), 0);
     m_listView->setCurrentIndex(index);
     m_listView->scrollTo(index, QAbstractItemView::EnsureVisible);
+    const QString description = m_descriptionLabel->text();
     UpdateDescription();
+    // Another entry's description may take more or fewer lines.
+    if (!isHidden() && m_descriptionLabel->text() != description)
+        Place();
     emit currentCompletionChanged(CurrentCompletion());
 }
 
@@ -312,7 +341,8 @@ void CompletionPopup::UpdateDescription()
         text += QStringLiteral("<p style='margin:4px 0 0 0'>%1</p>").arg(entry.documentation.toHtmlEscaped());
     if (text.isEmpty())
         text = entry.label.toHtmlEscaped();
-    m_descriptionLabel->setText(text);
+    if (m_descriptionLabel->text() != text)
+        m_descriptionLabel->setText(text);
     m_separator->show();
     m_descriptionLabel->show();
 }
@@ -320,6 +350,8 @@ void CompletionPopup::UpdateDescription()
 void CompletionPopup::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    if (parentWidget())
+        painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = ThemeManager::Get()->Metric(PANEL, CORNER_RADIUS, 8);
     painter.setPen(QPen(Themed(BORDER), 1));

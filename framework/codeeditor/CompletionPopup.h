@@ -59,8 +59,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// A label's height for a width, kept while its text and the width stay: laying rich text out is slow.
+    struct LabelHeight {
+        QString text;
+        int width = -1;
+        int height = 0;
+    };
+
     void UpdateDescription();
+    /// Sizes and places the popup for its content at the last point asked for.
+    void Place();
     int RowHeight() const;
+    static int HeightFor(QLabel* label, int width, LabelHeight& known);
 
     QStandardItemModel* m_model = nullptr;
     QListView* m_listView = nullptr;
@@ -69,6 +79,10 @@ private:
     QLabel* m_descriptionLabel = nullptr;
     QList<CodeCompletion> m_entries;
     int m_visibleRows = 10;
+    QPoint m_point;
+    int m_requestedWidth = 0;
+    LabelHeight m_signatureHeight;
+    LabelHeight m_descriptionHeight;
 };
 
 } // namespace hx::ui::widgets

@@ -3,8 +3,11 @@
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace hx::ui::widgets {
 namespace {
@@ -35,11 +38,16 @@ QRect LineNumberGutter::FirstLineRect(int blockNumber) const
     const QTextBlock block = m_editor->document()->findBlockByNumber(blockNumber);
     if (!block.isValid())
         return {};
-    QTextCursor cursor(block);
-    const QRect rect = m_editor->cursorRect(cursor);
+    // Where the caret at the start of the paragraph would stand, from the layout alone: asking the editor for the
+    // caret's rectangle would shape the line's glyphs for its horizontal position, which the gutter does not need.
+    const QRectF bounds = m_editor->document()->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineAt(0);
+    const int lineTop = line.isValid() ? qRound(line.y()) : 0;
+    const int lineHeight = line.isValid() ? qRound(line.height()) : qRound(bounds.height());
+    const int top = qRound(bounds.top()) + lineTop - m_editor->verticalScrollBar()->value();
     // Through global coordinates, so that the gutter may sit anywhere beside the editor.
     const int offset = mapFromGlobal(m_editor->viewport()->mapToGlobal(QPoint(0, 0))).y();
-    return rect.translated(0, offset);
+    return {0, top + offset, width(), lineHeight};
 }
 
 int LineNumberGutter::BlockTop(int blockNumber) const
@@ -63,8 +71,10 @@ void LineNumberGutter::paintEvent(QPaintEvent* event)
 
     for (QTextBlock block = m_editor->cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
         const QRect line = FirstLineRect(block.blockNumber());
-        if (line.top() > height())
+        if (line.top() > height() || line.top() > event->rect().bottom())
             break;
+        if (line.bottom() < event->rect().top())
+            continue;
         const QRect area(0, line.top(), width() - kRightPaddingPx, line.height());
         painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
     }
