@@ -90,7 +90,7 @@ QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, 
     // A name left out by the prefix is still seen, so the names can be found once for every prefix.
     thread_local QStringList names;
     IncrementalMatches& matches = DeclarationMatches();
-    if (matches.Update(ScanLuau(textBeforeCaret).sanitized.code))
+    if (matches.Update(ScanLuau(textBeforeCaret)))
         names = DeclaredNames(matches);
 
     const QString detail = QCoreApplication::translate("ScriptCompletion", "local variable");

@@ -125,7 +125,19 @@ const LuauScan& ScanLuau(const QString& text)
     const LuauScan::LineStart from = scan.lineStarts.back();
     ScanFrom(text, from, scan);
     cache.input = text;
+    ++scan.version;
+    scan.unchangedByVersion[scan.version % LuauScan::kHistory] = from.position;
     return scan;
+}
+
+int LuauScan::UnchangedSince(quint64 since) const
+{
+    if (since > version || version - since >= kHistory)
+        return 0;
+    int unchanged = int(sanitized.code.size());
+    for (quint64 later = since + 1; later <= version; ++later)
+        unchanged = qMin(unchanged, unchangedByVersion[later % kHistory]);
+    return unchanged;
 }
 
 SanitizedLuau SanitizeLuau(const QString& text)
@@ -140,9 +152,12 @@ IncrementalMatches::IncrementalMatches(std::vector<QRegularExpression> expressio
 {
 }
 
-bool IncrementalMatches::Update(const QString& code)
+bool IncrementalMatches::Update(const LuauScan& scan)
 {
-    int restart = m_updated ? m_restartPoint(code, CommonPrefixLength(code, m_code)) : 0;
+    if (m_updated && scan.version == m_version)
+        return false;
+    const QString& code = scan.sanitized.code;
+    int restart = m_updated ? m_restartPoint(code, scan.UnchangedSince(m_version)) : 0;
     // A match that runs past the restart point would be found again from a different start.
     for (const std::vector<Match>& matches : m_matches) {
         const auto straddles = [restart](const Match& match) { return match.start < restart && match.end > restart; };
@@ -163,7 +178,7 @@ bool IncrementalMatches::Update(const QString& code)
         matches.erase(kept, matches.end());
         matches.insert(matches.end(), found.begin(), found.end());
     }
-    m_code = code;
+    m_version = scan.version;
     m_updated = true;
     return changed;
 }

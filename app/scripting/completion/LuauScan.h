@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 /// What the script console's completion logic reads of the Luau text before the caret. The editor hands it the whole
@@ -35,6 +36,16 @@ struct LuauScan {
     /// Ascending; the first is the start of the text. A walk backwards that reaches a line start with at least as
     /// many ")" unmatched as "(" are open there meets no "(" above it that those leave open.
     std::vector<LineStart> lineStarts;
+
+    /// Counts the texts scanned; the same text scanned again keeps its version.
+    quint64 version = 0;
+    /// How many leading characters of the sanitised text are as they were in version `since`; all of them for this
+    /// version, none for one too long ago to tell.
+    int UnchangedSince(quint64 since) const;
+
+    /// Per version, how much of the sanitised text the one before it left as it was.
+    static constexpr quint64 kHistory = 64;
+    std::array<int, kHistory> unchangedByVersion{};
 };
 
 /// Scans `text`, starting again from the last line start before the first character that differs from the text
@@ -73,20 +84,21 @@ public:
         bool operator==(const Match&) const = default;
     };
 
-    /// `restartPoint(code, unchanged)` gives a position at or before `unchanged` (the length that the new text shares
-    /// with the old) such that no attempt of any expression that starts before it reads it or anything after it.
+    /// `restartPoint(code, unchanged)` gives a position at or before `unchanged` (the length that the new sanitised
+    /// text shares with the old) such that no attempt of any expression that starts before it reads it or anything
+    /// after it.
     using RestartPoint = int (*)(const QString& code, int unchanged);
 
     IncrementalMatches(std::vector<QRegularExpression> expressions, RestartPoint restartPoint);
 
-    /// True when the matches of `code` differ from those of the text before.
-    bool Update(const QString& code);
+    /// True when the matches of the scanned text differ from those of the text before.
+    bool Update(const LuauScan& scan);
     const std::vector<Match>& Matches(size_t expression) const { return m_matches[expression]; }
 
 private:
     std::vector<QRegularExpression> m_expressions;
     RestartPoint m_restartPoint;
-    QString m_code;
+    quint64 m_version = 0;
     std::vector<std::vector<Match>> m_matches;
     bool m_updated = false;
 };

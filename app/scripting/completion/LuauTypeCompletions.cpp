@@ -226,6 +226,8 @@ const QList<QString>& PrimitiveTypes()
     return primitive_types;
 }
 
+bool DecideTypeContext(const LuauScan& scan);
+
 const QList<QString>& ApiTypes()
 {
     static const QList<QString> api_types{
@@ -240,6 +242,20 @@ const QList<QString>& ApiTypes()
 bool IsLuauTypeContext(const QString& textBeforeCaret)
 {
     const LuauScan& scan = ScanLuau(textBeforeCaret);
+    // The editor asks several times for each keystroke.
+    thread_local quint64 knownVersion = 0;
+    thread_local bool known = false;
+    if (scan.version != knownVersion) {
+        knownVersion = scan.version;
+        known = DecideTypeContext(scan);
+    }
+    return known;
+}
+
+namespace {
+
+bool DecideTypeContext(const LuauScan& scan)
+{
     const QString& code = scan.sanitized.code;
     if (scan.sanitized.unterminated || code.isEmpty())
         return false;
@@ -263,6 +279,8 @@ bool IsLuauTypeContext(const QString& textBeforeCaret)
         return AnalyzeTypeAliasContext(code, keyword.position, end);
     return false;
 }
+
+} // namespace
 
 QList<CodeCompletion> BuildLuauTypeCompletions(const QString& textBeforeCaret, const QString& prefix)
 {
@@ -293,7 +311,7 @@ QList<CodeCompletion> BuildLuauTypeCompletions(const QString& textBeforeCaret, c
         addType(name);
 
     IncrementalMatches& matches = DeclaredTypeMatches();
-    matches.Update(ScanLuau(textBeforeCaret).sanitized.code);
+    matches.Update(ScanLuau(textBeforeCaret));
     for (const IncrementalMatches::Match& alias : matches.Matches(0))
         addType(alias.captured);
     for (const IncrementalMatches::Match& generic : matches.Matches(1)) {
