@@ -276,22 +276,27 @@ void CodeEditor::WireGutter()
         return;
     AdoptDocument();
     m_gutterBlockCount = document()->blockCount();
+    // The connections end with the gutter; the editor may end first, and the document live on.
+    const QPointer<CodeEditor> editor(this);
     // Only a new number of lines can change the gutter's width or every number below a change.
-    connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [this] {
-        if (document() && document()->blockCount() != m_gutterBlockCount) {
-            m_gutterBlockCount = document()->blockCount();
-            RefreshGutter();
+    connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [editor] {
+        if (editor && editor->document() && editor->document()->blockCount() != editor->m_gutterBlockCount) {
+            editor->m_gutterBlockCount = editor->document()->blockCount();
+            editor->RefreshGutter();
         }
     });
     // Other numbers move where the text does: the gutter repaints the band of the document that the editor does.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
-            [this](const QRectF& changed) {
-                const int offset = m_lineNumberGutter->mapFromGlobal(viewport()->mapToGlobal(QPoint(0, 0))).y() -
-                                   verticalScrollBar()->value();
+            [editor](const QRectF& changed) {
+                if (!editor)
+                    return;
+                LineNumberGutter* gutter = editor->m_lineNumberGutter;
+                const int offset = gutter->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(0, 0))).y() -
+                                   editor->verticalScrollBar()->value();
                 const qreal top = qMax<qreal>(changed.top() + offset, 0);
-                const qreal bottom = qMin<qreal>(changed.bottom() + offset, m_lineNumberGutter->height());
+                const qreal bottom = qMin<qreal>(changed.bottom() + offset, gutter->height());
                 if (bottom > top)
-                    m_lineNumberGutter->update(0, int(top), m_lineNumberGutter->width(), int(bottom - top) + 1);
+                    gutter->update(0, int(top), gutter->width(), int(bottom - top) + 1);
             });
 }
 

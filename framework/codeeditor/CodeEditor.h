@@ -189,7 +189,8 @@ private:
     int m_typingRevision = -1;
 
     // Line-number gutter and documents
-    LineNumberGutter* m_lineNumberGutter = nullptr;
+    /// Owned by the parent the host gave it, which may delete it first.
+    QPointer<LineNumberGutter> m_lineNumberGutter;
     QPointer<QTextDocument> m_gutterDocument;
     QPointer<QTextDocument> m_optionsDocument;
     bool m_lineNumbersVisible = true;

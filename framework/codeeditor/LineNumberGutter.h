@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace hx::ui::widgets {
@@ -30,7 +31,8 @@ protected:
 private:
     QRect FirstLineRect(int blockNumber) const;
 
-    CodeEditor* m_editor = nullptr;
+    /// The host may delete the editor before the gutter.
+    QPointer<CodeEditor> m_editor;
 };
 
 } // namespace hx::ui::widgets

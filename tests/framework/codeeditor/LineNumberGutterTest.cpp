@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QTextDocument>
 
 using namespace hx::ui::widgets;
 
@@ -114,4 +115,24 @@ TEST_F(GutterTest, PaintsTheNumbersInTheMutedTextColour)
     EXPECT_GT(inked, 0) << "the number 1 is drawn";
     EXPECT_EQ(image.pixel(0, gutter->BlockTop(0) + 1), base.rgb());
     EXPECT_NE(muted.rgb(), base.rgb());
+}
+
+TEST(LineNumberGutter, OutlivesItsEditorAndTheDocumentBoth)
+{
+    QWidget row;
+    QTextDocument script;
+    script.setPlainText("a\nb");
+    auto* editor = new CodeEditor(&row);
+    LineNumberGutter* gutter = editor->CreateLineNumberGutter(&row);
+    editor->setDocument(&script);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    editor->viewport()->repaint();
+
+    delete editor;
+    QTextCursor(&script).insertText("more\nlines\n");
+    test::FlushEvents();
+    EXPECT_EQ(gutter->sizeHint().width(), 0);
+    gutter->resize(20, 40);
+    gutter->repaint();
 }
