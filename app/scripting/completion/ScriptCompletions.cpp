@@ -1,5 +1,6 @@
 #include "app/scripting/completion/ScriptCompletions.h"
 
+#include "app/scripting/ScriptingService.h"
 #include "app/scripting/completion/StubSignatures.h"
 
 #include <QCoreApplication>
@@ -387,6 +388,11 @@ const QList<std::pair<const char*, const char*>>& ParameterDescriptions()
 }
 
 } // namespace
+
+QList<CodeCompletion> BuildScriptCompletions(const ScriptingService* service)
+{
+    return BuildScriptCompletions(service ? service->GenerateStubs() : QString());
+}
 
 QList<CodeCompletion> BuildScriptCompletions(const QString& apiStubs)
 {

@@ -6,10 +6,14 @@
 /// `tessary` API, with the signatures that the API's type stubs declare.
 namespace tessary::scripting {
 
-/// The catalogue, in a fixed order. `apiStubs` is the scripting service's stub text (ScriptingService::GenerateStubs);
-/// the functions of the API and of its handles take their signatures from it, and without it they have none.
-/// Nothing is kept between calls: a caller that wants a changed stub text builds the catalogue again.
-QList<hx::ui::widgets::CodeCompletion> BuildScriptCompletions(const QString& apiStubs = {});
+class ScriptingService;
+
+/// The catalogue, in a fixed order. The functions of the API and of its handles take their signatures from the
+/// service's stub text; without a service they have none. Nothing is kept between calls: a caller that wants a
+/// changed stub text builds the catalogue again.
+QList<hx::ui::widgets::CodeCompletion> BuildScriptCompletions(const ScriptingService* service = nullptr);
+/// The same with the stub text given (ScriptingService::GenerateStubs).
+QList<hx::ui::widgets::CodeCompletion> BuildScriptCompletions(const QString& apiStubs);
 
 /// The entry's name as signature help and quick help show it: "tessary.items.find", or the bare label of a global
 /// entry or of a member of any handle ("moveBy").
