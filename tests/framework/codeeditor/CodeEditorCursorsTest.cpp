@@ -114,3 +114,17 @@ TEST_F(EditorTest, ExtraCursorsAreHighlighted)
     editor.ClearSecondaryCursors();
     EXPECT_TRUE(editor.extraSelections().isEmpty());
 }
+
+// With a cursor on a line, then one above it, then the first line again, Tab used to indent that line twice: the
+// line above moved its start, so the third cursor did not know the line as done.
+TEST_F(EditorTest, TabIndentsEachLineOnceWhateverTheOrderOfTheCursors)
+{
+    Start("ab\nab |ab|");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(Selections(editor), (QStringList{"6:ab", "0:ab", "3:ab"}));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(editor.toPlainText(), "    ab\n    ab ab");
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(editor.toPlainText(), "ab\nab ab");
+}
