@@ -1,5 +1,7 @@
 #include "app/scripting/completion/ScriptCompletions.h"
 
+#include "app/scripting/plugins/ScriptStubs.h"
+
 #include "tests/app/scripting/completion/ApiStubs.h"
 #include "tests/support/Testing.h"
 
@@ -275,4 +277,19 @@ TEST(ScriptCompletions, DescribeTheParametersThatHaveADescription)
     };
     for (const auto& [function, parameter, description] : cases)
         EXPECT_EQ(ScriptParameterDescription(function, parameter), description) << function << "::" << parameter;
+}
+
+TEST(ScriptCompletions, ReadTheStubsThatTheApplicationWrites)
+{
+    const QList<CodeCompletion> catalogue = BuildScriptCompletions(ScriptStubs::Generate(nullptr));
+    QStringList withoutSignature;
+    for (const CodeCompletion& entry : catalogue) {
+        const bool api = entry.scope == u"tessary" || entry.scope.startsWith("tessary.");
+        if (entry.kind == u"function" && (api || entry.scope == u"*") && entry.signature.isEmpty())
+            withoutSignature.append(ScriptQualifiedName(entry));
+    }
+    // The members that only boards or search results have too.
+    EXPECT_TRUE(withoutSignature.isEmpty()) << withoutSignature.join(", ").toStdString();
+    EXPECT_EQ(Only(catalogue, "tessary.items", "arrange").returnType, "()");
+    EXPECT_EQ(Parameters(Only(catalogue, "*", "moveBy")), (QStringList{"dx|number", "dy|number"}));
 }
