@@ -143,3 +143,19 @@ TEST_F(CompletionPopupTest, DescribesTheCurrentEntryAsText)
     EXPECT_TRUE(popup->IsEmpty());
     EXPECT_EQ(popup->CurrentRow(), -1);
 }
+
+// Made current after the popup was sized for the first entry, an entry with a longer description used to squeeze the
+// rows under a scroll bar.
+TEST_F(CompletionPopupTest, FitsTheDescriptionOfTheEntryMadeCurrent)
+{
+    QList<CodeCompletion> entries = Entries(3);
+    entries[1].documentation = QString("A long description that takes several lines. ").repeated(6);
+    popup->SetCompletions(entries, 10);
+    ASSERT_TRUE(popup->ShowAt({10, 10}, 300));
+    const int shortHeight = popup->height();
+    popup->SetCurrentRow(1);
+    test::FlushEvents();
+    EXPECT_GT(popup->height(), shortHeight);
+    const auto* list = popup->findChild<QListView*>();
+    EXPECT_GE(list->height(), 3 * RowHeight()) << "all three rows stay in view";
+}
