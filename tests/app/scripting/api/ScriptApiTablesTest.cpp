@@ -162,6 +162,26 @@ TEST_F(ScriptApi, RunsChangesNothingAndLeavesRedoAlone)
     EXPECT_EQ(window.TabForCanvas(&ActiveCanvas())->revision, revision);
 }
 
+TEST_F(ScriptApi, LeavesNoEmptyStepWhereAChangeCameToNothing)
+{
+    // A change that was prepared but not made, such as importing a file that is no picture, used to leave an empty
+    // step "Script: %1" in the board's history and the board unsaved.
+    BaseRectItem* box = AddBox();
+    Eval(QString("%1.x = 30").arg(HandleOf(box)));
+    UndoStack().setClean();
+    const QString text = WriteFile("notes.txt", "no picture");
+
+    EXPECT_EQ(Eval(QString("return #tessary.items.import('%1')").arg(text)).toInt(), 0);
+    EXPECT_EQ(UndoStack().count(), 1);
+    EXPECT_TRUE(UndoStack().isClean());
+    EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
+
+    // A run with a change as well keeps its step.
+    Eval(QString("tessary.items.import('%1'); tessary.items.createNote()").arg(text));
+    EXPECT_EQ(UndoStack().count(), 2);
+    EXPECT_EQ(UndoStack().undoText(), "Script: test");
+}
+
 TEST_F(ScriptApi, GroupsUndoStepsOnTheBoardThatChanged)
 {
     // An undo group used to open on whichever board was active, and close or be cancelled on whichever was active
