@@ -7,6 +7,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUndoStack>
@@ -34,7 +35,10 @@ TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
     )")
                                      .arg(MakeImage("first.png"), ScratchPath("missing.png"), MakeImage("third.png"))
                                      .toUtf8());
-    const tessary::scripting::ScriptRunOutcome outcome = service.RunFile(script, ConsoleRun());
+    // Unnamed, a file's run is named after the file.
+    auto unnamed = ConsoleRun();
+    unnamed.name.clear();
+    const tessary::scripting::ScriptRunOutcome outcome = service.RunFile(script, unnamed);
 
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.line, 4);
@@ -48,7 +52,7 @@ TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
     EXPECT_TRUE(places.contains(QPointF(100, 50)));
     EXPECT_TRUE(places.contains(QPointF(120, 70)));
     EXPECT_EQ(UndoStack().count(), 1);
-    EXPECT_EQ(UndoStack().undoText(), "Script: test");
+    EXPECT_EQ(UndoStack().undoText(), "Script: " + QFileInfo(script).absoluteFilePath());
     UndoStack().undo();
     EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
 }
