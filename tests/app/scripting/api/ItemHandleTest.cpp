@@ -123,6 +123,9 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
         {"item:moveBy(1/0, 0)", "Move distance must be finite."},
         {"item:rotateAround(42, 90)", "Point must be a table with numeric x and y, or an item."},
         {"item:rotateAround(nil, 0/0)", "Rotation must be a finite number."},
+        // So did a pivot that was not finite.
+        {"item:rotateAround({x = 1/0}, 90)", "Point must be finite."},
+        {"item:scaleAround({y = 0/0}, 2)", "Point must be finite."},
         {"item:scaleBy(0)", "Scale factor must be a finite number greater than zero."},
         {"item:scaleAround(nil, -2)", "Scale factor must be a finite number greater than zero."},
     };
