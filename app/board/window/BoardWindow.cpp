@@ -16,6 +16,7 @@
 #include "framework/compare/MediaComparisonWindow.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QCloseEvent>
@@ -197,9 +198,6 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
 
-    if (m_self->undoView && m_self->undoView->isVisible()) {
-        m_self->undoView->SetHideOnClose(false);
-        m_self->undoView->close();
-    }
+    hx::ui::components::Panel::CloseWindowsOf(this);
     ModernMainWindow::closeEvent(event);
 }
