@@ -59,6 +59,14 @@ QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
     return edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
 }
 
+/// Shows every key of a shortcut with alternatives, which the field itself cannot hold, until one is recorded.
+void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)
+{
+    const QList<QKeySequence> keys = input::ShortcutKeys(stored);
+    if (QLineEdit* line = InnerLineEdit(edit); line && keys.size() > 1)
+        line->setText(QKeySequence::listToString(keys, QKeySequence::NativeText));
+}
+
 void SetBorderStyle(QKeySequenceEdit* edit, bool danger)
 {
     const auto sheet = danger ? &GetDangerBorderStyleSheet : &GetFocusBorderStyleSheet;
@@ -110,6 +118,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
     if (QLineEdit* line = InnerLineEdit(edit))
         line->setAlignment(Qt::AlignCenter);
     SetPaletteColor(edit, QPalette::Highlight, PRIMARY);
+    ShowAlternatives(edit, item->Value().toString());
 
     connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, name, categoryKey, key, item] {
         if (m_self->keySequenceEditors.value(name) == edit)
@@ -121,6 +130,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
             return;
         const QKeySequence sequence = FromPortable(value.toString());
         guarded->setKeySequence(sequence);
+        ShowAlternatives(guarded, value.toString());
         // The default is now the binding to fall back to.
         guarded->setProperty(kInitialInputValueProperty, QVariant::fromValue(sequence));
         if (const auto manager = input::InputManager::Get()) {
@@ -358,8 +368,10 @@ void SettingsEditor::RefreshShortcutRows()
     if (const auto manager = input::InputManager::Get()) {
         for (const QAction* action : manager->GetActions()) {
             QWidget* row = m_self->rows.value(action->objectName());
-            if (auto* edit = row ? row->findChild<QKeySequenceEdit*>() : nullptr)
+            if (auto* edit = row ? row->findChild<QKeySequenceEdit*>() : nullptr) {
                 edit->setKeySequence(action->shortcut());
+                ShowAlternatives(edit, input::ShortcutText(action->shortcuts()));
+            }
         }
     }
     for (QKeySequenceEdit* edit : std::as_const(m_self->keySequenceEditors))
