@@ -31,6 +31,7 @@ class ScriptEngine;
 namespace tessary::scripting {
 
 class ScriptFutureState;
+class ScriptPluginManager;
 class ScriptingService;
 struct ScriptInputForm;
 
@@ -232,6 +233,17 @@ public:
     /// Keeps the object and writes it whole to "storage.json". False with the reason when the file could not be
     /// written; the object is then kept for this session only.
     bool StorageSave(const QString& pluginId, const QJsonObject& object, QString* error = nullptr);
+
+    // Plug-in trust (ScriptingServiceTrust.cpp): the content hash the user agreed to, by plug-in id, in the native
+    // settings store.
+
+    bool IsPluginTrusted(const QString& pluginId, const QString& hash) const;
+    /// Asks the user over the window, Cancel being the default; false without a window, and when trust is not to be
+    /// asked for.
+    bool PromptPluginTrust(const QString& pluginId, const QString& name, const QStringList& permissions);
+    void SetPluginTrusted(const QString& pluginId, const QString& hash);
+    /// Null before `Initialize` and after `Deinitialize`.
+    ScriptPluginManager* PluginManager() const;
 
     // Input forms (ScriptingServiceInput.cpp)
 

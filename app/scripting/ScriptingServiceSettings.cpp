@@ -3,7 +3,6 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/identifiers/Settings.h"
-#include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/settings/UserPreferences.h"
@@ -85,8 +84,7 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
 
 QString ScriptingService::PluginDataDirectory(const QString& pluginId) const
 {
-    // TODO(plugins): the plug-in manager answers this; it lives exactly as long as the engine.
-    return m_self->engine ? paths::PluginDataFolder(pluginId) : QString();
+    return m_self->pluginManager ? m_self->pluginManager->PluginDataDirectory(pluginId) : QString();
 }
 
 QJsonObject ScriptingService::StorageLoad(const QString& pluginId)
