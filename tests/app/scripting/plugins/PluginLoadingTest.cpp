@@ -125,10 +125,11 @@ TEST_F(PluginLoading, AnEntryPointMustBeAFileInsideTheFolderThatTheTrustCovers)
         EXPECT_EQ(LoadedIds(), loads ? QStringList{"entry"} : QStringList());
         EXPECT_EQ(TakePrinted(), loads ? QStringList{"inside ran"} : QStringList());
         const QStringList warnings = TakeWarnings();
-        if (!loads)
+        if (!loads) {
             EXPECT_TRUE(warnings.value(0).startsWith("[Scripting] Invalid plugin entry point \"" +
                                                      QDir::cleanPath(QDir(folder).filePath(entry)) + '"'))
                 << qUtf8Printable(warnings.join('\n'));
+        }
         QDir(folder).removeRecursively();
     }
 }
@@ -208,8 +209,9 @@ TEST_F(PluginLoading, OnlyTheWritePermissionLetsTheMainModuleChangeABoard)
         const QStringList printed = TakePrinted();
         ASSERT_EQ(printed.size(), 1);
         EXPECT_EQ(printed[0].startsWith("true"), writes) << qUtf8Printable(printed[0]);
-        if (!writes)
+        if (!writes) {
             EXPECT_TRUE(printed[0].contains("Script is not allowed to modify the board")) << qUtf8Printable(printed[0]);
+        }
         QDir(tessary::scripting::paths::ScriptsFolder() + '/' + name).removeRecursively();
     }
 }
