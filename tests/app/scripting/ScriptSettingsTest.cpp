@@ -66,7 +66,13 @@ TEST_F(ScriptSettings, ScriptsReachNeitherSecretsNorTheSwitchesOfScriptingNorThe
         EXPECT_EQ(error, "Setting is not writable from scripts");
     }
 
+    // A misspelt setting was taken as stored.
     QString error;
+    EXPECT_FALSE(service.SetSettingValue(Categories::APPEARANCE, "no_such_setting", 1, &error));
+    EXPECT_EQ(error, "Unknown setting: appearance/no_such_setting");
+    EXPECT_FALSE(Stored(Categories::APPEARANCE, "no_such_setting").isValid());
+
+    error.clear();
     ASSERT_TRUE(service.SetSettingValue(Categories::SCRIPTING, Scripting::TIMEOUT_MS, 2000, &error));
     EXPECT_EQ(Stored(Categories::SCRIPTING, Scripting::TIMEOUT_MS).toInt(), 2000);
 }
