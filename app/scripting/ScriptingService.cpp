@@ -56,7 +56,7 @@ void ScriptingService::Initialize()
     RegisterScriptApi(this, m_self->engine->state());
     m_self->engine->SealEnvironment();
 
-    // TODO(plugins): m_self->pluginManager = std::make_unique<ScriptPluginManager>(this);
+    m_self->pluginManager = std::make_unique<ScriptPluginManager>(this);
     const ScriptingHooks& hooks = RegisteredScriptingHooks();
     if (hooks.createAutomationServer)
         m_self->automationServer = hooks.createAutomationServer(this);
@@ -105,7 +105,10 @@ void ScriptingService::Deinitialize()
             hx::input::InputManager::Get()->UnregisterAction(action);
     }
     m_self->utilityActions.clear();
-    // TODO(plugins): m_self->pluginManager->UnloadAll(), then destroy the manager.
+    if (m_self->pluginManager) {
+        m_self->pluginManager->UnloadAll();
+        m_self->pluginManager.reset();
+    }
     delete m_self->consoleWindow.data();
     m_self->console = nullptr;
     delete m_self->mcpDialogWidget.data();
@@ -122,7 +125,8 @@ bool ScriptingService::eventFilter(QObject* watched, QEvent* event)
     // Every widget gets its own language change after the application object; one pass over the texts suffices.
     if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
         UpdateUtilityActionTexts();
-        // TODO(plugins): m_self->pluginManager->Retranslate()
+        if (m_self->pluginManager)
+            m_self->pluginManager->Retranslate();
         if (m_self->mcpDialog && m_self->mcpDialogWidget)
             m_self->mcpDialog->Translate();
     }

@@ -35,6 +35,7 @@ struct VisionConfig;
 namespace tessary::scripting {
 
 class ScriptFutureState;
+class ScriptPluginManager;
 class ScriptingService;
 struct ScriptInputForm;
 
@@ -56,9 +57,6 @@ struct ScriptRunOptions {
     int environmentRef = -1;
     /// A failed run opens the console with its outcome.
     bool showConsoleOnError = true;
-    /// The most entries of the returned value that become JSON, nested ones included, as the engine bounds them by
-    /// default; 0 or less for no limit.
-    int maxResultItems = 10000;
 };
 
 /// What a run gave. Runs never throw: every failure ends here.
@@ -240,6 +238,17 @@ public:
     /// written; the object is then kept for this session only.
     bool StorageSave(const QString& pluginId, const QJsonObject& object, QString* error = nullptr);
 
+    // Plug-in trust (ScriptingServiceTrust.cpp): the content hash the user agreed to, by plug-in id, in the native
+    // settings store.
+
+    bool IsPluginTrusted(const QString& pluginId, const QString& hash) const;
+    /// Asks the user over the window, Cancel being the default; false without a window, and when trust is not to be
+    /// asked for.
+    bool PromptPluginTrust(const QString& pluginId, const QString& name, const QStringList& permissions);
+    void SetPluginTrusted(const QString& pluginId, const QString& hash);
+    /// Null before `Initialize` and after `Deinitialize`.
+    ScriptPluginManager* PluginManager() const;
+
     // Input forms (ScriptingServiceInput.cpp)
 
     /// Shows the form modally, with the run's time limit lifted meanwhile. `ok` is set only when the user chose OK.
@@ -294,8 +303,7 @@ public:
     /// Empty unless the server listens.
     QString McpUrl() const;
     QString McpLastError() const;
-    /// The local vision server's settings, trimmed; empty without preferences. The MCP backend lets environment
-    /// variables override them.
+    /// The local vision server's settings, trimmed; empty without preferences.
     tessary::mcp::VisionConfig McpVisionConfig() const;
 
 signals:
@@ -304,8 +312,6 @@ signals:
     void automationServerStateChanged(bool running, quint16 port);
     void mcpServerStateChanged(bool running, quint16 port);
     void recentScriptsChanged();
-    /// The last run or callback in progress has ended; emitted while its frames are still on the stack.
-    void runsEnded();
 
 public slots:
     /// Once, on the event loop's first turn after `Initialize`: the scripts folder, the menu, the plug-ins and the

@@ -115,9 +115,7 @@ bool ScriptingService::PluginMayWrite(const QString& pluginId) const
 {
     if (pluginId.isEmpty())
         return true;
-    // TODO(plugins): m_self->pluginManager->HasPermission(pluginId, "scene.write"); until it exists no plug-in is
-    // loaded, so none holds the permission.
-    return false;
+    return m_self->pluginManager && m_self->pluginManager->HasPermission(pluginId, QStringLiteral("scene.write"));
 }
 
 void ScriptingService::InvokeLuaFunction(int reference, const QVariantList& arguments, const ScriptCallbackOwner& owner)

@@ -5,6 +5,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "app/scripting/plugins/ScriptStubs.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/Desktop.h"
@@ -122,7 +123,8 @@ void ScriptingService::UpdateUtilityActionTexts()
 void ScriptingService::Translate()
 {
     UpdateUtilityActionTexts();
-    // TODO(plugins): m_self->pluginManager->Retranslate()
+    if (m_self->pluginManager)
+        m_self->pluginManager->Retranslate();
     if (m_self->mcpDialog && m_self->mcpDialogWidget)
         m_self->mcpDialog->Translate();
     if (m_self->console && m_self->consoleWindow)
@@ -151,13 +153,18 @@ void ScriptingService::OnExportStubs()
 
 void ScriptingService::ReloadPlugins()
 {
-    // TODO(plugins): without m_self->pluginManager nothing; else m_self->pluginManager->LoadAll(), then:
-    // RebuildScriptsMenu();
+    if (!m_self->pluginManager)
+        return;
+    m_self->pluginManager->LoadAll();
+    RebuildScriptsMenu();
 }
 
 void ScriptingService::RebuildScriptsMenu()
 {
-    // TODO(plugins): m_self->pluginManager->RefreshMenu(), then RefreshShortcuts().
+    if (!m_self->pluginManager)
+        return;
+    m_self->pluginManager->RefreshMenu();
+    m_self->pluginManager->RefreshShortcuts();
 }
 
 void ScriptingService::RefreshScriptMenu()
@@ -167,34 +174,34 @@ void ScriptingService::RefreshScriptMenu()
 
 void ScriptingService::RefreshScriptShortcuts()
 {
-    // TODO(plugins): m_self->pluginManager->RefreshShortcuts()
+    if (m_self->pluginManager)
+        m_self->pluginManager->RefreshShortcuts();
 }
 
 bool ScriptingService::IsScriptAction(const QString& actionName) const
 {
-    // TODO(plugins): m_self->pluginManager->IsScriptAction(actionName); no plug-in action exists before it.
-    Q_UNUSED(actionName);
-    return false;
+    return m_self->pluginManager && m_self->pluginManager->IsScriptAction(actionName);
 }
 
 QList<QAction*> ScriptingService::ScriptActions() const
 {
-    // TODO(plugins): m_self->pluginManager->Actions()
-    return {};
+    return m_self->pluginManager ? m_self->pluginManager->Actions() : QList<QAction*>();
 }
 
 bool ScriptingService::RegisterScriptAction(const QString& actionName, const QString& source, const QString& folder,
                                             QString* error)
 {
-    // TODO(plugins): QString pluginId; if (!m_self->pluginManager->RegisterScriptAction(actionName, source, folder,
-    // &pluginId, error)) return false; ReloadPlugins(); AddRecentScript(m_self->pluginManager->PluginMainPath(
-    // pluginId)); return true;
-    Q_UNUSED(actionName);
-    Q_UNUSED(source);
-    Q_UNUSED(folder);
-    if (error)
-        *error = QStringLiteral("Scripting is not initialized");
-    return false;
+    if (!m_self->pluginManager) {
+        if (error)
+            *error = QStringLiteral("Scripting is not initialized");
+        return false;
+    }
+    QString pluginId;
+    if (!m_self->pluginManager->RegisterScriptAction(actionName, source, folder, &pluginId, error))
+        return false;
+    ReloadPlugins();
+    AddRecentScript(m_self->pluginManager->PluginMainPath(pluginId));
+    return true;
 }
 
 void ScriptingService::EnsureScriptsDirectory()
@@ -222,8 +229,7 @@ void ScriptingService::ShowMcpIntegration()
 
 QString ScriptingService::GenerateStubs() const
 {
-    // TODO(plugins): return ScriptStubs::Generate(this);
-    return {};
+    return ScriptStubs::Generate(this);
 }
 
 void ScriptingService::ExportStubs(const QString& folder)

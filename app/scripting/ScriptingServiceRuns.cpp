@@ -157,8 +157,7 @@ ScriptRunOutcome ScriptingService::RunFile(const QString& path, const ScriptRunO
 ScriptRunOutcome ScriptingService::RunPluginModule(const QString& pluginId, const QString& mainPath, int environmentRef,
                                                    const ScriptRunOptions& options)
 {
-    // TODO(plugins): also "not initialized" without m_self->pluginManager (both live exactly as long as the engine).
-    if (!m_self->engine)
+    if (!m_self->engine || !m_self->pluginManager)
         return Failure({}, kNotInitialized);
     const std::optional<QString> source = ReadText(mainPath);
     if (!source)
@@ -187,16 +186,15 @@ ScriptRunOutcome ScriptingService::RunPluginModule(const QString& pluginId, cons
 
 ScriptRunOutcome ScriptingService::RunPluginAction(const QString& pluginId, const QString& actionId)
 {
-    if (!m_self->engine)
+    const ScriptPluginManager* plugins = m_self->pluginManager.get();
+    if (!m_self->engine || !plugins)
         return Failure({}, kNotInitialized);
 
-    // TODO(plugins): these five come from m_self->pluginManager (EnvironmentRef, PluginMainPath, PluginName,
-    // PluginDataDirectory, HasPermission(pluginId, "scene.write")); until it exists no plug-in is loaded.
-    const int environmentRef = -1;
-    const QString mainPath;
-    const QString pluginName;
-    const QString dataDirectory;
-    const bool mayWrite = false;
+    const int environmentRef = plugins->EnvironmentRef(pluginId);
+    const QString mainPath = plugins->PluginMainPath(pluginId);
+    const QString pluginName = plugins->PluginName(pluginId);
+    const QString dataDirectory = plugins->PluginDataDirectory(pluginId);
+    const bool mayWrite = plugins->HasPermission(pluginId, QStringLiteral("scene.write"));
     if (environmentRef == -1)
         return Failure({}, QStringLiteral("Plugin is not loaded: %1").arg(pluginId));
 

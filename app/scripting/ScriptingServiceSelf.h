@@ -2,6 +2,7 @@
 
 #include "app/scripting/ScriptingHooks.h"
 #include "app/scripting/ScriptingService.h"
+#include "app/scripting/plugins/ScriptPluginManager.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -53,7 +54,8 @@ struct ScriptingService::Self {
     /// The same window, as the parent of dialogs; set when the service starts.
     QPointer<QWidget> windowWidget;
     std::unique_ptr<hx::scripting::ScriptEngine> engine;
-    // TODO(plugins): std::unique_ptr<ScriptPluginManager> pluginManager, made in Initialize() after the engine.
+    /// Made in Initialize() after the engine, gone before it.
+    std::unique_ptr<ScriptPluginManager> pluginManager;
 
     // The local servers and their dialog, from the modules that registered them (ScriptingHooks.h)
     std::unique_ptr<AutomationServerHandle> automationServer;

@@ -136,9 +136,9 @@ QString ScriptingService::McpLastError() const
 tessary::mcp::VisionConfig ScriptingService::McpVisionConfig() const
 {
     using namespace Settings::Scripting;
-    // The preference tree reads the key, a secret, from the credential store.
-    const auto text = [](const QString& key) { return ScriptingPreference(key).toString().trimmed(); };
-    return {text(MCP_VISION_BASE_URL), text(MCP_VISION_MODEL), text(MCP_VISION_API_KEY)};
+    return {ScriptingPreference(MCP_VISION_BASE_URL).toString().trimmed(),
+            ScriptingPreference(MCP_VISION_MODEL).toString().trimmed(),
+            ScriptingPreference(MCP_VISION_API_KEY).toString().trimmed()};
 }
 
 void ScriptingService::OnSettingChanged(const QString& category, const QString& key, const QVariant& value)

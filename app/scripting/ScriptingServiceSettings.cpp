@@ -3,7 +3,6 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/identifiers/Settings.h"
-#include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/settings/UserPreferences.h"
@@ -79,14 +78,19 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
             *error = QStringLiteral("Preferences are not available");
         return false;
     }
+    // The preferences drop a value for a setting they do not have, and the script would be told it was stored.
+    if (!preferences->GetSetting(category, key)) {
+        if (error)
+            *error = QStringLiteral("Unknown setting: %1/%2").arg(category, key);
+        return false;
+    }
     preferences->SetSettingValue(category, key, value);
     return true;
 }
 
 QString ScriptingService::PluginDataDirectory(const QString& pluginId) const
 {
-    // TODO(plugins): the plug-in manager answers this; it lives exactly as long as the engine.
-    return m_self->engine ? paths::PluginDataFolder(pluginId) : QString();
+    return m_self->pluginManager ? m_self->pluginManager->PluginDataDirectory(pluginId) : QString();
 }
 
 QJsonObject ScriptingService::StorageLoad(const QString& pluginId)

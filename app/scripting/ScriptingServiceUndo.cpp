@@ -4,6 +4,7 @@
 
 #include "app/scripting/ScriptingService.h"
 
+#include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 
 #include <QUndoStack>
@@ -79,7 +80,7 @@ void ScriptingService::CommitUndoGroup()
     frame->undoGroupOpen = false;
     frame->undoGroupStack = nullptr;
     if (stack)
-        stack->endMacro();
+        undosteps::EndStep(*stack);
 }
 
 void ScriptingService::CancelUndoGroup()
@@ -93,11 +94,9 @@ void ScriptingService::CancelUndoGroup()
     const QPointer<QUndoStack> stack = frame->undoGroupStack;
     frame->undoGroupOpen = false;
     frame->undoGroupStack = nullptr;
-    if (!stack)
-        return;
-    stack->endMacro();
-    // Refused while a run's step is still being composed on the stack: the group's changes then stay in it.
-    if (stack->canUndo())
+    // A group that was dropped for holding nothing leaves the step before it alone. Undoing is refused while a run's
+    // step is still being composed on the stack: the group's changes then stay in it.
+    if (stack && !undosteps::EndStep(*stack) && stack->canUndo())
         stack->undo();
 }
 
@@ -108,13 +107,13 @@ void ScriptingService::CloseUndoSteps(ScriptRunContext& context)
         context.undoGroupOpen = false;
         context.undoGroupStack = nullptr;
         if (stack)
-            stack->endMacro();
+            undosteps::EndStep(*stack);
     }
     context.undoGroupDepth = 0;
     while (!context.macroStacks.isEmpty()) {
         const QPointer<QUndoStack> stack = context.macroStacks.takeLast();
         if (stack)
-            stack->endMacro();
+            undosteps::EndStep(*stack);
     }
 }
 

@@ -30,7 +30,9 @@
 #include <QCoreApplication>
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 
@@ -225,14 +227,43 @@ QVariant TransformFrom(lua_State* L, int index)
                       NumberField(L, index, "m22", 1), NumberField(L, index, "dx", 0), NumberField(L, index, "dy", 0));
 }
 
-bool IsFloatingPoint(const QMetaType& type)
+bool AllFinite(std::initializer_list<double> numbers)
 {
-    return type.id() == QMetaType::Double || type.id() == QMetaType::Float;
+    return std::all_of(numbers.begin(), numbers.end(), [](double number) { return std::isfinite(number); });
 }
 
-[[noreturn]] void RaiseNotFinite(lua_State* L, const QString& name)
+/// Raises for a number, or a point, size, rectangle or transform, with a part that is not finite: the board file
+/// cannot keep it, and the item would not be placed again.
+void RequireFinite(lua_State* L, const QString& name, const QVariant& value)
 {
-    Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' must be a finite number.").arg(name));
+    bool finite = true;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (!std::isfinite(value.toDouble()))
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' must be a finite number.").arg(name));
+        return;
+    case QMetaType::QPointF:
+        finite = AllFinite({value.toPointF().x(), value.toPointF().y()});
+        break;
+    case QMetaType::QSizeF:
+        finite = AllFinite({value.toSizeF().width(), value.toSizeF().height()});
+        break;
+    case QMetaType::QRectF: {
+        const QRectF rect = value.toRectF();
+        finite = AllFinite({rect.x(), rect.y(), rect.width(), rect.height()});
+        break;
+    }
+    case QMetaType::QTransform: {
+        const auto t = value.value<QTransform>();
+        finite = AllFinite({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()});
+        break;
+    }
+    default:
+        break;
+    }
+    if (!finite)
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' must hold finite numbers.").arg(name));
 }
 
 /// The names whose values go straight into the board file as numbers.
@@ -461,8 +492,7 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
             return false;
         const QMetaType type = meta->property(index).metaType();
         value = LuaToVariantForType(L, valueIndex, type);
-        if (IsFloatingPoint(type) && value.isValid() && !std::isfinite(value.toDouble()))
-            RaiseNotFinite(L, name);
+        RequireFinite(L, name, value);
     }
     if (!value.isValid())
         return false;
@@ -477,8 +507,8 @@ bool SetItemPropertyVariant(lua_State* L, ScriptingService* service, BoardCanvas
     CheckSceneWritable(L, service, canvas);
 
     QString mapped = PropertyName(name);
-    if (NeedsFiniteNumber(mapped) && !std::isfinite(value.toDouble()))
-        RaiseNotFinite(L, name);
+    if (NeedsFiniteNumber(mapped))
+        RequireFinite(L, name, value.toDouble());
     if (mapped == "opacity")
         mapped = QStringLiteral("itemOpacity");
     else if (mapped == "label" && dynamic_cast<const ItemGroup*>(item))

@@ -86,8 +86,13 @@ QPointF ResolveScenePivot(lua_State* L, int index, const BaseRectItem& item)
         return centre;
     case LUA_TUSERDATA:
         return ResolveItem(L, *CheckItem(L, index))->sceneBoundingRect().center();
-    case LUA_TTABLE:
-        return LuaPoint(L, index, centre);
+    case LUA_TTABLE: {
+        // A pivot that is not finite would turn the item's place into one the board file cannot keep.
+        const QPointF point = LuaPoint(L, index, centre);
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Point must be finite."));
+        return point;
+    }
     default:
         Raise(L,
               QCoreApplication::translate("ScriptingApi", "Point must be a table with numeric x and y, or an item."));

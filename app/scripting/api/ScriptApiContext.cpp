@@ -1,35 +1,18 @@
 #include "app/scripting/api/ScriptApiInternal.h"
 
 #include "app/board/canvas/BoardCanvas.h"
+#include "app/scripting/ScriptUndoSteps.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/scripting/LuaUserdata.h"
 
-#include <QUndoCommand>
 #include <QUndoStack>
 
-#include <typeinfo>
 #include <utility>
 
 #include "lua.h"
 #include "lualib.h"
 
 namespace tessary::scripting::api_detail {
-
-namespace {
-
-bool HoldsChanges(const QUndoCommand& command)
-{
-    // A macro that is still empty is a plain QUndoCommand without children; any other command changed something.
-    if (command.childCount() == 0)
-        return typeid(command) != typeid(QUndoCommand);
-    for (int i = 0; i < command.childCount(); ++i) {
-        if (HoldsChanges(*command.child(i)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 ScriptingService* ServiceUp(lua_State* L)
 {
@@ -204,11 +187,10 @@ bool IsBoardDirty(const QUndoStack* stack)
 {
     if (!stack)
         return false;
-    // While a macro is composed the stack calls itself unclean, redo is off and the macro sits at the index.
-    const bool composing = stack->count() > stack->index() && !stack->canRedo();
-    if (!composing)
+    // While a macro is composed the stack calls itself unclean.
+    if (!undosteps::IsComposing(*stack))
         return !stack->isClean();
-    return stack->cleanIndex() != stack->index() || HoldsChanges(*stack->command(stack->index()));
+    return stack->cleanIndex() != stack->index() || undosteps::HoldsChanges(*stack->command(stack->index()));
 }
 
 } // namespace tessary::scripting::api_detail

@@ -12,6 +12,7 @@
 #include "app/scripting/ScriptingService.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QUrl>
 
@@ -106,6 +107,16 @@ void WithListSelected(lua_State* L, ScriptingService* service, BoardCanvas* canv
     canvas->ReplaceSelectionWith(uids);
     selection += command();
     canvas->ReplaceSelectionWith(selection);
+}
+
+/// The optional spacing at `index`, 0 by default. One that is not finite would place the items where the board file
+/// cannot keep them.
+double LuaSpacing(lua_State* L, int index)
+{
+    const double spacing = LuaOptionalNumber(L, index, 0);
+    if (!std::isfinite(spacing))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Spacing must be a finite number."));
+    return spacing;
 }
 
 boardtypes::EArrangementType ArrangementByName(const QString& name)
@@ -323,7 +334,7 @@ int ItemsArrange(lua_State* L)
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     const QList<QUuid> uids = LuaUidList(L, 1);
     const QString mode = LuaOptionalString(L, 2, QStringLiteral("mer"));
-    const double spacing = LuaOptionalNumber(L, 3, 0);
+    const double spacing = LuaSpacing(L, 3);
     CheckSceneWritable(L, service, canvas);
     if (ExistingItems(canvas, uids).isEmpty())
         return 0;
@@ -353,7 +364,7 @@ int ItemsDistribute(lua_State* L)
     const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
     const Qt::Orientation orientation =
         LuaOptionalString(L, 2, QStringLiteral("horizontal")) == "vertical" ? Qt::Vertical : Qt::Horizontal;
-    const double spacing = LuaOptionalNumber(L, 3, 0);
+    const double spacing = LuaSpacing(L, 3);
     CheckSceneWritable(L, service, canvas);
     if (items.isEmpty())
         return 0;

@@ -119,10 +119,18 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
         {"item.height = -1/0", "Property 'height' must be a finite number."},
         {"item.z = 0/0", "Property 'z' must be a finite number."},
         {"item.opacity = 0/0", "Property 'opacity' must be a finite number."},
+        {"item.zDepth = 1/0", "Property 'zDepth' must be a finite number."},
+        {"item.itemTransform = {dx = 0/0}", "Property 'itemTransform' must hold finite numbers."},
+        {"item.cropOffset = {x = 1/0}", "Property 'cropOffset' must hold finite numbers."},
+        {"item:set('normalizedCropRegion', {width = 0/0})",
+         "Property 'normalizedCropRegion' must hold finite numbers."},
         {"item:moveTo(0/0, 0)", "Target position must be finite."},
         {"item:moveBy(1/0, 0)", "Move distance must be finite."},
         {"item:rotateAround(42, 90)", "Point must be a table with numeric x and y, or an item."},
         {"item:rotateAround(nil, 0/0)", "Rotation must be a finite number."},
+        // So did a pivot that was not finite.
+        {"item:rotateAround({x = 1/0}, 90)", "Point must be finite."},
+        {"item:scaleAround({y = 0/0}, 2)", "Point must be finite."},
         {"item:scaleBy(0)", "Scale factor must be a finite number greater than zero."},
         {"item:scaleAround(nil, -2)", "Scale factor must be a finite number greater than zero."},
     };

@@ -7,6 +7,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUndoStack>
@@ -34,7 +35,10 @@ TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
     )")
                                      .arg(MakeImage("first.png"), ScratchPath("missing.png"), MakeImage("third.png"))
                                      .toUtf8());
-    const tessary::scripting::ScriptRunOutcome outcome = service.RunFile(script, ConsoleRun());
+    // Unnamed, a file's run is named after the file.
+    auto unnamed = ConsoleRun();
+    unnamed.name.clear();
+    const tessary::scripting::ScriptRunOutcome outcome = service.RunFile(script, unnamed);
 
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.line, 4);
@@ -48,7 +52,7 @@ TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
     EXPECT_TRUE(places.contains(QPointF(100, 50)));
     EXPECT_TRUE(places.contains(QPointF(120, 70)));
     EXPECT_EQ(UndoStack().count(), 1);
-    EXPECT_EQ(UndoStack().undoText(), "Script: test");
+    EXPECT_EQ(UndoStack().undoText(), "Script: " + QFileInfo(script).absoluteFilePath());
     UndoStack().undo();
     EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
 }
@@ -160,6 +164,26 @@ TEST_F(ScriptApi, RunsChangesNothingAndLeavesRedoAlone)
     EXPECT_TRUE(UndoStack().canRedo());
     EXPECT_TRUE(UndoStack().isClean());
     EXPECT_EQ(window.TabForCanvas(&ActiveCanvas())->revision, revision);
+}
+
+TEST_F(ScriptApi, LeavesNoEmptyStepWhereAChangeCameToNothing)
+{
+    // A change that was prepared but not made, such as importing a file that is no picture, used to leave an empty
+    // step "Script: %1" in the board's history and the board unsaved.
+    BaseRectItem* box = AddBox();
+    Eval(QString("%1.x = 30").arg(HandleOf(box)));
+    UndoStack().setClean();
+    const QString text = WriteFile("notes.txt", "no picture");
+
+    EXPECT_EQ(Eval(QString("return #tessary.items.import('%1')").arg(text)).toInt(), 0);
+    EXPECT_EQ(UndoStack().count(), 1);
+    EXPECT_TRUE(UndoStack().isClean());
+    EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
+
+    // A run with a change as well keeps its step.
+    Eval(QString("tessary.items.import('%1'); tessary.items.createNote()").arg(text));
+    EXPECT_EQ(UndoStack().count(), 2);
+    EXPECT_EQ(UndoStack().undoText(), "Script: test");
 }
 
 TEST_F(ScriptApi, GroupsUndoStepsOnTheBoardThatChanged)
