@@ -27,6 +27,8 @@ class RealProgram(unittest.TestCase):
             self.assertEqual(len((await client.list_prompts()).prompts), 3)
             guide = (await client.read_resource("tessary://help/overview")).contents[0]
             self.assertTrue(guide.text.startswith("Tessary is a desktop application"))
+            api = (await client.read_resource("tessary://api")).contents[0]
+            self.assertIn("tessary", api.text)
 
             board = await client.call_tool("get_board")
             self.assertIn("No board is open.", board.content[0].text)
