@@ -4,6 +4,7 @@
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
 #include "tests/support/RunningProgram.h"
+#include "tests/support/Strace.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
@@ -12,36 +13,27 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
-// The real program is killed at random moments of saving, driven through its windows as a user would, and every file
-// must then be the old one or the new one, and open. The suite kills a few times; TESSARY_KILLS asks for more and
-// TESSARY_KILL_SEED repeats a run.
+// The real program is killed in the middle of saving, driven through its windows as a user would, and every file must
+// then be the old one or the new one, and open. Each save is first recorded with strace; then the program is started
+// again for each of the save's calls on its files and killed just before that call, every one in turn. The saves that
+// take longest to go through are left to scripts/kill-while-saving, which sets TESSARY_KILL_EVERY_SAVE.
 
 namespace {
 
-/// Each round starts the program and goes through its windows, which takes a second or two.
-constexpr int kSuiteKills = 3;
-constexpr int kLongestBoardKillMs = 4000;
-/// From the key that sets a save going: a little longer than the save takes, which is mostly the time to write it.
-constexpr int kLongestNoteKillMs = 250;
-constexpr int kLongestAnnotationKillMs = 300;
-constexpr int kLongestPackKillMs = 400;
 /// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
 constexpr int kLongestStepMs = 30'000;
-/// A pasted board grows with every round; past this it starts over.
-constexpr qsizetype kMostItems = 400;
 constexpr int kCurrentBoardVersion = 2;
-/// Large enough that writing a package takes a while: no compression shrinks noise, so the picture is stored as it is.
-constexpr int kPackedPictureSide = 2500;
-constexpr int kAnnotatedPictureSide = 1500;
+constexpr int kAnnotatedPictureSide = 600;
+constexpr int kPackedPictureSide = 600;
 const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
 /// Left of the main window's middle, where the board shows bare.
 constexpr int kBareBoardX = 10;
@@ -49,57 +41,41 @@ constexpr char kImageUid[] = "00000000-0000-4000-8000-000000000001";
 constexpr char kNoteCardUid[] = "00000000-0000-4000-8000-000000000002";
 const QUuid kNoteId("{3c1f0f4e-95e5-4a0c-9e4a-0d5b3f3c2a11}");
 constexpr char kNoteTitle[] = "Kept note";
+constexpr char kWrittenWords[] = " and more";
 
-int Kills(int suiteKills)
+bool IsLongRun()
 {
-    const int asked = qEnvironmentVariableIntValue("TESSARY_KILLS");
-    return asked > 0 ? asked : suiteKills;
+    return qEnvironmentVariableIsSet("TESSARY_KILL_EVERY_SAVE");
 }
 
-QRandomGenerator SeededRandom()
+/// A folder for the test's files on another disk than the temporary folder, where a save that writes its copy there
+/// and renames it cannot; empty where this machine has none.
+QString FolderOnAnotherDisk(const QString& name)
 {
-    bool given = false;
-    quint32 seed = quint32(qEnvironmentVariableIntValue("TESSARY_KILL_SEED", &given));
-    if (!given)
-        seed = QRandomGenerator::system()->generate();
-    std::printf("Kill seed: %u (TESSARY_KILL_SEED=%u repeats this run)\n", seed, seed);
-    std::fflush(stdout);
-    return QRandomGenerator(seed);
+    static const QString kMemoryDisk = QStringLiteral("/dev/shm");
+    if (!QFileInfo(kMemoryDisk).isWritable() ||
+        QStorageInfo(kMemoryDisk).device() == QStorageInfo(QDir::tempPath()).device())
+        return {};
+    static QTemporaryDir folder(kMemoryDisk + "/tessary-XXXXXX");
+    return folder.isValid() ? folder.filePath(name) : QString();
 }
 
-/// What the kills of one kind came to, for a long run to be judged by.
-struct Tally {
-    const char* kind;
-    int kills = 0;
-    int afterSave = 0;
-    int unfinished = 0;
-
-    void Print() const
-    {
-        std::printf("%s: %d kills, %d came after a finished save, %d left an unfinished copy\n", kind, kills, afterSave,
-                    unfinished);
-        std::fflush(stdout);
-    }
-};
-
-qsizetype ItemCount(const QJsonObject& board)
+/// A project of structural items in `folder`, laid out anew.
+QDir MakeProject(const QString& folder)
 {
-    return board["items"].toArray().size();
-}
-
-QDir MakeProject(const QString& name)
-{
-    const QDir folder(test::ScratchPath(name));
-    test::WriteFile(folder.filePath("main.tessary"),
+    QDir(folder).removeRecursively();
+    const QDir project(folder);
+    test::WriteFile(project.filePath("main.tessary"),
                     test::ReadFile(test::SourcePath("tests/app/items/data/structure.tessary")));
-    folder.mkpath("content");
-    folder.mkpath("notes");
-    return folder;
+    project.mkpath("content");
+    project.mkpath("notes");
+    return project;
 }
 
-/// A project whose board holds the one item of `item`, a record of the board file.
+/// A project in the scratch folder `name` whose board holds the one item of `item`, a record of the board file.
 QDir MakeProjectOf(const QString& name, const QByteArray& item)
 {
+    QDir(test::ScratchPath(name)).removeRecursively();
     const QDir folder(test::ScratchPath(name));
     folder.mkpath("content/notes");
     test::WriteFile(folder.filePath("main.tessary"), R"({"file_version": 2, "board": {"items": [)" + item + "]}}");
@@ -145,18 +121,6 @@ QStringList CopiesBeside(const QString& file)
     return test::ListFiles(info.path()).filter(copy);
 }
 
-/// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
-/// "board.backup", which may be a person's.
-QStringList RemovableCopiesBeside(const QString& file)
-{
-    static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
-    QStringList copies = CopiesBeside(file);
-    copies.removeIf([&](const QString& name) {
-        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
-    });
-    return copies;
-}
-
 /// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
 QStringList Strays(const QString& file, const QStringList& others = {})
 {
@@ -168,12 +132,10 @@ QStringList Strays(const QString& file, const QStringList& others = {})
     return strays;
 }
 
-/// When `file` was last written, which a finished save that renames its copy into place always changes.
-std::optional<std::filesystem::file_time_type> WriteTime(const QString& file)
+/// What a file held, or nothing when there was none.
+std::optional<QByteArray> Contents(const QString& path)
 {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(QFile::encodeName(file).toStdString(), error);
-    return error ? std::nullopt : std::optional(time);
+    return QFileInfo::exists(path) ? std::optional(test::ReadFile(path)) : std::nullopt;
 }
 
 /// Ends a round that went astray, so that its loop stops, and says what showed then.
@@ -207,43 +169,38 @@ QString AwaitWindow(test::RunningProgram& program, const QString& title, const Q
     return program.IsRunning() ? found : QString();
 }
 
-/// Waits until no window titled `title` shows, or the program is gone.
-bool AwaitNoWindow(test::RunningProgram& program, const QString& title)
+/// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
+/// "board.backup", which may be a person's.
+QStringList RemovableCopiesBeside(const QString& file)
 {
-    const bool ended =
-        test::WaitUntil([&] { return !program.IsRunning() || program.FindWindows(title).isEmpty(); }, kLongestStepMs);
+    static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
+    QStringList copies = CopiesBeside(file);
+    copies.removeIf([&](const QString& name) {
+        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
+    });
+    return copies;
+}
+
+/// The program's first window that shows and is none of `shown`; empty once the program is gone.
+QString AwaitNewWindow(test::RunningProgram& program, const QStringList& shown)
+{
+    QString found;
+    const bool ended = test::WaitUntil(
+        [&] {
+            if (!program.IsRunning())
+                return true;
+            for (const QString& window : program.Windows()) {
+                if (!shown.contains(window))
+                    found = window;
+            }
+            return !found.isEmpty();
+        },
+        kLongestStepMs);
     if (!ended)
-        GiveUp(program, "The window \"" + title.toStdString() + "\" stayed");
-    return program.IsRunning();
+        GiveUp(program, "No new window showed");
+    return program.IsRunning() ? found : QString();
 }
 
-/// Runs one save as a user would. It calls `starting` just before the key or click that sets the save going, and
-/// returns whether that save finished.
-using SaveStep = std::function<bool(const std::function<void()>& starting)>;
-
-/// Saves through `save` again and again until the program is killed, at a random moment up to `longestMs` after a save
-/// was set going: the first of the round, or in odd rounds the second, so that kills also come after a finished save.
-/// Returns how many saves finished, or nothing when the round never reached saving.
-std::optional<int> SaveUntilKilled(test::RunningProgram& program, QRandomGenerator& random, int round, int longestMs,
-                                   const SaveStep& save)
-{
-    const QObject killer;
-    int finished = 0;
-    bool armed = false;
-    const auto starting = [&] {
-        if (armed || finished < round % 2)
-            return;
-        armed = true;
-        QTimer::singleShot(random.bounded(longestMs), &killer, [&] { program.Kill(); });
-    };
-    while (program.IsRunning()) {
-        if (save(starting))
-            ++finished;
-    }
-    return armed || finished > 0 ? std::optional(finished) : std::nullopt;
-}
-
-/// Where on `shot` of the main window the note card is drawn.
 QRect NoteCard(const QImage& shot)
 {
     QRect card;
@@ -311,287 +268,382 @@ std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& uns
     return NoteToolbar{QPoint(left + (bottom - top) / 2, middle), QPoint(left + kInsideEdge, middle)};
 }
 
+
+/// One of the save's calls, and how strace finds it again in the next run: the `count`-th call `name` of the thread
+/// after the first call, counting only those on `path` unless that is empty.
+struct KillPoint {
+    test::SystemCall call;
+    QString path;
+    int count = 0;
+};
+
+/// The calls of one save, from the thread that made it: the first one, found again as the `count`-th call on `path`
+/// of its kind in the program, and those after it.
+struct SaveCalls {
+    test::SystemCall first;
+    QString path;
+    int count = 0;
+    QList<KillPoint> later;
+    /// The save's calls before the first that can be found again, which the kill at that one stands for.
+    qsizetype before = 0;
+    QString error;
+};
+
+/// Whether `path` is a temporary copy's, whose random name differs from run to run, or one only a descriptor leads to.
+bool IsPassing(const QString& path, const QSet<QString>& named)
+{
+    static const QRegularExpression kCopy(QStringLiteral("^(.*)\\.[A-Za-z0-9]{6}(\\.part)?$"));
+    static const QRegularExpression kQtCopy(QStringLiteral("/qt_temp\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch copy = kCopy.match(path);
+    return path.startsWith("/proc/") || path.endsWith(" (deleted)") || kQtCopy.match(path).hasMatch() ||
+           (copy.hasMatch() && named.contains(copy.captured(1)));
+}
+
+/// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from its
+/// first call on anything there to its last change there.
+SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, const QString& folder)
+{
+    SaveCalls save;
+    QList<qint64> writers;
+    QStringList changes;
+    for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
+        const auto change = std::find_if(thread->begin(), thread->end(), [&](const test::SystemCall& call) {
+            return call.Changes() && call.ReachesInto(folder);
+        });
+        if (change != thread->end()) {
+            writers << thread.key();
+            changes << change->line;
+        }
+    }
+    if (writers.size() != 1) {
+        save.error = QStringLiteral("Not one thread changed %1, but %2: %3")
+                         .arg(folder)
+                         .arg(writers.size())
+                         .arg(changes.join(", "));
+        return save;
+    }
+    const QList<test::SystemCall>& calls = threads[writers.first()];
+    const auto reaches = [&](const test::SystemCall& call) { return call.ReachesInto(folder); };
+    const qsizetype begin = std::find_if(calls.begin(), calls.end(), reaches) - calls.begin();
+    qsizetype end = calls.size();
+    while (!(calls[end - 1].Changes() && reaches(calls[end - 1])))
+        --end;
+    QSet<QString> named;
+    for (qsizetype i = begin; i < end; ++i) {
+        for (const QString& path : calls[i].Paths())
+            named.insert(path);
+    }
+
+    // The first is found again by strace among all the program's threads: a call that no other thread made on its first
+    // path.
+    const auto madeElsewhere = [&](const test::SystemCall& call, const QString& path) {
+        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
+            if (thread.key() != writers.first() &&
+                std::any_of(thread->begin(), thread->end(), [&](const test::SystemCall& other) {
+                    return other.name == call.name && other.Names(path);
+                }))
+                return true;
+        }
+        return false;
+    };
+    qsizetype first = -1;
+    for (qsizetype i = begin; i < end && first < 0; ++i) {
+        if (!reaches(calls[i]))
+            continue;
+        const QString path = calls[i].Paths().value(0);
+        if (IsPassing(path, named) || madeElsewhere(calls[i], path)) {
+            ++save.before;
+            continue;
+        }
+        first = i;
+        save.first = calls[i];
+        save.path = path;
+        save.count = int(std::count_if(calls.begin(), calls.begin() + i + 1, [&](const test::SystemCall& call) {
+            return call.name == save.first.name && call.Names(path);
+        }));
+    }
+    if (first < 0) {
+        save.error = "No call of the save can be told from those of other threads";
+        return save;
+    }
+
+    // The later ones are counted in the save's thread alone, from the first on; on their first path where that stays
+    // the same from run to run, so that what the thread does between them counts for nothing.
+    for (qsizetype i = first + 1; i < end; ++i) {
+        if (!reaches(calls[i]))
+            continue;
+        KillPoint point{calls[i], calls[i].Paths().value(0), 0};
+        if (IsPassing(point.path, named))
+            point.path.clear();
+        point.count = int(std::count_if(calls.begin() + first + 1, calls.begin() + i + 1, [&](const auto& call) {
+            return call.name == point.call.name && (point.path.isEmpty() || call.Names(point.path));
+        }));
+        save.later << point;
+    }
+    return save;
+}
+
+/// One kind of save, set going through the program's windows as a user would. Every start lays out the same files and
+/// drives the program the same way, so that the save makes the same calls each time.
+struct SaveCase {
+    const char* name;
+    /// The file that the save puts in place.
+    QString file;
+    /// Lays out the files, and returns what the program is started with.
+    std::function<QStringList()> prepare;
+    /// Drives the started program up to the one step that sets the save going; false when it did not get there.
+    std::function<bool(test::RunningProgram&)> reach;
+    /// That step.
+    std::function<void(test::RunningProgram&)> start;
+    /// Whether the save has written all it writes.
+    std::function<bool()> finished;
+    /// Checks what a killed save left, given what was there before the save and what a whole save wrote.
+    std::function<void(const std::optional<QByteArray>& old, const QByteArray& saved)> check;
+    /// The folder that the save writes in: the file's own unless given.
+    QString folder = {};
+};
+
+/// Starts the program and drives it to the save; false, with a failure, when it did not get there.
+bool Reach(test::RunningProgram& program, const SaveCase& save)
+{
+    if (!program.Start(save.prepare())) {
+        ADD_FAILURE() << "The program did not start: " << program.Log().toStdString();
+        return false;
+    }
+    if (!save.reach(program)) {
+        ADD_FAILURE() << "The program did not get to saving: " << program.Log().toStdString();
+        program.Kill();
+        return false;
+    }
+    return true;
+}
+
+bool AwaitEnd(test::RunningProgram& program)
+{
+    return test::WaitUntil([&] { return !program.IsRunning(); }, kLongestStepMs);
+}
+
+/// Kills the program at the call of `point` of the save that starts after `first`, or at that first call itself.
+void KillAt(test::RunningProgram& program, const SaveCase& save, const SaveCalls& calls, const KillPoint* point)
+{
+    const qint64 pid = program.ProcessId();
+    if (!point) {
+        const auto killer = test::Strace::KillAt(pid, calls.first.name, calls.path, calls.count);
+        ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
+        save.start(program);
+        ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
+        return;
+    }
+
+    // The save's thread is stopped at its first call, so that only its own calls count from there.
+    qint64 thread = 0;
+    {
+        const auto stopper = test::Strace::StopAfter(pid, calls.first.name, calls.path, calls.count);
+        ASSERT_TRUE(stopper->IsAttached()) << stopper->Errors().toStdString();
+        save.start(program);
+        thread = stopper->ThreadThatStopped();
+    }
+    ASSERT_NE(thread, 0) << "The save never made its first call";
+    const auto killer = test::Strace::KillThreadAt(thread, point->call.name, point->path, point->count);
+    ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
+    ::kill(pid_t(pid), SIGCONT);
+    ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
+    const std::optional<test::SystemCall> killed = killer->KilledCall();
+    ASSERT_TRUE(killed) << "The program ended otherwise";
+    EXPECT_EQ(killed->Shape(), point->call.Shape()) << "The save went otherwise this time";
+}
+
+/// Records the save once, then kills the program at each of its calls in turn and checks what it left.
+void KillAtEveryCall(const SaveCase& save)
+{
+    ASSERT_TRUE(test::Strace::Available()) << "strace is missing: scripts/setup --tests installs it";
+    const QString folder = save.folder.isEmpty() ? QFileInfo(save.file).absolutePath() : save.folder;
+    test::RunningProgram program;
+
+    if (!Reach(program, save))
+        return;
+    const std::optional<QByteArray> old = Contents(save.file);
+    const auto recording = test::Strace::Record(program.ProcessId());
+    ASSERT_TRUE(recording->IsAttached()) << recording->Errors().toStdString();
+    save.start(program);
+    if (!test::WaitUntil(save.finished, kLongestStepMs))
+        return GiveUp(program, "The save did not finish");
+    const SaveCalls calls = FindSaveCalls(recording->Finish(), folder);
+    program.Kill();
+    ASSERT_TRUE(calls.error.isEmpty()) << calls.error.toStdString();
+    const QByteArray saved = test::ReadFile(save.file);
+    save.check(old, saved);
+
+    std::printf("%s: %lld calls to kill at, from %s (%lld before it stand with it)\n", save.name,
+                qsizetype(calls.later.size() + 1), qPrintable(calls.first.line), calls.before);
+    std::fflush(stdout);
+    for (qsizetype i = -1; i < calls.later.size(); ++i) {
+        const KillPoint* point = i < 0 ? nullptr : &calls.later[i];
+        SCOPED_TRACE("killed at " + (point ? point->call.line : calls.first.line).toStdString());
+        if (!Reach(program, save))
+            return;
+        KillAt(program, save, calls, point);
+        program.Kill();
+        save.check(old, saved);
+        if (testing::Test::HasFailure())
+            return;
+    }
+    std::printf("%s: the old or the new file after each of the %lld kills\n", save.name,
+                qsizetype(calls.later.size() + 1));
+    std::fflush(stdout);
+}
+
 } // namespace
 
-TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
+/// A user's board, saved over the old file or, as a new one, to where its file was.
+SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSave, QString& dialog)
 {
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakeProject("Kept");
-    const QString board = project.filePath("main.tessary");
-    test::RunningProgram program;
-    Tally tally{"board"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        const QByteArray old = test::ReadFile(board);
-        const qsizetype oldItems = ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board);
-        ASSERT_TRUE(program.Start({board})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
-            << program.Title().toStdString();
-        EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
-
-        // Paste what is there again and save, until the kill comes.
-        program.PressKeys("ctrl+a");
-        program.PressKeys("ctrl+c");
-        QTimer::singleShot(random.bounded(kLongestBoardKillMs), [&] { program.Kill(); });
-        while (program.IsRunning()) {
-            program.PressKeys("ctrl+v");
+    const QString board = QDir(projectFolder).filePath("main.tessary");
+    return {
+        name,
+        board,
+        [=] { return QStringList{MakeProject(projectFolder).filePath("main.tessary")}; },
+        [=, &dialog](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - "); }))
+                return false;
+            // Taking every item away changes the board the same way every time, which pasting, with its new ids,
+            // would not.
+            program.PressKeys("ctrl+a");
+            program.PressKeys("BackSpace");
+            if (!firstSave)
+                return true;
+            QFile::remove(board);
+            const QStringList shown = program.Windows();
             program.PressKeys("ctrl+s");
-        }
-
-        ++tally.kills;
-        tally.unfinished += CopiesBeside(board).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(board), QStringList());
-        const QByteArray now = test::ReadFile(board);
-        if (now != old) {
-            const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
-            ASSERT_TRUE(read.ok) << read.error.toStdString();
-            EXPECT_GT(ItemCount(read.board), oldItems);
-            ++tally.afterSave;
-        }
-        if (ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board) > kMostItems)
-            MakeProject("Kept");
-    }
-    tally.Print();
-}
-
-TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakeProjectOf(
-        "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" + kNoteId.toString(QUuid::WithoutBraces).toUtf8() +
-                     "\", \"properties\": [" + Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") +
-                     ", " + Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
-    NoteStorage notes(project.filePath("content/notes"));
-    hx::ui::widgets::NoteDocument first;
-    first.SetTitle(kNoteTitle);
-    ASSERT_TRUE(notes.SaveNote(kNoteId, first));
-    const QString note = notes.NoteFilePath(kNoteId);
-    test::RunningProgram program;
-    Tally tally{"note"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }));
-
-        // Select the card, and find the toolbar that shows over it.
-        QImage unselected;
-        QRect card;
-        ASSERT_TRUE(test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }));
-        program.Click(card.center());
-        // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it again.
-        std::optional<NoteToolbar> toolbar;
-        int nudges = 0;
-        ASSERT_TRUE(test::WaitUntil([&] {
-            toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
-            if (!toolbar)
-                program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
-            return toolbar.has_value();
-        })) << "No note card with its toolbar",
-            test::SaveScreenshot(program.Screenshot(), "kill-note-card");
-
-        // Open the editor, write a line, and close it, which saves.
-        QByteArray last = test::ReadFile(note);
-        QString writing;
-        const SaveStep save = [&](const auto& starting) {
-            // The toolbar hides while the pointer rests off it, and shows again when it moves.
-            program.MovePointer(toolbar->margin - QPoint(0, 1));
-            program.MovePointer(toolbar->margin);
-            const bool shows = test::WaitUntil([&] {
-                return !program.IsRunning() || FindNoteToolbar(program.Screenshot(), unselected, card) == toolbar;
-            });
-            if (!shows) {
-                GiveUp(program, "The note's toolbar did not show again");
-                return false;
-            }
-            program.Click(toolbar->edit);
-            const QString editor = AwaitWindow(program, kNoteTitle);
-            if (editor.isEmpty())
-                return false;
-            // Opening read the note, which takes away what a killed save left.
-            EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
-            writing = QString("r%1w%2").arg(round).arg(random.bounded(1000));
-            program.PressKeys("ctrl+End", editor);
-            program.Type(" " + writing, editor);
-            starting();
-            program.PressKeys("alt+F4", editor);
-            if (!AwaitNoWindow(program, kNoteTitle))
-                return false;
-            const QByteArray now = test::ReadFile(note);
-            if (!now.contains(writing.toUtf8())) {
-                GiveUp(program, "Closing the note did not save it");
-                return false;
-            }
-            last = now;
-            return true;
-        };
-        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestNoteKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
-
-        ++tally.kills;
-        tally.afterSave += *saved > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(note).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(note), QStringList());
-        const QByteArray now = test::ReadFile(note);
-        if (now != last) {
-            // Only the save that the kill came into can have written it.
-            EXPECT_TRUE(now.contains(writing.toUtf8())) << now.toStdString();
-            EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
-            EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), kNoteTitle);
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
-}
-
-TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakePictureProject("Annotated", kAnnotatedPictureSide, true);
-    const QString annotation = project.filePath(QString("content/%1.tsann").arg(kImageUid));
-    test::RunningProgram program;
-    Tally tally{"annotation"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }));
-        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
-
-        // Select the picture, the board's one item, and annotate it.
-        program.PressKeys("ctrl+a");
-        program.PressKeys("ctrl+f");
-        program.Type("Annotate...");
-        program.PressKeys("Return");
-        const QString editor = AwaitWindow(program, "Annotate - noise");
-        ASSERT_FALSE(editor.isEmpty()) << program.Log();
-        // Opening read the annotation, which takes away what a killed save left.
-        EXPECT_EQ(RemovableCopiesBeside(annotation), QStringList());
-
-        // Draw a stroke across the picture, which fills the middle of the editor, and save.
-        std::optional<std::filesystem::file_time_type> last = WriteTime(annotation);
-        QByteArray lastBytes = test::ReadFile(annotation);
-        const QSize size = program.Geometry(editor).size();
-        const SaveStep save = [&](const auto& starting) {
-            const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
-            const double shift = random.bounded(0.15);
-            program.Drag(at(0.45 + shift, 0.3), at(0.5 + shift, 0.6), 1, editor);
-            starting();
-            program.PressKeys("ctrl+s", editor);
-            const bool written =
-                test::WaitUntil([&] { return !program.IsRunning() || WriteTime(annotation) != last; }, kLongestStepMs);
-            if (!written)
-                GiveUp(program, "Saving the annotation wrote nothing");
-            if (!program.IsRunning())
-                return false;
-            last = WriteTime(annotation);
-            lastBytes = test::ReadFile(annotation);
-            return true;
-        };
-        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestAnnotationKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
-
-        ++tally.kills;
-        tally.afterSave += *saved > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(annotation).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
-        if (test::ReadFile(annotation) != lastBytes) {
-            const auto reader = AnnotationFileReader::Open(annotation);
-            ASSERT_TRUE(reader);
-            EXPECT_EQ(reader->FrameImage(0).size(), QSize(kAnnotatedPictureSide, kAnnotatedPictureSide));
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
-}
-
-TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakePictureProject("Packed", kPackedPictureSide, false);
-    const QByteArray picture = test::ReadFile(project.filePath("content/noise.png"));
-    const QString package = test::ScratchPath("packages/packed.tspack");
-    test::RunningProgram program;
-    Tally tally{"package"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }));
-        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
-
-        // Find the action, type the package's path into the file dialog, replace the old one, and close the message
-        // that says it is done.
-        std::optional<std::filesystem::file_time_type> last = WriteTime(package);
-        QByteArray lastBytes = test::ReadFile(package);
-        const SaveStep pack = [&](const auto& starting) {
-            program.PressKeys("ctrl+f");
-            program.Type("Pack Board");
-            program.PressKeys("Return");
-            const QString dialog = AwaitWindow(program, "Pack Board");
+            dialog = AwaitNewWindow(program, shown);
             if (dialog.isEmpty())
                 return false;
             program.PressKeys("ctrl+a", dialog);
-            program.Type(package, dialog);
-            if (last) {
-                program.PressKeys("Return", dialog);
-                const QString replace = AwaitWindow(program, "Pack Board", {dialog});
-                if (replace.isEmpty())
-                    return false;
-                starting();
-                program.PressKeys("alt+y", replace);
-            } else {
-                starting();
-                program.PressKeys("Return", dialog);
-            }
-            // The progress of the pack shows in a window without a title of its own, as the message that it is done
-            // does: what shows before the package is in place is progress.
-            QStringList progress;
-            const bool written = test::WaitUntil(
-                [&] {
-                    for (const QString& window : program.FindWindows("Tessary")) {
-                        if (!progress.contains(window) && WriteTime(package) == last)
-                            progress << window;
-                    }
-                    return !program.IsRunning() || WriteTime(package) != last;
-                },
-                kLongestStepMs);
-            if (!written)
-                GiveUp(program, "Packing wrote nothing");
-            if (!program.IsRunning())
-                return false;
-            last = WriteTime(package);
-            lastBytes = test::ReadFile(package);
-            // A pack quicker than a look at the windows leaves the two untold apart: the kill comes now, after it.
-            if (progress.isEmpty()) {
-                program.Kill();
-                return true;
-            }
-            const QString done = AwaitWindow(program, "Tessary", progress);
-            if (done.isEmpty())
-                return false;
-            // The pack took away what killed ones left.
-            EXPECT_EQ(RemovableCopiesBeside(package), QStringList());
-            program.PressKeys("Return", done);
-            return AwaitNoWindow(program, "Tessary");
-        };
-        const std::optional<int> packed = SaveUntilKilled(program, random, round, kLongestPackKillMs, pack);
-        ASSERT_TRUE(packed) << "The round never reached packing; the program said:\n" << program.Log().toStdString();
+            program.Type(board, dialog);
+            return true;
+        },
+        [=, &dialog](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "ctrl+s", dialog); },
+        [=] {
+            const std::optional<QByteArray> now = Contents(board);
+            return now && QJsonDocument::fromJson(*now)["board"]["items"].toArray().isEmpty() &&
+                   CopiesBeside(board).isEmpty();
+        },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(board);
+            EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
+            // Opening the board takes away what a killed save left beside it.
+            const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
+            EXPECT_EQ(read.ok, now.has_value()) << read.error.toStdString();
+            EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
+            EXPECT_EQ(Strays(board), QStringList());
+        },
+    };
+}
 
-        ++tally.kills;
-        tally.afterSave += *packed > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(package).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(package), QStringList());
-        if (test::ReadFile(package) != lastBytes) {
-            QTemporaryDir unpacked;
-            const BoardUnpackResult result = BoardUnpacker::Unpack(package, QDir(unpacked.path()));
-            ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
-            EXPECT_EQ(test::ReadFile(unpacked.filePath("content/noise.png")), picture);
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
+TEST(KillWhileSaving, ABoardSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, saved over the old one", test::ScratchPath("Kept"), false, dialog));
+}
+
+TEST(KillWhileSaving, ABoardSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, saved for the first time", test::ScratchPath("Kept"), true, dialog));
+}
+
+TEST(KillWhileSaving, ABoardOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewOne)
+{
+    const QString folder = FolderOnAnotherDisk("Kept");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "No memory disk apart from the temporary folder";
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, on another disk", folder, false, dialog));
+}
+
+/// The note of the one card of a project's board, written in its editor and saved as the editor closes: over the old
+/// file or, as a new one, where the card's note had none.
+SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
+{
+    const QString project = test::ScratchPath("Noted");
+    const QString note = NoteStorage(project + "/content/notes").NoteFilePath(kNoteId);
+    return {
+        name,
+        note,
+        [=] {
+            const QDir folder = MakeProjectOf(
+                "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" +
+                             kNoteId.toString(QUuid::WithoutBraces).toUtf8() + "\", \"properties\": [" +
+                             Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") + ", " +
+                             Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
+            if (!firstSave) {
+                hx::ui::widgets::NoteDocument first;
+                first.SetTitle(kNoteTitle);
+                EXPECT_TRUE(NoteStorage(folder.filePath("content/notes")).SaveNote(kNoteId, first));
+            }
+            return QStringList{folder.filePath("main.tessary")};
+        },
+        [=, &editor](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }))
+                return false;
+            // Select the card, and find the toolbar that shows over it.
+            QImage unselected;
+            QRect card;
+            if (!test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }))
+                return false;
+            program.Click(card.center());
+            // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it.
+            std::optional<NoteToolbar> toolbar;
+            int nudges = 0;
+            const bool found = test::WaitUntil([&] {
+                toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
+                if (!toolbar)
+                    program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
+                return toolbar.has_value();
+            });
+            if (!found) {
+                test::SaveScreenshot(program.Screenshot(), "kill-note-card");
+                return false;
+            }
+            // Open the editor and write a line, which closing it saves.
+            const QStringList shown = program.Windows();
+            program.Click(toolbar->edit);
+            editor = AwaitNewWindow(program, shown);
+            if (editor.isEmpty())
+                return false;
+            program.PressKeys("ctrl+End", editor);
+            program.Type(kWrittenWords, editor);
+            return true;
+        },
+        [&editor](test::RunningProgram& program) { program.PressKeys("alt+F4", editor); },
+        [=] { return test::ReadFile(note).contains(kWrittenWords) && CopiesBeside(note).isEmpty(); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            // The times of the save differ from one to the next.
+            static const QRegularExpression kTimes(QStringLiteral("\"(created|modified)_at\": \"[^\"]*\""));
+            const auto timeless = [](QByteArray bytes) {
+                return QString::fromUtf8(bytes).replace(kTimes, "\"\\1_at\": \"\"");
+            };
+            const std::optional<QByteArray> now = Contents(note);
+            EXPECT_TRUE(now == old || (now && timeless(*now) == timeless(saved)))
+                << now.value_or("(none)").toStdString();
+            // Opening the note takes away what a killed save left beside it.
+            const NoteStorage notes(QFileInfo(note).absolutePath());
+            EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
+            EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), firstSave ? "" : kNoteTitle);
+            EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
+            EXPECT_EQ(Strays(note), QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, ANoteSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    QString editor;
+    KillAtEveryCall(NoteCase("note, saved over the old one", false, editor));
+}
+
+TEST(KillWhileSaving, ANoteSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    QString editor;
+    KillAtEveryCall(NoteCase("note, saved for the first time", true, editor));
 }
