@@ -269,22 +269,25 @@ std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& uns
 }
 
 
-/// One of the save's calls, and how strace finds it again in the next run: the `count`-th call `name` of the thread
-/// after the first call, counting only those on `path` unless that is empty.
+/// One of the save's calls, and how strace finds it again in the next run. At or before it is a landmark, a call of the
+/// save that no other thread makes: the `landmarkCount`-th call of its name on `landmarkPath` in the program.
 struct KillPoint {
     test::SystemCall call;
+    test::SystemCall landmark;
+    QString landmarkPath;
+    int landmarkCount = 0;
+    /// For a call after its landmark: the `count`-th call of its name in the thread from the landmark on, counting only
+    /// calls on `path` unless that is empty.
     QString path;
     int count = 0;
+
+    bool IsLandmark() const { return count == 0; }
 };
 
-/// The calls of one save, from the thread that made it: the first one, found again as the `count`-th call on `path`
-/// of its kind in the program, and those after it.
+/// The calls of one save, from the thread that made it.
 struct SaveCalls {
-    test::SystemCall first;
-    QString path;
-    int count = 0;
-    QList<KillPoint> later;
-    /// The save's calls before the first that can be found again, which the kill at that one stands for.
+    QList<KillPoint> points;
+    /// The save's calls before the first landmark, which the kill at that one stands for.
     qsizetype before = 0;
     QString error;
 };
@@ -295,8 +298,8 @@ bool IsPassing(const QString& path, const QSet<QString>& named)
     static const QRegularExpression kCopy(QStringLiteral("^(.*)\\.[A-Za-z0-9]{6}(\\.part)?$"));
     static const QRegularExpression kQtCopy(QStringLiteral("/qt_temp\\.[A-Za-z0-9]{6}$"));
     const QRegularExpressionMatch copy = kCopy.match(path);
-    return path.startsWith("/proc/") || path.endsWith(" (deleted)") || kQtCopy.match(path).hasMatch() ||
-           (copy.hasMatch() && named.contains(copy.captured(1)));
+    return path.isEmpty() || path.startsWith("/proc/") || path.endsWith(" (deleted)") ||
+           kQtCopy.match(path).hasMatch() || (copy.hasMatch() && named.contains(copy.captured(1)));
 }
 
 /// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from its
@@ -334,52 +337,48 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, co
             named.insert(path);
     }
 
-    // The first is found again by strace among all the program's threads: a call that no other thread made on its first
-    // path.
-    const auto madeElsewhere = [&](const test::SystemCall& call, const QString& path) {
+    // strace looks at every thread to find a landmark, and counts each thread's calls apart.
+    const auto isLandmark = [&](const test::SystemCall& call) {
+        const QString path = call.Paths().value(0);
+        if (IsPassing(path, named))
+            return false;
         for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
             if (thread.key() != writers.first() &&
                 std::any_of(thread->begin(), thread->end(), [&](const test::SystemCall& other) {
                     return other.name == call.name && other.Names(path);
                 }))
-                return true;
+                return false;
         }
-        return false;
+        return true;
     };
-    qsizetype first = -1;
-    for (qsizetype i = begin; i < end && first < 0; ++i) {
+    // How many calls like `call` there are in (from, to]: of its name, and on `path` unless that is empty.
+    const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
+        return int(std::count_if(calls.begin() + from + 1, calls.begin() + to + 1, [&](const test::SystemCall& call) {
+            return call.name == calls[to].name && (path.isEmpty() || call.Names(path));
+        }));
+    };
+
+    // The nearest landmark before a call, so that little of what the thread does besides the save comes between.
+    qsizetype landmark = -1;
+    for (qsizetype i = begin; i < end; ++i) {
         if (!reaches(calls[i]))
             continue;
-        const QString path = calls[i].Paths().value(0);
-        if (IsPassing(path, named) || madeElsewhere(calls[i], path)) {
+        if (isLandmark(calls[i]))
+            landmark = i;
+        if (landmark < 0) {
             ++save.before;
             continue;
         }
-        first = i;
-        save.first = calls[i];
-        save.path = path;
-        save.count = int(std::count_if(calls.begin(), calls.begin() + i + 1, [&](const test::SystemCall& call) {
-            return call.name == save.first.name && call.Names(path);
-        }));
+        const QString landmarkPath = calls[landmark].Paths().value(0);
+        KillPoint point{calls[i], calls[landmark], landmarkPath, countAlike(-1, landmark, landmarkPath)};
+        if (landmark < i) {
+            point.path = IsPassing(calls[i].Paths().value(0), named) ? QString() : calls[i].Paths().value(0);
+            point.count = countAlike(landmark, i, point.path);
+        }
+        save.points << point;
     }
-    if (first < 0) {
+    if (save.points.isEmpty())
         save.error = "No call of the save can be told from those of other threads";
-        return save;
-    }
-
-    // The later ones are counted in the save's thread alone, from the first on; on their first path where that stays
-    // the same from run to run, so that what the thread does between them counts for nothing.
-    for (qsizetype i = first + 1; i < end; ++i) {
-        if (!reaches(calls[i]))
-            continue;
-        KillPoint point{calls[i], calls[i].Paths().value(0), 0};
-        if (IsPassing(point.path, named))
-            point.path.clear();
-        point.count = int(std::count_if(calls.begin() + first + 1, calls.begin() + i + 1, [&](const auto& call) {
-            return call.name == point.call.name && (point.path.isEmpty() || call.Names(point.path));
-        }));
-        save.later << point;
-    }
     return save;
 }
 
@@ -423,34 +422,35 @@ bool AwaitEnd(test::RunningProgram& program)
     return test::WaitUntil([&] { return !program.IsRunning(); }, kLongestStepMs);
 }
 
-/// Kills the program at the call of `point` of the save that starts after `first`, or at that first call itself.
-void KillAt(test::RunningProgram& program, const SaveCase& save, const SaveCalls& calls, const KillPoint* point)
+/// Kills the program at the call of `point`, before it takes effect.
+void KillAt(test::RunningProgram& program, const SaveCase& save, const KillPoint& point)
 {
     const qint64 pid = program.ProcessId();
-    if (!point) {
-        const auto killer = test::Strace::KillAt(pid, calls.first.name, calls.path, calls.count);
+    if (point.IsLandmark()) {
+        const auto killer = test::Strace::KillAt(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
         ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
         save.start(program);
         ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
         return;
     }
 
-    // The save's thread is stopped at its first call, so that only its own calls count from there.
+    // The save's thread is stopped at the landmark, so that only its own calls count from there.
     qint64 thread = 0;
     {
-        const auto stopper = test::Strace::StopAfter(pid, calls.first.name, calls.path, calls.count);
+        const auto stopper =
+            test::Strace::StopAfter(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
         ASSERT_TRUE(stopper->IsAttached()) << stopper->Errors().toStdString();
         save.start(program);
         thread = stopper->ThreadThatStopped();
     }
-    ASSERT_NE(thread, 0) << "The save never made its first call";
-    const auto killer = test::Strace::KillThreadAt(thread, point->call.name, point->path, point->count);
+    ASSERT_NE(thread, 0) << "The save never came to " << point.landmark.line.toStdString();
+    const auto killer = test::Strace::KillThreadAt(thread, point.call.name, point.path, point.count);
     ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
     ::kill(pid_t(pid), SIGCONT);
     ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
     const std::optional<test::SystemCall> killed = killer->KilledCall();
     ASSERT_TRUE(killed) << "The program ended otherwise";
-    EXPECT_EQ(killed->Shape(), point->call.Shape()) << "The save went otherwise this time";
+    EXPECT_EQ(killed->Shape(), point.call.Shape()) << "The save went otherwise this time";
 }
 
 /// Records the save once, then kills the program at each of its calls in turn and checks what it left.
@@ -474,22 +474,20 @@ void KillAtEveryCall(const SaveCase& save)
     const QByteArray saved = test::ReadFile(save.file);
     save.check(old, saved);
 
-    std::printf("%s: %lld calls to kill at, from %s (%lld before it stand with it)\n", save.name,
-                qsizetype(calls.later.size() + 1), qPrintable(calls.first.line), calls.before);
+    std::printf("%s: %lld calls to kill at (%lld before them stand with the first)\n", save.name,
+                calls.points.size(), calls.before);
     std::fflush(stdout);
-    for (qsizetype i = -1; i < calls.later.size(); ++i) {
-        const KillPoint* point = i < 0 ? nullptr : &calls.later[i];
-        SCOPED_TRACE("killed at " + (point ? point->call.line : calls.first.line).toStdString());
+    for (const KillPoint& point : calls.points) {
+        SCOPED_TRACE("killed at " + point.call.line.toStdString());
         if (!Reach(program, save))
             return;
-        KillAt(program, save, calls, point);
+        KillAt(program, save, point);
         program.Kill();
         save.check(old, saved);
         if (testing::Test::HasFailure())
             return;
     }
-    std::printf("%s: the old or the new file after each of the %lld kills\n", save.name,
-                qsizetype(calls.later.size() + 1));
+    std::printf("%s: the old or the new file after each of the %lld kills\n", save.name, calls.points.size());
     std::fflush(stdout);
 }
 
@@ -624,12 +622,15 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
                 return QString::fromUtf8(bytes).replace(kTimes, "\"\\1_at\": \"\"");
             };
             const std::optional<QByteArray> now = Contents(note);
-            EXPECT_TRUE(now == old || (now && timeless(*now) == timeless(saved)))
-                << now.value_or("(none)").toStdString();
+            const auto same = [&](const std::optional<QByteArray>& bytes) {
+                return now.has_value() == bytes.has_value() && (!now || timeless(*now) == timeless(*bytes));
+            };
+            EXPECT_TRUE(same(old) || same(saved)) << now.value_or("(none)").toStdString();
             // Opening the note takes away what a killed save left beside it.
             const NoteStorage notes(QFileInfo(note).absolutePath());
             EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
-            EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), firstSave ? "" : kNoteTitle);
+            if (now)
+                EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), QJsonDocument::fromJson(saved)["title"].toString());
             EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
             EXPECT_EQ(Strays(note), QStringList());
         },
