@@ -1,6 +1,7 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
 #include "tests/support/RunningProgram.h"
@@ -32,6 +33,8 @@ namespace {
 /// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
 constexpr int kLongestStepMs = 30'000;
 constexpr int kCurrentBoardVersion = 2;
+/// How many calls on other things a save makes at most between two on its folder.
+constexpr int kLongestPauseInSave = 24;
 constexpr int kAnnotatedPictureSide = 600;
 constexpr int kPackedPictureSide = 600;
 const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
@@ -287,7 +290,7 @@ struct KillPoint {
 /// The calls of one save, from the thread that made it.
 struct SaveCalls {
     QList<KillPoint> points;
-    /// The save's calls before the first landmark, which the kill at that one stands for.
+    /// The calls on the folder before the save's first landmark, which the kill at that one stands for.
     qsizetype before = 0;
     QString error;
 };
@@ -327,29 +330,39 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, co
     }
     const QList<test::SystemCall>& calls = threads[writers.first()];
     const auto reaches = [&](const test::SystemCall& call) { return call.ReachesInto(folder); };
-    const qsizetype begin = std::find_if(calls.begin(), calls.end(), reaches) - calls.begin();
     qsizetype end = calls.size();
     while (!(calls[end - 1].Changes() && reaches(calls[end - 1])))
         --end;
+    // The save goes from call to call on the folder without a pause. Where its thread turns to other work for a
+    // while, such as the events that a progress dialog lets through, the calls before are not the save's, or not made
+    // the same way each time.
+    qsizetype begin = end - 1;
+    for (qsizetype i = begin - 1, gap = 0; i >= 0 && gap <= kLongestPauseInSave; --i) {
+        gap = reaches(calls[i]) ? 0 : gap + 1;
+        if (gap == 0)
+            begin = i;
+    }
+    save.before = std::count_if(calls.begin(), calls.begin() + begin, reaches);
     QSet<QString> named;
     for (qsizetype i = begin; i < end; ++i) {
         for (const QString& path : calls[i].Paths())
             named.insert(path);
     }
 
-    // strace looks at every thread to find a landmark, and counts each thread's calls apart.
+    // strace looks at every thread to find a landmark, and counts each thread's calls apart. So no other thread may
+    // make its like, nor the save's thread besides the save: what it does then, such as looking into the folder, it may
+    // do more or less often each time.
     const auto isLandmark = [&](const test::SystemCall& call) {
         const QString path = call.Paths().value(0);
         if (IsPassing(path, named))
             return false;
+        const auto alike = [&](const test::SystemCall& other) { return other.name == call.name && other.Names(path); };
         for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
-            if (thread.key() != writers.first() &&
-                std::any_of(thread->begin(), thread->end(), [&](const test::SystemCall& other) {
-                    return other.name == call.name && other.Names(path);
-                }))
+            if (thread.key() != writers.first() && std::any_of(thread->begin(), thread->end(), alike))
                 return false;
         }
-        return true;
+        return std::none_of(calls.begin(), calls.begin() + begin, alike) &&
+               std::none_of(calls.begin() + end, calls.end(), alike);
     };
     // How many calls like `call` there are in (from, to]: of its name, and on `path` unless that is empty.
     const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
@@ -394,8 +407,6 @@ struct SaveCase {
     std::function<bool(test::RunningProgram&)> reach;
     /// That step.
     std::function<void(test::RunningProgram&)> start;
-    /// Whether the save has written all it writes.
-    std::function<bool()> finished;
     /// Checks what a killed save left, given what was there before the save and what a whole save wrote.
     std::function<void(const std::optional<QByteArray>& old, const QByteArray& saved)> check;
     /// The folder that the save writes in: the file's own unless given.
@@ -466,9 +477,21 @@ void KillAtEveryCall(const SaveCase& save)
     const auto recording = test::Strace::Record(program.ProcessId());
     ASSERT_TRUE(recording->IsAttached()) << recording->Errors().toStdString();
     save.start(program);
-    if (!test::WaitUntil(save.finished, kLongestStepMs))
+    const auto finished = [&] {
+        const std::optional<QByteArray> now = Contents(save.file);
+        return now && now != old && CopiesBeside(save.file).isEmpty();
+    };
+    if (!test::WaitUntil(finished, kLongestStepMs))
         return GiveUp(program, "The save did not finish");
-    const SaveCalls calls = FindSaveCalls(recording->Finish(), folder);
+    const QMap<qint64, QList<test::SystemCall>> threads = recording->Finish();
+    const SaveCalls calls = FindSaveCalls(threads, folder);
+    if (qEnvironmentVariableIsSet("TESSARY_KILL_CALLS")) {
+        QFile out(qEnvironmentVariable("TESSARY_KILL_CALLS"));
+        (void)out.open(QIODevice::WriteOnly);
+        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread)
+            for (const auto& call : *thread)
+                out.write(QByteArray::number(thread.key()) + " " + call.line.toUtf8() + "\n");
+    }
     program.Kill();
     ASSERT_TRUE(calls.error.isEmpty()) << calls.error.toStdString();
     const QByteArray saved = test::ReadFile(save.file);
@@ -478,12 +501,19 @@ void KillAtEveryCall(const SaveCase& save)
                 calls.points.size(), calls.before);
     std::fflush(stdout);
     for (const KillPoint& point : calls.points) {
-        SCOPED_TRACE("killed at " + point.call.line.toStdString());
+        SCOPED_TRACE(QStringLiteral("killed at %1, found as call %2 of its kind after %3, the %4th of its kind")
+                         .arg(point.call.line)
+                         .arg(point.count)
+                         .arg(point.landmark.line)
+                         .arg(point.landmarkCount)
+                         .toStdString());
         if (!Reach(program, save))
             return;
+        // What the steps up to the save wrote, which they may write otherwise each time, as a drawn line.
+        const std::optional<QByteArray> before = Contents(save.file);
         KillAt(program, save, point);
         program.Kill();
-        save.check(old, saved);
+        save.check(before, saved);
         if (testing::Test::HasFailure())
             return;
     }
@@ -521,11 +551,6 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
             return true;
         },
         [=, &dialog](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "ctrl+s", dialog); },
-        [=] {
-            const std::optional<QByteArray> now = Contents(board);
-            return now && QJsonDocument::fromJson(*now)["board"]["items"].toArray().isEmpty() &&
-                   CopiesBeside(board).isEmpty();
-        },
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             const std::optional<QByteArray> now = Contents(board);
             EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
@@ -614,7 +639,6 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
             return true;
         },
         [&editor](test::RunningProgram& program) { program.PressKeys("alt+F4", editor); },
-        [=] { return test::ReadFile(note).contains(kWrittenWords) && CopiesBeside(note).isEmpty(); },
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             // The times of the save differ from one to the next.
             static const QRegularExpression kTimes(QStringLiteral("\"(created|modified)_at\": \"[^\"]*\""));
@@ -647,4 +671,164 @@ TEST(KillWhileSaving, ANoteSavedForTheFirstTimeIsNoneOrTheNewOne)
 {
     QString editor;
     KillAtEveryCall(NoteCase("note, saved for the first time", true, editor));
+}
+
+/// The annotation of a picture, drawn in its editor and saved there: as a new file, or over the one that a first save
+/// in the same editor wrote.
+SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
+{
+    const QString project = test::ScratchPath("Annotated");
+    const QString annotation = project + QStringLiteral("/content/%1.tsann").arg(kImageUid);
+    const auto draw = [&editor](test::RunningProgram& program, double shift) {
+        const QSize size = program.Geometry(editor).size();
+        const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+        program.Drag(at(0.45 + shift, 0.3), at(0.5 + shift, 0.6), 1, editor);
+    };
+    return {
+        name,
+        annotation,
+        [=] {
+            return QStringList{
+                MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
+        },
+        [=, &editor](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            // Select the picture, the board's one item, and annotate it.
+            program.PressKeys("ctrl+a");
+            program.PressKeys("ctrl+f");
+            program.Type("Annotate...");
+            program.PressKeys("Return");
+            editor = AwaitWindow(program, "Annotate - noise");
+            if (editor.isEmpty())
+                return false;
+            if (!firstSave) {
+                draw(program, 0);
+                program.PressKeys("ctrl+s", editor);
+                if (!test::WaitUntil([&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
+                    return false;
+            }
+            draw(program, 0.1);
+            return true;
+        },
+        [&editor](test::RunningProgram& program) { program.PressKeys("ctrl+s", editor); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(annotation);
+            // A line drawn with the pointer may come out a little otherwise each time: a whole new file is one that
+            // opens with the picture's frame, which the old one, if any, is too.
+            EXPECT_TRUE(!now || now == old || now->size() > saved.size() / 2) << (now ? now->size() : -1);
+            // Opening the annotation takes away what a killed save left beside it.
+            const auto reader = AnnotationFileReader::Open(annotation);
+            if (now) {
+                ASSERT_TRUE(reader);
+                EXPECT_EQ(reader->FrameImage(0).size(), QSize(kAnnotatedPictureSide, kAnnotatedPictureSide));
+            }
+            EXPECT_EQ(RemovableCopiesBeside(annotation), QStringList());
+            EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
+        },
+        project + "/content",
+    };
+}
+
+TEST(KillWhileSaving, AnAnnotationSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString editor;
+    KillAtEveryCall(AnnotationCase("annotation, saved for the first time", true, editor));
+}
+
+TEST(KillWhileSaving, AnAnnotationSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString editor;
+    KillAtEveryCall(AnnotationCase("annotation, saved over the old one", false, editor));
+}
+
+/// A package of a project with a picture, packed through the dialog that asks where to: as a new file, or over the
+/// package that was there.
+SaveCase PackageCase(const char* name, const QString& package, bool firstSave, QString& question)
+{
+    const QString project = test::ScratchPath("Packed");
+    return {
+        name,
+        package,
+        [=] {
+            const QDir folder = MakePictureProject("Packed", kPackedPictureSide, false);
+            QDir(QFileInfo(package).absolutePath()).removeRecursively();
+            QDir().mkpath(QFileInfo(package).absolutePath());
+            if (!firstSave)
+                EXPECT_TRUE(BoardPackager::Pack({folder, package}, {}).IsOk());
+            return QStringList{folder.filePath("main.tessary")};
+        },
+        [=, &question](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            program.PressKeys("ctrl+f");
+            program.Type("Pack Board");
+            program.PressKeys("Return");
+            question = AwaitWindow(program, "Pack Board");
+            if (question.isEmpty())
+                return false;
+            program.PressKeys("ctrl+a", question);
+            program.Type(package, question);
+            if (firstSave)
+                return true;
+            // Then the dialog asks whether to replace the old package.
+            const QString dialog = question;
+            program.PressKeys("Return", dialog);
+            question = AwaitWindow(program, "Pack Board", {dialog});
+            return !question.isEmpty();
+        },
+        [=, &question](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "alt+y", question); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            // A package holds the time it was made: a whole one is told by what it unpacks to.
+            const auto unpacked = [](const QString& path) {
+                QTemporaryDir folder;
+                const BoardUnpackResult result = BoardUnpacker::Unpack(path, QDir(folder.path()));
+                return result.IsOk() ? test::ReadFile(folder.filePath("content/noise.png")) : QByteArray();
+            };
+            const std::optional<QByteArray> now = Contents(package);
+            if (now != old) {
+                ASSERT_TRUE(now) << "The old package is gone";
+                const QString whole = test::WriteFile("whole.tspack", saved);
+                EXPECT_EQ(unpacked(package), unpacked(whole));
+                EXPECT_FALSE(unpacked(whole).isEmpty());
+            }
+            // What a killed pack left beside the package is no package, and the next pack takes it away.
+            EXPECT_EQ(Strays(package), QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, APackageMadeForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString question;
+    KillAtEveryCall(
+        PackageCase("package, made for the first time", test::ScratchPath("packages/packed.tspack"), true, question));
+}
+
+TEST(KillWhileSaving, APackageMadeOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString question;
+    KillAtEveryCall(
+        PackageCase("package, made over the old one", test::ScratchPath("packages/packed.tspack"), false, question));
+}
+
+TEST(KillWhileSaving, APackageOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    const QString folder = FolderOnAnotherDisk("packages");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "No memory disk apart from the temporary folder";
+    QString question;
+    KillAtEveryCall(PackageCase("package, on another disk", folder + "/packed.tspack", false, question));
 }
