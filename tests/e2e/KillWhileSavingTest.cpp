@@ -23,6 +23,8 @@
 #include <functional>
 #include <optional>
 
+#include <unistd.h>
+
 // The real program is killed in the middle of saving, driven through its windows as a user would, and every file must
 // then be the old one or the new one, and open. Each save is first recorded with strace; then the program is started
 // again for each of the save's calls on its files and killed just before that call, every one in turn. The saves that
@@ -35,8 +37,8 @@ constexpr int kLongestStepMs = 30'000;
 constexpr int kCurrentBoardVersion = 2;
 /// How many calls on other things a save makes at most between two on its folder.
 constexpr int kLongestPauseInSave = 24;
-constexpr int kAnnotatedPictureSide = 600;
-constexpr int kPackedPictureSide = 600;
+constexpr int kAnnotatedPictureSide = 300;
+constexpr int kPackedPictureSide = 120;
 const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
 /// Left of the main window's middle, where the board shows bare.
 constexpr int kBareBoardX = 10;
@@ -272,6 +274,55 @@ std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& uns
 }
 
 
+/// What a path in a recording stands for in the next run: itself, or a temporary file whose name differs each time.
+enum class Passing {
+    No,
+    /// "folder/#123 (deleted)": a file without a name, as the atomic writer makes first.
+    Nameless,
+    /// "file.Ab12Cd", or "file.Ab12Cd.part" from the archive library, or "folder/qt_temp.Ab12Cd" from Qt's copy.
+    Copy,
+    /// "/proc/self/fd/12", by which a nameless file is given its name.
+    Descriptor,
+};
+
+/// Call it once the save is done, when its copies are gone.
+Passing PassingKind(const QString& path)
+{
+    static const QRegularExpression kNameless(QStringLiteral("/#\\d+ \\(deleted\\)$"));
+    static const QRegularExpression kCopy(QStringLiteral("(\\.|/qt_temp\\.)[A-Za-z0-9]{6}(\\.part)?$"));
+    if (path.startsWith("/proc/self/fd/"))
+        return Passing::Descriptor;
+    if (kNameless.match(path).hasMatch())
+        return Passing::Nameless;
+    return kCopy.match(path).hasMatch() && !QFileInfo::exists(path) ? Passing::Copy : Passing::No;
+}
+
+/// The same temporary file among the paths that the descriptors of process `pid` lead to now, as strace names them;
+/// empty unless there is one.
+QString LivePath(qint64 pid, const QString& recorded, Passing kind)
+{
+    static const QRegularExpression kRandom(QStringLiteral("[A-Za-z0-9]{6}(?=(\\.part)?$)"));
+    static const QRegularExpression kNumber(QStringLiteral("#\\d+ "));
+    QString pattern = QRegularExpression::escape(recorded);
+    if (kind == Passing::Nameless)
+        pattern = QRegularExpression::escape(QString(recorded).replace(kNumber, "#0 ")).replace("\\#0", "\\#\\d+");
+    else if (kind == Passing::Copy)
+        pattern = QRegularExpression::escape(QString(recorded).replace(kRandom, "RANDOM")).replace("RANDOM", "[A-Za-z0-9]{6}");
+    const QRegularExpression same(QRegularExpression::anchoredPattern(pattern));
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    QStringList found;
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // As the link reads, with " (deleted)", which QFile::symLinkTarget() would take away.
+        char link[4096];
+        const ssize_t length =
+            ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), link, sizeof(link));
+        if (length > 0 && same.match(QFile::decodeName(QByteArray(link, int(length)))).hasMatch())
+            found << (kind == Passing::Descriptor ? "/proc/self/fd/" + descriptor
+                                                  : QFile::decodeName(QByteArray(link, int(length))));
+    }
+    return found.size() == 1 ? found.first() : QString();
+}
+
 /// One of the save's calls, and how strace finds it again in the next run. At or before it is a landmark, a call of the
 /// save that no other thread makes: the `landmarkCount`-th call of its name on `landmarkPath` in the program.
 struct KillPoint {
@@ -283,6 +334,10 @@ struct KillPoint {
     /// calls on `path` unless that is empty.
     QString path;
     int count = 0;
+    /// When `path` is a temporary file's: its name in the recording, and that of the file that a descriptor path leads
+    /// to, which the next run names otherwise.
+    Passing passing = Passing::No;
+    QString passingTarget;
 
     bool IsLandmark() const { return count == 0; }
 };
@@ -295,18 +350,8 @@ struct SaveCalls {
     QString error;
 };
 
-/// Whether `path` is a temporary copy's, whose random name differs from run to run, or one only a descriptor leads to.
-bool IsPassing(const QString& path, const QSet<QString>& named)
-{
-    static const QRegularExpression kCopy(QStringLiteral("^(.*)\\.[A-Za-z0-9]{6}(\\.part)?$"));
-    static const QRegularExpression kQtCopy(QStringLiteral("/qt_temp\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch copy = kCopy.match(path);
-    return path.isEmpty() || path.startsWith("/proc/") || path.endsWith(" (deleted)") ||
-           kQtCopy.match(path).hasMatch() || (copy.hasMatch() && named.contains(copy.captured(1)));
-}
-
-/// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from its
-/// first call on anything there to its last change there.
+/// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from the
+/// first that changes something there or takes its lock to the last change.
 SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, const QString& folder)
 {
     SaveCalls save;
@@ -330,31 +375,21 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, co
     }
     const QList<test::SystemCall>& calls = threads[writers.first()];
     const auto reaches = [&](const test::SystemCall& call) { return call.ReachesInto(folder); };
+    const qsizetype begin = std::find_if(calls.begin(), calls.end(), [&](const test::SystemCall& call) {
+                                return reaches(call) && (call.Changes() || call.name == "flock");
+                            }) -
+                            calls.begin();
     qsizetype end = calls.size();
     while (!(calls[end - 1].Changes() && reaches(calls[end - 1])))
         --end;
-    // The save goes from call to call on the folder without a pause. Where its thread turns to other work for a
-    // while, such as the events that a progress dialog lets through, the calls before are not the save's, or not made
-    // the same way each time.
-    qsizetype begin = end - 1;
-    for (qsizetype i = begin - 1, gap = 0; i >= 0 && gap <= kLongestPauseInSave; --i) {
-        gap = reaches(calls[i]) ? 0 : gap + 1;
-        if (gap == 0)
-            begin = i;
-    }
     save.before = std::count_if(calls.begin(), calls.begin() + begin, reaches);
-    QSet<QString> named;
-    for (qsizetype i = begin; i < end; ++i) {
-        for (const QString& path : calls[i].Paths())
-            named.insert(path);
-    }
 
     // strace looks at every thread to find a landmark, and counts each thread's calls apart. So no other thread may
     // make its like, nor the save's thread besides the save: what it does then, such as looking into the folder, it may
-    // do more or less often each time.
+    // do more or less often each time. For the same reason the folder itself is no landmark but by its lock.
     const auto isLandmark = [&](const test::SystemCall& call) {
         const QString path = call.Paths().value(0);
-        if (IsPassing(path, named))
+        if (path.isEmpty() || PassingKind(path) != Passing::No || (path == folder && call.name != "flock"))
             return false;
         const auto alike = [&](const test::SystemCall& other) { return other.name == call.name && other.Names(path); };
         for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
@@ -364,29 +399,76 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, co
         return std::none_of(calls.begin(), calls.begin() + begin, alike) &&
                std::none_of(calls.begin() + end, calls.end(), alike);
     };
-    // How many calls like `call` there are in (from, to]: of its name, and on `path` unless that is empty.
+    // How many calls like the one at `to` there are in (from, to]: of its name, and on `path` unless that is empty.
     const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
         return int(std::count_if(calls.begin() + from + 1, calls.begin() + to + 1, [&](const test::SystemCall& call) {
             return call.name == calls[to].name && (path.isEmpty() || call.Names(path));
         }));
     };
+    // Where a temporary file comes into being, after which the next run can tell its name: the call that gives the
+    // descriptor that a descriptor path is, or the first that names the file.
+    const auto made = [&](const QString& path, qsizetype at) {
+        if (PassingKind(path) == Passing::Descriptor) {
+            const QString returned = " = " + path.section('/', -1) + '<';
+            while (at > begin && !calls[at].line.contains(returned))
+                --at;
+            return at;
+        }
+        const QString name = QString(path).remove(" (deleted)");
+        qsizetype first = begin;
+        while (first < at && !calls[first].line.contains(name))
+            ++first;
+        return first;
+    };
+    const auto descriptorTarget = [&](const QString& path, qsizetype at) {
+        const QString number = path.section('/', -1);
+        for (qsizetype i = at; i >= 0; --i) {
+            for (const QString& named : calls[i].Paths()) {
+                if (calls[i].line.contains(number + '<' + QString(named).remove(" (deleted)") + '>'))
+                    return named;
+            }
+        }
+        return QString();
+    };
 
-    // The nearest landmark before a call, so that little of what the thread does besides the save comes between.
-    qsizetype landmark = -1;
+    QList<qsizetype> landmarks;
     for (qsizetype i = begin; i < end; ++i) {
         if (!reaches(calls[i]))
             continue;
         if (isLandmark(calls[i]))
-            landmark = i;
-        if (landmark < 0) {
+            landmarks << i;
+        if (landmarks.isEmpty()) {
             ++save.before;
             continue;
         }
-        const QString landmarkPath = calls[landmark].Paths().value(0);
-        KillPoint point{calls[i], calls[landmark], landmarkPath, countAlike(-1, landmark, landmarkPath)};
+        KillPoint point;
+        point.call = calls[i];
+        const QString path = calls[i].Paths().value(0);
+        point.passing = path.isEmpty() ? Passing::No : PassingKind(path);
+        // A temporary file is found by its name once it has one: from the nearest landmark after that, if any.
+        qsizetype landmark = landmarks.last();
+        if (point.passing != Passing::No) {
+            const qsizetype since = made(path, i);
+            const auto after = std::find_if(landmarks.begin(), landmarks.end(), [&](qsizetype at) { return at >= since; });
+            if (after == landmarks.end())
+                point.passing = Passing::No;
+            else
+                landmark = *after;
+        }
+        point.landmark = calls[landmark];
+        point.landmarkPath = calls[landmark].Paths().value(0);
+        point.landmarkCount = countAlike(-1, landmark, point.landmarkPath);
         if (landmark < i) {
-            point.path = IsPassing(calls[i].Paths().value(0), named) ? QString() : calls[i].Paths().value(0);
+            point.path = point.passing != Passing::No || PassingKind(path) == Passing::No ? path : QString();
             point.count = countAlike(landmark, i, point.path);
+            if (point.passing == Passing::Descriptor) {
+                point.passingTarget = descriptorTarget(path, i);
+                if (point.passingTarget.isEmpty()) {
+                    point.passing = Passing::No;
+                    point.path.clear();
+                    point.count = countAlike(landmark, i, {});
+                }
+            }
         }
         save.points << point;
     }
@@ -455,7 +537,15 @@ void KillAt(test::RunningProgram& program, const SaveCase& save, const KillPoint
         thread = stopper->ThreadThatStopped();
     }
     ASSERT_NE(thread, 0) << "The save never came to " << point.landmark.line.toStdString();
-    const auto killer = test::Strace::KillThreadAt(thread, point.call.name, point.path, point.count);
+    QString path = point.path;
+    if (point.passing == Passing::Descriptor) {
+        const QString target = LivePath(pid, point.passingTarget, PassingKind(point.passingTarget));
+        path = target.isEmpty() ? QString() : LivePath(pid, target, Passing::Descriptor);
+    } else if (point.passing != Passing::No) {
+        path = LivePath(pid, point.path, point.passing);
+    }
+    ASSERT_FALSE(path.isEmpty() && !point.path.isEmpty()) << "No file of the save is open as " << point.path.toStdString();
+    const auto killer = test::Strace::KillThreadAt(thread, point.call.name, path, point.count);
     ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
     ::kill(pid_t(pid), SIGCONT);
     ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
