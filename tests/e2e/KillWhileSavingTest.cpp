@@ -1,6 +1,7 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/Project.h"
 #include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
@@ -14,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -297,7 +299,7 @@ Passing PassingKind(const QString& path)
     return kCopy.match(path).hasMatch() && !QFileInfo::exists(path) ? Passing::Copy : Passing::No;
 }
 
-/// The same temporary file among the paths that the descriptors of process `pid` lead to now, as strace names them;
+/// The same temporary file among the paths that the descriptors of process `pid` lead to now, as their links read;
 /// empty unless there is one.
 QString LivePath(qint64 pid, const QString& recorded, Passing kind)
 {
@@ -316,9 +318,9 @@ QString LivePath(qint64 pid, const QString& recorded, Passing kind)
         char link[4096];
         const ssize_t length =
             ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), link, sizeof(link));
-        if (length > 0 && same.match(QFile::decodeName(QByteArray(link, int(length)))).hasMatch())
-            found << (kind == Passing::Descriptor ? "/proc/self/fd/" + descriptor
-                                                  : QFile::decodeName(QByteArray(link, int(length))));
+        const QString path = length > 0 ? QFile::decodeName(QByteArray(link, int(length))) : QString();
+        if (same.match(path).hasMatch())
+            found << (kind == Passing::Descriptor ? "/proc/self/fd/" + descriptor : path);
     }
     return found.size() == 1 ? found.first() : QString();
 }
@@ -542,7 +544,8 @@ void KillAt(test::RunningProgram& program, const SaveCase& save, const KillPoint
         const QString target = LivePath(pid, point.passingTarget, PassingKind(point.passingTarget));
         path = target.isEmpty() ? QString() : LivePath(pid, target, Passing::Descriptor);
     } else if (point.passing != Passing::No) {
-        path = LivePath(pid, point.path, point.passing);
+        // strace's -P leaves " (deleted)" out, as its -y does.
+        path = LivePath(pid, point.path, point.passing).remove(" (deleted)");
     }
     ASSERT_FALSE(path.isEmpty() && !point.path.isEmpty()) << "No file of the save is open as " << point.path.toStdString();
     const auto killer = test::Strace::KillThreadAt(thread, point.call.name, path, point.count);
@@ -921,4 +924,150 @@ TEST(KillWhileSaving, APackageOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNe
         GTEST_SKIP() << "No memory disk apart from the temporary folder";
     QString question;
     KillAtEveryCall(PackageCase("package, on another disk", folder + "/packed.tspack", false, question));
+}
+
+/// A project with a picture saved as a new one, into an empty folder chosen in the dialog: its content is copied
+/// there, then its board written.
+SaveCase ProjectCase(const char* name, QString& dialog)
+{
+    const QString copy = test::ScratchPath("Copy");
+    const QString picture = test::ScratchPath("Source/content/noise.png");
+    return {
+        name,
+        copy + "/main.tessary",
+        [=] {
+            QDir(copy).removeRecursively();
+            QDir().mkpath(copy);
+            return QStringList{MakePictureProject("Source", kPackedPictureSide, false).filePath("main.tessary")};
+        },
+        [=, &dialog](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Source"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            const QStringList shown = program.Windows();
+            program.PressKeys("ctrl+shift+s");
+            dialog = AwaitNewWindow(program, shown);
+            if (dialog.isEmpty())
+                return false;
+            program.PressKeys("ctrl+a", dialog);
+            program.Type(copy, dialog);
+            return true;
+        },
+        [&dialog](test::RunningProgram& program) { program.PressKeys("Return", dialog); },
+        [=](const std::optional<QByteArray>&, const QByteArray& saved) {
+            const QString board = copy + "/main.tessary";
+            const std::optional<QByteArray> now = Contents(board);
+            if (now) {
+                // Items that the board file gave no time of making get the time it was opened.
+                static const QRegularExpression kTime(QStringLiteral("\\d{13}"));
+                EXPECT_EQ(QString::fromUtf8(*now).replace(kTime, "T"), QString::fromUtf8(saved).replace(kTime, "T"));
+                const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
+                EXPECT_TRUE(read.ok) << read.error.toStdString();
+                // Every file that the board names is there, whole.
+                EXPECT_EQ(test::ReadFile(copy + "/content/noise.png"), test::ReadFile(picture));
+            } else {
+                // Without its board the folder is no project, and a file half copied is taken for nothing.
+                EXPECT_FALSE(Project::IsValidProjectFolder(QDir(copy)));
+            }
+            EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
+        },
+        copy,
+    };
+}
+
+TEST(KillWhileSaving, AProjectSavedAsANewOneIsNoneOrWhole)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString dialog;
+    KillAtEveryCall(ProjectCase("project, saved as a new one", dialog));
+}
+
+/// Where `shot` of the main window shows a switch that is on, in the right half, where the settings have theirs: the
+/// middle of each, from the top down.
+QList<QPoint> SwitchesOn(const QImage& shot)
+{
+    const QRgb on = qRgb(0x7C, 0xB5, 0xEE);
+    QList<QPoint> switches;
+    for (int y = 0; y < shot.height(); ++y) {
+        int left = -1;
+        int right = -1;
+        for (int x = shot.width() / 2; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == on) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        }
+        if (left < 0 || (!switches.isEmpty() && y - switches.last().y() < 20))
+            continue;
+        switches << QPoint((left + right) / 2, y + 4);
+    }
+    return switches;
+}
+
+/// A setting turned off in the preferences' window, which closing it saves: over the old file or, as a new one, where it was
+/// taken away.
+SaveCase PreferencesCase(const char* name, bool firstSave, QString& settings, QStringList& others)
+{
+    const QString preferences = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini";
+    return {
+        name,
+        preferences,
+        [=] {
+            QFile::remove(preferences);
+            return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
+        },
+        [=, &settings, &others](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+                return false;
+            const QStringList shown = program.Windows();
+            program.PressKeys("ctrl+comma");
+            settings = AwaitNewWindow(program, shown);
+            if (settings.isEmpty())
+                return false;
+            QList<QPoint> switches;
+            if (!test::WaitUntil([&] { return (switches = SwitchesOn(program.Screenshot())).size() >= 2; }))
+                return false;
+            // The second is "Draw group borders", which nothing else hangs on.
+            program.Click(switches[1]);
+            if (!test::WaitUntil([&] { return SwitchesOn(program.Screenshot()).size() == switches.size() - 1; }))
+                return false;
+            if (firstSave)
+                QFile::remove(preferences);
+            others = Strays(preferences);
+            return true;
+        },
+        [&settings](test::RunningProgram& program) { program.PressKeys("alt+F4", settings); },
+        [=, &others](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(preferences);
+            EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
+            const QSettings read(preferences, QSettings::IniFormat);
+            EXPECT_EQ(read.status(), QSettings::NoError);
+            // What a killed save left beside the file, the lock of the one that wrote it included, the next start
+            // passes over.
+            QStringList strays = Strays(preferences, others);
+            strays.removeAll("tessary.ini.lock");
+            EXPECT_EQ(strays, QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, PreferencesSavedOverTheOldOnesAreTheOldOrTheNewOnes)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString settings;
+    QStringList others;
+    KillAtEveryCall(PreferencesCase("preferences, saved over the old ones", false, settings, others));
+}
+
+// Saving preferences that had no file wrote one of defaults first, then the user's: a kill between the two left the
+// defaults, taken for the user's preferences at the next start.
+TEST(KillWhileSaving, PreferencesSavedForTheFirstTimeAreNoneOrTheNewOnes)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString settings;
+    QStringList others;
+    KillAtEveryCall(PreferencesCase("preferences, saved for the first time", true, settings, others));
 }
