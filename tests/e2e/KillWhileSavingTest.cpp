@@ -5,12 +5,11 @@
 #include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
+#include "tests/support/KilledSaves.h"
 #include "tests/support/RunningProgram.h"
-#include "tests/support/Strace.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -20,25 +19,25 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
-#include <functional>
 #include <optional>
 
-#include <unistd.h>
-
-// The real program is killed in the middle of saving, driven through its windows as a user would, and every file must
-// then be the old one or the new one, and open. Each save is first recorded with strace; then the program is started
-// again for each of the save's calls on its files and killed just before that call, every one in turn. The saves that
-// take longest to go through are left to scripts/kill-while-saving, which sets TESSARY_KILL_EVERY_SAVE.
+// The real program is killed in the middle of saving, driven through its windows as a user would, at each of the save's
+// calls in turn (test::KillAtEveryCall), and every file must then be the old one or the new one, and open. What a
+// killed save left beside it is checked after the product's own readers have opened the file, as the next start does.
+// The suite kills boards and notes; the saves that take longest to go through are left to scripts/kill-while-saving,
+// which sets TESSARY_KILL_EVERY_SAVE.
+//
+// TODO(scripting): plug-in storage and the console's session get a SaveCase each here once they save, as a note does.
 
 namespace {
+
+using test::Contents;
+using test::CopiesBeside;
+using test::SaveCase;
 
 /// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
 constexpr int kLongestStepMs = 30'000;
 constexpr int kCurrentBoardVersion = 2;
-/// How many calls on other things a save makes at most between two on its folder.
-constexpr int kLongestPauseInSave = 24;
 constexpr int kAnnotatedPictureSide = 300;
 constexpr int kPackedPictureSide = 120;
 const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
@@ -119,15 +118,6 @@ QDir MakePictureProject(const QString& name, int side, bool annotated)
     return folder;
 }
 
-/// The unfinished copies beside `file` that killed saves left: named as saves name them, also by the archive library.
-QStringList CopiesBeside(const QString& file)
-{
-    const QFileInfo info(file);
-    const QRegularExpression copy(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) +
-                                                                      "\\.[A-Za-z0-9]{6}(\\.part)?"));
-    return test::ListFiles(info.path()).filter(copy);
-}
-
 /// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
 QStringList Strays(const QString& file, const QStringList& others = {})
 {
@@ -137,12 +127,6 @@ QStringList Strays(const QString& file, const QStringList& others = {})
     strays.removeIf(
         [&](const QString& name) { return name == info.fileName() || copies.contains(name) || others.contains(name); });
     return strays;
-}
-
-/// What a file held, or nothing when there was none.
-std::optional<QByteArray> Contents(const QString& path)
-{
-    return QFileInfo::exists(path) ? std::optional(test::ReadFile(path)) : std::nullopt;
 }
 
 /// Ends a round that went astray, so that its loop stops, and says what showed then.
@@ -275,347 +259,6 @@ std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& uns
     return NoteToolbar{QPoint(left + (bottom - top) / 2, middle), QPoint(left + kInsideEdge, middle)};
 }
 
-
-/// What a path in a recording stands for in the next run: itself, or a temporary file whose name differs each time.
-enum class Passing {
-    No,
-    /// "folder/#123 (deleted)": a file without a name, as the atomic writer makes first.
-    Nameless,
-    /// "file.Ab12Cd", or "file.Ab12Cd.part" from the archive library, or "folder/qt_temp.Ab12Cd" from Qt's copy.
-    Copy,
-    /// "/proc/self/fd/12", by which a nameless file is given its name.
-    Descriptor,
-};
-
-/// Call it once the save is done, when its copies are gone.
-Passing PassingKind(const QString& path)
-{
-    static const QRegularExpression kNameless(QStringLiteral("/#\\d+ \\(deleted\\)$"));
-    static const QRegularExpression kCopy(QStringLiteral("(\\.|/qt_temp\\.)[A-Za-z0-9]{6}(\\.part)?$"));
-    if (path.startsWith("/proc/self/fd/"))
-        return Passing::Descriptor;
-    if (kNameless.match(path).hasMatch())
-        return Passing::Nameless;
-    return kCopy.match(path).hasMatch() && !QFileInfo::exists(path) ? Passing::Copy : Passing::No;
-}
-
-/// The same temporary file among the paths that the descriptors of process `pid` lead to now, as their links read;
-/// empty unless there is one.
-QString LivePath(qint64 pid, const QString& recorded, Passing kind)
-{
-    static const QRegularExpression kRandom(QStringLiteral("[A-Za-z0-9]{6}(?=(\\.part)?$)"));
-    static const QRegularExpression kNumber(QStringLiteral("#\\d+ "));
-    QString pattern = QRegularExpression::escape(recorded);
-    if (kind == Passing::Nameless)
-        pattern = QRegularExpression::escape(QString(recorded).replace(kNumber, "#0 ")).replace("\\#0", "\\#\\d+");
-    else if (kind == Passing::Copy)
-        pattern = QRegularExpression::escape(QString(recorded).replace(kRandom, "RANDOM")).replace("RANDOM", "[A-Za-z0-9]{6}");
-    const QRegularExpression same(QRegularExpression::anchoredPattern(pattern));
-    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
-    QStringList found;
-    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        // As the link reads, with " (deleted)", which QFile::symLinkTarget() would take away.
-        char link[4096];
-        const ssize_t length =
-            ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), link, sizeof(link));
-        const QString path = length > 0 ? QFile::decodeName(QByteArray(link, int(length))) : QString();
-        if (same.match(path).hasMatch())
-            found << (kind == Passing::Descriptor ? "/proc/self/fd/" + descriptor : path);
-    }
-    return found.size() == 1 ? found.first() : QString();
-}
-
-/// One of the save's calls, and how strace finds it again in the next run. At or before it is a landmark, a call of the
-/// save that no other thread makes: the `landmarkCount`-th call of its name on `landmarkPath` in the program.
-struct KillPoint {
-    test::SystemCall call;
-    test::SystemCall landmark;
-    QString landmarkPath;
-    int landmarkCount = 0;
-    /// For a call after its landmark: the `count`-th call of its name in the thread from the landmark on, counting only
-    /// calls on `path` unless that is empty.
-    QString path;
-    int count = 0;
-    /// When `path` is a temporary file's: its name in the recording, and that of the file that a descriptor path leads
-    /// to, which the next run names otherwise.
-    Passing passing = Passing::No;
-    QString passingTarget;
-
-    bool IsLandmark() const { return count == 0; }
-};
-
-/// The calls of one save, from the thread that made it.
-struct SaveCalls {
-    QList<KillPoint> points;
-    /// The calls on the folder before the save's first landmark, which the kill at that one stands for.
-    qsizetype before = 0;
-    QString error;
-};
-
-/// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from the
-/// first that changes something there or takes its lock to the last change.
-SaveCalls FindSaveCalls(const QMap<qint64, QList<test::SystemCall>>& threads, const QString& folder)
-{
-    SaveCalls save;
-    QList<qint64> writers;
-    QStringList changes;
-    for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
-        const auto change = std::find_if(thread->begin(), thread->end(), [&](const test::SystemCall& call) {
-            return call.Changes() && call.ReachesInto(folder);
-        });
-        if (change != thread->end()) {
-            writers << thread.key();
-            changes << change->line;
-        }
-    }
-    if (writers.size() != 1) {
-        save.error = QStringLiteral("Not one thread changed %1, but %2: %3")
-                         .arg(folder)
-                         .arg(writers.size())
-                         .arg(changes.join(", "));
-        return save;
-    }
-    const QList<test::SystemCall>& calls = threads[writers.first()];
-    const auto reaches = [&](const test::SystemCall& call) { return call.ReachesInto(folder); };
-    const qsizetype begin = std::find_if(calls.begin(), calls.end(), [&](const test::SystemCall& call) {
-                                return reaches(call) && (call.Changes() || call.name == "flock");
-                            }) -
-                            calls.begin();
-    qsizetype end = calls.size();
-    while (!(calls[end - 1].Changes() && reaches(calls[end - 1])))
-        --end;
-    save.before = std::count_if(calls.begin(), calls.begin() + begin, reaches);
-
-    // strace looks at every thread to find a landmark, and counts each thread's calls apart. So no other thread may
-    // make its like, nor the save's thread besides the save: what it does then, such as looking into the folder, it may
-    // do more or less often each time. For the same reason the folder itself is no landmark but by its lock.
-    const auto isLandmark = [&](const test::SystemCall& call) {
-        const QString path = call.Paths().value(0);
-        if (path.isEmpty() || PassingKind(path) != Passing::No || (path == folder && call.name != "flock"))
-            return false;
-        const auto alike = [&](const test::SystemCall& other) { return other.name == call.name && other.Names(path); };
-        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
-            if (thread.key() != writers.first() && std::any_of(thread->begin(), thread->end(), alike))
-                return false;
-        }
-        return std::none_of(calls.begin(), calls.begin() + begin, alike) &&
-               std::none_of(calls.begin() + end, calls.end(), alike);
-    };
-    // How many calls like the one at `to` there are in (from, to]: of its name, and on `path` unless that is empty.
-    const auto countAlike = [&](qsizetype from, qsizetype to, const QString& path) {
-        return int(std::count_if(calls.begin() + from + 1, calls.begin() + to + 1, [&](const test::SystemCall& call) {
-            return call.name == calls[to].name && (path.isEmpty() || call.Names(path));
-        }));
-    };
-    // Where a temporary file comes into being, after which the next run can tell its name: the call that gives the
-    // descriptor that a descriptor path is, or the first that names the file.
-    const auto made = [&](const QString& path, qsizetype at) {
-        if (PassingKind(path) == Passing::Descriptor) {
-            const QString returned = " = " + path.section('/', -1) + '<';
-            while (at > begin && !calls[at].line.contains(returned))
-                --at;
-            return at;
-        }
-        const QString name = QString(path).remove(" (deleted)");
-        qsizetype first = begin;
-        while (first < at && !calls[first].line.contains(name))
-            ++first;
-        return first;
-    };
-    const auto descriptorTarget = [&](const QString& path, qsizetype at) {
-        const QString number = path.section('/', -1);
-        for (qsizetype i = at; i >= 0; --i) {
-            for (const QString& named : calls[i].Paths()) {
-                if (calls[i].line.contains(number + '<' + QString(named).remove(" (deleted)") + '>'))
-                    return named;
-            }
-        }
-        return QString();
-    };
-
-    QList<qsizetype> landmarks;
-    for (qsizetype i = begin; i < end; ++i) {
-        if (!reaches(calls[i]))
-            continue;
-        if (isLandmark(calls[i]))
-            landmarks << i;
-        if (landmarks.isEmpty()) {
-            ++save.before;
-            continue;
-        }
-        KillPoint point;
-        point.call = calls[i];
-        const QString path = calls[i].Paths().value(0);
-        point.passing = path.isEmpty() ? Passing::No : PassingKind(path);
-        // A temporary file is found by its name once it has one: from the nearest landmark after that, if any.
-        qsizetype landmark = landmarks.last();
-        if (point.passing != Passing::No) {
-            const qsizetype since = made(path, i);
-            const auto after = std::find_if(landmarks.begin(), landmarks.end(), [&](qsizetype at) { return at >= since; });
-            if (after == landmarks.end())
-                point.passing = Passing::No;
-            else
-                landmark = *after;
-        }
-        point.landmark = calls[landmark];
-        point.landmarkPath = calls[landmark].Paths().value(0);
-        point.landmarkCount = countAlike(-1, landmark, point.landmarkPath);
-        if (landmark < i) {
-            point.path = point.passing != Passing::No || PassingKind(path) == Passing::No ? path : QString();
-            point.count = countAlike(landmark, i, point.path);
-            if (point.passing == Passing::Descriptor) {
-                point.passingTarget = descriptorTarget(path, i);
-                if (point.passingTarget.isEmpty()) {
-                    point.passing = Passing::No;
-                    point.path.clear();
-                    point.count = countAlike(landmark, i, {});
-                }
-            }
-        }
-        save.points << point;
-    }
-    if (save.points.isEmpty())
-        save.error = "No call of the save can be told from those of other threads";
-    return save;
-}
-
-/// One kind of save, set going through the program's windows as a user would. Every start lays out the same files and
-/// drives the program the same way, so that the save makes the same calls each time.
-struct SaveCase {
-    const char* name;
-    /// The file that the save puts in place.
-    QString file;
-    /// Lays out the files, and returns what the program is started with.
-    std::function<QStringList()> prepare;
-    /// Drives the started program up to the one step that sets the save going; false when it did not get there.
-    std::function<bool(test::RunningProgram&)> reach;
-    /// That step.
-    std::function<void(test::RunningProgram&)> start;
-    /// Checks what a killed save left, given what was there before the save and what a whole save wrote.
-    std::function<void(const std::optional<QByteArray>& old, const QByteArray& saved)> check;
-    /// The folder that the save writes in: the file's own unless given.
-    QString folder = {};
-};
-
-/// Starts the program and drives it to the save; false, with a failure, when it did not get there.
-bool Reach(test::RunningProgram& program, const SaveCase& save)
-{
-    if (!program.Start(save.prepare())) {
-        ADD_FAILURE() << "The program did not start: " << program.Log().toStdString();
-        return false;
-    }
-    if (!save.reach(program)) {
-        ADD_FAILURE() << "The program did not get to saving: " << program.Log().toStdString();
-        program.Kill();
-        return false;
-    }
-    return true;
-}
-
-bool AwaitEnd(test::RunningProgram& program)
-{
-    return test::WaitUntil([&] { return !program.IsRunning(); }, kLongestStepMs);
-}
-
-/// Kills the program at the call of `point`, before it takes effect.
-void KillAt(test::RunningProgram& program, const SaveCase& save, const KillPoint& point)
-{
-    const qint64 pid = program.ProcessId();
-    if (point.IsLandmark()) {
-        const auto killer = test::Strace::KillAt(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
-        ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
-        save.start(program);
-        ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
-        return;
-    }
-
-    // The save's thread is stopped at the landmark, so that only its own calls count from there.
-    qint64 thread = 0;
-    {
-        const auto stopper =
-            test::Strace::StopAfter(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
-        ASSERT_TRUE(stopper->IsAttached()) << stopper->Errors().toStdString();
-        save.start(program);
-        thread = stopper->ThreadThatStopped();
-    }
-    ASSERT_NE(thread, 0) << "The save never came to " << point.landmark.line.toStdString();
-    QString path = point.path;
-    if (point.passing == Passing::Descriptor) {
-        const QString target = LivePath(pid, point.passingTarget, PassingKind(point.passingTarget));
-        path = target.isEmpty() ? QString() : LivePath(pid, target, Passing::Descriptor);
-    } else if (point.passing != Passing::No) {
-        // strace's -P leaves " (deleted)" out, as its -y does.
-        path = LivePath(pid, point.path, point.passing).remove(" (deleted)");
-    }
-    ASSERT_FALSE(path.isEmpty() && !point.path.isEmpty()) << "No file of the save is open as " << point.path.toStdString();
-    const auto killer = test::Strace::KillThreadAt(thread, point.call.name, path, point.count);
-    ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
-    ::kill(pid_t(pid), SIGCONT);
-    ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
-    const std::optional<test::SystemCall> killed = killer->KilledCall();
-    ASSERT_TRUE(killed) << "The program ended otherwise";
-    EXPECT_EQ(killed->Shape(), point.call.Shape()) << "The save went otherwise this time";
-}
-
-/// Records the save once, then kills the program at each of its calls in turn and checks what it left.
-void KillAtEveryCall(const SaveCase& save)
-{
-    ASSERT_TRUE(test::Strace::Available()) << "strace is missing: scripts/setup --tests installs it";
-    const QString folder = save.folder.isEmpty() ? QFileInfo(save.file).absolutePath() : save.folder;
-    test::RunningProgram program;
-
-    if (!Reach(program, save))
-        return;
-    const std::optional<QByteArray> old = Contents(save.file);
-    const auto recording = test::Strace::Record(program.ProcessId());
-    ASSERT_TRUE(recording->IsAttached()) << recording->Errors().toStdString();
-    save.start(program);
-    const auto finished = [&] {
-        const std::optional<QByteArray> now = Contents(save.file);
-        return now && now != old && CopiesBeside(save.file).isEmpty();
-    };
-    if (!test::WaitUntil(finished, kLongestStepMs))
-        return GiveUp(program, "The save did not finish");
-    const QMap<qint64, QList<test::SystemCall>> threads = recording->Finish();
-    const SaveCalls calls = FindSaveCalls(threads, folder);
-    if (qEnvironmentVariableIsSet("TESSARY_KILL_CALLS")) {
-        QFile out(qEnvironmentVariable("TESSARY_KILL_CALLS"));
-        (void)out.open(QIODevice::WriteOnly);
-        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread)
-            for (const auto& call : *thread)
-                out.write(QByteArray::number(thread.key()) + " " + call.line.toUtf8() + "\n");
-    }
-    program.Kill();
-    ASSERT_TRUE(calls.error.isEmpty()) << calls.error.toStdString();
-    const QByteArray saved = test::ReadFile(save.file);
-    save.check(old, saved);
-
-    std::printf("%s: %lld calls to kill at (%lld before them stand with the first)\n", save.name,
-                calls.points.size(), calls.before);
-    std::fflush(stdout);
-    for (const KillPoint& point : calls.points) {
-        SCOPED_TRACE(QStringLiteral("killed at %1, found as call %2 of its kind after %3, the %4th of its kind")
-                         .arg(point.call.line)
-                         .arg(point.count)
-                         .arg(point.landmark.line)
-                         .arg(point.landmarkCount)
-                         .toStdString());
-        if (!Reach(program, save))
-            return;
-        // What the steps up to the save wrote, which they may write otherwise each time, as a drawn line.
-        const std::optional<QByteArray> before = Contents(save.file);
-        KillAt(program, save, point);
-        program.Kill();
-        save.check(before, saved);
-        if (testing::Test::HasFailure())
-            return;
-    }
-    std::printf("%s: the old or the new file after each of the %lld kills\n", save.name, calls.points.size());
-    std::fflush(stdout);
-}
-
-} // namespace
-
 /// A user's board, saved over the old file or, as a new one, to where its file was.
 SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSave, QString& dialog)
 {
@@ -688,8 +331,8 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
         note,
         [=] {
             const QDir folder = MakeProjectOf(
-                "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" +
-                             kNoteId.toString(QUuid::WithoutBraces).toUtf8() + "\", \"properties\": [" +
+                "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" + kNoteId.toString(QUuid::WithoutBraces).toUtf8() +
+                             "\", \"properties\": [" +
                              Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") + ", " +
                              Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
             if (!firstSave) {
@@ -746,8 +389,9 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
             // Opening the note takes away what a killed save left beside it.
             const NoteStorage notes(QFileInfo(note).absolutePath());
             EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
-            if (now)
+            if (now) {
                 EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), QJsonDocument::fromJson(saved)["title"].toString());
+            }
             EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
             EXPECT_EQ(Strays(note), QStringList());
         },
@@ -781,8 +425,7 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
         name,
         annotation,
         [=] {
-            return QStringList{
-                MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
+            return QStringList{MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
         },
         [=, &editor](test::RunningProgram& program) {
             if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
@@ -799,7 +442,8 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
             if (!firstSave) {
                 draw(program, 0);
                 program.PressKeys("ctrl+s", editor);
-                if (!test::WaitUntil([&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
+                if (!test::WaitUntil(
+                        [&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
                     return false;
             }
             draw(program, 0.1);
@@ -852,8 +496,9 @@ SaveCase PackageCase(const char* name, const QString& package, bool firstSave, Q
             const QDir folder = MakePictureProject("Packed", kPackedPictureSide, false);
             QDir(QFileInfo(package).absolutePath()).removeRecursively();
             QDir().mkpath(QFileInfo(package).absolutePath());
-            if (!firstSave)
+            if (!firstSave) {
                 EXPECT_TRUE(BoardPackager::Pack({folder, package}, {}).IsOk());
+            }
             return QStringList{folder.filePath("main.tessary")};
         },
         [=, &question](test::RunningProgram& program) {
@@ -1005,8 +650,8 @@ QList<QPoint> SwitchesOn(const QImage& shot)
     return switches;
 }
 
-/// A setting turned off in the preferences' window, which closing it saves: over the old file or, as a new one, where it was
-/// taken away.
+/// A setting turned off in the preferences' window, which closing it saves: over the old file or, as a new one, where
+/// it was taken away.
 SaveCase PreferencesCase(const char* name, bool firstSave, QString& settings, QStringList& others)
 {
     const QString preferences = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini";
@@ -1071,3 +716,5 @@ TEST(KillWhileSaving, PreferencesSavedForTheFirstTimeAreNoneOrTheNewOnes)
     QStringList others;
     KillAtEveryCall(PreferencesCase("preferences, saved for the first time", true, settings, others));
 }
+
+} // namespace

@@ -79,11 +79,10 @@ bool SystemCall::ReachesInto(const QString& folder) const
 bool SystemCall::Changes() const
 {
     static const QSet<QString> kChanging = {
-        "write",     "pwrite64",  "writev",   "pwritev",  "pwritev2",       "rename",        "renameat",
-        "renameat2", "link",      "linkat",   "unlink",   "unlinkat",       "mkdir",         "mkdirat",
-        "rmdir",     "fsync",     "fdatasync", "ftruncate", "truncate",     "fchmod",        "chmod",
-        "fchmodat",  "fchown",    "chown",    "fallocate", "copy_file_range", "sendfile",     "symlink",
-        "symlinkat", "utimensat",
+        "write",     "pwrite64",        "writev",   "pwritev",  "pwritev2",  "rename",    "renameat", "renameat2",
+        "link",      "linkat",          "unlink",   "unlinkat", "mkdir",     "mkdirat",   "rmdir",    "fsync",
+        "fdatasync", "ftruncate",       "truncate", "fchmod",   "chmod",     "fchmodat",  "fchown",   "chown",
+        "fallocate", "copy_file_range", "sendfile", "symlink",  "symlinkat", "utimensat",
     };
     static const QRegularExpression kWriting(QStringLiteral("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_TMPFILE"));
     if (kChanging.contains(name))
@@ -109,7 +108,8 @@ bool Strace::Available()
 QList<qint64> ThreadsOf(qint64 pid)
 {
     QList<qint64> threads;
-    for (const QString& name : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& name :
+         QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         threads << name.toLongLong();
     return threads;
 }
@@ -144,17 +144,17 @@ std::unique_ptr<Strace> Strace::Record(qint64 pid)
 std::unique_ptr<Strace> Strace::StopAfter(qint64 pid, const QString& name, const QString& path, int count)
 {
     // A signal that comes with a call, and no fault, is sent as the call returns.
-    return std::unique_ptr<Strace>(new Strace({"-f", "-e", "trace=" + name, "-P", path, "-e",
-                                               Injection(name, "STOP", count), "-p", QString::number(pid)},
-                                              ThreadsOf(pid)));
+    return std::unique_ptr<Strace>(new Strace(
+        {"-f", "-e", "trace=" + name, "-P", path, "-e", Injection(name, "STOP", count), "-p", QString::number(pid)},
+        ThreadsOf(pid)));
 }
 
 std::unique_ptr<Strace> Strace::KillAt(qint64 pid, const QString& name, const QString& path, int count)
 {
     // SIGKILL is sent as the call starts, so that it never takes effect.
-    return std::unique_ptr<Strace>(new Strace({"-f", "-e", "trace=" + name, "-P", path, "-e",
-                                               Injection(name, "KILL", count), "-p", QString::number(pid)},
-                                              ThreadsOf(pid)));
+    return std::unique_ptr<Strace>(new Strace(
+        {"-f", "-e", "trace=" + name, "-P", path, "-e", Injection(name, "KILL", count), "-p", QString::number(pid)},
+        ThreadsOf(pid)));
 }
 
 std::unique_ptr<Strace> Strace::KillThreadAt(qint64 thread, const QString& name, const QString& path, int count)
