@@ -320,8 +320,8 @@ TEST(KillWhileSaving, ABoardOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewO
     KillAtEveryCall(BoardCase("board, on another disk", folder, false, dialog));
 }
 
-/// The note of the one card of a project's board, written in its editor and saved as the editor closes: over the old
-/// file or, as a new one, where the card's note had none.
+/// The note of the one card of a project's board, written in its editor, which saves it as the user writes: over the
+/// old file or, as a new one, where the card's note had none.
 SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
 {
     const QString project = test::ScratchPath("Noted");
@@ -364,17 +364,17 @@ SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
                 test::SaveScreenshot(program.Screenshot(), "kill-note-card");
                 return false;
             }
-            // Open the editor and write a line, which closing it saves.
             const QStringList shown = program.Windows();
             program.Click(toolbar->edit);
             editor = AwaitNewWindow(program, shown);
             if (editor.isEmpty())
                 return false;
             program.PressKeys("ctrl+End", editor);
-            program.Type(kWrittenWords, editor);
             return true;
         },
-        [&editor](test::RunningProgram& program) { program.PressKeys("alt+F4", editor); },
+        // The editor saves a moment after the last key. Closing it would save sooner, but a slow start could let
+        // that moment come first.
+        [&editor](test::RunningProgram& program) { program.Type(kWrittenWords, editor); },
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             // The times of the save differ from one to the next.
             static const QRegularExpression kTimes(QStringLiteral("\"(created|modified)_at\": \"[^\"]*\""));

@@ -23,6 +23,8 @@ namespace {
 
 /// How long the program may take to make a save, or to end once killed.
 constexpr int kLongestStepMs = 30'000;
+/// How often a kill is tried that comes at another call than the recording's.
+constexpr int kAttempts = 3;
 
 /// What a path in a recording stands for in the next run: itself, or a temporary file whose name differs each time.
 enum class Passing {
@@ -96,7 +98,7 @@ struct KillPoint {
 /// The calls of one save, from the thread that made it.
 struct SaveCalls {
     QList<KillPoint> points;
-    /// The calls on the folder before the save's first landmark, which the kill at that one stands for.
+    /// The calls on the folder before the first kill, which change nothing: a kill there leaves what that one does.
     qsizetype before = 0;
     QString error;
 };
@@ -250,27 +252,30 @@ bool AwaitEnd(RunningProgram& program)
     return WaitUntil([&] { return !program.IsRunning(); }, kLongestStepMs);
 }
 
-/// Kills the program at the call of `point`, before it takes effect.
-void KillAt(RunningProgram& program, const SaveCase& save, const KillPoint& point)
+/// Kills the program at the call of `point`, before it takes effect. Returns what went otherwise when the kill did not
+/// come there: the program may do what it does besides the save on its files more or less often each time.
+QString KillAt(RunningProgram& program, const SaveCase& save, const KillPoint& point)
 {
     const qint64 pid = program.ProcessId();
     if (point.IsLandmark()) {
         const auto killer = Strace::KillAt(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
-        ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
+        if (!killer->IsAttached())
+            return "strace did not attach: " + killer->Errors();
         save.start(program);
-        ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
-        return;
+        return AwaitEnd(program) ? QString() : "The kill never came";
     }
 
     // The save's thread is stopped at the landmark, so that only its own calls count from there.
     qint64 thread = 0;
     {
         const auto stopper = Strace::StopAfter(pid, point.landmark.name, point.landmarkPath, point.landmarkCount);
-        ASSERT_TRUE(stopper->IsAttached()) << stopper->Errors().toStdString();
+        if (!stopper->IsAttached())
+            return "strace did not attach: " + stopper->Errors();
         save.start(program);
         thread = stopper->ThreadThatStopped();
     }
-    ASSERT_NE(thread, 0) << "The save never came to " << point.landmark.line.toStdString();
+    if (thread == 0)
+        return "The save never came to " + point.landmark.line;
     QString path = point.path;
     if (point.passing == Passing::Descriptor) {
         const QString target = LivePath(pid, point.passingTarget, PassingKind(point.passingTarget));
@@ -279,15 +284,18 @@ void KillAt(RunningProgram& program, const SaveCase& save, const KillPoint& poin
         // strace's -P leaves " (deleted)" out, as its -y does.
         path = LivePath(pid, point.path, point.passing).remove(" (deleted)");
     }
-    ASSERT_FALSE(path.isEmpty() && !point.path.isEmpty())
-        << "No file of the save is open as " << point.path.toStdString();
+    if (path.isEmpty() && !point.path.isEmpty())
+        return "No file of the save is open as " + point.path;
     const auto killer = Strace::KillThreadAt(thread, point.call.name, path, point.count);
-    ASSERT_TRUE(killer->IsAttached()) << killer->Errors().toStdString();
+    if (!killer->IsAttached())
+        return "strace did not attach: " + killer->Errors();
     ::kill(pid_t(pid), SIGCONT);
-    ASSERT_TRUE(AwaitEnd(program)) << "The kill never came";
+    if (!AwaitEnd(program))
+        return "The kill never came";
     const std::optional<SystemCall> killed = killer->KilledCall();
-    ASSERT_TRUE(killed) << "The program ended otherwise";
-    EXPECT_EQ(killed->Shape(), point.call.Shape()) << "The save went otherwise this time";
+    if (!killed)
+        return "The program ended otherwise";
+    return killed->Shape() == point.call.Shape() ? QString() : "The kill came at " + killed->line;
 }
 
 } // namespace
@@ -341,9 +349,10 @@ void KillAtEveryCall(const SaveCase& save)
     const QByteArray saved = ReadFile(save.file);
     save.check(old, saved);
 
-    std::printf("%s: %lld calls to kill at (%lld before them stand with the first)\n", save.name, calls.points.size(),
-                calls.before);
+    std::printf("%s: %lld calls to kill at; %lld on the folder before them change nothing\n", save.name,
+                calls.points.size(), calls.before);
     std::fflush(stdout);
+    qsizetype retried = 0;
     for (const KillPoint& point : calls.points) {
         SCOPED_TRACE(QStringLiteral("killed at %1, found as call %2 of its kind after %3, the %4th of its kind")
                          .arg(point.call.line)
@@ -351,17 +360,28 @@ void KillAtEveryCall(const SaveCase& save)
                          .arg(point.landmark.line)
                          .arg(point.landmarkCount)
                          .toStdString());
-        if (!Reach(program, save))
+        // A kill that came elsewhere is tried again; what it left is checked all the same.
+        QStringList misses;
+        for (int attempt = 0; attempt < kAttempts && misses.size() == attempt; ++attempt) {
+            if (!Reach(program, save))
+                return;
+            // What the steps up to the save wrote, which they may write otherwise each time, as a drawn line.
+            const std::optional<QByteArray> before = Contents(save.file);
+            if (const QString miss = KillAt(program, save, point); !miss.isEmpty())
+                misses << miss;
+            program.Kill();
+            save.check(before, saved);
+            if (testing::Test::HasFailure())
+                return;
+        }
+        if (misses.size() == kAttempts) {
+            ADD_FAILURE() << "The save went otherwise each time: " << misses.join("; ").toStdString();
             return;
-        // What the steps up to the save wrote, which they may write otherwise each time, as a drawn line.
-        const std::optional<QByteArray> before = Contents(save.file);
-        KillAt(program, save, point);
-        program.Kill();
-        save.check(before, saved);
-        if (testing::Test::HasFailure())
-            return;
+        }
+        retried += misses.size();
     }
-    std::printf("%s: the old or the new file after each of the %lld kills\n", save.name, calls.points.size());
+    std::printf("%s: the old or the new file after each of the %lld kills (%lld came elsewhere and were tried again)\n",
+                save.name, calls.points.size(), retried);
     std::fflush(stdout);
 }
 
