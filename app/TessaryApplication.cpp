@@ -3,6 +3,7 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
+#include "app/scripting/ScriptingService.h"
 #include "app/shell/CrashReport.h"
 #include "app/shell/Logo.h"
 #include "app/shell/TessaryAppConfig.h"
@@ -94,7 +95,7 @@ void TessaryApplication::Initialize()
 
     m_boardWindow = new BoardWindow(GetUserPreferences(), GetInputManager(), nullptr);
     SetMainWindow(m_boardWindow);
-    // TODO(scripting): register ScriptingService as an application subsystem, with this and the main window
+    m_subsystemRegistry->RegisterAppSubsystem<tessary::scripting::ScriptingService>(this, m_boardWindow);
 
     ApplySliderWheelInversionToSliders();
 }

@@ -5,6 +5,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
 )
 find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)
+# Luau, the scripting language, comes from cargo.
+include(cmake/Luau.cmake)
 if(UNIX AND NOT APPLE)
     # Qt draws text through it; the program reads its configuration ahead (framework/platform/Fonts.h).
     find_package(Fontconfig REQUIRED)

@@ -3,6 +3,7 @@
 #include "app/ai/AiInferenceClient.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/projects/Project.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/components/buttons/Button.h"
 
@@ -87,9 +88,8 @@ QPixmap ThumbnailForImage(QImage image, int size)
 QPixmap ThumbnailForPath(const QString& path, int size)
 {
     QImageReader reader(path);
-    reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
-    return ThumbnailForImage(reader.read(), size);
+    return ThumbnailForImage(hx::upright::ReadImage(reader), size);
 }
 
 } // namespace
@@ -395,8 +395,7 @@ void AiAttachmentsWidget::StartTileDrag(int index)
     data->setUrls({QUrl::fromLocalFile(path)});
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    if (QPixmap pixmap(path); !pixmap.isNull()) {
-        pixmap = pixmap.scaled(kThumbSizePx, kThumbSizePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (const QPixmap pixmap = ThumbnailForPath(path, kThumbSizePx); !pixmap.isNull()) {
         drag->setPixmap(pixmap);
         drag->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
     }

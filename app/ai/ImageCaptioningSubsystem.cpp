@@ -3,6 +3,7 @@
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
+#include "framework/imagecache/UprightImages.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -48,10 +49,8 @@ QPixmap GetCaptionSourcePixmap(BaseRectItem* item)
     const auto* link = dynamic_cast<WebLinkItem*>(item);
     if (!link || link->GetPreviewImagePath().isEmpty())
         return {};
-    QPixmap pixmap;
-    if (!pixmap.load(Project::CheckInContentFolderIfNotExists(link->GetPreviewImagePath())))
-        return {};
-    return pixmap;
+    return QPixmap::fromImage(
+        hx::upright::ReadImage(Project::CheckInContentFolderIfNotExists(link->GetPreviewImagePath())));
 }
 
 QString ParseCaptionFromModelOutput(const QString& content, const QString& reasoningContent)

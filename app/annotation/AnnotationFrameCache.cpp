@@ -1,5 +1,7 @@
 #include "app/annotation/AnnotationFrameCache.h"
 
+#include "framework/imagecache/UprightImages.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -188,7 +190,7 @@ bool AnnotationFrameCache::ExtractGifFrames(const MediaSource& source)
 
 bool AnnotationFrameCache::ExtractStillImage(const MediaSource& source)
 {
-    const QImage image = QImageReader(source.path).read();
+    const QImage image = hx::upright::ReadImage(source.path);
     if (image.isNull()) {
         m_error = tr("Could not read the image file.");
         return false;

@@ -203,6 +203,11 @@ void Canvas::PushCommand(QUndoCommand* command)
         m_self->undoStack->push(command);
 }
 
+void Canvas::MarkBoardModified()
+{
+    emit modifiedWithoutUndo();
+}
+
 void Canvas::OnUndoStackIndexChanged(int /*index*/)
 {
     SettleDependentItems();

@@ -6,6 +6,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QJsonArray>
 #include <QList>
 #include <QMargins>
 #include <QPointer>
@@ -94,6 +95,7 @@ public:
     QUndoStack* GetUndoStack() const;
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
     void PushCommand(QUndoCommand* command) override;
+    void MarkBoardModified() override;
 
     /// Switching it on cancels a state that edits. Refusing an edit is up to whoever offers it.
     void SetReadOnly(bool readOnly);
@@ -115,6 +117,9 @@ public:
     void RemoveItem(const QUuid& uid) override;
     void RemoveItem(QSharedPointer<BaseRectItem> item) override;
     QWeakPointer<BaseRectItem> GetItemByUuid(const QUuid& uid) const override;
+    /// The same for the current call only, without touching the item's reference counts: for code that looks many
+    /// items up one at a time.
+    BaseRectItem* FindItemByUuid(const QUuid& uid) const;
     /// The items that exist, in the order given.
     ItemList GetItemsByUuids(const QList<QUuid>& uids) const;
     /// Removes every item, forgets the undo history and resets the zoom.
@@ -251,6 +256,8 @@ public:
 
     /// A cut is not an undo step.
     virtual void CopySelectionToClipboard(bool cut);
+    /// Whether a cut took the item off the board: the commands on the undo stack that name it leave it out.
+    bool WasCut(const QUuid& uid) const;
     /// Copied items land around the pointer and are selected; `scenePos` is for overrides that paste other things.
     virtual ItemList PasteFromClipboard(const QPointF& scenePos);
     /// Goes through the clipboard, whose content it replaces.
@@ -438,6 +445,8 @@ public:
 signals:
     /// The undo stack has moved.
     void sceneModified();
+    /// What the board file holds has changed without an undo step.
+    void modifiedWithoutUndo();
     void canvasClicked(const QPointF& scenePos);
     void viewScaleChanged(float newScale);
     void requestedExitFramelessMode();
@@ -449,6 +458,10 @@ signals:
     void propertiesWidgetCreated();
 
 protected:
+    // clipboard/CanvasClipboard.cpp
+    /// The records of a paste, before they make items; the base leaves them as they are.
+    virtual QJsonArray PreparePastedRecords(QJsonArray records) { return records; }
+
     // input/CanvasPointer.cpp
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -82,6 +82,12 @@ QWeakPointer<BaseRectItem> Canvas::GetItemByUuid(const QUuid& uid) const
     return m_self->items.value(uid);
 }
 
+BaseRectItem* Canvas::FindItemByUuid(const QUuid& uid) const
+{
+    const auto found = m_self->items.constFind(uid);
+    return found == m_self->items.cend() ? nullptr : found->data();
+}
+
 Canvas::ItemList Canvas::GetItemsByUuids(const QList<QUuid>& uids) const
 {
     ItemList items;
@@ -107,6 +113,7 @@ void Canvas::ClearBoard(bool clearPixmapCache)
     for (const QUuid& uid : m_self->items.keys())
         RemoveItem(uid);
     m_self->joinOrder.clear();
+    m_self->cutUids.clear();
 
     ResetCanvasTransform();
     m_self->undoStack->clear();

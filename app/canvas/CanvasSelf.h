@@ -43,6 +43,8 @@ struct Canvas::Self {
     QHash<QUuid, QSharedPointer<BaseRectItem>> items;
     /// Counts up as items first join the board. It outlives an item, so that undo can put it back in its place.
     QHash<QUuid, qsizetype> joinOrder;
+    /// The items that cuts took off the board, which no undo step brings back: a paste gives new uids.
+    QSet<QUuid> cutUids;
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;

@@ -210,6 +210,8 @@ public:
     void SetCompositionOverlayConfigs(const QList<hx::overlay::CompositionOverlayConfig>& configs);
     QJsonArray GetCompositionOverlays() const;
     void SetCompositionOverlays(const QJsonArray& overlays);
+    /// Whether the item's painting shows its composition overlays; items that never do are not offered them.
+    virtual bool DrawsCompositionOverlays() const { return false; }
 
     // ---- The item type's default style (BaseRectItemStyle.cpp) ----
 
@@ -265,11 +267,16 @@ public:
 
     /// Null until the item has entered a canvas's scene; that canvas from then on.
     ItemHost* GetOwningCanvas() const;
+    /// After a change of the item's record that records no undo step (see `ItemHost::MarkBoardModified`).
+    void MarkBoardModified() const;
     /// The canvas's zoom (never zero) and level of detail; 1 without a canvas.
     float GetViewScale() const;
     int GetViewLODLevel() const;
     /// True once for each change of the level of detail.
     bool HasLODChanged();
+    /// For creation by dragging: whether the drag from `start` to `current` (scene positions) is still a click, shorter
+    /// on screen both ways than a drag must be. A click leaves an item the size that its kind gives a new one.
+    bool IsCreationClick(const QPointF& start, const QPointF& current) const;
     bool IsOffscreen() const;
     bool IsUnderMouse() const;
 

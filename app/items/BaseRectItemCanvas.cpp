@@ -5,8 +5,11 @@
 #include "app/items/undo/SetItemZValueCommand.h"
 
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,6 +27,12 @@ ItemHost* BaseRectItem::GetOwningCanvas() const
         m_hostView = m_host ? m_host->GetView() : nullptr;
     }
     return m_hostView ? m_host : nullptr;
+}
+
+void BaseRectItem::MarkBoardModified() const
+{
+    if (ItemHost* canvas = GetOwningCanvas())
+        canvas->MarkBoardModified();
 }
 
 BaseRectItem* BaseRectItem::FindItemOnCanvas(const QUuid& uid) const
@@ -48,6 +57,13 @@ bool BaseRectItem::HasLODChanged()
 {
     const int level = GetViewLODLevel();
     return std::exchange(m_lastLODLevel, level) != level;
+}
+
+bool BaseRectItem::IsCreationClick(const QPointF& start, const QPointF& current) const
+{
+    const QPointF onScreen = (current - start) * GetViewScale();
+    const int dragDistancePx = QGuiApplication::styleHints()->startDragDistance();
+    return std::abs(onScreen.x()) < dragDistancePx && std::abs(onScreen.y()) < dragDistancePx;
 }
 
 bool BaseRectItem::IsOffscreen() const

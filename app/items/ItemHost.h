@@ -65,6 +65,9 @@ public:
 
     /// Takes the command over. One that turns out obsolete is deleted at once, so do not use it afterwards.
     virtual void PushCommand(QUndoCommand* command) = 0;
+    /// For a change to what the board file holds that records no undo step, such as a finished download or a fetched
+    /// preview: only the undo stack marks a board modified otherwise, and an unmarked change is lost on closing.
+    virtual void MarkBoardModified() = 0;
     /// Refusing an edit is up to the item that offers it.
     virtual bool IsReadOnly() const = 0;
     /// Turns the board's own keys off while an item's text is being edited.

@@ -337,6 +337,12 @@ void NoteItem::UpdateItemFromMouseDragPositionsStarted(const QPointF& start, con
 
 void NoteItem::UpdateItemFromMouseDragPositions(const QPointF& start, const QPointF& current)
 {
+    if (IsCreationClick(start, current)) {
+        SetWidth(kDefaultWidth);
+        SetHeight(kDefaultHeight);
+        SetItemTransform(QTransform::fromTranslate(start.x(), start.y()));
+        return;
+    }
     const QRectF r = QRectF(start, current).normalized();
     SetWidth(std::max(float(r.width()), MIN_SIZE));
     SetHeight(std::max(float(r.height()), MIN_SIZE));

@@ -2,6 +2,7 @@
 
 #include "app/projects/JsonFile.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,12 +31,6 @@ QString ContentFolderForNotesDir(const QString& notesDir)
     if (info.fileName() != kNotesFolderName)
         return {};
     return info.absolutePath();
-}
-
-bool IsNoteMediaInsideFolder(const QString& folder, const QString& path)
-{
-    const QString relative = QDir(folder).relativeFilePath(path);
-    return !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
 }
 
 void RewriteBlockFilePaths(QJsonObject& json, const std::function<QString(const QString&)>& rewrite)
@@ -89,9 +84,10 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
     QJsonObject json = document.Serialize();
     if (const QString content = ContentFolderForNotesDir(m_notesDir); !content.isEmpty()) {
         RewriteBlockFilePaths(json, [&](const QString& file) {
-            if (QDir::isRelativePath(file) || !IsNoteMediaInsideFolder(content, file))
+            if (QDir::isRelativePath(file))
                 return file;
-            return QDir(content).relativeFilePath(file);
+            const QString relative = hx::fileutils::RelativePathInsideFolder(content, file);
+            return relative.isEmpty() ? file : relative;
         });
     }
     const QString path = NoteFilePath(id);

@@ -2,6 +2,7 @@
 
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,6 @@ constexpr qint64 kCompareBlockBytes = qint64{1024} * 1024;
 QString CleanAbsolutePath(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-QString CanonicalOrAbsolute(const QString& path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? CleanAbsolutePath(path) : canonical;
 }
 
 bool AreFilesOfEqualSize(const QFileInfo& a, const QFileInfo& b)
@@ -71,15 +66,6 @@ bool HasContentFolder(const QDir& folder)
     return !folder.path().isEmpty() && folder.path() != ".";
 }
 
-bool IsPathInsideFolder(const QString& folder, const QString& path)
-{
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    const QString outer = CanonicalOrAbsolute(folder);
-    const QString inner = CanonicalOrAbsolute(path);
-    return inner == outer || inner.startsWith(outer.endsWith('/') ? outer : outer + '/');
-}
-
 QString FileNameWithSuffix(const QString& fileName, int number)
 {
     if (number == 0)
@@ -115,7 +101,7 @@ QSet<QString> PathsToRemoveWithSelectedItems(const QList<QString>& allItemPaths,
     if (!HasContentFolder(contentFolder))
         return {};
     const auto normalized = [&](const QString& path) {
-        return CanonicalOrAbsolute(contentFolder.absoluteFilePath(path));
+        return hx::fileutils::RealPath(contentFolder.absoluteFilePath(path));
     };
 
     QHash<QString, int> references;
@@ -127,7 +113,8 @@ QSet<QString> PathsToRemoveWithSelectedItems(const QList<QString>& allItemPaths,
     QSet<QString> unreferenced;
     for (const QString& path : removedItemPaths) {
         const auto count = path.isEmpty() ? references.end() : references.find(normalized(path));
-        if (count != references.end() && --*count <= 0 && IsPathInsideFolder(contentFolder.absolutePath(), count.key()))
+        if (count != references.end() && --*count <= 0 &&
+            hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), count.key()))
             unreferenced.insert(count.key());
     }
     return unreferenced;
@@ -166,7 +153,7 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
         return {};
 
     QString source = CleanAbsolutePath(sourcePath);
-    if (IsPathInsideFolder(folder.absolutePath(), source))
+    if (hx::fileutils::IsPathInsideFolder(folder.absolutePath(), source))
         return source;
     if (QString existing = ExistingEntryPath(folder, sourceFile.fileName()); CanStandInFor(existing, source))
         return existing;
@@ -182,7 +169,7 @@ QString MoveToContentPath(const QString& sourcePath, const QString& targetPath)
         return {};
 
     QString target = CleanAbsolutePath(targetPath);
-    if (CanonicalOrAbsolute(sourcePath) == CanonicalOrAbsolute(target))
+    if (hx::fileutils::RealPath(sourcePath) == hx::fileutils::RealPath(target))
         return target;
     if (CanStandInFor(target, sourcePath)) {
         QFile::remove(sourcePath);
@@ -203,7 +190,7 @@ QString ReplaceFileWithCopy(const QString& sourcePath, const QString& targetPath
         return {};
 
     QString target = CleanAbsolutePath(targetPath);
-    if (CanonicalOrAbsolute(sourcePath) == CanonicalOrAbsolute(target))
+    if (hx::fileutils::RealPath(sourcePath) == hx::fileutils::RealPath(target))
         return target;
 
     CreateFolderFor(target);

@@ -43,9 +43,6 @@ bool WillStoreFileInContentFolder(const QDir& contentFolder, const QString& path
 /// False for a QDir made from an empty path, which stands for the absence of a folder.
 bool HasContentFolder(const QDir& folder);
 
-/// Resolves links, and is case-sensitive on every platform. A folder is inside itself.
-bool IsPathInsideFolder(const QString& folder, const QString& path);
-
 inline constexpr int kMaxFileNameNumber = 99999;
 
 /// "photo.jpg" and 2 give "photo-2.jpg"; 0 gives the name itself.

@@ -3,6 +3,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/media/SupportedFormats.h"
 #include "app/shell/services/ImageEncoding.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QFileInfo>
@@ -83,7 +84,7 @@ bool WillStoreFileInContentFolder(const QDir& contentFolder, const QString& path
         return true;
     if (!HasContentFolder(contentFolder))
         return false;
-    if (IsPathInsideFolder(contentFolder.absolutePath(), path))
+    if (hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return true;
     const std::optional<EContentKind> kind = ContentKindForFile(path);
     return kind && ShouldCopyContentKindToContentFolder(*kind);

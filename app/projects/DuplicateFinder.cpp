@@ -1,6 +1,7 @@
 #include "app/projects/DuplicateFinder.h"
 
 #include "app/projects/ContentFileUtils.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -29,7 +30,7 @@ QList<QString> FindFilesSharingASize(const QDir& folder, const QList<QString>& e
         const QString path = QDir::cleanPath(files.next());
         const qint64 size = files.fileInfo().size();
         if (size > 0 && !IsInExcludedFolder(folder, path, excludedFolders) &&
-            contentfileutils::IsPathInsideFolder(folder.absolutePath(), path))
+            hx::fileutils::IsPathInsideFolder(folder.absolutePath(), path))
             pathsBySize[size].append(path);
     }
 

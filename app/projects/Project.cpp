@@ -6,6 +6,7 @@
 #include "app/projects/ProjectLayout.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "app/shell/services/ImageEncoding.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
 
@@ -179,7 +180,7 @@ QString Project::CheckInContentFolderIfNotExists(const QString& path)
         return path;
     const QString base = CurrentContentPath();
     const QString candidate = QDir(base).absoluteFilePath(path);
-    return QFileInfo::exists(candidate) && contentfileutils::IsPathInsideFolder(base, candidate) ? candidate : path;
+    return QFileInfo::exists(candidate) && hx::fileutils::IsPathInsideFolder(base, candidate) ? candidate : path;
 }
 
 QString Project::ImportFileIntoContentFolder(const QString& path)

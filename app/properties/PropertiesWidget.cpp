@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -41,11 +42,22 @@ PropertiesWidget::PropertiesWidget(QWidget* parent)
     auto_hide_timer_ = new QTimer(this);
     auto_hide_timer_->setSingleShot(true);
     connect(auto_hide_timer_, &QTimer::timeout, this, &PropertiesWidget::OnAutoHideTimeout);
+    refill_timer_ = new QTimer(this);
+    refill_timer_->setSingleShot(true);
+    refill_timer_->setInterval(0);
+    connect(refill_timer_, &QTimer::timeout, this, &PropertiesWidget::RefillAfterBoardChange);
     Translate();
     hide();
 }
 
 PropertiesWidget::~PropertiesWidget() = default;
+
+void PropertiesWidget::SetCanvas(Canvas* canvas)
+{
+    canvas_ = canvas;
+    connect(canvas->GetUndoStack(), &QUndoStack::indexChanged, this, &PropertiesWidget::OnBoardChanged);
+    connect(canvas, &Canvas::modifiedWithoutUndo, this, &PropertiesWidget::OnBoardChanged);
+}
 
 void PropertiesWidget::CreateSections()
 {
@@ -258,6 +270,7 @@ void PropertiesWidget::OnNoteEditClicked()
             return;
         const QUuid noteId = note_storage_->CreateNote(QObject::tr("Untitled Note"));
         // Through the undo stack, or the board would count as unchanged and close without keeping the link.
+        const OwnEdit own(this);
         canvas_->PushCommand(new SetPropertyCommand(canvas_, card->GetUID(), QStringLiteral("noteId"),
                                                     QVariant::fromValue(QUuid()), QVariant::fromValue(noteId)));
     }

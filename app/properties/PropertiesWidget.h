@@ -66,7 +66,8 @@ public:
     explicit PropertiesWidget(QWidget* parent);
     ~PropertiesWidget() override;
 
-    void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+    /// The panel follows the board: after every change that it did not make itself it is filled again.
+    void SetCanvas(Canvas* canvas);
     void SetNoteStorage(NoteStorage* storage) { note_storage_ = storage; }
     void SetPlaybackControlsPanel(PlaybackControlsPanel* panel) { playback_controls_panel_ = panel; }
     void SetReadOnly(bool readOnly);
@@ -171,6 +172,26 @@ private:
     void OnAutoHideTimeout();
     void OnAutoHideSettingChanged();
     void OnSettingChanged(const QString& category, const QString& key, const QVariant& newValue);
+    /// An undo, a redo or another change of the board: the shown values may be stale.
+    void OnBoardChanged();
+    void RefillAfterBoardChange();
+
+    /// Held while the panel records a change of its own, which its sections show already: rebuilding them for it would
+    /// take the control that is being dragged away from under the pointer.
+    class OwnEdit
+    {
+    public:
+        explicit OwnEdit(PropertiesWidget* panel)
+            : m_panel(panel)
+        {
+            ++m_panel->own_edits_;
+        }
+        ~OwnEdit() { --m_panel->own_edits_; }
+        Q_DISABLE_COPY_MOVE(OwnEdit)
+
+    private:
+        PropertiesWidget* m_panel;
+    };
 
     // PropertiesWidgetPlayback.cpp
     void SetUpPlaybackFor(IMediaPlayback* playback, int itemType);
@@ -336,4 +357,7 @@ private:
     QColor pending_svg_stroke_color_;
     QTimer* auto_hide_timer_ = nullptr;
     bool hidden_by_auto_hide_ = false;
+    int own_edits_ = 0;
+    /// Fills the panel again once the change that started it is over, as an undo may go on to change the selection.
+    QTimer* refill_timer_ = nullptr;
 };

@@ -95,6 +95,7 @@ void PropertiesWidget::OnWebLinkEditClicked()
     PropertyChanges changes;
     changes.Set(*link, "linkTitle", title);
     changes.Set(*link, "linkDescription", description);
+    const OwnEdit own(this);
     changes.Push(canvas_);
 }
 
@@ -117,6 +118,7 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     oldValues.insert(link->GetUID(), {QStringLiteral("customImage"), oldCustom});
     newValues.insert(link->GetUID(), {QStringLiteral("previewImagePath"), link->GetPreviewImagePath()});
     newValues.insert(link->GetUID(), {QStringLiteral("customImage"), link->IsCustomImage()});
+    const OwnEdit own(this);
     canvas_->PushCommand(new BatchSetPropertiesCommand(canvas_, oldValues, newValues));
 }
 
@@ -131,6 +133,7 @@ void PropertiesWidget::OnWebLinkFooterToggled(bool on)
     }
     auto* command = new SetPropertyCommand(canvas_, link->GetUID(), QStringLiteral("showFooter"), !on, on);
     command->setText(tr("Toggle Footer"));
+    const OwnEdit own(this);
     canvas_->PushCommand(command);
 }
 
@@ -156,8 +159,10 @@ void PropertiesWidget::OnRedownloadFileClicked()
         const QString url = missingfile::EffectiveRedownloadUrl(item.data(), file);
         if (url.isEmpty())
             continue;
-        if (item->GetDownloadUrl() != url)
+        if (item->GetDownloadUrl() != url) {
             item->SetDownloadUrl(url);
+            item->MarkBoardModified();
+        }
         item->Download(true);
     }
     redownload_button_->setEnabled(false);
@@ -228,6 +233,7 @@ void PropertiesWidget::OnToggleLockedClicked()
         if (const QSharedPointer<BaseRectItem> item = entry.lock())
             changes.Set(*item, "locked", on);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Toggle Lock"));
 }
 
@@ -243,6 +249,7 @@ void PropertiesWidget::OnMergeDrawingsClicked()
     }
     if (drawings.size() < 2)
         return;
+    const OwnEdit own(this);
     canvas_->PushCommand(new MergeSvgDrawingsCommand(canvas_, drawings, QUuid::createUuid()));
     canvas_->TryFillPropertiesOnSelection();
 }
@@ -279,5 +286,6 @@ void PropertiesWidget::OnGroupAudioCyclingChanged(bool on)
         if (item && item->type() == itemtype::kGroup && static_cast<ItemGroup*>(item.data())->GetAudioCycling() != on)
             changes.Set(*item, "audioCycling", on);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_);
 }

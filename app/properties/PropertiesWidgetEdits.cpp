@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/CommitDrawingSessionCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
@@ -24,6 +25,7 @@ bool PropertiesWidget::SetOnItems(int type, const char* property, const QVariant
             continue;
         changes.Set(*item, property, value);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, text);
     return !changes.IsEmpty();
 }
@@ -38,6 +40,7 @@ void PropertiesWidget::OnArrowOpacityChanged(float newOpacity)
         if (item && (item->type() == itemtype::kLine || item->type() == itemtype::kEdge))
             changes.Set(*item, "itemOpacity", newOpacity);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_);
 }
 
@@ -68,6 +71,7 @@ void PropertiesWidget::SetArrowHeads(const char* property, LineItem::ArrowHeadTy
     if (lines.isEmpty())
         return;
     // A macro, which never merges: each choice of head is a step of its own.
+    const OwnEdit own(this);
     const UndoMacro macro(canvas_->GetUndoStack(), text);
     for (const QSharedPointer<BaseRectItem>& line : lines)
         canvas_->PushCommand(new SetPropertyCommand(canvas_, line->GetUID(), QString::fromLatin1(property),
@@ -93,6 +97,7 @@ void PropertiesWidget::OnEdgeDirectionChanged(edgeutils::EdgeDirection direction
     }
     if (changes.IsEmpty())
         return;
+    const OwnEdit own(this);
     changes.Push(canvas_);
     LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::EDGE_DIRECTION, uint(direction));
 }
@@ -151,6 +156,7 @@ void PropertiesWidget::OnGenericItemColorChanged(const QColor& color)
         if (const QSharedPointer<BaseRectItem> item = entry.lock())
             changes.Set(*item, item->type() == itemtype::kGroup ? "groupColor" : "backgroundColor", color);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Set Items Color"));
 }
 
@@ -166,12 +172,35 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
 {
     if (items_.isEmpty())
         return;
-    // Each colour rewrites the drawing's file, so only the last of a quick run is applied.
+    if (!CanEdit())
+        return;
+    // Each colour rewrites the drawing's file, so only the last of a quick run is applied. The step keeps each file
+    // as it was, since the strokes of one drawing need not share a colour.
     const QColor color = pending_svg_stroke_color_;
-    SetOnItems(itemtype::kSvg, "strokeColor", color, tr("Set Drawing Color"), [&color](const BaseRectItem& item) {
-        const auto& svg = static_cast<const SvgItem&>(item);
-        return svg.IsDrawing() && svg.GetStrokeColor() != color;
-    });
+    struct Recolored {
+        QUuid uid;
+        SvgItem::FileState before;
+        SvgItem::FileState after;
+    };
+    QList<Recolored> recolored;
+    for (const QWeakPointer<BaseRectItem>& entry : items_) {
+        const QSharedPointer<BaseRectItem> item = entry.lock();
+        auto* svg = qobject_cast<SvgItem*>(item.data());
+        if (!svg || !svg->IsDrawing() || svg->GetStrokeColor() == color)
+            continue;
+        SvgItem::FileState before = svg->CaptureFileState();
+        svg->SetStrokeColor(color);
+        SvgItem::FileState after = svg->CaptureFileState();
+        if (after.bytes != before.bytes)
+            recolored.append({svg->GetUID(), std::move(before), std::move(after)});
+    }
+    if (recolored.isEmpty())
+        return;
+    const OwnEdit own(this);
+    const UndoMacro step(canvas_->GetUndoStack(), tr("Set Drawing Color"));
+    for (Recolored& drawing : recolored)
+        canvas_->PushCommand(
+            new CommitDrawingSessionCommand(canvas_, drawing.uid, std::move(drawing.before), std::move(drawing.after)));
 }
 
 void PropertiesWidget::OnCornerRadiusChanged(int radius)
@@ -209,6 +238,7 @@ void PropertiesWidget::OnBorderResetRequested()
         changes.Set(*item, "borderColor", item->GetDefaultBorderColor());
         changes.Set(*item, "backgroundColor", item->GetDefaultBackgroundColor());
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Reset Item Border"));
     Refill();
 }

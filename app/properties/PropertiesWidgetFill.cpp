@@ -530,6 +530,25 @@ bool PropertiesWidget::ShouldDeferAutoHide() const
     return canvas_ && canvas_->GetCurrentStateId() == stateids::TEXT_EDITING;
 }
 
+void PropertiesWidget::OnBoardChanged()
+{
+    if (own_edits_ == 0 && !refill_timer_->isActive())
+        refill_timer_->start(0);
+}
+
+void PropertiesWidget::RefillAfterBoardChange()
+{
+    if (!canvas_ || !isVisible())
+        return;
+    // A refill drops a drawing colour that still waits to be written.
+    if (svg_stroke_debounce_timer_->isActive()) {
+        refill_timer_->start(svg_stroke_debounce_timer_->remainingTime() + 1);
+        return;
+    }
+    ClearLastItemsHash();
+    canvas_->TryFillPropertiesOnSelection();
+}
+
 void PropertiesWidget::OnAutoHideTimeout()
 {
     if (isHidden() || !IsAutoHideEnabled())

@@ -93,6 +93,7 @@ void PropertiesWidget::OnEditLabelClicked()
         if (listed && labeldefs::IsLabelCapableItem(listed.data()))
             changes.Set(*listed, "label", text);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_, tr("Set Label"));
 }
 
@@ -169,6 +170,7 @@ void PropertiesWidget::OnStartAudioDisplayNameEditingRequested()
             continue;
         const auto [name, button] = hx::ui::widgets::MessageBoxDialog::GetText(
             this, tr("Rename Audio"), tr("Enter a display name for the audio file:"), audio->GetOriginalFileName());
+        const OwnEdit own(this);
         if (button == QMessageBox::Ok && !name.isEmpty() && CanEdit())
             canvas_->PushCommand(new SetAudioDisplayNameCommand(canvas_, tr("Rename Audio"), audio->GetUID(),
                                                                 audio->GetOriginalFileName(), name));

@@ -161,6 +161,7 @@ void PropertiesWidget::ApplySeekPositionToItems(float position, bool record, boo
         if (record)
             changes.Set(*item, "seekTime", position);
     }
+    const OwnEdit own(this);
     if (canvas_)
         changes.Push(canvas_);
 }
@@ -219,6 +220,7 @@ void PropertiesWidget::OnPlaybackSpeedChanged(float newSpeed)
     PropertyChanges changes;
     for (const auto& [item, playback] : playables)
         changes.Set(*item, "playbackRate", newSpeed);
+    const OwnEdit own(this);
     changes.Push(canvas_);
 }
 
@@ -280,6 +282,7 @@ void PropertiesWidget::OnPlaybackTagSelected(const QUuid& tagId)
         animation_tag_dropdown_->setCurrentIndex(std::max(0, own));
         return;
     }
+    const OwnEdit own(this);
     canvas_->PushCommand(new SetPropertyCommand(canvas_, item->GetUID(), QStringLiteral("playbackTagId"),
                                                 QVariant::fromValue(range->GetTagPlaybackTagId()),
                                                 QVariant::fromValue(tagId)));

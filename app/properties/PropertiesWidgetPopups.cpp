@@ -151,6 +151,7 @@ void PropertiesWidget::OnRatingChosen(int rating)
         if (const QSharedPointer<BaseRectItem> item = entry.lock())
             changes.Set(*item, "rating", rating);
     }
+    const OwnEdit own(this);
     changes.Push(canvas_);
     rating_button_->SetCornerText(QString::number(rating));
 }
@@ -201,6 +202,7 @@ void PropertiesWidget::OnSpawnTagsDialog()
     auto* command = new SetPropertyCommand(canvas_, item->GetUID(), QStringLiteral("tags"), QVariant(item->GetTags()),
                                            QVariant(editor->GetTags()));
     command->setText(tr("Set tags"));
+    const OwnEdit own(this);
     canvas_->PushCommand(command);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
 #include "app/items/content/TextItem.h"
@@ -51,6 +52,7 @@ void PropertiesWidget::ApplyFormatFromEditorToSelectedItems(const QTextCharForma
         for (TextItem* text : TextItemsOf(items_))
             text->ApplyCharFormat(newFormat, false);
     } else {
+        const OwnEdit own(this);
         RecordWholeTextChange(canvas_, TextItemsOf(items_),
                               [&newFormat](TextItem& text) { text.ApplyCharFormat(newFormat, true); });
     }
@@ -65,6 +67,7 @@ void PropertiesWidget::ApplyFillColorToSelectedItems(const QColor& newColor)
     for (TextItem* text : TextItemsOf(items_)) {
         if (editing && !text->IsEditing())
             continue;
+        const OwnEdit own(this);
         canvas_->PushCommand(new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("backgroundColor"),
                                                     text->GetBackgroundColor(), newColor));
     }
@@ -81,6 +84,7 @@ void PropertiesWidget::OnResetFormatRequested()
         if (edited != texts.end())
             (*edited)->ResetFormat(false);
     } else {
+        const OwnEdit own(this);
         RecordWholeTextChange(canvas_, texts, [](TextItem& text) { text.ResetFormat(true); });
     }
     canvas_->UpdateGizmoRect();
@@ -90,13 +94,29 @@ void PropertiesWidget::OnTextHorizontalAlignmentChanged(Qt::Alignment alignment)
 {
     if (!CanEdit())
         return;
-    PropertyChanges changes;
-    for (const QWeakPointer<BaseRectItem>& entry : items_) {
-        const QSharedPointer<BaseRectItem> item = entry.lock();
-        if (item && qobject_cast<TextItem*>(item.data()))
-            changes.Set(*item, "textAlignment", QVariant::fromValue(alignment));
+    const QList<TextItem*> texts = TextItemsOf(items_);
+    if (!texts.isEmpty()) {
+        // The alignment goes to every paragraph, which need not have shared one: the step keeps the whole text too.
+        // Undo then puts the alignment back first and the paragraphs after it.
+        const OwnEdit own(this);
+        const UndoMacro step(canvas_->GetUndoStack(), QStringLiteral("Set Properties"));
+        for (TextItem* text : texts) {
+            const Qt::Alignment oldAlignment = text->GetHorizontalAlignment();
+            // While an item is edited its own commit at the end of the editing records the text.
+            if (!text->IsEditing()) {
+                const QString before = text->GetHTML();
+                text->SetHorizontalAlignment(alignment);
+                const QString after = text->GetHTML();
+                text->SetHorizontalAlignment(oldAlignment);
+                text->SetHTML(before);
+                canvas_->PushCommand(
+                    new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("html"), before, after));
+            }
+            canvas_->PushCommand(new SetPropertyCommand(canvas_, text->GetUID(), QStringLiteral("textAlignment"),
+                                                        QVariant::fromValue(oldAlignment),
+                                                        QVariant::fromValue(alignment)));
+        }
     }
-    changes.Push(canvas_);
     LastUsedValue::StoreLastUsedValueToSettings(LastUsedValue::TEXT_ALIGNMENT, uint(alignment));
 }
 

@@ -1,5 +1,6 @@
 #include "framework/compare/MediaFrameSource.h"
 
+#include "framework/imagecache/UprightImages.h"
 #include "framework/media/FileSuffixes.h"
 
 #include <QCoreApplication>
@@ -166,7 +167,7 @@ void ImageFrameSource::RunWorker()
         EmitFailed(tr("Could not read image: %1").arg(reader.errorString()));
         return;
     }
-    const QImage decoded = reader.read();
+    const QImage decoded = upright::ReadImage(reader);
     if (decoded.isNull()) {
         EmitFailed(tr("Could not decode image: %1").arg(reader.errorString()));
         return;

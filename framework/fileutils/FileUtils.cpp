@@ -92,4 +92,34 @@ QDir GetPlatformBinPath()
     return platform::BundledToolsFolder();
 }
 
+QString RealPath(const QString& path)
+{
+    // The part that does not exist yet is kept as written, below the real place of the part that does.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (QString existing = absolute; !existing.isEmpty();) {
+        if (const QString real = QFileInfo(existing).canonicalFilePath(); !real.isEmpty())
+            return QDir::cleanPath(real + absolute.mid(existing.size()));
+        const QString parent = QFileInfo(existing).path();
+        existing = parent == existing ? QString() : parent;
+    }
+    return absolute;
+}
+
+QString RelativePathInsideFolder(const QString& folder, const QString& path)
+{
+    if (folder.isEmpty() || path.isEmpty())
+        return {};
+    const QString outer = RealPath(folder);
+    const QString inner = RealPath(path);
+    if (inner == outer)
+        return QStringLiteral(".");
+    const QString prefix = outer.endsWith(u'/') ? outer : outer + u'/';
+    return inner.startsWith(prefix) ? inner.mid(prefix.size()) : QString();
+}
+
+bool IsPathInsideFolder(const QString& folder, const QString& path)
+{
+    return !RelativePathInsideFolder(folder, path).isEmpty();
+}
+
 } // namespace hx::fileutils

@@ -18,4 +18,16 @@ void OpenDirectoryInFileExplorer(const QDir& dir, const QString& fileName = {});
 /// The folder of the command-line programs shipped with the application. It need not exist.
 QDir GetPlatformBinPath();
 
+// Paths
+
+/// Where `path` really is: links resolved, also those on the way to a file that does not exist yet; else the clean
+/// absolute path.
+QString RealPath(const QString& path);
+
+/// Whether `path` lies inside `folder`, which is inside itself. By real locations, so that a link inside that leads
+/// out is outside; names count whole, and case-sensitively on every platform.
+bool IsPathInsideFolder(const QString& folder, const QString& path);
+/// `path` relative to `folder` when it lies inside, "." for the folder itself; else empty.
+QString RelativePathInsideFolder(const QString& folder, const QString& path);
+
 } // namespace hx::fileutils

@@ -3,6 +3,7 @@
 #include "framework/async/Background.h"
 #include "framework/imagecache/LodDiskTier.h"
 #include "framework/imagecache/LodMemoryTier.h"
+#include "framework/imagecache/UprightImages.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -59,20 +60,34 @@ ImageDiskLodCache::Request RequestForPage(const QString& sourcePath, qint64 sour
     return request;
 }
 
+QSize LevelSize(QSize baseSize, int level)
+{
+    const int divisor = ImageDiskLodCache::LodScaleDivisor(level);
+    return {qMax(1, baseSize.width() / divisor), qMax(1, baseSize.height() / divisor)};
+}
+
 QImage BuildLevelFromSource(const ImageDiskLodCache::Request& request)
 {
     if (!QFileInfo::exists(request.sourcePath))
         return {};
     QImageReader reader(request.sourcePath);
-    const QSize baseSize = request.baseSize.isValid() ? request.baseSize : reader.size();
+    const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(reader);
     if (!baseSize.isValid())
         return {};
 
-    const int divisor = ImageDiskLodCache::LodScaleDivisor(request.level);
-    const QSize size(qMax(1, baseSize.width() / divisor), qMax(1, baseSize.height() / divisor));
-    reader.setScaledSize(size);
-    const QImage image = request.renderFn ? request.renderFn(size) : reader.read();
+    const QSize size = LevelSize(baseSize, request.level);
+    const QImage image = request.renderFn ? request.renderFn(size) : upright::ReadImage(reader, size);
     return request.grayscale ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
+/// Levels decoded from a file have exactly their size, so one of another size was stored before the file's orientation
+/// was honoured. Renderings are trusted, as is every level of a source that cannot be measured now.
+bool IsStaleLevel(const QImage& stored, const ImageDiskLodCache::Request& request)
+{
+    if (request.renderFn)
+        return false;
+    const QSize baseSize = request.baseSize.isValid() ? request.baseSize : upright::ImageSize(request.sourcePath);
+    return baseSize.isValid() && stored.size() != LevelSize(baseSize, request.level);
 }
 
 } // namespace
@@ -215,7 +230,7 @@ void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QStrin
     ++self->activeLoads;
     const auto load = [request, diskPath = DiskPathForKey(key), disk = self->disk] {
         QImage image = LodDiskTier::Read(diskPath);
-        if (image.isNull()) {
+        if (image.isNull() || IsStaleLevel(image, request)) {
             image = BuildLevelFromSource(request);
             if (!image.isNull())
                 disk->Write(diskPath, image);

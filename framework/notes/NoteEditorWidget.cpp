@@ -1,5 +1,6 @@
 #include "framework/notes/NoteEditorWidget.h"
 
+#include "framework/fileutils/FileUtils.h"
 #include "framework/notes/AbstractBlock.h"
 #include "framework/notes/BlockCommands.h"
 #include "framework/notes/BlockRegistry.h"
@@ -49,12 +50,6 @@ BlockType BlockTypeForFile(const QString& path)
     return BlockType::Image;
 }
 
-bool IsInsideFolder(const QDir& folder, const QString& path)
-{
-    const QString relative = folder.relativeFilePath(path);
-    return !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
-}
-
 } // namespace
 
 AbstractBlock* FindBlockParent(QWidget* widget)
@@ -72,7 +67,7 @@ QString ImportNoteDropFile(const QString& path, const QString& baseDir)
     if (baseDir.isEmpty() || !source.isAbsolute() || !source.isFile())
         return path;
     const QDir folder(baseDir);
-    if (IsInsideFolder(folder, source.absoluteFilePath()))
+    if (fileutils::IsPathInsideFolder(folder.absolutePath(), source.absoluteFilePath()))
         return path;
 
     QString name = QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Md5).toHex();

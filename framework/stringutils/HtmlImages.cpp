@@ -1,5 +1,7 @@
 #include "framework/stringutils/StringUtils.h"
 
+#include "framework/imagecache/UprightImages.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -100,7 +102,7 @@ QList<QImage> FetchImageFromUrlBase64(const QString& html)
 {
     QList<QImage> images;
     for (const QString& source : InlineImageSources(html))
-        images.append(QImage::fromData(QByteArray::fromBase64(source.section(u',', 1).toUtf8())));
+        images.append(upright::DecodeImage(QByteArray::fromBase64(source.section(u',', 1).toUtf8())));
     return images;
 }
 

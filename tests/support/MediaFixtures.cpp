@@ -4,6 +4,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -42,6 +43,41 @@ QString MakeImage(const QString& name, QSize size, const QColor& color)
     if (!image.save(path))
         qFatal("Cannot write %s", qPrintable(path));
     return path;
+}
+
+QString MakePhonePhoto(const QString& name, QSize stored)
+{
+    QImage image(stored, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, stored.width() / 2, stored.height(), Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 100))
+        qFatal("Cannot encode a JPEG");
+
+    // An APP1 segment right after the start marker: "Exif", then a little-endian TIFF header whose first directory
+    // holds one entry, Orientation (0x0112), a SHORT of value 6.
+    constexpr char kExif[] = "Exif\0\0"
+                             "II*\0\x08\0\0\0"
+                             "\x01\0"
+                             "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                             "\0\0\0\0";
+    const QByteArray exif(kExif, sizeof(kExif) - 1);
+    const int length = int(exif.size()) + 2;
+    const QByteArray segment = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + exif;
+    return WriteFile(name, jpeg.left(2) + segment + jpeg.mid(2));
+}
+
+bool ShowsUprightPhoto(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    const auto reddish = [&](int x, int y) {
+        const QColor color = image.pixelColor(x * image.width() / 4, y * image.height() / 4);
+        return color.red() > 2 * color.blue();
+    };
+    return reddish(1, 1) && reddish(3, 1) && !reddish(1, 3) && !reddish(3, 3);
 }
 
 QString MakeVideo(const QString& name, const VideoOptions& options)

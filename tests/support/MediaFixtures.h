@@ -13,6 +13,12 @@ namespace test {
 
 QString MakeImage(const QString& name, QSize size = {64, 48}, const QColor& color = Qt::red);
 
+/// A phone photo: a JPEG stored `stored` in size, its left half red and its right half blue, tagged to be turned a
+/// quarter clockwise (orientation 6). Upright it is `stored` transposed, red above blue.
+QString MakePhonePhoto(const QString& name, QSize stored = {64, 48});
+/// Whether `image` shows a photo of `MakePhonePhoto` upright, at any scale.
+bool ShowsUprightPhoto(const QImage& image);
+
 struct VideoOptions {
     QSize size = {160, 120};
     int frames = 30;

@@ -178,6 +178,11 @@ public:
     void SyncHotbarEditorAlwaysOnTop();
 
 protected:
+    // import/BoardCanvasClipboard.cpp
+    /// Takes the files of the records into the project before the items are made, so that each is made on its copy:
+    /// made on the file outside, it would load it, and then load the copy again from the start.
+    QJsonArray PreparePastedRecords(QJsonArray records) override;
+
     // BoardCanvasPointer.cpp
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "app/items/ItemRecordKeys.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -20,12 +21,6 @@ bool IsPathProperty(const QString& name)
     return kNames.contains(name);
 }
 
-bool IsBoardContentPath(const QDir& contentFolder, const QString& path)
-{
-    const QString relative = contentFolder.relativeFilePath(path);
-    return !relative.startsWith(u"..") && !QDir::isAbsolutePath(relative);
-}
-
 QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& contentFolder)
 {
     QJsonArray properties = record.value(itemrecord::kProperties).toArray();
@@ -34,8 +29,11 @@ QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& co
         if (!IsPathProperty(property.value(itemrecord::kName).toString()))
             continue;
         const QString path = property.value(itemrecord::kValue).toString();
-        if (QDir::isAbsolutePath(path) && IsBoardContentPath(contentFolder, path)) {
-            property.insert(itemrecord::kValue, contentFolder.relativeFilePath(path));
+        const QString relative = QDir::isAbsolutePath(path)
+                                     ? hx::fileutils::RelativePathInsideFolder(contentFolder.absolutePath(), path)
+                                     : QString();
+        if (!relative.isEmpty()) {
+            property.insert(itemrecord::kValue, relative);
             properties.replace(index, property);
         }
     }

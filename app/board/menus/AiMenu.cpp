@@ -23,10 +23,10 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QSet>
 #include <QUndoStack>
 
 #include <memory>
@@ -56,12 +56,21 @@ QStringList MergeTags(const QStringList& current, const QList<QString>& incoming
 /// not its own, from another batch or the properties panel, neither count nor apply.
 struct AiBatch {
     QHash<QUuid, QPointer<BaseRectItem>> requests;
-    /// Requests that failed before their enqueue call returned their id.
-    QSet<QUuid> failedEarly;
+    /// Requests that failed before their enqueue call returned their id, with their reasons.
+    QHash<QUuid, QString> failedEarly;
     bool enqueuing = true;
     int remaining = 0;
     int failures = 0;
+    /// What the queue said of the failures, each reason once: its panel lists no failed request.
+    QStringList reasons;
     QList<QMetaObject::Connection> connections;
+
+    void Fail(const QString& reason)
+    {
+        ++failures;
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons << reason;
+    }
 
     void Close()
     {
@@ -77,7 +86,8 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
               const std::function<QPixmap(BaseRectItem*)>& imageOf, QUuid (Queue::*enqueue)(const QPixmap&),
               void (Queue::*finished)(QUuid, Result), void (Queue::*failed)(QUuid, const QString&),
               const std::function<void(BaseRectItem*, Result)>& apply,
-              const std::function<void(int failures)>& reportFailures, const std::function<void()>& reportNothingQueued)
+              const std::function<void(int failures, const QStringList& reasons)>& reportFailures,
+              const std::function<void()>& reportNothingQueued)
 {
     auto batch = std::make_shared<AiBatch>();
     const auto finishOne = [batch, reportFailures] {
@@ -85,7 +95,7 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
             return;
         batch->Close();
         if (batch->failures > 0)
-            reportFailures(batch->failures);
+            reportFailures(batch->failures, batch->reasons);
     };
     batch->connections << QObject::connect(queue, finished, window, [batch, apply, finishOne](QUuid id, Result result) {
         const auto entry = batch->requests.constFind(id);
@@ -98,14 +108,14 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
             apply(item, result);
         finishOne();
     });
-    batch->connections << QObject::connect(queue, failed, window, [batch, finishOne](QUuid id, const QString&) {
+    batch->connections << QObject::connect(queue, failed, window, [batch, finishOne](QUuid id, const QString& reason) {
         if (batch->enqueuing && !batch->requests.contains(id)) {
-            batch->failedEarly << id;
+            batch->failedEarly.insert(id, reason);
             return;
         }
         if (!batch->requests.remove(id))
             return;
-        ++batch->failures;
+        batch->Fail(reason);
         finishOne();
     });
 
@@ -116,8 +126,8 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
         const QUuid id = (queue->*enqueue)(image);
         if (id.isNull())
             continue;
-        if (batch->failedEarly.remove(id))
-            ++batch->failures;
+        if (const auto early = batch->failedEarly.constFind(id); early != batch->failedEarly.cend())
+            batch->Fail(*early);
         else
             batch->requests.insert(id, item);
     }
@@ -127,7 +137,7 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
     if (batch->remaining == 0) {
         batch->Close();
         if (batch->failures > 0)
-            reportFailures(batch->failures);
+            reportFailures(batch->failures, batch->reasons);
         else
             reportNothingQueued();
         return;
@@ -140,7 +150,7 @@ void RunBatch(BoardWindow* window, Queue* queue, const QList<BaseRectItem*>& ite
             batch->remaining = 0;
             batch->Close();
             if (batch->failures > 0)
-                reportFailures(batch->failures);
+                reportFailures(batch->failures, batch->reasons);
         });
 }
 
@@ -387,10 +397,12 @@ void BoardWindow::OnTagSelectedImages()
             command->setText(tr("Auto-tag image"));
             active->GetUndoStack()->push(command);
         },
-        [this](int failures) {
+        [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(
                 this, tr("AI"),
-                tr("%1 image(s) could not be tagged. Open the AI Tagging panel for details.").arg(failures));
+                reasons.isEmpty()
+                    ? tr("%1 image(s) could not be tagged. Open the AI Tagging panel for details.").arg(failures)
+                    : tr("%1 image(s) could not be tagged: %2").arg(failures).arg(reasons.join(u'\n')));
         },
         [] {});
 }
@@ -426,10 +438,12 @@ void BoardWindow::OnCaptionSelectedItems()
             command->setText(tr("Auto-caption item"));
             active->GetUndoStack()->push(command);
         },
-        [this](int failures) {
+        [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(
                 this, tr("AI"),
-                tr("%1 item(s) could not be captioned. Open the AI Captioning panel for details.").arg(failures));
+                reasons.isEmpty()
+                    ? tr("%1 item(s) could not be captioned. Open the AI Captioning panel for details.").arg(failures)
+                    : tr("%1 item(s) could not be captioned: %2").arg(failures).arg(reasons.join(u'\n')));
         },
         [this] { MessageBoxDialog::Info(this, tr("AI"), tr("The selected items have no image to caption.")); });
 }

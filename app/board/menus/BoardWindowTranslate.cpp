@@ -4,6 +4,7 @@
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/identifiers/Actions.h"
+#include "app/scripting/ScriptingService.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,7 +75,8 @@ void BoardWindow::Translate()
     for (BoardCanvas* canvas : GetCanvases())
         canvas->Translate();
     // The tab strip follows the language change by itself.
-    // TODO(scripting): ScriptingService::Translate(), when the service exists.
+    if (tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered())
+        scripting->Translate();
     RebuildTabBar();
     UpdateWindowTitle();
 }

@@ -12,6 +12,7 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/overlay/CompositionOverlayPickerDialog.h"
 #include "framework/platform/Platform.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -47,7 +48,7 @@ bool MayDeleteAnnotationFile(const QString& path)
 {
     const Project* project = Project::GetCurrent();
     if (project && project->IsValid() && contentfileutils::HasContentFolder(project->GetContentFolder()) &&
-        contentfileutils::IsPathInsideFolder(project->GetContentFolder().absolutePath(), path))
+        hx::fileutils::IsPathInsideFolder(project->GetContentFolder().absolutePath(), path))
         return true;
     return QFileInfo(path).suffix().compare(QLatin1String(kAnnotationSuffix), Qt::CaseInsensitive) == 0;
 }

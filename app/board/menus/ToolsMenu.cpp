@@ -3,6 +3,7 @@
 #include "app/board/menus/ActiveBoard.h"
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/BoardWindowSelf.h"
+#include "app/canvas/Canvas.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +59,12 @@ void BoardWindow::CreateToolsMenu()
     crop.changesCanvasState = true;
     menus::ActionOptions download = idle;
     download.autoRepeat = false;
+    menus::ActionOptions overlays = idle;
+    overlays.available = [this] {
+        const Canvas* canvas = GetActiveCanvas();
+        return canvas &&
+               std::ranges::any_of(canvas->GetCanvasItems<BaseRectItem>(true), &BaseRectItem::DrawsCompositionOverlays);
+    };
 
     AddActions(
         menu,
@@ -143,21 +152,21 @@ void BoardWindow::CreateToolsMenu()
              nullptr,
              {},
              window(&BoardWindow::OnApplyCompositionOverlay),
-             idle},
+             overlays},
             {ACTION_CYCLE_COMPOSITION_OVERLAYS,
              QT_TR_NOOP("Cycle Composition Overlays"),
              QT_TR_NOOP("Advance the selected items to the next composition overlay"),
              nullptr,
              {},
              OnActiveBoard(this, &Canvas::CycleCompositionOverlay),
-             idle},
+             overlays},
             {ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD,
              QT_TR_NOOP("Cycle Composition Overlays Backward"),
              QT_TR_NOOP("Advance the selected items to the previous composition overlay"),
              nullptr,
              {},
              OnActiveBoard(this, &Canvas::CycleCompositionOverlayBackward),
-             idle},
+             overlays},
             {ACTION_REMOVE_COMPOSITION_OVERLAYS,
              QT_TR_NOOP("Remove Composition Overlays"),
              QT_TR_NOOP("Detach all composition overlays from the selected items"),

@@ -10,11 +10,13 @@
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "app/scripting/ScriptingService.h"
 #include "app/shell/Logo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/compare/MediaComparisonWindow.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 
 #include <QCloseEvent>
@@ -179,7 +181,12 @@ void BoardWindow::CreateTimers()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    // TODO(scripting): ignore the event when the script console refuses to close.
+    // The console may hold unsaved scripts, and may keep the window open for them.
+    if (tessary::scripting::ScriptingService* scripting = tessary::scripting::ScriptingService::Registered();
+        scripting && !scripting->CloseConsole()) {
+        event->ignore();
+        return;
+    }
     m_self->autosaveTimer.stop();
     if (!CloseEditors()) {
         event->ignore();
@@ -191,9 +198,6 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
 
-    if (m_self->undoView && m_self->undoView->isVisible()) {
-        m_self->undoView->SetHideOnClose(false);
-        m_self->undoView->close();
-    }
+    hx::ui::components::Panel::CloseWindowsOf(this);
     ModernMainWindow::closeEvent(event);
 }

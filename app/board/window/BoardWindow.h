@@ -99,6 +99,8 @@ public:
     // Unsaved changes (tabs/BoardWindowModified.cpp)
 
     bool IsActiveTabDirty() const;
+    /// A change of a board in the background counts once the board shows; a script's change counts at once.
+    void MarkBoardModified(BoardCanvas* canvas);
     /// Yes to save first, No to go on without, Cancel to stop.
     QMessageBox::StandardButton AskIfUserWantsToSaveFile();
 
@@ -117,6 +119,9 @@ public:
     void Save(std::function<void(bool saved)> done = {});
     /// Writes the active board in the background.
     void SaveToFile(const QFileInfo& file, std::function<void(bool saved)> done = {});
+    /// Save() and SaveToFile() for the board of any tab, shown or not.
+    void SaveBoard(BoardCanvas* canvas, std::function<void(bool saved)> done = {});
+    void SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done = {});
     /// Asks for a file when the board has none. True when it was written, or is read-only.
     bool SaveTabBlocking(BoardTab* tab);
 
@@ -143,8 +148,9 @@ public:
 
     /// Asks for the folder.
     void SaveAs();
-    /// Copies the active board and its content into an empty folder, and moves its tab there.
-    void SaveAsProject(const QDir& folder, bool skipUnusedFiles);
+    /// Copies the active board and its content into an empty folder, and moves its tab there. False when it did not,
+    /// which it has told the user.
+    bool SaveAsProject(const QDir& folder, bool skipUnusedFiles);
 
     // Board packages (files/BoardWindowPackages.cpp)
 
@@ -343,6 +349,7 @@ private:
     // tabs/BoardWindowModified.cpp
     void OnCanvasUndoIndexChanged(BoardCanvas* canvas);
     void OnCanvasSceneModified(BoardCanvas* canvas);
+    void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
     void OnCanvasSelectionChanged(BoardCanvas* canvas);
     void CaptureActiveTabState();
     void ScheduleAutoSave();

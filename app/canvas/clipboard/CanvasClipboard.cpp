@@ -1,5 +1,6 @@
 #include "app/canvas/Canvas.h"
 
+#include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
@@ -98,8 +99,9 @@ Canvas::ItemList AddMissingPortalPartners(Canvas* canvas, const Canvas::ItemList
     return partners;
 }
 
-/// Removes the items, the members of the groups and the partners of the portals, without an undo step.
-void RemoveCutItems(Canvas* canvas, Canvas::ItemList items)
+/// Removes the items, the members of the groups and the partners of the portals, without an undo step. Gives the uids
+/// of what it removed.
+QSet<QUuid> RemoveCutItems(Canvas* canvas, Canvas::ItemList items)
 {
     Canvas::IncludeGroupedItems(canvas, items);
     QList<QUuid> uids;
@@ -109,16 +111,22 @@ void RemoveCutItems(Canvas* canvas, Canvas::ItemList items)
             uids.append(portal->GetLinkedPortalUid());
     }
 
+    QSet<QUuid> removed;
     QSet<QUuid> shrunkGroups;
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(canvas->GetItemsByUuids(uids))) {
         if (ItemGroup* group = ItemGroup::GetParentGroupForItem(item.data())) {
             group->RemoveItemUid(item->GetUID());
             shrunkGroups.insert(group->GetUID());
         }
+        removed.insert(item->GetUID());
         canvas->RemoveItem(item);
     }
-    for (const QUuid& uid : std::as_const(shrunkGroups))
+    for (const QUuid& uid : std::as_const(shrunkGroups)) {
         canvas->RecreateGroup(uid);
+        if (!canvas->GetItemByUuid(uid))
+            removed.insert(uid);
+    }
+    return removed;
 }
 
 } // namespace
@@ -133,9 +141,16 @@ void Canvas::CopySelectionToClipboard(bool cut)
     const QJsonObject copy = Canvas::Serialize(/*selectedOnly=*/true, /*newUids=*/true);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(QJsonDocument(copy).toJson(QJsonDocument::Indented)));
     if (cut) {
-        RemoveCutItems(this, selection);
+        // A cut is no undo step, yet the board has changed.
+        m_self->cutUids.unite(RemoveCutItems(this, selection));
+        MarkBoardModified();
         HidePropertiesWidget();
     }
+}
+
+bool Canvas::WasCut(const QUuid& uid) const
+{
+    return m_self->cutUids.contains(uid);
 }
 
 Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
@@ -152,7 +167,7 @@ Canvas::ItemList Canvas::PasteFromClipboard(const QPointF& /*scenePos*/)
     ItemList pasted;
     {
         const UndoMacro step(GetUndoStack(), tr("Paste"));
-        pasted = PasteRecords(this, MakeUnique(records, *this), offset);
+        pasted = PasteRecords(this, MakeUnique(PreparePastedRecords(records), *this), offset);
         pasted += AddMissingPortalPartners(this, pasted);
     }
     ReplaceSelectionWith(pasted);

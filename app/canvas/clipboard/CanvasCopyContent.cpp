@@ -3,6 +3,7 @@
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/PdfItem.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
@@ -68,5 +69,5 @@ QImage Canvas::GetItemImageHighResolution(const QPointer<ImageItem>& item)
     }
     QImageReader reader(item->GetFilePath());
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return hx::upright::ReadImage(reader);
 }

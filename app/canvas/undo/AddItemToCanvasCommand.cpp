@@ -28,14 +28,28 @@ bool AddItemToCanvasCommand::mergeWith(const QUndoCommand* other)
 
 void AddItemToCanvasCommand::undo()
 {
-    for (const Addition& addition : std::as_const(m_additions))
+    bool removed = false;
+    for (Addition& addition : m_additions) {
+        const BaseRectItem* item = FindItem(addition.uid);
+        addition.undone = item != nullptr;
+        if (!item)
+            continue;
+        ItemJsonHelper record(item->Serialize(false));
+        record.SetUID(addition.uid);
+        addition.record = record.GetJsonObject();
         GetCanvas()->RemoveItem(addition.uid);
+        removed = true;
+    }
+    if (!removed)
+        setObsolete(true);
 }
 
 void AddItemToCanvasCommand::redo()
 {
     bool added = false;
     for (const Addition& addition : std::as_const(m_additions)) {
+        if (!addition.undone)
+            continue;
         m_createdItem.clear();
         const QSharedPointer<BaseRectItem> item = GetCanvas()->CreateItem(addition.record);
         if (!item)

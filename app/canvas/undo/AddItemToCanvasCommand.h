@@ -10,6 +10,9 @@
 /// Creates an item from its record, under the given uid. For a record of an unknown type the push deletes the command,
 /// so afterwards ask the canvas for the uid rather than the command for its item.
 ///
+/// Undo takes the item's record anew, so that redo brings it back with what changed without an undo step, such as a
+/// finished download; an item that had left the board without one, such as by a cut, does not come back.
+///
 /// Within one undo macro an addition pushed right after another joins it, and the push deletes the newer command too.
 /// The joined command redoes its additions in the order they were pushed and undoes them in that same order: the scene
 /// lets go of its items the fastest when the earliest added goes first, which the undo of a large paste waits on.
@@ -32,6 +35,8 @@ private:
         QUuid uid;
         QJsonObject record;
         bool select;
+        /// Whether the last undo found the item to take away.
+        bool undone = true;
     };
 
     QList<Addition> m_additions;

@@ -1,4 +1,5 @@
-// The commands that make, dissolve and change groups. None of them merges, and a group that is gone is skipped.
+// The commands that make, dissolve and change groups. None of them merges, and a group that is gone is skipped. A cut
+// takes items off the board without an undo step, for good: the commands leave such members out.
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemsToGroupCommand.h"
@@ -13,13 +14,19 @@ namespace {
 
 enum class EMembership { Join, Leave };
 
-void ChangeMembership(BaseRectItem* groupItem, const QSet<QUuid>& uids, EMembership change)
+QSet<QUuid> LeaveOutCut(const Canvas& canvas, QSet<QUuid> uids)
+{
+    uids.removeIf([&canvas](const QUuid& uid) { return canvas.WasCut(uid); });
+    return uids;
+}
+
+void ChangeMembership(const Canvas& canvas, BaseRectItem* groupItem, const QSet<QUuid>& uids, EMembership change)
 {
     auto* group = qobject_cast<ItemGroup*>(groupItem);
     if (!group)
         return;
     const QSet<QUuid> members = group->GetChildrenIds();
-    group->SetChildrenIds(change == EMembership::Join ? members + uids : members - uids);
+    group->SetChildrenIds(change == EMembership::Join ? members + LeaveOutCut(canvas, uids) : members - uids);
     group->UpdateParentChildRelationships();
     group->FitToChildren();
 }
@@ -71,9 +78,15 @@ void UngroupGroupsCommand::undo()
 {
     QList<QSharedPointer<ItemGroup>> groups;
     for (const QJsonObject& record : std::exchange(m_records, {})) {
-        groups.append(QSharedPointer<ItemGroup>::create());
-        groups.last()->Deserialize(record);
-        GetCanvas()->AddItem(groups.last());
+        auto group = QSharedPointer<ItemGroup>::create();
+        group->Deserialize(record);
+        // A group whose members were all cut would come back empty.
+        const QSet<QUuid> members = LeaveOutCut(*GetCanvas(), group->GetChildrenIds());
+        if (members.isEmpty() && group->Count() > 0)
+            continue;
+        group->SetChildrenIds(members);
+        GetCanvas()->AddItem(group);
+        groups.append(group);
     }
     // A group takes its members in as it is added, but one of them may have come back only after it.
     for (const QSharedPointer<ItemGroup>& group : std::as_const(groups)) {
@@ -93,13 +106,13 @@ UngroupItemsFromGroupsCommand::UngroupItemsFromGroupsCommand(Canvas* canvas,
 void UngroupItemsFromGroupsCommand::redo()
 {
     for (const auto& [groupUid, uids] : std::as_const(m_itemsByGroup).asKeyValueRange())
-        ChangeMembership(FindItem(groupUid), uids, EMembership::Leave);
+        ChangeMembership(*GetCanvas(), FindItem(groupUid), uids, EMembership::Leave);
 }
 
 void UngroupItemsFromGroupsCommand::undo()
 {
     for (const auto& [groupUid, uids] : std::as_const(m_itemsByGroup).asKeyValueRange())
-        ChangeMembership(FindItem(groupUid), uids, EMembership::Join);
+        ChangeMembership(*GetCanvas(), FindItem(groupUid), uids, EMembership::Join);
 }
 
 AddItemsToGroupCommand::AddItemsToGroupCommand(Canvas* canvas, const QUuid& groupUid, const QSet<QUuid>& itemUids,
@@ -112,10 +125,10 @@ AddItemsToGroupCommand::AddItemsToGroupCommand(Canvas* canvas, const QUuid& grou
 
 void AddItemsToGroupCommand::redo()
 {
-    ChangeMembership(FindItem(m_groupUid), m_itemUids, EMembership::Join);
+    ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Join);
 }
 
 void AddItemsToGroupCommand::undo()
 {
-    ChangeMembership(FindItem(m_groupUid), m_itemUids, EMembership::Leave);
+    ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Leave);
 }

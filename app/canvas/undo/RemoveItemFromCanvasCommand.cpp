@@ -29,8 +29,8 @@ void RemoveItemFromCanvasCommand::redo()
     BaseRectItem* item = RequireItem(m_uid);
     if (!item)
         return;
-    if (!m_record)
-        m_record = item->Serialize(false);
+    // Taken on every redo: since the last undo the item may have changed without an undo step.
+    m_record = item->Serialize(false);
     ItemGroup* group = ItemGroup::GetParentGroupForItem(item);
     m_groupUid = group ? group->GetUID() : QUuid();
     if (group)

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-/// Removes an item. Undo makes a new one from the record taken at the first removal.
+/// Removes an item. Undo makes a new one from the record taken at the last removal.
 class RemoveItemFromCanvasCommand : public CanvasUndoCommand
 {
 public:

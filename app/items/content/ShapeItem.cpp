@@ -49,7 +49,8 @@ void ShapeItem::UpdateItemFromMouseDragPositionsStarted(const QPointF& start, co
 
 void ShapeItem::UpdateItemFromMouseDragPositions(const QPointF& start, const QPointF& current)
 {
-    const QRectF dragged = QRectF(start, current).normalized();
+    const QRectF dragged = IsCreationClick(start, current) ? QRectF(start, QSizeF(kShapeSize, kShapeSize))
+                                                           : QRectF(start, current).normalized();
     SetItemTransform(QTransform::fromTranslate(dragged.left(), dragged.top()));
     setRect({{}, dragged.size()});
 }

@@ -180,6 +180,12 @@ void TextItem::UpdateItemFromMouseDragPositionsStarted(const QPointF& start, con
 
 void TextItem::UpdateItemFromMouseDragPositions(const QPointF& start, const QPointF& current)
 {
+    if (IsCreationClick(start, current)) {
+        // As wide on screen as a new text always is; the height follows the text.
+        SetItemTransform(QTransform::fromTranslate(start.x(), start.y()));
+        SetWidth(kTextInitialWidth / GetViewScale());
+        return;
+    }
     const QRectF dragged = QRectF(start, current).normalized();
     SetWidth(std::max(float(dragged.width()), MIN_SIZE));
     SetHeight(std::max(float(dragged.height()), MIN_SIZE));

@@ -164,6 +164,11 @@ void TextItem::OnTextItemContentsChanged()
     m_hadText = hasText;
 
     FinalizeTextItem();
-    if (IsEditing())
+    if (!IsEditing())
+        return;
+    // What is typed must show: a box that its text outgrows grows with it. A taller one keeps its height.
+    if (m_editor->document()->size().height() > rect().height())
+        FitItemRectToText();
+    else
         emit documentChanged();
 }

@@ -264,6 +264,7 @@ void WebLinkItem::AbortFetch()
 
 void WebLinkItem::ApplyFetchedMetadata(const LinkPreviewResult& result)
 {
+    const QJsonObject before = Serialize(false);
     const LinkMetadata& metadata = result.metadata;
     if (!metadata.title.isEmpty())
         SetLinkTitle(metadata.title);
@@ -280,5 +281,8 @@ void WebLinkItem::ApplyFetchedMetadata(const LinkPreviewResult& result)
 
     qCInfo(lcLinkPreview) << "applied metadata for" << GetSourceURL() << "title=" << m_title
                           << "preview=" << m_previewImagePath << "custom_image=" << m_customImage;
+    // A fetch records no undo step: the board is marked so that what came, and the images it stored, are saved.
+    if (Serialize(false) != before)
+        MarkBoardModified();
     update();
 }

@@ -83,6 +83,7 @@ public:
     // ---- Painting (WebLinkItemPainting.cpp) ----
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool DrawsCompositionOverlays() const override { return true; }
     /// The host without "www."; the site name for an address without one.
     QString DisplayDomain() const;
     /// What a card without title and description shows instead.

@@ -5,6 +5,7 @@
 #include "app/projects/Project.h"
 #include "app/shell/services/ImageEncoding.h"
 #include "framework/fileutils/FileUtils.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QImageReader>
 
 namespace {
 
@@ -53,7 +53,7 @@ QJsonObject ImageItem::CreateJsonFromLocalFile(const QUuid& uid, const QString& 
 void ImageItem::PlaceNewItem(const QString& path, const QPointF& scenePos)
 {
     // A file without a size keeps the default one, so that its item can be seen and picked.
-    if (const QSize size = QImageReader(path).size(); !size.isEmpty()) {
+    if (const QSize size = hx::upright::ImageSize(path); !size.isEmpty()) {
         SetWidth(float(size.width()));
         SetHeight(float(size.height()));
     }

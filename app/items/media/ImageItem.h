@@ -119,6 +119,7 @@ public:
     // ---- Painting (ImageItemPainting.cpp) ----
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool DrawsCompositionOverlays() const override { return true; }
     void Redraw() override;
     void SetFrameDirty() { m_frameDirty = true; }
     bool IsFrameDirty() const { return m_frameDirty; }
@@ -128,6 +129,7 @@ public:
 
 signals:
     void imagePathChanged(const QString& path);
+    /// The file was set, or a level of its pixels that was asked for has loaded.
     void imageLoaded();
 
 public slots:
@@ -177,6 +179,7 @@ private:
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();
+    void StandFrameUpright();
 
     QString m_filePath;
     mutable std::optional<qint64> m_mtimeSecs;

@@ -24,6 +24,7 @@ void ImageItem::Download(bool force)
     const QString targetPath = GetDownloadTargetPath();
     if (!force && QFileInfo::exists(targetPath)) {
         AdoptDownloadedFile(targetPath);
+        MarkBoardModified();
         return;
     }
 
@@ -61,6 +62,8 @@ void ImageItem::OnFileDownloadReady(const FileDownloadResult& result, const QStr
         return;
     }
     AdoptDownloadedFile(path);
+    // No undo step takes the new file, and one that is not saved stays behind in the content folder.
+    MarkBoardModified();
     SetDownloading(false);
     emit downloaded();
 }

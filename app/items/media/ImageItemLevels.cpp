@@ -1,12 +1,14 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "framework/async/Background.h"
+#include "framework/imagecache/UprightImages.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -28,10 +30,28 @@ QThreadPool* SourceSizeProbePool()
     return pool;
 }
 
+/// How much the shape of an item may differ from its picture's and still be taken for it.
+constexpr double kShapeTolerance = 0.01;
+
 QSize ReadSourceSize(const QString& path)
 {
     QImageReader reader(path);
-    return reader.canRead() ? reader.size() : QSize();
+    return reader.canRead() ? hx::upright::ImageSize(reader) : QSize();
+}
+
+struct SourceProbe {
+    QSize size;
+    /// The stored pixels are the upright picture turned by a quarter.
+    bool turned = false;
+};
+
+SourceProbe ProbeSource(const QString& path)
+{
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return {};
+    const QSize size = hx::upright::ImageSize(reader);
+    return {size, size != reader.size()};
 }
 
 bool IsSmallSource(const QSize& size)
@@ -62,17 +82,35 @@ void ImageItem::ProbeSourceSizeAsync() const
     ++g_sourceSizeProbeCount;
 
     auto* item = const_cast<ImageItem*>(this);
-    const auto store = [item, generation = m_probeGeneration](const QSize& size) {
+    const auto store = [item, generation = m_probeGeneration](const SourceProbe& probe) {
         // Every change of the path starts a new generation.
         if (generation != item->m_probeGeneration)
             return;
         item->m_probeInFlight = false;
-        item->m_sourceSize = size;
+        item->m_sourceSize = probe.size;
+        if (probe.turned)
+            item->StandFrameUpright();
         item->SetFrameDirty();
         item->update();
     };
     hx::RunInBackground(
-        item, [path = m_filePath] { return ReadSourceSize(path); }, store, SourceSizeProbePool());
+        item, [path = m_filePath] { return ProbeSource(path); }, store, SourceSizeProbePool());
+}
+
+void ImageItem::StandFrameUpright()
+{
+    // Boards saved before a photo's orientation tag was honoured gave its item the shape of the stored pixels, in
+    // which the upright picture would be squeezed. A crop or an annotation was made on that shape: those items keep it.
+    const QSize upright = m_sourceSize.value_or(QSize());
+    if (upright.isEmpty() || upright.width() == upright.height() || IsCropped() || HasAnnotation() || GetHeight() <= 0)
+        return;
+    const double shape = double(GetWidth()) / GetHeight();
+    const double sideways = double(upright.height()) / upright.width();
+    if (std::abs(shape - sideways) > kShapeTolerance * sideways)
+        return;
+    const float width = GetWidth();
+    SetWidth(GetHeight());
+    SetHeight(width);
 }
 
 void ImageItem::InvalidateSourceSizeCache()
@@ -134,11 +172,13 @@ hx::ImageDiskLodCache::Request ImageItem::MakeLodRequest(int lod)
 
 QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Request& request)
 {
+    // The cache calls each item back once for a level however often it asks, so whoever waits hears it here.
     return hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this)] {
-        if (item) {
-            item->MarkPreviewDirty();
-            item->update();
-        }
+        if (!item)
+            return;
+        item->MarkPreviewDirty();
+        item->update();
+        emit item->imageLoaded();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/projects/package/AssetLocalizer.h"
 
 #include "app/projects/ContentFileUtils.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -63,9 +64,9 @@ QString AssetLocalizer::Localize(const QString& path, QList<QString>* warnings)
         return path;
 
     if (const QFileInfo file(path); file.isAbsolute()) {
-        const QString relative = m_contentFolder.relativeFilePath(file.absoluteFilePath());
-        const bool inside = !relative.startsWith("..") && !QDir::isAbsolutePath(relative);
-        return inside ? relative : LocalizeExternal(path, file, warnings);
+        const QString relative =
+            hx::fileutils::RelativePathInsideFolder(m_contentFolder.absolutePath(), file.absoluteFilePath());
+        return relative.isEmpty() ? LocalizeExternal(path, file, warnings) : relative;
     }
 
     QString relative = QDir::fromNativeSeparators(path);

@@ -1,3 +1,4 @@
+#include "framework/imagecache/UprightImages.h"
 #include "framework/paint/document/PaintCanvas.h"
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterSettings.h"
@@ -18,8 +19,7 @@ namespace {
 QImage LoadImageFile(const QString& path)
 {
     QImageReader reader(path, QByteArray());
-    reader.setAutoTransform(true);
-    return reader.read();
+    return upright::ReadImage(reader);
 }
 
 constexpr int kMaxBorderStyle = 2;

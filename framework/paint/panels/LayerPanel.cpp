@@ -212,7 +212,8 @@ void LayerPanel::AttachDocument(PaintCanvas* canvas)
         return;
     }
     m_documentConnections << connect(canvas, &PaintCanvas::structureChanged, this, &LayerPanel::ScheduleRebuild)
-                          << connect(canvas, &PaintCanvas::changed, this, &LayerPanel::ScheduleRebuild);
+                          << connect(canvas, &PaintCanvas::changed, this, &LayerPanel::ScheduleRebuild)
+                          << connect(canvas, &PaintCanvas::activeLayerChanged, this, &LayerPanel::ShowActiveLayer);
     RebuildLayerList();
 }
 
@@ -332,6 +333,28 @@ void LayerPanel::ShowLayerValues(const Layer& layer)
     const int index = m_blendList->findData(int(layer.BlendMode()));
     if (index >= 0)
         m_blendList->setCurrentIndex(index);
+}
+
+void LayerPanel::ShowActiveLayer()
+{
+    PaintLayer* active = m_canvas ? m_canvas->ActiveLayer() : nullptr;
+    const QString activeId = active ? active->Id().toString() : QString();
+    QTreeWidgetItem* activeItem = nullptr;
+    {
+        const QSignalBlocker blocker(m_tree);
+        for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+            const bool isActive = !activeId.isEmpty() && IdOf(*it) == activeId;
+            (*it)->setBackground(0, isActive ? QBrush(kActiveRowColor) : QBrush());
+            if (isActive)
+                activeItem = *it;
+        }
+    }
+    if (activeItem && m_tree->currentItem() != activeItem)
+        m_tree->setCurrentItem(activeItem);
+    SyncMaskButton();
+    SyncLockButton();
+    if (active)
+        ShowLayerValues(*active);
 }
 
 void LayerPanel::SyncMaskButton()

@@ -50,6 +50,9 @@ private:
     void RebuildLayerList();
     void FillBlendList();
     void ShowLayerValues(const Layer& layer);
+    /// Marks the active layer's row and shows its values without rebuilding the tree, which would take the rows away
+    /// from under a click or a drag that has only begun.
+    void ShowActiveLayer();
     void SyncMaskButton();
     void SyncLockButton();
 

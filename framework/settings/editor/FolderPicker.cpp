@@ -23,7 +23,6 @@ FolderPicker::FolderPicker(QWidget* parent)
     setCursor(GetAppCursors()->arrow);
     SetPaletteColor(m_pathField, QPalette::Highlight, PRIMARY);
     m_pathField->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_pathField->setReadOnly(true);
     m_pathField->setStyleSheet(GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), kFolderFieldBorderPx));
 
     auto* browse = new components::IconButton(QStringLiteral(":/resources/icons/folder.svg"), this);
@@ -32,10 +31,12 @@ FolderPicker::FolderPicker(QWidget* parent)
     layout->addWidget(m_pathField);
     layout->addWidget(browse);
     connect(browse, &QToolButton::clicked, this, &FolderPicker::Browse);
+    connect(m_pathField, &QLineEdit::editingFinished, this, &FolderPicker::TakeTypedFolder);
 }
 
 void FolderPicker::SetFolder(const QDir& folder)
 {
+    m_folder = folder;
     const QString path = folder.path();
     const QString text = path.isEmpty() || path == QStringLiteral(".") ? QString() : folder.absolutePath();
     m_pathField->setText(text);
@@ -43,6 +44,26 @@ void FolderPicker::SetFolder(const QDir& folder)
     // Wide enough that the whole path stays in view.
     m_pathField->setMinimumWidth(m_pathField->fontMetrics().horizontalAdvance(text) +
                                  2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+}
+
+QDir FolderPicker::Folder() const
+{
+    const QString typed = QDir::cleanPath(m_pathField->text().trimmed());
+    return QDir::isAbsolutePath(typed) ? QDir(typed) : m_folder;
+}
+
+void FolderPicker::TakeTypedFolder()
+{
+    if (!m_pathField->isModified())
+        return;
+    const QString typed = QDir::cleanPath(m_pathField->text().trimmed());
+    // An empty or relative path names no folder that the user could mean: the field shows the last one again.
+    if (!QDir::isAbsolutePath(typed)) {
+        SetFolder(m_folder);
+        return;
+    }
+    SetFolder(QDir(typed));
+    emit folderSelected(m_folder);
 }
 
 void FolderPicker::Browse()

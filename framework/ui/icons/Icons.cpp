@@ -1,10 +1,12 @@
 #include "framework/ui/icons/Icons.h"
 
+#include "framework/imagecache/UprightImages.h"
 #include "framework/platform/QtCompat.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QThread>
 
@@ -81,6 +83,15 @@ private:
     std::optional<QIcon> m_icon;
 };
 
+QIcon IconOfUsersFile(const QString& path)
+{
+    // QIcon would show a photo as its pixels are stored, not turned upright as its orientation tag says.
+    QImageReader reader(path);
+    if (reader.transformation() == QImageIOHandler::TransformationNone)
+        return QIcon(path);
+    return QIcon(QPixmap::fromImage(upright::ReadImage(reader)));
+}
+
 } // namespace
 
 QIcon DeferredIcon(std::function<QIcon()> make)
@@ -93,7 +104,9 @@ QIcon IconFromFile(const QString& path)
     if (path.isEmpty())
         return {};
     // Embedded files never change, so their icons are shared; a user's file is read again for each icon.
-    if (!path.startsWith(u':') || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (!path.startsWith(u':'))
+        return DeferredIcon([path] { return IconOfUsersFile(path); });
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
         return DeferredIcon([path] { return QIcon(path); });
     static QHash<QString, QIcon> made;
     auto found = made.constFind(path);

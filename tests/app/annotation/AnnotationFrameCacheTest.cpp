@@ -110,6 +110,18 @@ TEST(AnnotationFrameCache, ServesAStillImageAtItsOwnSizeOnEveryFrame)
     EXPECT_EQ(progress[0], (QVariantList{1, 1}));
 }
 
+// A phone photo was drawn over on its side: its frame was decoded as its pixels are stored.
+TEST(AnnotationFrameCache, ServesAPhonePhotoUpright)
+{
+    AnnotationFrameCache cache;
+    const Finish finish = Extract(cache, {Kind::Image, test::MakePhonePhoto("phone.jpg"), {48, 64}, 1, 24});
+    ASSERT_TRUE(finish.success) << finish.error;
+    for (const QImage& frame : {cache.Frame(0), QImage(cache.FrameFilePath(0))}) {
+        EXPECT_EQ(frame.size(), QSize(48, 64));
+        EXPECT_TRUE(test::ShowsUprightPhoto(frame));
+    }
+}
+
 TEST(AnnotationFrameCache, ExtractsGifFramesWithTheirRate)
 {
     const QString path = test::MakeGif("clip.gif", 6, 10, {160, 120});

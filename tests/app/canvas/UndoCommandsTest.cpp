@@ -200,6 +200,33 @@ TEST_F(UndoCommands, AddingUsesTheGivenUidAndDropsUnknownTypes)
     EXPECT_EQ(StackedUids(), QList{other->GetUID()});
 }
 
+// Adding and removing used to replay the record that they took first: an item changed without an undo step (a finished
+// download, a fetched preview) came back as it had been before, and an item that a cut took away came back on redo.
+TEST_F(UndoCommands, AddingAndRemovingBringBackTheItemAsItWasLast)
+{
+    const QUuid uid = QUuid::createUuid();
+    canvas.PushCommand(new AddItemToCanvasCommand(&canvas, uid, BaseRectItem().Serialize(), false));
+    Find(uid)->SetRating(3);
+    undoStack.undo();
+    undoStack.redo();
+    EXPECT_EQ(Find(uid)->GetRating(), 3);
+
+    canvas.PushCommand(new RemoveItemFromCanvasCommand(&canvas, uid));
+    undoStack.undo();
+    Find(uid)->SetRating(4);
+    undoStack.redo();
+    undoStack.undo();
+    EXPECT_EQ(Find(uid)->GetRating(), 4);
+
+    Select({Find(uid)});
+    canvas.CopySelectionToClipboard(/*cut=*/true);
+    undoStack.undo();
+    undoStack.redo();
+    EXPECT_FALSE(Find(uid));
+    undoStack.redo();
+    EXPECT_TRUE(canvas.GetCanvasItems(false).isEmpty());
+}
+
 TEST_F(UndoCommands, UndoingARandomRunOfEditsGivesBackTheBoardWithItsStacking)
 {
     for (int i = 0; i < 20; ++i)

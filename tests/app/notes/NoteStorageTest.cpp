@@ -35,7 +35,8 @@ TEST(NoteStorage, StoresMediaOfTheContentFolderRelativeToIt)
     } cases[] = {
         {content + "/notes", content + "/media/a.png", "media/a.png", content + "/media/a.png"},
         {content + "/notes", "/elsewhere/a.png", "/elsewhere/a.png", "/elsewhere/a.png"},
-        {content + "/notes", content + "/..a.png", content + "/..a.png", content + "/..a.png"},
+        // A name that begins with two dots is inside all the same.
+        {content + "/notes", content + "/..a.png", "..a.png", content + "/..a.png"},
         {content + "/notes", "scans/x.png", "scans/x.png", content + "/scans/x.png"},
         {content + "/notes", "", "", ""},
         {content + "/Notes", content + "/media/a.png", content + "/media/a.png", content + "/media/a.png"},

@@ -33,17 +33,6 @@ TEST(ContentFiles, ClassifiesFilesBySuffix)
     EXPECT_FALSE(cfu::IsAnimatedImageFile(test::MakeGif("still.gif", 1)));
 }
 
-TEST(ContentFiles, TestsContainmentByWholeNamesAndRealLocations)
-{
-    const QString folder = QFileInfo(test::WriteFile("content/a", "x")).path();
-    ASSERT_TRUE(QFile::link(test::WriteFile("content2/b", "x"), folder + "/link"));
-
-    EXPECT_TRUE(cfu::IsPathInsideFolder(folder, folder));
-    EXPECT_TRUE(cfu::IsPathInsideFolder(folder + '/', folder + "/a"));
-    for (const QString& path : {folder + "2/b", folder + "/link", folder + "/../x", QString()})
-        EXPECT_FALSE(cfu::IsPathInsideFolder(folder, path)) << path.toStdString();
-}
-
 TEST(ContentFiles, NumbersClashingNames)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -33,9 +33,25 @@ namespace {
 
 using PanelActions = test::PanelFixture;
 
-TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndTheDrawingHoldsTheLast)
+// Undoing used to give every stroke the colour of the first, which was all that the step kept.
+TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndUndoGivesEachStrokeItsOwnColourBack)
 {
-    const QList<BaseRectItem*> drawings = {AddDrawing({10, 10}, {90, 10}), AddDrawing({10, 50}, {90, 50})};
+    QList<hx::drawing::DrawStroke> strokes(2);
+    strokes[0].path.moveTo(10, 90);
+    strokes[0].path.lineTo(90, 90);
+    strokes[1] = strokes[0];
+    strokes[1].path.translate(0, 20);
+    strokes[1].pen.setColor(Qt::magenta);
+    const QSharedPointer<SvgItem> twoColours = SvgItem::CreateDrawing(&canvas, QUuid::createUuid(), strokes);
+    canvas.AddItem(twoColours);
+    const auto strokeColours = [](const SvgItem& drawing) {
+        QList<QColor> found;
+        for (const hx::drawing::DrawStroke& stroke : drawing.ReadStrokes())
+            found << stroke.pen.color();
+        return found;
+    };
+    const QList<BaseRectItem*> drawings = {AddDrawing({10, 10}, {90, 10}), AddDrawing({10, 50}, {90, 50}),
+                                           twoColours.data()};
     SelectAndFill(drawings);
     auto* button = Panel().findChild<SvgItemEditor*>()->findChild<hx::ui::widgets::ColorButton*>();
     ASSERT_TRUE(button && button->isVisible());
@@ -56,8 +72,11 @@ TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndTheDrawingHoldsTheLast)
     for (const BaseRectItem* drawing : drawings)
         EXPECT_EQ(static_cast<const SvgItem*>(drawing)->GetStrokeColor(), QColor(Qt::cyan));
     undoStack.undo();
-    for (const BaseRectItem* drawing : drawings)
-        EXPECT_EQ(static_cast<const SvgItem*>(drawing)->GetStrokeColor(), QColor(Qt::white));
+    for (const BaseRectItem* drawing : drawings.mid(0, 2))
+        EXPECT_EQ(strokeColours(*static_cast<const SvgItem*>(drawing)), QList<QColor>{Qt::white});
+    EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::white, Qt::magenta}));
+    undoStack.redo();
+    EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::cyan, Qt::cyan}));
     ColorPopup()->close();
 }
 

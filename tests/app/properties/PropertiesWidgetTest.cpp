@@ -7,6 +7,7 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
@@ -16,6 +17,8 @@
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUndoStack>
 
 class PropertiesPanel : public test::CanvasFixture
@@ -90,6 +93,46 @@ TEST_F(PropertiesPanel, AnOpacityDragOverThreeImagesIsOneStepThatRestoresEachOne
     EXPECT_NEAR(images[1]->opacity(), 0.75, 1e-4);
 }
 
+// The panel used to be filled on selection only: after an undo it showed the undone value, and choosing that value
+// again changed nothing. Its own changes leave its sections in place, or a drag would lose its slider.
+TEST_F(PropertiesPanel, ShowsWhatUndoRedoAndOtherChangesLeaveAndKeepsItsSectionsForItsOwn)
+{
+    auto* image = Add<ImageItem>({300, 300, 200, 150});
+    image->setOpacity(0.4);
+    SelectAndFill({image});
+    auto* slider = Panel().findChild<ImageItemEditor*>()->findChild<hx::ui::widgets::OpacitySlider*>();
+    struct HideCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+        int hides = 0;
+    } counter;
+    slider->installEventFilter(&counter);
+
+    DragOpacity<ImageItemEditor>({50, 60});
+    test::FlushEvents();
+    EXPECT_EQ(counter.hides, 0);
+    undoStack.undo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 40);
+    DragOpacity<ImageItemEditor>({60});
+    EXPECT_EQ(undoStack.index(), 1);
+    EXPECT_NEAR(image->opacity(), 0.6, 1e-4);
+
+    undoStack.undo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 40);
+    undoStack.redo();
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 60);
+    canvas.PushCommand(new SetPropertyCommand(&canvas, image->GetUID(), "itemOpacity", 0.6, 0.2));
+    test::FlushEvents();
+    EXPECT_EQ(slider->value(), 20);
+    EXPECT_TRUE(slider->isVisible());
+}
+
 TEST_F(PropertiesPanel, ImageSlidersLeaveOtherKindsAloneAndAGoneItemRecordsNothing)
 {
     auto* image = Add<ImageItem>({0, 0, 100, 100});
@@ -149,6 +192,31 @@ TEST_F(PropertiesPanel, TextFormatAndAlignmentAreUndoSteps)
     undoStack.undo();
     EXPECT_NE(first->GetCharFormatAtTheBeginningOfDocument().fontWeight(), QFont::Bold);
     EXPECT_NE(second->GetHorizontalAlignment(), Qt::AlignRight);
+}
+
+// Undoing an alignment used to give every paragraph the one alignment that the item kept, whatever each had had.
+TEST_F(PropertiesPanel, UndoingAnAlignmentGivesEachParagraphItsOwnBack)
+{
+    auto* text = Add<TextItem>({0, 0, 200, 60});
+    text->SetHTML(R"(<p align="center">one</p><p align="right">two</p>)");
+    const auto alignments = [&] {
+        QList<Qt::Alignment> found;
+        QTextDocument document;
+        document.setHtml(text->GetHTML());
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            found << (block.blockFormat().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+        return found;
+    };
+    const QList<Qt::Alignment> before = alignments();
+    ASSERT_EQ(before, (QList<Qt::Alignment>{Qt::AlignHCenter, Qt::AlignRight}));
+    SelectAndFill({text});
+
+    emit Panel().findChild<hx::ui::widgets::TextFormatEditor*>()->textHorizontalAlignmentChanged(Qt::AlignLeft);
+    EXPECT_EQ(alignments(), (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignLeft}));
+    undoStack.undo();
+    EXPECT_EQ(alignments(), before);
+    undoStack.redo();
+    EXPECT_EQ(alignments(), (QList<Qt::Alignment>{Qt::AlignLeft, Qt::AlignLeft}));
 }
 
 TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)

@@ -45,6 +45,15 @@ TEST(ImageFrameSource, HoldsALargeStillDownscaledButReportsItsTrueSize)
     EXPECT_TRUE(source.HasFrame(0));
 }
 
+// A phone photo was compared on its side, as its pixels are stored.
+TEST(ImageFrameSource, HoldsAPhonePhotoUpright)
+{
+    ImageFrameSource source(test::MakePhonePhoto("phone.jpg"));
+    ASSERT_EQ(StartAndWait(source), "");
+    EXPECT_EQ(source.SourceSize(), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(source.FrameAt(0)));
+}
+
 TEST(GifFrameSource, HoldsEveryFrameInOrderWithItsTiming)
 {
     GifFrameSource source(test::MakeGif("ten.gif", 10, 10, {2400, 100}));

@@ -14,6 +14,41 @@ namespace {
 using hx::fileutils::FileChangeDetector;
 using hx::fileutils::RenameFileKeepExtension;
 
+// Four checks of their own told a file inside a folder from one outside it, by the letters of the path: a file
+// whose name begins with two dots was outside, and so was every path reached through a link.
+TEST(PathsInsideFolders, CountWholeNamesAndRealLocations)
+{
+    const QString folder = QFileInfo(test::WriteFile("content/a", "x")).path();
+    test::WriteFile("content/..dots", "x");
+    ASSERT_TRUE(QFile::link(test::WriteFile("content2/b", "x"), folder + "/link"));
+    ASSERT_TRUE(QFile::link(folder, test::ScratchPath("linked")));
+    const QString linked = test::ScratchPath("linked");
+
+    const struct {
+        QString path;
+        QString relative;
+    } cases[] = {
+        {folder, "."},
+        {folder + "/a", "a"},
+        {folder + "//a/", "a"},
+        {folder + "/..dots", "..dots"},
+        {folder + "/new/missing.png", "new/missing.png"},
+        {linked + "/a", "a"},
+        {linked + "/missing.png", "missing.png"},
+        {linked + "/new/missing.png", "new/missing.png"},
+        {folder + "2/b", ""},
+        {folder + "/link", ""},
+        {folder + "/../x", ""},
+        {QString(), ""},
+    };
+    for (const auto& [path, relative] : cases) {
+        EXPECT_EQ(hx::fileutils::RelativePathInsideFolder(folder, path), relative) << path.toStdString();
+        EXPECT_EQ(hx::fileutils::IsPathInsideFolder(folder, path), !relative.isEmpty()) << path.toStdString();
+    }
+    EXPECT_TRUE(hx::fileutils::IsPathInsideFolder(linked + '/', folder + "/a"));
+    EXPECT_FALSE(hx::fileutils::IsPathInsideFolder(QString(), folder));
+}
+
 TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)
 {
     const QString source = test::WriteFile("art/sketch.v2.png", "new");

@@ -1,6 +1,7 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
 #include <QDateTime>
@@ -141,6 +142,29 @@ TEST_F(ImageCache, ATruncatedFileIsRebuilt)
     cache.ClearMemoryCache();
     EXPECT_EQ(Load(At(2)), QSize(250, 150));
     EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+// A phone photo showed sideways: its levels were measured and decoded as its pixels are stored, not as its
+// orientation tag turns them.
+TEST_F(ImageCache, APhonePhotoStandsUpright)
+{
+    Request request = At(1);
+    request.sourcePath = test::MakePhonePhoto("photo.jpg", {64, 48});
+    ASSERT_EQ(Load(request), QSize(24, 32));
+    EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
+
+    request.level = 0;
+    request.baseSize = {48, 64};
+    ASSERT_EQ(Load(request), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
+
+    // A level stored sideways before is decoded again.
+    request.level = 2;
+    QImage sideways(16, 12, QImage::Format_RGB32);
+    sideways.fill(Qt::red);
+    ASSERT_TRUE(sideways.save(cache.DiskPathForRequest(request)));
+    ASSERT_EQ(Load(request), QSize(12, 16));
+    EXPECT_TRUE(test::ShowsUprightPhoto(cache.AcquireOrRequest(request, {})->toImage()));
 }
 
 TEST_F(ImageCache, PruningAndClearingSpareForeignFiles)

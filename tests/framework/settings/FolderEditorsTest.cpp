@@ -33,7 +33,6 @@ TEST(FolderPicker, ShowsTheWholePathAndReportsOnlyAFolderTheUserPicks)
     EXPECT_EQ(field->text(), start);
     EXPECT_EQ(field->toolTip(), start);
     EXPECT_GT(field->minimumWidth(), field->fontMetrics().horizontalAdvance(start));
-    EXPECT_TRUE(field->isReadOnly());
 
     test::ScriptedDesktop desktop;
     auto* browse = picker.findChild<QAbstractButton*>();
@@ -50,6 +49,36 @@ TEST(FolderPicker, ShowsTheWholePathAndReportsOnlyAFolderTheUserPicks)
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0][0].value<QDir>().absolutePath(), QDir(chosen.path()).absolutePath());
     EXPECT_EQ(field->text(), QDir(chosen.path()).absolutePath());
+}
+
+// The field showed the folder but ignored what was typed into it.
+TEST(FolderPicker, ReportsAFolderTypedIntoItsField)
+{
+    const QTemporaryDir typed;
+    FolderPicker picker;
+    auto* field = picker.findChild<QLineEdit*>();
+    QSignalSpy selected(&picker, &FolderPicker::folderSelected);
+    picker.SetFolder(QDir(typed.path() + "/.."));
+    const QString shown = field->text();
+
+    for (const QString& unusable : {QString(), QStringLiteral("relative/folder")}) {
+        field->selectAll();
+        QTest::keyClicks(field, unusable);
+        EXPECT_EQ(picker.Folder().absolutePath(), shown) << unusable;
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(field->text(), shown) << unusable;
+    }
+    EXPECT_EQ(selected.size(), 0);
+
+    field->selectAll();
+    QTest::keyClicks(field, typed.path() + "//");
+    EXPECT_EQ(picker.Folder().path(), typed.path()) << "before the typing ends";
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0][0].value<QDir>().path(), typed.path());
+    EXPECT_EQ(field->text(), typed.path());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(selected.size(), 1) << "nothing new was typed";
 }
 
 class PathList : public testing::Test

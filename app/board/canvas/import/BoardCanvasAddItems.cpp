@@ -13,6 +13,7 @@
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/services/ImageEncoding.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QMimeData>
 
@@ -27,7 +28,7 @@ QString PathForItem(const Project& project, const QString& path, EContentKind ki
     if (!project.IsValid() || !(forceCopy || contentfileutils::ShouldCopyContentKindToContentFolder(kind)))
         return original;
     const QString contentFolder = project.GetContentFolder().absolutePath();
-    if (contentfileutils::IsPathInsideFolder(contentFolder, original))
+    if (hx::fileutils::IsPathInsideFolder(contentFolder, original))
         return original;
     const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, original);
     return copy.isEmpty() ? original : copy;

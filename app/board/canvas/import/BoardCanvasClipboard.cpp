@@ -2,9 +2,9 @@
 
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/canvas/LiveItems.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
-#include "app/items/interfaces/IFileItem.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/media/jobs/YtDlp.h"
@@ -12,29 +12,30 @@
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/widgets/color/ColorUtils.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMimeData>
 
 namespace {
 
-/// A file that cannot be copied stays where it is.
-void BringFileIntoProject(IFileItem& item, const QDir& contentFolder)
+/// The properties through which item records name their files.
+const QLatin1String kFileProperties[] = {QLatin1String("filePath"), QLatin1String("svgPath")};
+
+/// The path of the file's copy in the content folder, made when missing; a file that cannot be copied stays where it
+/// is.
+QString BringFileIntoProject(const QString& path, const QDir& contentFolder)
 {
-    const QString path = item.GetFilePath();
-    if (!QDir::isAbsolutePath(path) || contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
-        return;
+    if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path) ||
+        hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+        return path;
     const QFileInfo source(path);
     const QString target = contentFolder.filePath(QStringLiteral("%1.%2").arg(FastHash(source), source.suffix()));
-    if (QFileInfo::exists(target)) {
-        item.SetFilePath(target);
-    } else if (hx::fileutils::CopyFileAtomically(path, target)) {
-        item.SetFilePath(target);
-        item.ReloadFile();
-    }
+    return QFileInfo::exists(target) || hx::fileutils::CopyFileAtomically(path, target) ? target : path;
 }
 
 /// Otherwise drawing on the pasted item would draw on the original too.
@@ -47,13 +48,11 @@ void GiveOwnAnnotation(ImageItem& item, const QDir& contentFolder)
         item.SetAnnotationPath(name);
 }
 
-void AdoptPastedFiles(const Canvas::ItemList& pasted, const Project& project)
+void GiveOwnAnnotations(const Canvas::ItemList& pasted, const Project& project)
 {
     if (!project.IsValid())
         return;
     for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
-        if (auto* fileItem = dynamic_cast<IFileItem*>(item.data()))
-            BringFileIntoProject(*fileItem, project.GetContentFolder());
         if (auto* image = qobject_cast<ImageItem*>(item.data()))
             GiveOwnAnnotation(*image, project.GetContentFolder());
     }
@@ -76,12 +75,29 @@ QUuid PasteWebAddress(BoardCanvas& canvas, const QUrl& url, const QPointF& scene
 
 } // namespace
 
+QJsonArray BoardCanvas::PreparePastedRecords(QJsonArray records)
+{
+    const Project& project = *EffectiveProject();
+    if (!project.IsValid())
+        return records;
+    for (QJsonValueRef value : records) {
+        ItemJsonHelper record(value.toObject());
+        for (const QLatin1String name : kFileProperties) {
+            const QString path = record.GetValue(name).toString();
+            if (!path.isEmpty())
+                record.SetValue(name, BringFileIntoProject(path, project.GetContentFolder()));
+        }
+        value = record.GetJsonObject();
+    }
+    return records;
+}
+
 Canvas::ItemList BoardCanvas::PasteFromClipboard(const QPointF& scenePos)
 {
     if (IsReadOnly())
         return {};
     ItemList pasted = Canvas::PasteFromClipboard(scenePos);
-    AdoptPastedFiles(pasted, *EffectiveProject());
+    GiveOwnAnnotations(pasted, *EffectiveProject());
     if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && pasted.isEmpty())
         pasted = GetItemsByUuids({PasteAsNewItem(*data, GetSceneMousePosition())});
     TryFillPropertiesOnSelection();

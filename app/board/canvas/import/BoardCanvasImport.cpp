@@ -9,6 +9,7 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/shell/services/FastHash.h"
+#include "framework/imagecache/UprightImages.h"
 
 #include <QMimeData>
 #include <QPointer>
@@ -29,7 +30,8 @@ QString StoreDataUri(const QUrl& uri, const QDir& folder)
     QString path = folder.absoluteFilePath(FastHash(text) + QStringLiteral(".png"));
     if (QFileInfo::exists(path))
         return path;
-    const QImage image = QImage::fromData(QByteArray::fromBase64(text.section(QStringLiteral("base64,"), -1).toUtf8()));
+    const QImage image =
+        hx::upright::DecodeImage(QByteArray::fromBase64(text.section(QStringLiteral("base64,"), -1).toUtf8()));
     return !image.isNull() && WritePng(image, path) ? path : QString();
 }
 

@@ -4,6 +4,7 @@
 #include "app/board/canvas/import/ImportRules.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/ContentFileUtils.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
@@ -76,7 +77,7 @@ QList<Downscale> NameScaledCopies(const QStringList& sources, const QDir& conten
 /// Runs on a worker thread. False when no copy was written.
 bool WriteScaledCopy(const Downscale& work, int maxSidePx)
 {
-    const QImage image(work.source);
+    const QImage image = hx::upright::ReadImage(work.source);
     if (!ExceedsLimit(image.size(), maxSidePx))
         return false;
     const QImage scaled = image.scaled(maxSidePx, maxSidePx, Qt::KeepAspectRatio, Qt::SmoothTransformation);

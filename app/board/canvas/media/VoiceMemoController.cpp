@@ -7,6 +7,7 @@
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/shell/Notifications.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/notifications/NotificationData.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
@@ -58,11 +59,12 @@ void VoiceMemoController::LoadItem(AudioItem& item)
         return;
     // Saving overwrites the file, which must therefore be the project's own.
     const QString contentFolder = project->GetContentFolder().absolutePath();
-    if (!contentfileutils::IsPathInsideFolder(contentFolder, item.GetFilePath())) {
+    if (!hx::fileutils::IsPathInsideFolder(contentFolder, item.GetFilePath())) {
         const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, item.GetFilePath());
         if (copy.isEmpty())
             return;
         item.SetFilePath(copy);
+        item.MarkBoardModified();
     }
     item.Pause();
 
@@ -125,6 +127,8 @@ void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& n
         edited->SetOriginalFileName(name.isEmpty() ? QFileInfo(path).baseName() : name);
         edited->SetMuted(false);
         edited->ReloadFile();
+        // The file was rewritten in place: no undo step could take it back, and none takes the rest.
+        edited->MarkBoardModified();
         m_canvas->ReplaceSelectionWith(QList<QUuid>{editedUid});
     } else {
         AddNewMemo(path, name);
@@ -144,7 +148,7 @@ void VoiceMemoController::AddNewMemo(const QString& path, const QString& name)
         memo->SetOriginalFileName(name);
 
     const bool wasCopied = QFileInfo(memo->GetFilePath()) != QFileInfo(path);
-    if (wasCopied && contentfileutils::IsPathInsideFolder(QDir::tempPath(), path))
+    if (wasCopied && hx::fileutils::IsPathInsideFolder(QDir::tempPath(), path))
         QFile::remove(path);
 }
 

@@ -41,12 +41,14 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path)
     return document;
 }
 
-bool Write(const QString& path, const QJsonObject& document)
+bool Write(const QString& path, const QJsonObject& document, QString* error)
 {
-    QString error;
-    const bool written = WriteJsonObjectFile(path, WithThumbnailOf(document, path), &error);
+    QString reason;
+    const bool written = WriteJsonObjectFile(path, WithThumbnailOf(document, path), &reason);
     if (!written)
-        qWarning() << "Failed to save" << path << error;
+        qWarning() << "Failed to save" << path << reason;
+    if (!written && error)
+        *error = reason;
     return written;
 }
 
@@ -62,7 +64,7 @@ QString AddFileExtensionIfNeeded(const QString& path)
 
 QString DialogFilter()
 {
-    return QStringLiteral("Vidudeda Files (*.%1)").arg(projectlayout::BoardFileExtension());
+    return QStringLiteral("Tessary Files (*.%1)").arg(projectlayout::BoardFileExtension());
 }
 
 QString DialogFolder()

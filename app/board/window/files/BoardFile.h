@@ -18,8 +18,9 @@ QJsonObject WrapBoardSnapshot(const QJsonObject& board);
 /// `document` with the thumbnail of the board file at `path`, if that has one.
 QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
 
-/// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread.
-[[nodiscard]] bool Write(const QString& path, const QJsonObject& document);
+/// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread. On failure `error`, when
+/// given, says why.
+[[nodiscard]] bool Write(const QString& path, const QJsonObject& document, QString* error = nullptr);
 
 /// Case-sensitive.
 bool HasExtension(const QString& path);

@@ -139,8 +139,8 @@ void BoardWindow::ImportBoardPackage(const QString& path)
     if (!CheckPackOutcome(this, title, header))
         return;
 
+    // Not made here: the unpacking makes the folders it needs, and takes them away again when it fails.
     const QDir imports(GetProjectsFolder().absoluteFilePath(projectlayout::kImportedBoardsFolderName));
-    imports.mkpath(QStringLiteral("."));
     QDir target = importfolder::MakeUniqueProjectDirectory(
         imports, importfolder::SanitizedProjectFolderName(header.manifest.board_name));
     bool readOnly = false;
@@ -171,13 +171,12 @@ void BoardWindow::ImportBoardPackage(const QString& path)
 
 bool BoardWindow::AskForImportTarget(QDir& target, bool& readOnly)
 {
+    hx::ui::widgets::FolderPicker* picker = nullptr;
     const auto buildBody = [&](QWidget* body, QVBoxLayout* layout) {
         layout->addWidget(new QLabel(tr("Extract the board package to a folder:"), body));
 
-        auto* picker = new hx::ui::widgets::FolderPicker(body);
+        picker = new hx::ui::widgets::FolderPicker(body);
         picker->SetFolder(target);
-        connect(picker, &hx::ui::widgets::FolderPicker::folderSelected, body,
-                [&target](const QDir& folder) { target = folder; });
         layout->addWidget(picker);
 
         auto* toggle = new hx::ui::components::Toggle(tr("Open in read-only mode"), body);
@@ -190,5 +189,10 @@ bool BoardWindow::AskForImportTarget(QDir& target, bool& readOnly)
     dialog.SetStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     dialog.RebuildWithExternalDelegate(buildBody);
     dialog.exec();
-    return dialog.GetResult() == QMessageBox::Ok;
+    if (dialog.GetResult() != QMessageBox::Ok)
+        return false;
+    // Read at the end: a folder being typed when OK is pressed counts too.
+    if (picker)
+        target = picker->Folder();
+    return true;
 }

@@ -78,11 +78,11 @@ bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& 
 
 bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
 {
-    *error = BoardWindow::tr("Failed to save board file");
-    return hx::fileutils::WriteFileAtomically(path, [&](QIODevice& file) {
-        *error = BoardWindow::tr("Failed to write board file");
-        return file.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) > 0;
-    });
+    QString reason;
+    if (hx::fileutils::WriteFileAtomically(path, QJsonDocument(document).toJson(QJsonDocument::Indented), &reason))
+        return true;
+    *error = BoardWindow::tr("Failed to save board file: %1").arg(reason);
+    return false;
 }
 
 } // namespace
@@ -113,22 +113,22 @@ void BoardWindow::SaveAs()
     SaveAsProject(QDir(path), skipUnusedFiles);
 }
 
-void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
+bool BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
 {
     const bool folderExisted = folder.exists();
     if (!ActiveTab() || ActiveTab()->loading || IsReadOnlyMode() || !PrepareProjectFolder(folder))
-        return;
+        return false;
 
     // They work on the files that the board is about to leave behind.
     if (!CloseEditors())
-        return;
+        return false;
     QList<QString> unresolved;
     if (!ExportActiveBoard(folder, skipUnusedFiles, &unresolved)) {
         // Only what was made here: the folder may be the user's, and hold hidden files.
         QDir(folder.filePath(projectlayout::kContentFolderName)).removeRecursively();
         if (!folderExisted)
             QDir().rmdir(folder.absolutePath());
-        return;
+        return false;
     }
 
     m_self->autosaveTimer.stop();
@@ -139,6 +139,7 @@ void BoardWindow::SaveAsProject(const QDir& folder, bool skipUnusedFiles)
     OpenBoardFile(path);
     if (!unresolved.isEmpty())
         MessageBoxDialog::Warning(this, tr("Save Project As"), DescribeUnresolvedResources(unresolved));
+    return true;
 }
 
 bool BoardWindow::ExportActiveBoard(const QDir& folder, bool skipUnusedFiles, QList<QString>* unresolved)

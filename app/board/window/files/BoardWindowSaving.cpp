@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 using hx::ui::widgets::MessageBoxDialog;
 
 namespace {
@@ -31,6 +33,14 @@ void ReportSave(const std::function<void(bool)>& done, bool saved)
         done(saved);
 }
 
+/// With the reason, such as a full disk or a folder without the right to write, which is the user's to mend.
+void ReportFailedWrite(QWidget* parent, const QString& reason)
+{
+    const QString failed = BoardWindow::tr("Failed to save file!");
+    MessageBoxDialog::Error(parent, BoardWindow::tr("Error"),
+                            reason.isEmpty() ? failed : BoardWindow::tr("%1\n\nError: %2").arg(failed, reason));
+}
+
 } // namespace
 
 QJsonObject BoardWindow::Serialize() const
@@ -47,18 +57,29 @@ QString BoardWindow::AskForBoardFile()
 
 void BoardWindow::Save(std::function<void(bool)> done)
 {
-    if (!IsTabSavable(ActiveTab()))
-        return ReportSave(done, false);
-
-    const QString path = QFileInfo::exists(CurrentBoardPath()) ? CurrentBoardPath() : AskForBoardFile();
-    if (path.isEmpty())
-        return ReportSave(done, false);
-    SaveToFile(QFileInfo(path), std::move(done));
+    SaveBoard(GetActiveBoardCanvas(), std::move(done));
 }
 
 void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> done)
 {
-    const BoardTab* tab = ActiveTab();
+    SaveBoardToFile(GetActiveBoardCanvas(), file, std::move(done));
+}
+
+void BoardWindow::SaveBoard(BoardCanvas* canvas, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
+    if (!IsTabSavable(tab))
+        return ReportSave(done, false);
+
+    const QString path = QFileInfo::exists(tab->filePath) ? tab->filePath : AskForBoardFile();
+    if (path.isEmpty())
+        return ReportSave(done, false);
+    SaveBoardToFile(canvas, QFileInfo(path), std::move(done));
+}
+
+void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool)> done)
+{
+    const BoardTab* tab = TabForCanvas(canvas);
     if (!IsTabSavable(tab))
         return ReportSave(done, false);
 
@@ -71,9 +92,10 @@ void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> do
 
     const QString path = target.absoluteFilePath();
     const auto finish = [this, path, id = tab->id, revision = tab->revision,
-                         projectPath = tab->project.GetMainBoardFilePath(), done = std::move(done)](bool written) {
-        if (!written) {
-            MessageBoxDialog::Error(this, tr("Error"), tr("Failed to save file!"));
+                         projectPath = tab->project.GetMainBoardFilePath(),
+                         done = std::move(done)](const std::optional<QString>& failure) {
+        if (failure) {
+            ReportFailedWrite(this, *failure);
             return ReportSave(done, false);
         }
 
@@ -90,7 +112,14 @@ void BoardWindow::SaveToFile(const QFileInfo& file, std::function<void(bool)> do
         ReportSave(done, true);
     };
     hx::RunInBackground(
-        this, [path, document = Serialize()] { return boardfile::Write(path, document); }, finish, &m_self->writer);
+        this,
+        [path, document = SnapshotOf(*tab->canvas)]() -> std::optional<QString> {
+            QString error;
+            if (boardfile::Write(path, document, &error))
+                return std::nullopt;
+            return error;
+        },
+        finish, &m_self->writer);
 }
 
 bool BoardWindow::SaveTabBlocking(BoardTab* tab)
@@ -105,8 +134,8 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab)
 
     // An older snapshot that is still on its way must not land on top of this one.
     m_self->writer.waitForDone();
-    if (!boardfile::Write(path, SnapshotOf(*tab->canvas))) {
-        MessageBoxDialog::Error(this, tr("Error"), tr("Failed to save file!"));
+    if (QString error; !boardfile::Write(path, SnapshotOf(*tab->canvas), &error)) {
+        ReportFailedWrite(this, error);
         return false;
     }
     RecordSave(tab, path, tab->revision);

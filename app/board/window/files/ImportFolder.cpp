@@ -9,8 +9,9 @@ QString SanitizedProjectFolderName(const QString& boardName)
 {
     static const QRegularExpression kForbidden(QStringLiteral(R"([<>:"/\\|?*\x00-\x1F])"));
     QString name = boardName.trimmed().remove(kForbidden);
-    while (name.endsWith('.'))
-        name.chop(1);
+    // A leading dot would hide the folder.
+    static const QRegularExpression kDotsAtTheEnds(QStringLiteral(R"(^[.\s]+|[.\s]+$)"));
+    name.remove(kDotsAtTheEnds);
     return name.isEmpty() ? QStringLiteral("ImportedBoard") : name;
 }
 

@@ -7,6 +7,7 @@
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ bool IsStillDuplicate(const QString& duplicate, const QString& keeper, const QDi
     const auto isPlainContentFile = [&](const QString& path) {
         const QFileInfo file(path);
         return file.isFile() && !file.isSymLink() &&
-               contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path);
+               hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path);
     };
     return isPlainContentFile(duplicate) && isPlainContentFile(keeper) &&
            DuplicateFinder::HaveSameContent(duplicate, keeper);

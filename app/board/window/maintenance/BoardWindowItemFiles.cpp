@@ -35,7 +35,7 @@ qsizetype CountFilesOutside(const QList<QString>& paths, const QDir& contentFold
     for (const QString& stored : paths) {
         const QString path = ResolveContentPath(stored, contentFolder);
         if (!contentfileutils::HasContentFolder(contentFolder) ||
-            !contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+            !hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
             outside.insert(path);
     }
     return outside.size();
@@ -189,13 +189,16 @@ void BoardWindow::OnRedownloadMissingFiles()
         [this, dialog](int restored, int total, int failed) {
             dialog->hide();
             dialog->deleteLater();
-            std::exchange(m_self->redownloader, nullptr)->deleteLater();
+            BulkRedownloader* finished = std::exchange(m_self->redownloader, nullptr);
+            const QStringList reasons = finished->FailureReasons();
+            finished->deleteLater();
             if (Canvas* active = GetActiveCanvas())
                 active->GetPropertiesWidget()->Refill();
             const auto report = failed > 0 ? &MessageBoxDialog::Warning : &MessageBoxDialog::Info;
-            report(this, tr("Redownload Missing File"),
-                   tr("Restored %1 of %2 missing files (%3 failed).").arg(restored).arg(total).arg(failed),
-                   QMessageBox::Ok, QMessageBox::Ok);
+            QString summary = tr("Restored %1 of %2 missing files (%3 failed).").arg(restored).arg(total).arg(failed);
+            if (!reasons.isEmpty())
+                summary += QStringLiteral("\n\n") + reasons.join(u'\n');
+            report(this, tr("Redownload Missing File"), summary, QMessageBox::Ok, QMessageBox::Ok);
         },
         Qt::QueuedConnection);
     redownloader->Start();

@@ -5,6 +5,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/platform/Platform.h"
 
 #include <QDebug>
@@ -52,7 +53,7 @@ QList<QString> FilesUsedByBoard(const Canvas& canvas, const NoteStorage& notes)
 void DiscardContentFile(const QString& path, const QDir& contentFolder)
 {
     if (!contentfileutils::HasContentFolder(contentFolder) || !QFileInfo(path).isFile() ||
-        !contentfileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
+        !hx::fileutils::IsPathInsideFolder(contentFolder.absolutePath(), path))
         return;
     QString error;
     if (!(hx::platform::SupportsMoveToTrash() ? hx::platform::MoveToTrash(path, &error) : QFile::remove(path)))

@@ -56,6 +56,7 @@ void BoardWindow::SetupBoardCanvas(BoardCanvas* canvas, NoteStorage* notes)
 void BoardWindow::ConnectCanvasSignals(BoardCanvas* canvas)
 {
     connect(canvas, &Canvas::sceneModified, this, [this, canvas] { OnCanvasSceneModified(canvas); });
+    connect(canvas, &Canvas::modifiedWithoutUndo, this, [this, canvas] { OnCanvasModifiedWithoutUndo(canvas); });
     connect(canvas, &Canvas::requestedExitFramelessMode, this, &BoardWindow::OnExitFramelessMode);
     connect(canvas->scene(), &QGraphicsScene::selectionChanged, this,
             [this, canvas] { OnCanvasSelectionChanged(canvas); });

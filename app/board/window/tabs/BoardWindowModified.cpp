@@ -52,6 +52,26 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
     emit scriptUndoChanged(tab->id);
 }
 
+void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
+{
+    MarkBoardModified(canvas);
+    if (canvas == GetActiveBoardCanvas())
+        ScheduleAutoSave();
+}
+
+void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
+{
+    BoardTab* tab = TabForCanvas(canvas);
+    if (!tab || tab->loading)
+        return;
+    // A board in the background is marked too: nothing on its undo stack would tell of the change when it comes back.
+    ++tab->revision;
+    if (!std::exchange(tab->modified, true)) {
+        RebuildTabBar();
+        UpdateWindowTitle();
+    }
+}
+
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
 {
     if (canvas != GetActiveBoardCanvas())

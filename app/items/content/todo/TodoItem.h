@@ -96,6 +96,7 @@ public:
     // ---- Painting (TodoItemPainting.cpp) ----
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    bool DrawsCompositionOverlays() const override { return true; }
 
     // ---- Editing in place (TodoItemEditing.cpp). An edit opens only while the canvas is idle. ----
 

@@ -139,7 +139,8 @@ bool TodoItem::HandleEditorKey(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Escape:
-        CancelEditing();
+        // Ends the edit as a click elsewhere would: what was typed stays.
+        CommitEditing();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

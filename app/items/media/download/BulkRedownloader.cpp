@@ -128,6 +128,8 @@ void BulkRedownloader::OnJobFinished(int jobIndex, bool ok, const QString& error
         }
     } else {
         qWarning() << "Bulk redownload failed for" << job.url << error;
+        if (!error.isEmpty() && !m_reasons.contains(error))
+            m_reasons << error;
     }
     ReportProcessed(job);
     StartNext();

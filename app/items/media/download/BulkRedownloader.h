@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 namespace missingfile {
 
@@ -22,6 +23,8 @@ public:
 
     /// The number of items to restore.
     int Total() const { return m_total; }
+    /// What the failed downloads gave as their reasons, each once, for the summary.
+    QStringList FailureReasons() const { return m_reasons; }
 
     void Start();
     /// Starts no further download. Those under way run to their end, and their files are used.
@@ -57,6 +60,7 @@ private:
     QPointer<QObject> m_canvasView;
     QList<Job> m_jobs;
     QList<PathUpdate> m_pathUpdates;
+    QStringList m_reasons;
     int m_total = 0;
     int m_processed = 0;
     int m_restored = 0;

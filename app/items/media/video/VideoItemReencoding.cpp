@@ -8,6 +8,7 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QDebug>
@@ -49,7 +50,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
         return;
 
     const QString folder = ContentFolderPathFor(GetOwningCanvas());
-    if (folder.isEmpty() || !contentfileutils::IsPathInsideFolder(folder, GetFilePath())) {
+    if (folder.isEmpty() || !hx::fileutils::IsPathInsideFolder(folder, GetFilePath())) {
         if (!requestedByUser) {
             qInfo() << "VideoItem: skipping automatic reencode for external" << GetFilePath();
             return;
@@ -62,6 +63,7 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
             return;
         }
         SetFilePath(copy);
+        MarkBoardModified();
     }
 
     if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
@@ -94,6 +96,7 @@ void VideoItem::StartReencoding()
             item->SetCodecName(QStringLiteral("h264"));
             item->SetFilePath(path);
             item->JumpToStart();
+            item->MarkBoardModified();
         }
         if (videoUtils)
             videoUtils->OnReencodeCompleted(item.data());

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -197,6 +198,20 @@ void Panel::closeEvent(QCloseEvent* event)
     m_savedGeometry = saveGeometry();
     event->ignore();
     hide();
+}
+
+void Panel::CloseWindowsOf(QWidget* owner)
+{
+    // Guarded: a panel's close may delete another one.
+    const QList<Panel*> found = owner->findChildren<Panel*>();
+    for (const QPointer<Panel>& panel : QList<QPointer<Panel>>(found.cbegin(), found.cend())) {
+        if (!panel || !panel->isWindow() || !panel->isVisible())
+            continue;
+        const bool hideOnClose = std::exchange(panel->m_hideOnClose, false);
+        panel->close();
+        if (panel)
+            panel->m_hideOnClose = hideOnClose;
+    }
 }
 
 void Panel::showEvent(QShowEvent* event)

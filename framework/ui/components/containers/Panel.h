@@ -27,6 +27,10 @@ public:
 
     /// Closing then only hides the panel, and showing it restores its geometry.
     void SetHideOnClose(bool hide) { m_hideOnClose = hide; }
+    /// Closes every panel below `owner` that is a window of its own, those that only hide on close too: for a window
+    /// that closes for good. A panel that refused its close would also refuse the application's close at quitting,
+    /// and the program would go on without a window.
+    static void CloseWindowsOf(QWidget* owner);
 
     // Moving and resizing
     void SetResizingEnabled(bool enabled);

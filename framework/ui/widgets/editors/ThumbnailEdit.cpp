@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/editors/ThumbnailEdit.h"
 
+#include "framework/imagecache/UprightImages.h"
 #include "framework/platform/UserPrompts.h"
 
 #include <QAction>
@@ -40,19 +41,12 @@ double ClampScale(double scale)
     return std::isfinite(scale) ? std::clamp(scale, kMinImageScale, kMaxImageScale) : 1.0;
 }
 
-QImage ReadUprightImage(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 QImage FirstImageIn(const QMimeData& mime)
 {
     QImage image = qvariant_cast<QImage>(mime.imageData());
     for (const QUrl& url : mime.urls()) {
         if (image.isNull() && url.isLocalFile())
-            image = ReadUprightImage(url.toLocalFile());
+            image = upright::ReadImage(url.toLocalFile());
     }
     return image;
 }
@@ -92,7 +86,7 @@ void ThumbnailEdit::PickImageFromFilesystem()
     const QString path = platform::AskOpenFile(this, tr("Pick image"), {}, filter);
     if (path.isEmpty())
         return;
-    if (const QImage image = ReadUprightImage(path); !image.isNull())
+    if (const QImage image = upright::ReadImage(path); !image.isNull())
         SetThumbnailImage(image);
 }
 

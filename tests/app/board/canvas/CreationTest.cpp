@@ -8,6 +8,8 @@
 #include "app/items/structure/LineItem.h"
 #include "tests/support/BoardCanvasFixture.h"
 
+#include <QTest>
+
 namespace {
 
 class BoardCreation : public test::BoardCanvasFixture
@@ -150,6 +152,47 @@ TEST_F(BoardCreation, AShapeATextAndAChecklistTakeTheDraggedRectangle)
         ASSERT_EQ(ItemsOf().size(), 1);
         EXPECT_EQ(ItemsOf().first()->GetUID(), uid);
         board.RemoveItem(uid);
+        undoStack.clear();
+    }
+}
+
+// A click without a drag made a text or a note of 10 by 10 and a shape of nothing: what was typed into the text was
+// kept, but never shown.
+TEST_F(BoardCreation, AClickGivesAnItemOfItsDefaultSize)
+{
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+        QSizeF size;
+    } kinds[] = {
+        {"text", [this] { board.OnStartCreatingTextItemWithMouseDrag(); }, {200, 0}},
+        {"note", [this] { board.OnStartCreatingNoteItemWithMouseDrag(); }, {200, 100}},
+        {"shape", [this] { board.StartCreatingShapeItemWithMouseDrag(QStringLiteral("rectangle")); }, {320, 320}},
+    };
+    for (const auto& [name, begin, size] : kinds) {
+        SCOPED_TRACE(name);
+        begin();
+        mouse.Press({400, 250});
+        mouse.MoveTo({401, 251});
+        mouse.Release({401, 251});
+        test::FlushEvents();
+        ASSERT_EQ(ItemsOf().size(), 1);
+        const BaseRectItem* item = ItemsOf().first();
+        const QRectF rect = item->mapRectToScene(item->rect());
+        EXPECT_EQ(rect.topLeft(), QPointF(400, 250));
+        EXPECT_EQ(rect.width(), size.width());
+        if (size.height() > 0) {
+            EXPECT_EQ(rect.height(), size.height());
+        }
+        if (auto* text = dynamic_cast<TextItem*>(ItemsOf().first())) {
+            ASSERT_TRUE(test::WaitUntil([text] { return text->IsEditing(); }));
+            const qreal oneLine = text->rect().height();
+            EXPECT_GT(oneLine, BaseRectItem::MIN_SIZE);
+            QTest::keyClicks(&board, "words enough to fill more than one line of a box as wide as this one");
+            EXPECT_GT(text->rect().height(), 2 * oneLine) << "the box grows with its text";
+            mouse.Click({800, 600});
+        }
+        board.RemoveItem(item->GetUID());
         undoStack.clear();
     }
 }

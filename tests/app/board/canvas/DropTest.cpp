@@ -169,6 +169,31 @@ TEST_F(BoardDrop, APageCanEmbedAPictureButNotNameALocalFile)
     EXPECT_EQ(QImage(ItemsOf<ImageItem>()[0]->GetFilePath()), QImage(secret));
 }
 
+// A large phone photo was scaled into a copy on its side, and so was one that a page embedded: each was decoded as its
+// pixels are stored, and the copy keeps no orientation tag to turn it back.
+TEST_F(BoardDrop, ACopyOfAPhonePhotoStandsUpright)
+{
+    CopyImagesIntoProject();
+    ASSERT_TRUE(DropFiles({test::MakePhonePhoto("large.jpg", {5000, 1000})}));
+    const QString scaled = project.GetContentFolder().filePath("large.png");
+    EXPECT_EQ(QImageReader(scaled).size(), QSize(819, 4096));
+    EXPECT_TRUE(test::ShowsUprightPhoto(QImage(scaled)));
+
+    const QByteArray embedded =
+        "data:image/jpeg;base64," + test::ReadFile(test::MakePhonePhoto("small.jpg")).toBase64();
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("https://example.test/find?imgurl=" + embedded.toPercentEncoding())});
+    board.CreateItemFromMimeData(&data, {});
+    QStringList files;
+    for (const ImageItem* item : ItemsOf<ImageItem>())
+        files << item->GetFilePath();
+    files.removeAll(scaled);
+    ASSERT_EQ(files.size(), 1);
+    const QImage stored(files[0]);
+    EXPECT_EQ(stored.size(), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(stored));
+}
+
 TEST_F(BoardDrop, AnImageOnALinkCardBecomesItsPreview)
 {
     test::HttpServer server;

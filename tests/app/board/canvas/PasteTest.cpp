@@ -1,8 +1,12 @@
 #include "app/board/canvas/import/ImageStore.h"
+#include "app/canvas/LiveItems.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/content/ColorSwatchItem.h"
 #include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/media/AudioUtilsSubsystem.h"
 #include "app/shell/services/FastHash.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/HttpServer.h"
@@ -10,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace {
 
@@ -37,6 +42,41 @@ TEST_F(BoardPaste, FilesFollowTheirItemsIntoAnotherProjectOnce)
     EXPECT_EQ(Paste<ImageItem>()->GetFilePath(), otherContent.filePath(name));
     EXPECT_EQ(Paste<ImageItem>()->GetFilePath(), otherContent.filePath(name));
     EXPECT_EQ(ContentFiles(), QStringList{name});
+}
+
+// A pasted GIF used to load its movie again once its file was in the project, which played it from the start at the
+// normal rate; a pasted sound decoded its waveform twice and kept a cache file for the path outside the project.
+TEST_F(BoardPaste, MediaFromOutsideTheProjectKeepTheirStateAndDecodeOnce)
+{
+    auto* gif = AddFile<GifItem>(test::MakeGif("spin.gif"));
+    auto* sound = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+    ASSERT_TRUE(gif && sound);
+    gif->Pause();
+    gif->JumpToFrame(3);
+    gif->SetPlaybackRate(2);
+    Select({gif, sound});
+    board.CopySelectionToClipboard(false);
+
+    const Project other = OpenNewProject("Other");
+    const QDir waveforms(AudioUtilsSubsystem::GetWaveformCacheDir());
+    const Canvas::ItemList pasted = board.PasteFromClipboard({});
+    GifItem* gifCopy = nullptr;
+    AudioItem* soundCopy = nullptr;
+    for (const QSharedPointer<BaseRectItem>& item : LiveItems(pasted)) {
+        gifCopy = gifCopy ? gifCopy : qobject_cast<GifItem*>(item.data());
+        soundCopy = soundCopy ? soundCopy : qobject_cast<AudioItem*>(item.data());
+    }
+    ASSERT_TRUE(gifCopy && soundCopy);
+    EXPECT_TRUE(gifCopy->GetFilePath().startsWith(other.GetContentFolder().absolutePath()));
+    EXPECT_FALSE(gifCopy->IsPlaying());
+    EXPECT_EQ(gifCopy->GetCurrentFrame(), 3);
+    EXPECT_EQ(gifCopy->GetPlaybackRate(), 2);
+
+    EXPECT_TRUE(soundCopy->GetFilePath().startsWith(other.GetContentFolder().absolutePath()));
+    ASSERT_TRUE(test::WaitUntil([&] { return !waveforms.entryList(QDir::Files).isEmpty(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    test::FlushEvents();
+    EXPECT_EQ(waveforms.entryList(QDir::Files).size(), 1) << waveforms.entryList(QDir::Files).join(", ").toStdString();
 }
 
 TEST_F(BoardPaste, ACopyGetsAnAnnotationOfItsOwn)

@@ -204,7 +204,8 @@ TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
     boxes.Answer("OK");
     Entry(ACTION_AI_TAG_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    EXPECT_EQ(boxes.Last().text, "1 image(s) could not be tagged. Open the AI Tagging panel for details.");
+    // The queue panel keeps no reasons, so the box gives the queue's own.
+    EXPECT_EQ(boxes.Last().text, "1 image(s) could not be tagged: Not enough credits for AI tagging.");
     EXPECT_TRUE(pictures[0]->GetTags().isEmpty());
     EXPECT_TRUE(pictures[1]->GetTags().isEmpty());
     EXPECT_FALSE(pictures[2]->GetTags().isEmpty()) << "the box follows the last result";
@@ -361,14 +362,16 @@ TEST_F(AiMenu, EachQueueEndsItsBatchWithOneNotification)
     ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().contains("AI tagging complete: 3 images tagged"); }));
     EXPECT_FALSE(pictures[0]->GetTags().isEmpty());
 
-    // A batch whose last request fails ends without one, and with the count of its failures.
+    // A batch whose last request fails ends without one, with the count of its failures and each reason once.
     hx::ui::widgets::ToastManager::Instance()->DismissAll();
     ASSERT_TRUE(test::WaitUntil([&] { return test::ShownToasts().isEmpty(); }));
     answers[101] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
+    answers[102] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
+    answers[103] = {.status = 503, .body = R"({"error":"try later"})", .contentType = "application/json"};
     boxes.Answer("OK");
     Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    EXPECT_EQ(boxes.Last().text, "1 item(s) could not be captioned. Open the AI Captioning panel for details.");
+    EXPECT_EQ(boxes.Last().text, "3 item(s) could not be captioned: try later\nmodel down");
     EXPECT_EQ(test::ShownToasts(), QStringList());
 }
 

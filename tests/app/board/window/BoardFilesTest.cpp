@@ -1,10 +1,20 @@
+#include "app/identifiers/Actions.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/properties/PropertiesWidget.h"
+#include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Sanitizers.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QTest>
 
 #include <optional>
 
@@ -129,6 +139,74 @@ TEST_F(BoardFiles, EditsMadeWhileTheBoardIsWrittenStayUnsaved)
     EXPECT_FALSE(window.IsActiveTabDirty());
 }
 
+// Changes that make no undo step used to leave the board unmodified, so that closing it dropped them without a question
+// and left their files in the content folder: a finished download, a refreshed link preview, a cut.
+TEST_F(BoardFiles, ChangesWithoutAnUndoStepMarkTheBoardModified)
+{
+    const QDir project = OpenNewProject("unrecorded");
+    BoardCanvas& canvas = ActiveCanvas();
+    test::HttpServer server;
+    server.Serve("/picture.png", test::ReadFile(test::MakeImage("picture.png", {40, 30})));
+    server.Serve("/page", "<title>First title</title>");
+    // The value of the property that the board file holds for the item; undefined without such an item.
+    const auto saved = [&](const QUuid& uid, const QString& name) {
+        for (const QJsonValue item : ReadBoardFile(BoardPath(project))["board"].toObject()["items"].toArray()) {
+            QHash<QString, QJsonValue> values;
+            for (const QJsonValue property : item["properties"].toArray())
+                values.insert(property["name"].toString(), property["value"]);
+            if (values.value("uid").toString() == uid.toString())
+                return values.value(name, QJsonValue(QJsonValue::Null));
+        }
+        return QJsonValue(QJsonValue::Undefined);
+    };
+    const auto add = [&](const QJsonObject& record) {
+        const QSharedPointer<BaseRectItem> item = canvas.CreateItem(record);
+        canvas.AddItem(item);
+        return item.data();
+    };
+
+    auto* image = qobject_cast<ImageItem*>(add(ImageItem::CreateJsonFromLocalFile(
+        QUuid::createUuid(), test::ScratchPath("gone.png"), {0, 0},
+        [&](ImageItem& item) { item.SetDownloadUrl(server.Url("/picture.png").toString()); })));
+    auto* link = qobject_cast<WebLinkItem*>(add(WebLinkItem::CreateJsonData({}, server.Url("/page"), {300, 0})));
+    ASSERT_TRUE(image && link);
+    ASSERT_TRUE(test::WaitUntil([&] { return link->GetLinkTitle() == "First title"; }));
+    ASSERT_TRUE(SaveAndWait());
+    ASSERT_FALSE(window.IsActiveTabDirty());
+
+    // The panel's Redownload.
+    canvas.ReplaceSelectionWith({image->GetUID()});
+    canvas.TryFillPropertiesOnSelection();
+    QAbstractButton* redownload = nullptr;
+    for (auto* button : canvas.GetPropertiesWidget()->findChildren<QAbstractButton*>()) {
+        if (button->text() == "Redownload" && button->isVisible())
+            redownload = button;
+    }
+    ASSERT_TRUE(redownload);
+    QTest::mouseClick(redownload, Qt::LeftButton);
+    ASSERT_TRUE(test::WaitUntil([&] { return !image->IsFileMissing(); }));
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_TRUE(saved(image->GetUID(), "filePath").toString().endsWith(QFileInfo(image->GetFilePath()).fileName()));
+
+    // Refresh Link Preview.
+    server.Serve("/page", "<title>Second title</title>");
+    canvas.ReplaceSelectionWith({link->GetUID()});
+    hx::input::InputManager::Get()->GetAction(actions::ACTION_REFRESH_LINK_PREVIEW)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return link->GetLinkTitle() == "Second title"; }));
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_EQ(saved(link->GetUID(), "linkTitle"), "Second title");
+
+    // A cut.
+    const QUuid cut = link->GetUID();
+    canvas.ReplaceSelectionWith({cut});
+    canvas.CopySelectionToClipboard(/*cut=*/true);
+    EXPECT_TRUE(window.IsActiveTabDirty());
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_TRUE(saved(cut, "uid").isUndefined());
+}
+
 TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
 {
     const QDir other = MakeProject("other", 1);
@@ -146,7 +224,9 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     QDir().mkpath(taken);
     desktop.AnswerFileDialog(taken);
     EXPECT_FALSE(SaveAndWait());
-    EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+    // With the reason that the write gave, which used to be left in the log.
+    EXPECT_TRUE(boxes.Last().text.startsWith("Failed to save file!\n\nError: ")) << boxes.Last().text.toStdString();
+    EXPECT_GT(boxes.Last().text.size(), QString("Failed to save file!\n\nError: ").size());
     EXPECT_TRUE(window.IsActiveTabDirty());
     EXPECT_TRUE(window.CurrentBoardPath().isEmpty());
     EXPECT_EQ(test::ReadFile(BoardPath(other)), otherBytes);
@@ -157,6 +237,11 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     EXPECT_EQ(window.CurrentBoardPath(), test::ScratchPath("loose/notes.TESSARY.tessary"));
     EXPECT_EQ(SavedItemCount(window.CurrentBoardPath()), 1);
     EXPECT_FALSE(window.IsActiveTabDirty());
+
+    // The dialogs called board files by a word that means nothing to a user.
+    EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary)");
+    window.OpenBoardFile();
+    EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary);;Board Packages (*.tspack)");
 }
 
 TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)

@@ -1,9 +1,13 @@
 #include "app/board/window/files/ImportFolder.h"
 #include "app/projects/Project.h"
+#include "app/projects/ProjectsMemory.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -47,6 +51,39 @@ TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
     EXPECT_FALSE(window.IsReadOnlyMode());
 }
 
+// The folder field of the import ignored what was typed, and the board went to the folder proposed.
+TEST_F(BoardPackages, AnImportGoesToTheFolderTypedOrProposed)
+{
+    const QDir project = OpenNewProject("Walk", 1);
+    desktop.AnswerFileDialog(test::ScratchPath("packages/walk.tspack"));
+    window.OnPackProjectRequested(project);
+    const QString package = test::ScratchPath("packages/walk.tspack");
+    ASSERT_TRUE(QFileInfo::exists(package));
+
+    const QString typed = test::ScratchPath("typed/Here");
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* field = box.findChild<QLineEdit*>();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    });
+    window.ImportBoardPackage(package);
+    EXPECT_TRUE(Project::IsValidProjectFolder(QDir(typed)));
+    EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), typed);
+
+    // A refused import left an empty folder for the imports behind.
+    const QDir imports(GetProjectsFolder().absoluteFilePath("ImportedBoards"));
+    boxes.Answer("Cancel");
+    window.ImportBoardPackage(package);
+    EXPECT_FALSE(imports.exists());
+
+    boxes.Answer("OK");
+    window.ImportBoardPackage(package);
+    const QString proposed = GetProjectsFolder().absolutePath() + "/ImportedBoards/Walk";
+    EXPECT_EQ(Project::GetCurrent()->GetFolder().absolutePath(), proposed);
+    for (const QString& board : projects_memory::GetKnownProjects())
+        EXPECT_FALSE(board.contains("//")) << board.toStdString();
+}
+
 TEST_F(BoardPackages, PackingAnEditedBoardWaitsForItsSave)
 {
     const QDir project = OpenNewProject("Edited", 1);
@@ -75,6 +112,9 @@ TEST(ImportFolders, AreNamedAfterTheBoardAndNeverTakeAFolderInUse)
         {"<>:\"/\\|?*\x01", "ImportedBoard"},
         {"...", "ImportedBoard"},
         {"Plain", "Plain"},
+        // A name that began with a dot hid the folder.
+        {"../../Sneaky/Name", "SneakyName"},
+        {" . hidden. ", "hidden"},
     };
     for (const auto& [board, folder] : names)
         EXPECT_EQ(importfolder::SanitizedProjectFolderName(board), folder) << board;

@@ -2,6 +2,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/content/ShapeItem.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/video/VideoItem.h"
@@ -111,6 +112,29 @@ TEST_F(ItemMenus, AReadOnlyBoardKeepsOnlyTheEntriesThatChangeNothing)
     Trigger(ACTION_YTDLP_DOWNLOAD);
     EXPECT_TRUE(boxes.Shown().isEmpty());
     EXPECT_EQ(ItemCount(), count);
+}
+
+// Composition overlays used to be offered for shapes, which never draw them.
+TEST_F(ItemMenus, CompositionOverlaysAreOfferedForItemsThatDrawThem)
+{
+    const QUuid shape = QUuid::createUuid();
+    ActiveCanvas().AddItem(ActiveCanvas().CreateItem(ShapeItem::CreateDataFromShapeId(shape, "rectangle", {0, 600})));
+    const QUuid image = AddImage("a.png", {400, 600})->GetUID();
+
+    const struct {
+        QList<QUuid> selection;
+        bool offered;
+    } cases[] = {
+        {{shape}, false},
+        {{image}, true},
+        {{shape, image}, true},
+    };
+    for (const auto& [selection, offered] : cases) {
+        ActiveCanvas().ReplaceSelectionWith(selection);
+        for (const QString& id : {ACTION_APPLY_COMPOSITION_OVERLAY, ACTION_CYCLE_COMPOSITION_OVERLAYS,
+                                  ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD})
+            EXPECT_EQ(Action(id)->isEnabled(), offered) << id.toStdString() << " " << selection.size();
+    }
 }
 
 TEST_F(ItemMenus, TeleportIsOfferedForOneLinkedPortalOnly)

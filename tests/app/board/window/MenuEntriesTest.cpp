@@ -148,9 +148,13 @@ TEST_F(MenuEntries, AReadOnlyBoardKeepsExactlyTheEntriesThatChangeNothing)
         ACTION_COPY_SELECTION_AS_IMAGE,
         ACTION_PACK_BOARD,
     };
+    // Teleport is kept too, but only offered while a linked portal is selected; the overlays wait for an item that
+    // draws them.
+    const QSet<QString> forTheSelection = {ACTION_TELEPORT_TO_PORTAL, ACTION_APPLY_COMPOSITION_OVERLAY,
+                                           ACTION_CYCLE_COMPOSITION_OVERLAYS,
+                                           ACTION_CYCLE_COMPOSITION_OVERLAYS_BACKWARD};
     for (QAction* entry : MenuEntryActions()) {
-        // Teleport is kept too, but only offered while a linked portal is selected.
-        if (entry->objectName() != ACTION_TELEPORT_TO_PORTAL) {
+        if (!forTheSelection.contains(entry->objectName())) {
             EXPECT_EQ(entry->isEnabled(), kept.contains(entry->objectName())) << entry->objectName().toStdString();
         }
     }
@@ -158,7 +162,7 @@ TEST_F(MenuEntries, AReadOnlyBoardKeepsExactlyTheEntriesThatChangeNothing)
 
     window.SetReadOnlyMode(false);
     for (QAction* entry : MenuEntryActions()) {
-        if (entry->objectName() != ACTION_TELEPORT_TO_PORTAL) {
+        if (!forTheSelection.contains(entry->objectName())) {
             EXPECT_TRUE(entry->isEnabled()) << entry->objectName().toStdString();
         }
     }

@@ -47,7 +47,7 @@ TEST_F(ProjectsInWindow, ANewProjectIsSavedAtOnceOrNotMadeAtAll)
     bool created = false;
     emit window.findChild<ProjectsPage*>()->newProjectRequested(blocked, [&] { created = true; });
     EXPECT_FALSE(created);
-    EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+    EXPECT_TRUE(boxes.Last().text.startsWith("Failed to save file!\n\nError: ")) << boxes.Last().text.toStdString();
     EXPECT_EQ(TabTitles(), (QStringList{"Untitled", "fresh"}));
     EXPECT_FALSE(QFileInfo::exists(blocked.filePath("content")));
 }

@@ -70,7 +70,8 @@ TEST_F(SavesThatFail, ABoardKeepsItsFileAndStaysModified)
         Edit();
 
         EXPECT_FALSE(SaveAndWait());
-        EXPECT_EQ(boxes.Last().text, "Failed to save file!");
+        // The reason, such as a full disk, is the user's to mend.
+        EXPECT_TRUE(boxes.Last().text.startsWith("Failed to save file!\n\nError: ")) << boxes.Last().text.toStdString();
         EXPECT_TRUE(window.IsActiveTabDirty());
 
         // Closing the window offers to save; when that fails too, the window stays with the work.
@@ -80,6 +81,28 @@ TEST_F(SavesThatFail, ABoardKeepsItsFileAndStaysModified)
         EXPECT_TRUE(window.IsActiveTabDirty());
         EXPECT_EQ(ItemCount(), 3);
         EXPECT_EQ(Contents(folder), before);
+    }
+}
+
+// Saving a project as another used to say only that writing the board had failed, and not why.
+TEST_F(SavesThatFail, SavingAProjectAsAnotherSaysWhyAndLeavesNothing)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    OpenNewProject("source");
+    Edit();
+    const QMap<QString, QString> reasons = {{"full", "Failed to save board file: No space left on device"},
+                                            {"locked", "Failed to create project folder: "}};
+    const auto prepare = [](const QString& name) { QDir().mkpath(test::ScratchPath(name + "/copy")); };
+    for (const auto& [disk, name] : MakeFailingFolders(prepare)) {
+        SCOPED_TRACE(disk);
+        const QString copy = test::ScratchPath(name + "/copy");
+        window.SaveAsProject(QDir(copy), false);
+        EXPECT_EQ(boxes.Last().title, "Error");
+        EXPECT_TRUE(boxes.Last().text.startsWith(reasons.value(name))) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(test::ListFiles(copy).isEmpty());
+        EXPECT_TRUE(window.IsActiveTabDirty());
     }
 }
 
@@ -109,7 +132,7 @@ TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
         const qsizetype prompts = desktop.Prompts().size();
         boxes.Answer("Save");
         window.OnPackCurrentProject();
-        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Last().text == "Failed to save file!"; }));
+        EXPECT_TRUE(test::WaitUntil([&] { return boxes.Last().text.startsWith("Failed to save file!\n\nError: "); }));
         test::FlushEvents();
         EXPECT_EQ(desktop.Prompts().size(), prompts);
         EXPECT_TRUE(window.IsActiveTabDirty());

@@ -108,6 +108,13 @@ TEST_F(PictureEdits, PathsAndPixelsGoToTheClipboard)
     canvas.CopyItemImageData();
     EXPECT_EQ(clipboard->image().size(), QSize(200, 100));
 
+    // A phone photo went to the clipboard on its side, as its pixels are stored.
+    const auto photo = canvas.CreateItem(ImageItem::CreateJsonFromLocalFile({}, test::MakePhonePhoto("phone.jpg"), {}));
+    canvas.ReplaceSelectionWith({canvas.AddItem(photo)});
+    canvas.CopyItemImageData();
+    EXPECT_EQ(clipboard->image().size(), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(clipboard->image()));
+
     auto pdf = canvas.CreateItem(PdfItem::CreateJsonFromLocalFile({}, test::MakePdf("pages.pdf", 2), {}));
     canvas.ReplaceSelectionWith({canvas.AddItem(pdf)});
     pdf.objectCast<PdfItem>()->JumpToFrame(1);

@@ -109,11 +109,16 @@ TEST_F(TodoItemTest, KeysBuildAListThatSurvivesSaveAndLoad)
     Type(QString(" word").repeated(30));
     EXPECT_EQ(todo->GetRowDepth(1), 0);
     EXPECT_GT(todo->GetHeight(), height);
+    // Escape threw away what was typed into the row.
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Outline(*todo), "1 a|>b");
-    EXPECT_EQ(todo->GetHeight(), height);
+    EXPECT_EQ(Outline(*todo), "1 a|b" + QString(" word").repeated(30));
+    EXPECT_FALSE(todo->IsEditing());
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
     EXPECT_FALSE(canvas.AreUIActionsDisabled());
+    EXPECT_EQ(undoStack.count(), 5);
+    undoStack.undo();
+    EXPECT_EQ(Outline(*todo), "1 a|>b");
+    EXPECT_EQ(todo->GetHeight(), height);
 
     undoStack.setIndex(2);
     EXPECT_EQ(Outline(*todo), "1 a|");

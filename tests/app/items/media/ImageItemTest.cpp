@@ -56,6 +56,29 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
 }
 
+// A phone photo lay on its side: the item took the size of the stored pixels, and drew them as stored, not as the
+// photo's orientation tag turns them.
+TEST_F(ImageItemTest, APhonePhotoStandsUpright)
+{
+    auto* item = AddFile<ImageItem>(test::MakePhonePhoto("phone.jpg", {200, 100}));
+    EXPECT_EQ(QSizeF(item->GetWidth(), item->GetHeight()), QSizeF(100, 200));
+    EXPECT_EQ(item->GetSourceSize(), QSize(100, 200));
+    EXPECT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        const QRect onScreen = canvas.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return test::ShowsUprightPhoto(canvas.viewport()->grab(onScreen).toImage());
+    }));
+
+    // A board saved before gave the item the shape of the stored pixels; the picture keeps its own shape.
+    item->SetWidth(400);
+    item->SetHeight(200);
+    auto* earlier = Reopen(item);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return QSizeF(earlier->GetWidth(), earlier->GetHeight()) == QSizeF(200, 400);
+    }));
+}
+
 TEST_F(ImageItemTest, AnOpaqueBlackBackgroundIsReadAsTransparent)
 {
     const struct {

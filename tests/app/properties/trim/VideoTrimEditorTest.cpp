@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -407,11 +408,15 @@ TEST_F(TrimEditor, ClosingWhileThumbnailsDecodeDropsThem)
     pool.waitForDone();
     test::FlushEvents();
 
-    // Closed while the frames decode: the probe is one task, the decodes are several.
+    // Closed while the frames decode. How many decode at once depends on the machine, so the test waits for the
+    // decodes themselves, not for a count of busy threads.
     board.StartTrimmingVideoFile(slow, nullptr);
     editor = board.findChild<VideoTrimEditor*>();
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(test::WaitUntil([&] { return pool.activeThreadCount() >= 2; }));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        const auto* decodes = editor ? editor->findChild<QFutureWatcherBase*>() : nullptr;
+        return decodes && decodes->isRunning();
+    }));
     editor->close();
     ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
     pool.waitForDone();

@@ -158,6 +158,41 @@ TEST_F(LayerPanelTest, TheMaskButtonWaitsForALayerWithoutAMask)
     EXPECT_FALSE(mask->isEnabled());
 }
 
+// Selecting another layer used to leave the mark on the old active row and the Mask button as the old layer had it.
+TEST_F(LayerPanelTest, TheActiveMarkAndTheMaskButtonFollowTheActiveLayer)
+{
+    const QColor activeRow(60, 90, 130);
+    const auto marked = [&] {
+        QStringList names;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->background(0).style() != Qt::NoBrush && (*it)->background(0).color() == activeRow)
+                names << (*it)->text(0);
+        }
+        return names;
+    };
+    document.AttachMaskUndoable(l2, "Edge", Qt::white);
+    document.SetActiveLayer(l2);
+    Settle();
+    QAbstractButton* mask = ButtonNamed("Mask");
+    EXPECT_FALSE(mask->isEnabled());
+    EXPECT_EQ(marked(), QStringList{"L2"});
+
+    tree->setCurrentItem(ItemNamed("L1"));
+    EXPECT_TRUE(mask->isEnabled());
+    EXPECT_EQ(marked(), QStringList{"L1"});
+
+    tree->setCurrentItem(ItemNamed("[M] Edge"));
+    EXPECT_FALSE(mask->isEnabled());
+    EXPECT_EQ(marked(), QStringList{"[M] Edge"});
+
+    // The editor may choose the layer too.
+    document.SetActiveLayer(l3);
+    Settle();
+    EXPECT_TRUE(mask->isEnabled());
+    EXPECT_EQ(marked(), QStringList{"L3"});
+    EXPECT_EQ(tree->currentItem(), ItemNamed("L3"));
+}
+
 TEST_F(LayerPanelTest, ARebuildWithAnUncommonBlendModePushesNothing)
 {
     document.SetLayerBlendUndoable(l3, PaintBlendMode::Screen);

@@ -1,5 +1,6 @@
 #include "framework/ui/icons/Icons.h"
 
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
 #include <QPainter>
@@ -57,6 +58,14 @@ TEST(IconFromFile, IsNullForAMissingFileAndReadsAUsersFileAnew)
     const QIcon icon = hx::ui::IconFromFile(path);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::red));
+}
+
+// The thumbnail of a phone photo lay on its side, as the photo's pixels are stored.
+TEST(IconFromFile, ShowsAPhonePhotoUpright)
+{
+    const QIcon icon = hx::ui::IconFromFile(test::MakePhonePhoto("phone.jpg"));
+    EXPECT_EQ(icon.actualSize(QSize(480, 640)), QSize(48, 64));
+    EXPECT_TRUE(test::ShowsUprightPhoto(icon.pixmap(QSize(48, 64)).toImage()));
 }
 
 TEST(DeferredIcon, MakesItsIconOnceAndOnlyWhenUsed)

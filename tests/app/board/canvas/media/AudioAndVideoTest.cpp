@@ -154,6 +154,8 @@ TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
     EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
 }
 
+// No undo step takes the memo's copy in the project, nor what saving it changes: the board used to stay unmodified, and
+// closing it dropped both.
 TEST_F(BoardMedia, AnEditedMemoReplacesOnlyTheProjectsCopy)
 {
     const QString outside = test::MakeAudio("tone.mp3");
@@ -161,10 +163,13 @@ TEST_F(BoardMedia, AnEditedMemoReplacesOnlyTheProjectsCopy)
     auto* audio = Add<AudioItem>();
     audio->SetFilePath(outside);
     Select({audio});
+    const QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
     board.StartVoiceMemoRecording();
+    EXPECT_EQ(marked.size(), 1);
     const QSignalSpy loaded(board.findChild<Recorder*>(), &Recorder::audioLoaded);
     ASSERT_TRUE(test::WaitUntil([&] { return !loaded.isEmpty(); }));
     SaveMemo();
+    EXPECT_EQ(marked.size(), 2);
 
     EXPECT_EQ(ItemsOf().size(), 1);
     EXPECT_TRUE(test::ReadFile(audio->GetFilePath()).startsWith("RIFF"));

@@ -49,6 +49,7 @@ TEST_F(Redownload, FetchesEachAddressOnceAndRelinksInOneUndoStep)
     BulkRedownloader run(&canvas);
     EXPECT_EQ(Run(run, [] { EXPECT_TRUE(missingfile::IsBulkRedownloadActive()); }), (QVariantList{3, 4, 1}));
     EXPECT_EQ(server.RequestCount("/shared.png"), 1);
+    EXPECT_EQ(run.FailureReasons().size(), 1);
     EXPECT_TRUE(std::ranges::none_of(restorable, &ImageItem::IsFileMissing));
 
     ASSERT_EQ(undoStack.count(), 1);
@@ -72,9 +73,12 @@ TEST_F(Redownload, EndsWithNothingToDoAndWhenItsItemIsRemoved)
 {
     BulkRedownloader idle(&canvas);
     EXPECT_EQ(Run(idle), (QVariantList{0, 0, 0}));
+    EXPECT_TRUE(idle.FailureReasons().isEmpty());
 
     server.Route("/slow.png", {.delivery = test::HttpResponse::EDelivery::Silent});
     const QUuid uid = AddMissing("/slow.png")->GetUID();
     BulkRedownloader run(&canvas);
     EXPECT_EQ(Run(run, [&] { canvas.RemoveItem(uid); }), (QVariantList{0, 1, 1}));
+    // The reasons used to go to the log only, and the summary said how many failed but not why.
+    EXPECT_EQ(run.FailureReasons(), QStringList{"The item was removed"});
 }

@@ -141,10 +141,15 @@ TEST_F(VideoFile, ReencodesAv1ByItselfOnlyInsideTheContentFolder)
     EXPECT_FALSE(inside->IsFileModified());
     EXPECT_FALSE(outside->IsReencoding());
 
+    // No undo step takes the copy into the content folder or the new codec; the board used to stay unmodified, and
+    // closing it dropped both.
+    QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
     outside->ReencodeToH264(true);
+    EXPECT_EQ(marked.size(), 1);
     ASSERT_TRUE(test::WaitUntil([&] { return outside->GetCodecName() == "h264"; }));
     EXPECT_EQ(outside->GetFilePath(), test::ScratchPath("content/av1.mp4"));
     EXPECT_EQ(test::ReadFile(external), original);
+    EXPECT_EQ(marked.size(), 2);
 }
 
 TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)

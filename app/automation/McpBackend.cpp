@@ -1,0 +1,103 @@
+#include "app/automation/McpBackend.h"
+
+#include "app/identifiers/Settings.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QJsonObject>
+#include <QThread>
+
+namespace tessary::scripting {
+namespace {
+
+QJsonArray McpLogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
+{
+    QJsonArray logs;
+    for (const hx::scripting::ScriptLogEntry& entry : entries) {
+        QJsonObject log{{QStringLiteral("level"), int(entry.level)}, {QStringLiteral("message"), entry.message}};
+        if (!entry.chunk.isEmpty())
+            log.insert(QStringLiteral("chunk"), entry.chunk);
+        if (entry.line > 0)
+            log.insert(QStringLiteral("line"), entry.line);
+        logs.append(log);
+    }
+    return logs;
+}
+
+/// The preference tree reads a secret, such as the vision key, from the credential store.
+QString PrefString(const QString& key)
+{
+    return hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, key).toString().trimmed();
+}
+
+QString EnvOrPref(const char* variable, const QString& key)
+{
+    const QString value = qEnvironmentVariable(variable).trimmed();
+    return value.isEmpty() ? PrefString(key) : value;
+}
+
+} // namespace
+
+McpBackend::McpBackend(ScriptingService* service)
+    : m_service(service)
+{
+}
+
+bool McpBackend::IsReady() const
+{
+    return m_service && m_service->Engine();
+}
+
+bool McpBackend::AllowWrites() const
+{
+    return hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::ALLOW_REMOTE_SCENE_EDITS)
+        .toBool();
+}
+
+tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QString& chunkName, bool allowWrites,
+                                                 int timeoutMs, tessary::mcp::ResultSize resultSize)
+{
+    tessary::mcp::ScriptResult result;
+    if (!IsReady()) {
+        result.errorMessage = QStringLiteral("Tessary is not ready.");
+        return result;
+    }
+    if (QThread::currentThread() != m_service->thread()) {
+        result.errorMessage = QStringLiteral("MCP scripts must run on the Tessary thread.");
+        return result;
+    }
+    ScriptRunOptions options;
+    options.name = chunkName;
+    options.allowSceneWrite = allowWrites && AllowWrites();
+    options.timeoutMs = timeoutMs;
+    options.showConsoleOnError = false;
+    // TODO(scripting): ask for the whole value when `resultSize` is ResultSize::Whole, once the run options can lift
+    // the engine's limit on the entries of a returned value; until then a large board's answer is cut short.
+    Q_UNUSED(resultSize);
+    const ScriptRunOutcome outcome = m_service->RunSource(source, options);
+
+    result.ok = outcome.ok;
+    result.value = outcome.value;
+    result.logs = McpLogsToJson(outcome.logs);
+    result.errorMessage = outcome.error;
+    result.traceback = outcome.traceback;
+    result.chunk = outcome.chunk;
+    result.line = outcome.line;
+    result.durationMs = outcome.durationMs;
+    return result;
+}
+
+QString McpBackend::Stubs()
+{
+    return m_service ? m_service->GenerateStubs() : QString();
+}
+
+tessary::mcp::VisionConfig McpBackend::GetVisionConfig() const
+{
+    using namespace Settings::Scripting;
+    return {EnvOrPref("TESSARY_VISION_BASE_URL", MCP_VISION_BASE_URL),
+            EnvOrPref("TESSARY_VISION_MODEL", MCP_VISION_MODEL),
+            EnvOrPref("TESSARY_VISION_API_KEY", MCP_VISION_API_KEY)};
+}
+
+} // namespace tessary::scripting

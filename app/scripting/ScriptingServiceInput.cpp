@@ -1,0 +1,40 @@
+// Input forms that running scripts show.
+
+#include "app/scripting/ScriptingService.h"
+
+#include "app/scripting/ScriptingServiceSelf.h"
+#include "app/scripting/input/ScriptInputDialog.h"
+#include "framework/scripting/ScriptEngine.h"
+
+#include <QThread>
+
+namespace tessary::scripting {
+
+QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QWidget* host = m_self->windowWidget;
+    if (!host || QThread::currentThread() != host->thread())
+        return {};
+
+    if (!m_self->inputDialog)
+        m_self->inputDialog = new ScriptInputDialog(host);
+    const QPointer<ScriptInputDialog> dialog = m_self->inputDialog;
+    dialog->SetForm(form);
+
+    // The user may take longer than the script's time limit; the script gets at least a second after the dialog.
+    hx::scripting::ScriptEngine* engine = m_self->engine.get();
+    const qint64 deadline = engine ? engine->SuspendTimeout() : 0;
+    const int result = dialog->exec();
+    if (m_self->engine)
+        m_self->engine->ResumeTimeout(deadline);
+
+    if (!dialog || result != QDialog::Accepted || !dialog->WasAccepted())
+        return {};
+    if (ok)
+        *ok = true;
+    return dialog->Values();
+}
+
+} // namespace tessary::scripting

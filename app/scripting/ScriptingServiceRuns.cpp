@@ -1,0 +1,277 @@
+// Script runs: the one road every piece of Luau takes, the run stack, the search paths and the time limit.
+
+#include "app/scripting/ScriptingService.h"
+
+#include "app/identifiers/Settings.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingPaths.h"
+#include "app/scripting/ScriptingServiceSelf.h"
+#include "framework/scripting/ScriptEngine.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <lua.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace tessary::scripting {
+namespace {
+
+constexpr int kFallbackTimeoutMs = 10000;
+constexpr int kMinTimeoutMs = 500;
+constexpr int kMaxTimeoutMs = 120000;
+
+const QString kNotInitialized = QStringLiteral("Scripting is not initialized");
+
+// Calls the plug-in's action with its context, in the plug-in's environment.
+constexpr const char* kPluginActionChunk = R"(local module = __plugin_module
+local actions = type(module) == "table" and module.actions or nil
+local action = type(actions) == "table" and actions[__plugin_action_id] or nil
+if type(action) ~= "function" then
+    error("Action not found: " .. tostring(__plugin_action_id), 0)
+end
+return action(__plugin_action_context)
+)";
+
+ScriptRunOutcome Failure(const QString& runId, const QString& error)
+{
+    ScriptRunOutcome outcome;
+    outcome.runId = runId;
+    outcome.error = error;
+    return outcome;
+}
+
+/// The file's text, or nothing when it cannot be opened.
+std::optional<QString> ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+/// Sets `name` in the environment table to the value on top of the stack, which it pops.
+void SetInEnvironment(lua_State* state, int environmentRef, const char* name)
+{
+    lua_getref(state, environmentRef);
+    lua_insert(state, -2);
+    lua_setfield(state, -2, name);
+    lua_pop(state, 1);
+}
+
+} // namespace
+
+ScriptRunOutcome ScriptingService::RunSource(const QString& source, const ScriptRunOptions& options)
+{
+    return RunSourceInternal(source, options, nullptr);
+}
+
+ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, const ScriptRunOptions& given,
+                                                     int* resultRef)
+{
+    hx::scripting::ScriptEngine* engine = m_self->engine.get();
+    if (!engine)
+        return Failure({}, kNotInitialized);
+
+    ScriptRunOptions options = given;
+    if (options.runId.isEmpty())
+        options.runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (options.name.isEmpty())
+        options.name = QStringLiteral("script");
+    if (options.timeoutMs < 0)
+        options.timeoutMs = DefaultTimeoutMs();
+
+    ScriptRunContext context;
+    context.service = this;
+    context.runId = options.runId;
+    context.pluginId = options.pluginId;
+    context.name = options.name;
+    context.ephemeral = options.ephemeral;
+    context.allowSceneWrite = options.allowSceneWrite;
+    const bool ownEnvironment = options.environmentRef == -1;
+    context.environmentRef = ownEnvironment ? engine->CreateEnvironment() : options.environmentRef;
+    PushRun(&context);
+
+    // The run's undo step opens only when the script first changes a board (PrepareSceneChange).
+    hx::scripting::ScriptExecutionOptions execution;
+    execution.chunkName = options.name;
+    execution.timeoutMs = options.timeoutMs;
+    execution.environmentRef = context.environmentRef;
+    int localRef = -1;
+    const hx::scripting::ScriptResult result = engine->Execute(source, execution, resultRef ? resultRef : &localRef);
+
+    CloseUndoSteps(context);
+    PopRun(&context);
+
+    ScriptRunOutcome outcome;
+    outcome.ok = result.ok;
+    outcome.runId = options.runId;
+    outcome.value = result.value;
+    outcome.logs = result.logs;
+    outcome.error = result.error.message;
+    outcome.traceback = result.error.traceback;
+    outcome.chunk = result.error.chunk;
+    outcome.line = result.error.line;
+    outcome.durationMs = result.durationMs;
+    if (resultRef)
+        outcome.resultRef = *resultRef;
+    else if (localRef > 0)
+        lua_unref(engine->state(), localRef);
+
+    if (ownEnvironment)
+        engine->ReleaseEnvironment(context.environmentRef);
+
+    emit scriptFinished(outcome.runId, outcome.ok);
+    // The preference lets the user keep the console closed whatever the caller asks.
+    const bool consoleWanted =
+        hx::ui::PreferenceOr(Settings::Categories::SCRIPTING, Settings::Scripting::SHOW_CONSOLE_ON_ERROR, true);
+    if (!outcome.ok && options.showConsoleOnError && consoleWanted) {
+        ShowConsole();
+        if (m_self->console && m_self->consoleWindow)
+            m_self->console->ShowOutcome(outcome);
+    }
+    return outcome;
+}
+
+ScriptRunOutcome ScriptingService::RunFile(const QString& path, const ScriptRunOptions& options)
+{
+    const QString resolved = ResolveScriptPath(path);
+    const std::optional<QString> source = ReadText(resolved);
+    if (!source)
+        return Failure(options.runId, QStringLiteral("Cannot open script: %1").arg(resolved));
+
+    ScriptRunOptions named = options;
+    if (named.name.isEmpty())
+        named.name = resolved;
+    AddRecentScript(resolved);
+    return RunSourceInternal(*source, named, nullptr);
+}
+
+ScriptRunOutcome ScriptingService::RunPluginModule(const QString& pluginId, const QString& mainPath, int environmentRef,
+                                                   const ScriptRunOptions& options)
+{
+    if (!m_self->engine || !m_self->pluginManager)
+        return Failure({}, kNotInitialized);
+    const std::optional<QString> source = ReadText(mainPath);
+    if (!source)
+        return Failure({}, QStringLiteral("Cannot open plugin entry point: %1").arg(mainPath));
+
+    ScriptRunOptions module = options;
+    module.ephemeral = false;
+    module.pluginId = pluginId;
+    module.environmentRef = environmentRef;
+    module.name = mainPath;
+    module.showConsoleOnError = false;
+
+    int resultRef = -1;
+    ScriptRunOutcome outcome = RunSourceInternal(*source, module, &resultRef);
+    lua_State* state = m_self->engine ? m_self->engine->state() : nullptr;
+    if (state && resultRef > 0) {
+        if (outcome.ok) {
+            lua_getref(state, resultRef);
+            SetInEnvironment(state, environmentRef, "__plugin_module");
+        }
+        lua_unref(state, resultRef);
+    }
+    outcome.resultRef = -1;
+    return outcome;
+}
+
+ScriptRunOutcome ScriptingService::RunPluginAction(const QString& pluginId, const QString& actionId)
+{
+    const ScriptPluginManager* plugins = m_self->pluginManager.get();
+    if (!m_self->engine || !plugins)
+        return Failure({}, kNotInitialized);
+
+    const int environmentRef = plugins->EnvironmentRef(pluginId);
+    const QString mainPath = plugins->PluginMainPath(pluginId);
+    const QString pluginName = plugins->PluginName(pluginId);
+    const QString dataDirectory = plugins->PluginDataDirectory(pluginId);
+    const bool mayWrite = plugins->HasPermission(pluginId, QStringLiteral("scene.write"));
+    if (environmentRef == -1)
+        return Failure({}, QStringLiteral("Plugin is not loaded: %1").arg(pluginId));
+
+    AddRecentScript(mainPath);
+    lua_State* state = m_self->engine->state();
+    lua_pushstring(state, actionId.toUtf8().constData());
+    SetInEnvironment(state, environmentRef, "__plugin_action_id");
+    lua_createtable(state, 0, 4);
+    const std::pair<const char*, QString> fields[] = {
+        {"pluginId", pluginId}, {"actionId", actionId}, {"pluginName", pluginName}, {"dataDir", dataDirectory}};
+    for (const auto& [field, value] : fields) {
+        lua_pushstring(state, value.toUtf8().constData());
+        lua_setfield(state, -2, field);
+    }
+    SetInEnvironment(state, environmentRef, "__plugin_action_context");
+
+    ScriptRunOptions options;
+    options.name = QStringLiteral("%1:%2").arg(pluginId, actionId);
+    options.ephemeral = false;
+    options.pluginId = pluginId;
+    options.environmentRef = environmentRef;
+    options.allowSceneWrite = mayWrite;
+    options.showConsoleOnError = true;
+    const ScriptRunOutcome outcome = RunSourceInternal(QString::fromUtf8(kPluginActionChunk), options, nullptr);
+    if (!outcome.ok)
+        ShowToast(tr("Script action failed"), outcome.error, 5000);
+    return outcome;
+}
+
+void ScriptingService::PushRun(ScriptRunContext* context)
+{
+    if (context)
+        m_self->runStack.append(context);
+}
+
+void ScriptingService::PopRun(ScriptRunContext* context)
+{
+    if (!m_self->runStack.isEmpty() && m_self->runStack.last() == context)
+        m_self->runStack.removeLast();
+    else
+        m_self->runStack.removeAll(context);
+}
+
+ScriptRunContext* ScriptingService::CurrentRun() const
+{
+    return m_self->runStack.isEmpty() ? nullptr : m_self->runStack.last();
+}
+
+QStringList ScriptingService::ScriptSearchPaths() const
+{
+    QStringList folders{paths::ScriptsFolder()};
+    const QStringList configured =
+        hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::SEARCH_PATHS).toStringList();
+    for (const QString& entry : configured) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        const QString path = QDir::cleanPath(entry);
+        if (!folders.contains(path, Qt::CaseInsensitive))
+            folders << path;
+    }
+    return folders;
+}
+
+QString ScriptingService::ResolveScriptPath(const QString& path) const
+{
+    if (path.isEmpty())
+        return path;
+    const QFileInfo info(path);
+    if (info.isAbsolute())
+        return info.absoluteFilePath();
+    return QFileInfo(QDir(ScriptSearchPaths().constFirst()), path).absoluteFilePath();
+}
+
+int ScriptingService::DefaultTimeoutMs() const
+{
+    bool ok = false;
+    const int value =
+        hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::TIMEOUT_MS).toInt(&ok);
+    return ok ? std::clamp(value, kMinTimeoutMs, kMaxTimeoutMs) : kFallbackTimeoutMs;
+}
+
+} // namespace tessary::scripting

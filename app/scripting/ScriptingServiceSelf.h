@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/scripting/plugins/ScriptPluginManager.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace hx::scripting {
+class ScriptEngine;
+}
+
+namespace tessary::scripting {
+
+class ScriptInputDialog;
+
+/// One script function called on an event of the window, until it is removed.
+class ScriptingService::EventSubscription : public QObject
+{
+public:
+    explicit EventSubscription(ScriptingService* owner)
+        : QObject(owner)
+        , service(owner)
+    {
+    }
+
+    void Dispatch(const QVariantList& arguments);
+
+    ScriptingService* service = nullptr;
+    int id = 0;
+    QString eventName;
+    /// The plug-in that subscribed; its callback acts as that plug-in.
+    QString pluginId;
+    /// -1 when it holds no function.
+    int callbackRef = -1;
+    bool once = false;
+    QList<QMetaObject::Connection> connections;
+};
+
+/// The fields of ScriptingService, for its own source files only.
+struct ScriptingService::Self {
+    TessaryApplication* application = nullptr;
+    /// Null once the window is destroyed.
+    BoardWindow* window = nullptr;
+    /// The same window, as the parent of dialogs; set when the service starts.
+    QPointer<QWidget> windowWidget;
+    std::unique_ptr<hx::scripting::ScriptEngine> engine;
+    /// Made in Initialize() after the engine, gone before it.
+    std::unique_ptr<ScriptPluginManager> pluginManager;
+
+    // The local servers and their dialog, from the modules that registered them (ScriptingHooks.h)
+    std::unique_ptr<AutomationServerHandle> automationServer;
+    std::unique_ptr<McpServerHandle> mcpServer;
+    QString mcpLastError;
+    McpDialogHandle* mcpDialog = nullptr;
+    /// Tells whether the dialog still exists: its parent window may have deleted it.
+    QPointer<QWidget> mcpDialogWidget;
+
+    ScriptConsoleHandle* console = nullptr;
+    QPointer<QWidget> consoleWindow;
+    QPointer<ScriptInputDialog> inputDialog;
+
+    QPointer<QMenu> scriptsMenu;
+    QList<QPointer<QAction>> utilityActions;
+
+    /// Runs and callbacks in progress, innermost last.
+    QList<ScriptRunContext*> runStack;
+    QHash<QString, QJsonObject> storageCache;
+
+    QStringList recentScripts;
+    bool recentLoaded = false;
+    bool hostReadyDone = false;
+    /// Ask the user before trusting a plug-in.
+    bool promptTrust = true;
+
+    QHash<int, EventSubscription*> subscriptions;
+    int nextSubscriptionId = 1;
+
+    /// The undo stacks that are watched for being cleared while a script's step is open on them.
+    QSet<QUndoStack*> watchedStacks;
+};
+
+/// Feeds the subscription from the window's signal for its event; false for a name that is no event
+/// (ScriptingServiceBoards.cpp).
+bool ConnectWindowEvent(BoardWindow* window, ScriptingService::EventSubscription* subscription);
+
+} // namespace tessary::scripting

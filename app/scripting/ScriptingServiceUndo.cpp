@@ -1,0 +1,120 @@
+// The undo steps of scripts. A run's changes form one step "Script: %1" on each board it changes, and a group of
+// `tessary.undo.begin` one step inside it; both open at the first change, so that a script that changes nothing
+// leaves the board's history and its saved state alone.
+
+#include "app/scripting/ScriptingService.h"
+
+#include "app/scripting/ScriptUndoSteps.h"
+#include "app/scripting/ScriptingServiceSelf.h"
+
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace tessary::scripting {
+namespace {
+
+/// While a step of ours is being composed on a stack, the stack's index moves only when it is cleared, which also
+/// drops the step: a board that is closed, or whose tab reuses its canvas. Forget such steps rather than close them.
+void ForgetStepsOn(QList<ScriptRunContext*>& frames, const QUndoStack* stack)
+{
+    for (ScriptRunContext* frame : std::as_const(frames)) {
+        frame->macroStacks.removeIf([stack](const QPointer<QUndoStack>& open) { return open == stack; });
+        if (frame->undoGroupOpen && frame->undoGroupStack == stack) {
+            frame->undoGroupOpen = false;
+            frame->undoGroupStack = nullptr;
+        }
+    }
+}
+
+} // namespace
+
+void ScriptingService::PrepareSceneChange(Canvas* canvas)
+{
+    QUndoStack* stack = UndoStackOf(canvas);
+    if (!stack || IsCanvasReadOnly(canvas))
+        return;
+
+    bool opened = false;
+    // Outermost first, so that the steps nest as the runs do.
+    for (ScriptRunContext* frame : std::as_const(m_self->runStack)) {
+        if (!frame->allowSceneWrite)
+            continue;
+        if (!frame->callback && !frame->macroStacks.contains(stack)) {
+            stack->beginMacro(QStringLiteral("Script: %1").arg(frame->name));
+            frame->macroStacks.append(stack);
+            opened = true;
+        }
+        if (frame->undoGroupDepth > 0 && !frame->undoGroupOpen) {
+            stack->beginMacro(frame->undoGroupName);
+            frame->undoGroupOpen = true;
+            frame->undoGroupStack = stack;
+            opened = true;
+        }
+    }
+    if (opened && !m_self->watchedStacks.contains(stack)) {
+        m_self->watchedStacks.insert(stack);
+        connect(stack, &QUndoStack::indexChanged, this, [this, stack] { ForgetStepsOn(m_self->runStack, stack); });
+        connect(stack, &QObject::destroyed, this, [this, stack] { m_self->watchedStacks.remove(stack); });
+    }
+}
+
+void ScriptingService::BeginUndoGroup(const QString& name)
+{
+    ScriptRunContext* frame = CurrentRun();
+    if (!frame)
+        return;
+    if (frame->undoGroupDepth == 0)
+        frame->undoGroupName = name;
+    ++frame->undoGroupDepth;
+}
+
+void ScriptingService::CommitUndoGroup()
+{
+    ScriptRunContext* frame = CurrentRun();
+    if (!frame || frame->undoGroupDepth == 0)
+        return;
+    if (--frame->undoGroupDepth > 0 || !frame->undoGroupOpen)
+        return;
+    const QPointer<QUndoStack> stack = frame->undoGroupStack;
+    frame->undoGroupOpen = false;
+    frame->undoGroupStack = nullptr;
+    if (stack)
+        undosteps::EndStep(*stack);
+}
+
+void ScriptingService::CancelUndoGroup()
+{
+    ScriptRunContext* frame = CurrentRun();
+    if (!frame || frame->undoGroupDepth == 0)
+        return;
+    frame->undoGroupDepth = 0;
+    if (!frame->undoGroupOpen)
+        return;
+    const QPointer<QUndoStack> stack = frame->undoGroupStack;
+    frame->undoGroupOpen = false;
+    frame->undoGroupStack = nullptr;
+    // A group that was dropped for holding nothing leaves the step before it alone. Undoing is refused while a run's
+    // step is still being composed on the stack: the group's changes then stay in it.
+    if (stack && !undosteps::EndStep(*stack) && stack->canUndo())
+        stack->undo();
+}
+
+void ScriptingService::CloseUndoSteps(ScriptRunContext& context)
+{
+    if (context.undoGroupOpen) {
+        const QPointer<QUndoStack> stack = context.undoGroupStack;
+        context.undoGroupOpen = false;
+        context.undoGroupStack = nullptr;
+        if (stack)
+            undosteps::EndStep(*stack);
+    }
+    context.undoGroupDepth = 0;
+    while (!context.macroStacks.isEmpty()) {
+        const QPointer<QUndoStack> stack = context.macroStacks.takeLast();
+        if (stack)
+            undosteps::EndStep(*stack);
+    }
+}
+
+} // namespace tessary::scripting

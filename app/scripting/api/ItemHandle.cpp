@@ -1,0 +1,393 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/scripting/api/ScriptFutureState.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "lua.h"
+#include "lualib.h"
+
+// The methods and fields of "tessary.Item". A handle names its board and item by id and finds both again on every
+// use, so it outlives either without harm.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+struct Resolved {
+    ItemHandle* handle;
+    BoardCanvas* canvas;
+    BaseRectItem* item;
+};
+
+Resolved ResolveArgument(lua_State* L)
+{
+    Resolved target{CheckItem(L, 1), nullptr, nullptr};
+    target.item = ResolveItem(L, *target.handle, &target.canvas);
+    return target;
+}
+
+[[noreturn]] void RaiseRefusedProperty(lua_State* L, const QString& name)
+{
+    luaL_error(L, "Unknown or read-only property: %s", name.toUtf8().constData());
+}
+
+int ItemGet(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    size_t length = 0;
+    const char* name = luaL_checklstring(L, 2, &length);
+    if (!PushItemProperty(L, target.item, QByteArrayView(name, qsizetype(length))))
+        lua_pushnil(L);
+    return 1;
+}
+
+int ItemSet(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const QString name = LuaString(L, 2);
+    if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, 3))
+        RaiseRefusedProperty(L, name);
+    return 0;
+}
+
+int ItemSetProperties(lua_State* L)
+{
+    CheckItem(L, 1);
+    luaL_checktype(L, 2, LUA_TTABLE);
+    const Resolved target = ResolveArgument(L);
+    lua_pushnil(L);
+    while (lua_next(L, 2) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            const QString name = QString::fromUtf8(lua_tostring(L, -2));
+            if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, -1))
+                RaiseRefusedProperty(L, name);
+        }
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
+void WriteTags(lua_State* L, const Resolved& target, const QStringList& tags)
+{
+    SetItemPropertyVariant(L, target.handle->service, target.canvas, target.item, QStringLiteral("tags"), tags);
+}
+
+int ItemAddTags(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    QStringList tags = target.item->GetTags();
+    for (const QString& tag : LuaStringList(L, 2)) {
+        if (!tag.isEmpty() && !tags.contains(tag))
+            tags.append(tag);
+    }
+    WriteTags(L, target, tags);
+    return 0;
+}
+
+int ItemRemoveTags(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    QStringList tags = target.item->GetTags();
+    for (const QString& tag : LuaStringList(L, 2))
+        tags.removeAll(tag);
+    WriteTags(L, target, tags);
+    return 0;
+}
+
+int ItemDelete(lua_State* L)
+{
+    const ItemHandle* handle = CheckItem(L, 1);
+    BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
+    CheckSceneWritable(L, handle->service, canvas);
+    // An item that is gone already is left alone, as the command would be dropped for it.
+    if (canvas->GetItemByUuid(handle->itemUid)) {
+        EnsureSceneWritable(L, handle->service, canvas);
+        canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, handle->itemUid));
+    }
+    return 0;
+}
+
+int ItemDuplicate(lua_State* L)
+{
+    const ItemHandle* handle = CheckItem(L, 1);
+    BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
+    CheckSceneWritable(L, handle->service, canvas);
+    QList<QWeakPointer<BaseRectItem>> copies;
+    if (canvas->GetItemByUuid(handle->itemUid)) {
+        EnsureSceneWritable(L, handle->service, canvas);
+        const QList<QUuid> selection = SelectedUids(canvas);
+        canvas->ReplaceSelectionWith(QList<QUuid>{handle->itemUid});
+        copies = canvas->DuplicateSelection(QPointF(0, 0));
+        canvas->ReplaceSelectionWith(selection);
+    }
+    const QSharedPointer<BaseRectItem> copy = copies.value(0).toStrongRef();
+    if (copy)
+        PushItem(L, handle->service, handle->boardId, copy->GetUID());
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+int ItemSelect(lua_State* L)
+{
+    const ItemHandle* handle = CheckItem(L, 1);
+    CanvasForHandle(L, handle->service, handle->boardId)->ReplaceSelectionWith(QList<QUuid>{handle->itemUid});
+    return 0;
+}
+
+int ItemFrame(lua_State* L)
+{
+    const ItemHandle* handle = CheckItem(L, 1);
+    BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
+    if (const QWeakPointer<BaseRectItem> item = canvas->GetItemByUuid(handle->itemUid))
+        canvas->FrameItems({item}, QMargins());
+    return 0;
+}
+
+int ItemCapture(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    PushCapture(L, target.canvas, *target.item, 2);
+    return 1;
+}
+
+/// Resolves `future` with true once `sender` emits `signal`: a single-shot connection in the future's context, which
+/// holds the future until it fires.
+template <typename Sender, typename Signal>
+void ResolveOn(Sender* sender, Signal signal, const QSharedPointer<ScriptFutureState>& future)
+{
+    QObject::connect(
+        sender, signal, future.data(), [future] { future->Resolve(true); }, Qt::SingleShotConnection);
+}
+
+/// Arranges for the future to be resolved once the item's media is loaded. False when the item is ready now.
+bool WaitForMedia(BaseRectItem& item, const QSharedPointer<ScriptFutureState>& future)
+{
+    if (auto* video = dynamic_cast<VideoItem*>(&item)) {
+        if (video->GetNumFrames() > 0)
+            return false;
+        ResolveOn(video, &VideoItem::OnVideoSizeChanged, future);
+    } else if (auto* audio = dynamic_cast<AudioItem*>(&item)) {
+        if (audio->GetNumFrames() > 0)
+            return false;
+        ResolveOn(audio, &AudioItem::OnAudioLoaded, future);
+    } else if (auto* pdf = dynamic_cast<PdfItem*>(&item)) {
+        pdf->PrefetchHighRes([future] { future->Resolve(true); });
+    } else if (dynamic_cast<GifItem*>(&item)) {
+        return false;
+    } else if (auto* image = dynamic_cast<ImageItem*>(&item); image && image->GetFrame().isNull()) {
+        ResolveOn(image, &ImageItem::imageLoaded, future);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int ItemAwaitReady(lua_State* L)
+{
+    const ItemHandle* handle = CheckItem(L, 1);
+    BoardCanvas* canvas = CanvasForHandle(L, handle->service, handle->boardId);
+    const QSharedPointer<ScriptFutureState> future = handle->service->CreateFuture();
+    if (BaseRectItem* item = canvas->FindItemByUuid(handle->itemUid); !item)
+        future->Resolve(false);
+    else if (!WaitForMedia(*item, future))
+        future->Resolve(true);
+    PushFuture(L, future);
+    return 1;
+}
+
+int ItemIsValid(lua_State* L)
+{
+    lua_pushboolean(L, FindItem(*CheckItem(L, 1)) != nullptr);
+    return 1;
+}
+
+int ItemSnapshot(lua_State* L)
+{
+    PushItemSnapshot(L, ResolveArgument(L).item);
+    return 1;
+}
+
+double RequireFinite(lua_State* L, int index, const char* message)
+{
+    const double value = luaL_checknumber(L, index);
+    if (!std::isfinite(value))
+        Raise(L, QCoreApplication::translate("ScriptingApi", message));
+    return value;
+}
+
+void MoveByScene(lua_State* L, const Resolved& target, const QPointF& sceneDistance)
+{
+    const QPointF local = SceneDeltaToLocal(*target.item, sceneDistance);
+    ApplyItemTransformDelta(L, target.handle->service, target.canvas, *target.item,
+                            QTransform::fromTranslate(local.x(), local.y()));
+}
+
+int ItemMoveBy(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const double dx = RequireFinite(L, 2, QT_TRANSLATE_NOOP("ScriptingApi", "Move distance must be finite."));
+    const double dy = RequireFinite(L, 3, QT_TRANSLATE_NOOP("ScriptingApi", "Move distance must be finite."));
+    MoveByScene(L, target, {dx, dy});
+    return 0;
+}
+
+int ItemMoveTo(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const double x = RequireFinite(L, 2, QT_TRANSLATE_NOOP("ScriptingApi", "Target position must be finite."));
+    const double y = RequireFinite(L, 3, QT_TRANSLATE_NOOP("ScriptingApi", "Target position must be finite."));
+    MoveByScene(L, target, QPointF(x, y) - target.item->scenePos());
+    return 0;
+}
+
+void RotateAbout(lua_State* L, const Resolved& target, const QPointF& scenePivot, double degrees)
+{
+    if (qFuzzyIsNull(degrees))
+        return;
+    const QPointF pivot = LocalPivotForScenePoint(*target.item, scenePivot);
+    ApplyItemTransformDelta(L, target.handle->service, target.canvas, *target.item, RotateDeltaAround(pivot, degrees));
+}
+
+void ScaleAbout(lua_State* L, const Resolved& target, const QPointF& scenePivot, double factor)
+{
+    if (qFuzzyCompare(factor, 1.0))
+        return;
+    const QPointF pivot = LocalPivotForScenePoint(*target.item, scenePivot);
+    ApplyItemTransformDelta(L, target.handle->service, target.canvas, *target.item, ScaleDeltaAround(pivot, factor));
+}
+
+int ItemRotateBy(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const double degrees = RequireFiniteRotation(L, luaL_checknumber(L, 2));
+    RotateAbout(L, target, target.item->sceneBoundingRect().center(), degrees);
+    return 0;
+}
+
+int ItemRotateAround(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const QPointF pivot = ResolveScenePivot(L, 2, *target.item);
+    const double degrees = RequireFiniteRotation(L, luaL_checknumber(L, 3));
+    RotateAbout(L, target, pivot, degrees);
+    return 0;
+}
+
+int ItemScaleBy(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const double factor = RequirePositiveScale(L, luaL_checknumber(L, 2));
+    ScaleAbout(L, target, target.item->sceneBoundingRect().center(), factor);
+    return 0;
+}
+
+int ItemScaleAround(lua_State* L)
+{
+    const Resolved target = ResolveArgument(L);
+    const QPointF pivot = ResolveScenePivot(L, 2, *target.item);
+    const double factor = RequirePositiveScale(L, luaL_checknumber(L, 3));
+    ScaleAbout(L, target, pivot, factor);
+    return 0;
+}
+
+constexpr ApiFunction kMethods[] = {
+    {"get", ItemGet},
+    {"set", ItemSet},
+    {"setProperties", ItemSetProperties},
+    {"addTags", ItemAddTags},
+    {"removeTags", ItemRemoveTags},
+    {"delete", ItemDelete},
+    {"duplicate", ItemDuplicate},
+    {"select", ItemSelect},
+    {"frame", ItemFrame},
+    {"capture", ItemCapture},
+    {"awaitReady", ItemAwaitReady},
+    {"isValid", ItemIsValid},
+    {"snapshot", ItemSnapshot},
+    {"moveBy", ItemMoveBy},
+    {"moveTo", ItemMoveTo},
+    {"rotateBy", ItemRotateBy},
+    {"rotateAround", ItemRotateAround},
+    {"scaleBy", ItemScaleBy},
+    {"scaleAround", ItemScaleAround},
+};
+
+int ItemIndex(lua_State* L)
+{
+    // Methods come without a look-up, so that a script can still ask a handle of a deleted item isValid().
+    const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
+    size_t length = 0;
+    const char* key = luaL_checklstring(L, 2, &length);
+    if (PushMethod(L, 2))
+        return 1;
+    if (!PushItemProperty(L, ResolveItem(L, *handle), QByteArrayView(key, qsizetype(length))))
+        lua_pushnil(L);
+    return 1;
+}
+
+int ItemNewIndex(lua_State* L)
+{
+    const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
+    const QString key = LuaString(L, 2);
+    if (PushMethod(L, 2))
+        luaL_error(L, "Item methods are read-only");
+    if (key == "uid" || key == "type")
+        luaL_error(L, "Item property is read-only: %s", key.toUtf8().constData());
+    BoardCanvas* canvas = nullptr;
+    BaseRectItem* item = ResolveItem(L, *handle, &canvas);
+    if (!SetItemProperty(L, handle->service, canvas, item, key, 3))
+        RaiseRefusedProperty(L, key);
+    return 0;
+}
+
+int ItemToString(lua_State* L)
+{
+    const BaseRectItem* item = FindItem(*CheckItem(L, 1));
+    const QString text =
+        item ? QStringLiteral("Item(%1, %2)").arg(item->GetUID().toString(QUuid::WithoutBraces), FriendlyType(item))
+             : QStringLiteral("Item(<deleted>)");
+    lua_pushstring(L, text.toUtf8().constData());
+    return 1;
+}
+
+int ItemNamecall(lua_State* L)
+{
+    // The handle and the arguments stand as they would for the method itself.
+    static const std::unordered_map<std::string_view, LuaFunction> kByName = [] {
+        std::unordered_map<std::string_view, LuaFunction> byName;
+        for (const ApiFunction& method : kMethods)
+            byName.emplace(method.name, method.fn);
+        return byName;
+    }();
+    const char* name = lua_namecallatom(L, nullptr);
+    const auto method = name ? kByName.find(name) : kByName.end();
+    if (method == kByName.end())
+        luaL_error(L, "attempt to call a nil value (method '%s')", name ? name : "?");
+    return method->second(L);
+}
+
+} // namespace
+
+void RegisterItemMetatable(lua_State* L)
+{
+    RegisterMetatable(
+        L, kItemMetatable,
+        {.index = ItemIndex, .newindex = ItemNewIndex, .tostring = ItemToString, .namecall = ItemNamecall}, kMethods);
+}
+
+} // namespace tessary::scripting::api_detail

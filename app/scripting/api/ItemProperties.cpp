@@ -1,0 +1,568 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/ShapeItem.h"
+#include "app/items/content/SvgItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/content/todo/TodoItem.h"
+#include "app/items/interfaces/IFileItem.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/GifItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/media/PdfItem.h"
+#include "app/items/media/audio/AudioItem.h"
+#include "app/items/media/video/VideoItem.h"
+#include "app/items/structure/EdgeItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/LineItem.h"
+#include "app/items/structure/PortalItem.h"
+#include "app/items/undo/SetItemSizeCommand.h"
+#include "app/items/undo/SetItemTransformCommand.h"
+#include "app/items/undo/SetItemZValueCommand.h"
+#include "app/items/undo/SetPropertyCommand.h"
+#include "app/notes/NoteItem.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/scripting/api/ScriptSetVisibleCommand.h"
+#include "framework/scripting/LuaValueConversion.h"
+
+#include <QCoreApplication>
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+
+#include "lua.h"
+#include "lualib.h"
+
+// What an item handle shows as its fields. A few names are computed from the item's geometry or mapped to another
+// property; every other name reaches the item's Qt properties, so that new item properties need nothing here.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+template <typename Class>
+bool Is(const BaseRectItem* item)
+{
+    return dynamic_cast<const Class*>(item) != nullptr;
+}
+
+struct TypeName {
+    bool (*matches)(const BaseRectItem*);
+    const char* name;
+};
+
+// GIF, video and PDF items are image items too, and an edge is a line: the first match wins.
+constexpr TypeName kTypeNames[] = {
+    {Is<GifItem>, "gif"},
+    {Is<VideoItem>, "video"},
+    {Is<PdfItem>, "pdf"},
+    {Is<ImageItem>, "image"},
+    {Is<AudioItem>, "audio"},
+    {Is<TextItem>, "text"},
+    {Is<NoteItem>, "note"},
+    {Is<TodoItem>, "todo"},
+    {Is<ItemGroup>, "group"},
+    {Is<ShapeItem>, "shape"},
+    {Is<ColorSwatchItem>, "color_swatch"},
+    {Is<PortalItem>, "portal"},
+    {Is<WebLinkItem>, "weblink"},
+    {Is<EdgeItem>, "edge"},
+    {Is<LineItem>, "line"},
+    {Is<SvgItem>, "svg"},
+};
+
+void PushUidOrNil(lua_State* L, const QUuid& uid)
+{
+    if (uid.isNull())
+        lua_pushnil(L);
+    else
+        PushUid(L, uid);
+}
+
+void PushStringList(lua_State* L, const QStringList& strings)
+{
+    lua_createtable(L, int(strings.size()), 0);
+    int index = 0;
+    for (const QString& text : strings) {
+        PushText(L, text);
+        lua_rawseti(L, -2, ++index);
+    }
+}
+
+QString LabelOf(const BaseRectItem& item)
+{
+    if (const auto* group = dynamic_cast<const ItemGroup*>(&item); group && !group->GetLabelText().isEmpty())
+        return group->GetLabelText();
+    return item.GetLabel();
+}
+
+const IFileItem* FileOf(const BaseRectItem* item)
+{
+    return dynamic_cast<const IFileItem*>(item);
+}
+
+using Reader = void (*)(lua_State* L, BaseRectItem& item);
+
+// clang-format off
+const std::unordered_map<std::string_view, Reader> kReaders = {
+    {"uid", [](lua_State* L, BaseRectItem& item) { PushUid(L, item.GetUID()); }},
+    {"type", [](lua_State* L, BaseRectItem& item) { PushText(L, FriendlyType(&item)); }},
+    {"label", [](lua_State* L, BaseRectItem& item) { PushText(L, LabelOf(item)); }},
+    {"caption", [](lua_State* L, BaseRectItem& item) { PushText(L, LabelOf(item)); }},
+    {"tags", [](lua_State* L, BaseRectItem& item) { PushStringList(L, item.GetTags()); }},
+    {"rating", [](lua_State* L, BaseRectItem& item) { lua_pushinteger(L, item.GetRating()); }},
+    {"x", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.scenePos().x()); }},
+    {"y", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.scenePos().y()); }},
+    {"rotation", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, SceneRotationDegrees(item)); }},
+    {"scale", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, SceneScaleFactor(item)); }},
+    {"width", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.GetWidth()); }},
+    {"height", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.GetHeight()); }},
+    {"z", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.GetZ()); }},
+    {"opacity", [](lua_State* L, BaseRectItem& item) { lua_pushnumber(L, item.opacity()); }},
+    {"locked", [](lua_State* L, BaseRectItem& item) { lua_pushboolean(L, item.IsLocked()); }},
+    {"visible", [](lua_State* L, BaseRectItem& item) { lua_pushboolean(L, item.isVisible()); }},
+    {"downloadURL", [](lua_State* L, BaseRectItem& item) { PushText(L, item.GetDownloadUrl()); }},
+    {"downloadUrl", [](lua_State* L, BaseRectItem& item) { PushText(L, item.GetDownloadUrl()); }},
+    {"filePath", [](lua_State* L, BaseRectItem& item) {
+        if (const IFileItem* file = FileOf(&item))
+            PushText(L, file->GetFilePath());
+        else
+            lua_pushnil(L);
+    }},
+    {"annotationPath", [](lua_State* L, BaseRectItem& item) {
+        if (const auto* image = dynamic_cast<const ImageItem*>(&item))
+            PushText(L, image->GetAnnotationPath());
+        else
+            lua_pushnil(L);
+    }},
+    {"children", [](lua_State* L, BaseRectItem& item) {
+        const auto* group = dynamic_cast<const ItemGroup*>(&item);
+        const QSet<QUuid> children = group ? group->GetChildrenIds() : QSet<QUuid>();
+        if (!group) {
+            lua_pushnil(L);
+            return;
+        }
+        lua_createtable(L, int(children.size()), 0);
+        int index = 0;
+        for (const QUuid& uid : children) {
+            PushUid(L, uid);
+            lua_rawseti(L, -2, ++index);
+        }
+    }},
+    {"fromItem", [](lua_State* L, BaseRectItem& item) {
+        const auto* edge = dynamic_cast<const EdgeItem*>(&item);
+        PushUidOrNil(L, edge ? edge->GetFromItemUid() : QUuid());
+    }},
+    {"toItem", [](lua_State* L, BaseRectItem& item) {
+        const auto* edge = dynamic_cast<const EdgeItem*>(&item);
+        PushUidOrNil(L, edge ? edge->GetToItemUid() : QUuid());
+    }},
+};
+// clang-format on
+
+std::string_view ViewOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), size_t(bytes.size())};
+}
+
+// ---- Converting a Luau value for a write ----
+
+double NumberField(lua_State* L, int index, const char* key, double fallback)
+{
+    lua_getfield(L, index, key);
+    const double value = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : fallback;
+    lua_pop(L, 1);
+    return value;
+}
+
+QVariant ColorFrom(lua_State* L, int index)
+{
+    if (!lua_istable(L, index))
+        return QColor(LuaString(L, index));
+    const auto channel = [&](const char* key, double fallback) { return int(NumberField(L, index, key, fallback)); };
+    return QColor(channel("r", 0), channel("g", 0), channel("b", 0), channel("a", 255));
+}
+
+QVariant UidSetFrom(lua_State* L, int index)
+{
+    QSet<QUuid> uids;
+    if (lua_istable(L, index)) {
+        const int length = lua_objlen(L, index);
+        for (int i = 1; i <= length; ++i) {
+            lua_rawgeti(L, index, i);
+            if (const int type = lua_type(L, -1); type == LUA_TSTRING || type == LUA_TNUMBER)
+                uids.insert(QUuid(LuaString(L, -1)));
+            lua_pop(L, 1);
+        }
+    }
+    return QVariant::fromValue(uids);
+}
+
+QVariant RectFrom(lua_State* L, int index)
+{
+    if (!lua_istable(L, index))
+        return {};
+    return QRectF(NumberField(L, index, "x", 0), NumberField(L, index, "y", 0), NumberField(L, index, "width", 0),
+                  NumberField(L, index, "height", 0));
+}
+
+QVariant SizeFrom(lua_State* L, int index)
+{
+    if (!lua_istable(L, index))
+        return {};
+    return QSizeF(NumberField(L, index, "width", 0), NumberField(L, index, "height", 0));
+}
+
+QVariant TransformFrom(lua_State* L, int index)
+{
+    if (!lua_istable(L, index))
+        return {};
+    return QTransform(NumberField(L, index, "m11", 1), NumberField(L, index, "m12", 0), NumberField(L, index, "m21", 0),
+                      NumberField(L, index, "m22", 1), NumberField(L, index, "dx", 0), NumberField(L, index, "dy", 0));
+}
+
+bool AllFinite(std::initializer_list<double> numbers)
+{
+    return std::all_of(numbers.begin(), numbers.end(), [](double number) { return std::isfinite(number); });
+}
+
+/// Raises for a number, or a point, size, rectangle or transform, with a part that is not finite: the board file
+/// cannot keep it, and the item would not be placed again.
+void RequireFinite(lua_State* L, const QString& name, const QVariant& value)
+{
+    bool finite = true;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (!std::isfinite(value.toDouble()))
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' must be a finite number.").arg(name));
+        return;
+    case QMetaType::QPointF:
+        finite = AllFinite({value.toPointF().x(), value.toPointF().y()});
+        break;
+    case QMetaType::QSizeF:
+        finite = AllFinite({value.toSizeF().width(), value.toSizeF().height()});
+        break;
+    case QMetaType::QRectF: {
+        const QRectF rect = value.toRectF();
+        finite = AllFinite({rect.x(), rect.y(), rect.width(), rect.height()});
+        break;
+    }
+    case QMetaType::QTransform: {
+        const auto t = value.value<QTransform>();
+        finite = AllFinite({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()});
+        break;
+    }
+    default:
+        break;
+    }
+    if (!finite)
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' must hold finite numbers.").arg(name));
+}
+
+/// The names whose values go straight into the board file as numbers.
+bool NeedsFiniteNumber(const QString& name)
+{
+    static const QStringList kNames = {"x", "y", "width", "height", "z", "opacity", "itemOpacity"};
+    return kNames.contains(name);
+}
+
+// ---- Applying a converted value ----
+
+using Writer = bool (*)(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                        const QVariant& value);
+
+bool WriteSceneCoordinate(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                          double value, bool horizontal)
+{
+    const QTransform scene = item.sceneTransform();
+    const QTransform moved(scene.m11(), scene.m12(), scene.m21(), scene.m22(), horizontal ? value : scene.dx(),
+                           horizontal ? scene.dy() : value);
+    if (moved == scene)
+        return true;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), scene, moved, true, {}, {}));
+    return true;
+}
+
+bool WriteSide(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double value,
+               bool width)
+{
+    const QSizeF size(item.GetWidth(), item.GetHeight());
+    const QSizeF resized = width ? QSizeF(value, size.height()) : QSizeF(size.width(), value);
+    if (resized == size)
+        return true;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->PushCommand(new SetItemSizeCommand(canvas, item.GetUID(), size, resized));
+    return true;
+}
+
+const std::unordered_map<std::string_view, Writer> kWriters = {
+    {"x", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+             const QVariant& value) { return WriteSceneCoordinate(L, service, canvas, item, value.toDouble(), true); }},
+    {"y",
+     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
+         return WriteSceneCoordinate(L, service, canvas, item, value.toDouble(), false);
+     }},
+    {"width", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                 const QVariant& value) { return WriteSide(L, service, canvas, item, value.toDouble(), true); }},
+    {"height", [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                  const QVariant& value) { return WriteSide(L, service, canvas, item, value.toDouble(), false); }},
+    {"rotation",
+     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
+         const double target = RequireFiniteRotation(L, value.toDouble());
+         const double change = NormalizeRotationDegrees(target - SceneRotationDegrees(item));
+         if (!qFuzzyIsNull(change))
+             RotateItemInPlace(L, service, canvas, item, change);
+         return true;
+     }},
+    {"scale",
+     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
+         const double target = RequirePositiveScale(L, value.toDouble());
+         const double current = SceneScaleFactor(item);
+         if (!std::isfinite(current) || current <= 0)
+             Raise(L, QCoreApplication::translate("ScriptingApi", "Item has an invalid scale."));
+         if (const double ratio = target / current; !qFuzzyCompare(ratio, 1.0))
+             ScaleItemInPlace(L, service, canvas, item, ratio);
+         return true;
+     }},
+    {"z",
+     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
+         const auto z = float(value.toDouble());
+         if (!qFuzzyCompare(item.GetZ(), z)) {
+             EnsureSceneWritable(L, service, canvas);
+             canvas->PushCommand(new SetItemZValueCommand(canvas, item.GetUID(), item.GetZ(), z));
+         }
+         return true;
+     }},
+    {"visible",
+     [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
+         const bool visible = value.toBool();
+         if (visible != item.isVisible()) {
+             EnsureSceneWritable(L, service, canvas);
+             canvas->PushCommand(new ScriptSetVisibleCommand(canvas, item.GetUID(), item.isVisible(), visible));
+         }
+         return true;
+     }},
+};
+
+bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                     const QString& name, QVariant value)
+{
+    const QByteArray utf8 = name.toUtf8();
+    const QMetaObject* meta = item.metaObject();
+    const int index = meta->indexOfProperty(utf8.constData());
+    if (index < 0 || !meta->property(index).isWritable())
+        return false;
+    const QMetaProperty property = meta->property(index);
+    if (value.metaType() != property.metaType() && !value.convert(property.metaType()))
+        return false;
+    const QVariant current = property.read(&item);
+    if (value == current)
+        return true;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->PushCommand(new SetPropertyCommand(canvas, item.GetUID(), name, current, value));
+    return true;
+}
+
+QString PropertyName(const QString& name)
+{
+    if (name == "caption")
+        return QStringLiteral("label");
+    if (name == "downloadURL")
+        return QStringLiteral("downloadUrl");
+    return name;
+}
+
+} // namespace
+
+QString FriendlyType(const BaseRectItem* item)
+{
+    if (item) {
+        for (const TypeName& type : kTypeNames) {
+            if (type.matches(item))
+                return QString::fromLatin1(type.name);
+        }
+    }
+    return QStringLiteral("item");
+}
+
+bool PushGenericProperty(lua_State* L, const BaseRectItem* item, QByteArrayView name)
+{
+    const QMetaObject* meta = item->metaObject();
+    const int index = meta->indexOfProperty(name.toByteArray().constData());
+    if (index < 0 || !meta->property(index).isReadable())
+        return false;
+    hx::scripting::PushQVariant(L, meta->property(index).read(item));
+    return true;
+}
+
+bool PushItemProperty(lua_State* L, BaseRectItem* item, QByteArrayView name)
+{
+    if (const auto reader = kReaders.find(std::string_view(name.data(), size_t(name.size())));
+        reader != kReaders.end()) {
+        reader->second(L, *item);
+        return true;
+    }
+    return PushGenericProperty(L, item, name);
+}
+
+QVariant LuaToVariantForType(lua_State* L, int index, const QMetaType& type)
+{
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return bool(lua_toboolean(L, index));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+        return qlonglong(LuaCheckInteger(L, index));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return luaL_checknumber(L, index);
+    case QMetaType::QString:
+        return LuaString(L, index);
+    case QMetaType::QStringList:
+        return LuaStringList(L, index);
+    case QMetaType::QByteArray:
+        return LuaString(L, index).toUtf8();
+    case QMetaType::QRectF:
+        return RectFrom(L, index);
+    case QMetaType::QSizeF:
+        return SizeFrom(L, index);
+    case QMetaType::QPointF:
+        return LuaPoint(L, index, {});
+    case QMetaType::QPoint:
+        return LuaPoint(L, index, {}).toPoint();
+    case QMetaType::QUuid:
+        return QUuid(LuaString(L, index));
+    case QMetaType::QJsonValue:
+        return hx::scripting::LuaToJsonValue(L, index);
+    case QMetaType::QJsonObject:
+        return hx::scripting::LuaToJsonValue(L, index).toObject();
+    case QMetaType::QJsonArray:
+        return hx::scripting::LuaToJsonValue(L, index).toArray();
+    case QMetaType::QColor:
+        return ColorFrom(L, index);
+    case QMetaType::QTransform:
+        return TransformFrom(L, index);
+    default:
+        break;
+    }
+    if (qstrcmp(type.name(), "QSet<QUuid>") == 0)
+        return UidSetFrom(L, index);
+    QVariant value = hx::scripting::LuaToQVariant(L, index);
+    if (!value.isValid() || !value.convert(type))
+        return {};
+    return value;
+}
+
+bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
+                     const QString& name, int valueIndex)
+{
+    if (!item || name == "uid" || name == "type")
+        return false;
+    valueIndex = lua_absindex(L, valueIndex);
+    const QString mapped = PropertyName(name);
+    QVariant value;
+    if (mapped == "label") {
+        value = LuaString(L, valueIndex);
+    } else if (mapped == "tags") {
+        value = LuaStringList(L, valueIndex);
+    } else if (mapped == "rating") {
+        value = qlonglong(LuaCheckInteger(L, valueIndex));
+    } else if (mapped == "locked" || mapped == "visible") {
+        value = bool(lua_toboolean(L, valueIndex));
+    } else if (kWriters.contains(ViewOf(mapped.toUtf8())) || mapped == "opacity") {
+        value = luaL_checknumber(L, valueIndex);
+    } else {
+        const QMetaObject* meta = item->metaObject();
+        const int index = meta->indexOfProperty(mapped.toUtf8().constData());
+        if (index < 0 || !meta->property(index).isWritable())
+            return false;
+        const QMetaType type = meta->property(index).metaType();
+        value = LuaToVariantForType(L, valueIndex, type);
+        RequireFinite(L, name, value);
+    }
+    if (!value.isValid())
+        return false;
+    return SetItemPropertyVariant(L, service, canvas, item, mapped, value);
+}
+
+bool SetItemPropertyVariant(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
+                            const QString& name, const QVariant& value)
+{
+    if (!canvas || !item)
+        return false;
+    CheckSceneWritable(L, service, canvas);
+
+    QString mapped = PropertyName(name);
+    if (NeedsFiniteNumber(mapped))
+        RequireFinite(L, name, value.toDouble());
+    if (mapped == "opacity")
+        mapped = QStringLiteral("itemOpacity");
+    else if (mapped == "label" && dynamic_cast<const ItemGroup*>(item))
+        mapped = QStringLiteral("labelText");
+
+    if (const auto writer = kWriters.find(ViewOf(mapped.toUtf8())); writer != kWriters.end())
+        return writer->second(L, service, canvas, *item, value);
+    return WriteQtProperty(L, service, canvas, *item, mapped, value);
+}
+
+void PushItemSnapshot(lua_State* L, BaseRectItem* item)
+{
+    static const char* const kFields[] = {"uid",   "type",  "label",  "tags", "rating",  "x",      "y",      "rotation",
+                                          "scale", "width", "height", "z",    "opacity", "locked", "visible"};
+    lua_createtable(L, 0, 24);
+    for (const char* field : kFields) {
+        kReaders.at(field)(L, *item);
+        lua_setfield(L, -2, field);
+    }
+    PushText(L, item->GetSourceURL());
+    lua_setfield(L, -2, "sourceURL");
+    if (FileOf(item)) {
+        kReaders.at("filePath")(L, *item);
+        lua_setfield(L, -2, "filePath");
+    }
+    if (dynamic_cast<const ImageItem*>(item)) {
+        kReaders.at("annotationPath")(L, *item);
+        lua_setfield(L, -2, "annotationPath");
+    }
+}
+
+void PushBoardSnapshot(lua_State* L, ScriptingService* service, BoardCanvas* canvas)
+{
+    const QUuid boardId = service->BoardId(canvas);
+    lua_createtable(L, 0, 8);
+    PushUid(L, boardId);
+    lua_setfield(L, -2, "id");
+    PushText(L, service->BoardTitle(boardId));
+    lua_setfield(L, -2, "title");
+    lua_pushboolean(L, canvas->IsReadOnly());
+    lua_setfield(L, -2, "readOnly");
+    lua_pushboolean(L, IsBoardDirty(canvas->GetUndoStack()));
+    lua_setfield(L, -2, "dirty");
+
+    const QList<QWeakPointer<BaseRectItem>> items = canvas->GetCanvasItems(false);
+    lua_createtable(L, int(items.size()), 0);
+    int index = 0;
+    for (const QWeakPointer<BaseRectItem>& weak : items) {
+        if (const QSharedPointer<BaseRectItem> item = weak.toStrongRef()) {
+            PushItemSnapshot(L, item.data());
+            lua_rawseti(L, -2, ++index);
+        }
+    }
+    lua_setfield(L, -2, "items");
+}
+
+} // namespace tessary::scripting::api_detail

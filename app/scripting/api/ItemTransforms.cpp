@@ -1,0 +1,145 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/undo/SetItemTransformCommand.h"
+#include "framework/math/Math.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+#include "lua.h"
+
+// Scripts work in scene coordinates; an item's own transform is in its parent's. A delta goes after the item's
+// transform, so pivots and distances are taken into the parent's coordinates first.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+QTransform ParentSceneTransform(const BaseRectItem& item)
+{
+    return item.parentItem() ? item.parentItem()->sceneTransform() : QTransform();
+}
+
+} // namespace
+
+double RequireFiniteRotation(lua_State* L, double degrees)
+{
+    if (!std::isfinite(degrees))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Rotation must be a finite number."));
+    return degrees;
+}
+
+double RequirePositiveScale(lua_State* L, double factor)
+{
+    if (!std::isfinite(factor) || factor <= 0)
+        Raise(L,
+              QCoreApplication::translate("ScriptingApi", "Scale factor must be a finite number greater than zero."));
+    return factor;
+}
+
+double NormalizeRotationDegrees(double degrees)
+{
+    const double remainder = std::fmod(degrees, 360.0);
+    if (remainder <= -180)
+        return remainder + 360;
+    if (remainder > 180)
+        return remainder - 360;
+    return remainder;
+}
+
+double SceneRotationDegrees(const BaseRectItem& item)
+{
+    return NormalizeRotationDegrees(hx::math::GetRotationFromTransformInDegrees(item.sceneTransform()));
+}
+
+double SceneScaleFactor(const BaseRectItem& item)
+{
+    const QTransform scene = item.sceneTransform();
+    return std::hypot(scene.m11(), scene.m12());
+}
+
+QPointF LocalPivotForScenePoint(const BaseRectItem& item, const QPointF& scenePoint)
+{
+    if (!item.parentItem())
+        return scenePoint;
+    return ParentSceneTransform(item).inverted().map(scenePoint);
+}
+
+QPointF SceneDeltaToLocal(const BaseRectItem& item, const QPointF& sceneDelta)
+{
+    if (!item.parentItem())
+        return sceneDelta;
+    const QTransform parent = ParentSceneTransform(item);
+    const QTransform linear = parent * QTransform::fromTranslate(-parent.dx(), -parent.dy());
+    return linear.inverted().map(sceneDelta);
+}
+
+QPointF ResolveScenePivot(lua_State* L, int index, const BaseRectItem& item)
+{
+    const QPointF centre = item.sceneBoundingRect().center();
+    switch (lua_type(L, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL:
+        return centre;
+    case LUA_TUSERDATA:
+        return ResolveItem(L, *CheckItem(L, index))->sceneBoundingRect().center();
+    case LUA_TTABLE: {
+        // A pivot that is not finite would turn the item's place into one the board file cannot keep.
+        const QPointF point = LuaPoint(L, index, centre);
+        if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Point must be finite."));
+        return point;
+    }
+    default:
+        Raise(L,
+              QCoreApplication::translate("ScriptingApi", "Point must be a table with numeric x and y, or an item."));
+    }
+}
+
+QTransform RotateDeltaAround(const QPointF& pivot, double degrees)
+{
+    return hx::math::RotateAroundPointTr(pivot, float(degrees));
+}
+
+QTransform ScaleDeltaAround(const QPointF& pivot, double factor)
+{
+    return QTransform().translate(pivot.x(), pivot.y()).scale(factor, factor).translate(-pivot.x(), -pivot.y());
+}
+
+bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                             const QTransform& delta)
+{
+    CheckSceneWritable(L, service, canvas);
+    const QTransform current = item.transform();
+    const QTransform updated = current * delta;
+    if (updated == current)
+        return true;
+
+    BeginSceneChange(service, canvas);
+    const QTransform oldScene = item.sceneTransform();
+    const QRectF oldRect = item.rect();
+    item.SetItemTransform(updated);
+    // A text box takes a scale into its size; for any other item no size goes with the step, which saves resizing the
+    // item to the size it has each time the step is done.
+    const bool resized = item.rect() != oldRect;
+    canvas->PushCommand(new SetItemTransformCommand(canvas, item.GetUID(), oldScene, item.sceneTransform(), true,
+                                                    resized ? oldRect : QRectF(), resized ? item.rect() : QRectF()));
+    return true;
+}
+
+void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double degrees)
+{
+    const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
+    ApplyItemTransformDelta(L, service, canvas, item, RotateDeltaAround(pivot, degrees));
+}
+
+void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double factor)
+{
+    const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
+    ApplyItemTransformDelta(L, service, canvas, item, ScaleDeltaAround(pivot, factor));
+}
+
+} // namespace tessary::scripting::api_detail

@@ -1,0 +1,205 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/settings/UserPreferences.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QUndoStack>
+
+#include "lua.h"
+#include "lualib.h"
+
+// tessary.actions, tessary.undo and tessary.clipboard.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+constexpr char kActionsRefused[] = "actions are disabled for read-only remote scripts";
+
+QAction* RequireAction(lua_State* L, const QString& id)
+{
+    const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
+    QAction* action = input ? input->GetAction(id) : nullptr;
+    if (!action)
+        luaL_error(L, "Unknown action: %s", id.toUtf8().constData());
+    return action;
+}
+
+int ActionsList(lua_State* L)
+{
+    const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
+    const QList<QAction*> actions = input ? input->GetActions() : QList<QAction*>();
+    lua_createtable(L, int(actions.size()), 0);
+    int index = 0;
+    for (const QAction* action : actions) {
+        if (!action || action->objectName().isEmpty())
+            continue;
+        lua_createtable(L, 0, 6);
+        PushText(L, action->objectName());
+        lua_setfield(L, -2, "id");
+        PushText(L, action->text());
+        lua_setfield(L, -2, "text");
+        PushText(L, action->toolTip());
+        lua_setfield(L, -2, "tooltip");
+        PushText(L, action->shortcut().toString(QKeySequence::PortableText));
+        lua_setfield(L, -2, "shortcut");
+        lua_pushboolean(L, action->isEnabled());
+        lua_setfield(L, -2, "enabled");
+        lua_pushboolean(L, action->objectName().startsWith(QLatin1String("script.")));
+        lua_setfield(L, -2, "script");
+        lua_rawseti(L, -2, ++index);
+    }
+    return 1;
+}
+
+int ActionsRun(lua_State* L)
+{
+    RequireWriteAllowed(L, ServiceUp(L), kActionsRefused);
+    QAction* action = RequireAction(L, LuaString(L, 1));
+    const bool enabled = action->isEnabled();
+    // What the action does runs inside this call; a plug-in action it starts is a run nested in this one.
+    if (enabled)
+        action->trigger();
+    lua_pushboolean(L, enabled);
+    return 1;
+}
+
+int ActionsSetShortcut(lua_State* L)
+{
+    // A shortcut is the user's preference, which a run that may not change anything must leave alone.
+    RequireWriteAllowed(L, ServiceUp(L), "Script is not allowed to modify the settings");
+    const QString id = LuaString(L, 1);
+    const QString text = LuaString(L, 2);
+    QAction* action = RequireAction(L, id);
+    const QKeySequence shortcut = QKeySequence::fromString(text, QKeySequence::PortableText);
+    action->setShortcut(shortcut);
+    if (const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get())
+        preferences->SetSettingValue(Settings::Categories::SHORTCUTS, id,
+                                     shortcut.toString(QKeySequence::PortableText));
+    lua_pushboolean(L, true);
+    return 1;
+}
+
+int UndoBegin(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    // The group opens with its first change, on the board changed, and closes on that board's stack; a script that
+    // may not write cannot use one to take the user's own steps with it.
+    CheckSceneWritable(L, service, RequireActiveCanvas(L, service));
+    service->BeginUndoGroup(LuaOptionalString(L, 1, QStringLiteral("Script")));
+    return 0;
+}
+
+int UndoCommit(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    RequireActiveCanvas(L, service);
+    service->CommitUndoGroup();
+    return 0;
+}
+
+int UndoCancel(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    CheckSceneWritable(L, service, RequireActiveCanvas(L, service));
+    service->CancelUndoGroup();
+    return 0;
+}
+
+int UndoUndo(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    canvas->GetUndoStack()->undo();
+    return 0;
+}
+
+int UndoRedo(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    canvas->GetUndoStack()->redo();
+    return 0;
+}
+
+int UndoCanUndo(lua_State* L)
+{
+    lua_pushboolean(L, ActiveUndoStack(L, ServiceUp(L))->canUndo());
+    return 1;
+}
+
+int UndoCanRedo(lua_State* L)
+{
+    lua_pushboolean(L, ActiveUndoStack(L, ServiceUp(L))->canRedo());
+    return 1;
+}
+
+int ClipboardCopy(lua_State* L)
+{
+    RequireActiveCanvas(L, ServiceUp(L))->CopySelectionToClipboard(false);
+    return 0;
+}
+
+int ClipboardCut(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    if (!canvas->GetCanvasItems(true).isEmpty()) {
+        EnsureSceneWritable(L, service, canvas);
+        canvas->CopySelectionToClipboard(true);
+    }
+    return 0;
+}
+
+int ClipboardPaste(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    QList<QWeakPointer<BaseRectItem>> pasted;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && !data->formats().isEmpty()) {
+        EnsureSceneWritable(L, service, canvas);
+        pasted = canvas->PasteFromClipboard(QPointF(0, 0));
+    }
+    PushItemArray(L, service, canvas, pasted);
+    return 1;
+}
+
+} // namespace
+
+void FillActions(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service, {{"list", ActionsList}, {"run", ActionsRun}, {"setShortcut", ActionsSetShortcut}});
+}
+
+void FillUndo(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service,
+                 {
+                     {"begin", UndoBegin},
+                     {"commit", UndoCommit},
+                     {"cancel", UndoCancel},
+                     {"undo", UndoUndo},
+                     {"redo", UndoRedo},
+                     {"canUndo", UndoCanUndo},
+                     {"canRedo", UndoCanRedo},
+                 });
+}
+
+void FillClipboard(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service, {{"copy", ClipboardCopy}, {"cut", ClipboardCut}, {"paste", ClipboardPaste}});
+}
+
+} // namespace tessary::scripting::api_detail

@@ -1,0 +1,424 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
+#include "app/canvas/undo/UndoMacro.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/content/ColorSwatchItem.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/notes/NoteItem.h"
+#include "app/scripting/ScriptingService.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QHash>
+#include <QUrl>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "lua.h"
+#include "lualib.h"
+
+// tessary.items: every function works on the active board.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+constexpr double kDefaultImportSpread = 20;
+
+struct ItemFilter {
+    QString type;
+    QString labelContains;
+    QStringList tags;
+    QUuid uid;
+    int limit = 0;
+};
+
+QString FilterText(lua_State* L, int index, const char* key)
+{
+    lua_getfield(L, index, key);
+    const int type = lua_type(L, -1);
+    const QString text = type == LUA_TSTRING || type == LUA_TNUMBER ? LuaString(L, -1) : QString();
+    lua_pop(L, 1);
+    return text;
+}
+
+ItemFilter ReadFilter(lua_State* L, int index)
+{
+    ItemFilter filter;
+    if (!lua_istable(L, index))
+        return filter;
+    filter.type = FilterText(L, index, "type");
+    filter.labelContains = FilterText(L, index, "labelContains");
+    for (const char* key : {"tag", "tags"}) {
+        lua_getfield(L, index, key);
+        filter.tags += LuaStringList(L, -1);
+        lua_pop(L, 1);
+    }
+    filter.uid = QUuid(FilterText(L, index, "uid"));
+    lua_getfield(L, index, "limit");
+    if (const double limit = lua_tonumber(L, -1); lua_type(L, -1) == LUA_TNUMBER && !std::isnan(limit))
+        filter.limit = int(std::clamp(limit, double(INT_MIN), double(INT_MAX)));
+    lua_pop(L, 1);
+    return filter;
+}
+
+bool Matches(const ItemFilter& filter, const BaseRectItem& item)
+{
+    if (!filter.uid.isNull() && item.GetUID() != filter.uid)
+        return false;
+    if (!filter.type.isEmpty() && FriendlyType(&item) != filter.type)
+        return false;
+    if (!filter.labelContains.isEmpty() && !item.GetLabel().contains(filter.labelContains, Qt::CaseInsensitive))
+        return false;
+    const QStringList tags = item.GetTags();
+    for (const QString& wanted : filter.tags) {
+        if (!tags.contains(wanted, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+/// Pushes the command that adds the record, which creates and selects the item at once, and pushes its handle.
+void AddJsonItem(lua_State* L, ScriptingService* service, BoardCanvas* canvas, const QUuid& uid,
+                 const QJsonObject& record)
+{
+    EnsureSceneWritable(L, service, canvas);
+    canvas->PushCommand(new AddItemToCanvasCommand(canvas, uid, record, true));
+    PushItem(L, service, service->BoardId(canvas), uid);
+}
+
+/// Runs `command` on the listed items that exist, as the canvas's command for the selection, and puts the selection
+/// back afterwards. `command` returns what to select then, beyond the remembered selection.
+template <typename Command>
+void WithListSelected(lua_State* L, ScriptingService* service, BoardCanvas* canvas, const QList<QUuid>& uids,
+                      Command command)
+{
+    CheckSceneWritable(L, service, canvas);
+    if (ExistingItems(canvas, uids).isEmpty())
+        return;
+    EnsureSceneWritable(L, service, canvas);
+    QList<QUuid> selection = SelectedUids(canvas);
+    canvas->ReplaceSelectionWith(uids);
+    selection += command();
+    canvas->ReplaceSelectionWith(selection);
+}
+
+/// The optional spacing at `index`, 0 by default. One that is not finite would place the items where the board file
+/// cannot keep them.
+double LuaSpacing(lua_State* L, int index)
+{
+    const double spacing = LuaOptionalNumber(L, index, 0);
+    if (!std::isfinite(spacing))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Spacing must be a finite number."));
+    return spacing;
+}
+
+boardtypes::EArrangementType ArrangementByName(const QString& name)
+{
+    using boardtypes::EArrangementType;
+    static const QHash<QString, EArrangementType> kByName = {
+        {"bfdw", EArrangementType::BFDW},
+        {"bfdh", EArrangementType::BFDH},
+        {"added_date", EArrangementType::AddedDate},
+        {"file_creation_date", EArrangementType::FileCreationDate},
+        {"file_modification_date", EArrangementType::FileModificationDate},
+        {"file_name", EArrangementType::FileName},
+    };
+    return kByName.value(name, EArrangementType::MER);
+}
+
+Qt::Alignment AlignmentByName(const QString& name)
+{
+    static const QHash<QString, Qt::Alignment> kByName = {
+        {"left", Qt::AlignLeft},
+        {"right", Qt::AlignRight},
+        {"top", Qt::AlignTop},
+        {"bottom", Qt::AlignBottom},
+        {"vertical_center", Qt::AlignVCenter},
+        {"horizontal_center", Qt::AlignHCenter},
+    };
+    return kByName.value(name, Qt::AlignLeft);
+}
+
+int ItemsAll(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    PushItemArray(L, service, canvas, canvas->GetCanvasItems(false));
+    return 1;
+}
+
+int ItemsGet(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QUuid uid = LuaUidAt(L, 1);
+    if (!uid.isNull() && canvas->GetItemByUuid(uid))
+        PushItem(L, service, service->BoardId(canvas), uid);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+int ItemsFind(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const ItemFilter filter = ReadFilter(L, 1);
+    const QUuid boardId = service->BoardId(canvas);
+    lua_newtable(L);
+    int count = 0;
+    for (const QWeakPointer<BaseRectItem>& weak : canvas->GetCanvasItems(false)) {
+        const QSharedPointer<BaseRectItem> item = weak.toStrongRef();
+        if (!item || !Matches(filter, *item))
+            continue;
+        PushItem(L, service, boardId, item->GetUID());
+        lua_rawseti(L, -2, ++count);
+        if (filter.limit > 0 && count >= filter.limit)
+            break;
+    }
+    return 1;
+}
+
+int ItemsImport(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    const QStringList paths = LuaStringList(L, 1);
+    const QPointF start = LuaFinitePoint(L, 2, {});
+    double spread = kDefaultImportSpread;
+    if (lua_istable(L, 2)) {
+        lua_getfield(L, 2, "spread");
+        if (lua_type(L, -1) == LUA_TNUMBER)
+            spread = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+    }
+    if (!std::isfinite(spread))
+        spread = kDefaultImportSpread;
+
+    const QUuid boardId = service->BoardId(canvas);
+    lua_createtable(L, int(paths.size()), 0);
+    int count = 0;
+    for (const QString& path : paths) {
+        EnsureSceneWritable(L, service, canvas);
+        const QPointF offset(count * spread, count * spread);
+        const QUuid uid = canvas->AddItemFromlocalFile(path, start + offset, false);
+        if (uid.isNull())
+            continue;
+        PushItem(L, service, boardId, uid);
+        lua_rawseti(L, -2, ++count);
+    }
+    return 1;
+}
+
+int ItemsImportUrl(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    CheckSceneWritable(L, service, canvas);
+    const QUrl url(LuaString(L, 1), QUrl::TolerantMode);
+    const QPointF position = LuaFinitePoint(L, 2, {});
+    EnsureSceneWritable(L, service, canvas);
+    const QUuid uid = canvas->AddItemFromWebUrl(url, QUrl(), position);
+    if (uid.isNull())
+        lua_pushnil(L);
+    else
+        PushItem(L, service, service->BoardId(canvas), uid);
+    return 1;
+}
+
+int ItemsCreateText(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QString html = LuaString(L, 1);
+    const QPointF position = LuaFinitePoint(L, 2, {});
+    const QUuid uid = QUuid::createUuid();
+    AddJsonItem(L, service, canvas, uid,
+                TextItem::CreateJsonData(uid, html, QTransform::fromTranslate(position.x(), position.y())));
+    return 1;
+}
+
+int ItemsCreateNote(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QPointF position = LuaFinitePoint(L, 1, {});
+    const QUuid uid = QUuid::createUuid();
+    AddJsonItem(L, service, canvas, uid, NoteItem::CreateJsonData(uid, position));
+    return 1;
+}
+
+int ItemsCreateColorSwatch(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QColor color(LuaString(L, 1));
+    const QPointF position = LuaFinitePoint(L, 2, {});
+    const QUuid uid = QUuid::createUuid();
+    AddJsonItem(L, service, canvas, uid, ColorSwatchItem::CreateJsonFromColor(uid, color, position));
+    return 1;
+}
+
+int ItemsDelete(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QList<QUuid> uids = LuaUidList(L, 1);
+    if (uids.isEmpty())
+        return 0;
+    CheckSceneWritable(L, service, canvas);
+    if (ExistingItems(canvas, uids).isEmpty())
+        return 0;
+    EnsureSceneWritable(L, service, canvas);
+    const UndoMacro step(canvas->GetUndoStack(), QStringLiteral("Delete items"));
+    // A uid listed twice finds its item gone the second time: each push removes at once.
+    for (const QUuid& uid : uids) {
+        if (canvas->GetItemByUuid(uid))
+            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, uid));
+    }
+    return 0;
+}
+
+int ItemsDuplicate(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    QList<QWeakPointer<BaseRectItem>> copies;
+    WithListSelected(L, service, canvas, LuaUidList(L, 1), [&] {
+        copies = canvas->DuplicateSelection(QPointF(0, 0));
+        return QList<QUuid>();
+    });
+    PushItemArray(L, service, canvas, copies);
+    return 1;
+}
+
+int ItemsGroup(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    QUuid groupUid;
+    WithListSelected(L, service, canvas, LuaUidList(L, 1), [&] {
+        if (const QSharedPointer<ItemGroup> group = canvas->GroupSelection(false).toStrongRef())
+            groupUid = group->GetUID();
+        return groupUid.isNull() ? QList<QUuid>() : QList<QUuid>{groupUid};
+    });
+    if (groupUid.isNull())
+        lua_pushnil(L);
+    else
+        PushItem(L, service, service->BoardId(canvas), groupUid);
+    return 1;
+}
+
+int ItemsUngroup(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    WithListSelected(L, service, canvas, LuaUidList(L, 1), [&] {
+        canvas->UngroupSelection();
+        return QList<QUuid>();
+    });
+    return 0;
+}
+
+int ItemsArrange(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QList<QUuid> uids = LuaUidList(L, 1);
+    const QString mode = LuaOptionalString(L, 2, QStringLiteral("mer"));
+    const double spacing = LuaSpacing(L, 3);
+    CheckSceneWritable(L, service, canvas);
+    if (ExistingItems(canvas, uids).isEmpty())
+        return 0;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->ArrangeItems(uids, ArrangementByName(mode), spacing);
+    return 0;
+}
+
+int ItemsAlign(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
+    const Qt::Alignment alignment = AlignmentByName(LuaOptionalString(L, 2, QStringLiteral("left")));
+    CheckSceneWritable(L, service, canvas);
+    if (items.isEmpty())
+        return 0;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->AlignItems(items, alignment);
+    return 0;
+}
+
+int ItemsDistribute(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    const QList<QWeakPointer<BaseRectItem>> items = ExistingItems(canvas, LuaUidList(L, 1));
+    const Qt::Orientation orientation =
+        LuaOptionalString(L, 2, QStringLiteral("horizontal")) == "vertical" ? Qt::Vertical : Qt::Horizontal;
+    const double spacing = LuaSpacing(L, 3);
+    CheckSceneWritable(L, service, canvas);
+    if (items.isEmpty())
+        return 0;
+    EnsureSceneWritable(L, service, canvas);
+    canvas->DistributeItems(items, orientation, spacing);
+    return 0;
+}
+
+int ItemsBringToFront(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    WithListSelected(L, service, canvas, LuaUidList(L, 1), [&] {
+        canvas->BringSelectionToFront();
+        return QList<QUuid>();
+    });
+    return 0;
+}
+
+int ItemsSendToBack(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    BoardCanvas* canvas = RequireActiveCanvas(L, service);
+    WithListSelected(L, service, canvas, LuaUidList(L, 1), [&] {
+        canvas->PutSelectionToBack();
+        return QList<QUuid>();
+    });
+    return 0;
+}
+
+} // namespace
+
+void FillItems(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service,
+                 {
+                     {"all", ItemsAll},
+                     {"get", ItemsGet},
+                     {"find", ItemsFind},
+                     {"import", ItemsImport},
+                     {"importUrl", ItemsImportUrl},
+                     {"createText", ItemsCreateText},
+                     {"createNote", ItemsCreateNote},
+                     {"createColorSwatch", ItemsCreateColorSwatch},
+                     {"delete", ItemsDelete},
+                     {"duplicate", ItemsDuplicate},
+                     {"group", ItemsGroup},
+                     {"ungroup", ItemsUngroup},
+                     {"arrange", ItemsArrange},
+                     {"align", ItemsAlign},
+                     {"distribute", ItemsDistribute},
+                     {"bringToFront", ItemsBringToFront},
+                     {"sendToBack", ItemsSendToBack},
+                 });
+}
+
+} // namespace tessary::scripting::api_detail

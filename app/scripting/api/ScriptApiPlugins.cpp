@@ -1,0 +1,190 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/scripting/ScriptingService.h"
+#include "framework/scripting/LuaValueConversion.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "lua.h"
+#include "lualib.h"
+
+// tessary.events, tessary.async, tessary.storage and tessary.settings: what plug-ins keep beyond one call.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+constexpr double kMaxDelayMs = 86'400'000; // one day
+
+/// A registry reference to the function at `index`, after Luau's argument check.
+int TakeFunction(lua_State* L, int index)
+{
+    luaL_checktype(L, index, LUA_TFUNCTION);
+    return lua_ref(L, index);
+}
+
+int Subscribe(lua_State* L, bool once)
+{
+    ScriptingService* service = ServiceUp(L);
+    const ScriptRunContext* run = service ? service->CurrentRun() : nullptr;
+    if (!run || run->pluginId.isEmpty())
+        luaL_error(L, "events are only available to plugins");
+    const QString name = LuaString(L, 1);
+    lua_pushinteger(L, service->AddEventSubscription(name, TakeFunction(L, 2), once));
+    return 1;
+}
+
+int EventsOn(lua_State* L)
+{
+    return Subscribe(L, false);
+}
+
+int EventsOnce(lua_State* L)
+{
+    return Subscribe(L, true);
+}
+
+int EventsOff(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    const auto id = int(luaL_checkinteger(L, 1));
+    lua_pushboolean(L, service && service->RemoveEventSubscription(id));
+    return 1;
+}
+
+void RequireLastingRun(lua_State* L, ScriptingService* service)
+{
+    const ScriptRunContext* run = service ? service->CurrentRun() : nullptr;
+    if (run && run->ephemeral)
+        luaL_error(L, "asynchronous callbacks are only available to plugins");
+}
+
+/// Calls the function later, as the owner of the code that scheduled it. Dropped when the service goes first.
+void CallLater(ScriptingService* service, int delayMs, int ref)
+{
+    QTimer::singleShot(delayMs, service, [service, ref, owner = service->CurrentCallbackOwner()] {
+        service->InvokeLuaFunction(ref, {}, owner);
+    });
+}
+
+int AsyncDefer(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    RequireLastingRun(L, service);
+    CallLater(service, 0, TakeFunction(L, 1));
+    return 0;
+}
+
+int AsyncDelay(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    RequireLastingRun(L, service);
+    const double seconds = luaL_checknumber(L, 1);
+    const int ref = TakeFunction(L, 2);
+    const double ms = std::isnan(seconds) ? 0 : std::clamp(seconds * 1000, 0.0, kMaxDelayMs);
+    CallLater(service, int(ms), ref);
+    return 0;
+}
+
+int StorageGet(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    const QString key = LuaString(L, 1);
+    const QJsonObject store = service->StorageLoad(CurrentPluginId(L, service));
+    if (store.contains(key))
+        hx::scripting::PushJsonValue(L, store.value(key));
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+/// Loads the plug-in's store, lets `change` edit it and stores it whole.
+template <typename Change>
+void ChangeStorage(lua_State* L, Change change)
+{
+    ScriptingService* service = ServiceUp(L);
+    const QString key = LuaString(L, 1);
+    const QString pluginId = CurrentPluginId(L, service);
+    QJsonObject store = service->StorageLoad(pluginId);
+    change(store, key);
+    service->StorageSave(pluginId, store);
+}
+
+int StorageSet(lua_State* L)
+{
+    ChangeStorage(L, [L](QJsonObject& store, const QString& key) {
+        store.insert(key, hx::scripting::LuaToJsonValue(L, 2, hx::scripting::kDefaultJsonMaxDepth,
+                                                        hx::scripting::kDefaultJsonMaxItems));
+    });
+    return 0;
+}
+
+int StorageRemove(lua_State* L)
+{
+    ChangeStorage(L, [](QJsonObject& store, const QString& key) { store.remove(key); });
+    return 0;
+}
+
+int StorageSave(lua_State* L)
+{
+    // False when the file could not be written: the values are then kept for this session only.
+    ScriptingService* service = ServiceUp(L);
+    const QString pluginId = CurrentPluginId(L, service);
+    lua_pushboolean(L, service->StorageSave(pluginId, service->StorageLoad(pluginId)));
+    return 1;
+}
+
+int SettingsGet(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    const QString category = LuaString(L, 1);
+    const QString key = LuaString(L, 2);
+    hx::scripting::PushQVariant(L, service->GetSettingValue(category, key));
+    return 1;
+}
+
+int SettingsSet(lua_State* L)
+{
+    ScriptingService* service = ServiceUp(L);
+    // The preferences are the user's: a run that may not change anything must leave them alone.
+    RequireWriteAllowed(L, service, "Script is not allowed to modify the settings");
+    const QString category = LuaString(L, 1);
+    const QString key = LuaString(L, 2);
+    const QVariant value =
+        hx::scripting::LuaToQVariant(L, 3, hx::scripting::kDefaultJsonMaxDepth, hx::scripting::kDefaultJsonMaxItems);
+    QString error;
+    if (!service->SetSettingValue(category, key, value, &error))
+        Raise(L, error);
+    lua_pushboolean(L, true);
+    return 1;
+}
+
+} // namespace
+
+void FillEvents(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service, {{"on", EventsOn}, {"once", EventsOnce}, {"off", EventsOff}});
+}
+
+void FillAsync(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service, {{"defer", AsyncDefer}, {"delay", AsyncDelay}});
+}
+
+void FillStorage(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service,
+                 {{"get", StorageGet}, {"set", StorageSet}, {"remove", StorageRemove}, {"save", StorageSave}});
+}
+
+void FillSettings(lua_State* L, ScriptingService* service)
+{
+    SetFunctions(L, service, {{"get", SettingsGet}, {"set", SettingsSet}});
+}
+
+} // namespace tessary::scripting::api_detail

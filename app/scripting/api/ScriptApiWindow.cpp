@@ -1,0 +1,93 @@
+#include "app/scripting/api/ScriptApiInternal.h"
+
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/board/window/BoardWindow.h"
+#include "app/board/window/tabs/BoardTab.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/ui/notifications/NotificationData.h"
+#include "framework/ui/notifications/ToastManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// What the script API asks of the main window, which stands above scripting: this is the one file of the API that
+// reaches it.
+
+namespace tessary::scripting::api_detail {
+
+namespace {
+
+constexpr int kNotifyDurationMs = 4000;
+
+void Report(const std::function<void(bool)>& done, bool saved)
+{
+    if (done)
+        done(saved);
+}
+
+} // namespace
+
+void SaveBoard(ScriptingService* service, BoardCanvas* canvas, std::function<void(bool saved)> done)
+{
+    if (BoardWindow* window = service ? service->Window() : nullptr)
+        window->SaveBoard(canvas, std::move(done));
+    else
+        Report(done, false);
+}
+
+void SaveBoardToFile(ScriptingService* service, BoardCanvas* canvas, const QString& path,
+                     std::function<void(bool saved)> done)
+{
+    if (BoardWindow* window = service ? service->Window() : nullptr)
+        window->SaveBoardToFile(canvas, QFileInfo(path), std::move(done));
+    else
+        Report(done, false);
+}
+
+QString BoardFilePath(ScriptingService* service, BoardCanvas* canvas)
+{
+    BoardWindow* window = service ? service->Window() : nullptr;
+    return window ? window->GetCanvasFilePath(canvas) : QString();
+}
+
+void MarkBoardModified(ScriptingService* service, BoardCanvas* canvas)
+{
+    if (BoardWindow* window = service ? service->Window() : nullptr)
+        window->MarkBoardModified(canvas);
+}
+
+bool ActivateBoard(ScriptingService* service, BoardCanvas* canvas)
+{
+    BoardWindow* window = service ? service->Window() : nullptr;
+    return window && window->ActivateCanvas(canvas);
+}
+
+bool SaveCurrentProject(ScriptingService* service)
+{
+    // The window's own entry saves in the background and tells nobody how it went; a script wants to know.
+    BoardWindow* window = service ? service->Window() : nullptr;
+    BoardTab* tab = window ? window->ActiveTab() : nullptr;
+    return tab && !tab->readOnly && window->SaveTabBlocking(tab);
+}
+
+bool SaveProjectAs(ScriptingService* service, const QString& folder)
+{
+    BoardWindow* window = service ? service->Window() : nullptr;
+    return window && window->SaveAsProject(QDir(folder), false);
+}
+
+void ShowScriptToast(ScriptingService* service, const QString& message)
+{
+    BoardWindow* window = service ? service->Window() : nullptr;
+    if (!window)
+        return;
+    hx::ui::NotificationData toast;
+    toast.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    toast.title = QStringLiteral("Tessary");
+    toast.message = message;
+    toast.durationMs = kNotifyDurationMs;
+    toast.addToTray = false;
+    hx::ui::widgets::ToastManager::Instance()->Show(window, toast);
+}
+
+} // namespace tessary::scripting::api_detail

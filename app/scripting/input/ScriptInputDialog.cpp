@@ -1,0 +1,186 @@
+#include "app/scripting/input/ScriptInputDialog.h"
+
+#include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/inputs/DoubleSpinBox.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/components/inputs/Toggle.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessary::scripting {
+namespace {
+
+constexpr int kIntRange = 1'000'000;
+constexpr double kFloatRange = 1e9;
+constexpr int kFloatDecimals = 6;
+constexpr double kFloatStep = 0.1;
+constexpr int kLabelMinWidthPx = 110;
+constexpr int kLineEditMinWidthPx = 220;
+
+QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
+{
+    if (field.type == QLatin1String("int")) {
+        auto* spin = new hx::ui::components::SpinBox(parent);
+        const int lower = field.hasMin ? int(std::trunc(field.min)) : -kIntRange;
+        const int upper = field.hasMax ? int(std::trunc(field.max)) : kIntRange;
+        spin->setRange(std::min(lower, upper), std::max(lower, upper));
+        spin->setValue(field.defaultValue.toInt());
+        return spin;
+    }
+    if (field.type == QLatin1String("float")) {
+        auto* spin = new hx::ui::components::DoubleSpinBox(parent);
+        const double lower = field.hasMin ? field.min : -kFloatRange;
+        const double upper = field.hasMax ? field.max : kFloatRange;
+        spin->setDecimals(kFloatDecimals);
+        spin->setSingleStep(kFloatStep);
+        spin->setRange(std::min(lower, upper), std::max(lower, upper));
+        spin->setValue(field.defaultValue.toDouble());
+        return spin;
+    }
+    if (field.type == QLatin1String("bool")) {
+        auto* toggle = new hx::ui::components::Toggle(parent);
+        toggle->setChecked(field.defaultValue.toBool());
+        return toggle;
+    }
+    if (field.type == QLatin1String("choice")) {
+        auto* dropdown = new hx::ui::components::Dropdown(parent);
+        dropdown->addItems(field.values);
+        dropdown->setCurrentIndex(std::max(0, int(field.values.indexOf(field.defaultValue.toString()))));
+        return dropdown;
+    }
+    if (field.type == QLatin1String("string")) {
+        auto* edit = new QLineEdit(parent);
+        edit->setText(field.defaultValue.toString());
+        edit->setPlaceholderText(field.placeholder);
+        edit->setMinimumWidth(kLineEditMinWidthPx);
+        edit->setStyleSheet(hx::ui::GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), 1));
+        return edit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ScriptInputDialog::ScriptInputDialog(QWidget* parent)
+    : MessageBoxDialog(parent)
+{
+    SetTitleIcon(QStringLiteral(":/resources/icons/edit.svg"));
+    SetStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    SetDefaultButton(QMessageBox::Ok);
+    // Every button of a message box accepts it; only OK means the values are wanted.
+    if (QAbstractButton* ok = GetButton(QMessageBox::Ok))
+        connect(ok, &QAbstractButton::clicked, this, [this] { m_accepted = true; });
+}
+
+void ScriptInputDialog::SetForm(const ScriptInputForm& form)
+{
+    m_form = form;
+    m_editors.clear();
+    m_accepted = false;
+    SetTitle(m_form.title.isEmpty() ? tr("Input") : m_form.title);
+    RebuildWithExternalDelegate([this](QWidget* content, QVBoxLayout* layout) { BuildContent(content, layout); });
+    if (!m_form.fields.isEmpty())
+        SetFocusWidget(m_editors.value(m_form.fields.constFirst().key));
+}
+
+void ScriptInputDialog::BuildContent(QWidget* content, QVBoxLayout* layout)
+{
+    if (!m_form.text.isEmpty()) {
+        auto* text = new QLabel(m_form.text, content);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+    }
+    for (const ScriptInputField& field : std::as_const(m_form.fields)) {
+        QWidget* editor = MakeEditor(field, content);
+        if (!editor)
+            continue;
+        m_editors.insert(field.key, editor);
+
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(field.label.isEmpty() ? field.key : field.label, content);
+        label->setMinimumWidth(kLabelMinWidthPx);
+        label->setWordWrap(true);
+        row->addWidget(label, 0, Qt::AlignTop);
+        // A switch keeps its own width at the left; every other editor fills the row.
+        if (qobject_cast<hx::ui::components::Toggle*>(editor)) {
+            row->addWidget(editor, 0);
+            row->addStretch(1);
+        } else {
+            row->addWidget(editor, 1);
+        }
+        layout->addLayout(row);
+    }
+    if (m_form.fields.isEmpty()) {
+        auto* empty = new QLabel(tr("This form has no fields."), content);
+        empty->setWordWrap(true);
+        layout->addWidget(empty);
+    }
+}
+
+QVariantMap ScriptInputDialog::Values() const
+{
+    QVariantMap values;
+    for (const ScriptInputField& field : std::as_const(m_form.fields)) {
+        QWidget* editor = m_editors.value(field.key);
+        if (!editor)
+            continue;
+        if (field.type == QLatin1String("int"))
+            values.insert(field.key, static_cast<QSpinBox*>(editor)->value());
+        else if (field.type == QLatin1String("float"))
+            values.insert(field.key, static_cast<QDoubleSpinBox*>(editor)->value());
+        else if (field.type == QLatin1String("bool"))
+            values.insert(field.key, static_cast<QCheckBox*>(editor)->isChecked());
+        else if (field.type == QLatin1String("choice"))
+            values.insert(field.key, static_cast<QComboBox*>(editor)->currentText());
+        else
+            values.insert(field.key, static_cast<QLineEdit*>(editor)->text());
+    }
+    return values;
+}
+
+void ScriptInputDialog::SetFieldValue(const QString& key, const QVariant& value)
+{
+    QWidget* editor = m_editors.value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(value.toString());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+        spin->setValue(value.toInt());
+    } else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(editor)) {
+        doubleSpin->setValue(value.toDouble());
+    } else if (auto* toggle = qobject_cast<QCheckBox*>(editor)) {
+        toggle->setChecked(value.toBool());
+    } else if (auto* dropdown = qobject_cast<QComboBox*>(editor)) {
+        const int exact = dropdown->findText(value.toString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        bool isNumber = false;
+        const int position = value.toInt(&isNumber);
+        if (exact >= 0)
+            dropdown->setCurrentIndex(exact);
+        else if (isNumber && dropdown->count() > 0)
+            dropdown->setCurrentIndex(std::clamp(position - 1, 0, dropdown->count() - 1));
+    }
+}
+
+void ScriptInputDialog::Translate()
+{
+    if (m_form.title.isEmpty())
+        SetTitle(tr("Input"));
+}
+
+void ScriptInputDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    MessageBoxDialog::changeEvent(event);
+}
+
+} // namespace tessary::scripting

@@ -1,0 +1,272 @@
+#include "framework/codeeditor/CodeDocumentLayout.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace hx::ui::widgets {
+namespace {
+
+// QTextLine takes widths in 26.6 fixed point: this is wide enough for any line and far from its limit.
+constexpr qreal kUnwrappedLineWidthPx = 1'000'000;
+
+} // namespace
+
+CodeDocumentLayout::CodeDocumentLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document)
+{
+    // QTextEdit gives an unwrapped document no page width only when its layout says it aligns nothing.
+    setProperty("contentHasAlignment", false);
+}
+
+qreal CodeDocumentLayout::LineWidth() const
+{
+    const qreal width = document()->pageSize().width() - 2 * document()->documentMargin();
+    return document()->defaultTextOption().wrapMode() == QTextOption::NoWrap ? 0 : qMax<qreal>(0, width);
+}
+
+qreal CodeDocumentLayout::LayOut(const QTextBlock& block) const
+{
+    QTextLayout* layout = block.layout();
+    const qreal width = LineWidth();
+    QTextOption option = document()->defaultTextOption();
+    if (width <= 0)
+        option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    // Keeps the shaped glyphs: painting and caret positions then take them as they are.
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width > 0 ? width : kUnwrappedLineWidthPx);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return y;
+}
+
+void CodeDocumentLayout::Resync() const
+{
+    if (int(m_heights.size()) == document()->blockCount())
+        return;
+    m_heights.clear();
+    m_widths.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        m_heights.push_back(LayOut(block));
+        m_widths.push_back(NaturalWidth(block));
+    }
+    m_topsValid = 0;
+    m_widest = -1;
+}
+
+qreal CodeDocumentLayout::NaturalWidth(const QTextBlock& block)
+{
+    qreal widest = 0;
+    for (int line = 0; line < block.layout()->lineCount(); ++line)
+        widest = qMax(widest, block.layout()->lineAt(line).naturalTextWidth());
+    return widest;
+}
+
+void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int charsAdded)
+{
+    QTextDocument* doc = document();
+    const int count = doc->blockCount();
+    const QTextBlock first = doc->findBlock(from);
+    // The paragraph of the last character changed, and those that a line break added after it.
+    const QTextBlock last = doc->findBlock(qMin(qMax(from, from + charsAdded - 1), doc->characterCount() - 1));
+    const int oldCount = int(m_heights.size());
+    int firstNumber = first.isValid() ? first.blockNumber() : 0;
+    int lastNumber = last.isValid() ? qMax(last.blockNumber(), firstNumber + count - oldCount) : count - 1;
+    // The paragraphs outside the change are the old ones, shifted by the number of paragraphs gained or lost.
+    int oldLast = lastNumber - (count - oldCount);
+    if (oldLast < firstNumber - 1 || oldLast >= oldCount || lastNumber < firstNumber) {
+        firstNumber = 0;
+        lastNumber = count - 1;
+        oldLast = oldCount - 1;
+    }
+
+    bool heightsChanged = oldLast - firstNumber != lastNumber - firstNumber;
+    std::vector<qreal> heights;
+    std::vector<qreal> widths;
+    QTextBlock block = doc->findBlockByNumber(firstNumber);
+    for (int number = firstNumber; number <= lastNumber && block.isValid(); ++number, block = block.next()) {
+        heights.push_back(LayOut(block));
+        widths.push_back(NaturalWidth(block));
+        heightsChanged = heightsChanged || number > oldLast || m_heights[number] != heights.back();
+    }
+    // The widest line stays known unless the widest one may have been replaced.
+    const auto replacedWidths = m_widths.begin() + firstNumber;
+    if (m_widest >= 0 &&
+        std::find(replacedWidths, m_widths.begin() + oldLast + 1, m_widest) != m_widths.begin() + oldLast + 1)
+        m_widest = -1;
+    else if (m_widest >= 0 && !widths.empty())
+        m_widest = qMax(m_widest, *std::max_element(widths.begin(), widths.end()));
+    if (lastNumber - firstNumber == oldLast - firstNumber) {
+        std::copy(heights.begin(), heights.end(), m_heights.begin() + firstNumber);
+        std::copy(widths.begin(), widths.end(), m_widths.begin() + firstNumber);
+    } else {
+        m_heights.erase(m_heights.begin() + firstNumber, m_heights.begin() + oldLast + 1);
+        m_heights.insert(m_heights.begin() + firstNumber, heights.begin(), heights.end());
+        m_widths.erase(m_widths.begin() + firstNumber, m_widths.begin() + oldLast + 1);
+        m_widths.insert(m_widths.begin() + firstNumber, widths.begin(), widths.end());
+    }
+    if (heightsChanged)
+        m_topsValid = qMin(m_topsValid, firstNumber + 1);
+
+    const qreal margin = doc->documentMargin();
+    const qreal top = margin + Top(firstNumber);
+    const qreal bottom = heightsChanged ? qreal(INT_MAX) : margin + Top(lastNumber + 1);
+    emit update(QRectF(0, top, qreal(INT_MAX), bottom - top));
+
+    const QSizeF size = documentSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
+}
+
+qreal CodeDocumentLayout::Top(int blockNumber) const
+{
+    const int count = int(m_heights.size());
+    blockNumber = std::clamp(blockNumber, 0, count);
+    if (m_tops.size() != size_t(count) + 1) {
+        m_tops.resize(size_t(count) + 1);
+        m_topsValid = qMin(m_topsValid, 1);
+    }
+    if (m_topsValid < 1) {
+        m_tops[0] = 0;
+        m_topsValid = 1;
+    }
+    for (; m_topsValid <= blockNumber; ++m_topsValid)
+        m_tops[m_topsValid] = m_tops[m_topsValid - 1] + m_heights[m_topsValid - 1];
+    return m_tops[blockNumber];
+}
+
+qreal CodeDocumentLayout::TextHeight() const
+{
+    return Top(int(m_heights.size()));
+}
+
+int CodeDocumentLayout::BlockAtHeight(qreal y) const
+{
+    const int count = int(m_heights.size());
+    if (count == 0)
+        return 0;
+    TextHeight();
+    // The last paragraph whose top lies at or above `y`.
+    const auto end = m_tops.begin() + count;
+    const auto after = std::upper_bound(m_tops.begin(), end, y);
+    return std::clamp(int(after - m_tops.begin()) - 1, 0, count - 1);
+}
+
+qreal CodeDocumentLayout::WidestLine() const
+{
+    if (m_widest < 0)
+        m_widest = m_widths.empty() ? 0 : *std::max_element(m_widths.begin(), m_widths.end());
+    return m_widest;
+}
+
+QSizeF CodeDocumentLayout::documentSize() const
+{
+    Resync();
+    const qreal margin = document()->documentMargin();
+    const qreal width = qMax(document()->pageSize().width(), WidestLine() + 2 * margin);
+    return QSizeF(width, TextHeight() + 2 * margin);
+}
+
+QRectF CodeDocumentLayout::frameBoundingRect(QTextFrame* frame) const
+{
+    if (frame != document()->rootFrame())
+        return QRectF();
+    return QRectF(QPointF(0, 0), documentSize());
+}
+
+QPointF CodeDocumentLayout::Place(const QTextBlock& block) const
+{
+    const qreal margin = document()->documentMargin();
+    const QPointF position(margin, margin + Top(block.blockNumber()));
+    block.layout()->setPosition(position);
+    return position;
+}
+
+QRectF CodeDocumentLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (!block.isValid())
+        return QRectF();
+    QTextLayout* layout = block.layout();
+    qreal height = 0;
+    if (layout->lineCount() == 0) {
+        height = LayOut(block);
+    } else {
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        height = last.y() + last.height();
+    }
+    const QPointF position = Place(block);
+    const qreal width = LineWidth() > 0 ? LineWidth() : layout->boundingRect().width();
+    return QRectF(position, QSizeF(width, height));
+}
+
+void CodeDocumentLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    QTextDocument* doc = document();
+    const qreal margin = doc->documentMargin();
+    Resync();
+    const QRectF clip = context.clip.isValid() ? context.clip : QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX));
+    const int cursorWidth = property("cursorWidth").isValid() ? property("cursorWidth").toInt() : 1;
+    painter->setPen(context.palette.color(QPalette::Text));
+
+    for (QTextBlock block = doc->findBlockByNumber(BlockAtHeight(clip.top() - margin)); block.isValid();
+         block = block.next()) {
+        const QRectF bounds = blockBoundingRect(block);
+        if (bounds.top() > clip.bottom())
+            break;
+        const int start = block.position();
+        const int length = block.length();
+        QList<QTextLayout::FormatRange> selections;
+        for (const Selection& selection : context.selections) {
+            const int from = selection.cursor.selectionStart() - start;
+            const int to = selection.cursor.selectionEnd() - start;
+            if (from < length && to > 0 && to > from)
+                selections.append({qMax(from, 0), qMin(to, length) - qMax(from, 0), selection.format});
+        }
+        QTextLayout* layout = block.layout();
+        layout->draw(painter, QPointF(), selections, clip);
+
+        int cursor = context.cursorPosition;
+        if (cursor < -1 && !layout->preeditAreaText().isEmpty())
+            layout->drawCursor(painter, QPointF(), layout->preeditAreaPosition() - (cursor + 2), cursorWidth);
+        else if (cursor >= start && cursor < start + length)
+            layout->drawCursor(painter, QPointF(), cursor - start, cursorWidth);
+    }
+}
+
+int CodeDocumentLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    QTextDocument* doc = document();
+    const qreal margin = doc->documentMargin();
+    const QTextBlock block = doc->findBlockByNumber(BlockAtHeight(point.y() - margin));
+    if (!block.isValid())
+        return -1;
+    const QRectF bounds = blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    const qreal y = point.y() - bounds.top();
+    const qreal x = point.x() - bounds.left();
+    const int lines = layout->lineCount();
+    int index = 0;
+    while (index + 1 < lines && y >= layout->lineAt(index + 1).y())
+        ++index;
+    const QTextLine line = layout->lineAt(index);
+    if (!line.isValid())
+        return accuracy == Qt::ExactHit ? -1 : block.position();
+    if (accuracy == Qt::ExactHit &&
+        (y < line.y() || y >= line.y() + line.height() || x < line.x() || x > line.x() + line.naturalTextWidth()))
+        return -1;
+    return block.position() + line.xToCursor(x);
+}
+
+} // namespace hx::ui::widgets

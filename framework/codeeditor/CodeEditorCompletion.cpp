@@ -1,0 +1,282 @@
+#include "framework/codeeditor/CodeEditor.h"
+
+#include "framework/codeeditor/CompletionPopup.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBlock>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr int kVisibleRows = 10;
+constexpr int kPopupGapPx = 2;
+constexpr int kMinimumPopupWidthPx = 340;
+constexpr int kMaximumPopupWidthPx = 640;
+constexpr int kPopupWidthPaddingPx = 120;
+constexpr int kPageRows = 5;
+
+bool StartsWithPrefix(const CodeCompletion& entry, const QString& prefix)
+{
+    return prefix.isEmpty() || entry.label.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void CodeEditor::SetCompletions(const QList<CodeCompletion>& completions)
+{
+    m_completions = completions;
+    if (completions.isEmpty())
+        HideCompletionPopup();
+}
+
+void CodeEditor::SetLocalCompletionProvider(LocalCompletionProvider provider)
+{
+    m_localCompletionProvider = std::move(provider);
+}
+
+void CodeEditor::SetTypeContextPredicate(TypeContextPredicate predicate)
+{
+    m_typeContextPredicate = std::move(predicate);
+}
+
+void CodeEditor::SetCallSignatureProvider(CallSignatureProvider provider)
+{
+    m_callSignatureProvider = std::move(provider);
+    if (!m_callSignatureProvider)
+        HideCompletionPopup();
+}
+
+CodeEditor::CompletionContext CodeEditor::CurrentCompletionContext(bool explicitRequest) const
+{
+    static const QRegularExpression typePrefix(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)$"));
+    static const QRegularExpression qualifiedPrefix(
+        QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)[.:])?([A-Za-z_][A-Za-z0-9_]*)?$"));
+
+    CompletionContext context;
+    const bool typeContext = m_typeContextPredicate && m_typeContextPredicate(TextBeforeCaret());
+    const QTextCursor cursor = textCursor();
+    const QString line = cursor.block().text().left(cursor.positionInBlock());
+    const int caret = cursor.position();
+    if (typeContext) {
+        const QRegularExpressionMatch match = typePrefix.match(line);
+        context.prefix = match.hasMatch() ? match.captured(1) : QString();
+        context.typeContext = true;
+        context.replaceStart = caret - int(context.prefix.size());
+        context.active = !context.prefix.isEmpty() || explicitRequest;
+        return context;
+    }
+    const QRegularExpressionMatch match = qualifiedPrefix.match(line);
+    context.qualifier = match.captured(1);
+    context.prefix = match.captured(2);
+    if (!context.qualifier.isEmpty() || !context.prefix.isEmpty() || explicitRequest) {
+        context.replaceStart = caret - int(context.prefix.size());
+        context.active = true;
+    }
+    return context;
+}
+
+void CodeEditor::UpdateCompletionPopup(bool explicitRequest)
+{
+    if (!m_completionEnabled || (m_completions.isEmpty() && !m_localCompletionProvider && !m_signatureHelpActive)) {
+        HideCompletionPopup();
+        return;
+    }
+    QFont font = this->font();
+    if (GetZoomPointSize() > 0)
+        font.setPointSize(GetZoomPointSize());
+    m_completionPopup->setFont(font);
+
+    if (m_signatureHelpActive && UpdateCallSignaturePopup())
+        return;
+    m_completionPopup->ClearSignature();
+    const CompletionContext context = CurrentCompletionContext(explicitRequest);
+    if (!context.active) {
+        HideCompletionPopup();
+        return;
+    }
+
+    QList<CodeCompletion> list;
+    if (context.typeContext) {
+        if (m_localCompletionProvider)
+            list = m_localCompletionProvider(TextBeforeCaret(), context.prefix);
+    } else {
+        QList<CodeCompletion> anyHandle;
+        for (const CodeCompletion& entry : m_completions) {
+            if (!StartsWithPrefix(entry, context.prefix))
+                continue;
+            if (context.qualifier.isEmpty()) {
+                if (entry.scope.isEmpty())
+                    list.append(entry);
+            } else if (entry.scope == context.qualifier) {
+                list.append(entry);
+            } else if (entry.scope == u"*") {
+                anyHandle.append(entry);
+            }
+        }
+        if (!context.qualifier.isEmpty() && list.isEmpty())
+            list = anyHandle;
+        if (context.qualifier.isEmpty() && m_localCompletionProvider) {
+            QSet<QString> labels;
+            for (const CodeCompletion& entry : list)
+                labels.insert(entry.label);
+            for (const CodeCompletion& entry : m_localCompletionProvider(TextBeforeCaret(), context.prefix)) {
+                if (entry.label.isEmpty() || labels.contains(entry.label))
+                    continue;
+                labels.insert(entry.label);
+                list.append(entry);
+            }
+        }
+    }
+    if (list.isEmpty()) {
+        HideCompletionPopup();
+        return;
+    }
+    m_completionPopup->SetCompletions(list, kVisibleRows);
+    ShowPopupAtCaret();
+}
+
+void CodeEditor::ShowPopupAtCaret()
+{
+    const QRect caret = cursorRect();
+    // Measured again only when the font changes.
+    thread_local QFont measuredFont;
+    thread_local int sampleWidth = -1;
+    if (sampleWidth < 0 || measuredFont != m_completionPopup->font()) {
+        measuredFont = m_completionPopup->font();
+        sampleWidth = QFontMetrics(measuredFont).horizontalAdvance(QString(30, u'M'));
+    }
+    const int width = qBound(kMinimumPopupWidthPx, sampleWidth + kPopupWidthPaddingPx, kMaximumPopupWidthPx);
+    m_completionPopup->ShowAt(QPoint(caret.left(), caret.top() + caret.height() + kPopupGapPx), width);
+}
+
+void CodeEditor::ShowCompletionPopup()
+{
+    UpdateCompletionPopup(true);
+}
+
+void CodeEditor::HideCompletionPopup()
+{
+    m_signatureHelpActive = false;
+    if (!m_completionPopup)
+        return;
+    m_completionPopup->ClearSignature();
+    m_completionPopup->hide();
+}
+
+bool CodeEditor::IsCompletionPopupVisible() const
+{
+    return m_completionPopup && !m_completionPopup->isHidden();
+}
+
+bool CodeEditor::HandleCompletionKey(QKeyEvent* event)
+{
+    if (!IsCompletionPopupVisible())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        HideCompletionPopup();
+        event->accept();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_completionPopup->CurrentRow() < 0) {
+            HideCompletionPopup();
+            return false;
+        }
+        AcceptCompletion();
+        event->accept();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int rows = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ? 1 : kPageRows;
+        const bool up = event->key() == Qt::Key_Up || event->key() == Qt::Key_PageUp;
+        m_completionPopup->MoveSelection(up ? -rows : rows);
+        event->accept();
+        return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        HideCompletionPopup();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CodeEditor::AcceptCompletion()
+{
+    if (IsCompletionPopupVisible())
+        InsertCompletion(m_completionPopup->CurrentCompletion());
+}
+
+void CodeEditor::InsertCompletion(const CodeCompletion& completion)
+{
+    if (completion.label.isEmpty() && completion.insertText.isEmpty()) {
+        HideCompletionPopup();
+        return;
+    }
+    const CompletionContext context = CurrentCompletionContext(false);
+    const QString text = completion.insertText.isEmpty() ? completion.label : completion.insertText;
+    QTextCursor cursor = textCursor();
+    const int caret = cursor.position();
+    cursor.setPosition(context.active ? context.replaceStart : caret);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    if (text.endsWith(u"()") || text.endsWith(u"{}") || text.endsWith(u"[]"))
+        cursor.movePosition(QTextCursor::Left);
+    setTextCursor(cursor);
+    HideCompletionPopup();
+    if (text.endsWith(u"()") && m_callSignatureProvider)
+        ShowCallSignaturePopup();
+}
+
+void CodeEditor::ShowCallSignaturePopup()
+{
+    if (!m_callSignatureProvider)
+        return;
+    const CodeSignatureHelp help = m_callSignatureProvider(TextBeforeCaret());
+    if (!help.valid || help.parameters.isEmpty()) {
+        HideCompletionPopup();
+        return;
+    }
+    m_signatureHelpActive = true;
+    UpdateCompletionPopup(true);
+}
+
+bool CodeEditor::UpdateCallSignaturePopup()
+{
+    if (!m_callSignatureProvider || !m_completionPopup) {
+        m_signatureHelpActive = false;
+        return false;
+    }
+    const CodeSignatureHelp help = m_callSignatureProvider(TextBeforeCaret());
+    const auto end = [this] {
+        m_signatureHelpActive = false;
+        m_completionPopup->ClearSignature();
+        return false;
+    };
+    if (!help.valid || help.parameters.isEmpty())
+        return end();
+    const CompletionContext context = CurrentCompletionContext(true);
+    QList<CodeCompletion> parameters;
+    for (const CodeCompletion& parameter : help.parameters) {
+        if (StartsWithPrefix(parameter, context.prefix))
+            parameters.append(parameter);
+    }
+    if (parameters.isEmpty())
+        return end();
+    m_completionPopup->SetSignature(help.text);
+    m_completionPopup->SetCompletions(parameters, kVisibleRows);
+    ShowPopupAtCaret();
+    m_completionPopup->SetCurrentRow(qBound(0, help.activeParameter, int(parameters.size()) - 1));
+    return true;
+}
+
+} // namespace hx::ui::widgets

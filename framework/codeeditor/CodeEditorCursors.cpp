@@ -1,0 +1,107 @@
+#include "framework/codeeditor/CodeEditor.h"
+
+#include "framework/ui/theme/ThemeManager.h"
+
+#include <QTextDocument>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr int kSelectionAlpha = 70;
+
+bool Overlaps(const QTextCursor& selection, const QTextCursor& match)
+{
+    return selection.hasSelection() && selection.selectionStart() < match.selectionEnd() &&
+           match.selectionStart() < selection.selectionEnd();
+}
+
+} // namespace
+
+QList<QTextCursor> CodeEditor::AllCursors() const
+{
+    QList<QTextCursor> cursors{textCursor()};
+    cursors.append(m_secondaryCursors);
+    return cursors;
+}
+
+void CodeEditor::ApplyToAllCursors(const std::function<void(QTextCursor&)>& edit)
+{
+    EditAllCursors(edit, false);
+}
+
+void CodeEditor::EditAllCursors(const std::function<void(QTextCursor&)>& edit, bool joinPrevious)
+{
+    QList<QTextCursor> cursors = AllCursors();
+    if (joinPrevious)
+        cursors.front().joinPreviousEditBlock();
+    else
+        cursors.front().beginEditBlock();
+    for (QTextCursor& cursor : cursors)
+        edit(cursor);
+    cursors.front().endEditBlock();
+    setTextCursor(cursors.front());
+    // The edited copies, not the cursors they were copied from: an edit that only moves a cursor, or leaves it
+    // inside what it inserted, would otherwise be lost at every cursor but the widget's own.
+    m_secondaryCursors = cursors.mid(1);
+    RefreshSecondarySelections();
+}
+
+void CodeEditor::AddNextOccurrence()
+{
+    QTextCursor own = textCursor();
+    if (!own.hasSelection()) {
+        own.select(QTextCursor::WordUnderCursor);
+        if (!own.hasSelection())
+            return;
+        setTextCursor(own);
+    }
+    const QString search = own.selectedText();
+    const QList<QTextCursor> cursors = AllCursors();
+    int start = 0;
+    for (const QTextCursor& cursor : cursors)
+        start = qMax(start, cursor.selectionEnd());
+
+    QTextDocument* doc = document();
+    for (const int from : {start, 0}) {
+        for (int position = from; position <= doc->characterCount();) {
+            const QTextCursor match = doc->find(search, position);
+            if (match.isNull())
+                break;
+            if (std::none_of(cursors.begin(), cursors.end(),
+                             [&match](const QTextCursor& cursor) { return Overlaps(cursor, match); })) {
+                m_secondaryCursors.append(match);
+                RefreshSecondarySelections();
+                return;
+            }
+            if (match.selectionEnd() <= position)
+                break;
+            position = match.selectionEnd();
+        }
+    }
+}
+
+void CodeEditor::ClearSecondaryCursors()
+{
+    if (m_secondaryCursors.isEmpty())
+        return;
+    m_secondaryCursors.clear();
+    RefreshSecondarySelections();
+}
+
+void CodeEditor::RefreshSecondarySelections()
+{
+    QColor background = ThemeManager::Get()->Color(PRIMARY, Qt::black);
+    background.setAlpha(kSelectionAlpha);
+    QList<ExtraSelection> selections;
+    for (const QTextCursor& cursor : m_secondaryCursors) {
+        ExtraSelection selection;
+        selection.cursor = cursor;
+        if (cursor.hasSelection())
+            selection.format.setBackground(background);
+        selections.append(selection);
+    }
+    setExtraSelections(selections);
+    viewport()->update();
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,111 @@
+#include "framework/codeeditor/DocumentText.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace hx::ui::widgets {
+namespace {
+
+/// What toPlainText() turns the document's own separators and spaces into.
+void ToPlainText(QString& text)
+{
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xfdd0: // the start and end of a frame
+        case 0xfdd1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+DocumentText::DocumentText(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void DocumentText::SetDocument(QTextDocument* document)
+{
+    if (document == m_document)
+        return;
+    disconnect(m_connection);
+    m_document = document;
+    m_text.clear();
+    m_valid = false;
+    m_beforePosition = -1;
+    if (document)
+        m_connection = connect(document, &QTextDocument::contentsChange, this, &DocumentText::OnContentsChange);
+}
+
+const QString& DocumentText::Text()
+{
+    if (!m_document) {
+        m_text.clear();
+        return m_text;
+    }
+    if (!m_valid) {
+        m_text = m_document->toPlainText();
+        m_valid = true;
+    }
+    return m_text;
+}
+
+QString DocumentText::TextBefore(int position)
+{
+    const QString& text = Text();
+    if (position >= text.size())
+        return text;
+    if (position != m_beforePosition) {
+        m_before = text.left(qMax(0, position));
+        m_beforePosition = position;
+    }
+    return m_before;
+}
+
+void DocumentText::OnContentsChange(int from, int removed, int added)
+{
+    m_beforePosition = -1;
+    if (!m_valid || !m_document)
+        return;
+    // The document may count its final separator into a change, and a change of formats alone reports text that
+    // stayed the same: the size after the change decides how much to read back.
+    const qsizetype size = m_document->characterCount() - 1;
+    const qsizetype oldSize = m_text.size();
+    if (from < 0 || from > oldSize) {
+        m_valid = false;
+        return;
+    }
+    const qsizetype removedChars = qMin<qsizetype>(qMax(removed, 0), oldSize - from);
+    const qsizetype addedChars = size - (oldSize - removedChars);
+    if (addedChars < 0 || from + addedChars > size || qAbs(addedChars - added) > 1) {
+        m_valid = false;
+        return;
+    }
+    m_text.replace(from, removedChars, Read(from, int(addedChars)));
+}
+
+QString DocumentText::Read(int from, int length) const
+{
+    if (length == 1) {
+        QString text(1, m_document->characterAt(from));
+        ToPlainText(text);
+        return text;
+    }
+    QTextCursor cursor(m_document);
+    cursor.setPosition(from);
+    cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    ToPlainText(text);
+    return text;
+}
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTextDocument;
+
+namespace hx::ui::widgets {
+
+/// A copy of a document's plain text, as QTextDocument::toPlainText() gives it, that follows each change of the
+/// document. The code editor hands the text before the caret to its providers on every keystroke; reading it from
+/// the document would walk a long script each time, keeping this copy costs the length of each change.
+class DocumentText : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentText(QObject* parent = nullptr);
+
+    /// Follows `document` from now on; null follows none.
+    void SetDocument(QTextDocument* document);
+    QTextDocument* Document() const { return m_document; }
+
+    /// The whole plain text; empty without a document.
+    const QString& Text();
+    /// The plain text from the start to `position`. Asked again before the next change, it is the same string.
+    QString TextBefore(int position);
+
+private:
+    void OnContentsChange(int from, int removed, int added);
+    QString Read(int from, int length) const;
+
+    QPointer<QTextDocument> m_document;
+    QMetaObject::Connection m_connection;
+    QString m_text;
+    /// False until the text is read whole, and again when a change could not be followed.
+    bool m_valid = false;
+    QString m_before;
+    int m_beforePosition = -1;
+};
+
+} // namespace hx::ui::widgets

@@ -1,0 +1,381 @@
+#include "framework/scripting/LuaValueConversion.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPoint>
+#include <QRectF>
+#include <QSet>
+#include <QSizeF>
+#include <QStringList>
+#include <QTransform>
+#include <QUuid>
+
+#include <climits>
+#include <cmath>
+#include <map>
+
+#include "lua.h"
+#include "lualib.h"
+
+namespace hx::scripting {
+
+namespace {
+
+// Slots one level of a walk or a push needs: a key, a value, and the table being filled.
+constexpr int kConversionSlotsPerLevel = 3;
+
+QString LuaStringAt(lua_State* state, int index)
+{
+    size_t length = 0;
+    const char* text = lua_type(state, index) == LUA_TSTRING ? lua_tolstring(state, index, &length) : nullptr;
+    return text ? QString::fromUtf8(text, qsizetype(length)) : QString();
+}
+
+// A key 1 or more that is a whole number within 32 bits: a candidate index of an array.
+bool WholeKey(double number, int* key)
+{
+    if (!(number >= 1 && number <= double(INT_MAX)) || number != std::floor(number))
+        return false;
+    *key = int(number);
+    return true;
+}
+
+class LuaToJsonConverter
+{
+public:
+    LuaToJsonConverter(lua_State* state, int maxItems)
+        : m_state(state)
+        , m_budget(qMax(1, maxItems))
+    {
+    }
+
+    QJsonValue LuaToJsonImpl(int index, int depth)
+    {
+        switch (lua_type(m_state, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL:
+            return QJsonValue::Null;
+        case LUA_TBOOLEAN:
+            return bool(lua_toboolean(m_state, index));
+        case LUA_TNUMBER:
+            return lua_tonumber(m_state, index);
+        case LUA_TSTRING:
+            return LuaStringAt(m_state, index);
+        case LUA_TTABLE:
+            return LuaTableToJson(index, depth);
+        case LUA_TLIGHTUSERDATA:
+        case LUA_TUSERDATA:
+            return QStringLiteral("<userdata>");
+        case LUA_TFUNCTION:
+            return QStringLiteral("<function>");
+        case LUA_TTHREAD:
+            return QStringLiteral("<thread>");
+        case LUA_TBUFFER:
+            return QStringLiteral("<buffer>");
+        default:
+            return QStringLiteral("<unsupported>");
+        }
+    }
+
+private:
+    QJsonValue LuaTableToJson(int index, int depth)
+    {
+        index = lua_absindex(m_state, index);
+        const void* identity = lua_topointer(m_state, index);
+        if (m_visited.contains(identity))
+            return QStringLiteral("<cycle>");
+        m_visited.insert(identity);
+        if (depth <= 0 || m_budget <= 0 || !lua_checkstack(m_state, kConversionSlotsPerLevel))
+            return QStringLiteral("<truncated>");
+
+        std::map<int, QJsonValue> arrayCandidates;
+        QJsonObject object;
+        bool canBeArray = true;
+        int highestKey = 0;
+        int arrayEntries = 0;
+        lua_pushnil(m_state);
+        while (lua_next(m_state, index) != 0) {
+            if (m_budget <= 0) {
+                lua_pop(m_state, 2);
+                return QStringLiteral("<truncated>");
+            }
+            int wholeKey = 0;
+            bool isWhole = false;
+            QString keyText;
+            switch (lua_type(m_state, -2)) {
+            case LUA_TNUMBER:
+                isWhole = WholeKey(lua_tonumber(m_state, -2), &wholeKey);
+                if (isWhole) {
+                    keyText = QString::number(wholeKey);
+                } else {
+                    canBeArray = false;
+                    keyText = QString::number(lua_tonumber(m_state, -2), 'g', 6);
+                }
+                break;
+            case LUA_TSTRING:
+                canBeArray = false;
+                keyText = LuaStringAt(m_state, -2);
+                break;
+            default:
+                canBeArray = false;
+                keyText = QStringLiteral("<key>");
+                break;
+            }
+            --m_budget;
+            QJsonValue value = LuaToJsonImpl(-1, depth - 1);
+            if (canBeArray && isWhole) {
+                arrayCandidates[wholeKey] = std::move(value);
+                highestKey = qMax(highestKey, wholeKey);
+                ++arrayEntries;
+            } else {
+                object.insert(keyText, value);
+            }
+            lua_pop(m_state, 1);
+        }
+
+        if (canBeArray && highestKey > 0 && arrayEntries == highestKey) {
+            QJsonArray array;
+            for (auto& [key, value] : arrayCandidates)
+                array.append(value);
+            return array;
+        }
+        for (auto& [key, value] : arrayCandidates)
+            object.insert(QString::number(key), value);
+        return object;
+    }
+
+    lua_State* m_state;
+    int m_budget;
+    QSet<const void*> m_visited;
+};
+
+void PushUtf8(lua_State* state, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    lua_pushlstring(state, bytes.constData(), size_t(bytes.size()));
+}
+
+void SetNumberField(lua_State* state, const char* name, double value)
+{
+    lua_pushnumber(state, value);
+    lua_setfield(state, -2, name);
+}
+
+} // namespace
+
+QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth, int maxItems)
+{
+    if (!state)
+        return QJsonValue::Null;
+    LuaToJsonConverter converter(state, maxItems);
+    return converter.LuaToJsonImpl(index, qMax(1, maxDepth));
+}
+
+QVariant LuaToQVariant(lua_State* state, int index, int maxDepth, int maxItems)
+{
+    // Qt's form of a JSON null is a valid variant that holds a null pointer; callers test nil by validity.
+    const QJsonValue value = LuaToJsonValue(state, index, maxDepth, maxItems);
+    return value.isNull() ? QVariant() : value.toVariant();
+}
+
+void PushJsonValue(lua_State* state, const QJsonValue& value)
+{
+    if (!state)
+        return;
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        lua_pushboolean(state, value.toBool());
+        return;
+    case QJsonValue::Double:
+        lua_pushnumber(state, value.toDouble());
+        return;
+    case QJsonValue::String:
+        PushUtf8(state, value.toString());
+        return;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        lua_createtable(state, int(array.size()), 0);
+        // Beyond what the stack can hold, the rest stays out rather than overflowing it.
+        if (!lua_checkstack(state, kConversionSlotsPerLevel))
+            return;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (array.at(i).isNull() || array.at(i).isUndefined())
+                continue;
+            PushJsonValue(state, array.at(i));
+            lua_rawseti(state, -2, int(i + 1));
+        }
+        return;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        lua_createtable(state, 0, int(object.size()));
+        if (!lua_checkstack(state, kConversionSlotsPerLevel))
+            return;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            PushJsonValue(state, it.value());
+            lua_setfield(state, -2, it.key().toUtf8().constData());
+        }
+        return;
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    lua_pushnil(state);
+}
+
+void PushQVariant(lua_State* state, const QVariant& value)
+{
+    if (!state)
+        return;
+    if (!value.isValid() || value.isNull()) {
+        lua_pushnil(state);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        lua_pushboolean(state, value.toBool());
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::UShort:
+        lua_pushnumber(state, double(value.toLongLong()));
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        lua_pushnumber(state, value.toDouble());
+        return;
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        const QVariantMap map = value.toMap();
+        lua_createtable(state, 0, int(map.size()));
+        if (!lua_checkstack(state, kConversionSlotsPerLevel))
+            return;
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            PushQVariant(state, it.value());
+            lua_setfield(state, -2, it.key().toUtf8().constData());
+        }
+        return;
+    }
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        lua_createtable(state, int(list.size()), 0);
+        if (!lua_checkstack(state, kConversionSlotsPerLevel))
+            return;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            PushQVariant(state, list.at(i));
+            lua_rawseti(state, -2, int(i + 1));
+        }
+        return;
+    }
+    case QMetaType::QString:
+        PushUtf8(state, value.toString());
+        return;
+    case QMetaType::QStringList: {
+        const QStringList list = value.toStringList();
+        lua_createtable(state, int(list.size()), 0);
+        if (!lua_checkstack(state, kConversionSlotsPerLevel))
+            return;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            PushUtf8(state, list.at(i));
+            lua_rawseti(state, -2, int(i + 1));
+        }
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        lua_pushlstring(state, bytes.constData(), size_t(bytes.size()));
+        return;
+    }
+    case QMetaType::QRectF: {
+        const QRectF rect = value.toRectF();
+        lua_createtable(state, 0, 4);
+        SetNumberField(state, "x", rect.x());
+        SetNumberField(state, "y", rect.y());
+        SetNumberField(state, "width", rect.width());
+        SetNumberField(state, "height", rect.height());
+        return;
+    }
+    case QMetaType::QSizeF: {
+        const QSizeF size = value.toSizeF();
+        lua_createtable(state, 0, 2);
+        SetNumberField(state, "width", size.width());
+        SetNumberField(state, "height", size.height());
+        return;
+    }
+    case QMetaType::QPoint:
+    case QMetaType::QPointF: {
+        const QPointF point = value.toPointF();
+        lua_createtable(state, 0, 2);
+        SetNumberField(state, "x", point.x());
+        SetNumberField(state, "y", point.y());
+        return;
+    }
+    case QMetaType::QUuid:
+        PushUtf8(state, value.toUuid().toString(QUuid::WithoutBraces));
+        return;
+    case QMetaType::QJsonValue:
+        PushJsonValue(state, value.toJsonValue());
+        return;
+    case QMetaType::QJsonObject:
+        PushJsonValue(state, value.toJsonObject());
+        return;
+    case QMetaType::QJsonArray:
+        PushJsonValue(state, value.toJsonArray());
+        return;
+    case QMetaType::QColor:
+        PushUtf8(state, value.value<QColor>().name(QColor::HexArgb));
+        return;
+    case QMetaType::QTransform: {
+        const QTransform transform = value.value<QTransform>();
+        lua_createtable(state, 0, 6);
+        SetNumberField(state, "m11", transform.m11());
+        SetNumberField(state, "m12", transform.m12());
+        SetNumberField(state, "m21", transform.m21());
+        SetNumberField(state, "m22", transform.m22());
+        SetNumberField(state, "dx", transform.dx());
+        SetNumberField(state, "dy", transform.dy());
+        return;
+    }
+    default:
+        PushUtf8(state, value.toString());
+        return;
+    }
+}
+
+void PushQVariantToLua(lua_State* state, const QVariant& value)
+{
+    if (!state)
+        return;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        lua_pushboolean(state, value.toBool());
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        lua_pushinteger(state, int(value.toLongLong()));
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        lua_pushnumber(state, value.toDouble());
+        return;
+    case QMetaType::QString:
+        PushUtf8(state, value.toString());
+        return;
+    default:
+        lua_pushnil(state);
+        return;
+    }
+}
+
+} // namespace hx::scripting

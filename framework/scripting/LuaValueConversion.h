@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QVariant>
+
+struct lua_State;
+
+/// The one way values cross between Luau and the host. None of these raises a Luau error, and each leaves the stack
+/// as it found it, except for the one value that a push function adds. Whatever JSON cannot hold becomes a marker
+/// string: "<userdata>", "<function>", "<thread>", "<buffer>", "<unsupported>", "<cycle>" (a table met again) or
+/// "<truncated>" (a table beyond `maxDepth`, or being walked when `maxItems` table entries in all were used up). A
+/// table key that is neither a number nor a string is written "<key>".
+namespace hx::scripting {
+
+constexpr int kDefaultJsonMaxDepth = 32;
+constexpr int kDefaultJsonMaxItems = 10000;
+
+/// A table whose keys are exactly 1 to n becomes an array, any other table an object (an empty one included), with
+/// whole number keys written in decimal. JSON null for a null state.
+[[nodiscard]] QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,
+                                        int maxItems = kDefaultJsonMaxItems);
+
+/// Qt's variant form of `LuaToJsonValue`; nil gives an invalid variant.
+[[nodiscard]] QVariant LuaToQVariant(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,
+                                     int maxItems = kDefaultJsonMaxItems);
+
+/// Pushes exactly one value (nothing for a null state). A null inside an array leaves a hole at its index.
+void PushJsonValue(lua_State* state, const QJsonValue& value);
+
+/// Pushes exactly one value (nothing for a null state): numbers, strings, booleans, lists and maps as themselves,
+/// points, sizes, rectangles and transforms as tables of their fields, a uid as its text without braces, a colour as
+/// its "#AARRGGBB" name, the JSON types as `PushJsonValue` does, any other type as its `QVariant::toString()`.
+void PushQVariant(lua_State* state, const QVariant& value);
+
+/// The narrower form for arguments of Qt signals: booleans, integers (narrowed to 32 bits), floating-point numbers
+/// and strings; every other type pushes nil.
+void PushQVariantToLua(lua_State* state, const QVariant& value);
+
+} // namespace hx::scripting

@@ -1,0 +1,114 @@
+#include "mcp/McpTools.h"
+
+#include "mcp/LuaLiterals.h"
+#include "mcp/ToolContent.h"
+
+namespace tessary::mcp {
+namespace {
+
+constexpr int kActivateTimeoutMs = 10'000;
+
+} // namespace
+
+// The tools offered: a name here is all it takes for "tools/list" to show the catalogue's definition of that name.
+const McpTools::Row McpTools::kRows[] = {
+    {"tessary_help", &McpTools::HandleHelp},
+    {"get_board", &McpTools::HandleGetBoard},
+    {"list_items", &McpTools::HandleListItems},
+    // TODO(mcp-capture): "capture_items"
+    // TODO(mcp-vision): "analyze_images"
+    // TODO(mcp-editing): "update_items", "group_items", "ungroup_items"
+    {"run_script", &McpTools::HandleRunScript},
+};
+
+void AnswerText(const ToolCallback& callback, const QString& text, bool isError)
+{
+    callback(QJsonArray{TextContent(text)}, isError);
+}
+
+McpTools::McpTools(BoardBackend* backend, QObject* parent)
+    : QObject(parent)
+    , m_backend(backend)
+{
+    for (const ToolDefinition& definition : BuildDefinitions()) {
+        for (const Row& row : kRows) {
+            if (definition.name == QLatin1StringView(row.name))
+                m_definitions << definition;
+        }
+    }
+}
+
+const QList<ToolDefinition>& McpTools::Definitions() const
+{
+    return m_definitions;
+}
+
+void McpTools::ForgetBackend()
+{
+    m_backend = nullptr;
+}
+
+void McpTools::Call(const QString& name, const ToolContext& context, const ToolCallback& callback)
+{
+    if (!m_backend || !m_backend->IsReady()) {
+        AnswerText(callback,
+                   QStringLiteral("Tessary is not ready. Open a board and enable the MCP server in Scripts > MCP "
+                                  "Integration."),
+                   true);
+        return;
+    }
+    for (const Row& row : kRows) {
+        if (name == QLatin1StringView(row.name)) {
+            (this->*row.handler)(context, callback);
+            return;
+        }
+    }
+    AnswerText(callback, QStringLiteral("Unknown tool: %1").arg(name), true);
+}
+
+ScriptResult McpTools::RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
+                                 ResultSize resultSize)
+{
+    if (!m_backend) {
+        ScriptResult result;
+        result.errorMessage = QStringLiteral("Tessary is not ready.");
+        return result;
+    }
+    return m_backend->RunScript(source, chunkName, allowWrites, timeoutMs, resultSize);
+}
+
+bool McpTools::ActivateBoard(const QString& boardId, QString* error)
+{
+    const QString id = boardId.trimmed();
+    if (id.isEmpty())
+        return true;
+    const ScriptResult result = RunScript(QStringLiteral("return tessary.boards.activate(%1)").arg(LuaQuote(id)),
+                                          QStringLiteral("mcp-activate"), false, kActivateTimeoutMs);
+    if (result.ok && result.value.toBool(false))
+        return true;
+    if (error)
+        *error = result.ok ? QStringLiteral("Board not found: %1").arg(boardId) : result.errorMessage;
+    return false;
+}
+
+bool McpTools::RequireWrites(const ToolCallback& callback, const QString& toolName) const
+{
+    if (m_backend && m_backend->AllowWrites())
+        return true;
+    AnswerText(callback,
+               QStringLiteral("Board edits are disabled. Enable \"Allow MCP clients to edit boards\" in Tessary's "
+                              "Scripts > MCP Integration dialog, then retry '%1'.")
+                   .arg(toolName),
+               true);
+    return false;
+}
+
+void McpTools::FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const
+{
+    if (result.ok)
+        AnswerText(callback, CompactJson(result.value), false);
+    else
+        AnswerText(callback, FormatScriptError(result, source), true);
+}
+
+} // namespace tessary::mcp

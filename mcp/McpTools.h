@@ -1,0 +1,82 @@
+#pragma once
+
+#include "mcp/BoardBackend.h"
+#include "mcp/ToolDefinitions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace tessary::mcp {
+
+/// What a tool handler gets besides its callback. Copies share the cancelled flag.
+struct ToolContext {
+    /// The call's "arguments"; empty when it had none or they were no object.
+    QJsonObject arguments;
+    /// Set when the client cancels the call; a tool that waits reads it when its wait ends.
+    std::shared_ptr<std::atomic_bool> cancelled;
+    /// Registers the one action that runs when the call is cancelled while it runs; a second call replaces it.
+    std::function<void(std::function<void()>)> setCancelHandler;
+};
+
+/// Answers a tool call exactly once, with MCP content blocks and whether they tell of a failure.
+using ToolCallback = std::function<void(const QJsonArray& content, bool isError)>;
+
+/// The tools of the MCP server. Most of them write a Luau script from a fixed template and the literal-quoted
+/// arguments, run it through the backend and answer with what it returned. GUI thread only.
+class McpTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    McpTools(BoardBackend* backend, QObject* parent);
+
+    /// The tools offered, in the order of the catalogue.
+    const QList<ToolDefinition>& Definitions() const;
+    /// Runs the tool called `name` and answers through `callback`, also for an unknown name or a backend that is not
+    /// ready.
+    void Call(const QString& name, const ToolContext& context, const ToolCallback& callback);
+    /// Makes later calls refuse as not ready; for a server that stopped while a tool ran, since its backend may go.
+    void ForgetBackend();
+
+    /// The Luau API reference, whole for an empty query, otherwise the lines that mention it with their neighbours.
+    QString FilterStubs(const QString& query) const;
+
+private:
+    using Handler = void (McpTools::*)(const ToolContext&, const ToolCallback&);
+    struct Row {
+        const char* name;
+        Handler handler;
+    };
+    static const Row kRows[];
+
+    // Tools, one file for each group
+    void HandleHelp(const ToolContext& context, const ToolCallback& callback);
+    void HandleGetBoard(const ToolContext& context, const ToolCallback& callback);
+    void HandleListItems(const ToolContext& context, const ToolCallback& callback);
+    void HandleRunScript(const ToolContext& context, const ToolCallback& callback);
+
+    // The bridge to the backend
+    /// The library's own scripts get their whole value back; a client's script keeps the engine's bound.
+    ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
+                           ResultSize resultSize = ResultSize::Whole);
+    /// Makes the board that the client named the active one; true for an empty id.
+    bool ActivateBoard(const QString& boardId, QString* error);
+    /// False, after answering, when the user does not let clients edit boards.
+    bool RequireWrites(const ToolCallback& callback, const QString& toolName) const;
+    /// Answers with the compact JSON of what the script returned, or with the error text of a failed run.
+    void FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const;
+
+    BoardBackend* m_backend = nullptr;
+    // TODO(mcp-vision): the vision client that the image analysis tool asks
+    QList<ToolDefinition> m_definitions;
+};
+
+/// One text block as the whole answer.
+void AnswerText(const ToolCallback& callback, const QString& text, bool isError);
+
+} // namespace tessary::mcp

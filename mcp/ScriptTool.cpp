@@ -1,0 +1,70 @@
+#include "mcp/McpTools.h"
+#include "mcp/ToolArguments.h"
+#include "mcp/ToolContent.h"
+
+#include <algorithm>
+
+// "run_script": the client's own Luau, run as it stands. The only tool whose client text becomes code.
+namespace tessary::mcp {
+namespace {
+
+constexpr qsizetype kMaxSourceChars = 65'536;
+constexpr qsizetype kMaxChunkNameChars = 80;
+constexpr qsizetype kMaxAnswerChars = 131'072;
+constexpr int kMinTimeoutMs = 500;
+constexpr int kMaxTimeoutMs = 60'000;
+constexpr int kUnreadableTimeoutMs = 10'000;
+
+QString ChunkName(const QJsonObject& args)
+{
+    QString name = StringArg(args, QStringLiteral("filename"), QStringLiteral("mcp"));
+    name.replace(u'/', u'-').replace(u'\\', u'-');
+    name.truncate(kMaxChunkNameChars);
+    return name.isEmpty() ? QStringLiteral("mcp") : name;
+}
+
+int TimeoutMs(const QJsonObject& args)
+{
+    const QString key = QStringLiteral("timeoutMs");
+    if (!args.contains(key))
+        return -1;
+    return std::clamp(IntArg(args, key, kUnreadableTimeoutMs), kMinTimeoutMs, kMaxTimeoutMs);
+}
+
+} // namespace
+
+void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& callback)
+{
+    const QJsonObject& args = context.arguments;
+    const QString source = args.value(QStringLiteral("source")).toString();
+    if (source.trimmed().isEmpty()) {
+        AnswerText(callback, QStringLiteral("source must not be empty."), true);
+        return;
+    }
+    if (source.size() > kMaxSourceChars) {
+        AnswerText(callback, QStringLiteral("source is too large (maximum 64 KiB)."), true);
+        return;
+    }
+    const QString chunkName = ChunkName(args);
+    const int timeoutMs = TimeoutMs(args);
+
+    QString error;
+    if (!ActivateBoard(StringArg(args, QStringLiteral("boardId")), &error)) {
+        AnswerText(callback, error, true);
+        return;
+    }
+    const ScriptResult result = RunScript(source, chunkName, true, timeoutMs, ResultSize::Bounded);
+    if (!result.ok) {
+        AnswerText(callback, FormatScriptError(result, source), true);
+        return;
+    }
+    QString text =
+        CompactJson(QJsonObject{{QStringLiteral("value"), result.value.isUndefined() ? QJsonValue() : result.value},
+                                {QStringLiteral("logs"), result.logs},
+                                {QStringLiteral("durationMs"), result.durationMs}});
+    if (text.size() > kMaxAnswerChars)
+        text = text.left(kMaxAnswerChars) + QStringLiteral("\n... (truncated)");
+    AnswerText(callback, text, false);
+}
+
+} // namespace tessary::mcp

@@ -1,0 +1,126 @@
+#include "app/automation/McpBackend.h"
+#include "app/identifiers/Settings.h"
+#include "app/scripting/ScriptingService.h"
+#include "tests/support/BoardWindowFixture.h"
+
+#include <QThread>
+
+namespace {
+
+using namespace Settings;
+using tessary::mcp::ResultSize;
+using tessary::mcp::ScriptResult;
+using tessary::scripting::McpBackend;
+using tessary::scripting::ScriptingService;
+
+class McpBackendTest : public test::BoardWindowFixture
+{
+protected:
+    McpBackendTest() { service.Initialize(); }
+    ~McpBackendTest() override { service.Deinitialize(); }
+
+    ScriptResult Run(const QString& source, bool allowWrites = false, const QString& chunk = QStringLiteral("mcp"))
+    {
+        return backend.RunScript(source, chunk, allowWrites, 5'000, ResultSize::Whole);
+    }
+
+    ScriptingService service{nullptr, &window};
+    McpBackend backend{&service};
+};
+
+TEST(McpBackendWithoutService, IsNotReady)
+{
+    McpBackend backend(nullptr);
+    EXPECT_FALSE(backend.IsReady());
+    EXPECT_EQ(backend.Stubs(), "");
+    const ScriptResult result = backend.RunScript("return 1", "mcp", false, -1, ResultSize::Whole);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorMessage, "Tessary is not ready.");
+    EXPECT_EQ(result.line, -1);
+    EXPECT_EQ(result.durationMs, 0);
+}
+
+TEST_F(McpBackendTest, RunsThroughTheServiceAndKeepsTheLogInOrder)
+{
+    EXPECT_TRUE(backend.IsReady());
+    ScriptResult result = Run("print('a')\nwarn('b')\nreturn { n = 2 }");
+    ASSERT_TRUE(result.ok) << qPrintable(result.errorMessage);
+    EXPECT_EQ(result.value, QJsonObject({{"n", 2}}));
+    ASSERT_EQ(result.logs.size(), 2);
+    EXPECT_EQ(result.logs.at(0)["level"], 0);
+    EXPECT_EQ(result.logs.at(0)["message"], "a");
+    EXPECT_EQ(result.logs.at(0)["line"], 1);
+    EXPECT_EQ(result.logs.at(1)["level"], 1);
+    EXPECT_EQ(result.logs.at(1)["message"], "b");
+    EXPECT_TRUE(result.logs.at(1).toObject().contains("chunk"));
+
+    result = Run("print('before')\nlocal t = nil\nreturn t.x", false, "mcp-check");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 3);
+    EXPECT_TRUE(result.errorMessage.contains("mcp-check")) << qPrintable(result.errorMessage);
+    EXPECT_TRUE(result.traceback.startsWith(result.errorMessage)) << qPrintable(result.traceback);
+    EXPECT_EQ(result.chunk, "mcp-check");
+    ASSERT_EQ(result.logs.size(), 1);
+    EXPECT_EQ(result.logs.at(0)["message"], "before");
+}
+
+TEST_F(McpBackendTest, WritesOnlyWhenAskedAndAllowed)
+{
+    bool mayWrite = false;
+    QString name;
+    // The service logs while the run is still in progress, so its options can be read then.
+    QObject::connect(&service, &ScriptingService::scriptLog, &service, [&] {
+        mayWrite = service.CurrentRun()->allowSceneWrite;
+        name = service.CurrentRun()->name;
+    });
+    const struct {
+        bool preference;
+        bool asked;
+        bool writes;
+    } cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    for (const auto& [preference, asked, writes] : cases) {
+        SetPreference(Categories::SCRIPTING, Scripting::ALLOW_REMOTE_SCENE_EDITS, preference);
+        EXPECT_EQ(backend.AllowWrites(), preference);
+        mayWrite = !writes;
+        ASSERT_TRUE(Run("print('x')", asked, "mcp-writes").ok);
+        EXPECT_EQ(mayWrite, writes) << preference << asked;
+        EXPECT_EQ(name, "mcp-writes");
+    }
+}
+
+TEST_F(McpBackendTest, RefusesRunsFromOtherThreads)
+{
+    ScriptResult result;
+    QThread* worker = QThread::create([&] { result = Run("return 1"); });
+    worker->start();
+    ASSERT_TRUE(worker->wait(test::kDefaultTimeoutMs));
+    delete worker;
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorMessage, "MCP scripts must run on the Tessary thread.");
+    EXPECT_EQ(result.line, -1);
+    EXPECT_EQ(result.durationMs, 0);
+}
+
+TEST_F(McpBackendTest, TakesTheVisionSettingsFromTheEnvironmentFirst)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_BASE_URL, "  http://127.0.0.1:1234/v1 ");
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_MODEL, "llava");
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_API_KEY, " stored-key ");
+
+    qputenv("TESSARY_VISION_MODEL", "   ");
+    tessary::mcp::VisionConfig config = backend.GetVisionConfig();
+    EXPECT_EQ(config.baseUrl, "http://127.0.0.1:1234/v1");
+    EXPECT_EQ(config.model, "llava");
+    EXPECT_EQ(config.apiKey, "stored-key");
+
+    qputenv("TESSARY_VISION_MODEL", "qwen-vl");
+    qputenv("TESSARY_VISION_API_KEY", " env-key ");
+    config = backend.GetVisionConfig();
+    EXPECT_EQ(config.model, "qwen-vl");
+    EXPECT_EQ(config.apiKey, "env-key");
+    EXPECT_EQ(config.baseUrl, "http://127.0.0.1:1234/v1");
+    qunsetenv("TESSARY_VISION_MODEL");
+    qunsetenv("TESSARY_VISION_API_KEY");
+}
+
+} // namespace

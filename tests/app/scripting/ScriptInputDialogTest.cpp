@@ -1,0 +1,176 @@
+#include "app/scripting/input/ScriptInputDialog.h"
+#include "framework/ui/components/inputs/Dropdown.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/Testing.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTranslator>
+
+namespace {
+
+using tessary::scripting::ScriptInputDialog;
+using tessary::scripting::ScriptInputField;
+using tessary::scripting::ScriptInputForm;
+
+ScriptInputField Field(const QString& key, const QString& type, const QVariant& defaultValue = {})
+{
+    ScriptInputField field;
+    field.key = key;
+    field.type = type;
+    field.defaultValue = defaultValue;
+    return field;
+}
+
+ScriptInputField Bounded(const QString& key, const QString& type, double min, double max)
+{
+    ScriptInputField field = Field(key, type, 5);
+    field.hasMin = true;
+    field.min = min;
+    field.hasMax = true;
+    field.max = max;
+    return field;
+}
+
+ScriptInputField Choice(const QString& key, const QStringList& values, const QString& defaultValue)
+{
+    ScriptInputField field = Field(key, "choice", defaultValue);
+    field.values = values;
+    return field;
+}
+
+QString Title(const ScriptInputDialog& dialog)
+{
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->objectName() == u"messageBoxTitle")
+            return label->text();
+    }
+    return {};
+}
+
+QStringList Labels(const ScriptInputDialog& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->objectName() != u"messageBoxTitle" && !label->text().isEmpty() && !label->isHidden())
+            texts << label->text();
+    }
+    return texts;
+}
+
+TEST(ScriptInputDialog, GivesEachFieldTheEditorItsTypeAndBoundsCallFor)
+{
+    ScriptInputDialog dialog;
+    ScriptInputForm form;
+    form.title = "Resize";
+    ScriptInputField name = Field("name", "string", "old");
+    name.label = "Name";
+    name.placeholder = "a name";
+    form.fields = {name,
+                   Bounded("reversed", "int", 10, 2),
+                   Bounded("truncated", "int", 2.9, 7.9),
+                   Field("unbounded", "int", 3),
+                   Field("ratio", "float", 0.5),
+                   Field("keep", "bool", true),
+                   Choice("mode", {"fit", "fill"}, "stretch"),
+                   Field("later", "colour", "red")};
+    dialog.SetForm(form);
+    EXPECT_EQ(Title(dialog), "Resize");
+
+    const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(spins.size(), 3);
+    EXPECT_EQ(std::pair(spins[0]->minimum(), spins[0]->maximum()), std::pair(2, 10));
+    EXPECT_EQ(std::pair(spins[1]->minimum(), spins[1]->maximum()), std::pair(2, 7));
+    EXPECT_EQ(std::pair(spins[2]->minimum(), spins[2]->maximum()), std::pair(-1'000'000, 1'000'000));
+    const auto* ratio = dialog.findChild<QDoubleSpinBox*>();
+    ASSERT_TRUE(ratio);
+    EXPECT_EQ(std::pair(ratio->minimum(), ratio->maximum()), std::pair(-1e9, 1e9));
+    EXPECT_EQ(ratio->decimals(), 6);
+    EXPECT_DOUBLE_EQ(ratio->singleStep(), 0.1);
+    EXPECT_TRUE(Labels(dialog).contains("Name"));
+    EXPECT_TRUE(Labels(dialog).contains("reversed")) << "a field without label shows its key";
+
+    const QVariantMap values = dialog.Values();
+    EXPECT_EQ(values.keys(), (QStringList{"keep", "mode", "name", "ratio", "reversed", "truncated", "unbounded"}))
+        << "a field of an unknown type has no editor and no value";
+    EXPECT_EQ(values["name"], "old");
+    EXPECT_EQ(values["reversed"], 5);
+    EXPECT_EQ(values["ratio"], 0.5);
+    EXPECT_EQ(values["keep"], true);
+    EXPECT_EQ(values["mode"], "fit") << "a default that is not among the values starts at the first";
+}
+
+TEST(ScriptInputDialog, SetsAChoiceByItsTextOrElseByItsNumberCountedFromOne)
+{
+    const struct {
+        QStringList values;
+        QVariant value;
+        QString chosen;
+    } cases[] = {
+        {{"1", "2", "3"}, "2", "2"},    {{"a", "b", "c"}, "2", "b"}, {{"a", "b", "c"}, "0", "a"},
+        {{"a", "b", "c"}, -4, "a"},     {{"a", "b", "c"}, 99, "c"},  {{"a", "b", "c"}, "C", "b"},
+        {{"a", "b", "c"}, "none", "b"},
+    };
+    for (const auto& [values, value, chosen] : cases) {
+        ScriptInputDialog dialog;
+        ScriptInputForm form;
+        form.fields = {Choice("pick", values, values[1])};
+        dialog.SetForm(form);
+        dialog.SetFieldValue("pick", value);
+        dialog.SetFieldValue("missing", value);
+        EXPECT_EQ(dialog.Values()["pick"], chosen) << value.toString();
+    }
+}
+
+TEST(ScriptInputDialog, TellsOkFromCancelAndStartsEachFormAfresh)
+{
+    test::ScriptedMessageBoxes boxes;
+    ScriptInputDialog dialog;
+    ScriptInputForm first;
+    first.fields = {Field("width", "int", 1)};
+    dialog.SetForm(first);
+    boxes.Answer("OK", [](hx::ui::widgets::MessageBoxDialog& box) { box.findChild<QSpinBox*>()->setValue(7); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.WasAccepted());
+    EXPECT_EQ(dialog.Values(), (QVariantMap{{"width", 7}}));
+
+    ScriptInputForm second;
+    second.fields = {Field("label", "string", "x")};
+    dialog.SetForm(second);
+    EXPECT_FALSE(dialog.WasAccepted());
+    EXPECT_EQ(dialog.Values(), (QVariantMap{{"label", "x"}}));
+    boxes.Answer("Cancel");
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted) << "every button of a message box accepts it";
+    EXPECT_FALSE(dialog.WasAccepted());
+}
+
+TEST(ScriptInputDialog, AFormWithoutFieldsSaysSoUnderATitleThatFollowsTheLanguage)
+{
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(context) == "tessary::scripting::ScriptInputDialog" && QByteArray(source) == "Input"
+                       ? QStringLiteral("Eingabe")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
+    ScriptInputDialog dialog;
+    dialog.SetForm({});
+    EXPECT_EQ(Title(dialog), "Input");
+    EXPECT_TRUE(Labels(dialog).contains("This form has no fields."));
+    EXPECT_TRUE(dialog.Values().isEmpty());
+
+    German german;
+    QCoreApplication::installTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Title(dialog) == "Eingabe"; }));
+    QCoreApplication::removeTranslator(&german);
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "app/identifiers/Settings.h"
+#include "app/scripting/ScriptingPaths.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/app/scripting/ScriptingFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace {
+
+using namespace Settings;
+
+class ScriptSettings : public test::ScriptingFixture
+{
+protected:
+    static QVariant Stored(const QString& category, const QString& key)
+    {
+        return hx::ui::UserPreferences::Get()->GetSettingValue(category, key);
+    }
+};
+
+// Scripts could read the proxy's password and set arguments that reach the downloader as they stand.
+TEST_F(ScriptSettings, ScriptsReachNeitherSecretsNorTheSwitchesOfScriptingNorTheDownloader)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_TOKEN, "secret-token");
+    SetPreference(Categories::TOOLS, Tools::SOCIAL_MEDIA_DOWNLOADER_PROXY, "socks5://user:pass@127.0.0.1:1080");
+    const struct {
+        QString category;
+        QString key;
+        bool readable;
+        bool writable;
+    } cases[] = {
+        {Categories::SCRIPTING, Scripting::TIMEOUT_MS, true, true},
+        {Categories::SCRIPTING, Scripting::ENABLED, false, false},
+        {Categories::SCRIPTING, Scripting::MCP_TOKEN, false, false},
+        {Categories::SCRIPTING, Scripting::MCP_VISION_API_KEY, false, false},
+        {Categories::SCRIPTING, Scripting::SERVER_PORT, false, false},
+        {Categories::TOOLS, Tools::SOCIAL_MEDIA_DOWNLOADER_PROXY, false, false},
+        {Categories::TOOLS, Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS, false, false},
+        {Categories::TOOLS, Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SELECTION_ARGS, false, false},
+        {Categories::TOOLS, Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SORTING_ARGS, false, false},
+        {Categories::TOOLS, Tools::DEFAULT_URL_DROP_ACTION, true, true},
+        {Categories::SYSTEM, System::LANGUAGE, true, false},
+        {"Appearance", Appearance::SEEK_SLIDER_SIZE, false, false},
+    };
+    for (const auto& [category, key, readable, writable] : cases) {
+        const QVariant value = Stored(category, key);
+        EXPECT_EQ(service.GetSettingValue(category, key).isValid(), readable) << category << "/" << key;
+        if (readable) {
+            EXPECT_EQ(service.GetSettingValue(category, key), value) << key;
+        }
+        QString error;
+        EXPECT_EQ(service.SetSettingValue(category, key, value, &error), writable) << category << "/" << key;
+        EXPECT_EQ(error, writable ? QString() : "Setting is not writable from scripts") << key;
+    }
+
+    // A category or key that names a secret is refused whatever it is.
+    for (const auto& [category, key] : {std::pair<QString, QString>{Categories::APPEARANCE, "my_token_colour"},
+                                        {Categories::ITEMS, "ADMIN_PASSWORD"},
+                                        {Categories::AI, "model"}}) {
+        QString error;
+        EXPECT_FALSE(service.SetSettingValue(category, key, 1, &error)) << key;
+        EXPECT_EQ(error, "Setting is not writable from scripts");
+    }
+
+    QString error;
+    ASSERT_TRUE(service.SetSettingValue(Categories::SCRIPTING, Scripting::TIMEOUT_MS, 2000, &error));
+    EXPECT_EQ(Stored(Categories::SCRIPTING, Scripting::TIMEOUT_MS).toInt(), 2000);
+}
+
+TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
+{
+    const QString folder = tessary::scripting::paths::ScriptDataFolder() + "/my_plugin_beta";
+    EXPECT_EQ(service.PluginDataDirectory("my plugin/beta"), folder);
+    EXPECT_EQ(service.PluginDataDirectory(".."), tessary::scripting::paths::ScriptDataFolder() + "/__");
+
+    EXPECT_TRUE(service.StorageLoad("my plugin/beta").isEmpty());
+    EXPECT_TRUE(QDir(folder).exists());
+    QString error;
+    ASSERT_TRUE(service.StorageSave("my plugin/beta", {{"count", 1}}, &error)) << qPrintable(error);
+    const QByteArray written = test::ReadFile(folder + "/storage.json");
+    EXPECT_EQ(QJsonDocument::fromJson(written).object(), (QJsonObject{{"count", 1}}));
+    EXPECT_TRUE(written.contains("\n    \"count\"")) << "indented";
+
+    QFile::remove(folder + "/storage.json");
+    EXPECT_EQ(service.StorageLoad("my plugin/beta"), (QJsonObject{{"count", 1}})) << "read once per session";
+
+    // What is not one JSON object counts as none, and the next save replaces it.
+    test::WriteFile(service.PluginDataDirectory("listed") + "/storage.json", "[1, 2]");
+    EXPECT_TRUE(service.StorageLoad("listed").isEmpty());
+    ASSERT_TRUE(service.StorageSave("listed", {{"fresh", true}}));
+    EXPECT_EQ(QJsonDocument::fromJson(test::ReadFile(service.PluginDataDirectory("listed") + "/storage.json")).object(),
+              (QJsonObject{{"fresh", true}}));
+}
+
+// A save that could not be written used to count as done, so a plug-in believed its data kept.
+TEST_F(ScriptSettings, AStorageSaveThatCannotBeWrittenSaysWhy)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    const QString folder = service.PluginDataDirectory("locked");
+    ASSERT_TRUE(service.StorageSave("locked", {{"a", 1}}));
+    ASSERT_TRUE(test::FailingDisks::MakeReadOnly(tessary::scripting::paths::ScriptDataFolder()));
+
+    QString error;
+    EXPECT_FALSE(service.StorageSave("locked", {{"a", 2}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(service.StorageLoad("locked"), (QJsonObject{{"a", 2}})) << "kept for the session";
+    EXPECT_FALSE(service.StorageSave("unborn", {{"b", 1}}, &error)) << "its folder cannot be made";
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "tests/app/scripting/api/ScriptApiFixture.h"
+
+#include <QJsonObject>
+
+namespace test {
+namespace {
+
+using InputForms = ScriptApiFixture;
+
+TEST_F(InputForms, RefuseADefinitionBeforeAnythingShows)
+{
+    const QString many = [] {
+        QString fields;
+        for (int i = 0; i < 65; ++i)
+            fields += QString("{key = 'f%1'},").arg(i);
+        return fields;
+    }();
+    const QString values = [] {
+        QString list;
+        for (int i = 0; i < 257; ++i)
+            list += "'v',";
+        return list;
+    }();
+    const struct {
+        QString definition;
+        QString error;
+    } cases[] = {
+        {"5", "tessary.input.form expects a table with title, text and fields."},
+        {"{fields = 5}", "Input form 'fields' must be a table."},
+        {"{fields = {{key = 'a'}, 'b'}}", "Input form field #2 must be a table."},
+        {"{fields = {a = 'text'}}", "Input form 'fields' must contain tables keyed by field name."},
+        {"{fields = {{key = 'a'}, {key = 'a'}}}", "Input field 'a' is duplicated."},
+        {"{fields = {{label = 'no key'}}}", "An input field is missing its key."},
+        {"{fields = {{key = 'a', type = 'text'}}}",
+         "Input field 'a' has an unsupported type 'text'. Use string, int, float, bool or choice."},
+        {"{fields = {" + many + "}}", "An input form cannot have more than 64 fields."},
+        {"{fields = {{key = 'c', type = 'choice'}}}", "Input field 'c' must have a non-empty 'values' list."},
+        {"{fields = {{key = 'c', values = {}}}}", "Input field 'c' must have a non-empty 'values' list."},
+        {"{fields = {{key = 'c', values = {" + values + "}}}}", "Input field 'c' has too many values (maximum 256)."},
+        {"{fields = {{key = 'c', values = {'a', 1}}}}", "Input field 'c' values must be strings."},
+        {"{fields = {{key = 'c', type = 'Choice', values = {'a', 'b'}, default = 3}}}",
+         "Input field 'c' default index 3 is out of range."},
+        {"{fields = {{key = 'c', values = {'a', 'b'}, default = 'B'}}}",
+         "Input field 'c' default 'B' is not in its values."},
+    };
+    for (const auto& [definition, error] : cases)
+        EXPECT_EQ(ErrorOf("tessary.input.form(" + definition + ")"), error) << definition;
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+}
+
+TEST_F(InputForms, OfferTheirDefaultsAsTheScriptMeantThem)
+{
+    boxes.Answer("OK");
+    const QJsonObject values = Eval(R"(
+        local f = tessary.input.form({title = 'Options', fields = {
+            {key = 'name'},
+            {key = 'count', default = 3},
+            {key = 'ratio', default = 2.5},
+            {key = 'on', default = true},
+            {key = 'first', values = {'a', 'b'}},
+            {key = 'second', type = 'Choice', values = {'a', 'b'}, default = 2},
+            {key = 'whole', type = 'int', default = 2.9},
+            {key = 'negative', type = 'int', default = -2.9},
+            {key = 'bounded', type = 'float', min = '1', max = 5, default = 9},
+        }})
+        assert(f:isDone())
+        return f:await()
+    )")
+                                   .toObject();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Options"});
+    EXPECT_EQ(values["name"], QJsonValue(""));
+    EXPECT_EQ(values["count"].toDouble(), 3);
+    EXPECT_EQ(values["ratio"].toDouble(), 2.5);
+    EXPECT_EQ(values["on"], QJsonValue(true));
+    EXPECT_EQ(values["first"], QJsonValue("a"));
+    EXPECT_EQ(values["second"], QJsonValue("b"));
+    EXPECT_EQ(values["whole"].toDouble(), 2);
+    EXPECT_EQ(values["negative"].toDouble(), -2);
+    EXPECT_EQ(values["bounded"].toDouble(), 5);
+}
+
+TEST_F(InputForms, GiveNothingWhenCancelled)
+{
+    boxes.Answer("Cancel");
+    EXPECT_TRUE(Eval("return tessary.input.form({fields = {one = {label = 'One'}}}):await() == nil").toBool());
+}
+
+} // namespace
+} // namespace test

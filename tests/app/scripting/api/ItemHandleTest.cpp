@@ -1,0 +1,312 @@
+#include "tests/app/scripting/api/ScriptApiFixture.h"
+
+#include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/content/TextItem.h"
+#include "app/items/structure/ItemGroup.h"
+#include "framework/scripting/ScriptEngine.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace test {
+namespace {
+
+using ItemHandles = ScriptApiFixture;
+
+TEST_F(ItemHandles, ReadTheItemAsScriptsSeeIt)
+{
+    BaseRectItem* box = AddBox({30, 40}, {120, 80});
+    box->SetLabel("Sky");
+    box->SetTags({"blue", "wide"});
+    box->SetRating(3);
+    const QString item = HandleOf(box);
+
+    const QJsonObject read = Eval(QString(R"(
+        local item = %1
+        return {uid = item.uid, type = item.type, label = item.label, caption = item.caption, tags = item.tags,
+                rating = item.rating, x = item.x, y = item.y, width = item.width, height = item.height,
+                visible = item.visible, locked = item.locked, cornerRadius = item:get("cornerRadius"),
+                filePath = item.filePath, nothing = item.noSuchProperty, text = tostring(item)}
+    )")
+                                      .arg(item))
+                                 .toObject();
+
+    const QString uid = box->GetUID().toString(QUuid::WithoutBraces);
+    EXPECT_EQ(read["uid"].toString(), uid);
+    EXPECT_EQ(read["type"].toString(), "item");
+    EXPECT_EQ(read["label"].toString(), "Sky");
+    EXPECT_EQ(read["caption"].toString(), "Sky");
+    EXPECT_EQ(read["tags"].toArray(), QJsonArray({"blue", "wide"}));
+    EXPECT_EQ(read["rating"].toInt(), 3);
+    EXPECT_EQ(read["x"].toDouble(), 30);
+    EXPECT_EQ(read["y"].toDouble(), 40);
+    EXPECT_EQ(read["width"].toDouble(), 120);
+    EXPECT_EQ(read["height"].toDouble(), 80);
+    EXPECT_TRUE(read["visible"].toBool());
+    EXPECT_FALSE(read["locked"].toBool());
+    EXPECT_EQ(read["cornerRadius"].toDouble(), box->GetCornerRadius());
+    EXPECT_FALSE(read.contains("filePath"));
+    EXPECT_FALSE(read.contains("nothing"));
+    EXPECT_EQ(read["text"].toString(), QString("Item(%1, item)").arg(uid));
+}
+
+TEST_F(ItemHandles, WriteEachChangeAsAStepOfTheRun)
+{
+    BaseRectItem* box = AddBox({0, 0});
+    const QString item = HandleOf(box);
+
+    Eval(QString(R"(
+        local item = %1
+        item.caption = "Renamed"
+        item.tags = {"a", "b"}
+        item.rating = 4
+        item.opacity = 0.5
+        item:set("x", 25)
+        item:setProperties({y = 35, z = 3, width = 60})
+        item.backgroundColor = {r = 255}
+    )")
+             .arg(item));
+
+    EXPECT_EQ(box->GetLabel(), "Renamed");
+    EXPECT_EQ(box->GetTags(), QStringList({"a", "b"}));
+    EXPECT_EQ(box->GetRating(), 4);
+    EXPECT_FLOAT_EQ(float(box->opacity()), 0.5f);
+    EXPECT_EQ(box->scenePos(), QPointF(25, 35));
+    EXPECT_EQ(box->GetZ(), 3);
+    EXPECT_EQ(box->GetWidth(), 60);
+    EXPECT_EQ(box->GetBackgroundColor(), QColor(255, 0, 0, 255));
+    EXPECT_EQ(UndoStack().count(), 1);
+    EXPECT_EQ(UndoStack().undoText(), "Script: test");
+
+    UndoStack().undo();
+    EXPECT_EQ(box->GetLabel(), "");
+    EXPECT_EQ(box->scenePos(), QPointF(0, 0));
+    EXPECT_FLOAT_EQ(float(box->opacity()), 1);
+}
+
+TEST_F(ItemHandles, AWriteThatChangesNothingRecordsNothing)
+{
+    BaseRectItem* box = AddBox({10, 20});
+    Eval(QString("local item = %1; item.x = item.x; item:moveBy(0, 0); item:rotateBy(1e-13); item:scaleBy(1)")
+             .arg(HandleOf(box)));
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
+{
+    BaseRectItem* box = AddBox();
+    const QString item = HandleOf(box);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"item.uid = 'x'", "Item property is read-only: uid"},
+        {"item:set('uid', 'x')", "Unknown or read-only property: uid"},
+        {"item:setProperties({type = 'x'})", "Unknown or read-only property: type"},
+        {"item.moveBy = 1", "Item methods are read-only"},
+        {"item.downloadURL = 'https://example.com/a.png'", "Unknown or read-only property: downloadURL"},
+        {"item.normalizedCropRegion = 5", "Unknown or read-only property: normalizedCropRegion"},
+        {"item.noSuchProperty = 1", "Unknown or read-only property: noSuchProperty"},
+        {"item.rating = 2.5", "invalid argument #3 to '__newindex' (number has no integer representation)"},
+        {"item.rotation = 0/0", "Rotation must be a finite number."},
+        {"item.scale = -1", "Scale factor must be a finite number greater than zero."},
+        // A number that is not finite used to reach the board file, which then no longer placed the item.
+        {"item.x = 1/0", "Property 'x' must be a finite number."},
+        {"item.y = 0/0", "Property 'y' must be a finite number."},
+        {"item.width = 1/0", "Property 'width' must be a finite number."},
+        {"item.height = -1/0", "Property 'height' must be a finite number."},
+        {"item.z = 0/0", "Property 'z' must be a finite number."},
+        {"item.opacity = 0/0", "Property 'opacity' must be a finite number."},
+        {"item.zDepth = 1/0", "Property 'zDepth' must be a finite number."},
+        {"item.itemTransform = {dx = 0/0}", "Property 'itemTransform' must hold finite numbers."},
+        {"item.cropOffset = {x = 1/0}", "Property 'cropOffset' must hold finite numbers."},
+        {"item:set('normalizedCropRegion', {width = 0/0})",
+         "Property 'normalizedCropRegion' must hold finite numbers."},
+        {"item:moveTo(0/0, 0)", "Target position must be finite."},
+        {"item:moveBy(1/0, 0)", "Move distance must be finite."},
+        {"item:rotateAround(42, 90)", "Point must be a table with numeric x and y, or an item."},
+        {"item:rotateAround(nil, 0/0)", "Rotation must be a finite number."},
+        // So did a pivot that was not finite.
+        {"item:rotateAround({x = 1/0}, 90)", "Point must be finite."},
+        {"item:scaleAround({y = 0/0}, 2)", "Point must be finite."},
+        {"item:scaleBy(0)", "Scale factor must be a finite number greater than zero."},
+        {"item:scaleAround(nil, -2)", "Scale factor must be a finite number greater than zero."},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    EXPECT_TRUE(std::isfinite(box->scenePos().x()));
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
+{
+    BaseRectItem* member = AddBox({0, 0}, {100, 50});
+    BaseRectItem* other = AddBox({300, 0}, {100, 50});
+    const QWeakPointer<ItemGroup> weakGroup = ActiveCanvas().CreateGroupFromItems(
+        {ActiveCanvas().GetItemByUuid(member->GetUID()), ActiveCanvas().GetItemByUuid(other->GetUID())},
+        QUuid::createUuid());
+    ItemGroup* group = weakGroup.toStrongRef().data();
+    ASSERT_TRUE(group);
+    member->SetItemTransform(member->transform() * QTransform().rotate(90));
+    const QPointF centre = group->sceneBoundingRect().center();
+    group->SetSceneTransform(
+        group->sceneTransform() *
+        QTransform().translate(centre.x(), centre.y()).rotate(30).scale(2, 2).translate(-centre.x(), -centre.y()));
+    const QString item = HandleOf(member);
+
+    EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), 120, 1e-3);
+    EXPECT_NEAR(Eval(QString("return %1.scale").arg(item)).toDouble(), 2, 1e-6);
+    // The same angle again is no change.
+    Eval(QString("%1.rotation = 120").arg(item));
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    const QPointF before = member->scenePos();
+    Eval(QString("%1:moveBy(10, 0)").arg(item));
+    const QPointF moved = member->scenePos() - before;
+    EXPECT_NEAR(moved.x(), 10, 1e-6);
+    EXPECT_NEAR(moved.y(), 0, 1e-6);
+
+    ASSERT_EQ(UndoStack().count(), 1);
+    UndoStack().undo();
+    EXPECT_NEAR(member->scenePos().x(), before.x(), 1e-6);
+    EXPECT_NEAR(member->scenePos().y(), before.y(), 1e-6);
+}
+
+TEST_F(ItemHandles, TurnAndScaleAboutTheirPivots)
+{
+    BaseRectItem* box = AddBox({0, 0}, {100, 50});
+    const QString item = HandleOf(box);
+
+    Eval(QString("%1.rotation = 370").arg(item));
+    EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), 10, 1e-4);
+    Eval(QString("%1.rotation = -190").arg(item));
+    EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), 170, 1e-4);
+    Eval(QString("%1.rotation = 0").arg(item));
+
+    // Only x given: the pivot's y is that of the item's own centre, (50, 25).
+    Eval(QString("%1:rotateAround({x = 0}, 90)").arg(item));
+    EXPECT_NEAR(box->sceneBoundingRect().center().x(), 0, 1e-4);
+    EXPECT_NEAR(box->sceneBoundingRect().center().y(), 75, 1e-4);
+
+    BaseRectItem* half = AddBox({500, 500}, {40, 40});
+    half->SetItemTransform(half->transform() * QTransform::fromScale(0.5, 0.5));
+    const QPointF halfCentre = half->sceneBoundingRect().center();
+    Eval(QString("%1.scale = 2").arg(HandleOf(half)));
+    EXPECT_NEAR(half->sceneBoundingRect().width(), 80, 1e-4);
+    EXPECT_NEAR(half->sceneBoundingRect().center().x(), halfCentre.x(), 1e-4);
+
+    const int steps = UndoStack().count();
+    Eval(QString("%1:scaleAround(%2, 3)").arg(HandleOf(half), item));
+    ASSERT_EQ(UndoStack().count(), steps + 1);
+    UndoStack().undo();
+    EXPECT_NEAR(half->sceneBoundingRect().width(), 80, 1e-4);
+    UndoStack().redo();
+    EXPECT_NEAR(half->sceneBoundingRect().width(), 240, 1e-4);
+}
+
+TEST_F(ItemHandles, ScaleATextBoxFromItsPresentSize)
+{
+    // A text box keeps its scale in its size. Scaled without a drag of the gizmo it used to go by the size at the start
+    // of the last drag, or none, and collapse to the smallest box there is.
+    const QUuid uid = QUuid::createUuid();
+    ActiveCanvas().PushCommand(new AddItemToCanvasCommand(
+        &ActiveCanvas(), uid, TextItem::CreateJsonData(uid, "<p>Hello</p>", QTransform()), false));
+    BaseRectItem* text = ActiveCanvas().GetItemByUuid(uid).lock().data();
+    ASSERT_TRUE(text);
+    const float width = text->GetWidth();
+
+    Eval(QString("%1:scaleBy(2)").arg(HandleOf(text)));
+    EXPECT_FLOAT_EQ(text->GetWidth(), 2 * width);
+    Eval(QString("%1:scaleBy(0.5)").arg(HandleOf(text)));
+    EXPECT_FLOAT_EQ(text->GetWidth(), width);
+}
+
+TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
+{
+    BaseRectItem* box = AddBox();
+    Eval(QString("%1.visible = false").arg(HandleOf(box)));
+    EXPECT_FALSE(box->isVisible());
+    UndoStack().undo();
+    EXPECT_TRUE(box->isVisible());
+    UndoStack().redo();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(box->Serialize().contains("visible"));
+}
+
+TEST_F(ItemHandles, AddAndRemoveTagsExactly)
+{
+    BaseRectItem* box = AddBox();
+    box->SetTags({"Red"});
+    const QString item = HandleOf(box);
+    Eval(QString("%1:addTags({'', 'red', 'Red', 'blue'})").arg(item));
+    EXPECT_EQ(box->GetTags(), QStringList({"Red", "red", "blue"}));
+    Eval(QString("%1:removeTags('RED'); %1:removeTags({'red'})").arg(item));
+    EXPECT_EQ(box->GetTags(), QStringList({"Red", "blue"}));
+}
+
+TEST_F(ItemHandles, OutliveTheirItem)
+{
+    BaseRectItem* box = AddBox();
+    const QUuid uid = box->GetUID();
+    // The handle lives on in a global of the environment that the runs share.
+    auto shared = ConsoleRun();
+    shared.environmentRef = service.Engine()->CreateEnvironment();
+    Eval(QString("handle = %1").arg(HandleOf(box)), shared);
+    Eval("handle:delete()", shared);
+    EXPECT_FALSE(ActiveCanvas().GetItemByUuid(uid));
+
+    const QJsonObject dead =
+        Eval("return {valid = handle:isValid(), text = tostring(handle), method = type(handle.snapshot)}", shared)
+            .toObject();
+    EXPECT_FALSE(dead["valid"].toBool());
+    EXPECT_EQ(dead["text"].toString(), "Item(<deleted>)");
+    EXPECT_EQ(dead["method"].toString(), "function");
+    EXPECT_EQ(ErrorOf("return handle.x", shared), "Item no longer exists");
+    // Deleting it again is no change.
+    const int steps = UndoStack().count();
+    Eval("handle:delete()", shared);
+    EXPECT_EQ(UndoStack().count(), steps);
+
+    UndoStack().undo();
+    EXPECT_TRUE(Eval("return handle:isValid()", shared).toBool());
+    EXPECT_EQ(Eval("return handle.x", shared).toDouble(), 0);
+    service.Engine()->ReleaseEnvironment(shared.environmentRef);
+}
+
+TEST_F(ItemHandles, RefuseWritesWhereTheRunMayNotWrite)
+{
+    BaseRectItem* box = AddBox();
+    const QString move = QString("%1:moveBy(10, 0)").arg(HandleOf(box));
+    // A plug-in with only "scene.read" runs without the permission.
+    EXPECT_EQ(ErrorOf(move, PluginRun(false)), "Script is not allowed to modify the board");
+    EXPECT_EQ(ErrorOf(move, ReadOnlyRun()), "Script is not allowed to modify the board");
+
+    window.SetReadOnlyMode(true);
+    EXPECT_EQ(ErrorOf(QString("%1:moveBy(0, 0)").arg(HandleOf(box))), "Board is read-only");
+    // Reading, selecting and framing are no changes, and neither are a turn by nothing and a scale by one.
+    Eval(QString("local item = %1; item:select(); item:frame(); item:rotateBy(0); item:scaleBy(1); return item.x")
+             .arg(HandleOf(box)));
+    EXPECT_EQ(box->scenePos(), QPointF(0, 0));
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+TEST_F(ItemHandles, SnapshotTheCommonValues)
+{
+    BaseRectItem* box = AddBox({5, 6});
+    box->SetSourceUrl("https://example.com/page");
+    const QJsonObject snapshot = Eval(QString("return %1:snapshot()").arg(HandleOf(box))).toObject();
+    const QStringList keys = {"uid",   "type",  "label",  "tags", "rating",  "x",      "y",       "rotation",
+                              "scale", "width", "height", "z",    "opacity", "locked", "visible", "sourceURL"};
+    for (const QString& key : keys)
+        EXPECT_TRUE(snapshot.contains(key)) << key;
+    EXPECT_FALSE(snapshot.contains("filePath"));
+    EXPECT_FALSE(snapshot.contains("annotationPath"));
+    EXPECT_EQ(snapshot["sourceURL"].toString(), "https://example.com/page");
+    EXPECT_TRUE(Eval(QString("return #%1:snapshot().tags == 0").arg(HandleOf(box))).toBool());
+    EXPECT_EQ(snapshot["x"].toDouble(), 5);
+}
+
+} // namespace
+} // namespace test

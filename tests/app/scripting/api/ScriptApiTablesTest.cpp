@@ -1,0 +1,337 @@
+#include "tests/app/scripting/api/ScriptApiFixture.h"
+
+#include "app/items/BaseRectItem.h"
+#include "framework/input/InputManager.h"
+#include "framework/scripting/ScriptEngine.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUndoStack>
+
+namespace test {
+namespace {
+
+using ScriptApi = ScriptApiFixture;
+
+QStringList Strings(const QJsonValue& array)
+{
+    QStringList strings;
+    for (const QJsonValue& value : array.toArray())
+        strings << value.toString();
+    return strings;
+}
+
+TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
+{
+    const QString script =
+        WriteFile("import.luau", QString(R"(
+        local items = tessary.items.import({'%1', '%2', '%3'}, {x = 100, y = 50})
+        for _, item in ipairs(items) do item:addTags('imported') end
+        error('stop here')
+    )")
+                                     .arg(MakeImage("first.png"), ScratchPath("missing.png"), MakeImage("third.png"))
+                                     .toUtf8());
+    // Unnamed, a file's run is named after the file.
+    auto unnamed = ConsoleRun();
+    unnamed.name.clear();
+    const tessary::scripting::ScriptRunOutcome outcome = service.RunFile(script, unnamed);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.line, 4);
+    const QList<QWeakPointer<BaseRectItem>> items = ActiveCanvas().GetCanvasItems(false);
+    ASSERT_EQ(items.size(), 2);
+    QList<QPointF> places;
+    for (const QWeakPointer<BaseRectItem>& item : items) {
+        places << item.lock()->scenePos();
+        EXPECT_EQ(item.lock()->GetTags(), QStringList{"imported"});
+    }
+    EXPECT_TRUE(places.contains(QPointF(100, 50)));
+    EXPECT_TRUE(places.contains(QPointF(120, 70)));
+    EXPECT_EQ(UndoStack().count(), 1);
+    EXPECT_EQ(UndoStack().undoText(), "Script: " + QFileInfo(script).absoluteFilePath());
+    UndoStack().undo();
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+}
+
+TEST_F(ScriptApi, FindsItemsByWhatTheyCarry)
+{
+    BaseRectItem* cat = AddBox();
+    cat->SetLabel("a Cat photo");
+    cat->SetTags({"Animal", "pet"});
+    BaseRectItem* dog = AddBox();
+    dog->SetTags({"animal"});
+    AddBox();
+    const QString catUid = cat->GetUID().toString(QUuid::WithoutBraces);
+
+    const struct {
+        const char* filter;
+        int count;
+    } cases[] = {
+        {"", 3},
+        {"'not a table'", 3},
+        {"{type = 'item'}", 3},
+        {"{type = 'Item'}", 0},
+        {"{labelContains = 'CAT'}", 1},
+        {"{tag = 'ANIMAL'}", 2},
+        {"{tag = 'animal', tags = {'pet'}}", 1},
+        {"{uid = 'no uid'}", 3},
+        {"{limit = 2}", 2},
+        {"{limit = -1}", 3},
+        {"{limit = 0, tag = 'animal'}", 2},
+    };
+    for (const auto& [filter, count] : cases)
+        EXPECT_EQ(Eval(QString("return #tessary.items.find(%1)").arg(filter)).toInt(), count) << filter;
+    EXPECT_EQ(Eval(QString("return tessary.items.find({uid = '%1'})[1].uid").arg(catUid)).toString(), catUid);
+    EXPECT_TRUE(Eval("return tessary.items.get('nothing') == nil").toBool());
+}
+
+TEST_F(ScriptApi, SelectsWithoutUndoSteps)
+{
+    BaseRectItem* a = AddBox();
+    BaseRectItem* b = AddBox();
+    const QString uidA = a->GetUID().toString(QUuid::WithoutBraces);
+    const QString uidB = b->GetUID().toString(QUuid::WithoutBraces);
+
+    Eval(QString("tessary.selection.set('%1')").arg(uidA));
+    EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
+    Eval(QString("tessary.selection.add({'%1', '%2'})").arg(uidA, uidB));
+    EXPECT_EQ(Eval("return #tessary.selection.items()").toInt(), 2);
+    Eval(QString("tessary.selection.remove({'%1', 'unknown'})").arg(uidB));
+    EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidA});
+    Eval("tessary.selection.clear()");
+    EXPECT_EQ(Eval("return #tessary.selection.uids()").toInt(), 0);
+
+    // A list is read from its array part; a board handle is no item.
+    EXPECT_TRUE(
+        ErrorOf("tessary.selection.set({tessary.boards.active()})").endsWith("(tessary.Item expected, got userdata)"));
+
+    window.SetReadOnlyMode(true);
+    Eval(QString("tessary.selection.set({%1, 'no uid', 5})").arg(HandleOf(b)));
+    EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidB});
+    EXPECT_EQ(ErrorOf(QString("tessary.items.delete('%1')").arg(uidA)), "Board is read-only");
+    EXPECT_EQ(UndoStack().count(), 0);
+}
+
+TEST_F(ScriptApi, CreatesDeletesAndGroupsItems)
+{
+    const QJsonObject made = Eval(R"(
+        local text = tessary.items.createText('<p>Hi</p>', {x = 10, y = 20})
+        local note = tessary.items.createNote({x = 300})
+        local swatch = tessary.items.createColorSwatch('#ff0000', {y = 400})
+        local group = tessary.items.group({text, note})
+        return {text = text.type, note = note.type, swatch = swatch.type, group = group and group.type,
+                x = text.x, y = text.y, selected = #tessary.selection.items()}
+    )")
+                                 .toObject();
+    EXPECT_EQ(made["text"].toString(), "text");
+    EXPECT_EQ(made["note"].toString(), "note");
+    EXPECT_EQ(made["swatch"].toString(), "color_swatch");
+    EXPECT_EQ(made["group"].toString(), "group");
+    EXPECT_EQ(made["x"].toDouble(), 10);
+    EXPECT_EQ(made["y"].toDouble(), 20);
+    EXPECT_EQ(UndoStack().count(), 1);
+
+    const int steps = UndoStack().count();
+    // An empty list, or one without an item, is no change.
+    Eval("tessary.items.delete({}); tessary.items.delete('no uid'); tessary.items.ungroup({})");
+    EXPECT_EQ(UndoStack().count(), steps);
+    const QString swatch = Eval("return tessary.items.find({type = 'color_swatch'})[1].uid").toString();
+    Eval(QString("tessary.items.delete({'%1', '%1'})").arg(swatch));
+    EXPECT_FALSE(ActiveCanvas().GetItemByUuid(QUuid(swatch)));
+    EXPECT_EQ(UndoStack().count(), steps + 1);
+    UndoStack().undo();
+    EXPECT_TRUE(ActiveCanvas().GetItemByUuid(QUuid(swatch)));
+}
+
+TEST_F(ScriptApi, RunsChangesNothingAndLeavesRedoAlone)
+{
+    // A run that may write used to open its undo step at once, so that one which changed nothing still cleared redo
+    // and called the board changed.
+    BaseRectItem* box = AddBox();
+    Eval(QString("%1.x = 30").arg(HandleOf(box)));
+    UndoStack().undo();
+    ASSERT_TRUE(UndoStack().canRedo());
+    UndoStack().setClean();
+    const quint64 revision = window.TabForCanvas(&ActiveCanvas())->revision;
+
+    // Reading, a refused write and a write of the same value: none of them is a step.
+    Eval(QString("local item = %1; local x = item.x; item.x = item.x; pcall(function() item.uid = 'x' end)")
+             .arg(HandleOf(box)));
+    EXPECT_TRUE(UndoStack().canRedo());
+    EXPECT_TRUE(UndoStack().isClean());
+    EXPECT_EQ(window.TabForCanvas(&ActiveCanvas())->revision, revision);
+}
+
+TEST_F(ScriptApi, LeavesNoEmptyStepWhereAChangeCameToNothing)
+{
+    // A change that was prepared but not made, such as importing a file that is no picture, used to leave an empty
+    // step "Script: %1" in the board's history and the board unsaved.
+    BaseRectItem* box = AddBox();
+    Eval(QString("%1.x = 30").arg(HandleOf(box)));
+    UndoStack().setClean();
+    const QString text = WriteFile("notes.txt", "no picture");
+
+    EXPECT_EQ(Eval(QString("return #tessary.items.import('%1')").arg(text)).toInt(), 0);
+    EXPECT_EQ(UndoStack().count(), 1);
+    EXPECT_TRUE(UndoStack().isClean());
+    EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
+
+    // A run with a change as well keeps its step.
+    Eval(QString("tessary.items.import('%1'); tessary.items.createNote()").arg(text));
+    EXPECT_EQ(UndoStack().count(), 2);
+    EXPECT_EQ(UndoStack().undoText(), "Script: test");
+}
+
+TEST_F(ScriptApi, GroupsUndoStepsOnTheBoardThatChanged)
+{
+    // An undo group used to open on whichever board was active, and close or be cancelled on whichever was active
+    // then; and a script that may not write could cancel, and so undo, the user's own last step.
+    BaseRectItem* box = AddBox();
+    const QUuid first = window.GetCanvasId(&ActiveCanvas());
+    QUndoStack* firstStack = ActiveCanvas().GetUndoStack();
+    window.NewBoard();
+    QUndoStack* secondStack = ActiveCanvas().GetUndoStack();
+
+    Eval(QString(R"(
+        tessary.boards.activate('%1')
+        tessary.undo.begin('Move it')
+        %2.x = 50
+        tessary.boards.activate('%3')
+        tessary.undo.commit()
+    )")
+             .arg(first.toString(QUuid::WithoutBraces), HandleOf(box),
+                  window.GetCanvasId(&ActiveCanvas()).toString(QUuid::WithoutBraces)));
+    EXPECT_EQ(firstStack->count(), 1);
+    EXPECT_EQ(firstStack->command(0)->child(0)->text(), "Move it");
+    EXPECT_EQ(secondStack->count(), 0);
+
+    // A run that may not write cannot open a group, nor cancel one to take the user's step with it.
+    EXPECT_EQ(ErrorOf("tessary.undo.begin()", ReadOnlyRun()), "Script is not allowed to modify the board");
+    EXPECT_EQ(ErrorOf("tessary.undo.cancel()", ReadOnlyRun()), "Script is not allowed to modify the board");
+    EXPECT_EQ(ErrorOf("tessary.undo.undo()", ReadOnlyRun()), "Script is not allowed to modify the board");
+    EXPECT_EQ(firstStack->count(), 1);
+}
+
+TEST_F(ScriptApi, ClosesACallbacksUndoGroupWhenItReturns)
+{
+    // A group begun in a callback used to stay open for good, and take every later change of the board into it.
+    BaseRectItem* box = AddBox();
+    auto lasting = ConsoleRun();
+    lasting.ephemeral = false;
+    Eval(QString("tessary.async.defer(function() tessary.undo.begin('Later'); %1.x = 70 end)").arg(HandleOf(box)),
+         lasting);
+    ASSERT_TRUE(WaitUntil([&] { return box->scenePos().x() == 70; }));
+    // No macro is left open: the stack can undo the group again.
+    EXPECT_TRUE(UndoStack().canUndo());
+    EXPECT_EQ(UndoStack().undoText(), "Later");
+    UndoStack().undo();
+    EXPECT_EQ(box->scenePos().x(), 0);
+}
+
+TEST_F(ScriptApi, RefusesPreferencesToRunsThatMayNotWrite)
+{
+    // A remote script that may only read used to be able to change the user's preferences and shortcuts.
+    QAction* action = hx::input::InputManager::Get()->GetActions().value(0);
+    ASSERT_TRUE(action);
+    const QString call = QString("tessary.actions.setShortcut('%1', 'Ctrl+Shift+F9')").arg(action->objectName());
+    EXPECT_EQ(ErrorOf(call, ReadOnlyRun()), "Script is not allowed to modify the settings");
+    EXPECT_EQ(ErrorOf("tessary.settings.set('scripting', 'timeout_ms', 1000)", ReadOnlyRun()),
+              "Script is not allowed to modify the settings");
+    EXPECT_EQ(ErrorOf("tessary.actions.run('no such action')", ReadOnlyRun()),
+              "actions are disabled for read-only remote scripts");
+
+    Eval(call);
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+Shift+F9"));
+    EXPECT_EQ(hx::ui::UserPreferences::Get()->GetSettingValue("shortcuts", action->objectName()).toString(),
+              "Ctrl+Shift+F9");
+    EXPECT_EQ(ErrorOf("tessary.actions.run('no such action')"), "Unknown action: no such action");
+}
+
+TEST_F(ScriptApi, ListsAndRunsActions)
+{
+    QAction* action = hx::input::InputManager::Get()->GetActions().value(0);
+    ASSERT_TRUE(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    const QJsonObject listed =
+        Eval(QString("for _, a in ipairs(tessary.actions.list()) do if a.id == '%1' then return a end end")
+                 .arg(action->objectName()))
+            .toObject();
+    EXPECT_EQ(listed["text"].toString(), action->text());
+    EXPECT_FALSE(listed["script"].toBool());
+
+    action->setEnabled(false);
+    EXPECT_FALSE(Eval(QString("return tessary.actions.run('%1')").arg(action->objectName())).toBool());
+    EXPECT_EQ(triggered.count(), 0);
+}
+
+TEST_F(ScriptApi, SavesTheProjectAndTellsHowItWent)
+{
+    // Saving the project used to write nothing and answer true, and saving it elsewhere answered true after a failure.
+    const QDir project = OpenNewProject("Saved", 1);
+    Eval("tessary.items.createNote({x = 500})");
+    EXPECT_TRUE(Eval("return tessary.project.save()").toBool());
+    EXPECT_EQ(SavedItemCount(BoardPath(project)), 2);
+    EXPECT_EQ(ErrorOf("tessary.project.save()", ReadOnlyRun()), "Script is not allowed to modify the project");
+
+    // A folder that already holds a project cannot take another.
+    EXPECT_FALSE(Eval(QString("return tessary.project.saveAs('%1')").arg(project.absolutePath())).toBool());
+    EXPECT_FALSE(Eval("return tessary.project.saveAs('')").toBool());
+    const QString target = ScratchPath("Copy");
+    EXPECT_TRUE(Eval(QString("return tessary.project.saveAs('%1')").arg(target)).toBool());
+    EXPECT_EQ(Eval("return tessary.project.current().name").toString(), "Copy");
+}
+
+TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
+{
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"tessary.events.on('selection.changed', print)", "events are only available to plugins"},
+        {"tessary.storage.get('key')", "storage is only available to plugins"},
+        {"tessary.async.defer(print)", "asynchronous callbacks are only available to plugins"},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(code), error) << code;
+    EXPECT_EQ(Eval("return tessary.events.on('Selection.changed', print)", PluginRun(true)).toInt(), 0);
+    EXPECT_TRUE(Eval("tessary.storage.set('k', {1, 2}); return tessary.storage.get('k')[2] == 2 and "
+                     "tessary.storage.get('missing') == nil and tessary.storage.save()",
+                     PluginRun(true))
+                    .toBool());
+}
+
+TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
+{
+    // Saving the store used to answer true whether or not the file was written.
+    QDir().mkpath(QDir(service.PluginDataDirectory("test.plugin")).filePath("storage.json"));
+    EXPECT_FALSE(Eval("tessary.storage.set('k', 1); return tessary.storage.save()", PluginRun(true)).toBool());
+    EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toInt(), 1);
+}
+
+TEST_F(ScriptApi, IsAVersionedTableScriptsCannotChange)
+{
+    const QJsonObject table = Eval("return {api = tessary.apiVersion, version = tessary.version}").toObject();
+    EXPECT_EQ(table["api"].toInt(), 1);
+    EXPECT_FALSE(table["version"].toString().isEmpty());
+    EXPECT_FALSE(Run("tessary.items.all = nil").ok);
+    EXPECT_FALSE(Run("tessary.extra = 1").ok);
+    EXPECT_FALSE(Run("getmetatable(tessary.boards.active()).__index = nil").ok);
+    EXPECT_TRUE(Eval("return type(tessary.items.all) == 'function'").toBool());
+}
+
+TEST_F(ScriptApi, RunsDelaysLater)
+{
+    auto lasting = ConsoleRun();
+    lasting.ephemeral = false;
+    Eval("tessary.async.delay(-5, function() tessary.log('later') end); tessary.log('now')", lasting);
+    EXPECT_EQ(LogLines(), QStringList{"now"});
+    ASSERT_TRUE(WaitUntil([&] { return LogLines().size() == 2; }));
+    EXPECT_EQ(LogLines()[1], "later");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,138 @@
+#include "tests/app/scripting/api/ScriptApiFixture.h"
+
+#include "app/scripting/api/ScriptFutureState.h"
+#include "tests/support/MediaFixtures.h"
+
+#include <QJsonObject>
+#include <QTimer>
+
+namespace test {
+namespace {
+
+using ScriptFutures = ScriptApiFixture;
+
+TEST_F(ScriptFutures, SettleOnceAndSayHow)
+{
+    const QJsonObject states = Eval(R"(
+        local board = tessary.boards.active()
+        local failed = board:saveAs('')
+        local pending = tessary.items.get('none')
+        local done = tessary.items.createNote():awaitReady()
+        local ok, cancelled = pcall(function()
+            local f = board:saveAs('')
+            f:cancel()
+            return f:await()
+        end)
+        return {failed = tostring(failed), done = tostring(done), value = done:await(), isDone = done:isDone(),
+                cancelled = cancelled, other = done.other}
+    )")
+                                   .toObject();
+    EXPECT_EQ(states["failed"].toString(), "Future(failed)");
+    EXPECT_EQ(states["done"].toString(), "Future(done)");
+    EXPECT_TRUE(states["value"].toBool());
+    EXPECT_TRUE(states["isDone"].toBool());
+    EXPECT_TRUE(states["cancelled"].toString().endsWith("Cannot save this board"));
+    EXPECT_FALSE(states.contains("other"));
+}
+
+TEST_F(ScriptFutures, CancelAPendingFuture)
+{
+    const QString path = ScratchPath("cancelled.tessary");
+    const QJsonObject result = Eval(QString(R"(
+        local f = tessary.boards.active():saveAs('%1')
+        local before = tostring(f)
+        f:cancel()
+        local ok, err = pcall(function() return f:await() end)
+        return {before = before, after = tostring(f), err = err}
+    )")
+                                        .arg(path))
+                                   .toObject();
+    EXPECT_EQ(result["before"].toString(), "Future(pending)");
+    EXPECT_EQ(result["after"].toString(), "Future(failed)");
+    EXPECT_TRUE(result["err"].toString().endsWith("cancelled"));
+}
+
+TEST_F(ScriptFutures, WaitForMediaToLoad)
+{
+    ActiveCanvas().AddItemFromlocalFile(MakeImage("late.png", {40, 30}), {});
+    EXPECT_TRUE(Eval("return tessary.items.all()[1]:awaitReady():await()").toBool());
+}
+
+TEST_F(ScriptFutures, ArePushedOnTheCallersStack)
+{
+    // A coroutine has a stack of its own: futures used to be pushed on the main one, and the coroutine got another
+    // of its values in their place.
+    EXPECT_EQ(Eval(R"(
+        local co = coroutine.wrap(function(a, b)
+            local f = tessary.items.createNote():awaitReady()
+            coroutine.yield(tostring(f))
+            return a + b
+        end)
+        local first = co(1, 2)
+        return first .. ' ' .. co()
+    )")
+                  .toString(),
+              "Future(done) 3");
+}
+
+TEST_F(ScriptFutures, CallBackOnlyForPlugIns)
+{
+    EXPECT_EQ(ErrorOf("tessary.items.createNote():awaitReady():andThen(print)"),
+              "future callbacks are only available to plugins");
+    EXPECT_EQ(ErrorOf("tessary.items.createNote():awaitReady():andThen(5)", PluginRun(true)),
+              "invalid argument #2 to 'andThen' (function expected, got number)");
+
+    const QString path = ScratchPath("callbacks.tessary");
+    Eval(QString(R"(
+        local done = tessary.items.createNote():awaitReady()
+        done:andThen(function(value) tessary.log('at once ' .. tostring(value)) end)
+        done:catch(function() tessary.log('never') end)
+        local later = tessary.boards.active():saveAs('%1')
+        later:andThen(function() error('first fails') end)
+        later:andThen(function(value) tessary.log('second ' .. tostring(value)) end)
+        later:andThen(function() later:andThen(function() tessary.log('third') end) end)
+        tessary.log('registered')
+    )")
+             .arg(path),
+         PluginRun(true));
+    const auto lines = [this] { return LogLines(); };
+    EXPECT_EQ(lines().value(0), "at once true");
+    EXPECT_EQ(lines().value(1), "registered");
+    ASSERT_TRUE(WaitUntil([&] { return lines().contains("third"); }));
+    EXPECT_TRUE(lines()[2].startsWith("Script callback error: ")) << lines()[2];
+    EXPECT_EQ(lines()[3], "second true");
+    EXPECT_FALSE(lines().contains("never"));
+}
+
+TEST_F(ScriptFutures, SurviveTheirBoardClosingWhileAwaited)
+{
+    // The run's step is open on the board's stack while the script waits. Closing the board takes the stack away, and
+    // the end of the run used to close the step on it all the same.
+    const QString path = ScratchPath("closing.tessary");
+    const int tab = window.ActiveTabIndex();
+    QTimer::singleShot(0, &window, [&] { window.CloseTab(tab, false); });
+    const tessary::scripting::ScriptRunOutcome outcome = Run(QString(R"(
+        local board = tessary.boards.active()
+        tessary.items.createNote()
+        board:saveAs('%1'):await()
+        return board.title
+    )")
+                                                                 .arg(path));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.endsWith("Board is no longer open")) << outcome.error;
+    Eval("tessary.items.createNote()");
+    EXPECT_TRUE(UndoStack().canUndo());
+}
+
+TEST_F(ScriptFutures, DropTheirCallbacksWithTheirState)
+{
+    auto state = QSharedPointer<tessary::scripting::ScriptFutureState>::create(&service);
+    state->Resolve(1);
+    state->Reject("ignored");
+    state->Resolve(2);
+    EXPECT_FALSE(state->IsFailed());
+    EXPECT_EQ(state->Value(), 1);
+}
+
+} // namespace
+} // namespace test

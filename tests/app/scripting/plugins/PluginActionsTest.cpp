@@ -1,0 +1,293 @@
+#include "app/scripting/ScriptingPaths.h"
+#include "framework/input/InputManager.h"
+#include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsKeys.h"
+#include "framework/settings/UserPreferences.h"
+#include "tests/app/scripting/plugins/PluginFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
+#include "tests/support/Toasts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+using test::PluginFixture;
+
+QJsonObject Action(const QString& id, const QJsonObject& more = {})
+{
+    QJsonObject action = more;
+    action.insert("id", id);
+    return action;
+}
+
+class PluginActions : public PluginFixture
+{
+protected:
+    /// The submenus of the Plugins menu by title, each with the texts of its actions; empty without the menu.
+    QMap<QString, QStringList> PluginsMenu() const
+    {
+        QMap<QString, QStringList> entries;
+        for (const QAction* entry : service.ScriptsMenu()->actions()) {
+            if (!entry->menu() || entry->text() != "Plugins")
+                continue;
+            for (const QAction* plugin : entry->menu()->actions()) {
+                QStringList texts;
+                for (const QAction* action : plugin->menu()->actions())
+                    texts << action->text();
+                entries.insert(plugin->text(), texts);
+            }
+        }
+        return entries;
+    }
+
+    static QAction* Registered(const QString& id) { return hx::input::InputManager::Get()->GetAction(id); }
+
+    static QString ShortcutRow(const QString& key)
+    {
+        const hx::ui::SettingItem* row =
+            hx::ui::UserPreferences::Get()->GetSetting(Settings::Categories::SHORTCUTS, key);
+        return row ? row->Value().toString() : "<none>";
+    }
+};
+
+TEST_F(PluginActions, DeclaredActionsAreApplicationActionsInAPluginsMenuThatLastUntilTheNextLoad)
+{
+    WritePlugin("tools",
+                Manifest("tools", {{"name", "Tools"},
+                                   {"actions", QJsonArray{Action("tag all", {{"title", "Tag All"}}),
+                                                          Action("", {{"title", "no id"}}), 5,
+                                                          Action("shout", {{"tooltip", "Shouts"}})}}}),
+                {{"main.luau", "return { actions = { ['tag all'] = function(ctx) print(ctx.pluginId, ctx.actionId, "
+                               "ctx.pluginName) end } }"}});
+    WritePlugin("quiet", Manifest("quiet"), {{"main.luau", ""}});
+    Trust("tools");
+    Trust("quiet");
+    Reload();
+
+    EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>{{"Tools", {"Tag All", "shout"}}, {"quiet", {}}}));
+    QAction* tagAll = Registered("script.tools.tag_all");
+    ASSERT_TRUE(tagAll);
+    EXPECT_EQ(tagAll->toolTip(), "Tag All");
+    EXPECT_EQ(tagAll->property("script_plugin_id").toString(), "tools");
+    EXPECT_EQ(tagAll->property("script_action_id").toString(), "tag all");
+    EXPECT_EQ(Registered("script.tools.shout")->toolTip(), "Shouts");
+    EXPECT_EQ(service.ScriptActions(), (QList<QAction*>{tagAll, Registered("script.tools.shout")}));
+    EXPECT_TRUE(service.IsScriptAction("script.tools.tag_all"));
+    EXPECT_FALSE(service.IsScriptAction("action_script_console"));
+
+    tagAll->trigger();
+    EXPECT_EQ(TakePrinted(), QStringList{"tools\ttag all\tTools"});
+    EXPECT_EQ(service.RecentScripts().value(0), tessary::scripting::paths::ScriptsFolder() + "/tools/main.luau");
+
+    // An action the module lacks is reported where the user sees it.
+    Registered("script.tools.shout")->trigger();
+    EXPECT_TRUE(test::ShownToasts().contains("Script action failed: Action not found: shout"));
+
+    // A reload makes everything anew; the old objects are gone from the registry.
+    const QPointer<QAction> old = tagAll;
+    Reload();
+    test::FlushEvents();
+    EXPECT_TRUE(old.isNull());
+    ASSERT_TRUE(Registered("script.tools.tag_all"));
+    EXPECT_NE(Registered("script.tools.tag_all"), tagAll);
+    EXPECT_EQ(PluginsMenu().size(), 2);
+
+    QDir(tessary::scripting::paths::ScriptsFolder() + "/tools").removeRecursively();
+    QDir(tessary::scripting::paths::ScriptsFolder() + "/quiet").removeRecursively();
+    Reload();
+    EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>()));
+    EXPECT_FALSE(Registered("script.tools.tag_all"));
+}
+
+TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
+{
+    WritePlugin("keys", Manifest("keys", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+G"}})}}}),
+                {{"main.luau", "return { actions = { go = function() print('went') end } }"}});
+    Trust("keys");
+    Reload();
+    QAction* go = Registered("script.keys.go");
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->shortcut(), QKeySequence("Ctrl+Alt+G"));
+    EXPECT_EQ(go->property("action_default_shortcut").toString(), "Ctrl+Alt+G");
+    EXPECT_EQ(ShortcutRow("script.keys.go"), "Ctrl+Alt+G");
+
+    OpenNewProject("board");
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(TakePrinted(), QStringList{"went"});
+
+    SetPreference(Settings::Categories::SHORTCUTS, "script.keys.go", "Ctrl+Shift+G");
+    service.RefreshScriptShortcuts();
+    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence("Ctrl+Shift+G"));
+    Reload();
+    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence("Ctrl+Shift+G"));
+
+    SetPreference(Settings::Categories::SHORTCUTS, "script.keys.go", "");
+    service.RefreshScriptShortcuts();
+    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence("Ctrl+Alt+G"));
+    EXPECT_EQ(ShortcutRow("script.keys.go"), "Ctrl+Alt+G");
+}
+
+// The rows of plug-in actions join the preferences after the file was read: the user's shortcut and the plug-in's
+// storage were lost at every start.
+TEST_F(PluginActions, AShortcutAndTheStorageOfAPluginSurviveARestart)
+{
+    const QString key = "script.keeper.count";
+    if (!test::IsSecondProcess()) {
+        WritePlugin("keeper",
+                    Manifest("keeper", {{"permissions", QJsonArray{"scene.read"}},
+                                        {"actions", QJsonArray{Action("count", {{"shortcut", "Ctrl+Alt+K"}})}}}),
+                    {{"main.luau", "return { actions = { count = function() "
+                                   "tessary.storage.set('count', (tessary.storage.get('count') or 0) + 1) end } }"}});
+        Trust("keeper");
+        Reload();
+        Trigger(key);
+        SetPreference(Settings::Categories::SHORTCUTS, key, "Ctrl+Shift+K");
+        hx::ui::UserPreferences::Get()->SaveSettings();
+        EXPECT_EQ(Storage("keeper").value("count").toInt(), 1);
+        EXPECT_TRUE(test::RunSecondProcess());
+        return;
+    }
+
+    ASSERT_EQ(LoadedIds(), QStringList{"keeper"});
+    ASSERT_TRUE(Registered(key));
+    EXPECT_EQ(Registered(key)->shortcut(), QKeySequence("Ctrl+Shift+K"));
+    EXPECT_EQ(ShortcutRow(key), "Ctrl+Shift+K");
+    OpenNewProject("board");
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Storage("keeper").value("count").toInt(), 2);
+}
+
+TEST_F(PluginActions, AnActionCanReloadThePluginsWhileItRunsAndAMainModuleCannot)
+{
+    WritePlugin("reloader",
+                Manifest("reloader", {{"permissions", QJsonArray{"*"}}, {"actions", QJsonArray{Action("again")}}}),
+                {{"main.luau", "print('loaded') tessary.actions.run('action_script_reload') "
+                               "return { actions = { again = function() tessary.actions.run('action_script_reload') "
+                               "print('still running') end } }"}});
+    Trust("reloader");
+    Reload();
+    EXPECT_EQ(TakePrinted(), QStringList{"loaded"});
+    EXPECT_EQ(TakeWarnings(), QStringList{"[Scripting] Plugins are already being loaded"});
+
+    // From its own menu entry, whose menu goes with the reload.
+    QAction* again = Registered("script.reloader.again");
+    ASSERT_TRUE(again);
+    again->trigger();
+    test::FlushEvents();
+    EXPECT_EQ(TakePrinted(), (QStringList{"loaded", "still running"}));
+    EXPECT_EQ(LoadedIds(), QStringList{"reloader"});
+    EXPECT_EQ(PluginsMenu().size(), 1);
+}
+
+class ScriptRegistration : public PluginFixture
+{
+};
+
+TEST_F(ScriptRegistration, AConsoleScriptBecomesATrustedPluginWithOneAction)
+{
+    QString error;
+    ASSERT_TRUE(service.RegisterScriptAction("  Tag   selection! ", "  print('%1 %2 done')", "", &error))
+        << qUtf8Printable(error);
+    const QString folder = tessary::scripting::paths::ScriptsFolder() + "/tag_selection";
+    EXPECT_EQ(test::ReadFile(folder + "/plugin.json"),
+              QJsonDocument(QJsonObject{
+                                {"actions", QJsonArray{QJsonObject{
+                                                {"id", "run"},
+                                                {"title", "Tag selection!"},
+                                                {"tooltip", "Tag selection!"},
+                                            }}},
+                                {"api", 1},
+                                {"id", "console.tag_selection"},
+                                {"main", "main.luau"},
+                                {"name", "Tag selection!"},
+                                {"permissions", QJsonArray{"scene.read", "scene.write"}},
+                                {"version", "1.0.0"},
+                            })
+                  .toJson(QJsonDocument::Indented));
+    EXPECT_EQ(test::ReadFile(folder + "/main.luau"),
+              "-- Tag selection!\n-- Registered from the Script Console.\nreturn {\n  actions = {\n    run = "
+              "function(ctx)\n  print('%1 %2 done')\n    end,\n  },\n}\n");
+
+    // Loaded at once, without a question.
+    EXPECT_EQ(boxes.Shown().size(), 0);
+    EXPECT_EQ(LoadedIds(), QStringList{"console.tag_selection"});
+    EXPECT_EQ(service.RecentScripts().value(0), folder + "/main.luau");
+    Trigger("script.console.tag_selection.run");
+    EXPECT_EQ(TakePrinted(), QStringList{"%1 %2 done"});
+
+    ASSERT_TRUE(service.RegisterScriptAction("Tag selection!", "print(2)", "", &error)) << qUtf8Printable(error);
+    EXPECT_TRUE(QFileInfo::exists(folder + "_2/main.luau"));
+    EXPECT_EQ(LoadedIds(), (QStringList{"console.tag_selection", "console.tag_selection_2"}));
+}
+
+TEST_F(ScriptRegistration, NamesMakeFolderNamesAndEmptyInputIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* slug;
+    } names[] = {
+        {"Tag selection!", "tag_selection"},
+        {"?!", "script"},
+        {"--Über  Größe 2--", "über_größe_2"},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh",
+         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv"},
+    };
+    for (const auto& [name, slug] : names)
+        EXPECT_EQ(tessary::scripting::ScriptPluginManager::Slugify(QString::fromUtf8(name)), QString::fromUtf8(slug))
+            << name;
+
+    const QString scripts = test::ScratchPath("scripts");
+    const struct {
+        const char* name;
+        const char* script;
+        QString folder;
+        QString error;
+    } refusals[] = {
+        {"  ", "print(1)", scripts, "The action name is empty"},
+        {"Name", " \n\t", scripts, "The script is empty"},
+        {"Name", "print(1)", test::WriteFile("a_file", "") + "/below",
+         "Could not create the scripts folder: " + test::ScratchPath("a_file") + "/below"},
+    };
+    for (const auto& [name, script, folder, message] : refusals) {
+        QString error;
+        EXPECT_FALSE(service.RegisterScriptAction(name, script, folder, &error));
+        EXPECT_EQ(error, message);
+    }
+
+    // A plain file of the name is not counted as taken, and then the folder cannot be made.
+    test::WriteFile(scripts + "/name", "");
+    QString error;
+    EXPECT_FALSE(service.RegisterScriptAction("Name", "print(1)", scripts, &error));
+    EXPECT_EQ(error, "Could not create the plugin folder: " + scripts + "/name");
+    QDir().mkpath(scripts + "/many");
+    for (int number = 2; number <= 999; ++number)
+        QDir().mkpath(scripts + QString("/many_%1").arg(number));
+    EXPECT_FALSE(service.RegisterScriptAction("Many", "print(1)", scripts, &error));
+    EXPECT_EQ(error, "Too many actions with this name");
+}
+
+// Writing the plug-in's files could stop short, on a full disk, and still count as done.
+TEST_F(ScriptRegistration, AFileThatCannotBeWrittenWholeIsReported)
+{
+    if (!test::IsSecondProcess())
+        return test::FailingDisks::RunWithOwnMounts();
+    const QString disk = test::ScratchPath("small");
+    ASSERT_TRUE(test::FailingDisks::MountSmallDisk(disk, 1 << 20));
+
+    QString error;
+    EXPECT_FALSE(service.RegisterScriptAction("Big", "-- " + QString(2 << 20, 'x'), disk, &error));
+    EXPECT_TRUE(error.startsWith("Could not write the plugin script: ")) << qUtf8Printable(error);
+    EXPECT_FALSE(QFileInfo::exists(disk + "/big/main.luau"));
+
+    EXPECT_FALSE(service.RegisterScriptAction(QString(2 << 20, 'n'), "print(1)", disk, &error));
+    EXPECT_TRUE(error.startsWith("Could not write the plugin manifest: ")) << qUtf8Printable(error);
+    EXPECT_EQ(test::ListFiles(disk).filter("nnn"), QStringList());
+}
+
+} // namespace

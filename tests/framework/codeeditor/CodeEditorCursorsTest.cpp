@@ -1,0 +1,130 @@
+#include "tests/framework/codeeditor/EditorFixture.h"
+
+#include <QKeyEvent>
+
+using namespace hx::ui::widgets;
+
+namespace {
+
+QStringList Selections(const CodeEditor& editor)
+{
+    QStringList texts;
+    for (const QTextCursor& cursor : editor.AllCursors())
+        texts.append(QStringLiteral("%1:%2").arg(cursor.selectionStart()).arg(cursor.selectedText()));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(EditorTest, ControlDSelectsTheWordAndItsNextOccurrences)
+{
+    Start("local item = it|em + Item + items");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Selections(editor), (QStringList{"13:item", "20:Item"})) << "the word and, in the same press, the next";
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Selections(editor), (QStringList{"13:item", "20:Item", "27:item"})) << "also inside longer words";
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Selections(editor), (QStringList{"13:item", "20:Item", "27:item", "6:item"}))
+        << "past the last one it wraps to the start";
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(editor.SecondaryCursorCount(), 3) << "every occurrence is taken";
+
+    Start("a  |  b");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(editor.SecondaryCursorCount(), 0) << "no word under the caret";
+}
+
+TEST_F(EditorTest, TypingAtSeveralCursorsIsOneUndoStep)
+{
+    Start("x = val|ue\ny = value\nz = value");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("count");
+    EXPECT_EQ(Shown(), "x = count|\ny = count|\nz = count|");
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), "x = value\ny = value\nz = value") << "one undo reverts every cursor's typing";
+
+    Start("x = coun|t\ny = count\nz = count");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("count");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Shown(), "x = coun|\ny = coun|\nz = coun|");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "x = coun\n|\ny = coun\n|\nz = coun\n|");
+}
+
+TEST_F(EditorTest, BackspaceAtSeveralCursorsRemovesTheirSelections)
+{
+    Start("|ab| ab ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Shown(), "| | ab");
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Shown(), "||ab") << "then the character after each";
+}
+
+// Typing a bracket at several cursors used to leave every cursor but the first outside the new pair.
+TEST_F(EditorTest, PairsAndStepsOverBracketsAtEveryCursor)
+{
+    Start("call|\ncall");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("f(");
+    EXPECT_EQ(Shown(), "f(|)\nf(|)");
+    Type("x)");
+    EXPECT_EQ(Shown(), "f(x)|\nf(x)|");
+    Type("\"");
+    EXPECT_EQ(Shown(), "f(x)\"|\"\nf(x)\"|\"");
+}
+
+TEST_F(EditorTest, EscapeMovesAndClicksDropTheExtraCursors)
+{
+    Start("a|b ab ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(editor.SecondaryCursorCount(), 1);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(editor.SecondaryCursorCount(), 0);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&editor, &escape);
+    EXPECT_FALSE(escape.isAccepted()) << "without extra cursors Escape goes on to the window";
+
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(editor.SecondaryCursorCount(), 2);
+    Press(Qt::Key_End);
+    EXPECT_EQ(editor.SecondaryCursorCount(), 0);
+    EXPECT_EQ(editor.textCursor().position(), 8) << "the move itself happens";
+
+    Start("a|b ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(editor.SecondaryCursorCount(), 0);
+}
+
+TEST_F(EditorTest, ExtraCursorsAreHighlighted)
+{
+    Start("a|b ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    const QList<QTextEdit::ExtraSelection> selections = editor.extraSelections();
+    ASSERT_EQ(selections.size(), 1);
+    EXPECT_EQ(selections.front().cursor.selectedText(), "ab");
+    EXPECT_EQ(selections.front().format.background().color().alpha(), 70);
+    editor.ClearSecondaryCursors();
+    EXPECT_TRUE(editor.extraSelections().isEmpty());
+}
+
+// With a cursor on a line, then one above it, then the first line again, Tab used to indent that line twice: the
+// line above moved its start, so the third cursor did not know the line as done.
+TEST_F(EditorTest, TabIndentsEachLineOnceWhateverTheOrderOfTheCursors)
+{
+    Start("ab\nab |ab|");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(Selections(editor), (QStringList{"6:ab", "0:ab", "3:ab"}));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(editor.toPlainText(), "    ab\n    ab ab");
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(editor.toPlainText(), "ab\nab ab");
+}

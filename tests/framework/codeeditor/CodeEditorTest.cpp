@@ -1,0 +1,232 @@
+#include "tests/framework/codeeditor/EditorFixture.h"
+
+#include "tests/support/WidgetInput.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
+
+using namespace hx::ui::widgets;
+
+TEST_F(EditorTest, IndentsByTheTabWidthWithinItsBounds)
+{
+    const struct {
+        int width;
+        bool spaces;
+        QString unit;
+    } cases[] = {
+        {4, true, "    "},
+        {0, true, " "},
+        {40, true, QString(16, u' ')},
+        {2, false, "\t"},
+    };
+    for (const auto& [width, spaces, unit] : cases) {
+        editor.SetTabWidth(width);
+        editor.SetIndentWithSpaces(spaces);
+        EXPECT_EQ(editor.IndentUnit(), unit) << width;
+    }
+}
+
+TEST_F(EditorTest, ZoomsWithinSixToFortyEightPoints)
+{
+    QSignalSpy zoomed(&editor, &CodeEditor::zoomChanged);
+    editor.SetZoomPointSize(48);
+    EXPECT_TRUE(zoomed.isEmpty()) << "setting the size is not a zoom by the user";
+    editor.ZoomBy(+1);
+    EXPECT_EQ(editor.GetZoomPointSize(), 48);
+    EXPECT_TRUE(zoomed.isEmpty());
+
+    editor.SetZoomPointSize(12);
+    editor.ZoomBy(-100);
+    EXPECT_EQ(editor.GetZoomPointSize(), 6);
+    ASSERT_EQ(zoomed.size(), 1);
+    EXPECT_EQ(zoomed.front().front().toInt(), 6);
+    EXPECT_EQ(editor.font().pointSize(), 6);
+
+    // A font sized in pixels zooms from the size it has on screen.
+    QFont pixels = editor.document()->defaultFont();
+    pixels.setPixelSize(20);
+    editor.document()->setDefaultFont(pixels);
+    const int onScreen = QFontInfo(pixels).pointSize();
+    ASSERT_GT(onScreen, 6);
+    editor.ZoomBy(1);
+    EXPECT_EQ(editor.GetZoomPointSize(), onScreen + 1);
+}
+
+TEST_F(EditorTest, ControlWheelZoomsByWholeNotchesOnly)
+{
+    Start("|line\n" + QString("x\n").repeated(200));
+    editor.SetZoomPointSize(12);
+    QSignalSpy zoomed(&editor, &CodeEditor::zoomChanged);
+    const QPointF middle = QRectF(editor.viewport()->rect()).center();
+
+    test::TurnWheel(editor.viewport(), middle, 120, Qt::ControlModifier);
+    EXPECT_EQ(editor.GetZoomPointSize(), 13);
+    test::TurnWheel(editor.viewport(), middle, -240, Qt::ControlModifier);
+    EXPECT_EQ(editor.GetZoomPointSize(), 11);
+    // A trackpad's small steps round to nothing, and neither zoom nor scroll.
+    test::TurnWheel(editor.viewport(), middle, -60, Qt::ControlModifier, -30);
+    EXPECT_EQ(editor.GetZoomPointSize(), 11);
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(zoomed.size(), 2);
+
+    test::TurnWheel(editor.viewport(), middle, -120);
+    EXPECT_GT(editor.verticalScrollBar()->value(), 0) << "without Control the wheel scrolls";
+    EXPECT_EQ(editor.GetZoomPointSize(), 11);
+}
+
+TEST_F(EditorTest, ControlReturnAsksToRunWithoutALineBreak)
+{
+    Start("print(1)|");
+    QSignalSpy run(&editor, &CodeEditor::runRequested);
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(run.size(), 1);
+    EXPECT_EQ(Shown(), "print(1)|");
+
+    Start("if x then|");
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(run.size(), 1);
+    EXPECT_EQ(Shown(), "if x then\n    |");
+}
+
+TEST_F(EditorTest, GivesTheSelectionOrTheWholeText)
+{
+    Start("a = 1\n|b = 2\nc = 3|\nd = 4");
+    EXPECT_EQ(editor.SelectedTextOrAll(), "b = 2\nc = 3");
+    Start("a = 1|\nb = 2");
+    EXPECT_EQ(editor.SelectedTextOrAll(), "a = 1\nb = 2");
+}
+
+TEST_F(EditorTest, FindsThePathThatEndsAtTheCaret)
+{
+    const struct {
+        const char* text;
+        const char* path;
+    } cases[] = {
+        {"local x = tessary.items.find|", "tessary.items.find"},
+        {"item:moveBy|(1, 2)", "item:moveBy"},
+        {"x = |", ""},
+        {"tessary.items.fi|nd", "tessary.items.fi"},
+        {"first\nsecond.path|", "second.path"},
+    };
+    for (const auto& [text, path] : cases) {
+        Start(text);
+        EXPECT_EQ(editor.SymbolPathUnderCursor(), path) << text;
+    }
+}
+
+TEST_F(EditorTest, TextBeforeTheCaretFollowsEveryKindOfChange)
+{
+    Start("local a = 1\n|local b = 2");
+    const auto agrees = [this](const char* step) {
+        const QString all = editor.toPlainText();
+        EXPECT_EQ(editor.TextBeforeCaret(), all.left(editor.textCursor().position())) << step;
+    };
+    agrees("start");
+    Type("x = 'y'");
+    agrees("typed");
+    Press(Qt::Key_Return);
+    agrees("new line");
+    editor.undo();
+    agrees("undone");
+    editor.redo();
+    agrees("redone");
+    editor.textCursor().insertText(QStringLiteral("pasted\nlines\u00a0and\u2029more"));
+    agrees("pasted");
+    editor.moveCursor(QTextCursor::End);
+    agrees("at the end");
+    editor.selectAll();
+    Press(Qt::Key_Delete);
+    agrees("all deleted");
+    editor.setPlainText("new\ntext");
+    editor.moveCursor(QTextCursor::End);
+    agrees("replaced");
+    editor.document()->clear();
+    agrees("cleared");
+
+    QTextDocument other;
+    other.setPlainText("another document");
+    editor.setDocument(&other);
+    editor.moveCursor(QTextCursor::End);
+    agrees("another document");
+    editor.setDocument(nullptr);
+}
+
+TEST_F(EditorTest, AnotherDocumentKeepsTheWhiteSpaceMarkers)
+{
+    editor.SetWhitespaceVisible(true);
+    EXPECT_TRUE(editor.document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces);
+    QTextDocument other;
+    other.setPlainText("\tindented");
+    editor.setDocument(&other);
+    editor.viewport()->repaint();
+    EXPECT_TRUE(other.defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces);
+    editor.SetWhitespaceVisible(false);
+    EXPECT_FALSE(other.defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces);
+    editor.setDocument(nullptr);
+}
+
+TEST_F(EditorTest, UsesAFixedPitchFont)
+{
+    EXPECT_TRUE(QFontInfo(editor.document()->defaultFont()).fixedPitch());
+}
+
+// The editor lays its documents out itself: these go through what the user sees of that layout.
+TEST_F(EditorTest, ClicksAndLineMovesLandOnTheCharacterShown)
+{
+    QStringList lines;
+    for (int line = 0; line < 300; ++line)
+        lines.append(QStringLiteral("line %1 = %1").arg(line));
+    Start(lines.join(u'\n') + "|");
+    editor.moveCursor(QTextCursor::Start);
+
+    const QTextBlock target = editor.document()->findBlockByNumber(120);
+    QTextCursor at(target);
+    at.setPosition(target.position() + 5);
+    editor.setTextCursor(at);
+    editor.ensureCursorVisible();
+    const QRect caret = editor.cursorRect();
+    ASSERT_TRUE(editor.viewport()->rect().contains(caret.center()));
+    // Tops in the document, wherever it has scrolled to.
+    const auto top = [this](const QTextCursor& cursor) {
+        return editor.cursorRect(cursor).top() + editor.verticalScrollBar()->value();
+    };
+    const int caretTop = top(at);
+
+    editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(118)));
+    ASSERT_TRUE(editor.viewport()->rect().contains(editor.cursorRect(at).center())) << "no scrolling";
+    QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, caret.center() + QPoint(1, 0));
+    EXPECT_EQ(editor.textCursor().blockNumber(), 120);
+    EXPECT_EQ(editor.textCursor().positionInBlock(), 5);
+
+    Press(Qt::Key_Down);
+    EXPECT_EQ(editor.textCursor().blockNumber(), 121);
+    EXPECT_EQ(top(editor.textCursor()), caretTop + caret.height());
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(editor.textCursor().blockNumber(), 121);
+    EXPECT_EQ(editor.document()->findBlockByNumber(123).text(), "line 122 = 122") << "the lines below moved down";
+    EXPECT_EQ(top(QTextCursor(editor.document()->findBlockByNumber(123))), caretTop + 3 * caret.height());
+
+    editor.moveCursor(QTextCursor::End);
+    EXPECT_GT(editor.verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(editor.viewport()->rect().contains(editor.cursorRect().center()));
+}
+
+TEST_F(EditorTest, LongLinesWrapAtTheWidthAndRewrapWhenItChanges)
+{
+    Start(QString("word ").repeated(60) + "\nnext|");
+    const QTextBlock longLine = editor.document()->firstBlock();
+    const QRect next = editor.cursorRect();
+    EXPECT_GT(longLine.layout()->lineCount(), 1);
+    EXPECT_EQ(next.top(),
+              editor.cursorRect(QTextCursor(longLine)).top() + longLine.layout()->lineCount() * next.height());
+
+    const int lines = longLine.layout()->lineCount();
+    editor.resize(editor.width() * 2, editor.height());
+    QTest::qWait(0);
+    test::FlushEvents();
+    EXPECT_LT(editor.document()->firstBlock().layout()->lineCount(), lines);
+    EXPECT_EQ(editor.cursorRect().top(), editor.cursorRect(QTextCursor(editor.document()->firstBlock())).top() +
+                                             editor.document()->firstBlock().layout()->lineCount() * next.height());
+}

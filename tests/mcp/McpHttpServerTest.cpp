@@ -1,0 +1,375 @@
+#include "mcp/McpHttpServer.h"
+
+#include "tests/mcp/RecordingBackend.h"
+#include "tests/support/Testing.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace tessary::mcp;
+using test::Json;
+
+const QString kToken = QStringLiteral("secret-token");
+
+struct Response {
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+    const QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+    QByteArray header(const char* name) const
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            if (line.toLower().startsWith(QByteArray(name).toLower() + ':'))
+                return line.mid(qstrlen(name) + 1).trimmed();
+        }
+        return {};
+    }
+};
+
+Response Parse(const QByteArray& bytes)
+{
+    Response response;
+    const qsizetype end = bytes.indexOf("\r\n\r\n");
+    response.head = bytes.left(end);
+    response.body = end < 0 ? QByteArray() : bytes.mid(end + 4);
+    response.status = bytes.mid(9, 3).toInt();
+    return response;
+}
+
+QByteArray Post(const QByteArray& body, const QByteArray& path = "/mcp/" + kToken.toUtf8(),
+                const QByteArray& headers = {})
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+QByteArray Ping(const QJsonValue& id = 1)
+{
+    return QJsonDocument(QJsonObject{{"jsonrpc", "2.0"}, {"id", id}, {"method", "ping"}}).toJson();
+}
+
+QByteArray RunScript(const QJsonValue& id, const QString& source)
+{
+    return QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                     {"id", id},
+                                     {"method", "tools/call"},
+                                     {"params", QJsonObject{{"name", "run_script"},
+                                                            {"arguments", QJsonObject{{"source", source}}}}}})
+        .toJson();
+}
+
+/// One raw TCP client of the server.
+class Client
+{
+public:
+    explicit Client(quint16 port)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(m_socket.waitForConnected(test::kDefaultTimeoutMs));
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_received += m_socket.readAll(); });
+    }
+    void Send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    /// One write, and one turn for the server, for every byte.
+    void SendByteByByte(const QByteArray& bytes)
+    {
+        for (const char byte : bytes) {
+            Send(QByteArray(1, byte));
+            test::FlushEvents();
+        }
+    }
+    /// The whole response, once the server has closed the connection.
+    Response Finish()
+    {
+        EXPECT_TRUE(test::WaitUntil([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }));
+        m_received += m_socket.readAll();
+        return Parse(m_received);
+    }
+    bool Closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+    const QByteArray& Received() const { return m_received; }
+    void Drop() { m_socket.abort(); }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+/// A started server over a recording backend.
+struct ServerRig {
+    test::RecordingBackend backend;
+    std::unique_ptr<McpHttpServer> server = std::make_unique<McpHttpServer>(&backend, nullptr);
+
+    ServerRig()
+    {
+        QString error;
+        EXPECT_TRUE(server->Start(0, kToken, &error)) << qPrintable(error);
+    }
+    Response Exchange(const QByteArray& request)
+    {
+        Client client(server->Port());
+        client.Send(request);
+        return client.Finish();
+    }
+    /// Two full exchanges on fresh connections: the server has since dealt with what other sockets sent before.
+    void LetServerCatchUp()
+    {
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(Exchange(Post(Ping())).status, 200);
+    }
+};
+
+QJsonObject JsonError(int code, const char* message)
+{
+    return {{"jsonrpc", "2.0"}, {"id", QJsonValue::Null}, {"error", QJsonObject{{"code", code}, {"message", message}}}};
+}
+
+TEST(McpHttpServer, StartSaysWhyItCannotListen)
+{
+    test::RecordingBackend backend;
+    McpHttpServer server(&backend, nullptr);
+    QString error;
+    EXPECT_FALSE(server.Start(0, "   ", &error));
+    EXPECT_EQ(error, "The MCP token is empty.");
+    EXPECT_FALSE(server.IsRunning());
+    EXPECT_EQ(server.Url(), "");
+
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    EXPECT_FALSE(server.Start(taken.serverPort(), kToken, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Could not listen on 127.0.0.1:%1: ").arg(taken.serverPort())));
+    EXPECT_GT(error.size(), QStringLiteral("Could not listen on 127.0.0.1:%1: ").arg(taken.serverPort()).size());
+    EXPECT_FALSE(server.IsRunning());
+    EXPECT_EQ(server.Port(), 0);
+
+    ASSERT_TRUE(server.Start(0, "  " + kToken + " ", nullptr));
+    EXPECT_NE(server.Port(), 0);
+    EXPECT_EQ(server.Url(), QStringLiteral("http://127.0.0.1:%1/mcp/%2").arg(server.Port()).arg(kToken));
+    server.Stop();
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_EQ(server.Url(), "");
+}
+
+TEST(McpHttpServer, AnswersARequestSentByteByByte)
+{
+    ServerRig rig;
+    Client client(rig.server->Port());
+    client.SendByteByByte(Post(Ping(7)));
+    const Response response = client.Finish();
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.json(), Json(R"({"jsonrpc": "2.0", "id": 7, "result": {}})"));
+    EXPECT_EQ(response.header("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(response.header("Content-Length"), QByteArray::number(response.body.size()));
+    EXPECT_EQ(response.header("Cache-Control"), "no-store");
+    EXPECT_EQ(response.header("Connection"), "close");
+    EXPECT_TRUE(response.head.startsWith("HTTP/1.1 200 OK\r\n"));
+}
+
+TEST(McpHttpServer, RefusesWhatItMustNotServe)
+{
+    ServerRig rig;
+    const QByteArray token = kToken.toUtf8();
+    const QByteArray ping = Ping();
+    const struct {
+        const char* what;
+        QByteArray request;
+        int status;
+        QJsonObject body;
+    } cases[] = {
+        {"an origin", Post(ping, "/mcp/" + token, "Origin: http://localhost\r\n"), 403,
+         JsonError(-32600, "Origin is not allowed for local MCP requests.")},
+        {"a GET", "GET /mcp/" + token + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405, {}},
+        {"a lower-case bearer", Post(ping, "/mcp", "Authorization: bearer " + token + "\r\n"), 401,
+         JsonError(-32001, "Unauthorized")},
+        {"no bearer", Post(ping, "/mcp"), 401, JsonError(-32001, "Unauthorized")},
+        {"an upper-case path", Post(ping, "/MCP/" + token), 401, JsonError(-32001, "Unauthorized")},
+        {"another path", Post(ping, "/api/" + token), 401, JsonError(-32001, "Unauthorized")},
+        {"a wrong token", Post(ping, "/mcp/" + token + "x"), 401, JsonError(-32001, "Unauthorized")},
+        {"no request line", "\r\nContent-Length: 2\r\n\r\n{}", 400, JsonError(-32600, "Malformed request line.")},
+        {"no HTTP version", "POST /mcp/" + token + " FTP/1\r\n\r\n", 400, JsonError(-32600, "Malformed request line.")},
+        {"an unknown version", Post(ping, "/mcp/" + token, "MCP-Protocol-Version: 2027-01-01\r\n"), 400,
+         JsonError(-32600, "Unsupported MCP protocol version: 2027-01-01")},
+        {"no length", "POST /mcp/" + token + " HTTP/1.1\r\n\r\n" + ping, 411,
+         JsonError(-32600, "Content-Length is required.")},
+        {"a negative length", "POST /mcp/" + token + " HTTP/1.1\r\nContent-Length: -3\r\n\r\n", 411,
+         JsonError(-32600, "Content-Length is required.")},
+        {"a zero length", "POST /mcp/" + token + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 400,
+         JsonError(-32600, "Content-Length is required.")},
+        {"a length above 4 MiB", "POST /mcp/" + token + " HTTP/1.1\r\nContent-Length: 4194305\r\n\r\n", 413, {}},
+        {"no JSON", Post("{nope"), 400, JsonError(-32700, "Parse error")},
+        {"an array", Post("[" + ping + "]"), 400, JsonError(-32600, "Batch requests are not supported.")},
+        {"a number", Post(" 5 "), 400, JsonError(-32600, "Invalid Request")},
+        {"a string", Post("\"ping\""), 400, JsonError(-32600, "Invalid Request")},
+        {"two values", Post("1, 2"), 400, JsonError(-32700, "Parse error")},
+    };
+    for (const auto& [what, request, status, body] : cases) {
+        const Response response = rig.Exchange(request);
+        EXPECT_EQ(response.status, status) << what;
+        if (body.isEmpty()) {
+            EXPECT_EQ(response.body, "") << what;
+            EXPECT_EQ(response.header("Content-Type"), "text/plain") << what;
+        } else {
+            EXPECT_EQ(response.json(), body) << what;
+        }
+    }
+    EXPECT_TRUE(rig.backend.runs.isEmpty());
+}
+
+TEST(McpHttpServer, AcceptsTheTokenInThePathOrAsBearer)
+{
+    ServerRig rig;
+    const QByteArray token = kToken.toUtf8();
+    for (const QByteArray& request :
+         {Post(Ping(), "/mcp/" + token + "/"), Post(Ping(), "/mcp/" + token + "/mcp"),
+          Post(Ping(), "/mcp/" + token + "?client=x"), Post(Ping(), "/mcp", "authorization: Bearer " + token + "\r\n"),
+          Post(Ping(), "/mcp", "AUTHORIZATION: Bearer " + token + "\r\n")}) {
+        EXPECT_EQ(rig.Exchange(request).status, 200) << request.constData();
+    }
+}
+
+TEST(McpHttpServer, AnswersNotificationsWithAnEmptyAccepted)
+{
+    ServerRig rig;
+    const Response response = rig.Exchange(Post(R"({"jsonrpc": "2.0", "method": "notifications/initialized"})"));
+    EXPECT_EQ(response.status, 202);
+    EXPECT_TRUE(response.head.startsWith("HTTP/1.1 202 Accepted\r\n"));
+    EXPECT_EQ(response.header("Content-Length"), "0");
+    EXPECT_EQ(response.body, "");
+
+    // The largest body it takes.
+    QByteArray notification = R"({"jsonrpc": "2.0", "method": "notifications/initialized"})";
+    notification += QByteArray(4 * 1024 * 1024 - notification.size(), ' ');
+    EXPECT_EQ(rig.Exchange(Post(notification)).status, 202);
+}
+
+TEST(McpHttpServer, AnswersAsOneEventWhenOnlyEventsAreAccepted)
+{
+    ServerRig rig;
+    Response response = rig.Exchange(Post(Ping(3), "/mcp/" + kToken.toUtf8(), "Accept: Text/Event-Stream\r\n"));
+    EXPECT_EQ(response.header("Content-Type"), "text/event-stream");
+    EXPECT_EQ(response.body, R"(data: {"id":3,"jsonrpc":"2.0","result":{}})"
+                             "\n\n");
+    response =
+        rig.Exchange(Post(Ping(3), "/mcp/" + kToken.toUtf8(), "Accept: application/json, text/event-stream\r\n"));
+    EXPECT_EQ(response.header("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(response.json()["id"], 3);
+}
+
+TEST(McpHttpServer, ContinuesBeforeReadingTheBody)
+{
+    ServerRig rig;
+    Client client(rig.server->Port());
+    client.Send("POST /mcp/" + kToken.toUtf8() +
+                " HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000000\r\n\r\n");
+    client.Finish();
+    EXPECT_TRUE(client.Received().startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 413 Payload Too Large\r\n"));
+}
+
+TEST(McpHttpServer, RefusesHeadersPastThirtyTwoKibibytes)
+{
+    ServerRig rig;
+    Client client(rig.server->Port());
+    const QByteArray start = "POST /mcp/" + kToken.toUtf8() + " HTTP/1.1\r\nX-Padding: ";
+    client.Send(start + QByteArray(32 * 1024 - start.size(), 'a'));
+    rig.LetServerCatchUp();
+    EXPECT_FALSE(client.Closed());
+    client.Send("a");
+    EXPECT_EQ(client.Finish().status, 431);
+}
+
+TEST(McpHttpServer, TakesTheVersionFromItsHeader)
+{
+    ServerRig rig;
+    const QByteArray list = R"({"jsonrpc": "2.0", "id": 1, "method": "tools/list"})";
+    EXPECT_FALSE(rig.Exchange(Post(list)).json()["result"].toObject().contains("ttlMs"));
+    const Response response =
+        rig.Exchange(Post(list, "/mcp/" + kToken.toUtf8(), "MCP-Protocol-Version: 2026-07-28\r\n"));
+    EXPECT_EQ(response.json()["result"]["ttlMs"], 0);
+}
+
+// A client that went away used to cancel every call with its id, another client's running call among them.
+TEST(McpHttpServer, DroppingAConnectionCancelsItsOwnCallOnly)
+{
+    ServerRig rig;
+    rig.backend.answer = [&](const test::RecordingBackend::Run& run) {
+        if (run.source == "first") {
+            // The same id from another client, whose call waits behind this one until that client goes.
+            Client second(rig.server->Port());
+            second.Send(Post(RunScript(1, "second")));
+            rig.LetServerCatchUp();
+            second.Drop();
+            rig.LetServerCatchUp();
+        }
+        return test::Returned(run.source);
+    };
+    Client first(rig.server->Port());
+    first.Send(Post(RunScript(1, "first")));
+    const Response response = first.Finish();
+    EXPECT_EQ(response.json()["result"]["content"][0]["text"], R"({"durationMs":0,"logs":[],"value":"first"})");
+    rig.LetServerCatchUp();
+    ASSERT_EQ(rig.backend.runs.size(), 1);
+}
+
+// A client that went away while its tool's script let the event loop run used to delete its connection, and the
+// socket with it, under the running request.
+TEST(McpHttpServer, SurvivesAClientLeavingDuringItsToolCall)
+{
+    ServerRig rig;
+    bool release = false;
+    Client client(rig.server->Port());
+    rig.backend.answer = [&](const test::RecordingBackend::Run& run) {
+        if (run.source == "wait") {
+            QTimer::singleShot(0, [&] {
+                client.Drop();
+                rig.LetServerCatchUp();
+                release = true;
+            });
+            test::RunNestedLoopUntil([&] { return release; });
+        }
+        return test::Returned(1);
+    };
+    client.Send(Post(RunScript(1, "wait")));
+    ASSERT_TRUE(test::WaitUntil([&] { return release; }));
+    test::FlushEvents();
+    rig.LetServerCatchUp();
+    EXPECT_EQ(rig.backend.runs.size(), 1);
+}
+
+// Stopping the server while a tool's script let the event loop run used to delete the connection and the core
+// under the running call.
+TEST(McpHttpServer, StopsWhileAToolRunsAndStartsAgain)
+{
+    ServerRig rig;
+    Client running(rig.server->Port());
+    std::unique_ptr<Client> queued;
+    rig.backend.answer = [&](const test::RecordingBackend::Run& run) {
+        if (run.source == "wait") {
+            queued = std::make_unique<Client>(rig.server->Port());
+            queued->Send(Post(RunScript(2, "queued")));
+            rig.LetServerCatchUp();
+            rig.server->Stop();
+            EXPECT_FALSE(rig.server->IsRunning());
+            EXPECT_TRUE(test::WaitUntil([&] { return running.Closed() && queued->Closed(); }));
+        }
+        return test::Returned(1);
+    };
+    running.Send(Post(RunScript(1, "wait")));
+    ASSERT_TRUE(test::WaitUntil([&] { return running.Closed(); }));
+    test::FlushEvents();
+    EXPECT_EQ(running.Received(), "");
+    EXPECT_EQ(queued->Received(), "");
+    // The queued call went with the server, unrun.
+    EXPECT_EQ(rig.backend.runs.size(), 1);
+
+    ASSERT_TRUE(rig.server->Start(0, kToken, nullptr));
+    EXPECT_EQ(rig.Exchange(Post(Ping())).status, 200);
+}
+
+} // namespace
