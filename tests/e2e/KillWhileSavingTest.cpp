@@ -37,6 +37,8 @@ using test::SaveCase;
 
 /// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
 constexpr int kLongestStepMs = 30'000;
+/// How long a key takes at most to show what it does, unless it was lost.
+constexpr int kKeyLostMs = 3000;
 constexpr int kCurrentBoardVersion = 2;
 constexpr int kAnnotatedPictureSide = 300;
 constexpr int kPackedPictureSide = 120;
@@ -271,15 +273,22 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
             if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - "); }))
                 return false;
             // Taking every item away changes the board the same way every time, which pasting, with its new ids,
-            // would not.
-            program.PressKeys("ctrl+a");
-            program.PressKeys("BackSpace");
-            if (!firstSave)
-                return true;
+            // would not. Keys that come while the board still loads go to the page that tells of it, and a key may be
+            // lost while the window manager hands out the focus: press until the title marks the change.
+            const bool changed = test::WaitUntil([&] {
+                program.PressKeys("ctrl+a");
+                program.PressKeys("BackSpace");
+                return program.Title().endsWith('*');
+            });
+            if (!changed || !firstSave)
+                return changed;
             QFile::remove(board);
             const QStringList shown = program.Windows();
-            program.PressKeys("ctrl+s");
-            dialog = AwaitNewWindow(program, shown);
+            const bool asked = test::WaitUntil([&] {
+                program.PressKeys("ctrl+s");
+                return test::WaitUntil([&] { return program.Windows().size() > shown.size(); }, kKeyLostMs);
+            });
+            dialog = asked ? AwaitNewWindow(program, shown) : QString();
             if (dialog.isEmpty())
                 return false;
             program.PressKeys("ctrl+a", dialog);
