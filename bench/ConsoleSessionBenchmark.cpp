@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int kTabs = 20;
-constexpr int kLinesPerTab = 5000;
-constexpr int kRuns = 9;
+constexpr int kSessionTabs = 20;
+constexpr int kSessionTabLines = 5000;
+constexpr int kSessionWriteRuns = 9;
 
 QString ScriptOfLines(int tab)
 {
     QString text;
-    for (int line = 0; line < kLinesPerTab; ++line)
+    for (int line = 0; line < kSessionTabLines; ++line)
         text +=
             QStringLiteral("local value%1 = tessary.items.find({ tag = \"tab %2\" }) -- line %1\n").arg(line).arg(tab);
     return text;
@@ -32,7 +32,7 @@ bench::Comparison CompareSessionWrite()
     qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", folder.toUtf8());
     tessary::scripting::ScriptConsoleWindow console(nullptr, nullptr);
     std::vector<QByteArray> texts;
-    for (int tab = 0; tab < kTabs; ++tab) {
+    for (int tab = 0; tab < kSessionTabs; ++tab) {
         tessary::scripting::ScriptDocument* document = tab == 0 ? console.ActiveDocument() : console.CreateDocument();
         texts.push_back(ScriptOfLines(tab).toUtf8());
         document->SetContent(QString::fromUtf8(texts.back()), true);
@@ -40,17 +40,17 @@ bench::Comparison CompareSessionWrite()
 
     std::vector<double> ours;
     std::vector<double> floor;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < kSessionWriteRuns; ++run) {
         ours.push_back(
             bench::ElapsedMs([&] { bench::Require(console.WriteSession(), "the session was not written"); }));
         floor.push_back(bench::ElapsedMs([&] {
-            for (int tab = 0; tab < kTabs; ++tab)
+            for (int tab = 0; tab < kSessionTabs; ++tab)
                 bench::Require(hx::fileutils::WriteFileAtomically(
                                    QDir(folder).filePath(QStringLiteral("plain-%1.luau").arg(tab)), texts[size_t(tab)]),
                                "a text was not written");
         }));
     }
-    bench::Require(QDir(folder).entryList({"tab-*.luau"}).size() == kTabs, "the session holds the wrong tabs");
+    bench::Require(QDir(folder).entryList({"tab-*.luau"}).size() == kSessionTabs, "the session holds the wrong tabs");
     qunsetenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR");
     return {bench::Median(ours), bench::Median(floor)};
 }
