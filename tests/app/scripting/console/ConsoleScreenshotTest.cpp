@@ -35,6 +35,8 @@ TEST_F(ConsoleScreenshot, TheConsoleWithCompletionQuickHelpAndOutputIsDark)
     console->resize(1200, 800);
     test::FlushEvents();
     Editor().setPlainText(kScript);
+    console->OpenTemplate(5);
+    console->ActivateDocument(0);
     Press(Qt::Key_F5);
     Editor().moveCursor(QTextCursor::End);
     Type("tessary.items.f");
