@@ -1,6 +1,9 @@
 #include "app/board/tabs/BoardTabBar.h"
+#include "app/projects/Project.h"
+#include "app/shell/subsystems/SubsystemRegistry.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QScrollBar>
 #include <QSettings>
@@ -177,6 +180,39 @@ TEST_F(ConsoleTabs, ClosingTheWindowRevertsWhatWasDiscardedAndStopsAtCancel)
     EXPECT_FALSE(console->isVisible());
     EXPECT_TRUE(Document(1).IsPristine());
     EXPECT_EQ(ReadSession()["tabs"].toArray().size(), 1) << "a discarded untitled tab is left out";
+}
+
+} // namespace
+
+namespace {
+
+using ConsoleOfTheService = test::ConsoleFixture;
+
+TEST_F(ConsoleOfTheService, TheMainWindowStaysOpenWhileTheConsoleKeepsUnsavedScripts)
+{
+    // The window asks the service the application registered.
+    SubsystemRegistry* previous = Project::GetSubsystemRegistry();
+    SubsystemRegistry registry;
+    Project::SetSubsystemRegistry(&registry);
+    registry.RegisterAppSubsystem<tessary::scripting::ScriptingService>(nullptr, &window)->ShowConsole();
+    tessary::scripting::ScriptConsoleWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* made = qobject_cast<tessary::scripting::ScriptConsoleWindow*>(widget))
+            shown = made;
+    }
+    ASSERT_TRUE(shown && shown->isVisible());
+    shown->Editor()->insertPlainText("print('unsaved')");
+
+    boxes.Answer("Cancel");
+    window.close();
+    EXPECT_EQ(boxes.Titles(), QStringList{"Close Script"});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(shown->isVisible());
+
+    boxes.Answer("Discard");
+    window.close();
+    EXPECT_FALSE(shown->isVisible());
+    Project::SetSubsystemRegistry(previous);
 }
 
 } // namespace
