@@ -129,5 +129,4 @@ TEST(ScriptEditingWithTheService, HelpsWithTheArgumentsTheServiceDeclares)
     QTest::keyClicks(&editor, "list,");
     EXPECT_EQ(popup->CurrentCompletion().label, "mode");
     EXPECT_TRUE(popup->SignatureText().contains("<b><u>mode"));
-
 }
