@@ -192,9 +192,14 @@ qint64 Strace::ThreadThatStopped()
     });
     if (thread == 0)
         return 0;
-    // Every thread is stopped once strace has seen them all stop, and stays so when it detaches.
+    // Every thread stops once strace has seen them all stop. Detaching wakes each to stop again by itself, which under
+    // load it may not have done yet when looked at: it runs none of its own code before it does.
     Detach();
-    return IsStopped(thread) ? thread : 0;
+    const bool stopped = WaitUntil([&] {
+        const QList<qint64> threads = ThreadsOf(thread);
+        return std::all_of(threads.begin(), threads.end(), IsStopped);
+    });
+    return stopped ? thread : 0;
 }
 
 QMap<qint64, QList<SystemCall>> Strace::Finish()
