@@ -268,7 +268,7 @@ void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGenerati
 {
     pool.start([this, load = std::move(load), loadGeneration]() mutable {
         for (;;) {
-            QImage image = LodDiskTier::Read(load.diskPath);
+            QImage image = disk->Read(load.diskPath);
             if (image.isNull() || IsStaleLevel(image, load.request)) {
                 image = BuildLevelFromSource(load.request);
                 if (!image.isNull())
