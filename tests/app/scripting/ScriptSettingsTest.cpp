@@ -82,6 +82,9 @@ TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
     const QString folder = tessary::scripting::paths::ScriptDataFolder() + "/my_plugin_beta";
     EXPECT_EQ(service.PluginDataDirectory("my plugin/beta"), folder);
     EXPECT_EQ(service.PluginDataDirectory(".."), tessary::scripting::paths::ScriptDataFolder() + "/__");
+    // A letter beyond the first 65536 characters stays; any other character is one "_", not one for each half.
+    EXPECT_EQ(service.PluginDataDirectory(QStringLiteral(u"\U0001D49C-\U0001F600")),
+              tessary::scripting::paths::ScriptDataFolder() + QStringLiteral(u"/\U0001D49C-_"));
 
     EXPECT_TRUE(service.StorageLoad("my plugin/beta").isEmpty());
     EXPECT_TRUE(QDir(folder).exists());
