@@ -21,6 +21,10 @@ constexpr Reader kReaders[] = {
     {"wav", ReadWav, WriteWavSeeds},
     {"waveform", ReadWaveformCache, WriteWaveformCacheSeeds},
     {"link_html", ReadLinkHtml, WriteLinkHtmlSeeds},
+    {"plugin_manifest", ReadPluginManifest, WritePluginManifestSeeds},
+    {"luau_script", ReadLuauScript, WriteLuauScriptSeeds},
+    {"mcp_http", ReadMcpHttpRequest, WriteMcpHttpRequestSeeds},
+    {"mcp_jsonrpc", ReadMcpMessages, WriteMcpMessageSeeds},
 };
 
 std::optional<QTemporaryDir>& ScratchFolder()
@@ -49,6 +53,8 @@ void Shutdown()
 {
     ReleaseBoard();
     ReleaseNote();
+    ReleaseLuau();
+    ReleaseMcp();
     Settle();
     ScratchFolder().reset();
 }
