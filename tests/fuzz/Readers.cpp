@@ -12,6 +12,8 @@
 namespace readers {
 namespace {
 
+// A reader joins with its two functions in one of the *Readers.cpp files, declared in ReaderSupport.h; a row here;
+// a release in Shutdown() of what it keeps between inputs; and its name in CMakeLists.txt's list and scripts/fuzz.
 constexpr Reader kReaders[] = {
     {"board", ReadBoard, WriteBoardSeeds},
     {"package", ReadPackage, WritePackageSeeds},

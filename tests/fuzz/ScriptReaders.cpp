@@ -10,7 +10,7 @@
 #include <QKeySequence>
 
 #include <algorithm>
-#include <memory>
+#include <string_view>
 
 #include "lua.h"
 #include "lualib.h"
@@ -39,7 +39,7 @@ void PreparePluginFolder()
 
 // Luau scripts
 
-constexpr int kScriptTimeoutMs = 100;
+constexpr int kScriptTimeoutMs = 50;
 constexpr quint64 kScriptMemoryBytes = 8ull * 1024 * 1024;
 // A run stops at its next interrupt point after a limit passes; under the sanitizers one step may take a while.
 constexpr qint64 kTimeSlackMs = 3000;
