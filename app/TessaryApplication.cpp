@@ -4,6 +4,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
 #include "app/scripting/ScriptingService.h"
+#include "app/scripting/console/ScriptConsoleModule.h"
 #include "app/shell/CrashReport.h"
 #include "app/shell/Logo.h"
 #include "app/shell/TessaryAppConfig.h"
@@ -95,6 +96,7 @@ void TessaryApplication::Initialize()
 
     m_boardWindow = new BoardWindow(GetUserPreferences(), GetInputManager(), nullptr);
     SetMainWindow(m_boardWindow);
+    tessary::scripting::RegisterScriptConsole();
     m_subsystemRegistry->RegisterAppSubsystem<tessary::scripting::ScriptingService>(this, m_boardWindow);
 
     ApplySliderWheelInversionToSliders();

@@ -47,12 +47,9 @@ void ConfigureHotbar()
     });
 }
 
-} // namespace
-
-void TessaryApplication::InitializeStyle()
+/// The application's own colours for a few roles, over the palette that the theme gives every widget.
+void ApplyOwnPalette()
 {
-    hx::Application::InitializeStyle();
-
     using hx::ui::ERole;
     constexpr std::pair<QPalette::ColorRole, ERole> kThemedRoles[] = {
         {QPalette::HighlightedText, ERole::TEXT}, {QPalette::Text, ERole::TEXT},
@@ -62,7 +59,18 @@ void TessaryApplication::InitializeStyle()
     QPalette themed = QGuiApplication::palette();
     for (const auto& [paletteRole, themeRole] : kThemedRoles)
         themed.setColor(paletteRole, hx::ui::ThemeManager::Get()->Color(themeRole, Qt::black));
-    setPalette(themed);
+    QApplication::setPalette(themed);
+}
+
+} // namespace
+
+void TessaryApplication::InitializeStyle()
+{
+    hx::Application::InitializeStyle();
+
+    ApplyOwnPalette();
+    // After the base's own connection, which puts the theme's whole palette in place first.
+    connect(hx::ui::ThemeManager::Get(), &hx::ui::ThemeManager::themeModified, this, &ApplyOwnPalette);
 }
 
 void TessaryApplication::InitializeUserPreferences()

@@ -72,8 +72,8 @@ add_custom_target(luau_libraries DEPENDS ${luau_libs})
 
 add_library(luau INTERFACE)
 target_include_directories(luau SYSTEM INTERFACE ${luau_source_dir}/VM/include ${luau_source_dir}/Compiler/include)
-# As the crate compiles Luau: a C interface, three-component vectors, and the C stack limit, from which lua.h derives
-# the pseudo-indices of the registry and the globals.
+# As cmake/luau/build.rs compiles Luau: a C interface, three-component vectors, and the C stack limit, from which lua.h
+# derives the pseudo-indices of the registry and the globals.
 target_compile_definitions(luau INTERFACE "LUA_API=extern \"C\"" "LUACODE_API=extern \"C\"" LUA_VECTOR_SIZE=3
                                           LUAI_MAXCSTACK=1000000)
 target_link_libraries(luau INTERFACE ${luau_libs})

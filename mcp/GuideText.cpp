@@ -208,7 +208,7 @@ The live Luau API reference is fetched from the running Tessary instance.
 
 Use `tessary_help(topic="api", query="<name>")` to filter it, or call it with
 no query to get the full type definitions. The reference includes the
-`tessary.*` namespaces and all value types registered by Ostrakit.
+`tessary.*` namespaces and all value types registered by Tessary.
 )md");
 
 const QString kSystemPrompt =

@@ -96,7 +96,7 @@ void CategoriesManager::DeleteCategory(const QUuid& id)
     m_categories.removeAt(index);
     for (const QString& path : GetProjectsInCategory(id))
         m_categoryByProject.remove(path);
-    ApplySortOrder(IdsOf(GetAllCategories()));
+    ApplySortOrder(IdsOf(m_categories));
     SaveToJson();
     emit CategoryRemoved(id);
 }

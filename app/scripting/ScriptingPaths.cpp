@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <string>
+
 namespace tessary::scripting::paths {
 namespace {
 
@@ -25,12 +27,13 @@ QString ScriptDataFolder()
 
 QString SanitizePluginId(const QString& pluginId)
 {
-    QString sanitized = pluginId;
-    for (QChar& c : sanitized) {
-        if (!c.isLetter() && !c.isDigit() && c != u'_' && c != u'-' && c != u'.')
-            c = u'_';
+    // By code point, so that a letter outside the basic plane stays and any other character is one "_".
+    std::u32string sanitized;
+    for (const char32_t c : pluginId.toUcs4()) {
+        const bool kept = QChar::isLetter(c) || QChar::isDigit(c) || c == U'_' || c == U'-' || c == U'.';
+        sanitized += kept ? c : U'_';
     }
-    return sanitized;
+    return QString::fromStdU32String(sanitized);
 }
 
 QString PluginDataFolder(const QString& pluginId)

@@ -28,6 +28,10 @@ namespace hx::scripting {
 class ScriptEngine;
 }
 
+namespace tessary::mcp {
+struct VisionConfig;
+}
+
 namespace tessary::scripting {
 
 class ScriptFutureState;
@@ -299,6 +303,8 @@ public:
     /// Empty unless the server listens.
     QString McpUrl() const;
     QString McpLastError() const;
+    /// The local vision server's settings, trimmed; empty without preferences.
+    tessary::mcp::VisionConfig McpVisionConfig() const;
 
 signals:
     void scriptLog(const QString& run_id, int level, const QString& message, const QString& chunk, int line);

@@ -6,6 +6,7 @@
 #include "app/scripting/input/ScriptInputDialog.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace tessary::scripting {
@@ -20,7 +21,14 @@ QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool*
 
     if (!m_self->inputDialog)
         m_self->inputDialog = new ScriptInputDialog(host);
-    const QPointer<ScriptInputDialog> dialog = m_self->inputDialog;
+    // A prompt that arrives while the dialog is open, from a callback or a server's script, must not take over the
+    // form the user is filling in: it gets a dialog of its own for this once.
+    const bool busy = m_self->inputDialog->isVisible();
+    const QPointer<ScriptInputDialog> dialog = busy ? new ScriptInputDialog(host) : m_self->inputDialog.data();
+    const auto dropSpare = qScopeGuard([&] {
+        if (busy)
+            delete dialog.data();
+    });
     dialog->SetForm(form);
 
     // The user may take longer than the script's time limit; the script gets at least a second after the dialog.

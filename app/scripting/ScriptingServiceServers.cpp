@@ -5,6 +5,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "framework/settings/UserPreferences.h"
+#include "mcp/BoardBackend.h"
 
 #include <QUuid>
 
@@ -132,8 +133,13 @@ QString ScriptingService::McpLastError() const
     return m_self->mcpLastError;
 }
 
-// TODO(mcp): McpVisionConfig(), the trimmed "mcp_vision_base_url", "mcp_vision_model" and "mcp_vision_api_key" as a
-// tessary::mcp::VisionConfig, once the MCP library defines that record.
+tessary::mcp::VisionConfig ScriptingService::McpVisionConfig() const
+{
+    using namespace Settings::Scripting;
+    return {ScriptingPreference(MCP_VISION_BASE_URL).toString().trimmed(),
+            ScriptingPreference(MCP_VISION_MODEL).toString().trimmed(),
+            ScriptingPreference(MCP_VISION_API_KEY).toString().trimmed()};
+}
 
 void ScriptingService::OnSettingChanged(const QString& category, const QString& key, const QVariant& value)
 {

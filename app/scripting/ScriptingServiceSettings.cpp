@@ -78,6 +78,12 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
             *error = QStringLiteral("Preferences are not available");
         return false;
     }
+    // The preferences drop a value for a setting they do not have, and the script would be told it was stored.
+    if (!preferences->GetSetting(category, key)) {
+        if (error)
+            *error = QStringLiteral("Unknown setting: %1/%2").arg(category, key);
+        return false;
+    }
     preferences->SetSettingValue(category, key, value);
     return true;
 }

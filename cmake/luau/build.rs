@@ -11,6 +11,10 @@ fn main() {
         .out_dir(&out_dir)
         .use_longjmp(false)
         .enable_codegen(false)
+        // cmake/Luau.cmake gives the engine the same two values: lua.h derives the registry's and the globals'
+        // pseudo-indices from the C stack limit, so the two sides must never differ.
+        .set_max_cstack_size(1_000_000)
+        .set_vector_size(3)
         .build();
     // A library removed from the output folder is built again.
     for lib in artifacts.libs() {

@@ -26,6 +26,8 @@ constexpr int kMaximumPointSize = 48;
 constexpr int kFallbackPointSize = 10;
 constexpr int kWheelNotch = 120;
 constexpr int kGutterPaddingPx = 8;
+/// Up to this many rectangles of a region to repaint are painted one by one, more as one.
+constexpr int kMostPaintedRects = 8;
 
 /// The editor needs a fixed pitch: the family that the platform names for code, or else the font it calls fixed.
 QFont FixedPitchFont()
@@ -332,7 +334,17 @@ void CodeEditor::paintEvent(QPaintEvent* event)
         WireGutter();
         RefreshGutter();
     }
-    TextEdit::paintEvent(event);
+    // The text edit paints every line across the bounding rectangle of what needs painting. When the popup moves
+    // along the line being typed, that is a narrow strip beside it and the line itself, with many lines between.
+    const QRegion& region = event->region();
+    if (region.rectCount() > 1 && region.rectCount() <= kMostPaintedRects) {
+        for (const QRect& rect : region) {
+            QPaintEvent part(rect);
+            TextEdit::paintEvent(&part);
+        }
+    } else {
+        TextEdit::paintEvent(event);
+    }
 
     if (m_secondaryCursors.isEmpty())
         return;

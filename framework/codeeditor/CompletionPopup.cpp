@@ -3,6 +3,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -18,6 +19,8 @@ namespace {
 constexpr int kDetailRole = Qt::UserRole + 1;
 constexpr int kMarginPx = 4;
 constexpr int kMinimumWidthPx = 160;
+/// How many texts a label keeps the sizes of before it measures afresh.
+constexpr int kKnownLabelTexts = 64;
 
 QColor Themed(ERole role)
 {
@@ -68,15 +71,67 @@ public:
     }
 };
 
+/// A rich-text label that remembers its sizes for the texts it showed lately: laying rich text out is slow, a label
+/// lays it out several times over for its size hints whenever its text changes, and typing goes back and forth
+/// between a few entries. At a fixed width, which the popup gives it, its hints are its height for that width.
+class CompletionLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override
+    {
+        Sizes& sizes = SizesOfText();
+        const auto found = sizes.heightsForWidths.constFind(width);
+        if (found != sizes.heightsForWidths.constEnd())
+            return *found;
+        return *sizes.heightsForWidths.insert(width, QLabel::heightForWidth(width));
+    }
+
+    QSize sizeHint() const override { return Hints().first; }
+    QSize minimumSizeHint() const override { return Hints().second; }
+
+private:
+    struct Sizes {
+        QHash<int, int> heightsForWidths;
+        /// The size hint and the minimum one, while not measured an empty size.
+        std::pair<QSize, QSize> hints;
+    };
+
+    std::pair<QSize, QSize> Hints() const
+    {
+        if (minimumWidth() > 0 && minimumWidth() == maximumWidth()) {
+            const QSize size(minimumWidth(), heightForWidth(minimumWidth()));
+            return {size, size};
+        }
+        Sizes& sizes = SizesOfText();
+        if (sizes.hints.first.isEmpty())
+            sizes.hints = {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        return sizes.hints;
+    }
+
+    Sizes& SizesOfText() const
+    {
+        if (m_font != font() || m_sizes.size() >= kKnownLabelTexts) {
+            m_font = font();
+            m_sizes.clear();
+        }
+        return m_sizes[text()];
+    }
+
+    mutable QFont m_font;
+    mutable QHash<QString, Sizes> m_sizes;
+};
+
 } // namespace
 
 CompletionPopup::CompletionPopup(QWidget* parent)
     : QWidget(parent)
     , m_model(new QStandardItemModel(this))
     , m_listView(new QListView(this))
-    , m_signatureLabel(new QLabel(this))
+    , m_signatureLabel(new CompletionLabel(this))
     , m_separator(new QFrame(this))
-    , m_descriptionLabel(new QLabel(this))
+    , m_descriptionLabel(new CompletionLabel(this))
 {
     setObjectName(QStringLiteral("codeCompletionPopup"));
     setFocusPolicy(Qt::NoFocus);
@@ -208,9 +263,8 @@ void CompletionPopup::Place()
     const bool separatorCounts = descriptionCounts && !m_separator->isHidden();
     const bool signatureCounts = !m_signatureLabel->isHidden();
     const int labelWidth = width - 2 * kMarginPx;
-    const int descriptionHeight =
-        descriptionCounts ? HeightFor(m_descriptionLabel, labelWidth, m_descriptionHeight) : 0;
-    const int signatureHeight = signatureCounts ? HeightFor(m_signatureLabel, labelWidth, m_signatureHeight) : 0;
+    const int descriptionHeight = descriptionCounts ? HeightFor(m_descriptionLabel, labelWidth) : 0;
+    const int signatureHeight = signatureCounts ? HeightFor(m_signatureLabel, labelWidth) : 0;
     const int separatorHeight = separatorCounts ? m_separator->sizeHint().height() : 0;
     const int extra = separatorHeight + 10 + descriptionHeight + signatureHeight;
 
@@ -236,12 +290,10 @@ void CompletionPopup::Place()
     resize(width, height);
 }
 
-int CompletionPopup::HeightFor(QLabel* label, int width, LabelHeight& known)
+int CompletionPopup::HeightFor(QLabel* label, int width)
 {
     label->setFixedWidth(width);
-    if (known.width != width || known.text != label->text())
-        known = {label->text(), width, qMax(0, label->heightForWidth(width))};
-    return known.height;
+    return qMax(0, label->heightForWidth(width));
 }
 
 void CompletionPopup::SetSignature(const QString& text)
@@ -257,8 +309,11 @@ void CompletionPopup::SetSignature(const QString& text)
 
 void CompletionPopup::ClearSignature()
 {
-    m_signatureLabel->clear();
-    m_signatureLabel->hide();
+    // Clearing even an empty label asks the popup's layout to run again.
+    if (!m_signatureLabel->text().isEmpty())
+        m_signatureLabel->clear();
+    if (!m_signatureLabel->isHidden())
+        m_signatureLabel->hide();
 }
 
 QString CompletionPopup::SignatureText() const
@@ -299,8 +354,11 @@ void CompletionPopup::SetCurrentRow(int row)
     if (rows == 0)
         return;
     const QModelIndex index = m_model->index(qBound(0, row, rows - 1), 0);
-    m_listView->setCurrentIndex(index);
-    m_listView->scrollTo(index, QAbstractItemView::EnsureVisible);
+    if (m_listView->currentIndex() != index)
+        m_listView->setCurrentIndex(index);
+    // The view repaints a row that it is asked to show although it is in view already.
+    if (!m_listView->viewport()->rect().contains(m_listView->visualRect(index)))
+        m_listView->scrollTo(index, QAbstractItemView::EnsureVisible);
     const QString description = m_descriptionLabel->text();
     UpdateDescription();
     // Another entry's description may take more or fewer lines.

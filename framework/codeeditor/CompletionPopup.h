@@ -59,18 +59,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// A label's height for a width, kept while its text and the width stay: laying rich text out is slow.
-    struct LabelHeight {
-        QString text;
-        int width = -1;
-        int height = 0;
-    };
-
     void UpdateDescription();
     /// Sizes and places the popup for its content at the last point asked for.
     void Place();
     int RowHeight() const;
-    static int HeightFor(QLabel* label, int width, LabelHeight& known);
+    static int HeightFor(QLabel* label, int width);
 
     QStandardItemModel* m_model = nullptr;
     QListView* m_listView = nullptr;
@@ -81,8 +74,6 @@ private:
     int m_visibleRows = 10;
     QPoint m_point;
     int m_requestedWidth = 0;
-    LabelHeight m_signatureHeight;
-    LabelHeight m_descriptionHeight;
 };
 
 } // namespace hx::ui::widgets

@@ -69,7 +69,10 @@ void LineNumberGutter::paintEvent(QPaintEvent* event)
     painter.setFont(m_editor->document()->defaultFont());
     painter.setPen(ThemeManager::Get()->Color(TEXT_MUTED, Qt::black));
 
-    for (QTextBlock block = m_editor->cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+    // From the paragraph at the top of what needs painting, which a keystroke keeps to the line it changed.
+    const int offset = mapFromGlobal(m_editor->viewport()->mapToGlobal(QPoint(0, 0))).y();
+    const QPoint first(0, qMax(0, event->rect().top() - offset));
+    for (QTextBlock block = m_editor->cursorForPosition(first).block(); block.isValid(); block = block.next()) {
         const QRect line = FirstLineRect(block.blockNumber());
         if (line.top() > height() || line.top() > event->rect().bottom())
             break;

@@ -1,6 +1,7 @@
 #include "framework/input/InputManager.h"
 
 #include "framework/input/ShortcutContext.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
@@ -87,7 +88,7 @@ void InputManager::ApplyOverrides(const ui::UserPreferences* preferences)
         // An action without a setting here gets its shortcut elsewhere, as the painter's do.
         if (const ui::SettingItem* setting =
                 preferences->GetSetting(Settings::Categories::SHORTCUTS, action->objectName()))
-            action->setShortcut(QKeySequence(setting->Value().toString(), QKeySequence::PortableText));
+            action->setShortcuts(ShortcutKeys(setting->Value().toString()));
     }
 }
 
@@ -96,13 +97,19 @@ QList<QAction*> InputManager::FindConflictingActions() const
     RunPendingRegistration();
     QMap<QKeySequence, QList<QAction*>> actionsByShortcut;
     for (QAction* action : m_actions) {
-        if (!action->shortcut().isEmpty())
-            actionsByShortcut[action->shortcut()].append(action);
+        for (const QKeySequence& keys : action->shortcuts()) {
+            if (!keys.isEmpty() && !actionsByShortcut[keys].contains(action))
+                actionsByShortcut[keys].append(action);
+        }
     }
     QList<QAction*> conflicts;
     for (const QList<QAction*>& group : std::as_const(actionsByShortcut)) {
-        if (group.size() > 1)
-            conflicts += group;
+        if (group.size() > 1) {
+            for (QAction* action : group) {
+                if (!conflicts.contains(action))
+                    conflicts.append(action);
+            }
+        }
     }
     return conflicts;
 }
@@ -110,13 +117,17 @@ QList<QAction*> InputManager::FindConflictingActions() const
 QList<QAction*> InputManager::FindConflictingActionsFor(const QString& shortcut, const QString& id,
                                                         const QString& context) const
 {
-    const QKeySequence sequence(shortcut, QKeySequence::PortableText);
-    if (sequence.isEmpty())
+    const QList<QKeySequence> keys = ShortcutKeys(shortcut);
+    if (keys.isEmpty())
         return {};
     RunPendingRegistration();
+    const auto sharesAKey = [&keys](const QAction* action) {
+        return std::ranges::any_of(action->shortcuts(),
+                                   [&keys](const QKeySequence& held) { return keys.contains(held); });
+    };
     QList<QAction*> conflicts;
     for (QAction* action : m_actions) {
-        if (action->shortcut() == sequence && action->objectName() != id &&
+        if (sharesAKey(action) && action->objectName() != id &&
             ui::ShortcutContextsOverlap(action->property(kActionShortcutContextProperty).toString(), context))
             conflicts.append(action);
     }

@@ -48,9 +48,10 @@ public:
     /// Gives every action that has a setting in the "shortcuts" category that setting's key sequence.
     void ApplyOverrides(const ui::UserPreferences* preferences);
 
-    /// Every action that shares its shortcut with another, whatever their contexts.
+    /// Every action that shares one of its shortcuts with another, whatever their contexts.
     QList<QAction*> FindConflictingActions() const;
-    /// The actions other than `id` that are bound to `shortcut` (portable text) in a context overlapping `context`.
+    /// The actions other than `id` bound to one of the keys of `shortcut` (as the settings keep it, ShortcutKeys.h) in
+    /// a context overlapping `context`.
     QList<QAction*> FindConflictingActionsFor(const QString& shortcut, const QString& id, const QString& context) const;
 
     /// The key of Shift, Control or Alt; Qt::Key_unknown for anything else.

@@ -3,6 +3,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/input/KeyRepeatFilter.h"
 #include "framework/input/PointerInputButton.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/UiHelpers.h"
@@ -279,7 +280,8 @@ QWidget* ShortcutConflictPopup::CreateEditor(int row)
         connect(button, &PointerInputButton::captureCancelled, this, &ShortcutConflictPopup::ApplyButtonState);
         return button;
     }
-    auto* edit = new QKeySequenceEdit(QKeySequence::fromString(data.value, QKeySequence::PortableText));
+    // Of alternatives, the field holds the first.
+    auto* edit = new QKeySequenceEdit(input::ShortcutKeys(data.value).value(0));
     edit->setClearButtonEnabled(true);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     input::IgnoreKeyRepeat(edit);
@@ -310,7 +312,7 @@ void ShortcutConflictPopup::SetValue(int row, const QString& value)
     if (auto* button = qobject_cast<PointerInputButton*>(editor))
         button->FromString(value);
     else if (auto* edit = qobject_cast<QKeySequenceEdit*>(editor))
-        edit->setKeySequence(QKeySequence::fromString(value, QKeySequence::PortableText));
+        edit->setKeySequence(input::ShortcutKeys(value).value(0));
 }
 
 void ShortcutConflictPopup::RowCommit(int row, QWidget* editor)

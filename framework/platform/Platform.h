@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QPalette;
@@ -15,6 +17,13 @@ inline constexpr bool kIsMacOS = false;
 
 /// Asks the system for dark native decorations where Qt can, and makes `palette` the application's.
 void ApplyDarkColorScheme(const QPalette& palette);
+
+/// The default keys of an entry: `macOS` there, where Qt's Ctrl is Command and Meta is Control, and `elsewhere` on
+/// the other desktops, which keep Alt+Tab and the Super key for themselves and have a Delete key besides Backspace.
+inline QList<QKeySequence> DesktopKeys(const QList<QKeySequence>& macOS, const QList<QKeySequence>& elsewhere)
+{
+    return kIsMacOS ? macOS : elsewhere;
+}
 
 bool SupportsMoveToTrash();
 

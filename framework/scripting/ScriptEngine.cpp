@@ -50,6 +50,8 @@ enum EStopReason : int {
 };
 
 constexpr qint64 kMinimumResumedTimeMs = 1000;
+// How often the watchdog arms the interrupt again while a run is past its deadline.
+constexpr int kRearmIntervalMs = 50;
 
 // The library functions that make one large value from small arguments, in a single call that no interrupt point
 // interrupts: the limit has to be judged before they run, not after.
@@ -234,8 +236,10 @@ private:
             const qint64 deadline = m_engine.m_deadlineMs.load();
             const qint64 left = deadline - NowMs();
             if (deadline > 0 && left < 0) {
+                // Armed again until the deadline changes: should the wall clock step back, the script's check may find
+                // the deadline not yet passed and take the interrupt away again.
                 m_engine.ArmInterrupt();
-                m_changed.wait(lock, changed);
+                m_changed.wait_for(lock, std::chrono::milliseconds(kRearmIntervalMs), changed);
             } else if (deadline > 0) {
                 m_changed.wait_for(lock, std::chrono::milliseconds(left + 1), changed);
             } else {

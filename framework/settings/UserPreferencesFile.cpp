@@ -52,6 +52,14 @@ void MoveToCredentialStore(QSettings& file, SettingItem& setting)
         file.remove(setting.Key());
 }
 
+/// The file of the preferences called `name`, in a folder that exists.
+QString FilePath(const QString& name)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/%1.ini").arg(name);
+}
+
 void Flush(QSettings& file)
 {
     file.sync();
@@ -71,9 +79,7 @@ void UserPreferences::MarkSecrets(const SettingsCategory* category) const
 
 QSettings UserPreferences::GetUserSettings() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/%1.ini").arg(m_name);
+    const QString path = FilePath(m_name);
     if (!QFileInfo::exists(path))
         SaveDefaultSettings(path);
     return QSettings(path, QSettings::IniFormat);
@@ -124,7 +130,9 @@ void UserPreferences::LoadCategory(QSettings& settings, const QString& id)
 
 void UserPreferences::SaveSettings() const
 {
-    QSettings file = GetUserSettings();
+    // Every setting is written, so a missing file needs no defaults first: a save cut off between the two would leave
+    // them in place of the user's choice.
+    QSettings file(FilePath(m_name), QSettings::IniFormat);
     for (const SettingsCategory* category : m_categories)
         SaveCategory(file, category, false);
     Flush(file);

@@ -1,4 +1,5 @@
 #include "framework/input/ShortcutContext.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -89,7 +90,7 @@ QList<SettingItem*> UserPreferences::FindConflictingShortcutSettings(const QKeyS
         return {};
     QList<SettingItem*> conflicts = OtherSettingsOfType(m_categories, settings::editortypes::SHORTCUT_EDIT, key);
     conflicts.removeIf([&](const SettingItem* setting) {
-        return QKeySequence(setting->Value().toString(), QKeySequence::PortableText) != sequence ||
+        return !input::ShortcutKeys(setting->Value().toString()).contains(sequence) ||
                !ShortcutContextsOverlap(setting->ShortcutContext(), context);
     });
     return conflicts;

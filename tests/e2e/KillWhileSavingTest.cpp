@@ -1,47 +1,47 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/Project.h"
+#include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
 #include "framework/notes/NoteDocument.h"
+#include "tests/support/KilledSaves.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <optional>
 
-// The real program is killed at random moments of saving, driven through its windows as a user would, and every file
-// must then be the old one or the new one, and open. The suite kills a few times; TESSARY_KILLS asks for more and
-// TESSARY_KILL_SEED repeats a run.
+// The real program is killed in the middle of saving, driven through its windows as a user would, at each of the save's
+// calls in turn (test::KillAtEveryCall), and every file must then be the old one or the new one, and open. What a
+// killed save left beside it is checked after the product's own readers have opened the file, as the next start does.
+// The suite kills boards and notes; the saves that take longest to go through are left to scripts/kill-while-saving,
+// which sets TESSARY_KILL_EVERY_SAVE.
+//
+// TODO(scripting): plug-in storage and the console's session get a SaveCase each here once they save, as a note does.
 
 namespace {
 
-/// Each round starts the program and goes through its windows, which takes a second or two.
-constexpr int kSuiteKills = 3;
-constexpr int kLongestBoardKillMs = 4000;
-/// From the key that sets a save going: a little longer than the save takes, which is mostly the time to write it.
-constexpr int kLongestNoteKillMs = 250;
-constexpr int kLongestAnnotationKillMs = 300;
-constexpr int kLongestPackKillMs = 400;
+using test::Contents;
+using test::CopiesBeside;
+using test::SaveCase;
+
 /// How long a dialog or editor window may take to show, or a save to finish, before the round counts as stuck.
 constexpr int kLongestStepMs = 30'000;
-/// A pasted board grows with every round; past this it starts over.
-constexpr qsizetype kMostItems = 400;
+/// How long a key takes at most to show what it does, unless it was lost.
+constexpr int kKeyLostMs = 3000;
 constexpr int kCurrentBoardVersion = 2;
-/// Large enough that writing a package takes a while: no compression shrinks noise, so the picture is stored as it is.
-constexpr int kPackedPictureSide = 2500;
-constexpr int kAnnotatedPictureSide = 1500;
+constexpr int kAnnotatedPictureSide = 300;
+constexpr int kPackedPictureSide = 120;
 const QRgb kNoteCardColour = qRgb(0xE8, 0xB0, 0x43);
 /// Left of the main window's middle, where the board shows bare.
 constexpr int kBareBoardX = 10;
@@ -49,57 +49,41 @@ constexpr char kImageUid[] = "00000000-0000-4000-8000-000000000001";
 constexpr char kNoteCardUid[] = "00000000-0000-4000-8000-000000000002";
 const QUuid kNoteId("{3c1f0f4e-95e5-4a0c-9e4a-0d5b3f3c2a11}");
 constexpr char kNoteTitle[] = "Kept note";
+constexpr char kWrittenWords[] = " and more";
 
-int Kills(int suiteKills)
+bool IsLongRun()
 {
-    const int asked = qEnvironmentVariableIntValue("TESSARY_KILLS");
-    return asked > 0 ? asked : suiteKills;
+    return qEnvironmentVariableIsSet("TESSARY_KILL_EVERY_SAVE");
 }
 
-QRandomGenerator SeededRandom()
+/// A folder for the test's files on another disk than the temporary folder, where a save that writes its copy there
+/// and renames it cannot; empty where this machine has none.
+QString FolderOnAnotherDisk(const QString& name)
 {
-    bool given = false;
-    quint32 seed = quint32(qEnvironmentVariableIntValue("TESSARY_KILL_SEED", &given));
-    if (!given)
-        seed = QRandomGenerator::system()->generate();
-    std::printf("Kill seed: %u (TESSARY_KILL_SEED=%u repeats this run)\n", seed, seed);
-    std::fflush(stdout);
-    return QRandomGenerator(seed);
+    static const QString kMemoryDisk = QStringLiteral("/dev/shm");
+    if (!QFileInfo(kMemoryDisk).isWritable() ||
+        QStorageInfo(kMemoryDisk).device() == QStorageInfo(QDir::tempPath()).device())
+        return {};
+    static QTemporaryDir folder(kMemoryDisk + "/tessary-XXXXXX");
+    return folder.isValid() ? folder.filePath(name) : QString();
 }
 
-/// What the kills of one kind came to, for a long run to be judged by.
-struct Tally {
-    const char* kind;
-    int kills = 0;
-    int afterSave = 0;
-    int unfinished = 0;
-
-    void Print() const
-    {
-        std::printf("%s: %d kills, %d came after a finished save, %d left an unfinished copy\n", kind, kills, afterSave,
-                    unfinished);
-        std::fflush(stdout);
-    }
-};
-
-qsizetype ItemCount(const QJsonObject& board)
+/// A project of structural items in `folder`, laid out anew.
+QDir MakeProject(const QString& folder)
 {
-    return board["items"].toArray().size();
-}
-
-QDir MakeProject(const QString& name)
-{
-    const QDir folder(test::ScratchPath(name));
-    test::WriteFile(folder.filePath("main.tessary"),
+    QDir(folder).removeRecursively();
+    const QDir project(folder);
+    test::WriteFile(project.filePath("main.tessary"),
                     test::ReadFile(test::SourcePath("tests/app/items/data/structure.tessary")));
-    folder.mkpath("content");
-    folder.mkpath("notes");
-    return folder;
+    project.mkpath("content");
+    project.mkpath("notes");
+    return project;
 }
 
-/// A project whose board holds the one item of `item`, a record of the board file.
+/// A project in the scratch folder `name` whose board holds the one item of `item`, a record of the board file.
 QDir MakeProjectOf(const QString& name, const QByteArray& item)
 {
+    QDir(test::ScratchPath(name)).removeRecursively();
     const QDir folder(test::ScratchPath(name));
     folder.mkpath("content/notes");
     test::WriteFile(folder.filePath("main.tessary"), R"({"file_version": 2, "board": {"items": [)" + item + "]}}");
@@ -136,27 +120,6 @@ QDir MakePictureProject(const QString& name, int side, bool annotated)
     return folder;
 }
 
-/// The unfinished copies beside `file` that killed saves left: named as saves name them, also by the archive library.
-QStringList CopiesBeside(const QString& file)
-{
-    const QFileInfo info(file);
-    const QRegularExpression copy(QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) +
-                                                                      "\\.[A-Za-z0-9]{6}(\\.part)?"));
-    return test::ListFiles(info.path()).filter(copy);
-}
-
-/// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
-/// "board.backup", which may be a person's.
-QStringList RemovableCopiesBeside(const QString& file)
-{
-    static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
-    QStringList copies = CopiesBeside(file);
-    copies.removeIf([&](const QString& name) {
-        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
-    });
-    return copies;
-}
-
 /// The files in the folder of `file`, and below it, other than it, its unfinished copies and `others`.
 QStringList Strays(const QString& file, const QStringList& others = {})
 {
@@ -166,14 +129,6 @@ QStringList Strays(const QString& file, const QStringList& others = {})
     strays.removeIf(
         [&](const QString& name) { return name == info.fileName() || copies.contains(name) || others.contains(name); });
     return strays;
-}
-
-/// When `file` was last written, which a finished save that renames its copy into place always changes.
-std::optional<std::filesystem::file_time_type> WriteTime(const QString& file)
-{
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(QFile::encodeName(file).toStdString(), error);
-    return error ? std::nullopt : std::optional(time);
 }
 
 /// Ends a round that went astray, so that its loop stops, and says what showed then.
@@ -207,43 +162,38 @@ QString AwaitWindow(test::RunningProgram& program, const QString& title, const Q
     return program.IsRunning() ? found : QString();
 }
 
-/// Waits until no window titled `title` shows, or the program is gone.
-bool AwaitNoWindow(test::RunningProgram& program, const QString& title)
+/// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
+/// "board.backup", which may be a person's.
+QStringList RemovableCopiesBeside(const QString& file)
 {
-    const bool ended =
-        test::WaitUntil([&] { return !program.IsRunning() || program.FindWindows(title).isEmpty(); }, kLongestStepMs);
+    static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
+    QStringList copies = CopiesBeside(file);
+    copies.removeIf([&](const QString& name) {
+        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
+    });
+    return copies;
+}
+
+/// The program's first window that shows and is none of `shown`; empty once the program is gone.
+QString AwaitNewWindow(test::RunningProgram& program, const QStringList& shown)
+{
+    QString found;
+    const bool ended = test::WaitUntil(
+        [&] {
+            if (!program.IsRunning())
+                return true;
+            for (const QString& window : program.Windows()) {
+                if (!shown.contains(window))
+                    found = window;
+            }
+            return !found.isEmpty();
+        },
+        kLongestStepMs);
     if (!ended)
-        GiveUp(program, "The window \"" + title.toStdString() + "\" stayed");
-    return program.IsRunning();
+        GiveUp(program, "No new window showed");
+    return program.IsRunning() ? found : QString();
 }
 
-/// Runs one save as a user would. It calls `starting` just before the key or click that sets the save going, and
-/// returns whether that save finished.
-using SaveStep = std::function<bool(const std::function<void()>& starting)>;
-
-/// Saves through `save` again and again until the program is killed, at a random moment up to `longestMs` after a save
-/// was set going: the first of the round, or in odd rounds the second, so that kills also come after a finished save.
-/// Returns how many saves finished, or nothing when the round never reached saving.
-std::optional<int> SaveUntilKilled(test::RunningProgram& program, QRandomGenerator& random, int round, int longestMs,
-                                   const SaveStep& save)
-{
-    const QObject killer;
-    int finished = 0;
-    bool armed = false;
-    const auto starting = [&] {
-        if (armed || finished < round % 2)
-            return;
-        armed = true;
-        QTimer::singleShot(random.bounded(longestMs), &killer, [&] { program.Kill(); });
-    };
-    while (program.IsRunning()) {
-        if (save(starting))
-            ++finished;
-    }
-    return armed || finished > 0 ? std::optional(finished) : std::nullopt;
-}
-
-/// Where on `shot` of the main window the note card is drawn.
 QRect NoteCard(const QImage& shot)
 {
     QRect card;
@@ -311,287 +261,469 @@ std::optional<NoteToolbar> FindNoteToolbar(const QImage& shot, const QImage& uns
     return NoteToolbar{QPoint(left + (bottom - top) / 2, middle), QPoint(left + kInsideEdge, middle)};
 }
 
-} // namespace
-
-TEST(KillWhileSaving, ABoardIsTheOldOrTheNewOneAndOpens)
+/// A user's board, saved over the old file or, as a new one, to where its file was.
+SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSave, QString& dialog)
 {
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakeProject("Kept");
-    const QString board = project.filePath("main.tessary");
-    test::RunningProgram program;
-    Tally tally{"board"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        const QByteArray old = test::ReadFile(board);
-        const qsizetype oldItems = ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board);
-        ASSERT_TRUE(program.Start({board})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
-            << program.Title().toStdString();
-        EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
-
-        // Paste what is there again and save, until the kill comes.
-        program.PressKeys("ctrl+a");
-        program.PressKeys("ctrl+c");
-        QTimer::singleShot(random.bounded(kLongestBoardKillMs), [&] { program.Kill(); });
-        while (program.IsRunning()) {
-            program.PressKeys("ctrl+v");
-            program.PressKeys("ctrl+s");
-        }
-
-        ++tally.kills;
-        tally.unfinished += CopiesBeside(board).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(board), QStringList());
-        const QByteArray now = test::ReadFile(board);
-        if (now != old) {
-            const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
-            ASSERT_TRUE(read.ok) << read.error.toStdString();
-            EXPECT_GT(ItemCount(read.board), oldItems);
-            ++tally.afterSave;
-        }
-        if (ItemCount(BoardLoader::Read(board, kCurrentBoardVersion).board) > kMostItems)
-            MakeProject("Kept");
-    }
-    tally.Print();
-}
-
-TEST(KillWhileSaving, ANoteIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakeProjectOf(
-        "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" + kNoteId.toString(QUuid::WithoutBraces).toUtf8() +
-                     "\", \"properties\": [" + Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") +
-                     ", " + Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
-    NoteStorage notes(project.filePath("content/notes"));
-    hx::ui::widgets::NoteDocument first;
-    first.SetTitle(kNoteTitle);
-    ASSERT_TRUE(notes.SaveNote(kNoteId, first));
-    const QString note = notes.NoteFilePath(kNoteId);
-    test::RunningProgram program;
-    Tally tally{"note"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }));
-
-        // Select the card, and find the toolbar that shows over it.
-        QImage unselected;
-        QRect card;
-        ASSERT_TRUE(test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }));
-        program.Click(card.center());
-        // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it again.
-        std::optional<NoteToolbar> toolbar;
-        int nudges = 0;
-        ASSERT_TRUE(test::WaitUntil([&] {
-            toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
-            if (!toolbar)
-                program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
-            return toolbar.has_value();
-        })) << "No note card with its toolbar",
-            test::SaveScreenshot(program.Screenshot(), "kill-note-card");
-
-        // Open the editor, write a line, and close it, which saves.
-        QByteArray last = test::ReadFile(note);
-        QString writing;
-        const SaveStep save = [&](const auto& starting) {
-            // The toolbar hides while the pointer rests off it, and shows again when it moves.
-            program.MovePointer(toolbar->margin - QPoint(0, 1));
-            program.MovePointer(toolbar->margin);
-            const bool shows = test::WaitUntil([&] {
-                return !program.IsRunning() || FindNoteToolbar(program.Screenshot(), unselected, card) == toolbar;
+    const QString board = QDir(projectFolder).filePath("main.tessary");
+    return {
+        name,
+        board,
+        [=] { return QStringList{MakeProject(projectFolder).filePath("main.tessary")}; },
+        [=, &dialog](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - "); }))
+                return false;
+            // Taking every item away changes the board the same way every time, which pasting, with its new ids,
+            // would not. Keys that come while the board still loads go to the page that tells of it, and a key may be
+            // lost while the window manager hands out the focus: press until the title marks the change.
+            const bool changed = test::WaitUntil([&] {
+                program.PressKeys("ctrl+a");
+                program.PressKeys("BackSpace");
+                return program.Title().endsWith('*');
             });
-            if (!shows) {
-                GiveUp(program, "The note's toolbar did not show again");
-                return false;
-            }
-            program.Click(toolbar->edit);
-            const QString editor = AwaitWindow(program, kNoteTitle);
-            if (editor.isEmpty())
-                return false;
-            // Opening read the note, which takes away what a killed save left.
-            EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
-            writing = QString("r%1w%2").arg(round).arg(random.bounded(1000));
-            program.PressKeys("ctrl+End", editor);
-            program.Type(" " + writing, editor);
-            starting();
-            program.PressKeys("alt+F4", editor);
-            if (!AwaitNoWindow(program, kNoteTitle))
-                return false;
-            const QByteArray now = test::ReadFile(note);
-            if (!now.contains(writing.toUtf8())) {
-                GiveUp(program, "Closing the note did not save it");
-                return false;
-            }
-            last = now;
-            return true;
-        };
-        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestNoteKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
-
-        ++tally.kills;
-        tally.afterSave += *saved > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(note).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(note), QStringList());
-        const QByteArray now = test::ReadFile(note);
-        if (now != last) {
-            // Only the save that the kill came into can have written it.
-            EXPECT_TRUE(now.contains(writing.toUtf8())) << now.toStdString();
-            EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
-            EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), kNoteTitle);
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
-}
-
-TEST(KillWhileSaving, AnAnnotationIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakePictureProject("Annotated", kAnnotatedPictureSide, true);
-    const QString annotation = project.filePath(QString("content/%1.tsann").arg(kImageUid));
-    test::RunningProgram program;
-    Tally tally{"annotation"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }));
-        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
-
-        // Select the picture, the board's one item, and annotate it.
-        program.PressKeys("ctrl+a");
-        program.PressKeys("ctrl+f");
-        program.Type("Annotate...");
-        program.PressKeys("Return");
-        const QString editor = AwaitWindow(program, "Annotate - noise");
-        ASSERT_FALSE(editor.isEmpty()) << program.Log();
-        // Opening read the annotation, which takes away what a killed save left.
-        EXPECT_EQ(RemovableCopiesBeside(annotation), QStringList());
-
-        // Draw a stroke across the picture, which fills the middle of the editor, and save.
-        std::optional<std::filesystem::file_time_type> last = WriteTime(annotation);
-        QByteArray lastBytes = test::ReadFile(annotation);
-        const QSize size = program.Geometry(editor).size();
-        const SaveStep save = [&](const auto& starting) {
-            const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
-            const double shift = random.bounded(0.15);
-            program.Drag(at(0.45 + shift, 0.3), at(0.5 + shift, 0.6), 1, editor);
-            starting();
-            program.PressKeys("ctrl+s", editor);
-            const bool written =
-                test::WaitUntil([&] { return !program.IsRunning() || WriteTime(annotation) != last; }, kLongestStepMs);
-            if (!written)
-                GiveUp(program, "Saving the annotation wrote nothing");
-            if (!program.IsRunning())
-                return false;
-            last = WriteTime(annotation);
-            lastBytes = test::ReadFile(annotation);
-            return true;
-        };
-        const std::optional<int> saved = SaveUntilKilled(program, random, round, kLongestAnnotationKillMs, save);
-        ASSERT_TRUE(saved) << "The round never reached saving; the program said:\n" << program.Log().toStdString();
-
-        ++tally.kills;
-        tally.afterSave += *saved > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(annotation).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
-        if (test::ReadFile(annotation) != lastBytes) {
-            const auto reader = AnnotationFileReader::Open(annotation);
-            ASSERT_TRUE(reader);
-            EXPECT_EQ(reader->FrameImage(0).size(), QSize(kAnnotatedPictureSide, kAnnotatedPictureSide));
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
-}
-
-TEST(KillWhileSaving, APackageIsTheOldOrTheNewOneAndOpens)
-{
-    QRandomGenerator random = SeededRandom();
-    const QDir project = MakePictureProject("Packed", kPackedPictureSide, false);
-    const QByteArray picture = test::ReadFile(project.filePath("content/noise.png"));
-    const QString package = test::ScratchPath("packages/packed.tspack");
-    test::RunningProgram program;
-    Tally tally{"package"};
-    for (int round = 0; round < Kills(kSuiteKills); ++round) {
-        SCOPED_TRACE(round);
-        ASSERT_TRUE(program.Start({project.filePath("main.tessary")})) << program.Log();
-        ASSERT_TRUE(test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }));
-        ASSERT_TRUE(test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }));
-
-        // Find the action, type the package's path into the file dialog, replace the old one, and close the message
-        // that says it is done.
-        std::optional<std::filesystem::file_time_type> last = WriteTime(package);
-        QByteArray lastBytes = test::ReadFile(package);
-        const SaveStep pack = [&](const auto& starting) {
-            program.PressKeys("ctrl+f");
-            program.Type("Pack Board");
-            program.PressKeys("Return");
-            const QString dialog = AwaitWindow(program, "Pack Board");
+            if (!changed || !firstSave)
+                return changed;
+            QFile::remove(board);
+            const QStringList shown = program.Windows();
+            const bool asked = test::WaitUntil([&] {
+                program.PressKeys("ctrl+s");
+                return test::WaitUntil([&] { return program.Windows().size() > shown.size(); }, kKeyLostMs);
+            });
+            dialog = asked ? AwaitNewWindow(program, shown) : QString();
             if (dialog.isEmpty())
                 return false;
             program.PressKeys("ctrl+a", dialog);
-            program.Type(package, dialog);
-            if (last) {
-                program.PressKeys("Return", dialog);
-                const QString replace = AwaitWindow(program, "Pack Board", {dialog});
-                if (replace.isEmpty())
-                    return false;
-                starting();
-                program.PressKeys("alt+y", replace);
-            } else {
-                starting();
-                program.PressKeys("Return", dialog);
-            }
-            // The progress of the pack shows in a window without a title of its own, as the message that it is done
-            // does: what shows before the package is in place is progress.
-            QStringList progress;
-            const bool written = test::WaitUntil(
-                [&] {
-                    for (const QString& window : program.FindWindows("Tessary")) {
-                        if (!progress.contains(window) && WriteTime(package) == last)
-                            progress << window;
-                    }
-                    return !program.IsRunning() || WriteTime(package) != last;
-                },
-                kLongestStepMs);
-            if (!written)
-                GiveUp(program, "Packing wrote nothing");
-            if (!program.IsRunning())
-                return false;
-            last = WriteTime(package);
-            lastBytes = test::ReadFile(package);
-            // A pack quicker than a look at the windows leaves the two untold apart: the kill comes now, after it.
-            if (progress.isEmpty()) {
-                program.Kill();
-                return true;
-            }
-            const QString done = AwaitWindow(program, "Tessary", progress);
-            if (done.isEmpty())
-                return false;
-            // The pack took away what killed ones left.
-            EXPECT_EQ(RemovableCopiesBeside(package), QStringList());
-            program.PressKeys("Return", done);
-            return AwaitNoWindow(program, "Tessary");
-        };
-        const std::optional<int> packed = SaveUntilKilled(program, random, round, kLongestPackKillMs, pack);
-        ASSERT_TRUE(packed) << "The round never reached packing; the program said:\n" << program.Log().toStdString();
-
-        ++tally.kills;
-        tally.afterSave += *packed > 0 ? 1 : 0;
-        tally.unfinished += CopiesBeside(package).isEmpty() ? 0 : 1;
-        EXPECT_EQ(Strays(package), QStringList());
-        if (test::ReadFile(package) != lastBytes) {
-            QTemporaryDir unpacked;
-            const BoardUnpackResult result = BoardUnpacker::Unpack(package, QDir(unpacked.path()));
-            ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
-            EXPECT_EQ(test::ReadFile(unpacked.filePath("content/noise.png")), picture);
-        }
-    }
-    tally.Print();
-    if (Kills(kSuiteKills) > 1) {
-        EXPECT_GT(tally.afterSave, 0);
-    }
+            program.Type(board, dialog);
+            return true;
+        },
+        [=, &dialog](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "ctrl+s", dialog); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(board);
+            EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
+            // Opening the board takes away what a killed save left beside it.
+            const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
+            EXPECT_EQ(read.ok, now.has_value()) << read.error.toStdString();
+            EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
+            EXPECT_EQ(Strays(board), QStringList());
+        },
+    };
 }
+
+TEST(KillWhileSaving, ABoardSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, saved over the old one", test::ScratchPath("Kept"), false, dialog));
+}
+
+TEST(KillWhileSaving, ABoardSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, saved for the first time", test::ScratchPath("Kept"), true, dialog));
+}
+
+TEST(KillWhileSaving, ABoardOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewOne)
+{
+    const QString folder = FolderOnAnotherDisk("Kept");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "No memory disk apart from the temporary folder";
+    QString dialog;
+    KillAtEveryCall(BoardCase("board, on another disk", folder, false, dialog));
+}
+
+/// The note of the one card of a project's board, written in its editor, which saves it as the user writes: over the
+/// old file or, as a new one, where the card's note had none.
+SaveCase NoteCase(const char* name, bool firstSave, QString& editor)
+{
+    const QString project = test::ScratchPath("Noted");
+    const QString note = NoteStorage(project + "/content/notes").NoteFilePath(kNoteId);
+    return {
+        name,
+        note,
+        [=] {
+            const QDir folder = MakeProjectOf(
+                "Noted", "{\"type\": \"NoteItem\", \"noteId\": \"" + kNoteId.toString(QUuid::WithoutBraces).toUtf8() +
+                             "\", \"properties\": [" +
+                             Property("uid", "QUuid", QByteArray("\"{") + kNoteCardUid + "}\"") + ", " +
+                             Property("width", "float", "200") + ", " + Property("height", "float", "100") + "]}");
+            if (!firstSave) {
+                hx::ui::widgets::NoteDocument first;
+                first.SetTitle(kNoteTitle);
+                EXPECT_TRUE(NoteStorage(folder.filePath("content/notes")).SaveNote(kNoteId, first));
+            }
+            return QStringList{folder.filePath("main.tessary")};
+        },
+        [=, &editor](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Noted"); }))
+                return false;
+            // Select the card, and find the toolbar that shows over it.
+            QImage unselected;
+            QRect card;
+            if (!test::WaitUntil([&] { return !(card = NoteCard(unselected = program.Screenshot())).isEmpty(); }))
+                return false;
+            program.Click(card.center());
+            // The toolbar hides while the pointer rests off it, here on the card: a look that comes late wakes it.
+            std::optional<NoteToolbar> toolbar;
+            int nudges = 0;
+            const bool found = test::WaitUntil([&] {
+                toolbar = FindNoteToolbar(program.Screenshot(), unselected, card);
+                if (!toolbar)
+                    program.MovePointer(card.center() + QPoint(++nudges % 2, 0));
+                return toolbar.has_value();
+            });
+            if (!found) {
+                test::SaveScreenshot(program.Screenshot(), "kill-note-card");
+                return false;
+            }
+            const QStringList shown = program.Windows();
+            program.Click(toolbar->edit);
+            editor = AwaitNewWindow(program, shown);
+            if (editor.isEmpty())
+                return false;
+            program.PressKeys("ctrl+End", editor);
+            return true;
+        },
+        // The editor saves a moment after the last key. Closing it would save sooner, but a slow start could let
+        // that moment come first.
+        [&editor](test::RunningProgram& program) { program.Type(kWrittenWords, editor); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            // The times of the save differ from one to the next.
+            static const QRegularExpression kTimes(QStringLiteral("\"(created|modified)_at\": \"[^\"]*\""));
+            const auto timeless = [](QByteArray bytes) {
+                return QString::fromUtf8(bytes).replace(kTimes, "\"\\1_at\": \"\"");
+            };
+            const std::optional<QByteArray> now = Contents(note);
+            const auto same = [&](const std::optional<QByteArray>& bytes) {
+                return now.has_value() == bytes.has_value() && (!now || timeless(*now) == timeless(*bytes));
+            };
+            EXPECT_TRUE(same(old) || same(saved)) << now.value_or("(none)").toStdString();
+            // Opening the note takes away what a killed save left beside it.
+            const NoteStorage notes(QFileInfo(note).absolutePath());
+            EXPECT_FALSE(notes.IsNoteUnreadable(kNoteId));
+            if (now) {
+                EXPECT_EQ(notes.LoadNote(kNoteId).GetTitle(), QJsonDocument::fromJson(saved)["title"].toString());
+            }
+            EXPECT_EQ(RemovableCopiesBeside(note), QStringList());
+            EXPECT_EQ(Strays(note), QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, ANoteSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    QString editor;
+    KillAtEveryCall(NoteCase("note, saved over the old one", false, editor));
+}
+
+TEST(KillWhileSaving, ANoteSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    QString editor;
+    KillAtEveryCall(NoteCase("note, saved for the first time", true, editor));
+}
+
+/// The annotation of a picture, drawn in its editor and saved there: as a new file, or over the one that a first save
+/// in the same editor wrote.
+SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
+{
+    const QString project = test::ScratchPath("Annotated");
+    const QString annotation = project + QStringLiteral("/content/%1.tsann").arg(kImageUid);
+    const auto draw = [&editor](test::RunningProgram& program, double shift) {
+        const QSize size = program.Geometry(editor).size();
+        const auto at = [&](double x, double y) { return QPoint(int(size.width() * x), int(size.height() * y)); };
+        program.Drag(at(0.45 + shift, 0.3), at(0.5 + shift, 0.6), 1, editor);
+    };
+    return {
+        name,
+        annotation,
+        [=] {
+            return QStringList{MakePictureProject("Annotated", kAnnotatedPictureSide, true).filePath("main.tessary")};
+        },
+        [=, &editor](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Annotated"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            // Select the picture, the board's one item, and annotate it.
+            program.PressKeys("ctrl+a");
+            program.PressKeys("ctrl+f");
+            program.Type("Annotate...");
+            program.PressKeys("Return");
+            editor = AwaitWindow(program, "Annotate - noise");
+            if (editor.isEmpty())
+                return false;
+            if (!firstSave) {
+                draw(program, 0);
+                program.PressKeys("ctrl+s", editor);
+                if (!test::WaitUntil(
+                        [&] { return QFileInfo::exists(annotation) && CopiesBeside(annotation).isEmpty(); }))
+                    return false;
+            }
+            draw(program, 0.1);
+            return true;
+        },
+        [&editor](test::RunningProgram& program) { program.PressKeys("ctrl+s", editor); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(annotation);
+            // A line drawn with the pointer may come out a little otherwise each time: a whole new file is one that
+            // opens with the picture's frame, which the old one, if any, is too.
+            EXPECT_TRUE(!now || now == old || now->size() > saved.size() / 2) << (now ? now->size() : -1);
+            // Opening the annotation takes away what a killed save left beside it.
+            const auto reader = AnnotationFileReader::Open(annotation);
+            if (now) {
+                ASSERT_TRUE(reader);
+                EXPECT_EQ(reader->FrameImage(0).size(), QSize(kAnnotatedPictureSide, kAnnotatedPictureSide));
+            }
+            EXPECT_EQ(RemovableCopiesBeside(annotation), QStringList());
+            EXPECT_EQ(Strays(annotation, {"noise.png"}), QStringList());
+        },
+        project + "/content",
+    };
+}
+
+TEST(KillWhileSaving, AnAnnotationSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString editor;
+    KillAtEveryCall(AnnotationCase("annotation, saved for the first time", true, editor));
+}
+
+TEST(KillWhileSaving, AnAnnotationSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString editor;
+    KillAtEveryCall(AnnotationCase("annotation, saved over the old one", false, editor));
+}
+
+/// A package of a project with a picture, packed through the dialog that asks where to: as a new file, or over the
+/// package that was there.
+SaveCase PackageCase(const char* name, const QString& package, bool firstSave, QString& question)
+{
+    const QString project = test::ScratchPath("Packed");
+    return {
+        name,
+        package,
+        [=] {
+            const QDir folder = MakePictureProject("Packed", kPackedPictureSide, false);
+            QDir(QFileInfo(package).absolutePath()).removeRecursively();
+            QDir().mkpath(QFileInfo(package).absolutePath());
+            if (!firstSave) {
+                EXPECT_TRUE(BoardPackager::Pack({folder, package}, {}).IsOk());
+            }
+            return QStringList{folder.filePath("main.tessary")};
+        },
+        [=, &question](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Packed"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            program.PressKeys("ctrl+f");
+            program.Type("Pack Board");
+            program.PressKeys("Return");
+            question = AwaitWindow(program, "Pack Board");
+            if (question.isEmpty())
+                return false;
+            program.PressKeys("ctrl+a", question);
+            program.Type(package, question);
+            if (firstSave)
+                return true;
+            // Then the dialog asks whether to replace the old package.
+            const QString dialog = question;
+            program.PressKeys("Return", dialog);
+            question = AwaitWindow(program, "Pack Board", {dialog});
+            return !question.isEmpty();
+        },
+        [=, &question](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "alt+y", question); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            // A package holds the time it was made: a whole one is told by what it unpacks to.
+            const auto unpacked = [](const QString& path) {
+                QTemporaryDir folder;
+                const BoardUnpackResult result = BoardUnpacker::Unpack(path, QDir(folder.path()));
+                return result.IsOk() ? test::ReadFile(folder.filePath("content/noise.png")) : QByteArray();
+            };
+            const std::optional<QByteArray> now = Contents(package);
+            if (now != old) {
+                ASSERT_TRUE(now) << "The old package is gone";
+                const QString whole = test::WriteFile("whole.tspack", saved);
+                EXPECT_EQ(unpacked(package), unpacked(whole));
+                EXPECT_FALSE(unpacked(whole).isEmpty());
+            }
+            // What a killed pack left beside the package is no package, and the next pack takes it away.
+            EXPECT_EQ(Strays(package), QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, APackageMadeForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString question;
+    KillAtEveryCall(
+        PackageCase("package, made for the first time", test::ScratchPath("packages/packed.tspack"), true, question));
+}
+
+TEST(KillWhileSaving, APackageMadeOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString question;
+    KillAtEveryCall(
+        PackageCase("package, made over the old one", test::ScratchPath("packages/packed.tspack"), false, question));
+}
+
+TEST(KillWhileSaving, APackageOnAnotherDiskThanTheTemporaryFolderIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    const QString folder = FolderOnAnotherDisk("packages");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "No memory disk apart from the temporary folder";
+    QString question;
+    KillAtEveryCall(PackageCase("package, on another disk", folder + "/packed.tspack", false, question));
+}
+
+/// A project with a picture saved as a new one, into an empty folder chosen in the dialog: its content is copied
+/// there, then its board written.
+SaveCase ProjectCase(const char* name, QString& dialog)
+{
+    const QString copy = test::ScratchPath("Copy");
+    const QString picture = test::ScratchPath("Source/content/noise.png");
+    return {
+        name,
+        copy + "/main.tessary",
+        [=] {
+            QDir(copy).removeRecursively();
+            QDir().mkpath(copy);
+            return QStringList{MakePictureProject("Source", kPackedPictureSide, false).filePath("main.tessary")};
+        },
+        [=, &dialog](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Source"); }) ||
+                !test::WaitUntil([&] { return ShowsNoise(program.Screenshot()); }))
+                return false;
+            const QStringList shown = program.Windows();
+            program.PressKeys("ctrl+shift+s");
+            dialog = AwaitNewWindow(program, shown);
+            if (dialog.isEmpty())
+                return false;
+            program.PressKeys("ctrl+a", dialog);
+            program.Type(copy, dialog);
+            return true;
+        },
+        [&dialog](test::RunningProgram& program) { program.PressKeys("Return", dialog); },
+        [=](const std::optional<QByteArray>&, const QByteArray& saved) {
+            const QString board = copy + "/main.tessary";
+            const std::optional<QByteArray> now = Contents(board);
+            if (now) {
+                // Items that the board file gave no time of making get the time it was opened.
+                static const QRegularExpression kTime(QStringLiteral("\\d{13}"));
+                EXPECT_EQ(QString::fromUtf8(*now).replace(kTime, "T"), QString::fromUtf8(saved).replace(kTime, "T"));
+                const BoardLoader::Result read = BoardLoader::Read(board, kCurrentBoardVersion);
+                EXPECT_TRUE(read.ok) << read.error.toStdString();
+                // Every file that the board names is there, whole.
+                EXPECT_EQ(test::ReadFile(copy + "/content/noise.png"), test::ReadFile(picture));
+            } else {
+                // Without its board the folder is no project, and a file half copied is taken for nothing.
+                EXPECT_FALSE(Project::IsValidProjectFolder(QDir(copy)));
+            }
+            EXPECT_EQ(RemovableCopiesBeside(board), QStringList());
+        },
+        copy,
+    };
+}
+
+TEST(KillWhileSaving, AProjectSavedAsANewOneIsNoneOrWhole)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString dialog;
+    KillAtEveryCall(ProjectCase("project, saved as a new one", dialog));
+}
+
+/// Where `shot` of the main window shows a switch that is on, in the right half, where the settings have theirs: the
+/// middle of each, from the top down.
+QList<QPoint> SwitchesOn(const QImage& shot)
+{
+    const QRgb on = qRgb(0x7C, 0xB5, 0xEE);
+    QList<QPoint> switches;
+    for (int y = 0; y < shot.height(); ++y) {
+        int left = -1;
+        int right = -1;
+        for (int x = shot.width() / 2; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == on) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        }
+        if (left < 0 || (!switches.isEmpty() && y - switches.last().y() < 20))
+            continue;
+        switches << QPoint((left + right) / 2, y + 4);
+    }
+    return switches;
+}
+
+/// A setting turned off in the preferences' window, which closing it saves: over the old file or, as a new one, where
+/// it was taken away.
+SaveCase PreferencesCase(const char* name, bool firstSave, QString& settings, QStringList& others)
+{
+    const QString preferences = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary/tessary.ini";
+    return {
+        name,
+        preferences,
+        [=] {
+            QFile::remove(preferences);
+            return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
+        },
+        [=, &settings, &others](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+                return false;
+            const QStringList shown = program.Windows();
+            program.PressKeys("ctrl+comma");
+            settings = AwaitNewWindow(program, shown);
+            if (settings.isEmpty())
+                return false;
+            QList<QPoint> switches;
+            if (!test::WaitUntil([&] { return (switches = SwitchesOn(program.Screenshot())).size() >= 2; }))
+                return false;
+            // The second is "Draw group borders", which nothing else hangs on.
+            program.Click(switches[1]);
+            if (!test::WaitUntil([&] { return SwitchesOn(program.Screenshot()).size() == switches.size() - 1; }))
+                return false;
+            if (firstSave)
+                QFile::remove(preferences);
+            others = Strays(preferences);
+            return true;
+        },
+        [&settings](test::RunningProgram& program) { program.PressKeys("alt+F4", settings); },
+        [=, &others](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const std::optional<QByteArray> now = Contents(preferences);
+            EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
+            const QSettings read(preferences, QSettings::IniFormat);
+            EXPECT_EQ(read.status(), QSettings::NoError);
+            // What a killed save left beside the file, the lock of the one that wrote it included, the next start
+            // passes over.
+            QStringList strays = Strays(preferences, others);
+            strays.removeAll("tessary.ini.lock");
+            EXPECT_EQ(strays, QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, PreferencesSavedOverTheOldOnesAreTheOldOrTheNewOnes)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString settings;
+    QStringList others;
+    KillAtEveryCall(PreferencesCase("preferences, saved over the old ones", false, settings, others));
+}
+
+// Saving preferences that had no file wrote one of defaults first, then the user's: a kill between the two left the
+// defaults, taken for the user's preferences at the next start.
+TEST(KillWhileSaving, PreferencesSavedForTheFirstTimeAreNoneOrTheNewOnes)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString settings;
+    QStringList others;
+    KillAtEveryCall(PreferencesCase("preferences, saved for the first time", true, settings, others));
+}
+
+} // namespace

@@ -18,7 +18,7 @@ TEST(McpGuide, FindsTopicsByTrimmedLowerCaseName)
 
     const QString api = HelpTopic(QStringLiteral("api"));
     EXPECT_EQ(api.count(u'\n'), 4);
-    EXPECT_TRUE(api.endsWith("`tessary.*` namespaces and all value types registered by Ostrakit."));
+    EXPECT_TRUE(api.endsWith("`tessary.*` namespaces and all value types registered by Tessary."));
 
     const QString troubleshooting = HelpTopic(QStringLiteral("troubleshooting"));
     EXPECT_TRUE(troubleshooting.endsWith("  `limit`, and `offset`."));

@@ -76,6 +76,23 @@ testing::AssertionResult RunOnVirtualDisplay()
     return testing::AssertionFailure() << result.output.toStdString() << result.errors.toStdString();
 }
 
+void DragRealPointer(QPoint from, QPoint to, int button)
+{
+    constexpr int kSteps = 10;
+    QStringList commands = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
+                            QString::number(button)};
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint point = from + (to - from) * step / kSteps;
+        commands << "sleep"
+                 << "0.03"
+                 << "mousemove" << QString::number(point.x()) << QString::number(point.y());
+    }
+    commands << "sleep"
+             << "0.1"
+             << "mouseup" << QString::number(button);
+    EXPECT_EQ(RunProcess("xdotool", commands).exitCode, 0);
+}
+
 bool IsSecondProcess()
 {
     return qEnvironmentVariableIsSet(kSecondProcessVariable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,5 +37,9 @@ testing::AssertionResult RunSecondProcessWithoutModules();
 ///
 ///     if (QGuiApplication::platformName() != "xcb") { EXPECT_TRUE(test::RunOnVirtualDisplay()); return; }
 testing::AssertionResult RunOnVirtualDisplay();
+
+/// On the virtual display: presses mouse `button` (1 is the left) at `from`, moves the real pointer to `to` in small
+/// steps and releases it there. Points are global.
+void DragRealPointer(QPoint from, QPoint to, int button);
 
 } // namespace test

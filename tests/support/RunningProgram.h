@@ -26,6 +26,8 @@ public:
     void Kill();
 
     bool IsRunning() const { return m_program.state() != QProcess::NotRunning; }
+    /// Its process id, which is also the id of its main thread, while it runs.
+    qint64 ProcessId() const { return m_program.processId(); }
 
     /// The program's windows that show, in the order they were first shown: the display holds its windows alone. A
     /// name search of xdotool misses the dialogs that have no title of their own.

@@ -220,7 +220,9 @@ void BoardWindow::RegisterShortcutsPreferences()
 void BoardWindow::MigrateStoredShortcuts()
 {
     const QString& category = Settings::Categories::SHORTCUTS;
-    for (const QString& id : {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB}) {
+    for (const QString& id :
+         {actions::ACTION_CLOSE_TAB, actions::ACTION_NEXT_TAB, actions::ACTION_PREVIOUS_TAB, actions::ACTION_DELETE,
+          actions::ACTION_DELETE_WITH_FILE, actions::ACTION_YTDLP_DOWNLOAD}) {
         const hx::ui::SettingItem* item = m_self->preferences->GetSetting(category, id);
         const QString replacement = item ? menus::MigratedShortcut(id, item->Value().toString()) : QString();
         if (!replacement.isEmpty())

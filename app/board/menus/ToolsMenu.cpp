@@ -78,8 +78,7 @@ void BoardWindow::CreateToolsMenu()
              idleReadOnly},
             {ACTION_YTDLP_DOWNLOAD, QT_TR_NOOP("Download from social media"),
              QT_TR_NOOP("Try to download video from social media (YouTube, X, Twitch, and more)"), "world-www.svg",
-             QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_D),
-             window(&BoardWindow::OnDownloadWithYtdlp), download},
+             menus::DefaultDownloadShortcut(), window(&BoardWindow::OnDownloadWithYtdlp), download},
             // Opening a file changes nothing, so it works in every state.
             {ACTION_OPEN_SOURCE_FILE,
              QT_TR_NOOP("Open Source File"),

@@ -4,6 +4,8 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
+#include "framework/platform/Platform.h"
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -25,11 +27,6 @@ QString Translated(const char* text)
     return text ? QCoreApplication::translate(kTranslationContext, text) : QString();
 }
 
-QString PortableText(const QKeySequence& keys)
-{
-    return keys.toString(QKeySequence::PortableText);
-}
-
 QString MenuIconFile(const char* file)
 {
     return file ? QStringLiteral(":/resources/icons/") + QLatin1String(file) : QString();
@@ -38,29 +35,34 @@ QString MenuIconFile(const char* file)
 } // namespace
 
 Shortcut::Shortcut(QKeySequence::StandardKey key, const char* fallback)
-    : keys(key)
+    : keys{QKeySequence(key)}
 {
-    if (keys.isEmpty() && fallback)
-        keys = QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText);
+    if (keys.first().isEmpty() && fallback)
+        keys = {QKeySequence(QString::fromLatin1(fallback), QKeySequence::PortableText)};
 }
 
 Shortcut::Shortcut(const char* text)
-    : keys(QString::fromLatin1(text), QKeySequence::NativeText)
+    : keys{QKeySequence(QString::fromLatin1(text), QKeySequence::NativeText)}
 {
 }
 
 Shortcut::Shortcut(QKeyCombination combination)
-    : keys(combination)
+    : keys{QKeySequence(combination)}
 {
 }
 
 Shortcut::Shortcut(Qt::Key key)
-    : keys(key)
+    : keys{QKeySequence(key)}
 {
 }
 
 Shortcut::Shortcut(const QKeySequence& sequence)
-    : keys(sequence)
+    : keys{sequence}
+{
+}
+
+Shortcut::Shortcut(const QList<QKeySequence>& alternatives)
+    : keys(alternatives)
 {
 }
 
@@ -72,8 +74,8 @@ QAction* MakeAction(QWidget& owner, const ActionRow& row, const std::function<bo
     action->setObjectName(row.id);
     if (!iconFile.isEmpty())
         action->setProperty(hx::ui::kIconFileProperty, iconFile);
-    action->setShortcut(row.shortcut.keys);
-    action->setProperty(hx::input::kActionDefaultShortcutProperty, PortableText(row.shortcut.keys));
+    action->setShortcuts(row.shortcut.keys);
+    action->setProperty(hx::input::kActionDefaultShortcutProperty, hx::input::ShortcutText(row.shortcut.keys));
     if (row.tip)
         action->setToolTip(Translated(row.tip));
     action->setCheckable(options.checkable);
@@ -125,28 +127,65 @@ bool IsEnabled(const WindowAction& entry, const Switches& switches)
 
 QKeySequence DefaultNextTabShortcut()
 {
-    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Tab));
+    return hx::platform::DesktopKeys({QKeyCombination(Qt::AltModifier, Qt::Key_Tab)},
+                                     {QKeyCombination(Qt::ControlModifier, Qt::Key_Tab)})
+        .first();
 }
 
 QKeySequence DefaultPreviousTabShortcut()
 {
-    return QKeySequence(QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab));
+    return hx::platform::DesktopKeys({QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab)},
+                                     {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab)})
+        .first();
+}
+
+QList<QKeySequence> DefaultDeleteShortcut()
+{
+    return hx::platform::DesktopKeys({Qt::Key_Backspace}, {Qt::Key_Delete, Qt::Key_Backspace});
+}
+
+QList<QKeySequence> DefaultDeleteWithFileShortcut()
+{
+    return hx::platform::DesktopKeys({QKeyCombination(Qt::MetaModifier, Qt::Key_Backspace)},
+                                     {QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete)});
+}
+
+QList<QKeySequence> DefaultDownloadShortcut()
+{
+    return hx::platform::DesktopKeys(
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_D)},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, Qt::Key_D)});
 }
 
 QString MigratedShortcut(const QString& id, const QString& stored)
 {
     const struct {
         const QString& id;
-        QString from;
-        QString to;
+        QList<QKeySequence> from;
+        QList<QKeySequence> to;
     } migrations[] = {
-        {actions::ACTION_CLOSE_TAB, PortableText(QKeySequence(QKeySequence::Close)), QStringLiteral("Ctrl+W")},
-        {actions::ACTION_NEXT_TAB, QStringLiteral("Ctrl+Tab"), PortableText(DefaultNextTabShortcut())},
-        {actions::ACTION_PREVIOUS_TAB, QStringLiteral("Ctrl+Shift+Tab"), PortableText(DefaultPreviousTabShortcut())},
+        {actions::ACTION_CLOSE_TAB, {QKeySequence(QKeySequence::Close)}, {QKeySequence(QStringLiteral("Ctrl+W"))}},
+        {actions::ACTION_NEXT_TAB, {QKeyCombination(Qt::ControlModifier, Qt::Key_Tab)}, {DefaultNextTabShortcut()}},
+        {actions::ACTION_PREVIOUS_TAB,
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Tab)},
+         {DefaultPreviousTabShortcut()}},
+        // Older versions stored the keys of macOS on every desktop; they are the defaults there still.
+        {actions::ACTION_NEXT_TAB, {QKeyCombination(Qt::AltModifier, Qt::Key_Tab)}, {DefaultNextTabShortcut()}},
+        {actions::ACTION_PREVIOUS_TAB,
+         {QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Tab)},
+         {DefaultPreviousTabShortcut()}},
+        {actions::ACTION_DELETE, {Qt::Key_Backspace}, DefaultDeleteShortcut()},
+        {actions::ACTION_DELETE_WITH_FILE,
+         {QKeyCombination(Qt::MetaModifier, Qt::Key_Backspace)},
+         DefaultDeleteWithFileShortcut()},
+        {actions::ACTION_YTDLP_DOWNLOAD,
+         {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_D)},
+         DefaultDownloadShortcut()},
     };
-    for (const auto& migration : migrations) {
-        if (migration.id == id && !migration.from.isEmpty() && stored.compare(migration.from, Qt::CaseInsensitive) == 0)
-            return migration.to;
+    const QList<QKeySequence> keys = hx::input::ShortcutKeys(stored);
+    for (const auto& [migratedId, from, to] : migrations) {
+        if (migratedId == id && !keys.isEmpty() && keys == from && from != to)
+            return hx::input::ShortcutText(to);
     }
     return {};
 }
@@ -166,7 +205,7 @@ void AddShortcutSettings(hx::ui::SettingsCategory& category, const QList<QAction
 
     for (QAction* action : actions) {
         const QString id = action->objectName();
-        const QString current = PortableText(action->shortcut());
+        const QString current = hx::input::ShortcutText(action->shortcuts());
         const QString defaultKeys = action->property(hx::input::kActionDefaultShortcutProperty).toString();
         const QString value = current.isEmpty() ? defaultKeys : current;
         // The texts follow the action's, which a language change sets anew.
@@ -181,7 +220,7 @@ void AddShortcutSettings(hx::ui::SettingsCategory& category, const QList<QAction
         auto* item = new SettingItem(&category, id, nameOf, value, defaultKeys, tipOf,
                                      hx::ui::settings::editortypes::SHORTCUT_EDIT);
         item->SetShortcutContext(action->property(hx::input::kActionShortcutContextProperty).toString());
-        action->setShortcut(QKeySequence::fromString(value, QKeySequence::PortableText));
+        action->setShortcuts(hx::input::ShortcutKeys(value));
         addOrReset(item);
     }
 

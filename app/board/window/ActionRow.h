@@ -31,8 +31,10 @@ struct Shortcut {
     Shortcut(QKeyCombination keys);
     Shortcut(Qt::Key key);
     Shortcut(const QKeySequence& sequence);
+    /// Alternatives, the first of which the menus show.
+    Shortcut(const QList<QKeySequence>& alternatives);
 
-    QKeySequence keys;
+    QList<QKeySequence> keys;
 };
 
 /// Which of the window's switches the entry follows.
@@ -119,6 +121,10 @@ bool IsEnabled(const WindowAction& entry, const Switches& switches);
 /// The tab entries' default keys, which older defaults are migrated to.
 QKeySequence DefaultNextTabShortcut();
 QKeySequence DefaultPreviousTabShortcut();
+/// The defaults of the entries whose keys differ between desktops.
+QList<QKeySequence> DefaultDeleteShortcut();
+QList<QKeySequence> DefaultDeleteWithFileShortcut();
+QList<QKeySequence> DefaultDownloadShortcut();
 
 /// The value that replaces a stored shortcut still holding an older default; empty when `stored` stays.
 QString MigratedShortcut(const QString& id, const QString& stored);

@@ -375,7 +375,12 @@ private:
 
     // files/BoardWindowSaving.cpp
     QString AskForBoardFile();
-    void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision);
+    /// `written` is what went into the file; `writtenInStep` says the snapshot was taken while an undo step was being
+    /// composed, as a script run's step is while the script waits.
+    void RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,
+                    bool writtenInStep);
+    /// Calls the board saved once no step is being composed any more, if it still holds what a save in a step wrote.
+    void SettleSaveInStep(BoardTab* tab);
 
     // files/BoardWindowStartup.cpp
     void OpenStartupBoard();

@@ -6,6 +6,7 @@
 #include "app/shell/Localization.h"
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
@@ -52,7 +53,7 @@ void BoardWindow::OnSettingsChange(const QString& category, const QString& key, 
             return;
         for (QAction* action : GetInputManager()->GetActions()) {
             if (action->objectName() == key)
-                action->setShortcut(QKeySequence::fromString(value.toString(), QKeySequence::PortableText));
+                action->setShortcuts(hx::input::ShortcutKeys(value.toString()));
         }
         UpdateShortcutConflictWarning();
     } else if (category == WINDOW) {

@@ -119,7 +119,7 @@ QWidgetAction* CanvasState::CreateCancelAction()
     return action;
 }
 
-void CanvasState::DrawStateDisplayName(QPainter* painter, const QRectF& rect) const
+void CanvasState::DrawStateDisplayName(QPainter* painter) const
 {
     painter->save();
     QFont font = painter->font();
@@ -128,7 +128,7 @@ void CanvasState::DrawStateDisplayName(QPainter* painter, const QRectF& rect) co
 
     const QFontMetrics metrics = painter->fontMetrics();
     QRect badge = QRect(0, 0, metrics.horizontalAdvance(m_displayName), metrics.height()) + kBadgePaddingPx;
-    badge.moveTo(static_cast<int>((rect.width() - badge.width()) / 2),
+    badge.moveTo((GetCanvas()->viewport()->width() - badge.width()) / 2,
                  m_machine->GetTopExtraPadding() + kNameTopMarginPx);
 
     painter->setPen(hx::ui::ThemeColor(hx::ui::BORDER_HIGHLIGHT));
@@ -139,16 +139,12 @@ void CanvasState::DrawStateDisplayName(QPainter* painter, const QRectF& rect) co
     painter->restore();
 }
 
-void CanvasState::DrawHints(QPainter* painter, const QRectF& rect) const
+void CanvasState::DrawHints(QPainter* painter) const
 {
-    // The hints are placed from `rect`, so a partial repaint would put them in the middle of the view.
-    if (rect.left() != 0)
-        return;
-
     painter->save();
     painter->setPen(hx::ui::ThemeColor(hx::ui::TEXT));
     const QFontMetrics metrics = painter->fontMetrics();
-    QPoint baseline = (rect.bottomLeft() + kFirstHintOffsetPx).toPoint();
+    QPoint baseline = (QRectF(GetCanvas()->viewport()->rect()).bottomLeft() + kFirstHintOffsetPx).toPoint();
     // In a low window the left toolbar reaches down to the hints.
     if (const QWidget* toolbar = GetCanvas()->GetLeftToolbar(); toolbar->isVisible()) {
         const QPoint toolbarRight = GetCanvas()->viewport()->mapFrom(GetCanvas(), toolbar->geometry().topRight());

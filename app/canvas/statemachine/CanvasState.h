@@ -93,8 +93,9 @@ public:
     QWidgetAction* CreateCommitAction();
     QWidgetAction* CreateCancelAction();
 
-    void DrawStateDisplayName(QPainter* painter, const QRectF& rect) const;
-    void DrawHints(QPainter* painter, const QRectF& rect) const;
+    /// Both are placed in the whole viewport, whatever part of it is being repainted.
+    void DrawStateDisplayName(QPainter* painter) const;
+    void DrawHints(QPainter* painter) const;
 
 protected:
     /// The action is deleted with the state.

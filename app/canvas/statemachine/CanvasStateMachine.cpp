@@ -171,8 +171,8 @@ void CanvasStateMachine::Draw(QPainter* painter, const QRectF& rect)
         return;
     state->Draw(painter, rect);
     if (state->Flags().testFlag(CanvasStateFlag::ShowsDisplayName))
-        state->DrawStateDisplayName(painter, rect);
-    state->DrawHints(painter, rect);
+        state->DrawStateDisplayName(painter);
+    state->DrawHints(painter);
 }
 
 void CanvasStateMachine::Translate()

@@ -112,7 +112,9 @@ bool NormalizeChoiceDefault(lua_State* L, int fieldIndex, const QVariant& defaul
         return true;
     }
     if (IsNumberVariant(defaultValue)) {
-        const qint64 index = TruncatedInteger(defaultValue.toDouble(), -kMaxChoiceValues, kMaxChoiceValues + 1);
+        // Bounded only to what an integer holds, so that the message names the index the script gave.
+        const qint64 index = TruncatedInteger(defaultValue.toDouble(), std::numeric_limits<qint32>::min(),
+                                              std::numeric_limits<qint32>::max());
         if (index < 1 || index > field.values.size())
             return Fail(
                 error, QCoreApplication::translate("ScriptingApi", "Input field '%1' default index %2 is out of range.")

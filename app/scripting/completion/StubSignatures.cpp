@@ -9,7 +9,7 @@ namespace {
 using hx::ui::widgets::CodeCompletion;
 using hx::ui::widgets::CodeParameter;
 
-const QString kEngineSectionMarker = QStringLiteral("-- Value types and QObject bindings registered by Ostrakit.");
+const QString kEngineSectionMarker = QStringLiteral("-- Value types and QObject bindings registered by Tessary.");
 
 /// Indentation counts spaces only; a tab ends it.
 int LeadingSpaces(const QString& line)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tessary::scripting {
 namespace {
@@ -26,12 +27,22 @@ constexpr double kFloatStep = 0.1;
 constexpr int kLabelMinWidthPx = 110;
 constexpr int kLineEditMinWidthPx = 220;
 
+/// A script's bound of an int field, truncated toward zero and kept to what an int holds; one that is not a number
+/// counts as not given.
+int IntBound(bool given, double bound, int otherwise)
+{
+    if (!given || std::isnan(bound))
+        return otherwise;
+    return int(std::clamp(std::trunc(bound), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
 QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
 {
     if (field.type == QLatin1String("int")) {
         auto* spin = new hx::ui::components::SpinBox(parent);
-        const int lower = field.hasMin ? int(std::trunc(field.min)) : -kIntRange;
-        const int upper = field.hasMax ? int(std::trunc(field.max)) : kIntRange;
+        const int lower = IntBound(field.hasMin, field.min, -kIntRange);
+        const int upper = IntBound(field.hasMax, field.max, kIntRange);
         spin->setRange(std::min(lower, upper), std::max(lower, upper));
         spin->setValue(field.defaultValue.toInt());
         return spin;

@@ -349,7 +349,7 @@ QString ScriptStubs::Generate(const ScriptingService* service)
 {
     QString text = Head() + ActionIdUnion() + Tail();
     if (const hx::scripting::ScriptEngine* engine = service ? service->Engine() : nullptr)
-        text += QStringLiteral("-- Value types and QObject bindings registered by Ostrakit.\n") +
+        text += QStringLiteral("-- Value types and QObject bindings registered by Tessary.\n") +
                 engine->ExportTypeDefinitions();
     return text;
 }

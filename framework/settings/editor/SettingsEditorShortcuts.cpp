@@ -4,6 +4,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/input/KeyRepeatFilter.h"
 #include "framework/input/PointerInputButton.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -42,9 +43,10 @@ QString EditorName(const QString& categoryKey, const QString& key)
     return QStringLiteral("%1.%2").arg(categoryKey, key);
 }
 
+/// The field holds one sequence: of alternatives, the first, which the menus show too.
 QKeySequence FromPortable(const QString& text)
 {
-    return QKeySequence::fromString(text, QKeySequence::PortableText);
+    return input::ShortcutKeys(text).value(0);
 }
 
 QString ToPortable(const QKeySequence& sequence)
@@ -55,6 +57,14 @@ QString ToPortable(const QKeySequence& sequence)
 QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
 {
     return edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
+}
+
+/// Shows every key of a shortcut with alternatives, which the field itself cannot hold, until one is recorded.
+void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)
+{
+    const QList<QKeySequence> keys = input::ShortcutKeys(stored);
+    if (QLineEdit* line = InnerLineEdit(edit); line && keys.size() > 1)
+        line->setText(QKeySequence::listToString(keys, QKeySequence::NativeText));
 }
 
 void SetBorderStyle(QKeySequenceEdit* edit, bool danger)
@@ -108,6 +118,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
     if (QLineEdit* line = InnerLineEdit(edit))
         line->setAlignment(Qt::AlignCenter);
     SetPaletteColor(edit, QPalette::Highlight, PRIMARY);
+    ShowAlternatives(edit, item->Value().toString());
 
     connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, name, categoryKey, key, item] {
         if (m_self->keySequenceEditors.value(name) == edit)
@@ -119,11 +130,12 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
             return;
         const QKeySequence sequence = FromPortable(value.toString());
         guarded->setKeySequence(sequence);
+        ShowAlternatives(guarded, value.toString());
         // The default is now the binding to fall back to.
         guarded->setProperty(kInitialInputValueProperty, QVariant::fromValue(sequence));
         if (const auto manager = input::InputManager::Get()) {
             if (QAction* action = manager->GetAction(key))
-                action->setShortcut(sequence);
+                action->setShortcuts(input::ShortcutKeys(value.toString()));
         }
         m_self->conflictTimer->start();
     });
@@ -356,8 +368,10 @@ void SettingsEditor::RefreshShortcutRows()
     if (const auto manager = input::InputManager::Get()) {
         for (const QAction* action : manager->GetActions()) {
             QWidget* row = m_self->rows.value(action->objectName());
-            if (auto* edit = row ? row->findChild<QKeySequenceEdit*>() : nullptr)
+            if (auto* edit = row ? row->findChild<QKeySequenceEdit*>() : nullptr) {
                 edit->setKeySequence(action->shortcut());
+                ShowAlternatives(edit, input::ShortcutText(action->shortcuts()));
+            }
         }
     }
     for (QKeySequenceEdit* edit : std::as_const(m_self->keySequenceEditors))

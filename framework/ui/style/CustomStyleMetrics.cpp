@@ -3,7 +3,11 @@
 #include "framework/ui/icons/Icons.h"
 #include "framework/ui/style/StylePainting.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
 #include <QIcon>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -55,6 +59,18 @@ QRect SliderHandleRect(const QStyleOptionSlider& option, const QRect& groove)
                       : QRect(groove.left(), groove.top() + offset, groove.width(), kSliderHandleLengthPx);
 }
 
+/// The combo box sizes its popup for its own field, but the popup draws its entries as menu items, which need room for
+/// an icon column and padding: without this the longer entries are cut off.
+int PopupWidth(const QComboBox& comboBox)
+{
+    const QAbstractItemView* view = comboBox.view();
+    const auto* container = qobject_cast<const QFrame*>(view->parentWidget());
+    const int frame = 2 * (view->frameWidth() + (container ? container->frameWidth() : 0));
+    const int scrollBar =
+        comboBox.count() > comboBox.maxVisibleItems() ? view->verticalScrollBar()->sizeHint().width() : 0;
+    return view->sizeHintForColumn(0) + frame + scrollBar;
+}
+
 } // namespace
 
 QRect CustomStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
@@ -73,8 +89,13 @@ QRect CustomStyle::subControlRect(ComplexControl control, const QStyleOptionComp
             return SliderHandleRect(*slider, groove);
     }
 
-    const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
-    return control == CC_ComboBox && subControl == SC_ComboBoxArrow ? rect.adjusted(0, 2, 0, -2) : rect;
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control == CC_ComboBox && subControl == SC_ComboBoxArrow)
+        return rect.adjusted(0, 2, 0, -2);
+    if (const auto* comboBox = qobject_cast<const QComboBox*>(widget);
+        comboBox && control == CC_ComboBox && subControl == SC_ComboBoxListBoxPopup)
+        rect.setWidth(std::max(rect.width(), PopupWidth(*comboBox)));
+    return rect;
 }
 
 int CustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

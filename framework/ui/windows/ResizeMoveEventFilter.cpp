@@ -189,8 +189,10 @@ bool ResizeMoveEventFilter::HandlePress(QMouseEvent& event)
         event.buttons().testFlag(input->selectButton) && event.position().y() < m_headerDragHeight) {
         m_movePressed = false;
         QWindow* handle = widget->window()->windowHandle();
-        if (handle && handle->startSystemMove())
+        if (handle && handle->startSystemMove()) {
             event.accept();
+            emit SystemMoveStarted();
+        }
     }
     return false;
 }

@@ -60,6 +60,8 @@ signals:
     /// Only while the filter resizes the widget itself, not while the window system does.
     void ResizeChanged();
     void ResizeFinished();
+    /// The window system took over moving the window from the header band; it ends with the button's release.
+    void SystemMoveStarted();
     void cursorEnteredGrip();
     void cursorLeftGrip();
 

@@ -76,6 +76,31 @@ TEST_F(CanvasPainting, TypeHintsShowWhileTheirKeyIsHeld)
     test::SaveScreenshot(&canvas, "canvas-overlays");
 }
 
+// A state entered by key was repainted only where its toolbar changed, and its badge and hints were placed from that
+// area rather than from the view: they showed nowhere until the pointer moved.
+TEST_F(CanvasPainting, APartialRepaintDrawsTheBadgeAndHintsWhereAWholeOneDoes)
+{
+    ProbeState& state = ProbeState::Enter(canvas, stateids::IDLE);
+    state.SetFlag(CanvasStateFlag::ShowsDisplayName);
+    state.SetDisplayName("Drawing");
+    state.hints = {{"To zoom", "Scroll"}, {"To pan", "MMB drag"}};
+    QWidget* viewport = canvas.viewport();
+    const auto render = [viewport](const QRect& area) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        viewport->render(&image, {}, QRegion(area));
+        return image;
+    };
+    const QImage whole = render(viewport->rect());
+    const QRect bands[] = {
+        {viewport->width() / 4, 0, viewport->width() / 2, 80},
+        {0, 0, viewport->width(), viewport->height() / 2},
+        {4, viewport->height() - 120, viewport->width() / 2, 120},
+    };
+    for (const QRect& band : bands)
+        EXPECT_EQ(render(band), whole.copy(band)) << band.x() << "," << band.y() << " " << band.width();
+}
+
 TEST(ItemTypeHints, DescribeWhatIsKnownOfAVideo)
 {
     const struct {

@@ -14,7 +14,7 @@ QStringList DisplayedNames(const CategoriesManager& store)
 
 } // namespace
 
-TEST(CategoriesManager, KeepsTheUsersOrderThroughDeletionAndRestart)
+TEST(CategoriesManager, KeepsTheUsersOrderThroughRestartAndTheStoredOrderAfterADeletion)
 {
     const QString file = test::ScratchPath("data") + "/categories.json";
     CategoriesManager store(file);
@@ -28,10 +28,14 @@ TEST(CategoriesManager, KeepsTheUsersOrderThroughDeletionAndRestart)
     store.MoveCategory(0, 3);
     EXPECT_EQ(reordered.size(), 0);
 
-    store.UpdateCategoriesSortOrder({blue.id, green.id, red.id});
+    store.UpdateCategoriesSortOrder({blue.id, red.id, green.id});
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Blue", "Red", "Green"}));
+    // A deletion numbers the rest in the order they were made.
     store.DeleteCategory(green.id);
+    EXPECT_EQ(CategoriesManager(file).GetCategory(red.id).sortOrder, 0);
+    EXPECT_EQ(CategoriesManager(file).GetCategory(blue.id).sortOrder, 1);
     store.CreateCategory("Last", Qt::black, "star");
-    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Blue", "Red", "Last"}));
+    EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Red", "Blue", "Last"}));
 
     store.MoveCategory(2, 0);
     EXPECT_EQ(DisplayedNames(CategoriesManager(file)), (QStringList{"Last", "Red", "Blue"}));

@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QTranslator>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using tessary::scripting::ScriptInputDialog;
@@ -73,6 +76,7 @@ TEST(ScriptInputDialog, GivesEachFieldTheEditorItsTypeAndBoundsCallFor)
                    Bounded("reversed", "int", 10, 2),
                    Bounded("truncated", "int", 2.9, 7.9),
                    Field("unbounded", "int", 3),
+                   Bounded("huge", "int", -1e20, std::nan("")),
                    Field("ratio", "float", 0.5),
                    Field("keep", "bool", true),
                    Choice("mode", {"fit", "fill"}, "stretch"),
@@ -81,10 +85,13 @@ TEST(ScriptInputDialog, GivesEachFieldTheEditorItsTypeAndBoundsCallFor)
     EXPECT_EQ(Title(dialog), "Resize");
 
     const QList<QSpinBox*> spins = dialog.findChildren<QSpinBox*>();
-    ASSERT_EQ(spins.size(), 3);
+    ASSERT_EQ(spins.size(), 4);
     EXPECT_EQ(std::pair(spins[0]->minimum(), spins[0]->maximum()), std::pair(2, 10));
     EXPECT_EQ(std::pair(spins[1]->minimum(), spins[1]->maximum()), std::pair(2, 7));
     EXPECT_EQ(std::pair(spins[2]->minimum(), spins[2]->maximum()), std::pair(-1'000'000, 1'000'000));
+    // A bound past what an int holds, or not a number, once gave the spin box an arbitrary range.
+    EXPECT_EQ(std::pair(spins[3]->minimum(), spins[3]->maximum()),
+              std::pair(std::numeric_limits<int>::min(), 1'000'000));
     const auto* ratio = dialog.findChild<QDoubleSpinBox*>();
     ASSERT_TRUE(ratio);
     EXPECT_EQ(std::pair(ratio->minimum(), ratio->maximum()), std::pair(-1e9, 1e9));
@@ -94,7 +101,8 @@ TEST(ScriptInputDialog, GivesEachFieldTheEditorItsTypeAndBoundsCallFor)
     EXPECT_TRUE(Labels(dialog).contains("reversed")) << "a field without label shows its key";
 
     const QVariantMap values = dialog.Values();
-    EXPECT_EQ(values.keys(), (QStringList{"keep", "mode", "name", "ratio", "reversed", "truncated", "unbounded"}))
+    EXPECT_EQ(values.keys(),
+              (QStringList{"huge", "keep", "mode", "name", "ratio", "reversed", "truncated", "unbounded"}))
         << "a field of an unknown type has no editor and no value";
     EXPECT_EQ(values["name"], "old");
     EXPECT_EQ(values["reversed"], 5);

@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingPaths.h"
+#include "app/scripting/input/ScriptInputForm.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "tests/app/scripting/ScriptingFixture.h"
 
@@ -276,6 +277,34 @@ TEST_F(ScriptRuns, AFormOpenPastTheTimeLimitLetsTheRunGoOnWithTheTypedValues)
     boxes.Answer("Cancel");
     const ScriptRunOutcome cancelled = Run("return ask() == nil", quick);
     EXPECT_TRUE(cancelled.value.toBool());
+}
+
+// A form asked for while another was open, say by a delay of a plug-in, took over the open dialog: the first script
+// got the second form's values.
+TEST_F(ScriptRuns, AFormAskedForWhileAnotherIsOpenHasADialogOfItsOwn)
+{
+    const auto form = [](const QString& key) {
+        tessary::scripting::ScriptInputField field;
+        field.key = key;
+        tessary::scripting::ScriptInputForm made;
+        made.fields = {field};
+        return made;
+    };
+    QVariantMap inner;
+    bool innerOk = false;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<QLineEdit*>()->setText("outer value");
+        inner = service.PromptInputForm(form("inner"), &innerOk);
+    });
+    boxes.Answer("OK",
+                 [](hx::ui::widgets::MessageBoxDialog& box) { box.findChild<QLineEdit*>()->setText("inner value"); });
+    bool outerOk = false;
+    const QVariantMap outer = service.PromptInputForm(form("outer"), &outerOk);
+
+    EXPECT_TRUE(innerOk);
+    EXPECT_EQ(inner, (QVariantMap{{"inner", "inner value"}}));
+    EXPECT_TRUE(outerOk);
+    EXPECT_EQ(outer, (QVariantMap{{"outer", "outer value"}}));
 }
 
 } // namespace

@@ -66,7 +66,13 @@ TEST_F(ScriptSettings, ScriptsReachNeitherSecretsNorTheSwitchesOfScriptingNorThe
         EXPECT_EQ(error, "Setting is not writable from scripts");
     }
 
+    // A misspelt setting was taken as stored.
     QString error;
+    EXPECT_FALSE(service.SetSettingValue(Categories::APPEARANCE, "no_such_setting", 1, &error));
+    EXPECT_EQ(error, "Unknown setting: appearance/no_such_setting");
+    EXPECT_FALSE(Stored(Categories::APPEARANCE, "no_such_setting").isValid());
+
+    error.clear();
     ASSERT_TRUE(service.SetSettingValue(Categories::SCRIPTING, Scripting::TIMEOUT_MS, 2000, &error));
     EXPECT_EQ(Stored(Categories::SCRIPTING, Scripting::TIMEOUT_MS).toInt(), 2000);
 }
@@ -76,6 +82,9 @@ TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
     const QString folder = tessary::scripting::paths::ScriptDataFolder() + "/my_plugin_beta";
     EXPECT_EQ(service.PluginDataDirectory("my plugin/beta"), folder);
     EXPECT_EQ(service.PluginDataDirectory(".."), tessary::scripting::paths::ScriptDataFolder() + "/__");
+    // A letter beyond the first 65536 characters stays; any other character is one "_", not one for each half.
+    EXPECT_EQ(service.PluginDataDirectory(QStringLiteral(u"\U0001D49C-\U0001F600")),
+              tessary::scripting::paths::ScriptDataFolder() + QStringLiteral(u"/\U0001D49C-_"));
 
     EXPECT_TRUE(service.StorageLoad("my plugin/beta").isEmpty());
     EXPECT_TRUE(QDir(folder).exists());

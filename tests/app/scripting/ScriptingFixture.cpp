@@ -23,18 +23,6 @@ ScriptingFixture& Fixture(lua_State* state)
     return *static_cast<ScriptingFixture*>(lua_touserdata(state, lua_upvalueindex(1)));
 }
 
-/// What the undo stacks complain of, such as closing a step that is not open.
-QStringList undoWarnings;
-QtMessageHandler passOn = nullptr;
-
-void RecordUndoWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && text.startsWith("QUndoStack"))
-        undoWarnings << text;
-    if (passOn)
-        passOn(type, context, text);
-}
-
 QString Text(lua_State* state, int index)
 {
     return QString::fromUtf8(luaL_checkstring(state, index));
@@ -45,8 +33,6 @@ QString Text(lua_State* state, int index)
 ScriptingFixture::ScriptingFixture()
     : service(nullptr, &window)
 {
-    undoWarnings.clear();
-    passOn = qInstallMessageHandler(RecordUndoWarnings);
     QObject::connect(&service, &tessary::scripting::ScriptingService::scriptLog, &service,
                      [this](const QString& runId, int, const QString& message) { m_log << runId + u'|' + message; });
     service.Initialize();
@@ -57,8 +43,7 @@ ScriptingFixture::ScriptingFixture()
 ScriptingFixture::~ScriptingFixture()
 {
     service.Deinitialize();
-    qInstallMessageHandler(passOn);
-    EXPECT_EQ(undoWarnings, QStringList());
+    EXPECT_EQ(m_undoWarnings.Warnings(), QStringList());
 }
 
 QStringList ScriptingFixture::LogMessages() const

@@ -2,6 +2,7 @@
 
 #include "app/scripting/ScriptingService.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QStringList>
 
@@ -42,6 +43,11 @@ protected:
 
     QUndoStack& Stack() const { return *ActiveCanvas().GetUndoStack(); }
 
+private:
+    /// What the undo stacks complain of, such as closing a step that is not open.
+    WarningRecorder m_undoWarnings{QStringLiteral("QUndoStack")};
+
+protected:
     tessary::scripting::ScriptingService service;
 
 private:

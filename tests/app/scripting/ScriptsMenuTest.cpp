@@ -6,6 +6,7 @@
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/UserPreferences.h"
+#include "mcp/BoardBackend.h"
 #include "tests/app/scripting/ScriptingFixture.h"
 #include "tests/support/Toasts.h"
 
@@ -284,6 +285,14 @@ TEST_F(ScriptsModules, TheMcpServerGetsAStoredTokenAndFollowsItsPreferences)
     EXPECT_EQ(service.McpLastError(), "Could not listen on 127.0.0.1:1: busy");
     EXPECT_EQ(states.last(), (QVariantList{false, 0}));
     EXPECT_EQ(service.McpUrl(), "");
+
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_BASE_URL, " http://127.0.0.1:1234/v1 ");
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_MODEL, "\tvision-small\n");
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_API_KEY, " local-key ");
+    const tessary::mcp::VisionConfig vision = service.McpVisionConfig();
+    EXPECT_EQ(vision.baseUrl, "http://127.0.0.1:1234/v1");
+    EXPECT_EQ(vision.model, "vision-small");
+    EXPECT_EQ(vision.apiKey, "local-key");
 }
 
 // The automation server, which also lets outside programs run scripts, started while scripting was switched off.

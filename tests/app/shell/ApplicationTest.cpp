@@ -1,6 +1,7 @@
 #include "app/TessaryApplication.h"
 
 #include "app/shell/ProcessSetup.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Testing.h"
 
 #include <QFileOpenEvent>
@@ -45,6 +46,20 @@ TEST(Application, GivesEveryWidgetTheInterfaceFontWhereTheSystemHasIt)
     EXPECT_EQ(QApplication::font().family(), QStringLiteral("Inter"));
     const QLabel label(QStringLiteral("Loading workspace..."));
     EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Inter"));
+}
+
+// The theme's palette, applied at start and again whenever the theme changes, used to replace the application's own
+// selection colours.
+TEST(Application, KeepsItsOwnSelectionColoursWhateverTheThemeDoes)
+{
+    const auto expectOwnColours = [](const char* when) {
+        const QPalette palette = QApplication::palette();
+        EXPECT_EQ(palette.color(QPalette::Highlight), hx::ui::ThemeColor(hx::ui::BORDER)) << when;
+        EXPECT_EQ(palette.color(QPalette::HighlightedText), hx::ui::ThemeColor(hx::ui::TEXT)) << when;
+    };
+    expectOwnColours("at start");
+    hx::ui::ThemeManager::Get()->EmitCurrentThemeChanged();
+    expectOwnColours("after a change of theme");
 }
 
 TEST(Application, TakesARequestToOpenAFileEvenWithoutAWindow)

@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <chrono>
+#include <thread>
+
 #include "lua.h"
 #include "lualib.h"
 
@@ -150,6 +153,53 @@ TEST(ScriptEngine, StopsARunWhenAnInterruptIsRequestedDuringIt)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.message.endsWith("Script interrupted")) << result.error.message.toStdString();
     EXPECT_TRUE(engine.Execute("for i = 1, 100 do end").ok);
+}
+
+TEST(ScriptEngine, StopsARunWhenAnotherThreadRequestsAnInterrupt)
+{
+    ScriptEngine engine;
+    std::thread requester([&engine] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kShortTimeoutMs));
+        engine.RequestInterrupt();
+    });
+    const ScriptResult result = engine.Execute("while true do end", Limited(0));
+    requester.join();
+    EXPECT_TRUE(result.error.message.endsWith("Script interrupted")) << result.error.message.toStdString();
+}
+
+// What a script that waits for the user does: the time limit is lifted while the host waits, past the deadline, and
+// given back with at least a second more.
+TEST(ScriptEngine, LiftsTheTimeLimitWhileTheHostWaitsAndEnforcesItAfterwards)
+{
+    ScriptEngine engine;
+    AddHostFunction(engine, "waitForUser", [](lua_State* L) {
+        ScriptEngine* engine = ScriptEngine::FromLua(L);
+        // The deadline may pass before the wait lifts it, as when a form takes long to set up.
+        std::this_thread::sleep_for(std::chrono::milliseconds(luaL_checkinteger(L, 1)));
+        const qint64 deadline = engine->SuspendTimeout();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kShortTimeoutMs));
+        engine->ResumeTimeout(deadline);
+        return 0;
+    });
+    // Half a second's work after the wait fits in the second given back; an endless loop is stopped there.
+    const struct {
+        int overdueMs;
+        const char* after;
+        bool ok;
+    } cases[] = {
+        {0, "local t = os.clock() while os.clock() - t < 0.5 do end", true},
+        {2 * kShortTimeoutMs, "local t = os.clock() while os.clock() - t < 0.5 do end", true},
+        {2 * kShortTimeoutMs, "while true do end", false},
+    };
+    for (const auto& [overdueMs, after, ok] : cases) {
+        const QString source = QString("waitForUser(%1) %2 return 1").arg(overdueMs).arg(QString::fromUtf8(after));
+        const ScriptResult result = engine.Execute(source, Limited(kShortTimeoutMs));
+        EXPECT_EQ(result.ok, ok) << source.toStdString() << "\n" << result.error.message.toStdString();
+        if (!ok) {
+            EXPECT_TRUE(result.error.message.endsWith("Script timed out")) << result.error.message.toStdString();
+            EXPECT_GE(result.durationMs, overdueMs + 2 * kShortTimeoutMs + 1000);
+        }
+    }
 }
 
 // A limit that was raised once was caught by a pcall in a loop, and the script then ran on without it: a pcall

@@ -69,6 +69,7 @@ public:
         auto* keys = Category("keys", "Keys");
         Add(keys, "zoom_in", "Zoom in", QString("Ctrl+="), SHORTCUT_EDIT);
         Add(keys, "zoom_out", "Zoom out", QString("Ctrl+-"), SHORTCUT_EDIT);
+        Add(keys, "erase", "Erase", QString("Del; Backspace"), SHORTCUT_EDIT);
         Add(keys, "paint_undo", "Undo a stroke", QString("Ctrl+Z"), SHORTCUT_EDIT)->SetShortcutContext("painter");
         AddCategory(keys);
 
@@ -350,6 +351,33 @@ TEST_F(SettingsWindow, AFreeShortcutIsWrittenAndAnEmptyOneClearsTheBinding)
     EXPECT_EQ(preferences.GetSettingValue("keys", "zoom_out").toString(), "Ctrl+Z");
 }
 
+// The field holds one key sequence, and a shortcut with alternatives showed only its first: Backspace, which erases
+// too, was nowhere to be seen.
+TEST_F(SettingsWindow, AShortcutWithAlternativesShowsThemAllUntilItIsRebound)
+{
+    const QString both = QKeySequence::listToString({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+                                                    QKeySequence::NativeText);
+    const auto shown = [this] {
+        return Shortcut("erase")->findChild<QLineEdit*>("qt_keysequenceedit_lineedit")->text();
+    };
+    EXPECT_EQ(shown(), both);
+    // Showing the window again takes the keys from the entry's action.
+    QAction action("Erase");
+    action.setObjectName("erase");
+    action.setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    input.RegisterAction(&action);
+    editor->hide();
+    editor->show();
+    EXPECT_EQ(shown(), both);
+    input.UnregisterAction(&action);
+
+    Rebind(Shortcut("erase"), QKeySequence("Ctrl+E"));
+    EXPECT_EQ(preferences.GetSettingValue("keys", "erase").toString(), "Ctrl+E");
+    EXPECT_EQ(shown(), QKeySequence("Ctrl+E").toString(QKeySequence::NativeText));
+    preferences.ResetSettingValue("keys", "erase");
+    EXPECT_EQ(shown(), both);
+}
+
 TEST_F(SettingsWindow, ApplyingTheConflictPopupStoresWhatEveryRowShows)
 {
     Rebind(Shortcut("zoom_in"), QKeySequence("Ctrl+-"));
@@ -405,7 +433,7 @@ TEST_F(SettingsWindow, ASharedShortcutWarnsInBothRowsAndNamesTheOther)
     EXPECT_EQ(warning("zoom_in"), "Conflicts: Zoom everything, Zoom out");
     EXPECT_EQ(warning("zoom_out"), "Conflicts: Zoom everything, Zoom in");
     EXPECT_TRUE(warning("paint_undo").isEmpty());
-    EXPECT_EQ(VisibleRows(), (QStringList{"paint_undo", "zoom_in", "zoom_out"}));
+    EXPECT_EQ(VisibleRows(), (QStringList{"erase", "paint_undo", "zoom_in", "zoom_out"}));
     input.UnregisterAction(&action);
     Rebind(Shortcut("zoom_out"), QKeySequence());
     EXPECT_TRUE(warning("zoom_in").isEmpty());

@@ -5,11 +5,14 @@
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/scripting/ScriptUndoSteps.h"
 #include "framework/async/Background.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QFileInfo>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -91,7 +94,9 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
     }
 
     const QString path = target.absoluteFilePath();
-    const auto finish = [this, path, id = tab->id, revision = tab->revision,
+    const QJsonObject document = SnapshotOf(*tab->canvas);
+    const bool inStep = tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack());
+    const auto finish = [this, path, id = tab->id, revision = tab->revision, document, inStep,
                          projectPath = tab->project.GetMainBoardFilePath(),
                          done = std::move(done)](const std::optional<QString>& failure) {
         if (failure) {
@@ -104,7 +109,7 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
         if (saved && saved->project.GetMainBoardFilePath() != projectPath)
             saved = nullptr;
         boardfile::SetDialogFolder(QFileInfo(path).absolutePath());
-        RecordSave(saved, path, revision);
+        RecordSave(saved, path, revision, document, inStep);
         if (!IsActiveTabDirty())
             m_self->autosaveTimer.stop();
         if (saved)
@@ -113,7 +118,7 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
     };
     hx::RunInBackground(
         this,
-        [path, document = SnapshotOf(*tab->canvas)]() -> std::optional<QString> {
+        [path, document]() -> std::optional<QString> {
             QString error;
             if (boardfile::Write(path, document, &error))
                 return std::nullopt;
@@ -134,24 +139,53 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab)
 
     // An older snapshot that is still on its way must not land on top of this one.
     m_self->writer.waitForDone();
-    if (QString error; !boardfile::Write(path, SnapshotOf(*tab->canvas), &error)) {
+    const QJsonObject document = SnapshotOf(*tab->canvas);
+    if (QString error; !boardfile::Write(path, document, &error)) {
         ReportFailedWrite(this, error);
         return false;
     }
-    RecordSave(tab, path, tab->revision);
+    RecordSave(tab, path, tab->revision, document, false);
     return true;
 }
 
-void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision)
+void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,
+                             bool writtenInStep)
 {
     if (tab) {
         tab->filePath = path;
         tab->thumbnail = {};
         tab->thumbnailLoaded = false;
-        if (tab->revision == savedRevision)
+        tab->writtenInStep.reset();
+        if (writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack())) {
+            tab->writtenInStep = written;
+            SettleSaveInStep(tab);
+        } else if (tab->revision == savedRevision) {
             tab->MarkSaved();
+        }
     }
     UpdateRecentFilesActions(path);
     RebuildTabBar();
     UpdateWindowTitle();
+}
+
+void BoardWindow::SettleSaveInStep(BoardTab* tab)
+{
+    if (!tab->writtenInStep || tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack()))
+        return;
+    // Later: a step that closes empty is dropped from the history right after, and a clean state set on top of it
+    // would go with it.
+    QTimer::singleShot(0, this, [this, id = tab->id] {
+        BoardTab* settled = TabForId(id);
+        if (!settled || !settled->writtenInStep ||
+            tessary::scripting::undosteps::IsComposing(*settled->canvas->GetUndoStack()))
+            return;
+        const QJsonObject written = *std::exchange(settled->writtenInStep, std::nullopt);
+        if (SnapshotOf(*settled->canvas) != written)
+            return;
+        settled->MarkSaved();
+        RebuildTabBar();
+        UpdateWindowTitle();
+        if (!IsActiveTabDirty())
+            m_self->autosaveTimer.stop();
+    });
 }

@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 
 class BoardCanvas;
 class NoteStorage;
@@ -45,6 +47,9 @@ public:
     bool modified = false;
     /// Counts the changes, so that a save can tell whether the board has moved on since its snapshot.
     quint64 revision = 0;
+    /// What a save wrote while an undo step was open on the board's stack, which cannot be called clean until the
+    /// step closes; the closing step is also counted as a change.
+    std::optional<QJsonObject> writtenInStep;
     QPixmap thumbnail;
     bool thumbnailLoaded = false;
 };

@@ -39,6 +39,7 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
     if (!tab)
         return;
     ++tab->revision;
+    SettleSaveInStep(tab);
     if (tab != ActiveTab())
         return;
 

@@ -4,6 +4,7 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/ShortcutContext.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/EditorTypes.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
@@ -44,12 +45,11 @@ void CollectSettings(const hx::ui::SettingsCategory& category, const hx::ui::wid
     for (const hx::ui::SettingItem* setting : category.Settings()) {
         if (setting->EditorType() != hx::ui::settings::editortypes::SHORTCUT_EDIT)
             continue;
-        const QString text = setting->Value().toString();
-        if (QKeySequence::fromString(text, QKeySequence::PortableText).isEmpty())
-            continue;
         if (IsEmptyHotbarSlotKey(setting->Key(), hotbar))
             continue;
-        holders.append({setting->Name(), setting->Key(), text, setting->ShortcutContext()});
+        for (const QKeySequence& keys : hx::input::ShortcutKeys(setting->Value().toString()))
+            holders.append({setting->Name(), setting->Key(), keys.toString(QKeySequence::PortableText),
+                            setting->ShortcutContext()});
     }
     for (const hx::ui::SettingsCategory* child : category.Subcategories())
         CollectSettings(*child, hotbar, holders);
@@ -65,10 +65,13 @@ void CollectActions(QList<ShortcutHolder>& holders)
     for (const ShortcutHolder& holder : std::as_const(holders))
         known.insert(holder.id);
     for (const QAction* action : input->GetActions()) {
-        if (action->shortcut().isEmpty() || known.contains(action->objectName()))
+        if (known.contains(action->objectName()))
             continue;
-        holders.append({action->text(), action->objectName(), action->shortcut().toString(QKeySequence::PortableText),
-                        action->property(hx::input::kActionShortcutContextProperty).toString()});
+        for (const QKeySequence& keys : action->shortcuts()) {
+            if (!keys.isEmpty())
+                holders.append({action->text(), action->objectName(), keys.toString(QKeySequence::PortableText),
+                                action->property(hx::input::kActionShortcutContextProperty).toString()});
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -30,6 +31,7 @@ CategoryList::CategoryList(QWidget* parent)
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setWidget(m_container);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     // Whatever lies behind the list shows between the buttons.
     m_scrollArea->viewport()->setAutoFillBackground(false);
     QPalette transparent = m_scrollArea->viewport()->palette();
@@ -92,7 +94,11 @@ void CategoryList::UpdateCursors()
 QSize CategoryList::sizeHint() const
 {
     const int frame = 2 * m_scrollArea->frameWidth();
-    return m_container->sizeHint() + QSize(frame, frame);
+    QSize size = m_container->sizeHint() + QSize(frame, frame);
+    // A list shorter than its buttons scrolls, and the scroll bar's room would come out of the buttons' width.
+    if (const QScrollBar* bar = m_scrollArea->verticalScrollBar(); bar->maximum() > bar->minimum())
+        size.rwidth() += bar->sizeHint().width();
+    return size;
 }
 
 void CategoryList::OnButtonClicked(CategoryButton* button)

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
@@ -45,6 +46,8 @@ Panel::Panel(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     installEventFilter(m_resizeMoveFilter);
+    connect(m_resizeMoveFilter, &ResizeMoveEventFilter::SystemMoveStarted, this,
+            [this] { m_snapAfterSystemMove = true; });
 
     if (parent) {
         SetResizingEnabled(false);
@@ -178,8 +181,14 @@ void Panel::paintEvent(QPaintEvent*)
 void Panel::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (event->spontaneous())
-        UpdateEdgeAttachments();
+    if (!event->spontaneous())
+        return;
+    UpdateEdgeAttachments();
+    // Positions reported while the button is still held are steps of the move, not its end.
+    if (m_snapAfterSystemMove && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        m_snapAfterSystemMove = false;
+        ApplyEdgeConstraints();
+    }
 }
 
 void Panel::resizeEvent(QResizeEvent* event)

@@ -76,6 +76,8 @@ private:
     bool m_edgeConstraintsEnabled = false;
     bool m_attachmentsChosen = false;
     bool m_shadowEnabled = false;
+    /// The window system moves the panel, and may tell where it put it only after the button's release.
+    bool m_snapAfterSystemMove = false;
 };
 
 } // namespace hx::ui::components

@@ -3,6 +3,7 @@
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
@@ -165,25 +166,39 @@ TEST_F(MenuRows, StoredShortcutsReachTheEntriesAndDefaultsFillEmptyOnes)
     EXPECT_EQ(runs, 1);
 }
 
-TEST(StoredShortcutMigration, ReplacesOnlyTheOldTabDefaults)
+TEST(StoredShortcutMigration, ReplacesOnlyOlderDefaults)
 {
+    using namespace actions;
+    const QString nextTab = menus::DefaultNextTabShortcut().toString(QKeySequence::PortableText);
+    const QString previousTab = menus::DefaultPreviousTabShortcut().toString(QKeySequence::PortableText);
+    const QString remove = hx::input::ShortcutText(menus::DefaultDeleteShortcut());
+    // An empty target: the stored value stays.
     const struct {
         const QString& id;
         QString stored;
-        QString migrated;
+        QString target;
     } cases[] = {
-        {actions::ACTION_NEXT_TAB, "Ctrl+Tab", "Alt+Tab"},
-        {actions::ACTION_NEXT_TAB, "ctrl+TAB", "Alt+Tab"},
-        {actions::ACTION_NEXT_TAB, "Ctrl+Alt+Tab", ""},
-        {actions::ACTION_PREVIOUS_TAB, "Ctrl+Shift+Tab", "Alt+Shift+Tab"},
-        {actions::ACTION_PREVIOUS_TAB, "Ctrl+Tab", ""},
-        {actions::ACTION_UNDO, "Ctrl+Tab", ""},
+        {ACTION_NEXT_TAB, "Ctrl+Tab", nextTab},
+        {ACTION_NEXT_TAB, "ctrl+TAB", nextTab},
+        {ACTION_NEXT_TAB, "Alt+Tab", nextTab},
+        {ACTION_NEXT_TAB, "Ctrl+Alt+Tab", ""},
+        {ACTION_PREVIOUS_TAB, "Ctrl+Shift+Tab", previousTab},
+        {ACTION_PREVIOUS_TAB, "Alt+Shift+Tab", previousTab},
+        {ACTION_PREVIOUS_TAB, "Ctrl+Tab", ""},
+        {ACTION_UNDO, "Ctrl+Tab", ""},
+        {ACTION_DELETE, "Backspace", remove},
+        {ACTION_DELETE, "Ctrl+Backspace", ""},
+        {ACTION_DELETE_WITH_FILE, "Meta+Backspace", hx::input::ShortcutText(menus::DefaultDeleteWithFileShortcut())},
+        {ACTION_YTDLP_DOWNLOAD, "Ctrl+Shift+Meta+D", hx::input::ShortcutText(menus::DefaultDownloadShortcut())},
     };
-    for (const auto& [id, stored, migrated] : cases)
-        EXPECT_EQ(menus::MigratedShortcut(id, stored), migrated) << id << " " << stored;
+    for (const auto& [id, stored, target] : cases) {
+        const bool stays = hx::input::ShortcutKeys(stored) == hx::input::ShortcutKeys(target);
+        EXPECT_EQ(menus::MigratedShortcut(id, stored), stays ? "" : target) << id << " " << stored;
+    }
 
     const QString close = QKeySequence(QKeySequence::Close).toString(QKeySequence::PortableText);
-    EXPECT_EQ(menus::MigratedShortcut(actions::ACTION_CLOSE_TAB, close), close.isEmpty() ? "" : "Ctrl+W");
+    EXPECT_EQ(menus::MigratedShortcut(actions::ACTION_CLOSE_TAB, close),
+              close.isEmpty() || close == "Ctrl+W" ? "" : "Ctrl+W");
     EXPECT_EQ(menus::MigratedShortcut(actions::ACTION_CLOSE_TAB, ""), "");
 }
 

@@ -8,6 +8,9 @@
 #include "app/shell/ServiceAddresses.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
+#include "framework/platform/Platform.h"
+#include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/BoardWindowFixture.h"
 
@@ -165,6 +168,43 @@ TEST_F(BoardMenus, DeleteRunsOnlyWhileTheBoardIsIdle)
     ActiveCanvas().SelectAllItems();
     remove->trigger();
     EXPECT_EQ(ItemCount(), 0);
+}
+
+// The defaults were chosen for macOS, where Qt's Ctrl is Command and Meta is Control. Elsewhere the desktop keeps
+// Alt+Tab and the Super key for itself, and the Delete key did nothing.
+TEST_F(BoardMenus, DefaultKeysAreOnesTheDesktopLeavesToTheProgram)
+{
+    using namespace actions;
+    const struct {
+        const QString& id;
+        const char* macOS;
+        const char* elsewhere;
+    } rows[] = {
+        {ACTION_NEXT_TAB, "Alt+Tab", "Ctrl+Tab"},
+        {ACTION_PREVIOUS_TAB, "Alt+Shift+Tab", "Ctrl+Shift+Tab"},
+        {ACTION_DELETE, "Backspace", "Del; Backspace"},
+        {ACTION_DELETE_WITH_FILE, "Meta+Backspace", "Shift+Del"},
+        {ACTION_YTDLP_DOWNLOAD, "Ctrl+Shift+Meta+D", "Ctrl+Alt+Shift+D"},
+    };
+    const hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
+    for (const auto& [id, macOS, elsewhere] : rows) {
+        const QList<QKeySequence> keys = hx::input::ShortcutKeys(hx::platform::kIsMacOS ? macOS : elsewhere);
+        EXPECT_EQ(Action(id)->shortcuts(), keys) << id;
+        const hx::ui::SettingItem* setting = preferences->GetSetting(Settings::Categories::SHORTCUTS, id);
+        ASSERT_NE(setting, nullptr) << id;
+        EXPECT_EQ(hx::input::ShortcutKeys(setting->Value().toString()), keys) << id;
+        EXPECT_EQ(hx::input::ShortcutKeys(setting->DefaultValue().toString()), keys) << id;
+    }
+
+    OpenNewProject("board", 2);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        if (hx::platform::kIsMacOS && key == Qt::Key_Delete)
+            continue;
+        Edit();
+        ActiveCanvas().SelectAllItems();
+        QTest::keyClick(&ActiveCanvas(), key);
+        EXPECT_EQ(ItemCount(), 0) << key;
+    }
 }
 
 TEST_F(BoardMenus, DefaultShortcutsDoNotClash)

@@ -1,5 +1,6 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "framework/scripting/ScriptEngine.h"
 
@@ -141,6 +142,41 @@ TEST_F(BoardHandles, CallTheBoardDirtyOnlyForChanges)
     EXPECT_FALSE(Eval(QString("tessary.items.import('%1'); return tessary.boards.active().dirty")
                           .arg(WriteFile("notes.txt", "no picture")))
                      .toBool());
+}
+
+TEST_F(BoardHandles, LeaveTheBoardSavedWhenTheRunThatSavedItEnds)
+{
+    // A board saved by a run that had changed it stayed modified: the stack cannot be called clean while the run's
+    // step is open, and the step's closing counted as one more change.
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE, false);
+    BaseRectItem* box = AddBox();
+    const QString path = ScratchPath("in-run.tessary");
+    EXPECT_TRUE(Eval(QString("return tessary.boards.active():saveAs('%1'):await()").arg(path)).toBool());
+    ASSERT_TRUE(UndoStack().isClean());
+    const BoardTab& tab = *window.TabForCanvas(&ActiveCanvas());
+    const auto saved = [&] { return UndoStack().isClean() && !tab.modified; };
+
+    // The write ends while the run waits in its step, or after the run.
+    EXPECT_TRUE(Eval(QString("%1.x = 5; return tessary.boards.active():saveAs('%2'):await()").arg(HandleOf(box), path))
+                    .toBool());
+    EXPECT_TRUE(WaitUntil(saved, 5000));
+    Eval(QString("%1.x = 10; tessary.boards.active():save()").arg(HandleOf(box)));
+    EXPECT_TRUE(WaitUntil(saved, 5000));
+    EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
+    // A step that closes empty leaves the history as it was.
+    Eval(QString("%1.x = 12").arg(HandleOf(box)));
+    const QString text = WriteFile("notes.txt", "no picture");
+    Eval(QString("tessary.items.import('%1'); tessary.boards.active():saveAs('%2'):await()").arg(text, path));
+    EXPECT_TRUE(WaitUntil(saved, 5000));
+    EXPECT_EQ(UndoStack().count(), 3);
+
+    // A change after the save is not in the file.
+    Eval(QString("%1.x = 15; tessary.boards.active():saveAs('%2'):await(); %1.x = 20").arg(HandleOf(box), path));
+    bool settled = false;
+    QTimer::singleShot(0, &window, [&] { settled = true; });
+    ASSERT_TRUE(WaitUntil([&] { return settled; }));
+    EXPECT_FALSE(UndoStack().isClean());
+    EXPECT_TRUE(tab.modified);
 }
 
 TEST_F(BoardHandles, UndoAndFrameWhatTheyAreGiven)

@@ -40,6 +40,11 @@ TEST_F(InputForms, RefuseADefinitionBeforeAnythingShows)
         {"{fields = {{key = 'c', values = {'a', 1}}}}", "Input field 'c' values must be strings."},
         {"{fields = {{key = 'c', type = 'Choice', values = {'a', 'b'}, default = 3}}}",
          "Input field 'c' default index 3 is out of range."},
+        // The message used to name a far index as 257 or -256.
+        {"{fields = {{key = 'c', values = {'a'}, default = 1000}}}",
+         "Input field 'c' default index 1000 is out of range."},
+        {"{fields = {{key = 'c', values = {'a'}, default = -7.5}}}",
+         "Input field 'c' default index -7 is out of range."},
         {"{fields = {{key = 'c', values = {'a', 'b'}, default = 'B'}}}",
          "Input field 'c' default 'B' is not in its values."},
     };

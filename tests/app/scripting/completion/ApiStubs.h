@@ -68,7 +68,7 @@ export type Tessary = {
 
 declare tessary: Tessary
 
--- Value types and QObject bindings registered by Ostrakit.
+-- Value types and QObject bindings registered by Tessary.
 -- Auto-generated Luau type definitions
 
 export type QPoint = {

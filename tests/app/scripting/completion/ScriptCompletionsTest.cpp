@@ -245,7 +245,7 @@ TEST(ScriptCompletions, ReadTheStubsLineByLine)
 TEST(ScriptCompletions, LeaveTheEnginesDefinitionsUnread)
 {
     const QString engine =
-        "-- Value types and QObject bindings registered by Ostrakit.\n" + Api("    log: (message: string) -> ()");
+        "-- Value types and QObject bindings registered by Tessary.\n" + Api("    log: (message: string) -> ()");
     EXPECT_TRUE(Only(BuildScriptCompletions(engine), "tessary", "log").signature.isEmpty());
     EXPECT_EQ(Only(BuildScriptCompletions(Api("    log: (message: string) -> ()")), "tessary", "log").signature,
               "(message: string) -> ()")

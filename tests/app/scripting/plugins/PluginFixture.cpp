@@ -8,26 +8,10 @@
 #include <QJsonDocument>
 
 namespace test {
-namespace {
-
-QStringList warnings;
-QtMessageHandler passOn = nullptr;
-
-void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && text.startsWith("[Scripting]"))
-        warnings << text;
-    if (passOn)
-        passOn(type, context, text);
-}
-
-} // namespace
 
 PluginFixture::PluginFixture()
     : service(nullptr, &window)
 {
-    warnings.clear();
-    passOn = qInstallMessageHandler(RecordWarnings);
     QObject::connect(&service, &tessary::scripting::ScriptingService::scriptLog, &service,
                      [this](const QString&, int, const QString& message) { m_printed << message; });
     service.Initialize();
@@ -38,7 +22,6 @@ PluginFixture::PluginFixture()
 PluginFixture::~PluginFixture()
 {
     service.Deinitialize();
-    qInstallMessageHandler(passOn);
 }
 
 QJsonObject PluginFixture::Manifest(const QString& id, const QJsonObject& more)
@@ -79,11 +62,6 @@ void PluginFixture::Trigger(const QString& actionId) const
     QAction* action = hx::input::InputManager::Get()->GetAction(actionId);
     ASSERT_TRUE(action) << actionId.toStdString();
     action->trigger();
-}
-
-QStringList PluginFixture::TakeWarnings()
-{
-    return std::exchange(warnings, {});
 }
 
 QJsonObject PluginFixture::Storage(const QString& pluginId)

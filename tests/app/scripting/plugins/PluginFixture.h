@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/plugins/ScriptPluginManager.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -40,10 +41,15 @@ protected:
 
     /// What scripts printed or logged, and the "[Scripting]" warnings, since the test began; each taken clears it.
     QStringList TakePrinted() { return std::exchange(m_printed, {}); }
-    static QStringList TakeWarnings();
+    QStringList TakeWarnings() { return m_warnings.Take(); }
     /// The plug-in's "storage.json".
     static QJsonObject Storage(const QString& pluginId);
 
+private:
+    // Before the service, so that it hears the service's start.
+    WarningRecorder m_warnings{QStringLiteral("[Scripting]")};
+
+protected:
     tessary::scripting::ScriptingService service;
 
 private:

@@ -154,7 +154,7 @@ TEST_F(ScriptStubsTest, TheTextIsLaidOutForTheConsoleAndListsTheActionsOfTheMome
     const QString stubs = service.GenerateStubs();
     EXPECT_TRUE(stubs.contains("\"script.stubbed.go\""));
     EXPECT_TRUE(stubs.contains("\ndeclare tessary: Tessary\n\n-- Value types and QObject bindings registered by "
-                               "Ostrakit.\n" +
+                               "Tessary.\n" +
                                service.Engine()->ExportTypeDefinitions()));
 }
 

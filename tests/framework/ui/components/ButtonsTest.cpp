@@ -7,6 +7,7 @@
 #include "tests/support/Testing.h"
 
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QMenu>
 
 namespace hx::ui::components {
@@ -53,6 +54,26 @@ TEST(CategoryList, SeparatorsTakeNoIndex)
     list.AddButton("One");
     list.AddSeparator();
     ExpectIndexedSelection(list);
+}
+
+// A list too short for its buttons shows a scroll bar, which took its width from the buttons: "Saving / Loading" showed
+// as "Saving / Loadin".
+TEST(CategoryList, AScrollingListStillShowsEveryNameWhole)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new CategoryList(&window);
+    for (const char* name : {"Appearance", "Window", "Draw", "Items", "Files", "Saving / Loading", "System"})
+        list->AddButton(name);
+    row->addWidget(list);
+    row->addStretch(1);
+    window.resize(600, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QList<CategoryButton*> buttons = list->findChildren<CategoryButton*>();
+    for (const CategoryButton* button : buttons)
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
 }
 
 TEST(CategoryButton, ShowsTheHoverRoleOnlyWhileUnchecked)

@@ -5,8 +5,10 @@
 #include "framework/ui/components/containers/PanelWithHeader.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowButtons.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPainter>
 
@@ -64,6 +66,33 @@ TEST_F(EdgePanel, ChoosesItsEdgesWhenFirstShownWhereItsOwnerPutIt)
     nearTheCorner.setGeometry({{30, 380}, QSize(100, 100)});
     nearTheCorner.show();
     EXPECT_EQ(nearTheCorner.geometry().topLeft(), QPoint(10, 390));
+}
+
+// Dragged by its header, a panel is moved by the window system, which tells the new place only after the release: the
+// panel stayed where it was dropped instead of snapping to its margins.
+TEST(Panel, SnapsToItsMarginsWhenDroppedFromAHeaderDrag)
+{
+    if (QGuiApplication::platformName() != "xcb") {
+        EXPECT_TRUE(test::RunOnVirtualDisplay());
+        return;
+    }
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Panel panel(&window);
+    panel.setWindowFlag(Qt::Tool);
+    panel.SetEdgeConstrainEnabled(true);
+    panel.setGeometry(300, 300, 200, 150);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(test::WaitUntil([&] { return panel.geometry().topLeft() == QPoint(300, 300); }));
+
+    // Dropped 19 px from the parent's right edge, far from the others.
+    test::DragRealPointer({400, 310}, {581, 330}, 1);
+    EXPECT_TRUE(test::WaitUntil([&] { return panel.geometry().topLeft() == QPoint(490, 320); }))
+        << testing::PrintToString(panel.geometry());
 }
 
 TEST(Panel, HideOnCloseRestoresTheGeometryOnce)

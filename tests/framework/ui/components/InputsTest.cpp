@@ -1,3 +1,4 @@
+#include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/FontDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
@@ -7,6 +8,9 @@
 #include "tests/support/Testing.h"
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -104,6 +108,34 @@ TEST(FontDropdown, SelectsByNameAndGivesEachFaceTheRoomItNeeds)
         const QModelIndex index = fonts.model()->index(row, 0);
         const int faceHeight = QFontMetrics(QFont(fonts.itemText(row), 12)).height();
         EXPECT_GE(fonts.itemDelegate()->sizeHint(option, index).height(), faceHeight) << fonts.itemText(row);
+    }
+}
+
+// A list was as wide as its closed field, but draws its entries as menu items with room for an icon: "No border" and
+// "Dashed" showed as "No bord" and "Dashe".
+TEST(Dropdown, ItsListShowsEveryEntryWhole)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* widths = new QComboBox(&window);
+    widths->addItems({"No border", "Thin", "Extra Thick"});
+    widths->setCurrentIndex(1);
+    auto* styles = new Dropdown(&window);
+    styles->addItems({"None", "Solid", "Dashed"});
+    auto* many = new QComboBox(&window);
+    for (int entry = 0; entry < 40; ++entry)
+        many->addItem(QString("Entry number %1").arg(entry));
+    for (QComboBox* list : {widths, static_cast<QComboBox*>(styles), many})
+        row->addWidget(list);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (QComboBox* list : {widths, static_cast<QComboBox*>(styles), many}) {
+        list->showPopup();
+        const QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << list->currentText().toStdString();
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << list->currentText().toStdString();
+        list->hidePopup();
     }
 }
 

@@ -17,24 +17,6 @@ using hx::ui::components::WindowButtons;
 
 constexpr double kOpacityTolerance = 0.005;
 
-/// Presses `button` at `from`, moves the pointer to `to` in small steps and releases it there. Points are global.
-void DragPointer(QPoint from, QPoint to, int button)
-{
-    constexpr int kSteps = 10;
-    QStringList commands = {"mousemove", QString::number(from.x()), QString::number(from.y()), "mousedown",
-                            QString::number(button)};
-    for (int step = 1; step <= kSteps; ++step) {
-        const QPoint point = from + (to - from) * step / kSteps;
-        commands << "sleep"
-                 << "0.03"
-                 << "mousemove" << QString::number(point.x()) << QString::number(point.y());
-    }
-    commands << "sleep"
-             << "0.1"
-             << "mouseup" << QString::number(button);
-    EXPECT_EQ(test::RunProcess("xdotool", commands).exitCode, 0);
-}
-
 TEST(BaseWindow, ANewProcessRestoresItsStateButNeverFullScreen)
 {
     const QRect geometry(120, 90, 500, 320);
@@ -116,12 +98,12 @@ TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
 
     // Anywhere in a frameless window the right button drags it.
     const QPoint middle = window.geometry().center();
-    DragPointer(middle, middle + QPoint(100, 60), 3);
+    test::DragRealPointer(middle, middle + QPoint(100, 60), 3);
     EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == moved; }))
         << testing::PrintToString(window.geometry());
 
     const QPoint rightEdge(moved.right() - 2, moved.center().y());
-    DragPointer(rightEdge, rightEdge + QPoint(90, 0), 1);
+    test::DragRealPointer(rightEdge, rightEdge + QPoint(90, 0), 1);
     EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == resized; }))
         << testing::PrintToString(window.geometry());
 

@@ -1,0 +1,115 @@
+#include "app/scripting/console/ScriptDocument.h"
+
+#include "app/scripting/highlighting/HighlightSymbols.h"
+#include "app/scripting/highlighting/LuauHighlighter.h"
+#include "framework/fileutils/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace tessary::scripting {
+namespace {
+
+QString Message(const char* text, const QString& path)
+{
+    return QCoreApplication::translate("ScriptDocument", text).arg(path);
+}
+
+} // namespace
+
+ScriptDocument::ScriptDocument(const QString& untitledName, QObject* parent)
+    : QObject(parent)
+    , m_document(new QTextDocument(this))
+    , m_untitledName(untitledName)
+{
+    m_highlighter = new LuauHighlighter(m_document);
+    m_highlighter->SetSymbols(HighlightSymbols());
+    // First of all handlers, so that the flag is set when the window hears of the change.
+    connect(m_document, &QTextDocument::contentsChanged, this, &ScriptDocument::OnContentsChanged);
+}
+
+ScriptDocument::~ScriptDocument() = default;
+
+void ScriptDocument::OnContentsChanged()
+{
+    // Highlighting reports its new colours as a change of the contents too. Only an edit of the text marks the
+    // document modified, so take that mark and clear it again: the next edit, an undo among them, sets it anew.
+    if (!m_document->isModified())
+        return;
+    m_document->setModified(false);
+    if (!m_loading)
+        m_dirty = true;
+}
+
+QString ScriptDocument::DisplayTitle() const
+{
+    if (!m_displayNameOverride.isEmpty())
+        return m_displayNameOverride;
+    if (m_filePath.isEmpty())
+        return m_untitledName;
+    return QFileInfo(m_filePath).fileName();
+}
+
+QString ScriptDocument::ToolTip() const
+{
+    if (!m_filePath.isEmpty())
+        return m_filePath;
+    if (!m_displayNameOverride.isEmpty())
+        return m_displayNameOverride;
+    return m_untitledName;
+}
+
+bool ScriptDocument::IsPristine() const
+{
+    return m_filePath.isEmpty() && !m_dirty && m_document->isEmpty();
+}
+
+void ScriptDocument::SetContent(const QString& text, bool dirty)
+{
+    m_loading = true;
+    m_document->setPlainText(text);
+    m_loading = false;
+    m_dirty = dirty;
+}
+
+bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path);
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    m_loading = true;
+    m_document->setPlainText(text);
+    m_loading = false;
+
+    m_dirty = false;
+    m_displayNameOverride.clear();
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_cursorPosition = 0;
+    m_scrollPosition = 0;
+    return true;
+}
+
+bool ScriptDocument::SaveToFile(const QString& path, QString* error)
+{
+    QString reason;
+    if (!hx::fileutils::WriteFileAtomically(path, m_document->toPlainText().toUtf8(), &reason)) {
+        if (error) {
+            *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not write %1"), path);
+            if (!reason.isEmpty())
+                *error += u'\n' + reason;
+        }
+        return false;
+    }
+    m_dirty = false;
+    m_displayNameOverride.clear();
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    return true;
+}
+
+} // namespace tessary::scripting

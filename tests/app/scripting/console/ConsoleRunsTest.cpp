@@ -1,0 +1,196 @@
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/app/scripting/console/ConsoleFixture.h"
+#include "tests/support/Toasts.h"
+
+#include <QApplication>
+
+namespace {
+
+using tessary::scripting::ScriptOutputCategory;
+using tessary::scripting::ScriptRunOutcome;
+
+class ConsoleRuns : public test::ConsoleFixture
+{
+protected:
+    ConsoleRuns() { OpenConsole(); }
+
+    QStringList Output() const { return console->OutputText().split('\n'); }
+    /// The category of each line of the pane.
+    QList<ScriptOutputCategory> Categories() const
+    {
+        QList<ScriptOutputCategory> categories;
+        for (int line = 0; line < console->OutputView()->LineCount(); ++line)
+            categories << console->OutputView()->CategoryAtLine(line);
+        return categories;
+    }
+    void SetScript(const QString& text) const
+    {
+        Editor().selectAll();
+        Editor().insertPlainText(text);
+    }
+};
+
+TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
+{
+    SetScript("print('hello')\nlocal x = 1\nerror('boom')\n");
+    Press(Qt::Key_F5);
+
+    const QStringList output = Output();
+    ASSERT_GE(output.size(), 4) << console->OutputText();
+    EXPECT_EQ(output[0], "---");
+    EXPECT_EQ(output[1], "hello ([string \"<Untitled 1>\"]:1)");
+    EXPECT_TRUE(output[2].startsWith("ERROR: ")) << output[2];
+    EXPECT_TRUE(output[2].contains("boom")) << output[2];
+    EXPECT_TRUE(output[2].contains(":3")) << "the line of the error: " << output[2];
+    const QList<ScriptOutputCategory> categories = Categories();
+    EXPECT_EQ(categories.mid(0, 3),
+              (QList<ScriptOutputCategory>{ScriptOutputCategory::Separator, ScriptOutputCategory::Info,
+                                           ScriptOutputCategory::Error}));
+    EXPECT_EQ(categories.last(), ScriptOutputCategory::Trace) << "the traceback ends the outcome";
+    EXPECT_FALSE(console->OutputText().contains("Finished in")) << "a failed run shows no time";
+
+    // With a selection only that runs, and its lines count from the selection's first.
+    Editor().moveCursor(QTextCursor::Start);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(Qt::Key_F5);
+    ASSERT_EQ(Output().size(), 3) << console->OutputText();
+    EXPECT_EQ(Output()[1], "hello ([string \"<Untitled 1>\"]:1)");
+    EXPECT_TRUE(Output()[2].startsWith("Finished in ")) << Output()[2];
+    EXPECT_EQ(Categories().last(), ScriptOutputCategory::Success);
+}
+
+TEST_F(ConsoleRuns, ControlReturnAndShiftF5RunAsF5Does)
+{
+    SetScript("return 'ok'");
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Output().mid(0, 2), (QStringList{"---", "ok"}));
+    Press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(console->OutputText(), "");
+    Press(Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(Output().mid(0, 2), (QStringList{"---", "ok"}));
+    EXPECT_EQ(Editor().toPlainText(), "return 'ok'") << "the run typed nothing";
+}
+
+TEST_F(ConsoleRuns, ABlankTabRunsNothingAndLeavesTheOutputAsItWas)
+{
+    SetScript("print('before')");
+    Press(Qt::Key_F5);
+    const QString before = console->OutputText();
+
+    for (const char* blank : {"", "  \n\n\t "}) {
+        SetScript(blank);
+        EXPECT_FALSE(console->RunActiveScript());
+        Press(Qt::Key_F5);
+        EXPECT_EQ(console->OutputText(), before);
+    }
+}
+
+TEST_F(ConsoleRuns, AScriptRunsUnderTheNameOfItsFileOrOfItsTab)
+{
+    const QString path = test::WriteFile("named.luau", "print(1)\n");
+    ASSERT_TRUE(console->OpenScriptPath(path));
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Output()[1], "1 ([string \"" + path + "\"]:1)");
+
+    console->NewDocument();
+    SetScript("print(2)");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Output()[1], "2 ([string \"<Untitled 2>\"]:1)");
+}
+
+TEST_F(ConsoleRuns, ResultsAreShownAsTheirTextOrAsIndentedJsonInOneEntry)
+{
+    const struct {
+        const char* script;
+        QStringList output;
+    } runs[] = {
+        {"local x = 1", {"---"}},
+        {"return 'ok'", {"---", "ok"}},
+        {"return 2.5", {"---", "2.5"}},
+        {"return {4, 5}", {"---", "[", "    4,", "    5", "]"}},
+        {"return {name = 'a'}", {"---", "{", "    \"name\": \"a\"", "}"}},
+    };
+    for (const auto& [script, output] : runs) {
+        SetScript(script);
+        EXPECT_TRUE(console->RunActiveScript()) << script;
+        QStringList shown = Output();
+        ASSERT_TRUE(shown.last().startsWith("Finished in ")) << script;
+        shown.removeLast();
+        EXPECT_EQ(shown, output) << script;
+        EXPECT_EQ(console->OutputView()->CategoryAtLine(1),
+                  output.size() > 1 ? ScriptOutputCategory::Result : ScriptOutputCategory::Success)
+            << script;
+    }
+}
+
+TEST_F(ConsoleRuns, AnErrorShowsItsTracebackOrElseItsLocation)
+{
+    ScriptRunOutcome failed;
+    failed.error = "main:3: boom";
+    failed.traceback = "main:3: boom\nstack traceback:\n  main:3";
+    failed.chunk = "main";
+    failed.line = 3;
+    ScriptRunOutcome located = failed;
+    located.traceback.clear();
+    ScriptRunOutcome nowhere = located;
+    nowhere.line = -1;
+    hx::scripting::ScriptLogEntry warning;
+    warning.level = hx::scripting::ScriptLogLevel::Warning;
+    warning.message = "careful";
+    nowhere.logs = {warning};
+
+    console->ShowOutcome(failed);
+    console->ShowOutcome(located);
+    console->ShowOutcome(nowhere);
+    EXPECT_EQ(Output(),
+              (QStringList{"---", "ERROR: main:3: boom", "main:3: boom", "stack traceback:", "  main:3", "---",
+                           "ERROR: main:3: boom", "At main:3", "---", "careful", "ERROR: main:3: boom"}));
+    EXPECT_EQ(console->OutputView()->CategoryAtLine(9), ScriptOutputCategory::Warning);
+}
+
+TEST_F(ConsoleRuns, ARunThatFailsElsewhereOpensTheConsoleWithItsOutcome)
+{
+    CloseConsole();
+    tessary::scripting::ScriptRunOptions options;
+    options.name = "plugin:action";
+    EXPECT_FALSE(service.RunSource("print('first') error('elsewhere')", options).ok);
+    EXPECT_FALSE(service.RunSource("error('again')", options).ok);
+
+    tessary::scripting::ScriptConsoleWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* made = qobject_cast<tessary::scripting::ScriptConsoleWindow*>(widget))
+            shown = made;
+    }
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QStringList output = shown->OutputText().split('\n');
+    EXPECT_EQ(output.count("---"), 2) << "outcomes shown by the service pile up";
+    EXPECT_EQ(output[1], "first ([string \"plugin:action\"]:1)");
+}
+
+TEST_F(ConsoleRuns, RegisteringAScriptAsAnActionNeedsCodeAndAName)
+{
+    Press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(boxes.Last().title, "Register as Action");
+    EXPECT_EQ(boxes.Last().text, "The script is empty. Write or select some code first.");
+
+    SetScript("\n\nprint('tidy')\n");
+    Editor().moveCursor(QTextCursor::Start);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(boxes.Last().text, "The script is empty. Write or select some code first.")
+        << "a selection of blank lines is nothing to register";
+
+    Editor().moveCursor(QTextCursor::Start);
+    boxes.Handle([](hx::ui::widgets::MessageBoxDialog& box) { box.reject(); });
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Shown().size(), 3) << "a cancelled name dialog says nothing more";
+    EXPECT_EQ(boxes.Last().title, "Register as Action");
+
+    boxes.AnswerWithText("   ");
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Last().text, "Enter a name for the action.");
+    EXPECT_TRUE(test::ShownToasts().isEmpty());
+}
+
+} // namespace

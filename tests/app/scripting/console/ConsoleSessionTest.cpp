@@ -1,0 +1,237 @@
+#include "tests/app/scripting/console/ConsoleFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingDisks.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <csignal>
+
+namespace {
+
+using test::FailingDisks;
+
+class ConsoleSession : public test::ConsoleFixture
+{
+protected:
+    struct Tab {
+        QString title;
+        QString text;
+        bool dirty = false;
+        QString path;
+
+        bool operator==(const Tab&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Tab& tab)
+        {
+            return out << '{' << tab.title.toStdString() << ", \"" << tab.text.toStdString() << "\", "
+                       << (tab.dirty ? "dirty" : "clean") << ", " << tab.path.toStdString() << '}';
+        }
+    };
+
+    QList<Tab> Tabs() const
+    {
+        QList<Tab> tabs;
+        for (int index = 0; index < console->DocumentCount(); ++index) {
+            const tessary::scripting::ScriptDocument& document = Document(index);
+            tabs.append(
+                {document.DisplayTitle(), document.Document()->toPlainText(), document.IsDirty(), document.FilePath()});
+        }
+        return tabs;
+    }
+
+    static QJsonObject Entry(const QString& kind, const QString& temp, const QString& path = {}, bool dirty = false,
+                             const QString& displayName = {})
+    {
+        return {{"kind", kind},
+                {"temp", temp},
+                {"path", path},
+                {"dirty", dirty},
+                {"cursor", 2},
+                {"scroll", 0},
+                {"displayName", displayName}};
+    }
+    static QJsonObject Session(const QJsonArray& tabs, int active = 0, int untitledCounter = 5)
+    {
+        return {{"version", 1}, {"active", active}, {"untitledCounter", untitledCounter}, {"tabs", tabs}};
+    }
+    static QStringList TabFiles() { return QDir(SessionFolder()).entryList({"tab-*.luau"}, QDir::Files); }
+};
+
+TEST_F(ConsoleSession, ScriptsComeBackAfterTheProgramWasKilled)
+{
+    const QString path = test::ScratchPath("tools/tidy.luau");
+    if (test::IsSecondProcess()) {
+        test::WriteFile(path, "print('tidy')\n");
+        OpenConsole();
+        ASSERT_TRUE(console->OpenScriptPath(path));
+        Editor().moveCursor(QTextCursor::End);
+        Type("-- more\n");
+        console->NewDocument();
+        Type("return 42");
+        console->OpenTemplate(5);
+        Editor().moveCursor(QTextCursor::Down);
+        Editor().moveCursor(QTextCursor::EndOfLine);
+        console->MoveDocument(2, 0);
+        ASSERT_TRUE(test::WaitUntil([] { return ReadSession()["tabs"].toArray().size() == 3; }));
+        // Dead before anything else is written: no close, no destructor.
+        std::raise(SIGKILL);
+    }
+    EXPECT_FALSE(test::RunSecondProcess());
+
+    OpenConsole();
+    const QString report = console->DocumentAt(0) ? Document(0).Document()->toPlainText() : QString();
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Board report", report, false, {}},
+                                  {"tidy.luau", "print('tidy')\n-- more\n", true, path},
+                                  {"Untitled 2", "return 42", true, {}}}));
+    EXPECT_TRUE(report.startsWith("-- Board report\n"));
+    EXPECT_EQ(console->ActiveDocumentIndex(), 0);
+    EXPECT_EQ(Editor().textCursor().blockNumber(), 1) << "the caret of the template";
+    console->ActivateDocument(1);
+    EXPECT_EQ(Editor().textCursor().position(), int(QString("print('tidy')\n-- more\n").size()));
+    console->NewDocument();
+    EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 4") << "the template used up a number too";
+}
+
+TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
+{
+    const QString changed = test::WriteFile("changed.luau", "print('changed on disk')\n");
+    const QString same = test::WriteFile("same.luau", "print('same')\n");
+    const QString gone = test::ScratchPath("gone.luau");
+    const QString noCopy = test::WriteFile("no-copy.luau", "print('from disk')\n");
+    const QString cleanChanged = test::WriteFile("clean-changed.luau", "print('new text')\r\n");
+    WriteSession(Session({
+                     Entry("file", "tab-1.luau", changed, true),
+                     Entry("file", "tab-2.luau", same, true),
+                     Entry("file", "tab-3.luau", gone, false),
+                     Entry("file", "tab-4.luau", noCopy, false),
+                     Entry("file", "tab-5.luau", cleanChanged, false),
+                 }),
+                 {{"tab-1.luau", "print('edited')\n"},
+                  {"tab-2.luau", "print('same')\n"},
+                  {"tab-3.luau", "print('kept')\n"},
+                  {"tab-5.luau", "print('old text')\n"}});
+
+    OpenConsole();
+    EXPECT_EQ(Tabs(), (QList<Tab>{
+                          {"changed.luau", "print('edited')\n", true, changed},
+                          {"same.luau", "print('same')\n", false, same},
+                          {"gone.luau", "print('kept')\n", true, gone},
+                          {"no-copy.luau", "print('from disk')\n", false, noCopy},
+                          // A tab that was clean when the file changed elsewhere came back with the old text, marked
+                          // modified.
+                          {"clean-changed.luau", "print('new text')\n", false, cleanChanged},
+                      }));
+    console->ActivateDocument(3);
+    EXPECT_EQ(Editor().textCursor().position(), 2);
+
+    console->ActivateDocument(2);
+    ASSERT_TRUE(console->SaveDocument(console->ActiveDocument(), false));
+    EXPECT_EQ(test::ReadFile(gone), "print('kept')\n");
+}
+
+TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
+{
+    test::WriteFile("outside.luau", "print('not for the console')\n");
+    const QString beside = QDir(SessionFolder()).filePath("../x.luau");
+    test::WriteFile(beside, "print('beside the folder')\n");
+    WriteSession(Session(
+                     {
+                         Entry("untitled", "tab-lost.luau", {}, true, "Untitled 4"),
+                         Entry("untitled", "../x.luau", {}, true, "Escapee"),
+                         Entry("untitled", "a/b.luau", {}, true, "Nested"),
+                         Entry("untitled", "..", {}, true, "Parent"),
+                         Entry("untitled", "session.json", {}, true, "Itself"),
+                         Entry("template", "tab-t.luau", {}, false, "Tag selection"),
+                         "not a tab",
+                         Entry("untitled", "tab-u.luau", {}, true, "Untitled 3"),
+                     },
+                     /*active=*/0, /*untitledCounter=*/-4),
+                 {{"tab-t.luau", "-- Tag selection\n"}, {"tab-u.luau", "return 3"}, {"tab-stray.luau", "old"}});
+
+    OpenConsole();
+    EXPECT_EQ(Tabs(),
+              (QList<Tab>{{"Tag selection", "-- Tag selection\n", false, {}}, {"Untitled 3", "return 3", true, {}}}));
+    EXPECT_EQ(console->ActiveDocumentIndex(), 0) << "the shown tab was dropped";
+    EXPECT_EQ(TabFiles(), (QStringList{"tab-t.luau", "tab-u.luau"}));
+    EXPECT_EQ(test::ReadFile(beside), "print('beside the folder')\n");
+    console->NewDocument();
+    EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1");
+}
+
+TEST_F(ConsoleSession, ADamagedSessionFileRestoresNothingAndDeletesNothing)
+{
+    test::WriteFile(SessionFolder() + "/session.json", "{\"tabs\": [");
+    test::WriteFile(SessionFolder() + "/tab-a.luau", "print('a')");
+    test::WriteFile(SessionFolder() + "/tab-b.luau", "print('b')");
+
+    OpenConsole();
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Untitled 1", "", false, {}}}));
+    Type("print('new')");
+    ASSERT_TRUE(console->WriteSession());
+    EXPECT_EQ(TabFiles().size(), 3);
+    EXPECT_EQ(ReadSession()["tabs"].toArray().size(), 1);
+}
+
+TEST_F(ConsoleSession, AFreshConsoleWritesAnEmptySessionAndClearsOldCopiesOnceTheSessionWasRead)
+{
+    WriteSession(Session({}), {{"tab-old.luau", "print('old')"}});
+    OpenConsole();
+    ASSERT_TRUE(console->WriteSession());
+    EXPECT_EQ(ReadSession()["tabs"].toArray(), QJsonArray());
+    EXPECT_TRUE(TabFiles().isEmpty());
+
+    // Without a session file, copies found there are left alone until one was read.
+    CloseConsole();
+    QFile::remove(SessionFolder() + "/session.json");
+    test::WriteFile(SessionFolder() + "/tab-found.luau", "print('found')");
+    OpenConsole();
+    ASSERT_TRUE(console->WriteSession());
+    EXPECT_EQ(TabFiles(), QStringList{"tab-found.luau"});
+}
+
+TEST_F(ConsoleSession, TheFolderOfTheEnvironmentVariableIsMadeWhenFirstWritten)
+{
+    const QString folder = test::ScratchPath("elsewhere/session");
+    qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", (folder + "/./").toUtf8());
+    OpenConsole();
+    EXPECT_EQ(console->SessionStorageRoot(), folder);
+    Type("print(1)");
+    ASSERT_TRUE(console->WriteSession());
+    qunsetenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR");
+    const QJsonObject session = QJsonDocument::fromJson(test::ReadFile(folder + "/session.json")).object();
+    ASSERT_EQ(session["tabs"].toArray().size(), 1);
+    const QString temp = session["tabs"][0]["temp"].toString();
+    EXPECT_TRUE(QRegularExpression("^tab-[0-9a-f-]{36}\\.luau$").match(temp).hasMatch()) << temp;
+    EXPECT_EQ(test::ReadFile(folder + '/' + temp), "print(1)");
+}
+
+// When a tab's copy could not be written, the session left the tab out and deleted its older copy.
+TEST_F(ConsoleSession, ATabWhoseCopyCannotBeWrittenKeepsItsEarlierCopy)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+    const QString folder = test::ScratchPath("small");
+    ASSERT_TRUE(FailingDisks::MountSmallDisk(folder, 64 << 10));
+    qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", folder.toUtf8());
+
+    OpenConsole();
+    Type("print('first')");
+    console->NewDocument();
+    Type("print('second')");
+    ASSERT_TRUE(console->WriteSession());
+
+    console->ActivateDocument(0);
+    Document(0).SetContent(QString("print('more than the disk holds')\n").repeated(4000), true);
+    ASSERT_TRUE(console->WriteSession()) << "the session file itself fits";
+    EXPECT_EQ(QJsonDocument::fromJson(test::ReadFile(folder + "/session.json"))["tabs"].toArray().size(), 2);
+
+    CloseConsole();
+    OpenConsole();
+    EXPECT_EQ(Tabs(),
+              (QList<Tab>{{"Untitled 1", "print('first')", true, {}}, {"Untitled 2", "print('second')", true, {}}}));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "app/scripting/console/ScriptDocument.h"
+#include "framework/ui/theme/ThemeManager.h"
+#include "tests/support/FailingDisks.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+using tessary::scripting::ScriptDocument;
+using test::FailingDisks;
+
+void TypeAtEnd(ScriptDocument& document, const QString& text)
+{
+    QTextCursor cursor(document.Document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+
+} // namespace
+
+TEST(ScriptDocument, StartsPristineAndOnlyLoadingSavingOrAskingMakesItCleanAgain)
+{
+    ScriptDocument document("Untitled 1");
+    EXPECT_EQ(document.DisplayTitle(), "Untitled 1");
+    EXPECT_EQ(document.ToolTip(), "Untitled 1");
+    EXPECT_TRUE(document.IsPristine());
+
+    TypeAtEnd(document, "x");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.IsPristine());
+    document.Document()->undo();
+    EXPECT_TRUE(document.Document()->isEmpty());
+    EXPECT_TRUE(document.IsDirty()) << "taking an edit back is an edit too";
+
+    document.SetContent("  ", false);
+    EXPECT_FALSE(document.IsDirty());
+    EXPECT_FALSE(document.IsPristine()) << "blank is not empty";
+    document.SetContent("print(1)", true);
+    EXPECT_TRUE(document.IsDirty());
+}
+
+// Recolouring the scripts when the theme changed marked every open tab as modified.
+TEST(ScriptDocument, StaysCleanWhenTheThemeRecoloursIt)
+{
+    ScriptDocument document("Untitled 1");
+    document.SetContent("local x = tessary.items.find({ tag = \"review\" }) -- note\n", false);
+    const QSignalSpy recoloured(document.Document(), &QTextDocument::contentsChanged);
+
+    hx::ui::ThemeManager* themes = hx::ui::ThemeManager::Get();
+    themes->SetColor(hx::ui::PRIMARY, QColor("#ff00ff"));
+    themes->SetColor(hx::ui::SECONDARY, QColor("#00ffff"));
+
+    ASSERT_FALSE(recoloured.isEmpty()) << "the highlighter did not run";
+    EXPECT_FALSE(document.IsDirty());
+    TypeAtEnd(document, "x");
+    EXPECT_TRUE(document.IsDirty());
+}
+
+TEST(ScriptDocument, TakesItsNameAndAbsolutePathFromTheFileItWasSavedToOrLoadedFrom)
+{
+    ScriptDocument document("Untitled 3");
+    document.SetDisplayNameOverride("Tag selection");
+    EXPECT_EQ(document.DisplayTitle(), "Tag selection");
+    EXPECT_EQ(document.ToolTip(), "Tag selection");
+    document.SetContent("return 1\n", true);
+
+    const QString folder = test::ScratchPath("scripts");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(document.SaveToFile(folder + "/a.luau"));
+    EXPECT_EQ(test::ReadFile(folder + "/a.luau"), "return 1\n");
+    EXPECT_EQ(document.DisplayTitle(), "a.luau");
+    EXPECT_EQ(document.ToolTip(), folder + "/a.luau");
+    EXPECT_FALSE(document.HasDisplayNameOverride());
+    EXPECT_FALSE(document.IsDirty());
+
+    test::WriteFile("scripts/b.luau", "print('b')\r\nprint('c')\r\n");
+    document.SetCursorPosition(5);
+    document.SetScrollPosition(40);
+    QDir::setCurrent(folder);
+    ASSERT_TRUE(document.LoadFromFile("b.luau"));
+    EXPECT_EQ(document.FilePath(), folder + "/b.luau");
+    EXPECT_EQ(document.DisplayTitle(), "b.luau");
+    EXPECT_EQ(document.Document()->toPlainText(), "print('b')\nprint('c')\n");
+    EXPECT_EQ(document.CursorPosition(), 0);
+    EXPECT_EQ(document.ScrollPosition(), 0);
+    EXPECT_FALSE(document.IsDirty());
+    EXPECT_FALSE(document.IsPristine()) << "a document with a file is never pristine";
+}
+
+TEST(ScriptDocument, AFailedLoadChangesNothing)
+{
+    ScriptDocument document("Untitled 1");
+    document.SetContent("keep me", true);
+    document.SetCursorPosition(3);
+
+    QString error;
+    const QString missing = test::ScratchPath("missing.luau");
+    EXPECT_FALSE(document.LoadFromFile(missing, &error));
+    EXPECT_EQ(error, "Could not open " + missing);
+    EXPECT_EQ(document.Document()->toPlainText(), "keep me");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_FALSE(document.HasFilePath());
+    EXPECT_EQ(document.CursorPosition(), 3);
+}
+
+// Saving over a script on a full disk cut the file short, and a write that failed at the end went unnoticed.
+TEST(ScriptDocument, AFailedSaveKeepsTheFileAsItWasAndTheDocumentModified)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    const QString folder = test::ScratchPath("full");
+    ASSERT_TRUE(FailingDisks::MountSmallDisk(folder, 1 << 20));
+    const QString path = test::WriteFile(folder + "/tool.luau", "print('the old script')\n");
+    ASSERT_TRUE(FailingDisks::FillDisk(folder));
+
+    ScriptDocument document("Untitled 1");
+    ASSERT_TRUE(document.LoadFromFile(path));
+    document.SetContent(QString(256 * 1024, u'x'), true);
+
+    QString error;
+    EXPECT_FALSE(document.SaveToFile(path, &error));
+    EXPECT_TRUE(error.startsWith("Could not write " + path)) << error;
+    EXPECT_EQ(test::ReadFile(path), "print('the old script')\n");
+    EXPECT_TRUE(document.IsDirty());
+    EXPECT_EQ(document.FilePath(), path);
+}
