@@ -39,6 +39,9 @@ void ReleaseNote();
 void ReadLinkHtml(const QByteArray& input);
 void WriteLinkHtmlSeeds(const QDir& folder);
 
+void ReadConsoleSession(const QByteArray& input);
+void WriteConsoleSessionSeeds(const QDir& folder);
+
 void ReadPluginManifest(const QByteArray& input);
 void WritePluginManifestSeeds(const QDir& folder);
 void ReadLuauScript(const QByteArray& input);

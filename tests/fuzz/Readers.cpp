@@ -24,6 +24,7 @@ constexpr Reader kReaders[] = {
     {"waveform", ReadWaveformCache, WriteWaveformCacheSeeds},
     {"link_html", ReadLinkHtml, WriteLinkHtmlSeeds},
     {"plugin_manifest", ReadPluginManifest, WritePluginManifestSeeds},
+    {"console_session", ReadConsoleSession, WriteConsoleSessionSeeds},
     {"luau_script", ReadLuauScript, WriteLuauScriptSeeds},
     {"mcp_http", ReadMcpHttpRequest, WriteMcpHttpRequestSeeds},
     {"mcp_jsonrpc", ReadMcpMessages, WriteMcpMessageSeeds},
