@@ -1,5 +1,6 @@
 #include "app/TessaryApplication.h"
 
+#include "app/automation/ServerHooks.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/identifiers/Settings.h"
 #include "app/projects/Project.h"
@@ -97,6 +98,7 @@ void TessaryApplication::Initialize()
     m_boardWindow = new BoardWindow(GetUserPreferences(), GetInputManager(), nullptr);
     SetMainWindow(m_boardWindow);
     tessary::scripting::RegisterScriptConsole();
+    tessary::scripting::RegisterServerHooks();
     m_subsystemRegistry->RegisterAppSubsystem<tessary::scripting::ScriptingService>(this, m_boardWindow);
 
     ApplySliderWheelInversionToSliders();

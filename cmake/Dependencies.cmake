@@ -1,7 +1,7 @@
 # Everything here is installed by scripts/setup.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Concurrent Core Gui LinguistTools Multimedia Network OpenGLWidgets Pdf Svg Widgets
+    Concurrent Core Gui LinguistTools Multimedia Network OpenGLWidgets Pdf Svg WebSockets Widgets
 )
 find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)

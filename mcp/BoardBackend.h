@@ -4,6 +4,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
+
 namespace tessary::mcp {
 
 /// The outcome of one script run, as the MCP library sees it.
@@ -56,6 +58,10 @@ public:
     /// event loop of its own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
                                    ResultSize resultSize) = 0;
+    /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once
+    /// the last has ended. A script that waits lets the event loop run, and one started meanwhile would run inside
+    /// it, in its undo step and under its deadline.
+    virtual void WhenIdle(std::function<void()> resume) { resume(); }
     /// The Luau type definitions of the scripting API; empty when there are none.
     virtual QString Stubs() = 0;
     virtual VisionConfig GetVisionConfig() const = 0;

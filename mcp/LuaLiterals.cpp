@@ -6,73 +6,109 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace tessary::mcp {
 
-QString LuaQuote(const QString& text)
+namespace {
+
+// Everything is appended to one text: a board's worth of updates is written at every call.
+
+void AppendQuoted(QString& out, const QString& text)
 {
-    QString quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += u'"';
+    out += u'"';
     for (const QChar c : text) {
         const char16_t code = c.unicode();
         switch (code) {
         case u'\t':
-            quoted += QLatin1StringView("\\t");
+            out += QLatin1StringView("\\t");
             break;
         case u'\n':
-            quoted += QLatin1StringView("\\n");
+            out += QLatin1StringView("\\n");
             break;
         case u'\r':
-            quoted += QLatin1StringView("\\r");
+            out += QLatin1StringView("\\r");
             break;
         case u'"':
-            quoted += QLatin1StringView("\\\"");
+            out += QLatin1StringView("\\\"");
             break;
         case u'\\':
-            quoted += QLatin1StringView("\\\\");
+            out += QLatin1StringView("\\\\");
             break;
         default:
             // Three digits always, so that a digit after the escape is not read as part of it.
-            if (code < 32 || code == 127)
-                quoted += QStringLiteral("\\%1").arg(int(code), 3, 10, QLatin1Char('0'));
-            else
-                quoted += c;
+            if (code < 32 || code == 127) {
+                const char digits[] = {'\\', char('0' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10)};
+                out += QLatin1StringView(digits, sizeof(digits));
+            } else {
+                out += c;
+            }
         }
     }
-    quoted += u'"';
-    return quoted;
+    out += u'"';
 }
 
-QString LuaLiteral(const QJsonValue& value)
+void AppendLiteral(QString& out, const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        out += value.toBool() ? QLatin1StringView("true") : QLatin1StringView("false");
+        return;
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        return std::isfinite(number) ? NumberText(number) : QStringLiteral("nil");
+        out += std::isfinite(number) ? NumberText(number) : QStringLiteral("nil");
+        return;
     }
     case QJsonValue::String:
-        return LuaQuote(value.toString());
+        AppendQuoted(out, value.toString());
+        return;
     case QJsonValue::Array: {
-        QStringList parts;
-        for (const QJsonValue& element : value.toArray())
-            parts << LuaLiteral(element);
-        return QStringLiteral("{ %1 }").arg(parts.join(QStringLiteral(", ")));
+        const QJsonArray array = value.toArray();
+        out += QLatin1StringView("{ ");
+        bool first = true;
+        for (const QJsonValue& element : array) {
+            if (!std::exchange(first, false))
+                out += QLatin1StringView(", ");
+            AppendLiteral(out, element);
+        }
+        out += QLatin1StringView(" }");
+        return;
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
-        QStringList parts;
-        for (auto it = object.begin(); it != object.end(); ++it)
-            parts << QStringLiteral("[%1] = %2").arg(LuaQuote(it.key()), LuaLiteral(it.value()));
-        return QStringLiteral("{ %1 }").arg(parts.join(QStringLiteral(", ")));
+        out += QLatin1StringView("{ ");
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it != object.begin())
+                out += QLatin1StringView(", ");
+            out += u'[';
+            AppendQuoted(out, it.key());
+            out += QLatin1StringView("] = ");
+            AppendLiteral(out, it.value());
+        }
+        out += QLatin1StringView(" }");
+        return;
     }
     case QJsonValue::Null:
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nil");
+    out += QLatin1StringView("nil");
+}
+
+} // namespace
+
+QString LuaQuote(const QString& text)
+{
+    QString quoted;
+    AppendQuoted(quoted, text);
+    return quoted;
+}
+
+QString LuaLiteral(const QJsonValue& value)
+{
+    QString literal;
+    AppendLiteral(literal, value);
+    return literal;
 }
 
 QString LuaTable(const QJsonObject& object)

@@ -244,6 +244,25 @@ quint64 McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction&
 
 void McpCore::StartNextTool()
 {
+    if (m_running || m_retired || m_waitingForIdle || m_queue.isEmpty())
+        return;
+    if (!m_backend) {
+        RunNextTool();
+        return;
+    }
+    // A script elsewhere in the application may be waiting in a loop of its own; the tool's runs must not nest in it.
+    m_waitingForIdle = true;
+    const QPointer<McpCore> self(this);
+    m_backend->WhenIdle([self] {
+        if (!self)
+            return;
+        self->m_waitingForIdle = false;
+        self->RunNextTool();
+    });
+}
+
+void McpCore::RunNextTool()
+{
     if (m_running || m_retired)
         return;
     while (!m_queue.isEmpty()) {

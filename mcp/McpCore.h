@@ -102,7 +102,9 @@ private:
     void RespondList(const QJsonValue& id, QJsonObject result, const ReplyFunction& reply) const;
 
     quint64 HandleToolCall(const QJsonObject& request, const ReplyFunction& reply);
+    /// Runs the next tool once the backend has no script running.
     void StartNextTool();
+    void RunNextTool();
     void CompleteTool(const PendingToolCall& call, const QJsonArray& content, bool isError);
     void CancelRunning();
     void LeaveBusy();
@@ -112,6 +114,8 @@ private:
     QString m_negotiatedVersion;
     QQueue<PendingToolCall> m_queue;
     bool m_running = false;
+    /// The next tool waits for the backend to have no script running.
+    bool m_waitingForIdle = false;
     std::shared_ptr<std::atomic_bool> m_currentCancelled;
     std::function<void()> m_currentCancelHandler;
     QString m_currentIdKey;

@@ -2,6 +2,7 @@
 
 #include "mcp/LuaLiterals.h"
 #include "mcp/ToolContent.h"
+#include "mcp/VisionClient.h"
 
 namespace tessary::mcp {
 namespace {
@@ -15,9 +16,11 @@ const McpTools::Row McpTools::kRows[] = {
     {"tessary_help", &McpTools::HandleHelp},
     {"get_board", &McpTools::HandleGetBoard},
     {"list_items", &McpTools::HandleListItems},
-    // TODO(mcp-capture): "capture_items"
-    // TODO(mcp-vision): "analyze_images"
-    // TODO(mcp-editing): "update_items", "group_items", "ungroup_items"
+    {"capture_items", &McpTools::HandleCaptureItems},
+    {"analyze_images", &McpTools::HandleAnalyzeImages},
+    {"update_items", &McpTools::HandleUpdateItems},
+    {"group_items", &McpTools::HandleGroupItems},
+    {"ungroup_items", &McpTools::HandleUngroupItems},
     {"run_script", &McpTools::HandleRunScript},
 };
 
@@ -29,6 +32,7 @@ void AnswerText(const ToolCallback& callback, const QString& text, bool isError)
 McpTools::McpTools(BoardBackend* backend, QObject* parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_vision(new VisionClient(this))
 {
     for (const ToolDefinition& definition : BuildDefinitions()) {
         for (const Row& row : kRows) {
@@ -101,6 +105,14 @@ bool McpTools::RequireWrites(const ToolCallback& callback, const QString& toolNa
                    .arg(toolName),
                true);
     return false;
+}
+
+void McpTools::WhenIdle(std::function<void()> then)
+{
+    if (m_backend)
+        m_backend->WhenIdle(std::move(then));
+    else
+        then();
 }
 
 void McpTools::FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const

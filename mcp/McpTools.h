@@ -13,6 +13,8 @@
 
 namespace tessary::mcp {
 
+class VisionClient;
+
 /// What a tool handler gets besides its callback. Copies share the cancelled flag.
 struct ToolContext {
     /// The call's "arguments"; empty when it had none or they were no object.
@@ -58,7 +60,19 @@ private:
     void HandleHelp(const ToolContext& context, const ToolCallback& callback);
     void HandleGetBoard(const ToolContext& context, const ToolCallback& callback);
     void HandleListItems(const ToolContext& context, const ToolCallback& callback);
+    void HandleCaptureItems(const ToolContext& context, const ToolCallback& callback);
+    /// Answers later, from the vision server's last reply.
+    void HandleAnalyzeImages(const ToolContext& context, const ToolCallback& callback);
+    void HandleUpdateItems(const ToolContext& context, const ToolCallback& callback);
+    void HandleGroupItems(const ToolContext& context, const ToolCallback& callback);
+    void HandleUngroupItems(const ToolContext& context, const ToolCallback& callback);
     void HandleRunScript(const ToolContext& context, const ToolCallback& callback);
+
+    // The image analysis, one step per image (AnalyzeTool.cpp)
+    struct Analysis;
+    void AnalyzeCaptured(const std::shared_ptr<Analysis>& analysis);
+    void AnalyzeNext(const std::shared_ptr<Analysis>& analysis);
+    void FinishAnalysis(const std::shared_ptr<Analysis>& analysis);
 
     // The bridge to the backend
     /// The library's own scripts get their whole value back; a client's script keeps the engine's bound.
@@ -70,9 +84,13 @@ private:
     bool RequireWrites(const ToolCallback& callback, const QString& toolName) const;
     /// Answers with the compact JSON of what the script returned, or with the error text of a failed run.
     void FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const;
+    /// Calls `then` once no script runs any more, so that a script never nests in one that waits; at once without a
+    /// backend.
+    void WhenIdle(std::function<void()> then);
 
     BoardBackend* m_backend = nullptr;
-    // TODO(mcp-vision): the vision client that the image analysis tool asks
+    /// The image analysis tool's; cancelling a call aborts what it asks.
+    VisionClient* m_vision = nullptr;
     QList<ToolDefinition> m_definitions;
 };
 

@@ -11,6 +11,13 @@ QJsonObject TextContent(const QString& text)
     return {{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}};
 }
 
+QJsonObject ImageContent(const QString& data, const QString& mimeType)
+{
+    return {{QStringLiteral("type"), QStringLiteral("image")},
+            {QStringLiteral("data"), data},
+            {QStringLiteral("mimeType"), mimeType}};
+}
+
 QJsonObject ToolResult(const QJsonArray& content, bool isError)
 {
     return {{QStringLiteral("content"), content}, {QStringLiteral("isError"), isError}};

@@ -10,6 +10,8 @@ struct ScriptResult;
 
 /// The MCP text content block {"type": "text", "text": text}.
 QJsonObject TextContent(const QString& text);
+/// The MCP image content block: `data` is the Base64 of the encoded image, passed on as it stands.
+QJsonObject ImageContent(const QString& data, const QString& mimeType);
 /// {"content": content, "isError": isError}, the result of a tool call.
 QJsonObject ToolResult(const QJsonArray& content, bool isError);
 /// The version the server reports to its clients.

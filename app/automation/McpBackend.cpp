@@ -24,22 +24,18 @@ QJsonArray McpLogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
     return logs;
 }
 
-/// The preference tree reads a secret, such as the vision key, from the credential store.
-QString PrefString(const QString& key)
-{
-    return hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, key).toString().trimmed();
-}
-
-QString EnvOrPref(const char* variable, const QString& key)
+/// The variable's text when it holds more than white space, else `setting`.
+QString EnvOrPref(const char* variable, const QString& setting)
 {
     const QString value = qEnvironmentVariable(variable).trimmed();
-    return value.isEmpty() ? PrefString(key) : value;
+    return value.isEmpty() ? setting : value;
 }
 
 } // namespace
 
 McpBackend::McpBackend(ScriptingService* service)
     : m_service(service)
+    , m_queue(service)
 {
 }
 
@@ -71,9 +67,8 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
-    // TODO(scripting): ask for the whole value when `resultSize` is ResultSize::Whole, once the run options can lift
-    // the engine's limit on the entries of a returned value; until then a large board's answer is cut short.
-    Q_UNUSED(resultSize);
+    if (resultSize == tessary::mcp::ResultSize::Whole)
+        options.maxResultItems = 0;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);
 
     result.ok = outcome.ok;
@@ -87,6 +82,11 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     return result;
 }
 
+void McpBackend::WhenIdle(std::function<void()> resume)
+{
+    m_queue.Run(std::move(resume));
+}
+
 QString McpBackend::Stubs()
 {
     return m_service ? m_service->GenerateStubs() : QString();
@@ -94,10 +94,9 @@ QString McpBackend::Stubs()
 
 tessary::mcp::VisionConfig McpBackend::GetVisionConfig() const
 {
-    using namespace Settings::Scripting;
-    return {EnvOrPref("TESSARY_VISION_BASE_URL", MCP_VISION_BASE_URL),
-            EnvOrPref("TESSARY_VISION_MODEL", MCP_VISION_MODEL),
-            EnvOrPref("TESSARY_VISION_API_KEY", MCP_VISION_API_KEY)};
+    const tessary::mcp::VisionConfig settings = m_service ? m_service->McpVisionConfig() : tessary::mcp::VisionConfig();
+    return {EnvOrPref("TESSARY_VISION_BASE_URL", settings.baseUrl), EnvOrPref("TESSARY_VISION_MODEL", settings.model),
+            EnvOrPref("TESSARY_VISION_API_KEY", settings.apiKey)};
 }
 
 } // namespace tessary::scripting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/automation/ScriptQueue.h"
 #include "mcp/BoardBackend.h"
 
 namespace tessary::scripting {
@@ -19,12 +20,15 @@ public:
     bool AllowWrites() const override;
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
                                          int timeoutMs, tessary::mcp::ResultSize resultSize) override;
+    /// Also waits for the scripts of the automation server, the console and plug-ins.
+    void WhenIdle(std::function<void()> resume) override;
     QString Stubs() override;
     /// Each value from its environment variable when that holds more than white space, else from the settings.
     tessary::mcp::VisionConfig GetVisionConfig() const override;
 
 private:
     ScriptingService* m_service = nullptr;
+    ScriptQueue m_queue;
 };
 
 } // namespace tessary::scripting

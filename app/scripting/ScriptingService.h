@@ -57,6 +57,9 @@ struct ScriptRunOptions {
     int environmentRef = -1;
     /// A failed run opens the console with its outcome.
     bool showConsoleOnError = true;
+    /// The most entries of the returned value that become JSON, nested ones included, as the engine bounds them by
+    /// default; 0 or less for no limit.
+    int maxResultItems = 10000;
 };
 
 /// What a run gave. Runs never throw: every failure ends here.
@@ -303,7 +306,8 @@ public:
     /// Empty unless the server listens.
     QString McpUrl() const;
     QString McpLastError() const;
-    /// The local vision server's settings, trimmed; empty without preferences.
+    /// The local vision server's settings, trimmed; empty without preferences. The MCP backend lets environment
+    /// variables override them.
     tessary::mcp::VisionConfig McpVisionConfig() const;
 
 signals:
@@ -312,6 +316,8 @@ signals:
     void automationServerStateChanged(bool running, quint16 port);
     void mcpServerStateChanged(bool running, quint16 port);
     void recentScriptsChanged();
+    /// The last run or callback in progress has ended; emitted while its frames are still on the stack.
+    void runsEnded();
 
 public slots:
     /// Once, on the event loop's first turn after `Initialize`: the scripts folder, the menu, the plug-ins and the

@@ -51,7 +51,12 @@ BoardCanvas* ScriptingService::FindCanvas(const QUuid& boardId) const
 
 QList<BoardCanvas*> ScriptingService::Canvases() const
 {
-    return m_self->window ? m_self->window->GetCanvases() : QList<BoardCanvas*>();
+    if (!m_self->window)
+        return {};
+    // Without a tab the window gives its default canvas, on which no board is open.
+    QList<BoardCanvas*> canvases = m_self->window->GetCanvases();
+    canvases.removeIf([this](BoardCanvas* canvas) { return BoardId(canvas).isNull(); });
+    return canvases;
 }
 
 QString ScriptingService::BoardTitle(const QUuid& boardId) const

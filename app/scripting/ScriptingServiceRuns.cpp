@@ -17,6 +17,7 @@
 #include <lua.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace tessary::scripting {
@@ -102,6 +103,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     execution.chunkName = options.name;
     execution.timeoutMs = options.timeoutMs;
     execution.environmentRef = context.environmentRef;
+    execution.maxItems = options.maxResultItems > 0 ? options.maxResultItems : std::numeric_limits<int>::max();
     int localRef = -1;
     const hx::scripting::ScriptResult result = engine->Execute(source, execution, resultRef ? resultRef : &localRef);
 
@@ -230,10 +232,14 @@ void ScriptingService::PushRun(ScriptRunContext* context)
 
 void ScriptingService::PopRun(ScriptRunContext* context)
 {
-    if (!m_self->runStack.isEmpty() && m_self->runStack.last() == context)
+    if (m_self->runStack.isEmpty())
+        return;
+    if (m_self->runStack.last() == context)
         m_self->runStack.removeLast();
     else
         m_self->runStack.removeAll(context);
+    if (m_self->runStack.isEmpty())
+        emit runsEnded();
 }
 
 ScriptRunContext* ScriptingService::CurrentRun() const

@@ -454,7 +454,9 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         ShowCallSignaturePopup();
     else if (text == u")")
         HideCompletionPopup();
-    else if (m_signatureHelpActive && !text.isEmpty() && !code::IsIdentifierChar(text[0]) && !text[0].isSpace())
+    // Backspace and Delete carry a control character, which is not typed text: correcting an argument keeps the help.
+    else if (m_signatureHelpActive && !text.isEmpty() && text[0].isPrint() && !code::IsIdentifierChar(text[0]) &&
+             !text[0].isSpace())
         HideCompletionPopup();
     else
         UpdateCompletionPopup(false);

@@ -185,7 +185,8 @@ private:
 
     // Several cursors
     QList<QTextCursor> m_secondaryCursors;
-    /// The document's revision after the last text typed at several cursors, so that typing on undoes as one step.
+    /// The document's revision after the last text typed at several cursors, so that typing on undoes as one step;
+    /// -1 once the cursors change.
     int m_typingRevision = -1;
 
     // Line-number gutter and documents

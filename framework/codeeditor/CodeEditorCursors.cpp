@@ -70,6 +70,7 @@ void CodeEditor::AddNextOccurrence()
             if (std::none_of(cursors.begin(), cursors.end(),
                              [&match](const QTextCursor& cursor) { return Overlaps(cursor, match); })) {
                 m_secondaryCursors.append(match);
+                m_typingRevision = -1;
                 RefreshSecondarySelections();
                 return;
             }
@@ -85,6 +86,7 @@ void CodeEditor::ClearSecondaryCursors()
     if (m_secondaryCursors.isEmpty())
         return;
     m_secondaryCursors.clear();
+    m_typingRevision = -1;
     RefreshSecondarySelections();
 }
 

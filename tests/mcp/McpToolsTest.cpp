@@ -73,7 +73,7 @@ TEST(McpTools, RefusesEveryCallUntilTheBackendIsReady)
 TEST(McpTools, MatchesToolNamesExactly)
 {
     ToolsRig rig;
-    for (const char* name : {"Run_Script", " run_script", "capture_items"}) {
+    for (const char* name : {"Run_Script", " run_script", "capture"}) {
         const Answer answer = rig.Call(name);
         EXPECT_EQ(answer.text, QStringLiteral("Unknown tool: %1").arg(name));
         EXPECT_TRUE(answer.isError);
@@ -81,7 +81,8 @@ TEST(McpTools, MatchesToolNamesExactly)
     QStringList offered;
     for (const ToolDefinition& definition : rig.tools.Definitions())
         offered << definition.name;
-    EXPECT_EQ(offered, QStringList({"tessary_help", "get_board", "list_items", "run_script"}));
+    EXPECT_EQ(offered, QStringList({"tessary_help", "get_board", "list_items", "capture_items", "analyze_images",
+                                    "update_items", "group_items", "ungroup_items", "run_script"}));
 }
 
 TEST(McpTools, HelpAnswersTopicsAndTheApiReference)

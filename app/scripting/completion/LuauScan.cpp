@@ -89,6 +89,24 @@ void ScanFrom(const QString& text, const LuauScan::LineStart& from, LuauScan& sc
 
 } // namespace
 
+TopLevelCommas FindTopLevelCommas(const QString& code, int from, int end)
+{
+    TopLevelCommas commas{0, from};
+    int depth = 0;
+    for (int index = from; index < end; ++index) {
+        const QChar c = code[index];
+        if (c == u'(' || c == u'[' || c == u'{') {
+            ++depth;
+        } else if ((c == u')' || c == u']' || c == u'}') && depth > 0) {
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            ++commas.count;
+            commas.lastPartStart = index + 1;
+        }
+    }
+    return commas;
+}
+
 int CommonPrefixLength(const QString& a, const QString& b)
 {
     const qsizetype length = qMin(a.size(), b.size());

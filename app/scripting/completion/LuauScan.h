@@ -58,6 +58,14 @@ SanitizedLuau SanitizeLuau(const QString& text);
 /// The number of leading characters that `a` and `b` share.
 int CommonPrefixLength(const QString& a, const QString& b);
 
+/// The commas of code[from, end) outside any bracket, brace or parenthesis opened there: how many, and where the
+/// text after the last one begins (`from` when there is none). A closer that nothing opened there is passed over.
+struct TopLevelCommas {
+    int count = 0;
+    int lastPartStart = 0;
+};
+TopLevelCommas FindTopLevelCommas(const QString& code, int from, int end);
+
 /// What \s matches in the expressions: ASCII white space only.
 inline bool IsAsciiSpace(QChar c)
 {

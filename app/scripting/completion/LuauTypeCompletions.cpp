@@ -172,17 +172,7 @@ bool AnalyzeFunctionTypeContext(const QString& code, int position, int end)
         return return_type_expression.match(code.mid(close + 1, end - close - 1)).hasMatch();
 
     // The parameter being written has a type once it has a colon.
-    int segment = open + 1;
-    depth = 0;
-    for (int index = open + 1; index < end; ++index) {
-        const QChar c = code[index];
-        if (c == u'(' || c == u'[' || c == u'{')
-            ++depth;
-        else if ((c == u')' || c == u']' || c == u'}') && depth > 0)
-            --depth;
-        else if (c == u',' && depth == 0)
-            segment = index + 1;
-    }
+    const int segment = FindTopLevelCommas(code, open + 1, end).lastPartStart;
     return QStringView(code).mid(segment, end - segment).contains(u':');
 }
 

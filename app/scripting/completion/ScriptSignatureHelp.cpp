@@ -94,16 +94,7 @@ ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret)
     if (context.callee.isEmpty())
         return context;
 
-    int depth = 0;
-    for (int index = open + 1; index < code.size(); ++index) {
-        const QChar c = code[index];
-        if (c == u'(' || c == u'[' || c == u'{')
-            ++depth;
-        else if ((c == u')' || c == u']' || c == u'}') && depth > 0)
-            --depth;
-        else if (c == u',' && depth == 0)
-            ++context.argumentIndex;
-    }
+    context.argumentIndex = FindTopLevelCommas(code, open + 1, int(code.size())).count;
     context.valid = true;
     return context;
 }

@@ -1,7 +1,9 @@
 #include "app/automation/McpBackend.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <QThread>
 
@@ -121,6 +123,44 @@ TEST_F(McpBackendTest, TakesTheVisionSettingsFromTheEnvironmentFirst)
     EXPECT_EQ(config.baseUrl, "http://127.0.0.1:1234/v1");
     qunsetenv("TESSARY_VISION_MODEL");
     qunsetenv("TESSARY_VISION_API_KEY");
+}
+
+TEST_F(McpBackendTest, GivesTheLibrarysOwnScriptsTheirWholeValue)
+{
+    const QString source = "local t = {} for i = 1, 20000 do t[i] = i end return t";
+    const ScriptResult whole = Run(source);
+    ASSERT_TRUE(whole.ok);
+    ASSERT_EQ(whole.value.toArray().size(), 20000);
+    EXPECT_EQ(whole.value.toArray().last(), 20000);
+    const ScriptResult bounded = backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded);
+    EXPECT_NE(bounded.value, whole.value);
+}
+
+// A run that arrived while a script waited in a loop of its own once ran inside it, in its undo step and under its
+// deadline.
+TEST_F(McpBackendTest, WaitsForAScriptThatWaitsBeforeRunningAnother)
+{
+    window.NewBoard();
+    bool resumed = false;
+    bool resumedDuringTheForm = false;
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        backend.WhenIdle([&] { resumed = true; });
+        test::FlushEvents();
+        resumedDuringTheForm = resumed;
+        box.reject();
+    });
+    tessary::scripting::ScriptRunOptions options;
+    options.showConsoleOnError = false;
+    const auto outcome = service.RunSource("tessary.input.form({fields = {{key = 'name'}}})", options);
+    EXPECT_TRUE(outcome.ok) << qPrintable(outcome.traceback);
+    EXPECT_FALSE(resumedDuringTheForm);
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(test::WaitUntil([&] { return resumed; }));
+
+    // With nothing running it goes on at once.
+    bool atOnce = false;
+    backend.WhenIdle([&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
 }
 
 } // namespace

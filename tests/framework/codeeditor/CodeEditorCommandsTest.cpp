@@ -133,6 +133,12 @@ TEST_F(EditorTest, ControlSlashTogglesLineComments)
         EXPECT_EQ(editor.toPlainText(), QString(before).remove(u'|')) << "each toggle is one undo step: " << before;
     }
 
+    Start("|if x then\n    y = 1\nend|");
+    Press(Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(editor.toPlainText(), "-- if x then\n    -- y = 1\n-- end");
+    Press(Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(editor.toPlainText(), "if x then\n    y = 1\nend") << "a second toggle restores the lines";
+
     editor.SetCommentPrefix("#");
     Start("|x");
     Press(Qt::Key_Slash, Qt::ControlModifier);

@@ -131,9 +131,13 @@ TEST_F(CompletionTest, SignatureHelpFollowsTheArguments)
     EXPECT_EQ(CurrentLabel(), "first");
     Type("1,");
     EXPECT_EQ(CurrentLabel(), "second");
-    Type(" m");
+    Type(" mod");
     EXPECT_EQ(Listed(), QStringList{"mode"}) << "letters narrow the parameters";
-    Type("o+");
+    // Deleting is no typed character: correcting an argument keeps the help.
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Listed(), QStringList{"mode"});
+    EXPECT_FALSE(Popup()->SignatureText().isEmpty());
+    Type("+");
     EXPECT_FALSE(editor.IsCompletionPopupVisible()) << "an operator ends signature help";
     Type(", 3, 4, 5");
     EXPECT_EQ(CurrentLabel(), "mode") << "arguments past the last parameter stay on it";

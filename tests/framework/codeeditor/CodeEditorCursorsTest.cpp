@@ -44,6 +44,17 @@ TEST_F(EditorTest, TypingAtSeveralCursorsIsOneUndoStep)
     editor.undo();
     EXPECT_EQ(editor.toPlainText(), "x = value\ny = value\nz = value") << "one undo reverts every cursor's typing";
 
+    // Cursors set anew start an undo step of their own, even when nothing was edited in between.
+    Start("x = val|ue\ny = value");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("ab");
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("c");
+    EXPECT_EQ(Shown(), "x = c|\ny = c|");
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), "x = ab\ny = ab");
+
     Start("x = coun|t\ny = count\nz = count");
     Press(Qt::Key_D, Qt::ControlModifier);
     Press(Qt::Key_D, Qt::ControlModifier);

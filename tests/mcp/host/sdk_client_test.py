@@ -42,10 +42,12 @@ class ServedLibrary(unittest.TestCase):
             self.assertFalse(client.server_capabilities.tools.list_changed)
 
             tools = (await client.list_tools()).tools
-            self.assertEqual([tool.name for tool in tools], ["tessary_help", "get_board", "list_items", "run_script"])
+            self.assertEqual([tool.name for tool in tools],
+                             ["tessary_help", "get_board", "list_items", "capture_items", "analyze_images",
+                              "update_items", "group_items", "ungroup_items", "run_script"])
             for tool in tools:
                 self.assertFalse(tool.annotations.open_world_hint)
-            run_script = tools[3]
+            run_script = tools[8]
             self.assertEqual(run_script.input_schema["required"], ["source"])
             self.assertTrue(run_script.annotations.destructive_hint)
 
@@ -96,9 +98,9 @@ class ServedLibrary(unittest.TestCase):
             self.assertEqual(board["total"], 600)
             self.assertEqual(board["counts"], {"group": 60, "image": 300, "text": 240})
 
-            unknown = await client.call_tool("capture_items", {"uids": ["a"]})
+            unknown = await client.call_tool("capture", {"uids": ["a"]})
             self.assertTrue(unknown.is_error)
-            self.assertEqual(unknown.content[0].text, "Unknown tool: capture_items")
+            self.assertEqual(unknown.content[0].text, "Unknown tool: capture")
 
     def test_pages_through_a_board(self):
         asyncio.run(self.pages_through_a_board())

@@ -1,3 +1,4 @@
+#include "app/scripting/ScriptingService.h"
 #include "app/scripting/completion/ScriptCompletions.h"
 #include "app/scripting/completion/ScriptEditorCompletion.h"
 #include "framework/codeeditor/CodeEditor.h"
@@ -102,4 +103,30 @@ TEST_F(ScriptEditingTest, OffersHandleMethodsAndTheScriptsOwnNames)
     QTest::keyClick(&editor, Qt::Key_Return);
     Type("bo");
     EXPECT_EQ(Listed(), QStringList{"board"});
+}
+
+// The console builds its catalogue from the running service, so the signatures are those its stubs declare today.
+TEST(ScriptEditingWithTheService, HelpsWithTheArgumentsTheServiceDeclares)
+{
+    ScriptingService service{nullptr, nullptr};
+    service.Initialize();
+    ASSERT_TRUE(service.GenerateStubs().contains("-- Value types and QObject bindings registered by Tessary."));
+    const QList<hx::ui::widgets::CodeCompletion> catalogue = BuildScriptCompletions(&service);
+    CodeEditor editor;
+    InstallScriptCompletion(&editor, &catalogue);
+    editor.resize(700, 500);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    const auto* popup = editor.viewport()->findChild<CompletionPopup*>();
+
+    QTest::keyClicks(&editor, "tessary.items.arr");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(editor.toPlainText(), "tessary.items.arrange()");
+    EXPECT_EQ(editor.textCursor().position(), editor.toPlainText().size() - 1);
+    ASSERT_TRUE(editor.IsCompletionPopupVisible());
+    EXPECT_TRUE(popup->SignatureText().startsWith("<code>tessary.items.arrange(<b><u>items"));
+    EXPECT_EQ(popup->CurrentCompletion().label, "items");
+    QTest::keyClicks(&editor, "list,");
+    EXPECT_EQ(popup->CurrentCompletion().label, "mode");
+    EXPECT_TRUE(popup->SignatureText().contains("<b><u>mode"));
 }

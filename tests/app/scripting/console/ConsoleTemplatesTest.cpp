@@ -121,8 +121,9 @@ TEST_F(ConsoleTemplates, EverySourceIsShapedAsTheMenuPromises)
         for (qsizetype number = 1; number < lines.size(); ++number) {
             const QString& line = lines[number];
             const qsizetype indent = line.size() - QString(line).remove(QRegularExpression("^ +")).size();
-            if (!lines[number - 1].endsWith(','))
+            if (!lines[number - 1].endsWith(',')) {
                 EXPECT_EQ(indent % 4, 0) << line.toStdString();
+            }
         }
     }
 }
@@ -184,8 +185,9 @@ TEST_F(ConsoleTemplates, EveryTemplateDoesWhatItSaysOnABoard)
         const QStringList output = RunTemplate(index);
         EXPECT_TRUE(Shows(output, shown));
         EXPECT_FALSE(output.join('\n').contains("ERROR")) << output.join('\n').toStdString();
-        if (toast)
+        if (toast) {
             EXPECT_TRUE(Shows(test::ShownToasts(), {toast}));
+        }
     }
 }
 

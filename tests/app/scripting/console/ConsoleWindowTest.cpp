@@ -90,8 +90,9 @@ TEST_F(ConsoleWindow, TheMenusStandInTheCustomTitleBarInTheirOrder)
     EXPECT_EQ(MenuTitles(), (QStringList{"File", "Templates", "Run", "View"}));
     EXPECT_FALSE(console->menuBar()->isVisibleTo(console.get()));
     for (const QMenuBar* bar : console->findChildren<QMenuBar*>()) {
-        if (bar->isVisibleTo(console.get()))
+        if (bar->isVisibleTo(console.get())) {
             EXPECT_TRUE(console->TitleBar()->isAncestorOf(bar));
+        }
     }
 
     QStringList file;

@@ -1,0 +1,414 @@
+#include "app/automation/AutomationServer.h"
+
+#include "app/automation/ScriptQueue.h"
+#include "app/automation/servers/ServersModule.h"
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/Application.h"
+#include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
+#include "framework/scripting/ScriptEngine.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace tessary::scripting {
+namespace {
+
+constexpr int kProtocolVersion = 1;
+constexpr int kApiVersion = 1;
+constexpr int kMcpVersion = 1;
+constexpr qsizetype kMaxSourceChars = 1'048'576;
+constexpr quint16 kNormalClosure = 1000;
+constexpr quint16 kPolicyViolation = 1008;
+
+constexpr int kParseError = -32700;
+constexpr int kMethodNotFound = -32601;
+constexpr int kInvalidParams = -32602;
+constexpr int kUnauthorized = -32001;
+
+const char* const kSnapshotSource = "return tessary.boards.active():snapshot()";
+
+QString NewUid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString AppVersion()
+{
+    const hx::AppConfig* config = hx::Application::Get() ? hx::Application::Config() : nullptr;
+    return config ? config->GetAppVersion() : QStringLiteral("unknown");
+}
+
+QJsonArray LogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
+{
+    QJsonArray logs;
+    for (const hx::scripting::ScriptLogEntry& entry : entries) {
+        QJsonObject log{{QStringLiteral("level"), int(entry.level)}, {QStringLiteral("message"), entry.message}};
+        if (!entry.chunk.isEmpty())
+            log.insert(QStringLiteral("chunk"), entry.chunk);
+        if (entry.line > 0)
+            log.insert(QStringLiteral("line"), entry.line);
+        logs.append(log);
+    }
+    return logs;
+}
+
+QString Compact(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+/// The file's text when it lies in one of `folders`, by where it really is, so that a link inside that leads out is
+/// outside.
+std::optional<QString> ReadScriptFile(const QString& path, const QStringList& folders)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    const QString real = hx::fileutils::RealPath(info.absoluteFilePath());
+    const bool inside = std::any_of(folders.begin(), folders.end(), [&real](const QString& folder) {
+        return hx::fileutils::IsPathInsideFolder(folder, real);
+    });
+    if (!inside)
+        return std::nullopt;
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+/// One connection, which may go while a handler that serves it waits in a script.
+class AutomationServer::Client : public QObject
+{
+public:
+    Client(std::unique_ptr<servers::IWebSocket> socket, QObject* parent)
+        : QObject(parent)
+        , socket(std::move(socket))
+    {
+    }
+
+    const std::unique_ptr<servers::IWebSocket> socket;
+};
+
+AutomationServer::AutomationServer(ScriptingService* service, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_runs(new ScriptQueue(service, this))
+{
+}
+
+AutomationServer::~AutomationServer()
+{
+    Stop();
+}
+
+bool AutomationServer::IsRunning() const
+{
+    return m_server != nullptr;
+}
+
+quint16 AutomationServer::Port() const
+{
+    return m_server ? m_server->Port() : 0;
+}
+
+bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
+{
+    Stop();
+    if (!m_service)
+        return false;
+    m_token = NewUid() + NewUid();
+    m_allowSceneEdits = allowSceneEdits;
+
+    const servers::Module* module = servers::LoadModule();
+    if (!module)
+        return false;
+    m_server = module->NewWebSocketServer(QStringLiteral("Tessary"));
+    if (!m_server->Listen(port)) {
+        m_server.reset();
+        return false;
+    }
+    WriteDiscoveryFile();
+    m_server->SetNewConnectionListener([this] { OnNewConnection(); });
+    return true;
+}
+
+void AutomationServer::WriteDiscoveryFile()
+{
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("automation"));
+    QDir().mkpath(folder);
+    m_discoveryPath = QDir(folder).filePath(QStringLiteral("server.json"));
+    const QJsonObject discovery{
+        {QStringLiteral("port"), int(Port())},
+        {QStringLiteral("token"), m_token},
+        {QStringLiteral("pid"), QCoreApplication::applicationPid()},
+        {QStringLiteral("protocolVersion"), kProtocolVersion},
+        {QStringLiteral("apiVersion"), kApiVersion},
+        {QStringLiteral("appVersion"), AppVersion()},
+        {QStringLiteral("startedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
+    const QByteArray bytes = QJsonDocument(discovery).toJson(QJsonDocument::Indented);
+    // The token lets its holder run scripts: the file is its owner's alone, from before it holds anything. A file
+    // that cannot be written leaves the server running; clients then cannot find it.
+    const bool written = hx::fileutils::WriteFileAtomically(m_discoveryPath, [&bytes](QIODevice& device) {
+        auto* file = qobject_cast<QFileDevice*>(&device);
+        return file && file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+               device.write(bytes) == bytes.size();
+    });
+    Q_UNUSED(written);
+}
+
+void AutomationServer::Stop()
+{
+    m_runs->Clear();
+    if (!m_server)
+        return;
+    for (const QPointer<Client>& client : std::exchange(m_clients, {})) {
+        if (client) {
+            client->socket->Close(kNormalClosure, QString());
+            client->deleteLater();
+        }
+    }
+    m_server.reset();
+    if (!m_discoveryPath.isEmpty()) {
+        QFile::remove(m_discoveryPath);
+        m_discoveryPath.clear();
+    }
+}
+
+bool AutomationServer::IsAuthorized(const servers::WebSocketHandshake& handshake) const
+{
+    // Pages in a browser always send one.
+    if (!handshake.origin.isEmpty())
+        return false;
+    if (QString::fromUtf8(handshake.authorization) == QStringLiteral("Bearer ") + m_token)
+        return true;
+    return QUrlQuery(handshake.url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded) == m_token;
+}
+
+void AutomationServer::OnNewConnection()
+{
+    while (m_server) {
+        std::unique_ptr<servers::IWebSocket> socket = m_server->NextPendingConnection();
+        if (!socket)
+            return;
+        if (!IsAuthorized(socket->Handshake())) {
+            socket->SendText(Compact(
+                {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                 {QStringLiteral("id"), QJsonValue()},
+                 {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), kUnauthorized},
+                                                       {QStringLiteral("message"), QStringLiteral("Unauthorized")}}}}));
+            // The module lets the connection finish its closing handshake by itself.
+            socket->Close(kPolicyViolation, QStringLiteral("Unauthorized"));
+            continue;
+        }
+        auto* client = new Client(std::move(socket), this);
+        m_clients << client;
+        const QPointer<Client> guard(client);
+        client->socket->SetListeners({
+            .textMessage =
+                [this, guard](const QString& text) {
+                    // Off the connection's own signal: a script that waits runs an event loop, in which the next
+                    // messages, "script.cancel" among them, must still arrive.
+                    QMetaObject::invokeMethod(
+                        this, [this, guard, text] { OnTextMessage(guard, text); }, Qt::QueuedConnection);
+                },
+            .disconnected = [this, guard] { OnDisconnected(guard); },
+        });
+    }
+}
+
+void AutomationServer::OnDisconnected(Client* client)
+{
+    if (!client)
+        return;
+    m_clients.removeAll(client);
+    client->deleteLater();
+}
+
+void AutomationServer::SendResult(Client* client, const QJsonValue& id, const QJsonValue& result)
+{
+    if (!client)
+        return;
+    QJsonObject message{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("result"), result}};
+    if (!id.isUndefined())
+        message.insert(QStringLiteral("id"), id);
+    client->socket->SendText(Compact(message));
+}
+
+void AutomationServer::SendError(Client* client, const QJsonValue& id, int code, const QString& message,
+                                 const QJsonValue& data)
+{
+    if (!client)
+        return;
+    QJsonObject error{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+    if (!data.isUndefined())
+        error.insert(QStringLiteral("data"), data);
+    QJsonObject reply{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("error"), error}};
+    if (!id.isUndefined())
+        reply.insert(QStringLiteral("id"), id);
+    client->socket->SendText(Compact(reply));
+}
+
+void AutomationServer::OnTextMessage(Client* client, const QString& text)
+{
+    // Gone meanwhile: nobody to answer.
+    if (!client)
+        return;
+    if (!m_clients.contains(client)) {
+        SendError(client, QJsonValue(), kUnauthorized, QStringLiteral("Unauthorized"), QJsonValue());
+        return;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        SendError(client, QJsonValue(), kParseError, QStringLiteral("Parse error"), QJsonValue());
+        return;
+    }
+    const QJsonObject request = document.object();
+    const QJsonValue id = request.contains(QStringLiteral("id")) ? request.value(QStringLiteral("id"))
+                                                                 : QJsonValue(QJsonValue::Undefined);
+    const QString method = request.value(QStringLiteral("method")).toString();
+    const QJsonObject params = request.value(QStringLiteral("params")).toObject();
+    const QPointer<Client> guard(client);
+
+    if (method == QLatin1StringView("api.info")) {
+        SendResult(client, id, ApiInfo());
+    } else if (method == QLatin1StringView("script.run")) {
+        m_runs->Run([this, guard, id, params] { RunAndAnswer(guard, id, params); });
+    } else if (method == QLatin1StringView("script.cancel")) {
+        if (hx::scripting::ScriptEngine* engine = m_service ? m_service->Engine() : nullptr)
+            engine->RequestInterrupt();
+        SendResult(client, id, true);
+    } else if (method == QLatin1StringView("stubs.get")) {
+        SendResult(client, id, QJsonObject{{QStringLiteral("source"), m_service->GenerateStubs()}});
+    } else if (method == QLatin1StringView("scene.snapshot")) {
+        // Read-only, so that it opens no undo step, whatever the clients may do.
+        m_runs->Run([this, guard, id] {
+            const QJsonValue result = RunScriptRequest(
+                {{QStringLiteral("source"), QString::fromLatin1(kSnapshotSource)}}, QStringLiteral("snapshot"), false);
+            SendResult(guard, id, result);
+        });
+    } else {
+        SendError(client, id, kMethodNotFound, QStringLiteral("Method not found"), QJsonValue());
+    }
+}
+
+void AutomationServer::RunAndAnswer(const QPointer<Client>& client, const QJsonValue& id, const QJsonObject& params)
+{
+    QJsonObject request = params;
+    if (!request.contains(QStringLiteral("runId")))
+        request.insert(QStringLiteral("runId"), NewUid());
+    const QString runId = request.value(QStringLiteral("runId")).toString();
+
+    // The connection ends with the client, should it go while the script waits.
+    QMetaObject::Connection forwarder;
+    if (client) {
+        Client* receiver = client;
+        forwarder = connect(m_service, &ScriptingService::scriptLog, receiver,
+                            [receiver, runId](const QString& lineRunId, int level, const QString& message,
+                                              const QString& chunk, int line) {
+                                if (lineRunId != runId)
+                                    return;
+                                receiver->socket->SendText(Compact({
+                                    {QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                                    {QStringLiteral("method"), QStringLiteral("script.log")},
+                                    {QStringLiteral("params"), QJsonObject{{QStringLiteral("runId"), lineRunId},
+                                                                           {QStringLiteral("level"), level},
+                                                                           {QStringLiteral("message"), message},
+                                                                           {QStringLiteral("chunk"), chunk},
+                                                                           {QStringLiteral("line"), line}}},
+                                }));
+                            });
+    }
+    const QJsonValue result = RunScriptRequest(request, QStringLiteral("remote"), m_allowSceneEdits);
+    disconnect(forwarder);
+    if (result.isUndefined())
+        SendError(client, id, kInvalidParams, QStringLiteral("Invalid script or source path"), QJsonValue());
+    else
+        SendResult(client, id, result);
+}
+
+QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const QString& defaultChunkName,
+                                              bool allowSceneEdits)
+{
+    ScriptRunOptions options;
+    options.ephemeral = true;
+    options.allowSceneWrite = allowSceneEdits;
+    const QString filename = params.value(QStringLiteral("filename")).toString();
+    options.name = filename.isEmpty() ? defaultChunkName : filename;
+    options.runId = params.value(QStringLiteral("runId")).toString();
+    if (options.runId.isEmpty())
+        options.runId = NewUid();
+    const QJsonValue timeout = params.value(QStringLiteral("timeoutMs"));
+    options.timeoutMs = timeout.isDouble() ? timeout.toInt(-1) : -1;
+    options.showConsoleOnError = false;
+    options.environmentRef = -1;
+
+    QString source = params.value(QStringLiteral("source")).toString();
+    if (source.isEmpty()) {
+        const QString path = params.value(QStringLiteral("path")).toString();
+        if (path.isEmpty())
+            return QJsonValue(QJsonValue::Undefined);
+        const std::optional<QString> text = ReadScriptFile(path, m_service->ScriptSearchPaths());
+        if (!text)
+            return QJsonValue(QJsonValue::Undefined);
+        source = *text;
+        options.name = QFileInfo(path).absoluteFilePath();
+    }
+    if (source.size() > kMaxSourceChars)
+        return QJsonValue(QJsonValue::Undefined);
+
+    const ScriptRunOutcome outcome = m_service->RunSource(source, options);
+    QJsonObject result{
+        {QStringLiteral("ok"), outcome.ok},
+        {QStringLiteral("runId"), outcome.runId},
+        {QStringLiteral("value"), outcome.value.isUndefined() ? QJsonValue() : outcome.value},
+        {QStringLiteral("logs"), LogsToJson(outcome.logs)},
+        {QStringLiteral("durationMs"), double(outcome.durationMs)},
+    };
+    if (!outcome.ok) {
+        result.insert(QStringLiteral("error"), QJsonObject{{QStringLiteral("message"), outcome.error},
+                                                           {QStringLiteral("traceback"), outcome.traceback},
+                                                           {QStringLiteral("chunk"), outcome.chunk},
+                                                           {QStringLiteral("line"), outcome.line}});
+    }
+    return result;
+}
+
+QJsonObject AutomationServer::ApiInfo() const
+{
+    QJsonArray boards;
+    for (BoardCanvas* canvas : m_service->Canvases()) {
+        const QUuid id = m_service->BoardId(canvas);
+        boards << QJsonObject{{QStringLiteral("id"), id.toString(QUuid::WithoutBraces)},
+                              {QStringLiteral("title"), m_service->BoardTitle(id)},
+                              {QStringLiteral("readOnly"), canvas->IsReadOnly()}};
+    }
+    return {
+        {QStringLiteral("name"), QStringLiteral("Tessary")},
+        {QStringLiteral("appVersion"), AppVersion()},
+        {QStringLiteral("apiVersion"), kApiVersion},
+        {QStringLiteral("protocolVersion"), kProtocolVersion},
+        {QStringLiteral("port"), int(Port())},
+        {QStringLiteral("activeBoard"), m_service->ActiveBoardId().toString(QUuid::WithoutBraces)},
+        {QStringLiteral("allowSceneEdits"), m_allowSceneEdits},
+        {QStringLiteral("mcpVersion"), kMcpVersion},
+        {QStringLiteral("boards"), boards},
+    };
+}
+
+} // namespace tessary::scripting

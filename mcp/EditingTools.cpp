@@ -1,0 +1,149 @@
+#include "mcp/LuaLiterals.h"
+#include "mcp/McpTools.h"
+#include "mcp/ToolArguments.h"
+#include "mcp/ToolContent.h"
+#include "mcp/ToolScripts.h"
+
+#include <cmath>
+
+// The tools that change boards: "update_items", "group_items" and "ungroup_items". Each asks for the write permission
+// before it looks at its arguments, and each call is one undo step.
+namespace tessary::mcp {
+namespace {
+
+constexpr int kEditTimeoutMs = 30'000;
+constexpr qsizetype kMaxUpdates = 200;
+constexpr qsizetype kMaxGroupUids = 200;
+constexpr qsizetype kMaxUngroupUids = 100;
+constexpr qsizetype kMaxLabelChars = 200;
+constexpr int kMaxRating = 5;
+
+/// The entries of "updates" checked and normalised, or nothing with the message of the first bad one.
+QJsonArray NormalizeUpdates(const QJsonArray& updates, QString* message)
+{
+    QJsonArray records;
+    const auto refuse = [message](const char* text) {
+        *message = QString::fromLatin1(text);
+        return QJsonArray();
+    };
+    for (const QJsonValue& element : updates) {
+        if (!element.isObject())
+            return refuse("Each update must be an object.");
+        const QJsonObject entry = element.toObject();
+        const QString uid = entry.value(QStringLiteral("uid")).toString().trimmed();
+        if (uid.isEmpty())
+            return refuse("Each update needs a non-empty uid.");
+
+        QJsonObject record{{QStringLiteral("uid"), uid}};
+        if (const auto caption = entry.constFind(QStringLiteral("caption")); caption != entry.constEnd()) {
+            if (!caption->isString())
+                return refuse("caption must be a string.");
+            record.insert(QStringLiteral("caption"), *caption);
+        }
+        if (const auto tags = entry.constFind(QStringLiteral("tags")); tags != entry.constEnd()) {
+            if (!tags->isArray())
+                return refuse("tags must be an array of strings.");
+            QJsonArray kept;
+            for (const QJsonValue& tag : tags->toArray()) {
+                if (const QString text = tag.toString().trimmed(); tag.isString() && !text.isEmpty())
+                    kept << text;
+            }
+            record.insert(QStringLiteral("tags"), kept);
+        }
+        if (const auto rating = entry.constFind(QStringLiteral("rating")); rating != entry.constEnd()) {
+            const double number = rating->toDouble(-1);
+            if (!rating->isDouble() || number != std::trunc(number) || number < 0 || number > kMaxRating)
+                return refuse("rating must be an integer from 0 to 5.");
+            record.insert(QStringLiteral("rating"), int(number));
+        }
+        if (record.size() == 1)
+            return refuse("Each update needs at least one of caption, tags, or rating.");
+        records << record;
+        if (records.size() > kMaxUpdates)
+            return refuse("At most 200 updates are allowed per call.");
+    }
+    return records;
+}
+
+QString TagMode(const QJsonObject& args)
+{
+    const QString mode = StringArg(args, QStringLiteral("tagMode"), QStringLiteral("add"));
+    return mode == QLatin1StringView("remove") || mode == QLatin1StringView("replace") ? mode : QStringLiteral("add");
+}
+
+} // namespace
+
+void McpTools::HandleUpdateItems(const ToolContext& context, const ToolCallback& callback)
+{
+    if (!RequireWrites(callback, QStringLiteral("update_items")))
+        return;
+    const QJsonObject& args = context.arguments;
+    QString message;
+    const QJsonArray updates = NormalizeUpdates(args.value(QStringLiteral("updates")).toArray(), &message);
+    if (!message.isEmpty() || updates.isEmpty()) {
+        AnswerText(callback, message.isEmpty() ? QStringLiteral("Provide at least one update with a uid.") : message,
+                   true);
+        return;
+    }
+    const QString tagMode = TagMode(args);
+    if (QString error; !ActivateBoard(StringArg(args, QStringLiteral("boardId")), &error)) {
+        AnswerText(callback, error, true);
+        return;
+    }
+    QJsonObject opts = MakeOpts(args, tagMode);
+    opts.insert(QStringLiteral("updates"), updates);
+    const QString source = QString::fromUtf8(scripts::kUpdate).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-update-items"), true, kEditTimeoutMs), source, callback);
+}
+
+void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& callback)
+{
+    if (!RequireWrites(callback, QStringLiteral("group_items")))
+        return;
+    const QJsonObject& args = context.arguments;
+    const QStringList uids = StringListArg(args, QStringLiteral("uids"));
+    if (uids.isEmpty()) {
+        AnswerText(callback, QStringLiteral("Provide at least one uid from list_items."), true);
+        return;
+    }
+    if (uids.size() > kMaxGroupUids) {
+        AnswerText(callback, QStringLiteral("At most 200 UIDs are allowed."), true);
+        return;
+    }
+    if (QString error; !ActivateBoard(StringArg(args, QStringLiteral("boardId")), &error)) {
+        AnswerText(callback, error, true);
+        return;
+    }
+    QJsonObject opts = MakeOpts(args, QString());
+    opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
+    if (const QString label = StringArg(args, QStringLiteral("label")); !label.isEmpty())
+        opts.insert(QStringLiteral("label"), label.left(kMaxLabelChars));
+    const QString source = QString::fromUtf8(scripts::kGroup).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-group-items"), true, kEditTimeoutMs), source, callback);
+}
+
+void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback& callback)
+{
+    if (!RequireWrites(callback, QStringLiteral("ungroup_items")))
+        return;
+    const QJsonObject& args = context.arguments;
+    const QStringList uids = StringListArg(args, QStringLiteral("uids"));
+    if (uids.isEmpty()) {
+        AnswerText(callback, QStringLiteral("Provide at least one group uid from list_items."), true);
+        return;
+    }
+    if (uids.size() > kMaxUngroupUids) {
+        AnswerText(callback, QStringLiteral("At most 100 UIDs are allowed."), true);
+        return;
+    }
+    if (QString error; !ActivateBoard(StringArg(args, QStringLiteral("boardId")), &error)) {
+        AnswerText(callback, error, true);
+        return;
+    }
+    QJsonObject opts = MakeOpts(args, QString());
+    opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
+    const QString source = QString::fromUtf8(scripts::kUngroup).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-ungroup-items"), true, kEditTimeoutMs), source, callback);
+}
+
+} // namespace tessary::mcp

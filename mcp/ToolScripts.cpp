@@ -1,0 +1,107 @@
+#include "mcp/ToolScripts.h"
+
+namespace tessary::mcp::scripts {
+
+const char* const kCapture = R"lua(local opts = %1
+local board = nil
+if opts.boardId ~= nil then
+    for _, candidate in ipairs(tessary.boards.list()) do
+        if candidate.id == opts.boardId then
+            board = candidate
+            break
+        end
+    end
+else
+    board = tessary.boards.active()
+end
+if board == nil then
+    return { error = "No board is open." }
+end
+local byUid = {}
+for _, item in ipairs(board:items()) do
+    byUid[item.uid] = item
+end
+local records = {}
+for _, uid in ipairs(opts.uids) do
+    local item = byUid[uid]
+    if item == nil then
+        table.insert(records, { uid = uid, missing = true })
+    else
+        local ok, shot = pcall(function()
+            return item:capture({ maxSize = opts.maxSize, format = opts.format })
+        end)
+        if ok and shot ~= nil then
+            table.insert(records, {
+                uid = uid,
+                type = item.type,
+                label = item.label,
+                mime = shot.mime,
+                base64 = shot.base64,
+                width = shot.width,
+                height = shot.height,
+            })
+        else
+            table.insert(records, { uid = uid, error = tostring(shot) })
+        end
+    end
+end
+return { board = board.id, items = records }
+)lua";
+
+const char* const kUpdate = R"lua(local opts = %1
+local result = { updated = 0, missing = {} }
+for _, update in ipairs(opts.updates) do
+    local item = tessary.items.get(update.uid)
+    if item == nil then
+        table.insert(result.missing, update.uid)
+    else
+        if update.caption ~= nil then
+            item.label = update.caption
+        end
+        if update.rating ~= nil then
+            item.rating = update.rating
+        end
+        if update.tags ~= nil then
+            if opts.tagMode == "replace" then
+                item.tags = update.tags
+            elseif opts.tagMode == "remove" then
+                item:removeTags(update.tags)
+            else
+                item:addTags(update.tags)
+            end
+        end
+        result.updated = result.updated + 1
+    end
+end
+return result
+)lua";
+
+const char* const kGroup = R"lua(local opts = %1
+local group = tessary.items.group(opts.uids)
+if group == nil then
+    return { error = "Could not group these items." }
+end
+if opts.label ~= nil and opts.label ~= "" then
+    group.label = opts.label
+end
+return { groupUid = group.uid, label = group.label, count = #opts.uids }
+)lua";
+
+const char* const kUngroup = R"lua(local opts = %1
+local groups = {}
+local notGroups = {}
+for _, uid in ipairs(opts.uids) do
+    local item = tessary.items.get(uid)
+    if item ~= nil and item.type == "group" then
+        table.insert(groups, uid)
+    else
+        table.insert(notGroups, uid)
+    end
+end
+if #groups > 0 then
+    tessary.items.ungroup(groups)
+end
+return { ungrouped = #groups, notGroups = notGroups }
+)lua";
+
+} // namespace tessary::mcp::scripts

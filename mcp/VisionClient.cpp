@@ -1,0 +1,537 @@
+#include "mcp/VisionClient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <memory>
+
+namespace tessary::mcp {
+namespace {
+
+constexpr int kModelListTimeoutMs = 5'000;
+constexpr int kAnalysisTimeoutMs = 30'000;
+constexpr int kMaxTags = 10;
+constexpr qsizetype kMaxTagChars = 40;
+constexpr double kTemperature = 0.2;
+constexpr int kMaxTokens = 512;
+
+const QString kNotConfigured =
+    QStringLiteral("The local vision endpoint is not configured. Set it in Scripts > MCP Integration.");
+
+QStringList LoopbackCandidates()
+{
+    return {QStringLiteral("http://127.0.0.1:1234/v1"), QStringLiteral("http://127.0.0.1:11434/v1"),
+            QStringLiteral("http://127.0.0.1:8080/v1"), QStringLiteral("http://127.0.0.1:8888/v1"),
+            QStringLiteral("http://127.0.0.1:8000/v1")};
+}
+
+QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int status)
+{
+    QString message;
+    const QJsonObject root = QJsonDocument::fromJson(body).object();
+    message = root.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
+    if (message.isEmpty())
+        message = root.value(QStringLiteral("message")).toString();
+    if (message.isEmpty())
+        message = reply ? reply->errorString() : QStringLiteral("Network error");
+    return status > 0 ? QStringLiteral("HTTP %1: %2").arg(status).arg(message) : message;
+}
+
+QStringList ParseModels(const QJsonDocument& document)
+{
+    QJsonArray entries;
+    if (document.isArray()) {
+        entries = document.array();
+    } else {
+        const QJsonObject root = document.object();
+        entries = root.value(QStringLiteral("data")).toArray();
+        if (entries.isEmpty())
+            entries = root.value(QStringLiteral("models")).toArray();
+    }
+    QStringList models;
+    for (const QJsonValue& entry : std::as_const(entries)) {
+        QString name;
+        if (entry.isString()) {
+            name = entry.toString();
+        } else if (entry.isObject()) {
+            const QJsonObject object = entry.toObject();
+            name = object.value(QStringLiteral("id")).toString();
+            if (name.isEmpty())
+                name = object.value(QStringLiteral("name")).toString();
+            if (name.isEmpty())
+                continue;
+        } else {
+            continue;
+        }
+        if (!models.contains(name))
+            models << name;
+    }
+    return models;
+}
+
+QString ContentFromMessage(const QJsonObject& message)
+{
+    const QJsonValue content = message.value(QStringLiteral("content"));
+    if (content.isString())
+        return content.toString();
+    QString text;
+    for (const QJsonValue& part : content.toArray()) {
+        if (part.isString())
+            text += part.toString();
+        else if (part.toObject().value(QStringLiteral("type")).toString() == QLatin1StringView("text"))
+            text += part.toObject().value(QStringLiteral("text")).toString();
+    }
+    return text;
+}
+
+QString StripFences(const QString& answer)
+{
+    QString text = answer.trimmed();
+    if (!text.startsWith(QLatin1StringView("```")))
+        return text;
+    if (const qsizetype newline = text.indexOf(u'\n'); newline >= 0)
+        text = text.mid(newline + 1);
+    if (const qsizetype fence = text.lastIndexOf(QLatin1StringView("```")); fence >= 0)
+        text.truncate(fence);
+    return text.trimmed();
+}
+
+/// The answer as JSON: the whole text, or else the object or array that a model wrapped in words of its own.
+QJsonDocument ParseJsonAnswer(const QString& text)
+{
+    QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isNull())
+        return document;
+    for (const auto& [open, close] : {std::pair{u'{', u'}'}, std::pair{u'[', u']'}}) {
+        const qsizetype first = text.indexOf(open);
+        const qsizetype last = text.lastIndexOf(close);
+        if (first < 0 || last <= first)
+            continue;
+        document = QJsonDocument::fromJson(text.mid(first, last - first + 1).toUtf8());
+        if (!document.isNull())
+            return document;
+    }
+    return {};
+}
+
+QString Unescape(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\\' || i + 1 == text.size()) {
+            result += c;
+            continue;
+        }
+        const QChar next = text.at(++i);
+        if (next == u'n')
+            result += u'\n';
+        else if (next == u'r')
+            result += u'\r';
+        else if (next == u't')
+            result += u'\t';
+        else
+            result += next;
+    }
+    return result;
+}
+
+const QRegularExpression& Separators()
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\n]"));
+    return separators;
+}
+
+QString CleanTag(QString tag)
+{
+    tag = tag.trimmed();
+    while (tag.startsWith(u'-') || tag.startsWith(u'*') || tag.startsWith(QChar(0x2022)))
+        tag = tag.mid(1).trimmed();
+    if (tag.size() >= 2 && tag.startsWith(u'"') && tag.endsWith(u'"'))
+        tag = tag.mid(1, tag.size() - 2);
+    return tag.simplified();
+}
+
+/// The caption, or no value for an answer that is a JSON object holding a "caption" (which is then the caption,
+/// even an empty one) and an answer that is not.
+QString CaptionText(const QString& text)
+{
+    const QJsonDocument document = ParseJsonAnswer(text);
+    const QJsonObject object = document.object();
+    if (document.isObject() && object.contains(QStringLiteral("caption")))
+        return object.value(QStringLiteral("caption")).toString();
+    return text;
+}
+
+} // namespace
+
+namespace vision {
+
+QString NormalizeBaseUrl(const QString& baseUrl)
+{
+    QString text = baseUrl.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (!text.contains(QLatin1StringView("://")))
+        text.prepend(QLatin1StringView("http://"));
+    const auto dropTrailingSlashes = [&text] {
+        while (text.endsWith(u'/'))
+            text.chop(1);
+    };
+    dropTrailingSlashes();
+    if (text.endsWith(QLatin1StringView("/chat/completions")))
+        text.chop(qsizetype(sizeof("/chat/completions") - 1));
+    dropTrailingSlashes();
+
+    QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty())
+        return {};
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || path == QLatin1StringView("/"))
+        path = QStringLiteral("/v1");
+    else if (!path.endsWith(QLatin1StringView("/v1")))
+        path += QLatin1StringView("/v1");
+    url.setPath(path, QUrl::DecodedMode);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString PickModel(const QStringList& models)
+{
+    static const char* const kFragments[] = {"vision", "vl",   "llava",   "minicpm",   "internvl",
+                                             "gemma",  "qwen", "pixtral", "moondream", "llama3.2-vision"};
+    for (const char* fragment : kFragments) {
+        for (const QString& model : models) {
+            if (model.contains(QLatin1StringView(fragment), Qt::CaseInsensitive))
+                return model;
+        }
+    }
+    return models.isEmpty() ? QString() : models.constFirst();
+}
+
+QString BuildPrompt(const QString& mode, const QString& language)
+{
+    const QString trimmed = language.trimmed();
+    const QString suffix = trimmed.isEmpty() ? QString() : QStringLiteral(" Write the result in %1.").arg(trimmed);
+    if (mode == QLatin1StringView("tags")) {
+        return QStringLiteral("You tag images for search. Look at the attached image and return a JSON object with a "
+                              "single key \"tags\" holding a list of 3 to 10 short search tags describing the image "
+                              "content (subjects, objects, colors, style, scene, action). Use lowercase tags of one "
+                              "or two words. Output JSON only.") +
+               suffix;
+    }
+    return QStringLiteral("You write short captions for images. Look at the attached image and return a JSON object "
+                          "with a single key \"caption\" holding one short sentence (at most 15 words) describing "
+                          "what is visible: subjects, objects, setting and action. Output JSON only.") +
+           suffix;
+}
+
+QStringList ParseTags(const QString& answer)
+{
+    const QString text = StripFences(answer);
+    QStringList candidates;
+    // An answer in the asked-for shape is taken as it stands, also when it lists nothing: the words of a JSON text
+    // are never tags of their own.
+    bool shaped = false;
+    const QJsonDocument document = ParseJsonAnswer(text);
+    if (document.isArray()) {
+        shaped = true;
+        for (const QJsonValue& entry : document.array()) {
+            if (entry.isString())
+                candidates << entry.toString();
+        }
+    } else if (const QJsonValue tags = document.object().value(QStringLiteral("tags")); tags.isArray()) {
+        shaped = true;
+        for (const QJsonValue& entry : tags.toArray()) {
+            if (entry.isString())
+                candidates << entry.toString();
+        }
+    } else if (tags.isString()) {
+        shaped = true;
+        candidates = tags.toString().split(Separators());
+    }
+
+    if (!shaped) {
+        static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"\\]|\\.)*)"(\s*:)?)re"));
+        for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
+            // A quoted text followed by a colon names a member of an object.
+            if (match.capturedLength(2) == 0)
+                candidates << Unescape(match.captured(1));
+        }
+        if (candidates.isEmpty() && !document.isObject())
+            candidates = text.split(Separators());
+    }
+
+    QStringList tags;
+    for (const QString& candidate : std::as_const(candidates)) {
+        const QString tag = CleanTag(candidate);
+        if (tag.isEmpty() || tag.size() > kMaxTagChars || tags.contains(tag, Qt::CaseInsensitive))
+            continue;
+        tags << tag;
+        if (tags.size() == kMaxTags)
+            break;
+    }
+    return tags;
+}
+
+QString ParseCaption(const QString& answer, int maxChars)
+{
+    QString text = CaptionText(StripFences(answer)).trimmed();
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.mid(1, text.size() - 2);
+    static const QRegularExpression label(
+        QStringLiteral("^(?:caption\\s*[:\\-]\\s*|this image shows\\s+|the image shows\\s+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.remove(label);
+    for (const QString& line : text.split(u'\n')) {
+        if (!line.trimmed().isEmpty()) {
+            text = line.trimmed();
+            break;
+        }
+    }
+    text = text.simplified();
+    if (maxChars > 0 && text.size() > maxChars) {
+        text.truncate(maxChars);
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace vision
+
+VisionClient::VisionClient(QObject* parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+VisionClient::~VisionClient()
+{
+    // Nothing that asked may hear of it any more: its owner goes with the client.
+    const QList<QPointer<QNetworkReply>> inFlight = std::exchange(m_inFlight, {});
+    for (const QPointer<QNetworkReply>& reply : inFlight) {
+        if (reply) {
+            disconnect(reply, nullptr, this, nullptr);
+            reply->abort();
+        }
+    }
+}
+
+void VisionClient::AbortAll()
+{
+    ++m_aborts;
+    const QList<QPointer<QNetworkReply>> inFlight = std::exchange(m_inFlight, {});
+    for (const QPointer<QNetworkReply>& reply : inFlight) {
+        if (reply)
+            reply->abort();
+    }
+}
+
+void VisionClient::Send(QNetworkReply* reply, std::function<void(QNetworkReply*, const QByteArray&, int)> done)
+{
+    m_inFlight << reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
+        const QByteArray body = reply->readAll();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        m_inFlight.removeAll(reply);
+        reply->deleteLater();
+        done(reply, body, status);
+    });
+}
+
+namespace {
+
+QNetworkRequest Request(const QString& url, const QString& apiKey, int timeoutMs)
+{
+    QNetworkRequest request(QUrl(url, QUrl::StrictMode));
+    request.setTransferTimeout(timeoutMs);
+    if (const QString key = apiKey.trimmed(); !key.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+    return request;
+}
+
+bool Failed(const QNetworkReply* reply, int status)
+{
+    return reply->error() != QNetworkReply::NoError || status >= 400;
+}
+
+} // namespace
+
+void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
+{
+    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey, kModelListTimeoutMs));
+    Send(reply, [baseUrl, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& body, int status) {
+        VisionProbeResult result;
+        result.baseUrl = baseUrl;
+        if (Failed(reply, status))
+            result.error = ReplyError(reply, body, status);
+        else
+            result.models = ParseModels(QJsonDocument::fromJson(body));
+        callback(result);
+    });
+}
+
+void VisionClient::Probe(const VisionConfig& config, ProbeCallback callback)
+{
+    if (const QString baseUrl = vision::NormalizeBaseUrl(config.baseUrl); !baseUrl.isEmpty()) {
+        ProbeOne(baseUrl, config.apiKey, std::move(callback));
+        return;
+    }
+
+    auto probe = std::make_shared<LoopbackProbe>();
+    probe->candidates = LoopbackCandidates();
+    probe->apiKey = config.apiKey;
+    probe->callback = std::move(callback);
+    ProbeNext(probe);
+}
+
+void VisionClient::ProbeNext(const std::shared_ptr<LoopbackProbe>& probe)
+{
+    if (probe->next >= probe->candidates.size()) {
+        VisionProbeResult result;
+        result.error = QStringLiteral("Could not reach a local OpenAI-compatible server. Tried %1. Start LM Studio's "
+                                      "server, Ollama, llama.cpp, or Unsloth and set the endpoint in Scripts > MCP "
+                                      "Integration. Last error: %2")
+                           .arg(probe->candidates.join(QStringLiteral(", ")), probe->lastError);
+        probe->callback(result);
+        return;
+    }
+    // The reply reports in this client's context, so the client is still there.
+    ProbeOne(probe->candidates.at(probe->next++), probe->apiKey, [this, probe](const VisionProbeResult& result) {
+        if (result.ok()) {
+            probe->callback(result);
+            return;
+        }
+        probe->lastError = result.error;
+        ProbeNext(probe);
+    });
+}
+
+void VisionClient::Resolve(const VisionConfig& config, ResolveCallback callback)
+{
+    const QString baseUrl = vision::NormalizeBaseUrl(config.baseUrl);
+    if (!baseUrl.isEmpty() && !config.model.trimmed().isEmpty()) {
+        VisionConfig settled = config;
+        settled.baseUrl = baseUrl;
+        settled.model = config.model.trimmed();
+        callback(settled, QString());
+        return;
+    }
+    Probe(config, [config, callback = std::move(callback)](const VisionProbeResult& result) {
+        if (!result.ok()) {
+            callback(VisionConfig(), result.error);
+            return;
+        }
+        VisionConfig settled = config;
+        settled.baseUrl = result.baseUrl;
+        settled.model = config.model.trimmed();
+        if (settled.model.isEmpty())
+            settled.model = vision::PickModel(result.models);
+        if (settled.model.isEmpty()) {
+            callback(VisionConfig(), QStringLiteral("No model was found at %1. Load a vision model or set the model "
+                                                    "name in Scripts > MCP Integration.")
+                                         .arg(result.baseUrl));
+            return;
+        }
+        callback(settled, QString());
+    });
+}
+
+void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
+                           const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+{
+    VisionConfig settled = config;
+    settled.baseUrl = vision::NormalizeBaseUrl(config.baseUrl);
+    settled.model = config.model.trimmed();
+    if (settled.baseUrl.isEmpty() || settled.model.isEmpty()) {
+        callback(QString(), QStringList(), kNotConfigured);
+        return;
+    }
+    if (mode != QLatin1StringView("both")) {
+        AnalyzeOne(settled, imageBase64, mimeType, mode, language, maxChars, std::move(callback));
+        return;
+    }
+
+    const quint64 aborts = m_aborts;
+    AnalyzeOne(
+        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars,
+        [=, this, callback = std::move(callback)](const QString& caption, const QStringList&, const QString& error) {
+            QStringList errors;
+            if (!error.isEmpty())
+                errors << error;
+            const QString kept = error.isEmpty() ? caption : QString();
+            // Cancelled: the image is not sent again.
+            if (m_aborts != aborts) {
+                callback(kept, QStringList(), errors.join(QStringLiteral("; ")));
+                return;
+            }
+            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
+                       [=](const QString&, const QStringList& tags, const QString& tagsError) {
+                           QStringList all = errors;
+                           if (!tagsError.isEmpty())
+                               all << tagsError;
+                           callback(kept, tagsError.isEmpty() ? tags : QStringList(), all.join(QStringLiteral("; ")));
+                       });
+        });
+}
+
+void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
+                              const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+{
+    QNetworkRequest request =
+        Request(config.baseUrl + QStringLiteral("/chat/completions"), config.apiKey, kAnalysisTimeoutMs);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonArray content{
+        QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                    {QStringLiteral("text"), vision::BuildPrompt(mode, language)}},
+        QJsonObject{
+            {QStringLiteral("type"), QStringLiteral("image_url")},
+            {QStringLiteral("image_url"),
+             QJsonObject{{QStringLiteral("url"), QStringLiteral("data:%1;base64,%2").arg(mimeType, imageBase64)}}}},
+    };
+    const QJsonObject body{
+        {QStringLiteral("model"), config.model},
+        {QStringLiteral("messages"), QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("user")},
+                                                            {QStringLiteral("content"), content}}}},
+        {QStringLiteral("temperature"), kTemperature},
+        {QStringLiteral("max_tokens"), kMaxTokens},
+        {QStringLiteral("stream"), false},
+    };
+    QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    Send(reply, [mode, maxChars, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer,
+                                                                 int status) {
+        if (Failed(reply, status)) {
+            callback(QString(), QStringList(), ReplyError(reply, answer, status));
+            return;
+        }
+        const QJsonArray choices = QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+        if (choices.isEmpty()) {
+            callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
+            return;
+        }
+        const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
+        QString text = ContentFromMessage(message);
+        if (text.trimmed().isEmpty())
+            text = message.value(QStringLiteral("reasoning_content")).toString();
+        if (mode == QLatin1StringView("tags")) {
+            const QStringList tags = vision::ParseTags(text);
+            callback(QString(), tags,
+                     tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
+        } else {
+            const QString caption = vision::ParseCaption(text, maxChars);
+            callback(caption, QStringList(),
+                     caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.") : QString());
+        }
+    });
+}
+
+} // namespace tessary::mcp

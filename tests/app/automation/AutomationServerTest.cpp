@@ -1,0 +1,319 @@
+#include "app/automation/AutomationServer.h"
+#include "app/items/BaseRectItem.h"
+#include "app/scripting/ScriptingPaths.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/shell/factories/ItemFactory.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/app/automation/AutomationClient.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/Waiting.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace test {
+namespace {
+
+using tessary::scripting::AutomationServer;
+
+class AutomationServerTest : public BoardWindowFixture
+{
+protected:
+    AutomationServerTest()
+    {
+        ItemFactory::Get()->RegisterItemType<BaseRectItem>();
+        service.Initialize();
+        service.EnsureScriptsDirectory();
+        window.NewBoard();
+    }
+    ~AutomationServerTest() override
+    {
+        server.Stop();
+        service.Deinitialize();
+    }
+
+    static QJsonObject Run(const QString& source, const QJsonObject& extra = {})
+    {
+        QJsonObject params = extra;
+        params["source"] = source;
+        return params;
+    }
+    static QJsonObject Request(int id, const QString& method, const QJsonObject& params = {})
+    {
+        return {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}};
+    }
+    /// A script run by `name`, answered.
+    QJsonValue RunFor(AutomationClients& clients, const QString& name, int id, const QJsonObject& params)
+    {
+        clients.Send(name, Request(id, "script.run", params));
+        return clients.Reply(name, id);
+    }
+
+    tessary::scripting::ScriptingService service{nullptr, &window};
+    AutomationServer server{&service};
+};
+
+TEST_F(AutomationServerTest, TellsItsPortAndTokenToItsOwnerAloneWhileItRuns)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    ASSERT_NE(server.Port(), 0);
+    const QString path = server.DiscoveryPath();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(path.endsWith("/automation/server.json")) << qPrintable(path);
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & (others | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+              QFile::ReadOwner | QFile::WriteOwner);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("\n    \"port\": ")) << text.constData();
+    const QJsonObject discovery = QJsonDocument::fromJson(text).object();
+    EXPECT_EQ(discovery["port"], server.Port());
+    EXPECT_EQ(discovery["token"].toString().size(), 72);
+    EXPECT_EQ(discovery["token"], server.Token());
+    EXPECT_EQ(discovery["pid"], QCoreApplication::applicationPid());
+    EXPECT_EQ(discovery["protocolVersion"], 1);
+    EXPECT_EQ(discovery["apiVersion"], 1);
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")
+                    .match(discovery["startedAt"].toString())
+                    .hasMatch())
+        << qPrintable(discovery["startedAt"].toString());
+
+    AutomationClients clients(path);
+    ASSERT_TRUE(clients.Connect("query", "query"));
+    ASSERT_TRUE(clients.Connect("header", "header"));
+    clients.Send("header", Request(1, "api.info"));
+    const QJsonObject info = clients.Reply("header", 1)["result"].toObject();
+    EXPECT_EQ(info["name"], "Tessary");
+    EXPECT_EQ(info["port"], server.Port());
+    EXPECT_EQ(info["allowSceneEdits"], false);
+    EXPECT_EQ(info["mcpVersion"], 1);
+    EXPECT_EQ(info["activeBoard"], service.ActiveBoardId().toString(QUuid::WithoutBraces));
+    const QJsonArray boards = info["boards"].toArray();
+    ASSERT_EQ(boards.size(), service.Canvases().size());
+    EXPECT_EQ(boards.last()["id"], info["activeBoard"]);
+    EXPECT_EQ(boards.last()["readOnly"], false);
+
+    // Without the token, with another, and from a browser page with it.
+    const struct {
+        const char* name;
+        const char* auth;
+        QJsonObject extra;
+    } refusals[] = {
+        {"none", "none", {}},
+        {"wrong", "query", {{"token", "x" + server.Token()}}},
+        {"page", "header", {{"origin", "http://example.org"}}},
+    };
+    for (const auto& [name, auth, extra] : refusals) {
+        clients.Connect(name, auth, extra);
+        const QJsonValue refusal = clients.Take(name, [](const QJsonObject& e) { return e["event"] == "message"; });
+        EXPECT_EQ(
+            refusal["data"].toObject(),
+            QJsonDocument::fromJson(R"({"jsonrpc":"2.0","id":null,"error":{"code":-32001,"message":"Unauthorized"}})")
+                .object())
+            << name;
+        const QJsonValue closed = clients.Closed(name);
+        EXPECT_EQ(closed["code"], 1008) << name;
+        EXPECT_EQ(closed["reason"], "Unauthorized") << name;
+    }
+
+    const QString token = server.Token();
+    server.Stop();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(clients.Closed("query")["code"], 1000);
+    ASSERT_TRUE(server.Start(0, false));
+    EXPECT_NE(server.Token(), token);
+}
+
+TEST_F(AutomationServerTest, AnswersEveryMessage)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+
+    const QJsonObject parseError =
+        QJsonDocument::fromJson(
+            R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error","data":null}})")
+            .object();
+    for (const char* text : {"[1, 2]", "{not json"}) {
+        clients.SendText("a", text);
+        EXPECT_EQ(clients.Reply("a", QJsonValue()).toObject(), parseError) << text;
+    }
+
+    clients.Send("a", {{"jsonrpc", "2.0"}, {"method", "stubs.get"}});
+    const QJsonObject anonymous = clients
+                                      .Take("a",
+                                            [](const QJsonObject& e) {
+                                                return e["event"] == "message" && !e["data"].toObject().contains("id");
+                                            })["data"]
+                                      .toObject();
+    EXPECT_TRUE(anonymous["result"].toObject().contains("source")) << QJsonDocument(anonymous).toJson().constData();
+
+    clients.Send("a", Request(2, "Script.Run"));
+    EXPECT_EQ(clients.Reply("a", 2)["error"].toObject(),
+              QJsonObject({{"code", -32601}, {"message", "Method not found"}, {"data", QJsonValue()}}));
+    clients.Send("a", Request(3, "script.cancel"));
+    EXPECT_EQ(clients.Reply("a", 3)["result"], true);
+
+    const QJsonValue ran = RunFor(clients, "a", 4, Run("print('one', 2)\nreturn {n = 3}", {{"path", "ignored.luau"}}));
+    const QJsonObject result = ran["result"].toObject();
+    EXPECT_EQ(result["ok"], true);
+    EXPECT_EQ(result["value"], QJsonObject({{"n", 3}}));
+    EXPECT_EQ(result["runId"].toString().size(), 36);
+    EXPECT_EQ(result["logs"][0]["message"], "one\t2");
+    EXPECT_EQ(result["logs"][0]["line"], 1);
+    const QJsonObject log =
+        clients.Take("a", [](const QJsonObject& e) { return e["data"]["method"] == "script.log"; })["data"]["params"]
+            .toObject();
+    EXPECT_EQ(log["runId"], result["runId"]);
+    EXPECT_EQ(log["message"], "one\t2");
+    EXPECT_EQ(log["level"], 0);
+    EXPECT_TRUE(log.contains("chunk"));
+
+    const QJsonValue failed = RunFor(clients, "a", 5, Run("local t = nil\nreturn t.x", {{"runId", "r-5"}}));
+    EXPECT_EQ(failed["result"]["ok"], false);
+    EXPECT_EQ(failed["result"]["runId"], "r-5");
+    EXPECT_EQ(failed["result"]["error"]["line"], 2);
+    EXPECT_EQ(failed["result"]["error"]["chunk"], "remote");
+}
+
+TEST_F(AutomationServerTest, SendsLogLinesWhileTheScriptRuns)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    clients.Send("a", Request(1, "script.run", Run("print('spinning')\nwhile true do end", {{"timeoutMs", 1500}})));
+    const QJsonValue log = clients.Take("a", [](const QJsonObject& e) { return e["data"]["method"] == "script.log"; });
+    const QJsonValue reply = clients.Take("a", [](const QJsonObject& e) { return e["data"]["id"] == 1; });
+    EXPECT_EQ(log["data"]["params"]["message"], "spinning");
+    EXPECT_TRUE(reply["data"]["result"]["error"]["message"].toString().endsWith("Script timed out"));
+    // As the client heard them.
+    EXPECT_GT(reply["at"].toDouble() - log["at"].toDouble(), 1.0);
+}
+
+TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const QString scripts = tessary::scripting::paths::ScriptsFolder();
+    QFile::remove(scripts + "/inside.luau");
+    ASSERT_TRUE(WriteFile(scripts + "/inside.luau", "return 'inside'").size() > 0);
+    const QString outside = WriteFile(ScratchPath("outside.luau"), "return 'outside'");
+    QDir().mkpath(scripts + "-sibling");
+    const QString sibling = WriteFile(scripts + "-sibling/near.luau", "return 'sibling'");
+    ASSERT_TRUE(QFile::link(outside, scripts + "/link.luau"));
+
+    const QJsonValue inside = RunFor(clients, "a", 1, {{"path", scripts + "/inside.luau"}});
+    EXPECT_EQ(inside["result"]["value"], "inside");
+    EXPECT_EQ(inside["result"]["ok"], true);
+
+    const QJsonObject refused{{"code", -32602}, {"message", "Invalid script or source path"}, {"data", QJsonValue()}};
+    const QStringList paths{scripts + "/link.luau", sibling, outside, scripts + "/missing.luau", ""};
+    int id = 2;
+    for (const QString& path : paths)
+        EXPECT_EQ(RunFor(clients, "a", id++, {{"path", path}})["error"].toObject(), refused) << qPrintable(path);
+    EXPECT_EQ(RunFor(clients, "a", id++, Run("--" + QString(1'048'576, u'x')))["error"].toObject(), refused);
+    EXPECT_EQ(RunFor(clients, "a", id++, Run("return 1 --" + QString(1'048'576 - 11, u'x')))["result"]["value"], 1);
+}
+
+TEST_F(AutomationServerTest, EditsOnlyWhenAllowedAndTakesSnapshotsWithoutAnUndoStep)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const auto item = QSharedPointer<BaseRectItem>::create();
+    ActiveCanvas().AddItem(item);
+    const QString write =
+        QString("tessary.items.get('%1').label = 'named'").arg(item->GetUID().toString(QUuid::WithoutBraces));
+    QUndoStack& stack = *ActiveCanvas().GetUndoStack();
+
+    const QJsonValue refused = RunFor(clients, "a", 1, Run(write));
+    EXPECT_EQ(refused["result"]["ok"], false);
+    EXPECT_TRUE(refused["result"]["error"]["message"].toString().endsWith("Script is not allowed to modify the board"));
+    server.SetAllowSceneEdits(true);
+    const QJsonValue ran = RunFor(clients, "a", 2, Run(write));
+    EXPECT_EQ(ran["result"]["ok"], true);
+    EXPECT_EQ(item->GetLabel(), "named");
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.text(0), "Script: remote");
+
+    // With edits allowed, a snapshot used to open an empty undo step: the redo history went and the board turned
+    // modified.
+    stack.undo();
+    stack.setClean();
+    clients.Send("a", Request(3, "scene.snapshot"));
+    const QJsonObject snapshot = clients.Reply("a", 3)["result"].toObject();
+    EXPECT_EQ(snapshot["ok"], true);
+    EXPECT_EQ(snapshot["value"]["items"].toArray().size(), 1);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_TRUE(stack.canRedo());
+    EXPECT_TRUE(stack.isClean());
+}
+
+// A run that came while another waited once ran inside it, in its undo step and under its deadline.
+TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
+{
+    ASSERT_TRUE(server.Start(0, true));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("waits"));
+    ASSERT_TRUE(clients.Connect("next"));
+
+    bool cancelled = false;
+    bool nextRanMeanwhile = true;
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        clients.Send("next", Request(1, "script.run", Run("return 'next'")));
+        clients.Send("next", Request(2, "script.cancel"));
+        cancelled = clients.Reply("next", 2)["result"] == true;
+        nextRanMeanwhile = clients.Has("next", [](const QJsonObject& e) { return e["data"]["id"] == 1; });
+        box.reject();
+    });
+    clients.Send("waits", Request(1, "script.run", Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'done'")));
+
+    const QJsonObject waited = clients.Reply("waits", 1)["result"].toObject();
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(nextRanMeanwhile);
+    // The cancel came while the form was up: the waiting script stopped at its next check.
+    EXPECT_EQ(waited["ok"], false);
+    EXPECT_TRUE(waited["error"]["message"].toString().endsWith("Script interrupted"));
+    EXPECT_EQ(clients.Reply("next", 1)["result"]["value"], "next");
+}
+
+// A client that went, or a server that stopped, while a script waited once left the handler with a connection that
+// was no more.
+TEST_F(AutomationServerTest, OutlivesAConnectionThatGoesWhileItsScriptWaits)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("leaves"));
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        clients.Close("leaves");
+        clients.Closed("leaves");
+        FlushEvents();
+        box.reject();
+    });
+    const QString form = "print('before')\ntessary.input.form({fields = {{key = 'a'}}})\nprint('after')";
+    clients.Send("leaves", Request(1, "script.run", Run(form)));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }));
+    FlushEvents();
+
+    ASSERT_TRUE(clients.Connect("stays"));
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        server.Stop();
+        FlushEvents();
+        box.reject();
+    });
+    clients.Send("stays", Request(1, "script.run", Run(form)));
+    EXPECT_EQ(clients.Closed("stays")["code"], 1000);
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 2; }));
+    FlushEvents();
+    EXPECT_FALSE(server.IsRunning());
+}
+
+} // namespace
+} // namespace test

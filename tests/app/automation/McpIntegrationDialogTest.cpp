@@ -1,0 +1,252 @@
+#include "app/automation/McpIntegrationDialog.h"
+#include "app/automation/ServerHooks.h"
+#include "app/identifiers/Settings.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
+#include "framework/settings/UserPreferences.h"
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/components/containers/CollapsibleGroup.h"
+#include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "mcp/Guide.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/VisionServer.h"
+#include "tests/support/Waiting.h"
+
+#include <QClipboard>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+namespace test {
+namespace {
+
+using namespace Settings;
+using tessary::scripting::McpIntegrationDialog;
+
+quint16 FreePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+/// What the preferences file holds for a scripting setting.
+QVariant Saved(const QString& key)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    for (QDirIterator it(folder, {"*.ini"}); it.hasNext();) {
+        QSettings file(it.next(), QSettings::IniFormat);
+        if (file.childGroups().contains(Categories::SCRIPTING))
+            return file.value(Categories::SCRIPTING + "/" + key);
+    }
+    return {};
+}
+
+class McpDialogTest : public BoardWindowFixture
+{
+protected:
+    McpDialogTest()
+    {
+        tessary::scripting::RegisterServerHooks();
+        service.Initialize();
+        FlushEvents();
+        SetPreference(Categories::SCRIPTING, Scripting::MCP_PORT, FreePort());
+        dialog = new McpIntegrationDialog(&window, &service);
+        box = dialog->MessageBox();
+    }
+    ~McpDialogTest() override
+    {
+        service.Deinitialize();
+        tessary::scripting::RegisteredScriptingHooks() = {};
+    }
+
+    template <typename Widget>
+    Widget* Named(const char* name) const
+    {
+        return box->findChild<Widget*>(name);
+    }
+    template <typename Widget = QAbstractButton>
+    Widget* Titled(const QString& text) const
+    {
+        for (Widget* widget : box->findChildren<Widget*>()) {
+            if (widget->text() == text)
+                return widget;
+        }
+        ADD_FAILURE() << "no control titled " << text.toStdString();
+        return nullptr;
+    }
+    /// Whether a label shows exactly `text`.
+    bool Shows(const QString& text) const
+    {
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == text; });
+    }
+    QString Status() const { return Named<QLabel>("mcpStatus")->text(); }
+    QString Url() const { return Named<QLabel>("mcpUrlLabel")->text(); }
+    QString Config() const { return Named<hx::ui::widgets::TextEdit>("mcpConfigText")->toPlainText(); }
+    hx::ui::components::SpinBox* Port() const { return Named<hx::ui::components::SpinBox>("mcpPort"); }
+
+    tessary::scripting::ScriptingService service{nullptr, &window};
+    McpIntegrationDialog* dialog = nullptr;
+    hx::ui::widgets::MessageBoxDialog* box = nullptr;
+};
+
+TEST_F(McpDialogTest, ShowsTheUrlOnceTheServerIsSwitchedOnAndKeepsItsToken)
+{
+    const int port = Port()->value();
+    EXPECT_EQ(Status(), "MCP server is disabled.");
+    EXPECT_EQ(Url(), "Enable the server to get the URL.");
+    EXPECT_EQ(Config(), QString("{\n    \"mcpServers\": {\n        \"tessary\": {\n            \"url\": "
+                                "\"http://127.0.0.1:%1/mcp/<token>\"\n        }\n    }\n}\n")
+                            .arg(port));
+    EXPECT_FALSE(Titled("Copy URL")->isEnabled());
+    EXPECT_FALSE(Titled("Copy mcp.json")->isEnabled());
+    EXPECT_FALSE(Named<QWidget>("mcpVisionGroup")->isVisibleTo(box));
+    SaveScreenshot(box, "mcp-integration-stopped");
+
+    Titled("Enable MCP server")->click();
+    EXPECT_EQ(Status(), "MCP server is running.");
+    EXPECT_TRUE(service.IsMcpServerRunning());
+    const QString url = service.McpUrl();
+    EXPECT_TRUE(url.startsWith(QString("http://127.0.0.1:%1/mcp/").arg(port))) << qPrintable(url);
+    EXPECT_EQ(url.section('/', -1).size(), 72);
+    EXPECT_EQ(Url(), url);
+    EXPECT_TRUE(Config().contains(url));
+    EXPECT_TRUE(Titled("Copy URL")->isEnabled());
+    SaveScreenshot(box, "mcp-integration-running");
+    SaveScreenshot(Named<QScrollArea>("mcpContentScroll")->widget(), "mcp-integration-content");
+
+    // The token stays out of the preferences file; the rest is saved at once.
+    EXPECT_EQ(Saved(Scripting::MCP_ENABLED).toBool(), true);
+    EXPECT_FALSE(Saved(Scripting::MCP_TOKEN).isValid());
+    const QString token = url.section('/', -1);
+
+    const int next = FreePort();
+    Port()->setValue(next);
+    EXPECT_EQ(service.McpUrl(), QString("http://127.0.0.1:%1/mcp/%2").arg(next).arg(token));
+    EXPECT_EQ(Url(), service.McpUrl());
+    EXPECT_EQ(Saved(Scripting::MCP_PORT).toInt(), next);
+
+    Titled("Enable MCP server")->click();
+    EXPECT_FALSE(service.IsMcpServerRunning());
+    EXPECT_EQ(Status(), "MCP server is disabled.");
+    EXPECT_EQ(Saved(Scripting::MCP_ENABLED).toBool(), false);
+}
+
+// Switched off in the dialog, board edits and the server were on again after a restart: nothing saved the change.
+TEST_F(McpDialogTest, SavesEveryChangeAtOnce)
+{
+    auto* writes = Titled("Allow MCP clients to edit boards");
+    writes->click();
+    EXPECT_EQ(Saved(Scripting::ALLOW_REMOTE_SCENE_EDITS).toBool(), true);
+    writes->click();
+    EXPECT_EQ(Saved(Scripting::ALLOW_REMOTE_SCENE_EDITS).toBool(), false);
+    EXPECT_FALSE(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::ALLOW_REMOTE_SCENE_EDITS).toBool());
+
+    QList<QLineEdit*> fields = box->findChildren<QLineEdit*>();
+    fields.removeIf([](const QLineEdit* field) { return field->placeholderText().isEmpty(); });
+    ASSERT_EQ(fields.size(), 3);
+    fields[0]->setText("  http://127.0.0.1:1234/v1 ");
+    fields[1]->setText(" llava ");
+    fields[2]->setText(" key ");
+    box->reject();
+    dialog->Exec();
+    EXPECT_EQ(Saved(Scripting::MCP_VISION_BASE_URL).toString(), "http://127.0.0.1:1234/v1");
+    EXPECT_EQ(Saved(Scripting::MCP_VISION_MODEL).toString(), "llava");
+    EXPECT_FALSE(Saved(Scripting::MCP_VISION_API_KEY).isValid());
+    EXPECT_EQ(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::MCP_VISION_API_KEY).toString(), "key");
+}
+
+// After a start failed on a port that was taken, choosing another port did nothing.
+TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    Port()->setValue(taken.serverPort());
+    Titled("Enable MCP server")->click();
+    EXPECT_FALSE(service.IsMcpServerRunning());
+    EXPECT_TRUE(
+        Status().startsWith(QString("MCP server is stopped: Could not listen on 127.0.0.1:%1").arg(taken.serverPort())))
+        << qPrintable(Status());
+
+    const int free = FreePort();
+    Port()->setValue(free);
+    EXPECT_TRUE(service.IsMcpServerRunning());
+    EXPECT_EQ(service.McpPort(), free);
+    EXPECT_EQ(Status(), "MCP server is running.");
+}
+
+TEST_F(McpDialogTest, LoadsWithoutWritingBack)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_PORT, 80);
+    SetPreference(Categories::SCRIPTING, Scripting::ALLOW_REMOTE_SCENE_EDITS, true);
+    dialog->Refresh();
+    EXPECT_EQ(Port()->value(), 57321);
+    EXPECT_EQ(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::MCP_PORT).toInt(), 80);
+    EXPECT_TRUE(Titled("Allow MCP clients to edit boards")->isChecked());
+    EXPECT_FALSE(service.IsMcpServerRunning());
+}
+
+TEST_F(McpDialogTest, CopiesAndSaysSoForAMoment)
+{
+    Titled("Enable MCP server")->click();
+    QAbstractButton* copy = Titled("Copy URL");
+    copy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), service.McpUrl());
+    EXPECT_EQ(copy->text(), "Copied");
+    EXPECT_TRUE(WaitUntil([&] { return copy->text() == "Copy URL"; }));
+
+    Titled("Copy system prompt")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), tessary::mcp::SystemPrompt());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith('\n'));
+}
+
+TEST_F(McpDialogTest, WarnsOfAVisionServerOffThisMachine)
+{
+    QList<QLineEdit*> fields = box->findChildren<QLineEdit*>();
+    fields.removeIf([](const QLineEdit* field) { return field->placeholderText() != "http://127.0.0.1:1234/v1"; });
+    ASSERT_EQ(fields.size(), 1);
+    QLineEdit* endpoint = fields[0];
+    auto* group = Named<hx::ui::widgets::CollapsibleGroup>("mcpVisionGroup");
+    const struct {
+        const char* endpoint;
+        bool warns;
+    } cases[] = {
+        {"", false},        {"localhost:1234/v1", false}, {"http://[::1]:8080", false},
+        {"http://", false}, {"192.168.1.5:1234", true},   {"http://127.0.0.2:1234", true},
+    };
+    for (const auto& [text, warns] : cases) {
+        group->SetExpanded(false);
+        endpoint->setText(text);
+        emit endpoint->editingFinished();
+        const bool warned =
+            Shows("Images will be sent to this server. Use a trusted local endpoint.") && group->IsExpanded();
+        EXPECT_EQ(warned, warns) << text;
+    }
+}
+
+TEST_F(McpDialogTest, TestsAVisionServerAndSaysWhatItFound)
+{
+    VisionServer vision;
+    QList<QLineEdit*> fields = box->findChildren<QLineEdit*>();
+    fields.removeIf([](const QLineEdit* field) { return field->placeholderText() != "http://127.0.0.1:1234/v1"; });
+    fields[0]->setText(vision.BaseUrl());
+    QAbstractButton* test = Titled("Test");
+    test->click();
+    EXPECT_FALSE(test->isEnabled());
+    ASSERT_TRUE(WaitUntil([&] { return test->isEnabled(); }));
+    EXPECT_TRUE(
+        Shows(QString("Endpoint responded at %1. Models: llama-3-8b, qwen2-vl-7b, llava-1.6").arg(vision.BaseUrl())));
+}
+
+} // namespace
+} // namespace test

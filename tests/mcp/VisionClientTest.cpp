@@ -1,0 +1,246 @@
+#include "mcp/VisionClient.h"
+
+#include "tests/support/Testing.h"
+#include "tests/support/VisionServer.h"
+#include "tests/support/Waiting.h"
+
+#include <QBuffer>
+#include <QTcpServer>
+
+namespace {
+
+using namespace tessary::mcp;
+
+QString JpegBase64(const QColor& color)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+/// A loopback port on which nothing listens.
+quint16 ClosedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+struct Analysis {
+    QString caption;
+    QStringList tags;
+    QString error;
+    int calls = 0;
+};
+
+Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString& mode, int maxChars = 160)
+{
+    Analysis analysis;
+    client.Analyze(config, JpegBase64(Qt::red), "image/jpeg", mode, "", maxChars,
+                   [&](const QString& caption, const QStringList& tags, const QString& error) {
+                       ++analysis.calls;
+                       analysis.caption = caption;
+                       analysis.tags = tags;
+                       analysis.error = error;
+                   });
+    EXPECT_TRUE(test::WaitUntil([&] { return analysis.calls > 0; }));
+    return analysis;
+}
+
+TEST(VisionClient, NormalisesTheBaseUrl)
+{
+    const struct {
+        const char* given;
+        const char* normalised;
+    } cases[] = {
+        {"localhost:1234", "http://localhost:1234/v1"},
+        {"  http://127.0.0.1:8080/v1/chat/completions/ ", "http://127.0.0.1:8080/v1"},
+        {"http://127.0.0.1:1234/chat/completions", "http://127.0.0.1:1234/v1"},
+        {"http://127.0.0.1:5000/api", "http://127.0.0.1:5000/api/v1"},
+        {"http://127.0.0.1:1234/v1?a=b#c", "http://127.0.0.1:1234/v1"},
+        {"http://127.0.0.1:1234/V1", "http://127.0.0.1:1234/V1/v1"},
+        {"   ", ""},
+        {"http://", ""},
+    };
+    for (const auto& [given, normalised] : cases)
+        EXPECT_EQ(vision::NormalizeBaseUrl(given), normalised) << given;
+}
+
+TEST(VisionClient, PicksAModelByTheFragmentsInOrder)
+{
+    EXPECT_EQ(vision::PickModel({"llama-3-8b", "qwen2-vl-7b", "llava-1.6"}), "qwen2-vl-7b");
+    EXPECT_EQ(vision::PickModel({"gemma-3", "Qwen2.5-VL"}), "Qwen2.5-VL");
+    EXPECT_EQ(vision::PickModel({"llama-3-8b", "mistral-7b"}), "llama-3-8b");
+    EXPECT_EQ(vision::PickModel({}), "");
+}
+
+TEST(VisionClient, ReadsTagsFromWhateverShapeTheModelAnswersIn)
+{
+    const QString twelve = "a, b, c, d, e, f, g, h, i, j, k, l";
+    const struct {
+        QString answer;
+        QStringList tags;
+    } cases[] = {
+        {"```json\n[\"Cat\", \"cat\", \"- dog\"]\n```", {"Cat", "dog"}},
+        {"```\n{\"tags\": [\"Cat\", \"cat\", \"- dog\"]}\n```", {"Cat", "dog"}},
+        {"{\"tags\": \"red; blue\"}", {"red", "blue"}},
+        {"red, blue; green\n* yellow", {"red", "blue", "green", "yellow"}},
+        {"I see \"sky\" and \"sea \\\"blue\\\"\"", {"sky", "sea \"blue\""}},
+        {QString(41, u'x') + ", " + QString(40, u'y'), {QString(40, u'y')}},
+        {twelve, twelve.split(", ").mid(0, 10)},
+        // The words of a JSON answer are never tags of their own: an empty list is no tags, and the keys of an
+        // object, in words or alone, are no tags either.
+        {"{\"tags\": []}", {}},
+        {"[]", {}},
+        {"Here are the tags: {\"tags\": [\"cat\", \"sofa\"]} Hope that helps.", {"cat", "sofa"}},
+        {"{\"labels\": [\"cat\"], \"count\": 1}", {"cat"}},
+        {"{}", {}},
+    };
+    for (const auto& [answer, tags] : cases)
+        EXPECT_EQ(vision::ParseTags(answer), tags) << qPrintable(answer);
+}
+
+TEST(VisionClient, ReadsACaptionAndCutsItToLength)
+{
+    const struct {
+        QString answer;
+        int maxChars;
+        QString caption;
+    } cases[] = {
+        {"Caption: A dog on a sofa", 0, "A dog on a sofa"},
+        {"This image shows a dog", 0, "a dog"},
+        {"A red car parked outside", 10, "A red car"},
+        {"```json\n{\"caption\": \"  A   cat  \"}\n```", 0, "A cat"},
+        {"\"A quoted sentence\"", 0, "A quoted sentence"},
+        {"\n\n  First line \nsecond line", 0, "First line"},
+        {"Sure! {\"caption\": \"A cat asleep\"}", 0, "A cat asleep"},
+        // A JSON answer whose caption is empty has no caption, rather than the JSON itself as one.
+        {"{\"caption\": \"\"}", 0, ""},
+        {"{\"caption\": \"   \"}", 0, ""},
+    };
+    for (const auto& [answer, maxChars, caption] : cases)
+        EXPECT_EQ(vision::ParseCaption(answer, maxChars), caption) << qPrintable(answer);
+}
+
+TEST(VisionClient, AsksTheConfiguredServerAloneAndPicksItsVisionModel)
+{
+    test::VisionServer server;
+    VisionClient client;
+    VisionConfig config{server.BaseUrl() + "/chat/completions", "", "   "};
+
+    VisionProbeResult probe;
+    client.Probe(config, [&](const VisionProbeResult& result) { probe = result; });
+    ASSERT_TRUE(test::WaitUntil([&] { return !probe.baseUrl.isEmpty(); }));
+    EXPECT_TRUE(probe.ok()) << qPrintable(probe.error);
+    EXPECT_EQ(probe.baseUrl, server.BaseUrl());
+    EXPECT_EQ(probe.models, QStringList({"llama-3-8b", "qwen2-vl-7b", "llava-1.6"}));
+
+    VisionConfig resolved;
+    QString error = "unset";
+    client.Resolve(config, [&](const VisionConfig& settled, const QString& why) { resolved = settled, error = why; });
+    ASSERT_TRUE(test::WaitUntil([&] { return error != "unset"; }));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(resolved.model, "qwen2-vl-7b");
+
+    // Both set: settled at once, without a request.
+    const int requests = server.Http().Requests().size();
+    client.Resolve({"localhost:9", " llava ", ""},
+                   [&](const VisionConfig& settled, const QString&) { resolved = settled; });
+    EXPECT_EQ(resolved.baseUrl, "http://localhost:9/v1");
+    EXPECT_EQ(resolved.model, "llava");
+    EXPECT_EQ(server.Http().Requests().size(), requests);
+
+    // A server that lists nothing leaves nothing to pick.
+    server.models.clear();
+    client.Resolve(config, [&](const VisionConfig& settled, const QString& why) { resolved = settled, error = why; });
+    ASSERT_TRUE(test::WaitUntil([&] { return error.startsWith("No model"); }));
+    EXPECT_EQ(error, QString("No model was found at %1. Load a vision model or set the model name in Scripts > MCP "
+                             "Integration.")
+                         .arg(server.BaseUrl()));
+    EXPECT_TRUE(server.Violations().isEmpty()) << qPrintable(server.Violations().join('\n'));
+}
+
+TEST(VisionClient, SaysWhyARequestFailed)
+{
+    test::VisionServer server;
+    server.apiKey = "right";
+    VisionClient client;
+    VisionProbeResult probe;
+    client.Probe({server.BaseUrl(), "", "wrong"}, [&](const VisionProbeResult& result) { probe = result; });
+    ASSERT_TRUE(test::WaitUntil([&] { return !probe.baseUrl.isEmpty(); }));
+    EXPECT_EQ(probe.error, "HTTP 401: Invalid API key");
+    EXPECT_TRUE(probe.models.isEmpty());
+
+    const QString closed = QString("http://127.0.0.1:%1").arg(ClosedPort());
+    client.Probe({closed, "", ""}, [&](const VisionProbeResult& result) { probe = result; });
+    ASSERT_TRUE(test::WaitUntil([&] { return probe.baseUrl == closed + "/v1"; }));
+    EXPECT_FALSE(probe.ok());
+    EXPECT_FALSE(probe.error.startsWith("HTTP")) << qPrintable(probe.error);
+
+    EXPECT_EQ(Analyze(client, {server.BaseUrl(), "no-such-model", "right"}, "caption").error,
+              "HTTP 404: The model `no-such-model` does not exist");
+    const Analysis unusable = Analyze(client, {"http://", "llava-1.6", ""}, "caption");
+    EXPECT_EQ(unusable.error, "The local vision endpoint is not configured. Set it in Scripts > MCP Integration.");
+}
+
+TEST(VisionClient, SendsTheImageForACaptionThenForTags)
+{
+    test::VisionServer server;
+    server.apiKey = "secret";
+    server.answer = [](const test::VisionServer::Chat& chat) {
+        return chat.prompt.contains("tag") ? QString("{\"tags\": [\"red\", \"square\"]}")
+                                           : QString("{\"caption\": \"A red square.\"}");
+    };
+    VisionClient client;
+    const Analysis both = Analyze(client, {server.BaseUrl(), "llava-1.6", " secret "}, "both");
+    EXPECT_EQ(both.calls, 1);
+    EXPECT_EQ(both.caption, "A red square.");
+    EXPECT_EQ(both.tags, QStringList({"red", "square"}));
+    EXPECT_EQ(both.error, "");
+    ASSERT_EQ(server.Chats().size(), 2);
+    EXPECT_EQ(server.Chats()[0].prompt, vision::BuildPrompt("caption", ""));
+    EXPECT_EQ(server.Chats()[1].prompt, vision::BuildPrompt("tags", ""));
+    EXPECT_EQ(server.Chats()[1].mimeType, "image/jpeg");
+    EXPECT_EQ(server.Chats()[1].image.size(), QSize(64, 48));
+    EXPECT_TRUE(vision::BuildPrompt("tags", " German ").endsWith("Output JSON only. Write the result in German."));
+    EXPECT_TRUE(server.Violations().isEmpty()) << qPrintable(server.Violations().join('\n'));
+
+    // Either half may fail alone; the errors come in order.
+    server.answer = [](const test::VisionServer::Chat& chat) {
+        return chat.prompt.contains("tag") ? QString("{\"tags\": []}") : QString("{\"caption\": \"\"}");
+    };
+    const Analysis failed = Analyze(client, {server.BaseUrl(), "llava-1.6", "secret"}, "both");
+    EXPECT_EQ(failed.error, "The vision model returned an empty caption.; The vision model returned no usable tags.");
+    EXPECT_TRUE(failed.tags.isEmpty());
+}
+
+// Cancelling a caption and tags analysis once sent the image again for the tags.
+TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
+{
+    test::VisionServer server;
+    server.holdAnswers = true;
+    VisionClient client;
+    Analysis analysis;
+    client.Analyze({server.BaseUrl(), "llava-1.6", ""}, JpegBase64(Qt::blue), "image/jpeg", "both", "", 160,
+                   [&](const QString& caption, const QStringList& tags, const QString& error) {
+                       ++analysis.calls;
+                       analysis.caption = caption;
+                       analysis.tags = tags;
+                       analysis.error = error;
+                   });
+    ASSERT_TRUE(test::WaitUntil([&] { return server.Http().HeldCount() == 1; }));
+    client.AbortAll();
+    ASSERT_TRUE(test::WaitUntil([&] { return analysis.calls == 1; }));
+    EXPECT_FALSE(analysis.error.isEmpty());
+    EXPECT_TRUE(analysis.caption.isEmpty());
+    server.Http().ReleaseHeld();
+    test::FlushEvents();
+    EXPECT_EQ(server.Chats().size(), 1);
+    EXPECT_EQ(analysis.calls, 1);
+}
+
+} // namespace
