@@ -53,5 +53,8 @@ void WriteMcpHttpRequestSeeds(const QDir& folder);
 void ReadMcpMessages(const QByteArray& input);
 void WriteMcpMessageSeeds(const QDir& folder);
 void ReleaseMcp();
+void ReadVisionReply(const QByteArray& input);
+void WriteVisionReplySeeds(const QDir& folder);
+void ReleaseVision();
 
 } // namespace readers

@@ -28,6 +28,7 @@ constexpr Reader kReaders[] = {
     {"luau_script", ReadLuauScript, WriteLuauScriptSeeds},
     {"mcp_http", ReadMcpHttpRequest, WriteMcpHttpRequestSeeds},
     {"mcp_jsonrpc", ReadMcpMessages, WriteMcpMessageSeeds},
+    {"vision_reply", ReadVisionReply, WriteVisionReplySeeds},
 };
 
 std::optional<QTemporaryDir>& ScratchFolder()
@@ -58,6 +59,7 @@ void Shutdown()
     ReleaseNote();
     ReleaseLuau();
     ReleaseMcp();
+    ReleaseVision();
     Settle();
     ScratchFolder().reset();
 }
