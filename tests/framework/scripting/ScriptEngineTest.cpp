@@ -282,6 +282,8 @@ TEST(ScriptEngine, RefusesACallThatWouldAllocatePastTheMemoryLimit)
 {
     constexpr quint64 kLimitBytes = 16 * 1024 * 1024;
     ScriptEngine engine;
+    // Sealed, as the application's engine is: Luau may then call a library's built-in functions directly.
+    engine.SealEnvironment();
     const PeakBytes peak(engine.state());
     const char* const calls[] = {
         "string.rep('x', 2^30 - 1)", "('ab'):rep(2^28)",         "string.rep(string.rep('x', 1024), 2^20)",
