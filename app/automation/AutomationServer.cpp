@@ -1,5 +1,6 @@
 #include "app/automation/AutomationServer.h"
 
+#include "app/automation/ScriptLogs.h"
 #include "app/automation/ScriptQueue.h"
 #include "app/automation/servers/ServersModule.h"
 #include "app/board/canvas/BoardCanvas.h"
@@ -47,20 +48,6 @@ QString AppVersion()
 {
     const hx::AppConfig* config = hx::Application::Get() ? hx::Application::Config() : nullptr;
     return config ? config->GetAppVersion() : QStringLiteral("unknown");
-}
-
-QJsonArray LogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
-{
-    QJsonArray logs;
-    for (const hx::scripting::ScriptLogEntry& entry : entries) {
-        QJsonObject log{{QStringLiteral("level"), int(entry.level)}, {QStringLiteral("message"), entry.message}};
-        if (!entry.chunk.isEmpty())
-            log.insert(QStringLiteral("chunk"), entry.chunk);
-        if (entry.line > 0)
-            log.insert(QStringLiteral("line"), entry.line);
-        logs.append(log);
-    }
-    return logs;
 }
 
 QString Compact(const QJsonObject& object)

@@ -1,5 +1,6 @@
 #include "app/automation/McpBackend.h"
 
+#include "app/automation/ScriptLogs.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/settings/UserPreferences.h"
@@ -9,20 +10,6 @@
 
 namespace tessary::scripting {
 namespace {
-
-QJsonArray McpLogsToJson(const QList<hx::scripting::ScriptLogEntry>& entries)
-{
-    QJsonArray logs;
-    for (const hx::scripting::ScriptLogEntry& entry : entries) {
-        QJsonObject log{{QStringLiteral("level"), int(entry.level)}, {QStringLiteral("message"), entry.message}};
-        if (!entry.chunk.isEmpty())
-            log.insert(QStringLiteral("chunk"), entry.chunk);
-        if (entry.line > 0)
-            log.insert(QStringLiteral("line"), entry.line);
-        logs.append(log);
-    }
-    return logs;
-}
 
 /// The variable's text when it holds more than white space, else `setting`.
 QString EnvOrPref(const char* variable, const QString& setting)
@@ -73,7 +60,7 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
 
     result.ok = outcome.ok;
     result.value = outcome.value;
-    result.logs = McpLogsToJson(outcome.logs);
+    result.logs = LogsToJson(outcome.logs);
     result.errorMessage = outcome.error;
     result.traceback = outcome.traceback;
     result.chunk = outcome.chunk;

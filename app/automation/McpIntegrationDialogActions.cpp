@@ -96,8 +96,9 @@ void McpIntegrationDialog::OnPortChanged(int port)
 
 void McpIntegrationDialog::SaveVisionSettings()
 {
+    // The fields go with the message box, which its window may take while the box is open.
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
-    if (!preferences)
+    if (!m_box || !preferences)
         return;
     using namespace Settings::Scripting;
     const auto text = [](const QLineEdit* field) { return field ? field->text().trimmed() : QString(); };

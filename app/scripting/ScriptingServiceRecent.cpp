@@ -3,9 +3,12 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace tessary::scripting {
 namespace {
@@ -14,12 +17,18 @@ constexpr int kMaxRecentScripts = 10;
 const QString kRecentGroup = QStringLiteral("script_console_editor");
 const QString kRecentKey = QStringLiteral("recent_scripts");
 
-/// Without empty entries and repeats (by case), at most ten.
+/// Whether `paths` holds another name of the file at `path`.
+bool Lists(const QStringList& paths, const QString& path)
+{
+    return std::ranges::any_of(paths, [&](const QString& entry) { return hx::fileutils::IsSamePath(entry, path); });
+}
+
+/// Without empty entries and other names of a file listed before, at most ten.
 QStringList Tidied(const QStringList& paths)
 {
     QStringList tidied;
     for (const QString& path : paths) {
-        if (!path.isEmpty() && !tidied.contains(path, Qt::CaseInsensitive))
+        if (!path.isEmpty() && !Lists(tidied, path))
             tidied << path;
     }
     return tidied.mid(0, kMaxRecentScripts);
@@ -53,7 +62,7 @@ void ScriptingService::AddRecentScript(const QString& path)
     if (normalized.isEmpty())
         return;
     QStringList& recent = m_self->recentScripts;
-    recent.removeIf([&](const QString& entry) { return entry.compare(normalized, Qt::CaseInsensitive) == 0; });
+    recent.removeIf([&](const QString& entry) { return hx::fileutils::IsSamePath(entry, normalized); });
     recent.prepend(normalized);
     recent = recent.mid(0, kMaxRecentScripts);
     SaveRecentScripts();
@@ -64,9 +73,8 @@ void ScriptingService::RemoveRecentScript(const QString& path)
 {
     LoadRecentScripts();
     const QString normalized = NormalizeScriptPath(path);
-    const qsizetype removed = m_self->recentScripts.removeIf([&](const QString& entry) {
-        return entry.compare(normalized, Qt::CaseInsensitive) == 0 || entry.compare(path, Qt::CaseInsensitive) == 0;
-    });
+    const qsizetype removed = m_self->recentScripts.removeIf(
+        [&](const QString& entry) { return entry == path || hx::fileutils::IsSamePath(entry, normalized); });
     if (removed == 0)
         return;
     SaveRecentScripts();

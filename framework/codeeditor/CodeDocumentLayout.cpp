@@ -99,10 +99,11 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
         widths.push_back(NaturalWidth(block));
         heightsChanged = heightsChanged || number > oldLast || m_heights[number] != heights.back();
     }
-    // The widest line stays known unless the widest one may have been replaced.
+    // The widest line stays known unless the widest one may have been replaced. The end is taken in one step: no
+    // iterator may point before the first paragraph, nor into an empty vector.
     const auto replacedWidths = m_widths.begin() + firstNumber;
-    if (m_widest >= 0 &&
-        std::find(replacedWidths, m_widths.begin() + oldLast + 1, m_widest) != m_widths.begin() + oldLast + 1)
+    const auto replacedWidthsEnd = m_widths.begin() + (oldLast + 1);
+    if (m_widest >= 0 && std::find(replacedWidths, replacedWidthsEnd, m_widest) != replacedWidthsEnd)
         m_widest = -1;
     else if (m_widest >= 0 && !widths.empty())
         m_widest = qMax(m_widest, *std::max_element(widths.begin(), widths.end()));
@@ -110,9 +111,9 @@ void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int cha
         std::copy(heights.begin(), heights.end(), m_heights.begin() + firstNumber);
         std::copy(widths.begin(), widths.end(), m_widths.begin() + firstNumber);
     } else {
-        m_heights.erase(m_heights.begin() + firstNumber, m_heights.begin() + oldLast + 1);
+        m_heights.erase(m_heights.begin() + firstNumber, m_heights.begin() + (oldLast + 1));
         m_heights.insert(m_heights.begin() + firstNumber, heights.begin(), heights.end());
-        m_widths.erase(m_widths.begin() + firstNumber, m_widths.begin() + oldLast + 1);
+        m_widths.erase(m_widths.begin() + firstNumber, m_widths.begin() + (oldLast + 1));
         m_widths.insert(m_widths.begin() + firstNumber, widths.begin(), widths.end());
     }
     if (heightsChanged)

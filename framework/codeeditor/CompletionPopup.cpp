@@ -278,6 +278,8 @@ void CompletionPopup::Place()
     }
     const int rows = std::min({int(m_entries.size()), m_visibleRows, qMax(1, (available - extra) / qMax(1, h))});
     const int height = rows * h + extra;
+    // The list would take more than its rows when they are few, and the description below would lose its last lines.
+    m_listView->setFixedHeight(rows * h);
 
     QPoint position = point;
     if (area) {

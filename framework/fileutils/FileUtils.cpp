@@ -122,4 +122,9 @@ bool IsPathInsideFolder(const QString& folder, const QString& path)
     return !RelativePathInsideFolder(folder, path).isEmpty();
 }
 
+bool IsSamePath(const QString& path, const QString& other)
+{
+    return path == other || IsSameFile(path, other);
+}
+
 } // namespace hx::fileutils

@@ -30,4 +30,8 @@ bool IsPathInsideFolder(const QString& folder, const QString& path);
 /// `path` relative to `folder` when it lies inside, "." for the folder itself; else empty.
 QString RelativePathInsideFolder(const QString& folder, const QString& path);
 
+/// Whether two paths name one file: the same text, or two names that the file system leads to one existing file (links,
+/// and names that differ only in case on a disk that ignores case). So letter case counts where the disk counts it.
+bool IsSamePath(const QString& path, const QString& other);
+
 } // namespace hx::fileutils

@@ -1,6 +1,5 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
 
-#include "framework/async/Background.h"
 #include "framework/imagecache/LodDiskTier.h"
 #include "framework/imagecache/LodMemoryTier.h"
 #include "framework/imagecache/UprightImages.h"
@@ -13,9 +12,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QList>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,8 @@ constexpr int kMaxLoaderThreads = 4;
 constexpr int kMaxPendingLoads = 256;
 constexpr qint64 kFirstRetryDelayMs = 1000;
 constexpr qint64 kMaxRetryDelayMs = 60'000;
+/// Finished loads are handed over at most this often, so that a board's worth of them costs a few repaints.
+constexpr int kArrivalBatchMs = 16;
 
 /// For each wanted level, the levels that can stand in for it: the nearest first, and the smaller image on a tie.
 constexpr int kFallbackOrder[][ImageDiskLodCache::kMaxLod + 1] = {
@@ -105,12 +108,25 @@ struct ImageDiskLodCache::Self {
     struct PendingLoad {
         Request request;
         QString key;
+        QString diskPath;
+    };
+
+    struct Arrival {
+        QString key;
+        QImage image;
+        QString sourcePath;
+        quint64 generation = 0;
     };
 
     struct Failure {
         qint64 delayMs = 0;
         QDeadlineTimer retry;
     };
+
+    /// Under the queue's lock, and with a load that counts as active.
+    void StartWorker(PendingLoad load, quint64 loadGeneration);
+    /// Under the queue's lock.
+    bool TakeNextPendingLoad(PendingLoad& load);
 
     static void CallBack(const QList<Waiter>& waiters)
     {
@@ -127,13 +143,20 @@ struct ImageDiskLodCache::Self {
 
     /// The entries being loaded or queued, with those who wait for them.
     QHash<QString, QList<Waiter>> inFlight;
+    QHash<QString, Failure> failures;
+
+    // A worker that finishes a load takes the next one itself rather than wait for the GUI thread, which may be busy
+    // painting; what it loaded waits in `arrived` for the next batch.
+    QMutex queueMutex;
     /// Oldest first.
     QList<PendingLoad> pending;
-    QHash<QString, Failure> failures;
+    QList<Arrival> arrived;
     int activeLoads = 0;
     quint64 generation = 1;
 
     QObject resultContext;
+    QTimer arrivalTimer;
+    /// Last, so that its workers have ended before the rest goes.
     QThreadPool pool;
 };
 
@@ -155,6 +178,9 @@ ImageDiskLodCache::ImageDiskLodCache()
     : self(std::make_unique<Self>())
 {
     self->pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxLoaderThreads));
+    self->arrivalTimer.setSingleShot(true);
+    self->arrivalTimer.setInterval(kArrivalBatchMs);
+    QObject::connect(&self->arrivalTimer, &QTimer::timeout, &self->resultContext, [this] { TakeArrivals(); });
 }
 
 ImageDiskLodCache::~ImageDiskLodCache() = default;
@@ -170,6 +196,11 @@ QSharedPointer<QPixmap> ImageDiskLodCache::AcquireOrRequest(const Request& reque
     QSharedPointer<QPixmap> fallback = FindFallbackInMemory(request);
     ScheduleRequestIfNeeded(request, key, std::move(onReady));
     return fallback;
+}
+
+QSharedPointer<QPixmap> ImageDiskLodCache::FindInMemory(const QString& key)
+{
+    return self->memory.Find(key);
 }
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)
@@ -202,55 +233,87 @@ void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QS
     if (!isNew)
         return;
 
-    if (self->activeLoads < self->pool.maxThreadCount()) {
-        LoadOrBuildInWorker(request, key);
-        return;
+    Self::PendingLoad load{request, key, DiskPathForKey(key)};
+    QString dropped;
+    {
+        const QMutexLocker lock(&self->queueMutex);
+        if (self->activeLoads < self->pool.maxThreadCount()) {
+            ++self->activeLoads;
+            self->StartWorker(std::move(load), self->generation);
+            return;
+        }
+        self->pending.append(std::move(load));
+        if (self->pending.size() > kMaxPendingLoads)
+            dropped = self->pending.takeFirst().key;
     }
-    self->pending.append({request, key});
-    if (self->pending.size() > kMaxPendingLoads)
-        Self::CallBack(self->inFlight.take(self->pending.takeFirst().key));
+    if (!dropped.isEmpty())
+        Self::CallBack(self->inFlight.take(dropped));
 }
 
-void ImageDiskLodCache::StartNextPendingLoad()
+bool ImageDiskLodCache::Self::TakeNextPendingLoad(PendingLoad& load)
 {
-    if (self->pending.isEmpty())
-        return;
+    if (pending.isEmpty())
+        return false;
     // Coarse levels first: they are quick, and give every item something to show.
-    qsizetype next = self->pending.size() - 1;
-    for (qsizetype i = 0; i < self->pending.size(); ++i) {
-        if (ClampLod(self->pending[i].request.level) > ClampLod(self->pending[next].request.level))
+    qsizetype next = pending.size() - 1;
+    for (qsizetype i = 0; i < pending.size(); ++i) {
+        if (ClampLod(pending[i].request.level) > ClampLod(pending[next].request.level))
             next = i;
     }
-    const Self::PendingLoad load = self->pending.takeAt(next);
-    LoadOrBuildInWorker(load.request, load.key);
+    load = pending.takeAt(next);
+    return true;
 }
 
-void ImageDiskLodCache::LoadOrBuildInWorker(const Request& request, const QString& key)
+void ImageDiskLodCache::Self::StartWorker(PendingLoad load, quint64 loadGeneration)
 {
-    ++self->activeLoads;
-    const auto load = [request, diskPath = DiskPathForKey(key), disk = self->disk] {
-        QImage image = LodDiskTier::Read(diskPath);
-        if (image.isNull() || IsStaleLevel(image, request)) {
-            image = BuildLevelFromSource(request);
-            if (!image.isNull())
-                disk->Write(diskPath, image);
+    pool.start([this, load = std::move(load), loadGeneration]() mutable {
+        for (;;) {
+            QImage image = disk->Read(load.diskPath);
+            if (image.isNull() || IsStaleLevel(image, load.request)) {
+                image = BuildLevelFromSource(load.request);
+                if (!image.isNull())
+                    disk->Write(load.diskPath, image);
+            }
+
+            const QMutexLocker lock(&queueMutex);
+            if (loadGeneration == generation) {
+                arrived.append({load.key, std::move(image), load.request.sourcePath, loadGeneration});
+                if (arrived.size() == 1) {
+                    QMetaObject::invokeMethod(
+                        &resultContext,
+                        [this] {
+                            if (!arrivalTimer.isActive())
+                                arrivalTimer.start();
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+            loadGeneration = generation;
+            if (!TakeNextPendingLoad(load)) {
+                --activeLoads;
+                return;
+            }
         }
-        return image;
-    };
-    const auto finish = [this, key, sourcePath = request.sourcePath,
-                         generation = self->generation](const QImage& image) {
-        if (generation == self->generation)
-            FinishLoadOnGui(key, image, sourcePath);
-    };
-    RunInBackground(&self->resultContext, load, finish, &self->pool);
+    });
+}
+
+void ImageDiskLodCache::TakeArrivals()
+{
+    QList<Self::Arrival> arrivals;
+    {
+        const QMutexLocker lock(&self->queueMutex);
+        arrivals.swap(self->arrived);
+    }
+    // Asked one by one: a callback may clear the cache, after which the rest are stale.
+    for (const Self::Arrival& arrival : std::as_const(arrivals)) {
+        if (arrival.generation == self->generation)
+            FinishLoadOnGui(arrival.key, arrival.image, arrival.sourcePath);
+    }
 }
 
 void ImageDiskLodCache::FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath)
 {
     const QList<Self::Waiter> waiters = self->inFlight.take(key);
-    --self->activeLoads;
-    StartNextPendingLoad();
-
     if (image.isNull()) {
         Self::Failure& failure = self->failures[key];
         failure.delayMs = qBound(kFirstRetryDelayMs, failure.delayMs * 2, kMaxRetryDelayMs);
@@ -298,12 +361,16 @@ void ImageDiskLodCache::ReleaseLevelsBelow(const Request& request, int endLevel)
 
 void ImageDiskLodCache::ClearMemoryCache()
 {
-    ++self->generation;
+    {
+        // The running loads go on to their end, and are then dropped; their workers stay counted until then.
+        const QMutexLocker lock(&self->queueMutex);
+        ++self->generation;
+        self->pending.clear();
+        self->arrived.clear();
+    }
     self->memory.Clear();
     self->inFlight.clear();
-    self->pending.clear();
     self->failures.clear();
-    self->activeLoads = 0;
 }
 
 void ImageDiskLodCache::ClearDiskCache()

@@ -64,6 +64,9 @@ public:
     /// loads; `onReady` is called when that has finished or failed. After a failure the entry is left alone for a
     /// while, and requests for it are not called back.
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
+    /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
+    /// ask at every paint, which build a request only when this misses.
+    QSharedPointer<QPixmap> FindInMemory(const QString& key);
 
     // Releasing memory. Disk files stay, and a pixmap lives on for whoever still holds it.
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,
@@ -101,8 +104,7 @@ private:
 
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
     void ScheduleRequestIfNeeded(const Request& request, const QString& key, std::function<void()> onReady);
-    void StartNextPendingLoad();
-    void LoadOrBuildInWorker(const Request& request, const QString& key);
+    void TakeArrivals();
     void FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath);
     void ReleaseLevelsBelow(const Request& request, int endLevel);
 

@@ -11,6 +11,9 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <vector>
+
 namespace hx {
 namespace {
 
@@ -19,13 +22,19 @@ constexpr int kPngCompression = 1;
 constexpr int kWritesBetweenPrunes = 16;
 constexpr qint64 kPruneIntervalMs = 60'000;
 
-/// Oldest first.
-QFileInfoList CacheFilesIn(const QString& dir)
+bool IsCacheFileName(const QString& name)
 {
     static const QRegularExpression cacheFileName(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-f]{32}\\.") + kCacheExt));
-    QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
-    files.removeIf([](const QFileInfo& file) { return !cacheFileName.match(file.fileName()).hasMatch(); });
+    return cacheFileName.match(name).hasMatch();
+}
+
+QStringList CacheFilesIn(const QString& dir)
+{
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::NoSymLinks);
+    files.removeIf([](const QString& name) { return !IsCacheFileName(name); });
+    for (QString& name : files)
+        name = QDir(dir).filePath(name);
     return files;
 }
 
@@ -45,9 +54,20 @@ QString LodDiskTier::PathFor(const QString& dir, const QString& keyHash)
 QImage LodDiskTier::Read(const QString& path)
 {
     QImage image = QFileInfo::exists(path) ? QImage(path) : QImage();
-    if (!image.isNull())
-        TouchDiskFileBestEffort(path);
+    if (image.isNull())
+        return image;
+    TouchDiskFileBestEffort(path);
+    const QMutexLocker lock(&m_pruneMutex);
+    if (const auto file = m_files.find(path); file != m_files.end())
+        file->used = std::filesystem::file_time_type::clock::now();
     return image;
+}
+
+void LodDiskTier::Remember(const QString& path, qint64 bytes)
+{
+    File& file = m_files[path];
+    m_bytes += bytes - file.bytes;
+    file = {bytes, std::filesystem::file_time_type::clock::now()};
 }
 
 void LodDiskTier::Write(const QString& path, const QImage& image)
@@ -69,19 +89,25 @@ void LodDiskTier::Write(const QString& path, const QImage& image)
     if (!fileutils::ReplaceFile(file.fileName(), path))
         return;
     file.setAutoRemove(false);
+    {
+        const QMutexLocker lock(&m_pruneMutex);
+        if (dir == m_indexedDir && !m_indexStale)
+            Remember(path, QFileInfo(path).size());
+    }
     MaybePruneDiskCacheAsync(dir);
 }
 
 void LodDiskTier::Clear(const QString& dir)
 {
-    for (const QFileInfo& file : CacheFilesIn(dir))
-        QFile::remove(file.filePath());
+    for (const QString& file : CacheFilesIn(dir))
+        QFile::remove(file);
 }
 
 void LodDiskTier::PruneAtNextWrite()
 {
     const QMutexLocker lock(&m_pruneMutex);
     m_nextPrune = QDeadlineTimer();
+    m_indexStale = true;
 }
 
 void LodDiskTier::MaybePruneDiskCacheAsync(const QString& dir)
@@ -97,6 +123,8 @@ void LodDiskTier::MaybePruneDiskCacheAsync(const QString& dir)
         return;
     m_pruneRunning = true;
     m_writesSincePrune = 0;
+    if (m_nextPrune.hasExpired() || dir != m_indexedDir)
+        m_indexStale = true;
     m_nextPrune.setRemainingTime(kPruneIntervalMs);
     pool->start([tier = shared_from_this(), dir] {
         tier->PruneDiskCacheNow(dir);
@@ -105,19 +133,44 @@ void LodDiskTier::MaybePruneDiskCacheAsync(const QString& dir)
     });
 }
 
-void LodDiskTier::PruneDiskCacheNow(const QString& dir) const
+void LodDiskTier::PruneDiskCacheNow(const QString& dir)
 {
     const qint64 limit = byteLimit;
     if (limit == 0)
         return;
 
-    const QFileInfoList files = CacheFilesIn(dir);
-    qint64 total = 0;
-    for (const QFileInfo& file : files)
-        total += file.size();
-    for (auto file = files.begin(); file != files.end() && total > limit; ++file) {
-        total -= file->size();
-        QFile::remove(file->filePath());
+    // Writers wait while the folder is listed, which is seldom, so that no file they write is missed.
+    const QMutexLocker lock(&m_pruneMutex);
+    if (m_indexStale || dir != m_indexedDir) {
+        m_indexedDir = dir;
+        m_files.clear();
+        m_bytes = 0;
+        m_indexStale = false;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.toStdU16String(), error)) {
+            const QString path = QString::fromStdU16String(entry.path().u16string());
+            if (!entry.is_regular_file(error) || entry.is_symlink(error) ||
+                !IsCacheFileName(QFileInfo(path).fileName()))
+                continue;
+            const auto size = entry.file_size(error);
+            const auto used = entry.last_write_time(error);
+            if (error)
+                continue;
+            m_files.insert(path, {qint64(size), used});
+            m_bytes += qint64(size);
+        }
+    }
+    if (m_bytes <= limit)
+        return;
+
+    std::vector<std::pair<std::filesystem::file_time_type, QString>> byAge;
+    byAge.reserve(m_files.size());
+    for (auto file = m_files.cbegin(); file != m_files.cend(); ++file)
+        byAge.emplace_back(file->used, file.key());
+    std::ranges::sort(byAge, {}, &std::pair<std::filesystem::file_time_type, QString>::first);
+    for (auto oldest = byAge.cbegin(); oldest != byAge.cend() && m_bytes > limit; ++oldest) {
+        m_bytes -= m_files.take(oldest->second).bytes;
+        QFile::remove(oldest->second);
     }
 }
 

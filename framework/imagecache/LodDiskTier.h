@@ -5,7 +5,10 @@
 #include <QMutex>
 #include <QString>
 
+#include <QHash>
+
 #include <atomic>
+#include <filesystem>
 #include <memory>
 
 namespace hx {
@@ -20,7 +23,7 @@ public:
     static QString PathFor(const QString& dir, const QString& keyHash);
 
     /// Null when the file is missing or damaged. Counts as a use of the file.
-    static QImage Read(const QString& path);
+    QImage Read(const QString& path);
     /// Every so often this starts a prune of the file's folder. A failure only costs a later decode, and is ignored.
     void Write(const QString& path, const QImage& image);
     static void Clear(const QString& dir);
@@ -31,10 +34,23 @@ public:
     std::atomic<qint64> byteLimit = qint64{10} << 30;
 
 private:
+    struct File {
+        qint64 bytes = 0;
+        std::filesystem::file_time_type used;
+    };
+
     void MaybePruneDiskCacheAsync(const QString& dir);
-    void PruneDiskCacheNow(const QString& dir) const;
+    void PruneDiskCacheNow(const QString& dir);
+    /// Under the lock.
+    void Remember(const QString& path, qint64 bytes);
 
     QMutex m_pruneMutex;
+    // The files of one folder with their sizes and times of use, so that a prune need not list the folder: it is
+    // listed once, then again at every round of pruning by time, to learn of files that another process wrote.
+    QString m_indexedDir;
+    QHash<QString, File> m_files;
+    qint64 m_bytes = 0;
+    bool m_indexStale = true;
     bool m_pruneRunning = false;
     int m_writesSincePrune = 0;
     /// Expired at first, so that the first write of a run prunes.

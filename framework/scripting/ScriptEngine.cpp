@@ -11,7 +11,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -50,6 +52,58 @@ enum EStopReason : int {
 constexpr qint64 kMinimumResumedTimeMs = 1000;
 // How often the watchdog arms the interrupt again while a run is past its deadline.
 constexpr int kRearmIntervalMs = 50;
+
+// The library functions that make one large value from small arguments, in a single call that no interrupt point
+// interrupts: the limit has to be judged before they run, not after.
+enum EAllocatingCall : int {
+    kStringRep,
+    kBufferCreate,
+    kTableCreate,
+    kTableMove,
+};
+struct AllocatingFunction {
+    const char* library;
+    const char* name;
+    EAllocatingCall call;
+};
+constexpr AllocatingFunction kAllocatingFunctions[] = {
+    {"string", "rep", kStringRep},
+    {"buffer", "create", kBufferCreate},
+    {"table", "create", kTableCreate},
+    {"table", "move", kTableMove},
+};
+// What one array slot of a table takes.
+constexpr double kTableSlotBytes = 16;
+
+/// The bytes that a call of `call` with the arguments on the stack would allocate; 0 for arguments it refuses itself.
+double RequestedBytes(lua_State* state, int call)
+{
+    switch (call) {
+    case kStringRep: {
+        size_t length = 0;
+        if (!lua_isstring(state, 1) || !lua_isnumber(state, 2) || !(lua_tonumber(state, 2) > 0))
+            return 0;
+        lua_tolstring(state, 1, &length);
+        return double(length) * lua_tonumber(state, 2);
+    }
+    case kBufferCreate:
+        return lua_isnumber(state, 1) ? lua_tonumber(state, 1) : 0;
+    case kTableCreate:
+        return lua_isnumber(state, 1) ? lua_tonumber(state, 1) * kTableSlotBytes : 0;
+    case kTableMove: {
+        // table.move(source, first, last, to[, destination]) grows the destination's array to hold what it moves.
+        const int destination = lua_istable(state, 5) ? 5 : 1;
+        if (!lua_istable(state, destination) || !lua_isnumber(state, 2) || !lua_isnumber(state, 3) ||
+            !lua_isnumber(state, 4))
+            return 0;
+        const double count = std::trunc(lua_tonumber(state, 3)) - std::trunc(lua_tonumber(state, 2)) + 1;
+        const double end = std::trunc(lua_tonumber(state, 4)) - 1 + count;
+        return count > 0 ? std::max(0.0, end - double(lua_objlen(state, destination))) * kTableSlotBytes : 0;
+    }
+    default:
+        return 0;
+    }
+}
 
 const char* StopMessage(int reason)
 {
@@ -247,6 +301,16 @@ void ScriptEngine::InstallSafeLibraries()
         }
     }
     lua_pop(m_state, 1);
+    for (const AllocatingFunction& function : kAllocatingFunctions) {
+        lua_getglobal(m_state, function.library);
+        if (lua_istable(m_state, -1)) {
+            lua_getfield(m_state, -1, function.name);
+            lua_pushinteger(m_state, function.call);
+            lua_pushcclosure(m_state, &ScriptEngine::BoundedAllocation, function.name, 2);
+            lua_setfield(m_state, -2, function.name);
+        }
+        lua_pop(m_state, 1);
+    }
     lua_pushcfunction(m_state, &ScriptEngine::PrintFunction, "print");
     lua_setglobal(m_state, "print");
     lua_pushcfunction(m_state, &ScriptEngine::WarnFunction, "warn");
@@ -481,6 +545,32 @@ void ScriptEngine::Interrupt(lua_State* state)
     lua_pushstring(state, StopMessage(reason));
     lua_concat(state, 2);
     lua_error(state);
+}
+
+// Upvalue 1 is the library's own function, upvalue 2 its EAllocatingCall.
+int ScriptEngine::BoundedAllocation(lua_State* state)
+{
+    ScriptEngine* engine = FromLua(state);
+    const quint64 limit = engine && engine->m_executionDepth.load() > 0 ? engine->m_memoryLimit.load() : 0;
+    if (limit != 0) {
+        const double requested = RequestedBytes(state, lua_tointeger(state, lua_upvalueindex(2)));
+        const auto exceeds = [&] { return double(lua_totalbytes(state, -1)) + requested > double(limit); };
+        if (exceeds()) {
+            lua_gc(state, LUA_GCCOLLECT, 0);
+            if (exceeds()) {
+                engine->m_stopReason.store(kMemoryExceeded);
+                engine->ArmInterrupt();
+                luaL_where(state, 1);
+                lua_pushstring(state, StopMessage(kMemoryExceeded));
+                lua_concat(state, 2);
+                lua_error(state);
+            }
+        }
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
 }
 
 void ScriptEngine::ArmInterrupt()

@@ -152,6 +152,9 @@ private:
     static void InterruptCallback(lua_State* state, int gc);
     static void AllocationCallback(lua_State* state, void* block, size_t oldSize, size_t newSize, uint8_t category,
                                    int type, int tag);
+    /// Stands in for a library function that allocates at once what its arguments ask for, refusing a call that
+    /// would take the run past its memory limit.
+    static int BoundedAllocation(lua_State* state);
     static int PrintFunction(lua_State* state);
     static int WarnFunction(lua_State* state);
     static int ErrorHandler(lua_State* state);

@@ -39,4 +39,22 @@ void ReleaseNote();
 void ReadLinkHtml(const QByteArray& input);
 void WriteLinkHtmlSeeds(const QDir& folder);
 
+void ReadConsoleSession(const QByteArray& input);
+void WriteConsoleSessionSeeds(const QDir& folder);
+
+void ReadPluginManifest(const QByteArray& input);
+void WritePluginManifestSeeds(const QDir& folder);
+void ReadLuauScript(const QByteArray& input);
+void WriteLuauScriptSeeds(const QDir& folder);
+void ReleaseLuau();
+
+void ReadMcpHttpRequest(const QByteArray& input);
+void WriteMcpHttpRequestSeeds(const QDir& folder);
+void ReadMcpMessages(const QByteArray& input);
+void WriteMcpMessageSeeds(const QDir& folder);
+void ReleaseMcp();
+void ReadVisionReply(const QByteArray& input);
+void WriteVisionReplySeeds(const QDir& folder);
+void ReleaseVision();
+
 } // namespace readers

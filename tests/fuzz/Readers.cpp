@@ -12,6 +12,8 @@
 namespace readers {
 namespace {
 
+// A reader joins with its two functions in one of the *Readers.cpp files, declared in ReaderSupport.h; a row here;
+// a release in Shutdown() of what it keeps between inputs; and its name in CMakeLists.txt's list and scripts/fuzz.
 constexpr Reader kReaders[] = {
     {"board", ReadBoard, WriteBoardSeeds},
     {"package", ReadPackage, WritePackageSeeds},
@@ -21,6 +23,12 @@ constexpr Reader kReaders[] = {
     {"wav", ReadWav, WriteWavSeeds},
     {"waveform", ReadWaveformCache, WriteWaveformCacheSeeds},
     {"link_html", ReadLinkHtml, WriteLinkHtmlSeeds},
+    {"plugin_manifest", ReadPluginManifest, WritePluginManifestSeeds},
+    {"console_session", ReadConsoleSession, WriteConsoleSessionSeeds},
+    {"luau_script", ReadLuauScript, WriteLuauScriptSeeds},
+    {"mcp_http", ReadMcpHttpRequest, WriteMcpHttpRequestSeeds},
+    {"mcp_jsonrpc", ReadMcpMessages, WriteMcpMessageSeeds},
+    {"vision_reply", ReadVisionReply, WriteVisionReplySeeds},
 };
 
 std::optional<QTemporaryDir>& ScratchFolder()
@@ -49,6 +57,9 @@ void Shutdown()
 {
     ReleaseBoard();
     ReleaseNote();
+    ReleaseLuau();
+    ReleaseMcp();
+    ReleaseVision();
     Settle();
     ScratchFolder().reset();
 }

@@ -8,6 +8,7 @@
 #include "framework/paint/AnimationTag.h"
 
 #include <QDeadlineTimer>
+#include <QPen>
 #include <QPixmap>
 
 #include <functional>
@@ -202,6 +203,6 @@ private:
 
     bool m_frameDirty = true;
     bool m_drawMediaBorder = false;
-    QColor m_mediaBorderColor = Qt::black;
-    double m_mediaBorderWidthPx = 1;
+    /// Cosmetic, so that it keeps its width in pixels at any zoom.
+    QPen m_mediaBorderPen;
 };

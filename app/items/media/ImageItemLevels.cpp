@@ -143,14 +143,16 @@ int ImageItem::GetCurrentLOD() const
 
 const hx::ImageDiskLodCache::LevelKeys& ImageItem::GetLodCacheKeys()
 {
-    hx::ImageDiskLodCache::Request request;
-    request.sourcePath = m_filePath;
-    request.sourceMtimeSecs = GetFileMtimeUtcSecs();
-    request.grayscale = GetDrawGrayscale();
-    if (!m_lodKeys.keys[0].isEmpty() && m_lodKeys.path == request.sourcePath &&
-        m_lodKeys.mtimeSecs == request.sourceMtimeSecs && m_lodKeys.grayscale == request.grayscale)
+    const qint64 mtimeSecs = GetFileMtimeUtcSecs();
+    const bool grayscale = GetDrawGrayscale();
+    if (!m_lodKeys.keys[0].isEmpty() && m_lodKeys.mtimeSecs == mtimeSecs && m_lodKeys.grayscale == grayscale &&
+        m_lodKeys.path == m_filePath)
         return m_lodKeys.keys;
 
+    hx::ImageDiskLodCache::Request request;
+    request.sourcePath = m_filePath;
+    request.sourceMtimeSecs = mtimeSecs;
+    request.grayscale = grayscale;
     m_lodKeys = {request.sourcePath, request.sourceMtimeSecs, request.grayscale, {}};
     for (request.level = 0; request.level <= hx::ImageDiskLodCache::kMaxLod; ++request.level)
         m_lodKeys.keys[request.level] = hx::ImageDiskLodCache::MakeCacheKey(request);
@@ -187,6 +189,17 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     const int lod = GetWantedLOD();
     if (lod > 0)
         m_heldFullResolution.reset();
+    if (m_filePath.isEmpty())
+        return {};
+
+    // Nearly every paint finds its level in memory: a request, with its callbacks, is built only when it is not there.
+    auto& cache = hx::ImageDiskLodCache::Get();
+    const QSize baseSize = GetSourceSizeForLod();
+    if (QSharedPointer<QPixmap> hit = cache.FindInMemory(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)])) {
+        if (levelofdetail::IsPixmapForLod(*hit, baseSize, lod))
+            ReleaseHigherResCacheEntries(lod, true);
+        return hit;
+    }
 
     hx::ImageDiskLodCache::Request request = MakeLodRequest(lod);
     request.stillWanted = [item = QPointer(this), lod, mtimeSecs = request.sourceMtimeSecs,

@@ -127,14 +127,18 @@ void ImageItem::DrawOptionalImageBorder(QPainter* painter) const
 {
     if (!m_drawMediaBorder || IsMediaBorderRenderSuppressed())
         return;
-    QPen pen(m_mediaBorderColor, m_mediaBorderWidthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    pen.setCosmetic(true);
-    painter->save();
+    // Every item in view draws this at every frame, so only the three states that it changes are put back, rather
+    // than the painter's whole state.
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(pen);
+    painter->setPen(m_mediaBorderPen);
     painter->drawRect(rect());
-    painter->restore();
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void ImageItem::DrawDecorations(QPainter* painter) const
@@ -166,8 +170,10 @@ void ImageItem::RefreshMediaBorderSettings()
     const QString& category = Settings::Categories::APPEARANCE;
     const QColor color = hx::ui::PreferenceOr(category, GetMediaBorderColorSettingKey(), QColor());
     m_drawMediaBorder = hx::ui::PreferenceOr(category, Settings::Appearance::DRAW_IMAGE_BORDERS, false);
-    m_mediaBorderColor = color.isValid() ? color : QColor(Qt::black);
-    m_mediaBorderWidthPx = std::max(1, hx::ui::PreferenceOr(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 1));
+    const int widthPx = std::max(1, hx::ui::PreferenceOr(category, Settings::Appearance::MEDIA_BORDER_WIDTH, 1));
+    m_mediaBorderPen =
+        QPen(color.isValid() ? color : QColor(Qt::black), widthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    m_mediaBorderPen.setCosmetic(true);
     update();
 }
 

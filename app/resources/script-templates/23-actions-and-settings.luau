@@ -15,8 +15,9 @@ for _, action in ipairs(actions) do
     end
 end
 
-local drawBorders = tessary.settings.get("items", "draw_borders")
+local drawBorders = tessary.settings.get("appearance", "draw_image_borders")
 print("Draw item borders:", drawBorders)
-if drawBorders ~= nil and tessary.settings.set("items", "draw_borders", drawBorders) then
+if drawBorders ~= nil and tessary.settings.set("appearance", "draw_image_borders", drawBorders)
+    and tessary.settings.get("appearance", "draw_image_borders") == drawBorders then
     tessary.notify("Preference round-trip succeeded.")
 end

@@ -5,7 +5,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
-#include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
@@ -30,13 +30,6 @@ QString PathKey(const QString& path)
 
 } // namespace
 
-bool ScriptConsoleWindow::IsSameScript(const QString& key, const QString& other)
-{
-    // Letter case counts where the file system counts it: two names of one file on a disk that ignores case (or two
-    // links of one file) are the same script, two files on one that does not are two.
-    return key == other || hx::fileutils::IsSameFile(key, other);
-}
-
 void ScriptConsoleWindow::OnOpenClicked()
 {
     const QString start = m_service ? m_service->ScriptSearchPaths().value(0) : QString();
@@ -52,7 +45,7 @@ bool ScriptConsoleWindow::OpenScriptPath(const QString& path)
     const QString key = PathKey(path);
     for (int index = 0; index < DocumentCount(); ++index) {
         const ScriptDocument* document = m_documents[size_t(index)].get();
-        if (document->HasFilePath() && IsSameScript(PathKey(document->FilePath()), key)) {
+        if (document->HasFilePath() && hx::fileutils::IsSamePath(PathKey(document->FilePath()), key)) {
             ActivateDocument(index);
             return true;
         }

@@ -213,8 +213,6 @@ private:
     void RemoveDocument(int index);
     /// "tab-" and a fresh UUID.
     static QString NewSessionTempName();
-    /// Whether two keys of script paths lead to one file.
-    static bool IsSameScript(const QString& key, const QString& other);
 
     // Collaborators
     ScriptingService* m_service = nullptr;

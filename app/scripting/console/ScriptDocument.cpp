@@ -34,13 +34,25 @@ ScriptDocument::~ScriptDocument() = default;
 
 void ScriptDocument::OnContentsChanged()
 {
-    // Highlighting reports its new colours as a change of the contents too. Only an edit of the text marks the
-    // document modified, so take that mark and clear it again: the next edit, an undo among them, sets it anew.
-    if (!m_document->isModified())
-        return;
-    m_document->setModified(false);
-    if (!m_loading)
+    // Highlighting reports its new colours as a change of the contents too; only an edit of the text marks the text
+    // document modified. That mark is cleared only where the script becomes clean (MarkClean), never here: the text
+    // document merges typing into one undo step only while it is marked modified.
+    if (m_document->isModified() && !m_loading)
         m_dirty = true;
+}
+
+void ScriptDocument::SetDirty(bool dirty)
+{
+    if (dirty)
+        m_dirty = true;
+    else
+        MarkClean();
+}
+
+void ScriptDocument::MarkClean()
+{
+    m_dirty = false;
+    m_document->setModified(false);
 }
 
 QString ScriptDocument::DisplayTitle() const
@@ -71,7 +83,7 @@ void ScriptDocument::SetContent(const QString& text, bool dirty)
     m_loading = true;
     m_document->setPlainText(text);
     m_loading = false;
-    m_dirty = dirty;
+    SetDirty(dirty);
 }
 
 bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
@@ -87,7 +99,7 @@ bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
     m_document->setPlainText(text);
     m_loading = false;
 
-    m_dirty = false;
+    MarkClean();
     m_displayNameOverride.clear();
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_cursorPosition = 0;
@@ -106,7 +118,7 @@ bool ScriptDocument::SaveToFile(const QString& path, QString* error)
         }
         return false;
     }
-    m_dirty = false;
+    MarkClean();
     m_displayNameOverride.clear();
     m_filePath = QFileInfo(path).absoluteFilePath();
     return true;

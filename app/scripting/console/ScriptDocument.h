@@ -42,7 +42,7 @@ public:
     void SetFilePath(const QString& path) { m_filePath = path; }
 
     bool IsDirty() const { return m_dirty; }
-    void SetDirty(bool dirty) { m_dirty = dirty; }
+    void SetDirty(bool dirty);
     /// A fresh untitled tab nobody has touched: no file, clean and empty.
     bool IsPristine() const;
 
@@ -67,6 +67,7 @@ public:
 
 private:
     void OnContentsChanged();
+    void MarkClean();
 
     QTextDocument* m_document = nullptr;
     LuauHighlighter* m_highlighter = nullptr;

@@ -61,6 +61,11 @@ void LuauHighlighter::RefreshTheme()
 void LuauHighlighter::SetSymbols(const LuauHighlightSymbols& symbols)
 {
     m_highlightSymbols = symbols;
+    m_longestQualifiedSymbol = 0;
+    for (const QSet<QString>* qualified : {&symbols.namespaces, &symbols.functions, &symbols.properties}) {
+        for (const QString& name : *qualified)
+            m_longestQualifiedSymbol = qMax(m_longestQualifiedSymbol, name.size());
+    }
     rehighlight();
 }
 
@@ -194,17 +199,25 @@ void LuauHighlighter::HighlightMemberChains(const QString& text, int start)
         int rootEnd = i;
         while (rootEnd < length && IsIdentifierChar(text[rootEnd]))
             ++rootEnd;
-        QString key = text.mid(i, rootEnd - i);
-        if (key == u"tessary")
+        const QStringView root = QStringView(text).mid(i, rootEnd - i);
+        if (root == u"tessary")
             setFormat(i, rootEnd - i, m_apiRootFormat);
 
+        // A chain longer than the longest qualified symbol names none of them. Looking it up all the same would hash
+        // the whole chain at each of its segments, and a long chain on one line would take the square of its length.
+        QString key;
+        bool keyed = root.size() <= m_longestQualifiedSymbol;
+        if (keyed)
+            key = root.toString();
         int p = rootEnd;
         while (startsSegment(p)) {
             int segmentEnd = p + 1;
             while (segmentEnd < length && IsIdentifierChar(text[segmentEnd]))
                 ++segmentEnd;
             const QString segment = text.mid(p + 1, segmentEnd - p - 1);
-            key += u'.' + segment;
+            keyed = keyed && key.size() + 1 + segment.size() <= m_longestQualifiedSymbol;
+            if (keyed)
+                key += u'.' + segment;
             const bool last = !startsSegment(segmentEnd);
             int next = segmentEnd;
             while (next < length && text[next].isSpace())
@@ -212,11 +225,11 @@ void LuauHighlighter::HighlightMemberChains(const QString& text, int start)
             const bool called = next < length && text[next] == u'(';
 
             const QTextCharFormat* format = nullptr;
-            if (m_highlightSymbols.functions.contains(key))
+            if (keyed && m_highlightSymbols.functions.contains(key))
                 format = &m_callFormat;
-            else if (m_highlightSymbols.namespaces.contains(key))
+            else if (keyed && m_highlightSymbols.namespaces.contains(key))
                 format = &m_namespaceFormat;
-            else if (m_highlightSymbols.properties.contains(key))
+            else if (keyed && m_highlightSymbols.properties.contains(key))
                 format = &m_memberFormat;
             else if (m_highlightSymbols.memberFunctions.contains(segment))
                 format = &m_callFormat;

@@ -67,6 +67,8 @@ private:
     QTextCharFormat m_namespaceFormat;
     QTextCharFormat m_apiRootFormat;
     LuauHighlightSymbols m_highlightSymbols;
+    /// Of the qualified paths among the symbols.
+    qsizetype m_longestQualifiedSymbol = 0;
 };
 
 } // namespace tessary::scripting

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace test {
 namespace {
@@ -167,6 +168,23 @@ TEST_F(McpDialogTest, SavesEveryChangeAtOnce)
 }
 
 // After a start failed on a port that was taken, choosing another port did nothing.
+// The window that held the dialog went while it was open, and closing the dialog then read its fields after them.
+TEST_F(McpDialogTest, OutlivesItsWindowClosingWhileItIsOpen)
+{
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_BASE_URL, "http://127.0.0.1:1234/v1");
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_VISION_MODEL, "llava");
+    dialog->Refresh();
+    QTimer::singleShot(0, box, [this] { delete box; });
+    dialog->Exec();
+    EXPECT_EQ(dialog->MessageBox(), nullptr);
+    EXPECT_EQ(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::MCP_VISION_BASE_URL).toString(),
+              "http://127.0.0.1:1234/v1");
+    EXPECT_EQ(hx::ui::PreferenceValue(Categories::SCRIPTING, Scripting::MCP_VISION_MODEL).toString(), "llava");
+    dialog->Refresh();
+    dialog->Translate();
+    dialog->Exec();
+}
+
 TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)
 {
     QTcpServer taken;

@@ -19,6 +19,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace Settings;
@@ -196,15 +198,15 @@ TEST_F(ScriptsMenu, RecentScriptsKeepTenDistinctPathsNewestFirst)
         paths << test::WriteFile(QString("recent/%1.luau").arg(index), "");
     for (const QString& path : paths)
         service.AddRecentScript(path);
-    service.AddRecentScript(paths[5].toUpper());
+    service.AddRecentScript(paths[5]);
     service.AddRecentScript("  ");
     EXPECT_EQ(changes.count(), 12);
     const QStringList recent = service.RecentScripts();
     ASSERT_EQ(recent.size(), 10);
-    EXPECT_EQ(recent[0].compare(paths[5], Qt::CaseInsensitive), 0);
+    EXPECT_EQ(recent[0], paths[5]);
     EXPECT_EQ(recent[1], paths[10]);
     EXPECT_FALSE(recent.contains(paths[0])) << "the oldest goes";
-    EXPECT_EQ(recent.filter("5.luau", Qt::CaseInsensitive).size(), 1);
+    EXPECT_EQ(recent.filter("5.luau").size(), 1);
 
     QSettings settings;
     EXPECT_EQ(settings.value("script_console_editor/recent_scripts").toStringList(), recent);
@@ -216,6 +218,28 @@ TEST_F(ScriptsMenu, RecentScriptsKeepTenDistinctPathsNewestFirst)
     service.ClearRecentScripts();
     EXPECT_TRUE(service.RecentScripts().isEmpty());
     EXPECT_EQ(changes.count(), 14);
+}
+
+// Recent scripts were told apart ignoring case, so that of two scripts whose names differ only in case the list kept
+// one, and removing one removed both.
+TEST_F(ScriptsMenu, RecentScriptsAreTwoWhereTheDiskTellsTheirNamesApart)
+{
+    const QString lower = test::WriteFile("recent/main.luau", "lower");
+    const QString upper = test::WriteFile("recent/Main.luau", "upper");
+    if (test::ReadFile(lower) == "upper")
+        GTEST_SKIP() << "this disk ignores case";
+    const QString linked = test::ScratchPath("recent/linked.luau");
+    ASSERT_EQ(::link(QFile::encodeName(lower).constData(), QFile::encodeName(linked).constData()), 0);
+
+    service.AddRecentScript(lower);
+    service.AddRecentScript(upper);
+    EXPECT_EQ(service.RecentScripts(), (QStringList{upper, lower}));
+    service.AddRecentScript(linked);
+    EXPECT_EQ(service.RecentScripts(), (QStringList{linked, upper})) << "a hard link is another name of one script";
+
+    service.RemoveRecentScript(test::ScratchPath("recent/MAIN.luau"));
+    service.RemoveRecentScript(lower);
+    EXPECT_EQ(service.RecentScripts(), QStringList{upper});
 }
 
 TEST_F(ScriptsModules, AFailedRunOpensTheConsoleWithItsOutcomeUnlessTheUserOrTheCallerKeepsItShut)

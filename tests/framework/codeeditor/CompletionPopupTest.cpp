@@ -159,3 +159,20 @@ TEST_F(CompletionPopupTest, FitsTheDescriptionOfTheEntryMadeCurrent)
     const auto* list = popup->findChild<QListView*>();
     EXPECT_GE(list->height(), 3 * RowHeight()) << "all three rows stay in view";
 }
+
+// With fewer rows than the list view likes to show at least, the list took the height meant for the description and
+// cut off its last lines.
+TEST_F(CompletionPopupTest, ShowsTheWholeDescriptionUnderFewRows)
+{
+    QList<CodeCompletion> entries = Entries(1);
+    entries[0].signature = "(filter: {[string]: any}?) -> {Item}";
+    entries[0].documentation = "Filters items by uid, type, labelContains and tag(s).";
+    popup->SetCompletions(entries, 10);
+    for (const int width : {340, 220}) {
+        ASSERT_TRUE(popup->ShowAt({10, 10}, width));
+        test::FlushEvents();
+        const auto* description = popup->findChild<QLabel*>("completionDescription");
+        EXPECT_GE(description->height(), description->heightForWidth(description->width())) << width;
+        EXPECT_EQ(popup->findChild<QListView*>()->height(), RowHeight()) << width;
+    }
+}

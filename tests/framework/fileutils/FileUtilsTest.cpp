@@ -12,6 +12,7 @@
 namespace {
 
 using hx::fileutils::FileChangeDetector;
+using hx::fileutils::IsSamePath;
 using hx::fileutils::RenameFileKeepExtension;
 
 // Four checks of their own told a file inside a folder from one outside it, by the letters of the path: a file
@@ -47,6 +48,30 @@ TEST(PathsInsideFolders, CountWholeNamesAndRealLocations)
     }
     EXPECT_TRUE(hx::fileutils::IsPathInsideFolder(linked + '/', folder + "/a"));
     EXPECT_FALSE(hx::fileutils::IsPathInsideFolder(QString(), folder));
+}
+
+TEST(SamePaths, AreOneFileWhereTheDiskSaysSo)
+{
+    const QString lower = test::WriteFile("same/main.luau", "lower");
+    const QString upper = test::WriteFile("same/Main.luau", "upper");
+    const QString linked = test::ScratchPath("same/linked.luau");
+    ASSERT_EQ(::link(QFile::encodeName(lower).constData(), QFile::encodeName(linked).constData()), 0);
+    const QString gone = test::ScratchPath("same/gone.luau");
+    const bool diskIgnoresCase = test::ReadFile(lower) == "upper";
+
+    const struct {
+        QString path, other;
+        bool same;
+    } cases[] = {
+        {lower, lower, true},
+        {lower, upper, diskIgnoresCase},
+        {lower, linked, true},
+        {gone, gone, true},
+        {gone, test::ScratchPath("same/Gone.luau"), false},
+        {lower, gone, false},
+    };
+    for (const auto& [path, other, same] : cases)
+        EXPECT_EQ(IsSamePath(path, other), same) << path.toStdString() << " " << other.toStdString();
 }
 
 TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)

@@ -260,6 +260,53 @@ TEST(ScriptEngine, CollectsGarbageBeforeJudgingTheMemoryLimit)
     EXPECT_LT(lua_totalbytes(L, -1), withGarbage / 2);
 }
 
+// The most bytes the state held since the last reset, seen before the engine's own allocation callback.
+struct PeakBytes {
+    static inline size_t peak = 0;
+    static inline decltype(lua_Callbacks::onallocate) engineCallback = nullptr;
+
+    explicit PeakBytes(lua_State* state)
+    {
+        engineCallback = lua_callbacks(state)->onallocate;
+        lua_callbacks(state)->onallocate = [](lua_State* L, void* block, size_t oldSize, size_t newSize,
+                                              uint8_t category, int type, int tag) {
+            peak = std::max(peak, lua_totalbytes(L, -1));
+            engineCallback(L, block, oldSize, newSize, category, type, tag);
+        };
+    }
+};
+
+// One call of the string, buffer or table library allocated what it was asked for, a gigabyte at a time, past any
+// memory limit: the limit was judged only at the next interrupt point, once the memory was taken.
+TEST(ScriptEngine, RefusesACallThatWouldAllocatePastTheMemoryLimit)
+{
+    constexpr quint64 kLimitBytes = 16 * 1024 * 1024;
+    ScriptEngine engine;
+    // Sealed, as the application's engine is: Luau may then call a library's built-in functions directly.
+    engine.SealEnvironment();
+    const PeakBytes peak(engine.state());
+    const char* const calls[] = {
+        "string.rep('x', 2^30 - 1)", "('ab'):rep(2^28)",         "string.rep(string.rep('x', 1024), 2^20)",
+        "buffer.create(2^30)",       "table.create(2^26, true)", "table.move({}, 1, 2^26, 1, {})",
+    };
+    for (const char* call : calls) {
+        PeakBytes::peak = 0;
+        const ScriptResult result =
+            engine.Execute(QString("for i = 1, 3 do pcall(function() return %1 end) end return 'escaped'").arg(call),
+                           Limited(0, kLimitBytes));
+        EXPECT_FALSE(result.ok) << call;
+        EXPECT_TRUE(result.error.message.endsWith("Script memory limit exceeded"))
+            << result.error.message.toStdString();
+        EXPECT_LT(PeakBytes::peak, kLimitBytes) << call;
+    }
+
+    const ScriptResult within = engine.Execute("return #string.rep('ab', 3) + buffer.len(buffer.create(4)) + "
+                                               "#table.create(2, 0) + #table.move({1, 2}, 1, 2, 2)",
+                                               Limited(0, kLimitBytes));
+    EXPECT_EQ(within.value.toInt(), 6 + 4 + 2 + 3) << within.error.message.toStdString();
+    EXPECT_EQ(engine.Execute("return #string.rep('x', 2^25)", Limited(0, 0)).value.toInt(), 1 << 25);
+}
+
 TEST(ScriptEngine, GivesEachEnvironmentItsOwnGlobalsOverSealedOnes)
 {
     ScriptEngine engine;

@@ -3,6 +3,8 @@
 #include "tests/support/Toasts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 
 namespace {
 
@@ -191,6 +193,30 @@ TEST_F(ConsoleRuns, RegisteringAScriptAsAnActionNeedsCodeAndAName)
     console->OnRegisterAsActionClicked();
     EXPECT_EQ(boxes.Last().text, "Enter a name for the action.");
     EXPECT_TRUE(test::ShownToasts().isEmpty());
+}
+
+TEST_F(ConsoleRuns, ARegisteredActionTakesTheSelectionAndTheTrimmedName)
+{
+    SetScript("print('first')\nprint('second')\n");
+    Editor().moveCursor(QTextCursor::Start);
+    Editor().moveCursor(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    QString preset;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        auto* field = box.findChild<QLineEdit*>();
+        preset = field->text();
+        field->setText("  tidy up  ");
+    });
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(preset, console->ActiveDocumentTitle());
+    EXPECT_EQ(test::ShownToasts(),
+              QStringList{"Script action registered: \"tidy up\" is available in the Scripts menu."});
+    ASSERT_FALSE(service.RecentScripts().isEmpty());
+    QFile main(service.RecentScripts().first());
+    ASSERT_TRUE(main.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(main.readAll());
+    EXPECT_TRUE(written.contains("print('first')")) << written.toStdString();
+    EXPECT_FALSE(written.contains("print('second')")) << "only the selection is registered";
+    EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
 }
 
 } // namespace

@@ -116,6 +116,22 @@ TEST_F(ConsoleTabs, TypingMarksTheTabAtOnceButNotTheWindowTitle)
     EXPECT_TRUE(console->HasUnsavedDocuments());
 }
 
+// Keeping a recolouring from marking the tab modified took every typed letter into an undo step of its own.
+TEST_F(ConsoleTabs, UndoTakesBackWhatWasTypedAtOnceAndLeavesTheTabModified)
+{
+    Type("hello world");
+    Editor().undo();
+    EXPECT_EQ(Editor().toPlainText(), "");
+    EXPECT_EQ(TabTitles(), QStringList{"Untitled 1 *"});
+
+    Document(0).SetContent("print(1)", false);
+    Type("x");
+    EXPECT_TRUE(Document(0).IsDirty());
+    Editor().undo();
+    EXPECT_EQ(Editor().toPlainText(), "print(1)");
+    EXPECT_TRUE(Document(0).IsDirty()) << "taking an edit back is an edit too";
+}
+
 TEST_F(ConsoleTabs, AnUnsavedTabAsksFirstAndOnlySaveOrDiscardLetIt)
 {
     Type("print('draft')");

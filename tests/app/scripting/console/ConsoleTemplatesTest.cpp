@@ -172,10 +172,11 @@ TEST_F(ConsoleTemplates, EveryTemplateDoesWhatItSaysOnABoard)
         {21, {group}, {"Ungrouped 1 group\\(s\\)\\."}},
         {22, {}, {"Select some items\\."}},
         {22, {portals[0]}, {"Updated 1 item\\(s\\) as one undo step\\."}},
+        // The template read a preference that does not exist, so it printed nil and never told of its round-trip.
         {23,
          {},
-         {"action_select_all  .*  true", "Ran '.+' \\(action_select_all\\)\\.",
-          "Draw item borders:\t(true|false|nil)"}},
+         {"action_select_all  .*  true", "Ran '.+' \\(action_select_all\\)\\.", "Draw item borders:\ttrue"},
+         "Tessary: Preference round-trip succeeded\\."},
     };
     for (const auto& [index, selection, shown, toast] : runs) {
         SCOPED_TRACE(index);

@@ -153,6 +153,7 @@ TEST_F(ConsoleWindow, TheZoomIsRememberedWithinItsBoundsAndStartingWritesNothing
         QSettings().setValue("script_console_editor/zoom_point_size", value);
         OpenConsole();
         EXPECT_EQ(Editor().GetZoomPointSize(), shown) << value;
+        EXPECT_EQ(QSettings().value("script_console_editor/zoom_point_size").toInt(), value) << "read, not rewritten";
     }
 
     // Zooming in one tab shows the next one at the same size.

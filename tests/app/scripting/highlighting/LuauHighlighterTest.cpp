@@ -110,6 +110,22 @@ TEST_F(HighlighterTest, FallsBackToTheChainsShapeWithoutSymbols)
                            Look::Builtin, Look::Builtin, Look::Builtin, Look::Plain}));
 }
 
+// A very long chain of names on one line, such as a generated script may hold, took minutes to colour: each name
+// cost as much as the whole chain before it.
+TEST_F(HighlighterTest, ColoursAVeryLongChainAsAShortOne)
+{
+    highlighter->SetSymbols(HighlightSymbols());
+    // The first link of the chain, and the call at its end.
+    const QStringList words{"local", "v", "tessary", "items", "find", "q", "apply(", "1"};
+    const std::vector expected{Look::Keyword, Look::Plain,     Look::ApiRoot, Look::Namespace,
+                               Look::Call,    Look::Namespace, Look::Call,    Look::Builtin};
+    for (const int links : {3, 1'250'000}) {
+        const QString line = "local v = tessary.items.find" + QString(".q").repeated(links) + ".apply(1)";
+        Show(line);
+        EXPECT_EQ(Looks(line, words), expected) << links;
+    }
+}
+
 TEST_F(HighlighterTest, MarksTypePositions)
 {
     const QString line = "type Map<K> = Pair local p: Point = f(x :: number) -> Result<Item>";
