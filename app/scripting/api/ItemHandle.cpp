@@ -255,53 +255,19 @@ int ItemMoveTo(lua_State* L)
     return 0;
 }
 
-void RotateAbout(lua_State* L, const Resolved& target, const QPointF& scenePivot, double degrees)
-{
-    if (qFuzzyIsNull(degrees))
-        return;
-    const QPointF pivot = LocalPivotForScenePoint(*target.item, scenePivot);
-    ApplyItemTransformDelta(L, target.handle->service, target.canvas, *target.item, RotateDeltaAround(pivot, degrees));
-}
+using AmountCheck = double (*)(lua_State*, double);
+using TransformAbout = void (*)(lua_State*, ScriptingService*, BoardCanvas*, BaseRectItem&, const QPointF&, double);
 
-void ScaleAbout(lua_State* L, const Resolved& target, const QPointF& scenePivot, double factor)
-{
-    if (qFuzzyCompare(factor, 1.0))
-        return;
-    const QPointF pivot = LocalPivotForScenePoint(*target.item, scenePivot);
-    ApplyItemTransformDelta(L, target.handle->service, target.canvas, *target.item, ScaleDeltaAround(pivot, factor));
-}
-
-int ItemRotateBy(lua_State* L)
+/// rotateBy and scaleBy act about the item's centre; rotateAround and scaleAround about the point given before the
+/// amount.
+template <AmountCheck check, TransformAbout transform, bool aroundPoint>
+int ItemTransformBy(lua_State* L)
 {
     const Resolved target = ResolveArgument(L);
-    const double degrees = RequireFiniteRotation(L, luaL_checknumber(L, 2));
-    RotateAbout(L, target, target.item->sceneBoundingRect().center(), degrees);
-    return 0;
-}
-
-int ItemRotateAround(lua_State* L)
-{
-    const Resolved target = ResolveArgument(L);
-    const QPointF pivot = ResolveScenePivot(L, 2, *target.item);
-    const double degrees = RequireFiniteRotation(L, luaL_checknumber(L, 3));
-    RotateAbout(L, target, pivot, degrees);
-    return 0;
-}
-
-int ItemScaleBy(lua_State* L)
-{
-    const Resolved target = ResolveArgument(L);
-    const double factor = RequirePositiveScale(L, luaL_checknumber(L, 2));
-    ScaleAbout(L, target, target.item->sceneBoundingRect().center(), factor);
-    return 0;
-}
-
-int ItemScaleAround(lua_State* L)
-{
-    const Resolved target = ResolveArgument(L);
-    const QPointF pivot = ResolveScenePivot(L, 2, *target.item);
-    const double factor = RequirePositiveScale(L, luaL_checknumber(L, 3));
-    ScaleAbout(L, target, pivot, factor);
+    const QPointF pivot =
+        aroundPoint ? ResolveScenePivot(L, 2, *target.item) : target.item->sceneBoundingRect().center();
+    const double amount = check(L, luaL_checknumber(L, aroundPoint ? 3 : 2));
+    transform(L, target.handle->service, target.canvas, *target.item, pivot, amount);
     return 0;
 }
 
@@ -321,10 +287,10 @@ constexpr ApiFunction kMethods[] = {
     {"snapshot", ItemSnapshot},
     {"moveBy", ItemMoveBy},
     {"moveTo", ItemMoveTo},
-    {"rotateBy", ItemRotateBy},
-    {"rotateAround", ItemRotateAround},
-    {"scaleBy", ItemScaleBy},
-    {"scaleAround", ItemScaleAround},
+    {"rotateBy", ItemTransformBy<RequireFiniteRotation, RotateItemAbout, false>},
+    {"rotateAround", ItemTransformBy<RequireFiniteRotation, RotateItemAbout, true>},
+    {"scaleBy", ItemTransformBy<RequirePositiveScale, ScaleItemAbout, false>},
+    {"scaleAround", ItemTransformBy<RequirePositiveScale, ScaleItemAbout, true>},
 };
 
 int ItemIndex(lua_State* L)

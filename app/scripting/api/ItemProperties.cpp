@@ -318,8 +318,7 @@ const std::unordered_map<std::string_view, Writer> kWriters = {
      [](lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, const QVariant& value) {
          const double target = RequireFiniteRotation(L, value.toDouble());
          const double change = NormalizeRotationDegrees(target - SceneRotationDegrees(item));
-         if (!qFuzzyIsNull(change))
-             RotateItemInPlace(L, service, canvas, item, change);
+         RotateItemAbout(L, service, canvas, item, item.sceneBoundingRect().center(), change);
          return true;
      }},
     {"scale",
@@ -328,8 +327,7 @@ const std::unordered_map<std::string_view, Writer> kWriters = {
          const double current = SceneScaleFactor(item);
          if (!std::isfinite(current) || current <= 0)
              Raise(L, QCoreApplication::translate("ScriptingApi", "Item has an invalid scale."));
-         if (const double ratio = target / current; !qFuzzyCompare(ratio, 1.0))
-             ScaleItemInPlace(L, service, canvas, item, ratio);
+         ScaleItemAbout(L, service, canvas, item, item.sceneBoundingRect().center(), target / current);
          return true;
      }},
     {"z",

@@ -130,16 +130,20 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     return true;
 }
 
-void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double degrees)
+void RotateItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                     const QPointF& scenePivot, double degrees)
 {
-    const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
-    ApplyItemTransformDelta(L, service, canvas, item, RotateDeltaAround(pivot, degrees));
+    if (!qFuzzyIsNull(degrees))
+        ApplyItemTransformDelta(L, service, canvas, item,
+                                RotateDeltaAround(LocalPivotForScenePoint(item, scenePivot), degrees));
 }
 
-void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double factor)
+void ScaleItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                    const QPointF& scenePivot, double factor)
 {
-    const QPointF pivot = LocalPivotForScenePoint(item, item.sceneBoundingRect().center());
-    ApplyItemTransformDelta(L, service, canvas, item, ScaleDeltaAround(pivot, factor));
+    if (!qFuzzyCompare(factor, 1.0))
+        ApplyItemTransformDelta(L, service, canvas, item,
+                                ScaleDeltaAround(LocalPivotForScenePoint(item, scenePivot), factor));
 }
 
 } // namespace tessary::scripting::api_detail

@@ -158,10 +158,11 @@ QTransform ScaleDeltaAround(const QPointF& pivot, double factor);
 /// Runs the write check, transforms the item and records one undo step; nothing when the delta changes nothing.
 bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
                              const QTransform& delta);
-/// Turns the item about the centre of its scene bounding rectangle.
-void RotateItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                       double degrees);
-void ScaleItemInPlace(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item, double factor);
+/// Turns or scales the item about a point of the scene, as one undo step; nothing when the amount changes nothing.
+void RotateItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                     const QPointF& scenePivot, double degrees);
+void ScaleItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                    const QPointF& scenePivot, double factor);
 
 // ---- Capture (ItemCapture.cpp) ----
 
