@@ -3405,189 +3405,6 @@ Close it and lose the changes?</source>
     </message>
 </context>
 <context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>復原</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪下</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼上</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全選</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除選取範圍</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>反轉選取範圍</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>新增圖層</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>新增白色遮色片</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>新增黑色遮色片</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>移除圖層</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>編輯文字...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>點陣化文字</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>插入關鍵影格</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>延長關鍵影格</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>延長關鍵影格 4 格</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>刪除關鍵影格</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>複製關鍵影格</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>貼上關鍵影格</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>刪除範圍內的關鍵影格</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>上一個關鍵影格</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>下一個關鍵影格</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>符合視窗</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>像素完美</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>時間軸</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>顏色...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>筆刷設定</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>圖層</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>縮小筆刷</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>放大筆刷</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>降低筆刷不透明度</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>提高筆刷不透明度</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>專注模式</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>上一個影格</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>下一個影格</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>跳至開頭</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>跳至結尾</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>導覽提示</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>將此關鍵影格的繪圖保持至下一個關鍵影格或時間軸結尾</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>將此關鍵影格的繪圖保持 4 個影格</translation>
-    </message>
-</context>
-<context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
@@ -6782,6 +6599,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>文字</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取範圍</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反轉選取範圍</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>新增圖層</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>新增白色遮色片</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>新增黑色遮色片</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除圖層</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>編輯文字...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>點陣化文字</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>插入關鍵影格</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>延長關鍵影格</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>延長關鍵影格 4 格</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>刪除關鍵影格</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>複製關鍵影格</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>貼上關鍵影格</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>刪除範圍內的關鍵影格</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>上一個關鍵影格</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>下一個關鍵影格</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>像素完美</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>時間軸</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>顏色...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>筆刷設定</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>圖層</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>縮小筆刷</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>放大筆刷</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>降低筆刷不透明度</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>提高筆刷不透明度</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>專注模式</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>上一個影格</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>下一個影格</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>跳至開頭</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>跳至結尾</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>導覽提示</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>將此關鍵影格的繪圖保持至下一個關鍵影格或時間軸結尾</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>將此關鍵影格的繪圖保持 4 個影格</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7942,6 +7939,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>套用「%1」曲線</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>釘選（在專注模式下保持顯示）</translation>
     </message>
 </context>
 <context>
