@@ -3405,189 +3405,6 @@ Close it and lose the changes?</source>
     </message>
 </context>
 <context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>選択を解除</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>選択範囲を反転</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>レイヤーを追加</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>白のマスクを追加</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>黒のマスクを追加</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>レイヤーを削除</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>テキストを編集...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>テキストをラスタライズ</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>キーフレームを挿入</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>キーフレームを延長</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>キーフレームを 4 フレーム延長</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>キーフレームを削除</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>キーフレームをコピー</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>キーフレームを貼り付け</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>範囲内のキーフレームを削除</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>前のキーフレーム</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>次のキーフレーム</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>全体表示</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>ピクセルパーフェクト</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>タイムライン</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>色...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>ブラシ設定</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>レイヤー</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>ブラシサイズを小さく</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>ブラシサイズを大きく</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>ブラシの不透明度を下げる</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>ブラシの不透明度を上げる</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>集中モード</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>再生/一時停止</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>前のフレーム</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>次のフレーム</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>先頭へ移動</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>末尾へ移動</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>ナビゲーションのヒント</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>このキーフレームの描画を次のキーフレームまたはタイムラインの末尾まで保持します</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>このキーフレームの描画を 4 フレーム保持します</translation>
-    </message>
-</context>
-<context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
@@ -4922,11 +4739,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation>起動時に前回のシーンを自動的に開く</translation>
+        <translation>起動時に前回のボードを自動的に開く</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation>前回作業したシーンを自動的に開きます</translation>
+        <translation>前回作業したボードを自動的に開きます</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
@@ -4942,7 +4759,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation>現在のシーンを自動的に保存します</translation>
+        <translation>現在のボードを自動的に保存します</translation>
     </message>
     <message>
         <source>Autosave delay</source>
@@ -6782,6 +6599,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>テキスト</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>選択範囲を反転</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>レイヤーを追加</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>白のマスクを追加</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>黒のマスクを追加</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>レイヤーを削除</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>テキストを編集...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>テキストをラスタライズ</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>キーフレームを挿入</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>キーフレームを延長</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>キーフレームを 4 フレーム延長</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>キーフレームを削除</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>キーフレームをコピー</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>キーフレームを貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>範囲内のキーフレームを削除</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>前のキーフレーム</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>次のキーフレーム</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>ピクセルパーフェクト</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>タイムライン</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>色...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>ブラシ設定</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>ブラシサイズを小さく</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>ブラシサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>ブラシの不透明度を下げる</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>ブラシの不透明度を上げる</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>集中モード</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>前のフレーム</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>次のフレーム</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>先頭へ移動</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>末尾へ移動</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>ナビゲーションのヒント</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>このキーフレームの描画を次のキーフレームまたはタイムラインの末尾まで保持します</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>このキーフレームの描画を 4 フレーム保持します</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7942,6 +7939,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>「%1」カーブを適用</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>固定 (集中モードでも表示したままにします)</translation>
     </message>
 </context>
 <context>

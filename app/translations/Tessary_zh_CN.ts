@@ -3405,189 +3405,6 @@ Close it and lose the changes?</source>
     </message>
 </context>
 <context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>清除选区</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>反选</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>添加图层</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>添加白色蒙版</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>添加黑色蒙版</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>移除图层</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>编辑文本...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>栅格化文本</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>插入关键帧</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>延长关键帧</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>将关键帧延长 4 帧</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>删除关键帧</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>复制关键帧</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>粘贴关键帧</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>删除范围内的关键帧</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>上一个关键帧</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>下一个关键帧</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>适合窗口</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>像素完美</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>时间轴</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>颜色...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>画笔设置</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>图层</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>减小画笔大小</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>增大画笔大小</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>降低画笔不透明度</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>提高画笔不透明度</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>专注模式</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暂停</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>上一帧</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>下一帧</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>转到开头</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>转到末尾</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>导航提示</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>将此关键帧的绘图保持到下一个关键帧或时间轴末尾</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>将此关键帧的绘图保持 4 帧</translation>
-    </message>
-</context>
-<context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
@@ -4922,11 +4739,11 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation>启动时自动打开上次的场景</translation>
+        <translation>启动时自动打开上次的画板</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation>自动打开您上次处理的场景</translation>
+        <translation>自动打开您上次处理的画板</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
@@ -4942,7 +4759,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation>自动保存当前场景</translation>
+        <translation>自动保存当前画板</translation>
     </message>
     <message>
         <source>Autosave delay</source>
@@ -6782,6 +6599,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>文本</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选区</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>添加图层</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>添加白色蒙版</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>添加黑色蒙版</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除图层</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>编辑文本...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>栅格化文本</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>插入关键帧</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>延长关键帧</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>将关键帧延长 4 帧</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>删除关键帧</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>复制关键帧</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>粘贴关键帧</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>删除范围内的关键帧</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>上一个关键帧</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>下一个关键帧</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>像素完美</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>颜色...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>画笔设置</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>减小画笔大小</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>增大画笔大小</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>降低画笔不透明度</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>提高画笔不透明度</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>专注模式</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>转到开头</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>转到末尾</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>导航提示</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>将此关键帧的绘图保持到下一个关键帧或时间轴末尾</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>将此关键帧的绘图保持 4 帧</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7942,6 +7939,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>应用“%1”曲线</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>固定（在专注模式下保持可见）</translation>
     </message>
 </context>
 <context>
