@@ -3200,9 +3200,12 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>キャプションを生成中…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>残り %n 個</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>残り %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3278,9 +3281,12 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>タグ付け中…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>残り %n 枚</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>残り %n 枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3200,9 +3200,12 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>正在生成说明…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>剩余 %n 项</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>剩余 %n 项</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3278,9 +3281,12 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>正在添加标签…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>剩余 %n 张图像</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>剩余 %n 张图像</numerusform>
+        </translation>
     </message>
 </context>
 <context>
