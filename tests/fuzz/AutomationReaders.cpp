@@ -23,10 +23,10 @@ namespace readers {
 namespace {
 
 // Scripts that loop for good would otherwise cost the fuzzer the run's own time limit at every input.
-constexpr int kMaxScriptTimeoutMs = 250;
-constexpr int kMaxMessages = 16;
+constexpr int kMaxRemoteScriptMs = 250;
+constexpr int kMaxRequests = 16;
 // Every message is answered once its script, if any, has run: a queue of them at their longest, and room to spare.
-constexpr int kMaxAnswerWaitMs = kMaxMessages * kMaxScriptTimeoutMs + 5000;
+constexpr int kMaxRepliesWaitMs = kMaxRequests * kMaxRemoteScriptMs + 5000;
 constexpr int kMaxConnectWaitMs = 5000;
 /// Printed by the script beside the scripts folder, which no request may run.
 constexpr char kOutsideMark[] = "outside-the-scripts-folder";
@@ -49,6 +49,8 @@ struct Host {
         QFile inside(QDir(scripts).absoluteFilePath(QStringLiteral("inside.luau")));
         if (!inside.open(QIODevice::WriteOnly | QIODevice::Truncate) || inside.write("print('inside')") <= 0)
             qFatal("Cannot write the script of the scripts folder");
+        // A link in the scripts folder to the script beside it, which leads out of the folder all the same.
+        QFile::link(outside.fileName(), QDir(scripts).absoluteFilePath(QStringLiteral("link.luau")));
         // Edits allowed, so that scripts reach every part of the API that a client may let them.
         if (!server.Start(0, true))
             qFatal("The automation server does not start");
@@ -78,9 +80,11 @@ Host& TheHost()
     return *host;
 }
 
-/// The line as the client sends it: a script run's time limit at most the fuzzer's.
-QString Message(const QByteArray& line)
+/// The line as the client sends it: "$SCRIPTS" names the scripts folder, and a script run's time limit is at most the
+/// fuzzer's.
+QString Message(QByteArray line, const QString& scripts)
 {
+    line.replace("$SCRIPTS", scripts.toUtf8());
     const QJsonDocument document = QJsonDocument::fromJson(line);
     QJsonObject request = document.object();
     if (!document.isObject() || request.value(QStringLiteral("method")).toString() != QLatin1String("script.run"))
@@ -88,19 +92,20 @@ QString Message(const QByteArray& line)
     QJsonObject params = request.value(QStringLiteral("params")).toObject();
     const int timeout = params.value(QStringLiteral("timeoutMs")).toInt(-1);
     params.insert(QStringLiteral("timeoutMs"),
-                  timeout > 0 && timeout < kMaxScriptTimeoutMs ? timeout : kMaxScriptTimeoutMs);
+                  timeout > 0 && timeout < kMaxRemoteScriptMs ? timeout : kMaxRemoteScriptMs);
     request.insert(QStringLiteral("params"), params);
     return QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
 }
 
-const char* const kMessages[] = {
+const char* const kRequests[] = {
     R"j({"jsonrpc":"2.0","id":1,"method":"api.info"})j",
     R"j({"jsonrpc":"2.0","id":2,"method":"stubs.get"})j",
     R"j({"jsonrpc":"2.0","id":3,"method":"scene.snapshot"})j",
     R"j({"jsonrpc":"2.0","id":4,"method":"script.run","params":{"source":"print('one', 2)\nreturn {n = 3}",)j"
     R"j("filename":"one.luau","runId":"r-4","timeoutMs":100}})j",
-    R"j({"jsonrpc":"2.0","id":"five","method":"script.run","params":{"path":"inside.luau"}})j",
-    R"j({"jsonrpc":"2.0","id":6,"method":"script.run","params":{"path":"../outside.luau"}})j",
+    R"j({"jsonrpc":"2.0","id":"five","method":"script.run","params":{"path":"$SCRIPTS/inside.luau"}})j",
+    R"j({"jsonrpc":"2.0","id":6,"method":"script.run","params":{"path":"$SCRIPTS/../outside.luau"}})j",
+    R"j({"jsonrpc":"2.0","id":6.5,"method":"script.run","params":{"path":"$SCRIPTS/link.luau"}})j",
     R"j({"jsonrpc":"2.0","id":7,"method":"script.run","params":{"source":"local t = nil\nreturn t.x"}})j",
     R"j({"jsonrpc":"2.0","id":8,"method":"script.run","params":{"source":"while true do end","timeoutMs":50}})j",
     R"j({"jsonrpc":"2.0","id":9,"method":"script.cancel"})j",
@@ -141,14 +146,15 @@ void ReadAutomationMessages(const QByteArray& input)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     Require(client.state() == QAbstractSocket::ConnectedState, "the server takes a client with its token");
 
+    const QString scripts = host.service.ScriptSearchPaths().value(0);
     int sent = 0;
     for (const QByteArray& line : input.split('\n')) {
-        if (sent == kMaxMessages)
+        if (sent == kMaxRequests)
             break;
-        client.sendTextMessage(Message(line));
+        client.sendTextMessage(Message(line, scripts));
         ++sent;
     }
-    const QDeadlineTimer answering(kMaxAnswerWaitMs);
+    const QDeadlineTimer answering(kMaxRepliesWaitMs);
     while (answers < sent && !answering.hasExpired() && client.state() == QAbstractSocket::ConnectedState)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 
@@ -165,7 +171,7 @@ void WriteAutomationMessageSeeds(const QDir& folder)
 {
     QByteArray session;
     int index = 0;
-    for (const char* message : kMessages) {
+    for (const char* message : kRequests) {
         WriteSeed(folder, QStringLiteral("message-%1.jsonl").arg(++index, 2, 10, QLatin1Char('0')), message);
         session += QByteArray(message) + '\n';
     }
