@@ -3202,9 +3202,13 @@ Error: %1</translation>
         <source>Captioning…</source>
         <translation>Generando leyendas…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>Elementos restantes: %n</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Queda %n elemento</numerusform>
+            <numerusform>Quedan %n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3285,13 @@ Error: %1</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>Imágenes restantes: %n</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Queda %n imagen</numerusform>
+            <numerusform>Quedan %n imágenes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,189 +3413,6 @@ Close it and lose the changes?</source>
     <message>
         <source>Edit note</source>
         <translation>Editar nota</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Borrar selección</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Invertir selección</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>Añadir capa</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>Añadir máscara blanca</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>Añadir máscara negra</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>Quitar capa</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>Editar texto...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>Rasterizar texto</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>Insertar clave</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>Extender clave</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>Extender clave 4 fotogramas</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Eliminar clave</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>Copiar clave</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>Pegar clave</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>Eliminar claves del intervalo</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>Clave anterior</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>Clave siguiente</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>Píxel perfecto</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Línea de tiempo</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Color...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>Ajustes del pincel</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>Capas</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>Reducir tamaño del pincel</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>Aumentar tamaño del pincel</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>Reducir opacidad del pincel</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>Aumentar opacidad del pincel</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>Modo sin distracciones</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproducir/pausar</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>Fotograma anterior</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>Fotograma siguiente</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>Ir al inicio</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>Ir al final</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>Ayuda de navegación</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Mantener el dibujo de esta clave hasta la clave siguiente o el final de la línea de tiempo</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Mantener el dibujo de esta clave durante 4 fotogramas</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6610,186 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Añadir capa</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Añadir máscara blanca</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Añadir máscara negra</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Quitar capa</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Editar texto...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Rasterizar texto</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Insertar clave</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Extender clave</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Extender clave 4 fotogramas</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Eliminar clave</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copiar clave</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Pegar clave</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Eliminar claves del intervalo</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Clave anterior</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Clave siguiente</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Píxel perfecto</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Ajustes del pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Reducir tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Aumentar tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Reducir opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Aumentar opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Modo sin distracciones</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/pausar</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Fotograma anterior</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Fotograma siguiente</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>Ir al inicio</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>Ir al final</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Ayuda de navegación</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Mantener el dibujo de esta clave hasta la clave siguiente o el final de la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Mantener el dibujo de esta clave durante 4 fotogramas</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7945,6 +7950,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Apply %1 profile</source>
         <translation>Aplicar el perfil %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Fijar (sigue visible en el modo sin distracciones)</translation>
     </message>
 </context>
 <context>

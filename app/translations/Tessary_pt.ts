@@ -3202,9 +3202,13 @@ Erro: %1</translation>
         <source>Captioning…</source>
         <translation>Legendando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>Itens restantes: %n</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Resta %n item</numerusform>
+            <numerusform>Restam %n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3285,13 @@ Erro: %1</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>Imagens restantes: %n</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Resta %n imagem</numerusform>
+            <numerusform>Restam %n imagens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,189 +3413,6 @@ Deseja fechá-la e perder as alterações?</translation>
     <message>
         <source>Edit note</source>
         <translation>Editar nota</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refazer</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Recortar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Limpar seleção</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Inverter seleção</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>Adicionar camada</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>Adicionar máscara branca</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>Adicionar máscara preta</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>Remover camada</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>Editar texto...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>Rasterizar texto</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>Inserir chave</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>Estender chave</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>Estender chave por 4 quadros</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Excluir chave</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>Copiar chave</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>Colar chave</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>Excluir chaves do intervalo</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>Chave anterior</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>Próxima chave</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Reduzir</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>Pixel perfeito</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Linha do tempo</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Cor...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>Configurações do pincel</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>Camadas</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>Diminuir tamanho do pincel</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>Aumentar tamanho do pincel</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>Diminuir opacidade do pincel</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>Aumentar opacidade do pincel</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>Modo sem distrações</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproduzir/pausar</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>Quadro anterior</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>Próximo quadro</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>Ir para o início</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>Ir para o fim</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>Dicas de navegação</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Manter o desenho desta chave até a próxima chave ou o fim da linha do tempo</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Manter o desenho desta chave por 4 quadros</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6610,186 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Adicionar camada</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Adicionar máscara branca</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Adicionar máscara preta</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Remover camada</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Editar texto...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Rasterizar texto</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Inserir chave</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Estender chave</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Estender chave por 4 quadros</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Excluir chave</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copiar chave</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Colar chave</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Excluir chaves do intervalo</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Chave anterior</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Próxima chave</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Pixel perfeito</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Cor...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Configurações do pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Diminuir tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Aumentar tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Diminuir opacidade do pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Aumentar opacidade do pincel</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Modo sem distrações</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/pausar</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Quadro anterior</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Próximo quadro</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>Ir para o início</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>Ir para o fim</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Dicas de navegação</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Manter o desenho desta chave até a próxima chave ou o fim da linha do tempo</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Manter o desenho desta chave por 4 quadros</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7945,6 +7950,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Apply %1 profile</source>
         <translation>Aplicar o perfil %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Fixar (continua visível no modo sem distrações)</translation>
     </message>
 </context>
 <context>
