@@ -3202,9 +3202,13 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>ক্যাপশন তৈরি হচ্ছে…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>%nটি আইটেম বাকি</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>%nটি আইটেম বাকি</numerusform>
+            <numerusform>%nটি আইটেম বাকি</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3285,13 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>ট্যাগ দেওয়া হচ্ছে…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>%nটি ছবি বাকি</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>%nটি ছবি বাকি</numerusform>
+            <numerusform>%nটি ছবি বাকি</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,189 +3413,6 @@ Close it and lose the changes?</source>
     <message>
         <source>Edit note</source>
         <translation>নোট সম্পাদনা করুন</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>পূর্বাবস্থায় ফেরান</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>পুনরায় করুন</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>কাট করুন</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>কপি করুন</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>পেস্ট করুন</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>সব নির্বাচন করুন</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>নির্বাচন বাতিল করুন</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>নির্বাচন উল্টান</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>মুছুন</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>লেয়ার যোগ করুন</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>সাদা মাস্ক যোগ করুন</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>কালো মাস্ক যোগ করুন</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>লেয়ার সরান</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>টেক্সট সম্পাদনা করুন...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>টেক্সট রাস্টারাইজ করুন</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>কীফ্রেম যোগ করুন</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>কীফ্রেম বাড়ান</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>কীফ্রেম 4 ফ্রেম বাড়ান</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>কীফ্রেম মুছুন</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>কীফ্রেম কপি করুন</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>কীফ্রেম পেস্ট করুন</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>পরিসরের কীফ্রেম মুছুন</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>আগের কীফ্রেম</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>পরের কীফ্রেম</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>ফিট করুন</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>জুম ইন করুন</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>জুম আউট করুন</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>পিক্সেল পারফেক্ট</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>টাইমলাইন</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>রং...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>ব্রাশ সেটিংস</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>লেয়ার</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>ব্রাশের আকার কমান</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>ব্রাশের আকার বাড়ান</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>ব্রাশের অস্বচ্ছতা কমান</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>ব্রাশের অস্বচ্ছতা বাড়ান</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>বিক্ষেপমুক্ত মোড</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>চালান/থামান</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>আগের ফ্রেম</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>পরের ফ্রেম</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>শুরুতে যান</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>শেষে যান</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>নেভিগেশন নির্দেশিকা</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>এই কীফ্রেমের ড্রয়িং পরের কীফ্রেম বা টাইমলাইনের শেষ পর্যন্ত ধরে রাখুন</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>এই কীফ্রেমের ড্রয়িং 4 ফ্রেম ধরে রাখুন</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6610,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>টেক্সট</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>পূর্বাবস্থায় ফেরান</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>পুনরায় করুন</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>কাট করুন</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>কপি করুন</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>পেস্ট করুন</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>সব নির্বাচন করুন</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>নির্বাচন বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>নির্বাচন উল্টান</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>লেয়ার যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>সাদা মাস্ক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>কালো মাস্ক যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>লেয়ার সরান</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>টেক্সট সম্পাদনা করুন...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>টেক্সট রাস্টারাইজ করুন</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>কীফ্রেম যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>কীফ্রেম বাড়ান</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>কীফ্রেম 4 ফ্রেম বাড়ান</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>কীফ্রেম মুছুন</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>কীফ্রেম কপি করুন</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>কীফ্রেম পেস্ট করুন</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>পরিসরের কীফ্রেম মুছুন</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>আগের কীফ্রেম</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>পরের কীফ্রেম</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>ফিট করুন</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>জুম ইন করুন</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>জুম আউট করুন</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>পিক্সেল পারফেক্ট</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>টাইমলাইন</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>রং...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>ব্রাশ সেটিংস</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>লেয়ার</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>ব্রাশের আকার কমান</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>ব্রাশের আকার বাড়ান</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>ব্রাশের অস্বচ্ছতা কমান</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>ব্রাশের অস্বচ্ছতা বাড়ান</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>বিক্ষেপমুক্ত মোড</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>চালান/থামান</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>আগের ফ্রেম</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>পরের ফ্রেম</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>শুরুতে যান</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>শেষে যান</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>নেভিগেশন নির্দেশিকা</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>এই কীফ্রেমের ড্রয়িং পরের কীফ্রেম বা টাইমলাইনের শেষ পর্যন্ত ধরে রাখুন</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>এই কীফ্রেমের ড্রয়িং 4 ফ্রেম ধরে রাখুন</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7945,6 +7950,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>%1 প্রোফাইল প্রয়োগ করুন</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>পিন করুন (বিক্ষেপমুক্ত মোডেও দেখা যায়)</translation>
     </message>
 </context>
 <context>

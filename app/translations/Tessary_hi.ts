@@ -3202,9 +3202,13 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>कैप्शन बनाए जा रहे हैं…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>%n आइटम शेष</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>%n आइटम शेष</numerusform>
+            <numerusform>%n आइटम शेष</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3285,13 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>टैग किए जा रहे हैं…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>%n छवि शेष</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>%n छवि शेष</numerusform>
+            <numerusform>%n छवियाँ शेष</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,189 +3413,6 @@ Close it and lose the changes?</source>
     <message>
         <source>Edit note</source>
         <translation>नोट संपादित करें</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>पूर्ववत करें</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>फिर से करें</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>काटें</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>चिपकाएँ</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>सभी का चयन करें</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>चयन हटाएँ</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>चयन उलटें</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>लेयर जोड़ें</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>सफ़ेद मास्क जोड़ें</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>काला मास्क जोड़ें</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>लेयर हटाएँ</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>टेक्स्ट संपादित करें...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>टेक्स्ट रास्टराइज़ करें</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>कीफ़्रेम डालें</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>कीफ़्रेम बढ़ाएँ</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>कीफ़्रेम 4 फ़्रेम बढ़ाएँ</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>कीफ़्रेम हटाएँ</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>कीफ़्रेम कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>कीफ़्रेम चिपकाएँ</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>सीमा में कीफ़्रेम हटाएँ</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>पिछला कीफ़्रेम</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>अगला कीफ़्रेम</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>फ़िट करें</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>ज़ूम इन करें</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>ज़ूम आउट करें</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>पिक्सेल परफ़ेक्ट</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>टाइमलाइन</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>रंग...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>ब्रश सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>लेयर</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>ब्रश का आकार घटाएँ</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>ब्रश का आकार बढ़ाएँ</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>ब्रश की अपारदर्शिता घटाएँ</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>ब्रश की अपारदर्शिता बढ़ाएँ</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>व्यवधान-मुक्त मोड</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>चलाएँ/रोकें</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>पिछला फ़्रेम</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>अगला फ़्रेम</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>शुरुआत पर जाएँ</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>अंत पर जाएँ</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>नेविगेशन संकेत</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>इस कीफ़्रेम की ड्रॉइंग को अगले कीफ़्रेम या टाइमलाइन के अंत तक बनाए रखें</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>इस कीफ़्रेम की ड्रॉइंग को 4 फ़्रेम तक बनाए रखें</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6610,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>टेक्स्ट</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>फिर से करें</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>काटें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी का चयन करें</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>चयन हटाएँ</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>चयन उलटें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>लेयर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>सफ़ेद मास्क जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>काला मास्क जोड़ें</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>लेयर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>टेक्स्ट संपादित करें...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>टेक्स्ट रास्टराइज़ करें</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>कीफ़्रेम डालें</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>कीफ़्रेम बढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>कीफ़्रेम 4 फ़्रेम बढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>कीफ़्रेम हटाएँ</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>कीफ़्रेम कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>कीफ़्रेम चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>सीमा में कीफ़्रेम हटाएँ</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>पिछला कीफ़्रेम</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>अगला कीफ़्रेम</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>फ़िट करें</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>ज़ूम इन करें</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ज़ूम आउट करें</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>पिक्सेल परफ़ेक्ट</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>टाइमलाइन</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>रंग...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>ब्रश सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>लेयर</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>ब्रश का आकार घटाएँ</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>ब्रश का आकार बढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>ब्रश की अपारदर्शिता घटाएँ</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>ब्रश की अपारदर्शिता बढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>व्यवधान-मुक्त मोड</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>चलाएँ/रोकें</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>पिछला फ़्रेम</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>अगला फ़्रेम</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>शुरुआत पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>अंत पर जाएँ</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>नेविगेशन संकेत</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>इस कीफ़्रेम की ड्रॉइंग को अगले कीफ़्रेम या टाइमलाइन के अंत तक बनाए रखें</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>इस कीफ़्रेम की ड्रॉइंग को 4 फ़्रेम तक बनाए रखें</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7945,6 +7950,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>%1 प्रोफ़ाइल लागू करें</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>पिन करें (व्यवधान-मुक्त मोड में भी दिखता रहता है)</translation>
     </message>
 </context>
 <context>
