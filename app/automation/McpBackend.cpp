@@ -38,7 +38,8 @@ bool McpBackend::AllowWrites() const
 }
 
 tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                                 int timeoutMs, tessary::mcp::ResultSize resultSize)
+                                                 int timeoutMs, tessary::mcp::ResultSize resultSize,
+                                                 const QJsonValue& arguments)
 {
     tessary::mcp::ScriptResult result;
     if (!IsReady()) {
@@ -54,6 +55,7 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
+    options.arguments = arguments;
     if (resultSize == tessary::mcp::ResultSize::Whole)
         options.maxResultItems = 0;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);

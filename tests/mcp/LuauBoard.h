@@ -20,7 +20,8 @@ public:
     bool IsReady() const override { return true; }
     bool AllowWrites() const override { return false; }
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override;
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
+                                         const QJsonValue& arguments) override;
     QString Stubs() override { return {}; }
     tessary::mcp::VisionConfig GetVisionConfig() const override { return {}; }
 

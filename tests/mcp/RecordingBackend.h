@@ -23,6 +23,7 @@ public:
         bool allowWrites = false;
         int timeoutMs = 0;
         tessary::mcp::ResultSize resultSize = tessary::mcp::ResultSize::Bounded;
+        QJsonValue arguments;
     };
 
     bool ready = true;
@@ -35,9 +36,10 @@ public:
     bool IsReady() const override { return ready; }
     bool AllowWrites() const override { return writesAllowed; }
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
+                                         const QJsonValue& arguments) override
     {
-        runs << Run{source, chunkName, allowWrites, timeoutMs, resultSize};
+        runs << Run{source, chunkName, allowWrites, timeoutMs, resultSize, arguments};
         if (answer)
             return answer(runs.constLast());
         tessary::mcp::ScriptResult result;
