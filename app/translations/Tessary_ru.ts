@@ -3204,9 +3204,14 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>Создание подписей…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>Осталось элементов: %n</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Остался %n элемент</numerusform>
+            <numerusform>Осталось %n элемента</numerusform>
+            <numerusform>Осталось %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3284,9 +3289,14 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>Тегирование…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>Осталось изображений: %n</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Осталось %n изображение</numerusform>
+            <numerusform>Осталось %n изображения</numerusform>
+            <numerusform>Осталось %n изображений</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3408,189 +3418,6 @@ Close it and lose the changes?</source>
     <message>
         <source>Edit note</source>
         <translation>Изменить заметку</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выделить всё</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Снять выделение</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Инвертировать выделение</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>Добавить слой</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>Добавить белую маску</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>Добавить чёрную маску</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>Удалить слой</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>Изменить текст...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>Растрировать текст</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>Добавить ключ</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>Продлить ключ</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>Продлить ключ на 4 кадра</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Удалить ключ</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>Копировать ключ</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>Вставить ключ</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>Удалить ключи в диапазоне</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>Предыдущий ключ</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>Следующий ключ</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>По размеру окна</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Увеличить</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Уменьшить</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>Пиксель в пиксель</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Шкала времени</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Цвет...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>Параметры кисти</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>Слои</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>Уменьшить размер кисти</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>Увеличить размер кисти</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>Уменьшить непрозрачность кисти</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>Увеличить непрозрачность кисти</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>Режим без отвлечений</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Воспроизведение/пауза</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>Предыдущий кадр</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>Следующий кадр</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>В начало</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>В конец</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>Подсказки по навигации</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Удерживать рисунок этого ключа до следующего ключа или до конца шкалы времени</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Удерживать рисунок этого ключа 4 кадра</translation>
     </message>
 </context>
 <context>
@@ -6788,6 +6615,186 @@ Projects in this category will become uncategorized.</source>
         <source>Text</source>
         <translation>Текст</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Инвертировать выделение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Добавить слой</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Добавить белую маску</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Добавить чёрную маску</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Удалить слой</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Изменить текст...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Растрировать текст</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Добавить ключ</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Продлить ключ</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Продлить ключ на 4 кадра</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Копировать ключ</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Вставить ключ</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Удалить ключи в диапазоне</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Предыдущий ключ</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Следующий ключ</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Пиксель в пиксель</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Цвет...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Параметры кисти</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Уменьшить размер кисти</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Увеличить размер кисти</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Уменьшить непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Увеличить непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Режим без отвлечений</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Подсказки по навигации</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Удерживать рисунок этого ключа до следующего ключа или до конца шкалы времени</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Удерживать рисунок этого ключа 4 кадра</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7948,6 +7955,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Apply %1 profile</source>
         <translation>Применить профиль «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Закрепить (панель остаётся видимой в режиме без отвлечений)</translation>
     </message>
 </context>
 <context>

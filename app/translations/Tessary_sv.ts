@@ -3202,9 +3202,13 @@ Fel: %1</translation>
         <source>Captioning…</source>
         <translation>Skapar bildtexter…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>Återstående objekt: %n</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>%n objekt återstår</numerusform>
+            <numerusform>%n objekt återstår</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3281,9 +3285,13 @@ Fel: %1</translation>
         <source>Tagging…</source>
         <translation>Taggar…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>Återstående bilder: %n</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>%n bild återstår</numerusform>
+            <numerusform>%n bilder återstår</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3405,189 +3413,6 @@ Vill du stänga den och förlora ändringarna?</translation>
     <message>
         <source>Edit note</source>
         <translation>Redigera anteckning</translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation>Ångra</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Gör om</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Klipp ut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Klistra in</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Markera allt</translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation>Avmarkera</translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation>Invertera markering</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation>Lägg till lager</translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation>Lägg till vit mask</translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation>Lägg till svart mask</translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation>Ta bort lager</translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation>Redigera text...</translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation>Rastrera text</translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation>Infoga nyckelbild</translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation>Förläng nyckelbild</translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation>Förläng nyckelbild 4 bildrutor</translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation>Ta bort nyckelbild</translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation>Kopiera nyckelbild</translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation>Klistra in nyckelbild</translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation>Ta bort nyckelbilder i intervallet</translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation>Föregående nyckelbild</translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation>Nästa nyckelbild</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>Anpassa</translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation>Zooma in</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zooma ut</translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation>Pixelperfekt</translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation>Tidslinje</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Färg...</translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation>Penselinställningar</translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation>Lager</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation>Minska penselstorleken</translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation>Öka penselstorleken</translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation>Minska penselns opacitet</translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation>Öka penselns opacitet</translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation>Distraktionsfritt läge</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Spela upp/pausa</translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation>Föregående bildruta</translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation>Nästa bildruta</translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation>Gå till början</translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation>Gå till slutet</translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation>Navigeringstips</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation>Håll kvar den här nyckelbildens teckning fram till nästa nyckelbild eller tidslinjens slut</translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Håll kvar den här nyckelbildens teckning i 4 bildrutor</translation>
     </message>
 </context>
 <context>
@@ -6785,6 +6610,186 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Text</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera allt</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Avmarkera</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Invertera markering</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Lägg till lager</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Lägg till vit mask</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Lägg till svart mask</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Ta bort lager</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Redigera text...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Rastrera text</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Infoga nyckelbild</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Förläng nyckelbild</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Förläng nyckelbild 4 bildrutor</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Ta bort nyckelbild</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Kopiera nyckelbild</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Klistra in nyckelbild</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Ta bort nyckelbilder i intervallet</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Föregående nyckelbild</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Nästa nyckelbild</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Pixelperfekt</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Tidslinje</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Färg...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Penselinställningar</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Minska penselstorleken</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Öka penselstorleken</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Minska penselns opacitet</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Öka penselns opacitet</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Distraktionsfritt läge</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Spela upp/pausa</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Föregående bildruta</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Nästa bildruta</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>Gå till början</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>Gå till slutet</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Navigeringstips</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Håll kvar den här nyckelbildens teckning fram till nästa nyckelbild eller tidslinjens slut</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Håll kvar den här nyckelbildens teckning i 4 bildrutor</translation>
+    </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
@@ -7945,6 +7950,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Apply %1 profile</source>
         <translation>Använd profilen ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Fäst (fältet förblir synligt i distraktionsfritt läge)</translation>
     </message>
 </context>
 <context>
