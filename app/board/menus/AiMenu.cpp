@@ -387,15 +387,17 @@ void BoardWindow::OnTagSelectedImages()
         this, queue, items, [](BaseRectItem* item) { return QPixmap(static_cast<ImageItem*>(item)->GetFrame()); },
         &ImageTaggingSubsystem::EnqueueTagRequest, &ImageTaggingSubsystem::taggingFinished,
         &ImageTaggingSubsystem::taggingFailed,
-        [this](BaseRectItem* item, const QList<QString>& tags) {
+        [](BaseRectItem* item, const QList<QString>& tags) {
             const QStringList current = item->GetTags();
             const QStringList merged = MergeTags(current, tags);
             if (tags.isEmpty() || merged == current)
                 return;
-            Canvas* active = GetActiveCanvas();
-            auto* command = new SetPropertyCommand(active, item->GetUID(), QStringLiteral("tags"), current, merged);
+            Canvas* board = Canvas::FromItem(item);
+            if (!board)
+                return;
+            auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("tags"), current, merged);
             command->setText(tr("Auto-tag image"));
-            active->GetUndoStack()->push(command);
+            board->PushCommand(command);
         },
         [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(
@@ -429,14 +431,17 @@ void BoardWindow::OnCaptionSelectedItems()
     RunBatch<ImageCaptioningSubsystem, const QString&>(
         this, queue, items, &imagecaption::GetCaptionSourcePixmap, &ImageCaptioningSubsystem::EnqueueCaptionRequest,
         &ImageCaptioningSubsystem::captioningFinished, &ImageCaptioningSubsystem::captioningFailed,
-        [this](BaseRectItem* item, const QString& caption) {
+        [](BaseRectItem* item, const QString& caption) {
             const QString current = item->GetLabel();
             if (caption.isEmpty() || caption == current)
                 return;
-            Canvas* active = GetActiveCanvas();
-            auto* command = new SetPropertyCommand(active, item->GetUID(), QStringLiteral("label"), current, caption);
+            // The item's own board: the user may have gone to another tab while the answers came.
+            Canvas* board = Canvas::FromItem(item);
+            if (!board)
+                return;
+            auto* command = new SetPropertyCommand(board, item->GetUID(), QStringLiteral("label"), current, caption);
             command->setText(tr("Auto-caption item"));
-            active->GetUndoStack()->push(command);
+            board->PushCommand(command);
         },
         [this](int failures, const QStringList& reasons) {
             MessageBoxDialog::Info(

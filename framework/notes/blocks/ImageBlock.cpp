@@ -1,5 +1,6 @@
 #include "framework/notes/blocks/ImageBlock.h"
 
+#include "framework/imagecache/UprightImages.h"
 #include "framework/notes/blocks/MediaPreviewWidgets.h"
 #include "framework/notes/blocks/ResizableContainer.h"
 
@@ -34,7 +35,8 @@ void ImageBlock::SetFilePath(const QString& path)
         m_preview->SetPixmap({});
         return;
     }
-    if (const QPixmap pixmap(path); !pixmap.isNull()) {
+    // Upright, as a phone photo is on the board, and its size with it.
+    if (const QPixmap pixmap = QPixmap::fromImage(upright::ReadImage(path)); !pixmap.isNull()) {
         m_preview->SetPixmap(pixmap);
         GetContainer()->SetAspectRatio(m_preview->AspectRatio());
         if (!GetContainer()->HasSizeOverride())

@@ -21,7 +21,9 @@ namespace hx::paint {
 
 struct PainterWidgetConfig;
 
-enum PainterMenu : int { EditMenu, LayerMenu, AnimationMenu, NavigationMenu, ViewMenu, PlaybackMenu, ToolsMenu };
+// No fixed underlying type: with one, the translation scanner loses this namespace for the rest of the file, and the
+// action set's texts would be extracted under a context that no lookup uses.
+enum PainterMenu { EditMenu, LayerMenu, AnimationMenu, NavigationMenu, ViewMenu, PlaybackMenu, ToolsMenu };
 
 /// The switch of PainterWidgetConfig that an action needs.
 enum PainterCapability {

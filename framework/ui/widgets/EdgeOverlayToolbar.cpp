@@ -239,7 +239,7 @@ void EdgeOverlayToolbar::SetPinEnabled(bool enabled)
     m_pinButton->SetSize(kToolbarPinIconPx);
     m_pinButton->setCheckable(true);
     m_pinButton->setChecked(m_pinned);
-    m_pinButton->setToolTip(QStringLiteral("Pin (stays visible in non-distraction mode)"));
+    m_pinButton->setToolTip(tr("Pin (stays visible in non-distraction mode)"));
     connect(m_pinButton, &QAbstractButton::toggled, this, &EdgeOverlayToolbar::SetPinned);
     if (layout())
         layout()->addWidget(m_pinButton);

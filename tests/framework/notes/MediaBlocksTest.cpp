@@ -29,6 +29,15 @@ TEST(ImageBlock, FirstLoadsAtMostSixHundredPixelsWide)
     }
 }
 
+// A phone photo was shown as its pixels are stored, lying on its side, in a frame of that shape.
+TEST(ImageBlock, ShowsAPhonePhotoUpright)
+{
+    ImageBlock block;
+    block.SetFilePath(test::MakePhonePhoto("phone.jpg", {80, 40}));
+    const QJsonObject size = block.Serialize()["size_override"].toObject();
+    EXPECT_EQ(QSize(size["width"].toInt(), size["height"].toInt()), QSize(40, 80));
+}
+
 TEST(ImageBlock, RestoresAlignmentSizeAndCaption)
 {
     QWidget page;

@@ -193,6 +193,27 @@ TEST_F(AiMenu, ABatchCountsOnlyItsOwnRequests)
         EXPECT_TRUE(test::WaitUntil([&] { return !picture->GetTags().isEmpty(); })) << picture->GetTags().join(',');
 }
 
+// Answers that came after the user had gone to another tab were pushed onto that tab's board, where no item had their
+// uid: the caption was lost, and the other board got a step of its own.
+TEST_F(AiMenu, AnswersGoToTheBoardOfTheirItemsWhicheverTabShows)
+{
+    SignIn();
+    BaseRectItem* picture = AddPicture(57);
+    BoardCanvas* own = &ActiveCanvas();
+    hold = true;
+    Select({picture});
+    Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
+    ASSERT_TRUE(test::WaitUntil([&] { return cloud.Http().HeldCount() == 1; }));
+    window.NewBoard();
+    ASSERT_NE(&ActiveCanvas(), own);
+    const int otherSteps = ActiveCanvas().GetUndoStack()->count();
+
+    cloud.Http().ReleaseHeld();
+    ASSERT_TRUE(test::WaitUntil([&] { return picture->GetLabel() == "width 57"; }));
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), otherSteps);
+    EXPECT_EQ(own->GetUndoStack()->text(own->GetUndoStack()->index() - 1), "Auto-caption item");
+}
+
 TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
 {
     SignIn();
