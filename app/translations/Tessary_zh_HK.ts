@@ -5,3177 +5,3188 @@
     <name>AiAttachmentsWidget</name>
     <message>
         <source>Add media...</source>
-        <translation type="unfinished"></translation>
+        <translation>新增媒體...</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過「%1」：%2 超過 %3 MB 的媒體大小上限。</translation>
     </message>
     <message>
         <source>Add media</source>
-        <translation type="unfinished"></translation>
+        <translation>新增媒體</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>img</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>Remove media</source>
-        <translation type="unfinished"></translation>
+        <translation>移除媒體</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
     <name>AiEditorPanel</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>執行</translation>
     </message>
     <message>
         <source>Additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>其他參數</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示詞</translation>
     </message>
     <message>
         <source>type your prompt here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在此輸入提示詞...</translation>
     </message>
     <message>
         <source>Reset all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重設</translation>
     </message>
     <message>
         <source>Media limit</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體大小上限</translation>
     </message>
 </context>
 <context>
     <name>AiImageEditor</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯</translation>
     </message>
     <message>
         <source>No AI model supports the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有任何 AI 模型支援目前的選取範圍。</translation>
     </message>
     <message>
         <source>The selected AI model is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的 AI 模型已無法使用。</translation>
     </message>
     <message>
         <source>AI service returned no usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服務未傳回可用的工作。</translation>
     </message>
     <message>
         <source>AI service returned no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服務未傳回任何輸出。</translation>
     </message>
     <message>
         <source>AI service returned a result address that is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服務傳回的結果地址不是網址。</translation>
     </message>
     <message>
         <source>AI service did not return a usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服務未傳回可用的工作。</translation>
     </message>
     <message>
         <source>AI edit timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯逾時。</translation>
     </message>
     <message>
         <source>Failed to download the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載結果。</translation>
     </message>
     <message>
         <source>Running AI edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行 AI 編輯...</translation>
     </message>
     <message>
         <source>AI edit complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯完成</translation>
     </message>
     <message>
         <source>The generated video was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>產生的影片已加入畫板。</translation>
     </message>
     <message>
         <source>The generated image was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>產生的圖片已加入畫板。</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示結果</translation>
     </message>
     <message>
         <source>Insufficient credits</source>
-        <translation type="unfinished"></translation>
+        <translation>點數不足</translation>
     </message>
     <message>
         <source>This model costs %1 per run.
 You do not have enough credits. Top up your balance to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此模型每次執行需花費 %1。
+您的點數不足。要增值點數以繼續嗎？</translation>
     </message>
     <message>
         <source>Top up</source>
-        <translation type="unfinished"></translation>
+        <translation>增值</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Credits dashboard URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定點數儀表板的網址。</translation>
     </message>
     <message>
         <source>Could not open the credits dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟點數儀表板。</translation>
     </message>
     <message>
         <source>Credits dashboard opened</source>
-        <translation type="unfinished"></translation>
+        <translation>已開啟點數儀表板</translation>
     </message>
     <message>
         <source>Top up your credits in the browser, then retry the AI edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在瀏覽器中增值點數，然後再試一次 AI 編輯。</translation>
     </message>
     <message>
         <source>AI edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯失敗</translation>
     </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
     <message>
         <source>AI %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI %1 逾時。</translation>
     </message>
     <message>
         <source>Could not prepare the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法準備圖片。</translation>
     </message>
     <message>
         <source>Sign in required to use AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>必須登入才能使用 AI %1。</translation>
     </message>
     <message>
         <source>Not enough credits for AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>點數不足，無法使用 AI %1。</translation>
     </message>
     <message>
         <source>AI %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI %1 失敗。</translation>
     </message>
 </context>
 <context>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>請求內容大小為 %1，上限為 %2 MB。</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定 AI 平台。</translation>
     </message>
     <message>
         <source>Authentication is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定驗證。</translation>
     </message>
     <message>
         <source>Sign in to use AI features.</source>
-        <translation type="unfinished"></translation>
+        <translation>請登入以使用 AI 功能。</translation>
     </message>
 </context>
 <context>
     <name>AnimationTagDropdown</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
 </context>
 <context>
     <name>AnnotationEditorWindow</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>註釋</translation>
     </message>
     <message>
         <source>Media Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體幀</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用專案內容資料夾。</translation>
     </message>
     <message>
         <source>Rendering annotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染註釋...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>加註釋</translation>
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備幀...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>導覽</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Annotate - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加註釋 - %1</translation>
     </message>
     <message>
         <source>Save changes to this annotation before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉前要儲存此註釋的變更嗎？</translation>
     </message>
     <message>
         <source>Could not determine the media properties for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法判斷此項目的媒體屬性。</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法編碼註釋幀 %1。</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>註釋資訊清單過大。</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入「%1」。</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動幀提取線程。</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消幀提取。</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提取任何幀。</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 GIF 檔案。</translation>
     </message>
     <message>
         <source>Could not read the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片檔案。</translation>
     </message>
     <message>
         <source>Could not create a temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾。</translation>
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入提取的幀 %1。</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動 ffmpeg：%1</translation>
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 提取幀失敗：%1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的錯誤</translation>
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 未產生任何幀。</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟影片檔案。</translation>
     </message>
 </context>
 <context>
     <name>ArrowItemsEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
 </context>
 <context>
     <name>AudioUtilsSubsystem</name>
     <message>
         <source>Invalid file path or duration</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案路徑或時長無效</translation>
     </message>
     <message>
         <source>Failed to decode waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解碼波形</translation>
     </message>
 </context>
 <context>
     <name>AuthManager</name>
     <message>
         <source>Sign-in is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定登入功能。</translation>
     </message>
     <message>
         <source>Unable to start local callback server</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動本機回呼伺服器</translation>
     </message>
     <message>
         <source>The browser&apos;s answer was not a sign-in callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器的回應不是登入回呼。</translation>
     </message>
     <message>
         <source>OAuth state mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth 狀態不符</translation>
     </message>
     <message>
         <source>Authorization code missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少授權碼</translation>
     </message>
     <message>
         <source>Token exchange failed</source>
-        <translation type="unfinished"></translation>
+        <translation>權杖交換失敗</translation>
     </message>
     <message>
         <source>No refresh token available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的重新整理權杖</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>工作階段已過期</translation>
     </message>
     <message>
         <source>Refresh response missing token</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理的回應中缺少權杖</translation>
     </message>
 </context>
 <context>
     <name>BaseRectItem</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記</translation>
     </message>
     <message>
         <source>Customize hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂快捷欄</translation>
     </message>
     <message>
         <source>Downloading complete</source>
-        <translation type="unfinished"></translation>
+        <translation>下載完成</translation>
     </message>
     <message>
         <source>items downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>個項目已下載</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Drop items</source>
-        <translation type="unfinished"></translation>
+        <translation>放入項目</translation>
     </message>
     <message>
         <source>Add items from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>從資料夾新增項目</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音訊</translation>
     </message>
     <message>
         <source>Cannot extract audio: no active project.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提取音訊：沒有開啟中的專案。</translation>
     </message>
     <message>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍無效</translation>
     </message>
     <message>
         <source>Select video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取影片、PDF 或 GIF 項目</translation>
     </message>
     <message>
         <source>Select exactly one image, video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>請只選取一個圖片、影片、PDF 或 GIF 項目</translation>
     </message>
     <message>
         <source>Select desired number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>選取所需的顏色數量</translation>
     </message>
     <message>
         <source>Create pallette</source>
-        <translation type="unfinished"></translation>
+        <translation>建立調色板</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至時間</translation>
     </message>
     <message>
         <source>Select export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選取匯出資料夾</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Failed to get video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得影片資訊：%1</translation>
     </message>
     <message>
         <source>Resizing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在調整影片大小...</translation>
     </message>
     <message>
         <source>Video resize error</source>
-        <translation type="unfinished"></translation>
+        <translation>調整影片大小時發生錯誤</translation>
     </message>
     <message>
         <source>Resize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>調整影片大小</translation>
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入目標寬度 (px)：</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出選取範圍...</translation>
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備高解像度幀...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染幀...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation type="unfinished"></translation>
+        <translation>提取幀</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染選取範圍...</translation>
     </message>
     <message>
         <source>Rendering selection (high-res)...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染選取範圍（高解像度）...</translation>
     </message>
     <message>
         <source>Saving image to disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將圖片儲存至磁碟...</translation>
     </message>
     <message>
         <source>Extract Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>提取選取範圍</translation>
     </message>
     <message>
         <source>Copying image to clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將圖片複製到剪貼簿...</translation>
     </message>
     <message>
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在修剪...</translation>
     </message>
     <message>
         <source>Trim complete</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪完成</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示結果</translation>
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提取幀...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>已提取幀</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>已提取 %1 幀</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
-        <translation type="unfinished"></translation>
+        <translation>無法轉換音訊</translation>
     </message>
     <message>
         <source>The selected audio file could not be loaded into the recorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將所選的音訊檔案載入錄音器。</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入音訊</translation>
     </message>
 </context>
 <context>
     <name>BoardLoader</name>
     <message>
         <source>Could not open the board file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟畫板檔案。</translation>
     </message>
     <message>
         <source>Could not parse the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析畫板檔案：%1</translation>
     </message>
     <message>
         <source>The board file does not contain an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板檔案未包含物件。</translation>
     </message>
     <message>
         <source>The board file does not contain a board.</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板檔案未包含畫板。</translation>
     </message>
 </context>
 <context>
     <name>BoardPackManifest</name>
     <message>
         <source>missing container manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少容器資訊清單</translation>
     </message>
     <message>
         <source>the board package was created by a newer Tessary version</source>
-        <translation type="unfinished"></translation>
+        <translation>此畫板封裝檔是由較新版本的 Tessary 所建立</translation>
     </message>
 </context>
 <context>
     <name>BoardTab</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Unsaved board</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的畫板</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>唯讀</translation>
     </message>
 </context>
 <context>
     <name>BoardTabBar</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉分頁</translation>
     </message>
 </context>
 <context>
     <name>BoardTabButton</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉分頁</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
     <message>
         <source>Open AI editor</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 AI 編輯器</translation>
     </message>
     <message>
         <source>Open the AI editor for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選項目開啟 AI 編輯器</translation>
     </message>
     <message>
         <source>Tag selected images</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選圖片加上標籤</translation>
     </message>
     <message>
         <source>Tag the selected images with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 AI 為所選圖片加上標籤</translation>
     </message>
     <message>
         <source>Caption selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選項目產生說明文字</translation>
     </message>
     <message>
         <source>Write an AI caption on the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 AI 為所選項目撰寫說明文字</translation>
     </message>
     <message>
         <source>AI Login</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 登入</translation>
     </message>
     <message>
         <source>Check Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢餘額</translation>
     </message>
     <message>
         <source>Check your AI credit balance</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢您的 AI 點數餘額</translation>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>加值</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中為您的 AI 點數加值</translation>
     </message>
     <message>
         <source>Go to account</source>
-        <translation type="unfinished"></translation>
+        <translation>前往帳戶</translation>
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中開啟儀表板</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 登入...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>登入 AI 服務</translation>
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 登出</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>登出 AI 服務</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>AI API base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定 AI API 基底網址。</translation>
     </message>
     <message>
         <source>Sign in to check your AI credit balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>請登入以查詢您的 AI 點數餘額。</translation>
     </message>
     <message>
         <source>Failed to check balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法查詢餘額：%1</translation>
     </message>
     <message>
         <source>the answer holds no balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>回應中未包含餘額。</translation>
     </message>
     <message>
         <source>Your AI credit balance is $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 AI 點數餘額為 $%1</translation>
     </message>
     <message>
         <source>Frontend base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定前端基底網址。</translation>
     </message>
     <message>
         <source>Select one or more images to tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取一或多張要加上標籤的圖片。</translation>
     </message>
     <message>
         <source>Sign in to use AI tagging.</source>
-        <translation type="unfinished"></translation>
+        <translation>請登入以使用 AI 標籤。</translation>
     </message>
     <message>
         <source>AI tagging is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案後即可使用 AI 標籤。</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>自動為圖片加上標籤</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 張圖片無法加上標籤。請開啟「AI 標籤」面板查看詳細資訊。</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 張圖片無法加上標籤：%2</translation>
     </message>
     <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取一或多個要產生說明文字的圖片、影片、PDF 或連結卡片。</translation>
     </message>
     <message>
         <source>Sign in to use AI captioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>請登入以使用 AI 說明文字。</translation>
     </message>
     <message>
         <source>AI captioning is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案後即可使用 AI 說明文字。</translation>
     </message>
     <message>
         <source>Auto-caption item</source>
-        <translation type="unfinished"></translation>
+        <translation>自動產生項目說明文字</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個項目無法產生說明文字。請開啟「AI 說明文字」面板查看詳細資訊。</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個項目無法產生說明文字：%2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選項目沒有可產生說明文字的圖片。</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>前往首頁</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>前往首頁</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好設定</translation>
     </message>
     <message>
         <source>Open application preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟應用程式偏好設定</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>結束應用程式</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>建立</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選取</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>變形</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明</translation>
     </message>
     <message>
         <source>Read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>唯讀模式</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before entering read-only mode?
 
 Changes made while in read-only mode are never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板有未儲存的變更。要在進入唯讀模式前先儲存嗎？
+
+在唯讀模式下所做的變更一律不會儲存。</translation>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>在畫布上尋找項目</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟所選項目的來源檔案</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟所選項目的來源資料夾</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟所選項目的網址</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選項目的網址</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪所選項目</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>從所選影片提取幀</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取範圍提取為新圖片</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目匯出至資料夾</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入已修改的圖片</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉所選項目</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉所選項目</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的局部平移與縮放</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的旋轉</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的變形</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的裁剪</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目調整為來源檔案大小</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機旋轉所選項目</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>統一所選項目的大小</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切換所選項目的反鋸齒</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>選取 PDF 項目的頁面</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪所選影片項目</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation type="unfinished"></translation>
+        <translation>切換媒體項目的播放/暫停</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至媒體開頭</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至媒體結尾</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗永遠置頂</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示/隱藏視窗標題欄</translation>
     </message>
     <message>
         <source>Open board folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟畫板資料夾...</translation>
     </message>
     <message>
         <source>Hold Shift to open a board in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Shift 可在新分頁中開啟畫板</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>線條</translation>
     </message>
     <message>
         <source>Create a line</source>
-        <translation type="unfinished"></translation>
+        <translation>建立線條</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Create text</source>
-        <translation type="unfinished"></translation>
+        <translation>建立文字</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>繪圖</translation>
     </message>
     <message>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>開始繪圖</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>形狀</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Create rectangle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>建立矩形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圓形</translation>
     </message>
     <message>
         <source>Create circle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>建立圓形</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>色板</translation>
     </message>
     <message>
         <source>Create a color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>建立色板</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記</translation>
     </message>
     <message>
         <source>Create a note</source>
-        <translation type="unfinished"></translation>
+        <translation>建立筆記</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待辦事項</translation>
     </message>
     <message>
         <source>Create a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>建立待辦清單</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送門</translation>
     </message>
     <message>
         <source>Spawn two connected portals</source>
-        <translation type="unfinished"></translation>
+        <translation>產生一對相連的傳送門</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>Add a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>新增網頁連結</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>新增連結</translation>
     </message>
     <message>
         <source>Paste a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上網址</translation>
     </message>
     <message>
         <source>Download from social media</source>
-        <translation type="unfinished"></translation>
+        <translation>從社交媒體下載</translation>
     </message>
     <message>
         <source>Paste url here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此貼上網址</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載...</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished"></translation>
+        <translation>下載錯誤</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>復原上一個動作</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>重做上一個復原的動作</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Copy selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選項目</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Cut selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下所選項目</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Paste items from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>從剪貼簿貼上項目</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所選項目</translation>
     </message>
     <message>
         <source>Delete with File</source>
-        <translation type="unfinished"></translation>
+        <translation>連同檔案刪除</translation>
     </message>
     <message>
         <source>Delete selected items and their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所選項目及其來源檔案</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>新增...</translation>
     </message>
     <message>
         <source>Create a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新畫板</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟...</translation>
     </message>
     <message>
         <source>Open an existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟現有的畫板</translation>
     </message>
     <message>
         <source>Open (Read Only)...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟（唯讀）...</translation>
     </message>
     <message>
         <source>Open an existing board in browse-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>以僅瀏覽模式開啟現有的畫板</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存目前的畫板</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔...</translation>
     </message>
     <message>
         <source>Save board with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名稱儲存畫板</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉分頁</translation>
     </message>
     <message>
         <source>Close the current tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉目前的分頁</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部關閉</translation>
     </message>
     <message>
         <source>Close all open tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉所有開啟的分頁</translation>
     </message>
     <message>
         <source>Open Board Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟畫板資料夾...</translation>
     </message>
     <message>
         <source>Opens board directory in explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔案總管中開啟畫板目錄</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Show application information</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示應用程式資訊</translation>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟說明文件</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中開啟網上說明文件</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>加入 Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我們的 Discord，取得支援並提出功能建議！</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查是否有新版本</translation>
     </message>
     <message>
         <source>A reference board application for creative work</source>
-        <translation type="unfinished"></translation>
+        <translation>為創作工作打造的參考畫板應用程式</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>加註釋</translation>
     </message>
     <message>
         <source>Select an image, GIF, or video item to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取要加上註釋的圖片、GIF 或影片項目。</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>註釋</translation>
     </message>
     <message>
         <source>The selected items have no annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選項目沒有註釋。</translation>
     </message>
     <message>
         <source>Compare Media</source>
-        <translation type="unfinished"></translation>
+        <translation>比較媒體</translation>
     </message>
     <message>
         <source>Select exactly two images, GIFs, or videos to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>請正好選取兩個圖片、GIF 或影片來比較。</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至下一幀</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至所選項目的下一幀</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至上一幀</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至所選項目的上一幀</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至時間</translation>
     </message>
     <message>
         <source>Go to a specific time in the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至所選影片中的指定時間</translation>
     </message>
     <message>
         <source>Toggle play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>切換播放/暫停</translation>
     </message>
     <message>
         <source>Toggle play/pause for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>切換所選項目的播放/暫停</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至開頭</translation>
     </message>
     <message>
         <source>Go to the start of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至所選項目的開頭</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至結尾</translation>
     </message>
     <message>
         <source>Go to the end of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至所選項目的結尾</translation>
     </message>
     <message>
         <source>Toggle muted</source>
-        <translation type="unfinished"></translation>
+        <translation>切換靜音</translation>
     </message>
     <message>
         <source>Toggle mute for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>切換所選項目的靜音</translation>
     </message>
     <message>
         <source>Add volume</source>
-        <translation type="unfinished"></translation>
+        <translation>調高音量</translation>
     </message>
     <message>
         <source>Increase the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>調高所選項目的音量</translation>
     </message>
     <message>
         <source>Reduce volume</source>
-        <translation type="unfinished"></translation>
+        <translation>調低音量</translation>
     </message>
     <message>
         <source>Decrease the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>調低所選項目的音量</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>倒退 10 幀</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前進 10 幀</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>範例：00:05:30.250 或 5m 30s</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Select all items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>選取畫布上的所有項目</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全選</translation>
     </message>
     <message>
         <source>Clear current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>清除目前的選取範圍</translation>
     </message>
     <message>
         <source>Frame Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦選取範圍</translation>
     </message>
     <message>
         <source>Center view on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>將檢視置中於所選項目</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>群組選取範圍</translation>
     </message>
     <message>
         <source>Group selected items together</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目組成群組</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消群組選取範圍</translation>
     </message>
     <message>
         <source>Ungroup selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目取消群組</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>移至最前</translation>
     </message>
     <message>
         <source>Move selected items to front</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目移至最前</translation>
     </message>
     <message>
         <source>Put to back</source>
-        <translation type="unfinished"></translation>
+        <translation>移至最後</translation>
     </message>
     <message>
         <source>Move selected items to back</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目移至最後</translation>
     </message>
     <message>
         <source>Toggle grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>切換灰度</translation>
     </message>
     <message>
         <source>Toggle grayscale on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切換所選項目的灰度顯示</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>對齊</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>靠左對齊</translation>
     </message>
     <message>
         <source>Align items to left</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目靠左對齊</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>靠右對齊</translation>
     </message>
     <message>
         <source>Align items to right</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目靠右對齊</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>靠上對齊</translation>
     </message>
     <message>
         <source>Align items to top</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目靠上對齊</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>靠下對齊</translation>
     </message>
     <message>
         <source>Align items to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目靠下對齊</translation>
     </message>
     <message>
         <source>Align vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直置中對齊</translation>
     </message>
     <message>
         <source>Align items to vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目垂直置中對齊</translation>
     </message>
     <message>
         <source>Align horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>水平置中對齊</translation>
     </message>
     <message>
         <source>Align items to horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目水平置中對齊</translation>
     </message>
     <message>
         <source>Distribute vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直均分</translation>
     </message>
     <message>
         <source>Distribute items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目垂直均勻分佈</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平均分</translation>
     </message>
     <message>
         <source>Distribute items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>將項目水平均勻分佈</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Arrange selected items using default algorithm selected in preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>使用偏好設定中選定的預設算法排列所選項目</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>排列：最佳適配遞減高度</translation>
     </message>
     <message>
         <source>Arrange by height, tallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>依高度排列，最高的優先</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>排列：最佳適配遞減寬度</translation>
     </message>
     <message>
         <source>Arrange by width, widest first</source>
-        <translation type="unfinished"></translation>
+        <translation>依寬度排列，最寬的優先</translation>
     </message>
     <message>
         <source>Arrange Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>排列：最大空白矩形</translation>
     </message>
     <message>
         <source>Arrange using empty space algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>使用空白空間算法排列</translation>
     </message>
     <message>
         <source>Arrange by Added Date</source>
-        <translation type="unfinished"></translation>
+        <translation>依加入日期排列</translation>
     </message>
     <message>
         <source>Arrange by when items were added</source>
-        <translation type="unfinished"></translation>
+        <translation>依項目加入的時間排列</translation>
     </message>
     <message>
         <source>Arrange by File Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案建立日期排列</translation>
     </message>
     <message>
         <source>Arrange by file creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案建立日期排列</translation>
     </message>
     <message>
         <source>Arrange by File Modification Date</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案修改日期排列</translation>
     </message>
     <message>
         <source>Arrange by file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案修改日期排列</translation>
     </message>
     <message>
         <source>Arrange by File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案名稱排列</translation>
     </message>
     <message>
         <source>Arrange alphabetically by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>依檔案名稱的字母順序排列</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找</translation>
     </message>
     <message>
         <source>Find anything</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找任何內容</translation>
     </message>
     <message>
         <source>Try to download video from social media (YouTube, X, Twitch, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>嘗試從社交媒體下載影片（YouTube、X、Twitch 等）</translation>
     </message>
     <message>
         <source>Open Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟來源檔案</translation>
     </message>
     <message>
         <source>Open file associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟與此項目關聯的檔案</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟來源資料夾</translation>
     </message>
     <message>
         <source>Open the folder where the file associated with this item is located</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟與此項目關聯之檔案所在的資料夾</translation>
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation type="unfinished"></translation>
+        <translation>重新連結遺失的檔案...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選項目選擇新的來源檔案</translation>
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載遺失的檔案...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>從來源網址下載所有遺失的檔案</translation>
     </message>
     <message>
         <source>Open Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟項目網址</translation>
     </message>
     <message>
         <source>Open the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟與此項目關聯的網址</translation>
     </message>
     <message>
         <source>Copy Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>複製項目網址</translation>
     </message>
     <message>
         <source>Copy the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>複製與此項目關聯的網址</translation>
     </message>
     <message>
         <source>Refresh Link Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理連結預覽</translation>
     </message>
     <message>
         <source>Re-fetch the preview for the selected link</source>
-        <translation type="unfinished"></translation>
+        <translation>重新擷取所選連結的預覽</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Crop the active canvas selection</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪畫布上目前選取的範圍</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>重設裁剪</translation>
     </message>
     <message>
         <source>Reset the selected items cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的裁剪</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>提取幀</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation type="unfinished"></translation>
+        <translation>將每個所選項目的當前幀儲存為圖片</translation>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>加註釋...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation type="unfinished"></translation>
+        <translation>在所選圖片、GIF 或影片的每幀上繪圖</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>移除註釋</translation>
     </message>
     <message>
         <source>Delete the annotations attached to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除附加在所選項目上的註釋</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>比較...</translation>
     </message>
     <message>
         <source>Compare two selected images, GIFs, or videos with a wipe slider</source>
-        <translation type="unfinished"></translation>
+        <translation>以可拖曳的分割線比較兩個所選的圖片、GIF 或影片</translation>
     </message>
     <message>
         <source>Apply Composition Overlay...</source>
-        <translation type="unfinished"></translation>
+        <translation>套用構圖疊加層...</translation>
     </message>
     <message>
         <source>Attach a geometric composition armature to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選項目附加幾何構圖骨架</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>循環切換構圖疊加層</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目切換至下一個構圖疊加層</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>反向循環切換構圖疊加層</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目切換至上一個構圖疊加層</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>移除構圖疊加層</translation>
     </message>
     <message>
         <source>Detach all composition overlays from the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>從所選項目卸除所有構圖疊加層</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音訊</translation>
     </message>
     <message>
         <source>Extract audio track from the selected video as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選影片的音軌提取為 MP3</translation>
     </message>
     <message>
         <source>Extract Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取範圍提取為圖片</translation>
     </message>
     <message>
         <source>Save the selected items as a single image</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目儲存為單一圖片</translation>
     </message>
     <message>
         <source>Copy Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取範圍複製為圖片</translation>
     </message>
     <message>
         <source>Render the selected items and copy the image to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染所選項目並將圖片複製到剪貼簿</translation>
     </message>
     <message>
         <source>Export Selection to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將選取範圍匯出至資料夾</translation>
     </message>
     <message>
         <source>Export the selected items to an external folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目匯出至外部資料夾</translation>
     </message>
     <message>
         <source>Reload Modified Images</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入已修改的圖片</translation>
     </message>
     <message>
         <source>Reload modified images from their original sources</source>
-        <translation type="unfinished"></translation>
+        <translation>從原始來源重新載入已修改的圖片</translation>
     </message>
     <message>
         <source>Toggle Antialiasing</source>
-        <translation type="unfinished"></translation>
+        <translation>切換反鋸齒</translation>
     </message>
     <message>
         <source>Toggle antialiasing for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切換所選項目的反鋸齒</translation>
     </message>
     <message>
         <source>Select PDF Page</source>
-        <translation type="unfinished"></translation>
+        <translation>選取 PDF 頁面</translation>
     </message>
     <message>
         <source>Select a specific page from the selected PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>從所選 PDF 項目中選取特定頁面</translation>
     </message>
     <message>
         <source>Trim selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪所選項目</translation>
     </message>
     <message>
         <source>Open trim editor for selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>為所選項目開啟修剪編輯器</translation>
     </message>
     <message>
         <source>Record Voice Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製語音備忘錄</translation>
     </message>
     <message>
         <source>Record a voice memo and add it to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製語音備忘錄並加入畫板</translation>
     </message>
     <message>
         <source>Resize selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>調整所選影片大小</translation>
     </message>
     <message>
         <source>Change dimentions of source video file</source>
-        <translation type="unfinished"></translation>
+        <translation>變更來源影片檔案的尺寸</translation>
     </message>
     <message>
         <source>Extract Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>提取調色板</translation>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>複製色板顏色</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選色板的顏色</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>複製檔案路徑</translation>
     </message>
     <message>
         <source>Copy the file path of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選項目的檔案路徑</translation>
     </message>
     <message>
         <source>Copy File URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>複製檔案 URL</translation>
     </message>
     <message>
         <source>Copy the file URLs of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選項目的檔案 URL</translation>
     </message>
     <message>
         <source>Copy Image Data</source>
-        <translation type="unfinished"></translation>
+        <translation>複製圖片數據</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所選項目的圖片數據。影片、GIF、PDF 會取用當前幀或頁面</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>清理...</translation>
     </message>
     <message>
         <source>Remove unused files from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>從畫板移除未使用的檔案</translation>
     </message>
     <message>
         <source>Remove Duplicate Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重複的檔案...</translation>
     </message>
     <message>
         <source>Find and remove files with identical content</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找並移除內容相同的檔案</translation>
     </message>
     <message>
         <source>Pack Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>封裝畫板...</translation>
     </message>
     <message>
         <source>Create a shareable .tspack package of the current board</source>
-        <translation type="unfinished"></translation>
+        <translation>為目前的畫板建立可分享的 .tspack 封裝檔</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Flip the selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉所選項目</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>Flip the selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉所選項目</translation>
     </message>
     <message>
         <source>Reset Local Pan Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重設局部平移縮放</translation>
     </message>
     <message>
         <source>Reset the selected items local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的局部平移與縮放</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>重設旋轉</translation>
     </message>
     <message>
         <source>Reset the selected items rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的旋轉</translation>
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>重設變形</translation>
     </message>
     <message>
         <source>Reset the selected items transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>重設所選項目的變形</translation>
     </message>
     <message>
         <source>Resize to Source</source>
-        <translation type="unfinished"></translation>
+        <translation>調整為來源大小</translation>
     </message>
     <message>
         <source>Resize the selected items to the source file dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>將所選項目調整為來源檔案的尺寸</translation>
     </message>
     <message>
         <source>Randomize Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機旋轉</translation>
     </message>
     <message>
         <source>Randomize the rotation of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機設定所選項目的旋轉角度</translation>
     </message>
     <message>
         <source>Normalize Size</source>
-        <translation type="unfinished"></translation>
+        <translation>統一大小</translation>
     </message>
     <message>
         <source>Normalize the size of the selected items by area</source>
-        <translation type="unfinished"></translation>
+        <translation>依面積統一所選項目的大小</translation>
     </message>
     <message>
         <source>Normalize by Height</source>
-        <translation type="unfinished"></translation>
+        <translation>依高度統一</translation>
     </message>
     <message>
         <source>Normalize the height of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>統一所選項目的高度</translation>
     </message>
     <message>
         <source>Normalize by Width</source>
-        <translation type="unfinished"></translation>
+        <translation>依寬度統一</translation>
     </message>
     <message>
         <source>Normalize the width of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>統一所選項目的寬度</translation>
     </message>
     <message>
         <source>Teleport to Connected Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送至相連的傳送門</translation>
     </message>
     <message>
         <source>Jump view to the portal connected to the selected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>將檢視跳至與所選傳送門相連的傳送門</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個分頁</translation>
     </message>
     <message>
         <source>Switch to the next open board</source>
-        <translation type="unfinished"></translation>
+        <translation>切換至下一個開啟的畫板</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個分頁</translation>
     </message>
     <message>
         <source>Switch to the previous open board</source>
-        <translation type="unfinished"></translation>
+        <translation>切換至上一個開啟的畫板</translation>
     </message>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>復原記錄</translation>
     </message>
     <message>
         <source>Show undo history</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示復原記錄</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 標籤</translation>
     </message>
     <message>
         <source>Show AI tagging queue</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 AI 標籤隊列</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 說明文字</translation>
     </message>
     <message>
         <source>Show AI captioning queue</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 AI 說明文字隊列</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>永遠置頂</translation>
     </message>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>切換永遠置頂</translation>
     </message>
     <message>
         <source>Toggle Frameless</source>
-        <translation type="unfinished"></translation>
+        <translation>切換無邊框</translation>
     </message>
     <message>
         <source>Toggle window frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切換視窗無邊框模式</translation>
     </message>
     <message>
         <source>Toggle Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>切換頂部欄</translation>
     </message>
     <message>
         <source>Toggle canvas top bar</source>
-        <translation type="unfinished"></translation>
+        <translation>切換畫布頂部欄</translation>
     </message>
     <message>
         <source>Increase Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>提高不透明度</translation>
     </message>
     <message>
         <source>Increase window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>提高視窗不透明度</translation>
     </message>
     <message>
         <source>Decrease Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>降低不透明度</translation>
     </message>
     <message>
         <source>Decrease window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>降低視窗不透明度</translation>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽畫板而不進行修改</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷欄第 %1 格</translation>
     </message>
     <message>
         <source>Key that triggers the action assigned to hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>觸發快捷欄第 %1 格所指派動作的按鍵</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入工作區...</translation>
     </message>
     <message>
         <source>Wait for the current AI edit to finish before switching boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>請等待目前的 AI 編輯完成後再切換畫板。</translation>
     </message>
     <message>
         <source>Sign-in confirmed. Finishing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認登入，正在完成...</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已登入為 %1</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入完成。歡迎，%1。</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登入...</translation>
     </message>
     <message>
         <source>Signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>已登入。</translation>
     </message>
     <message>
         <source>Opening browser for sign-in...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開啟瀏覽器以登入...</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登入失敗</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Reading board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取畫板...</translation>
     </message>
     <message>
         <source>Creating items...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立項目...</translation>
     </message>
     <message>
         <source>Creating items %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立項目 %1/%2...</translation>
     </message>
     <message>
         <source>Loading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。</translation>
     </message>
     <message>
         <source>Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動錯誤</translation>
     </message>
     <message>
         <source>Failed to open the board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟畫板。
+
+錯誤：%1</translation>
     </message>
     <message>
         <source>Tessary Board Package (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary 畫板封裝檔 (*.%1)</translation>
     </message>
     <message>
         <source>Missing or unresolved resources (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失或無法解析的資源（%1）：</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pack Board</source>
-        <translation type="unfinished"></translation>
+        <translation>封裝畫板</translation>
     </message>
     <message>
         <source>Open a board before packing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟畫板再進行封裝。</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before packing?</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板有未儲存的變更。要在封裝前先儲存嗎？</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的資料夾不是有效的畫板。</translation>
     </message>
     <message>
         <source>Packing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在封裝畫板...</translation>
     </message>
     <message>
         <source>Board packed successfully:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝成功：
+%1</translation>
     </message>
     <message>
         <source>Import Board</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入畫板</translation>
     </message>
     <message>
         <source>Cannot import into the selected folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法匯入至所選的資料夾：%1</translation>
     </message>
     <message>
         <source>Importing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入畫板...</translation>
     </message>
     <message>
         <source>Extract the board package to a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>將畫板封裝檔解壓縮至資料夾：</translation>
     </message>
     <message>
         <source>Open in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>以唯讀模式開啟</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟（唯讀）</translation>
     </message>
     <message>
         <source>The selected file is not part of a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的檔案不屬於有效的畫板。</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立專案資料夾：%1</translation>
     </message>
     <message>
         <source>Failed to copy file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法複製檔案：%1</translation>
     </message>
     <message>
         <source>Copying %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製 %1...</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取筆記檔案：%1</translation>
     </message>
     <message>
         <source>Failed to save board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存畫板檔案：%1</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存專案</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存至非空白的目錄！</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>There are %1 unused files in the project.
 Do you want to skip copying them?</source>
-        <translation type="unfinished"></translation>
+        <translation>專案中有 %1 個未使用的檔案。
+要略過不複製這些檔案嗎？</translation>
     </message>
     <message>
         <source>Saving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在儲存專案...</translation>
     </message>
     <message>
         <source>Failed to save board file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存畫板檔案</translation>
     </message>
     <message>
         <source>Failed to save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案！</translation>
     </message>
     <message>
         <source>%1
 
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+錯誤：%2</translation>
     </message>
     <message>
         <source>Cannot save under another project!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存至其他專案底下！</translation>
     </message>
     <message>
         <source>Opening board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開啟畫板...</translation>
     </message>
     <message>
         <source>Failed to open the last board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟上次的畫板。
+
+錯誤：%1</translation>
     </message>
     <message>
         <source>An unexpected error occurred while opening the last board.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟上次的畫板時發生未預期的錯誤。</translation>
     </message>
     <message>
         <source>Scanning for duplicate files...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描重複的檔案...</translation>
     </message>
     <message>
         <source>Remove duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重複的檔案</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重複的檔案</translation>
     </message>
     <message>
         <source>No duplicate files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到重複的檔案。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 個檔案因在對話框開啟期間發生變更而略過。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個所選檔案存放在畫板資料夾之外，因此不會刪除。只有畫板資料夾內的檔案才能刪除。</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再顯示此警告</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>支援的檔案 (%1)</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新連結遺失的檔案</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>此項目不支援所選的檔案類型。</translation>
     </message>
     <message>
         <source>Failed to import the selected file into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將所選檔案匯入專案資料夾。</translation>
     </message>
     <message>
         <source>Failed to relink the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新連結所選檔案。</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載遺失的檔案</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有具備重新下載網址的遺失檔案。</translation>
     </message>
     <message>
         <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原 %2 個遺失檔案中的 %1 個（%3 個失敗）。</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Commit</source>
         <comment>delete unused files</comment>
-        <translation type="unfinished"></translation>
+        <translation>執行</translation>
     </message>
     <message>
         <source>Following files are not used in project. Move to trash? This operation is not undoable!</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案未在專案中使用。要移至垃圾桶嗎？此操作無法復原！</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾選</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的變更</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存目前檔案的變更嗎？</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>專案</translation>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>（唯讀）</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載遺失的檔案</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Arrange Items</source>
-        <translation type="unfinished"></translation>
+        <translation>排列項目</translation>
     </message>
     <message>
         <source>Duplicate items</source>
-        <translation type="unfinished"></translation>
+        <translation>建立項目副本</translation>
     </message>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>變形項目</translation>
     </message>
     <message>
         <source>Group Items</source>
-        <translation type="unfinished"></translation>
+        <translation>群組項目</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Crop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪選取範圍</translation>
     </message>
     <message>
         <source>Reset Items Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>重設項目裁剪</translation>
     </message>
     <message>
         <source>Reset local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重設局部平移與縮放</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>群組選取範圍</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消群組選取範圍</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除選取範圍</translation>
     </message>
     <message>
         <source>Apply Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>套用構圖疊加層</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>移除構圖疊加層</translation>
     </message>
     <message>
         <source>Next Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個構圖疊加層</translation>
     </message>
     <message>
         <source>Previous Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個構圖疊加層</translation>
     </message>
     <message>
         <source>UnRotate Items</source>
-        <translation type="unfinished"></translation>
+        <translation>取消項目旋轉</translation>
     </message>
     <message>
         <source>Randomize Rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機旋轉</translation>
     </message>
     <message>
         <source>Normalize Items Size By Area</source>
-        <translation type="unfinished"></translation>
+        <translation>依面積統一項目大小</translation>
     </message>
     <message>
         <source>Normalize Items Size By Height</source>
-        <translation type="unfinished"></translation>
+        <translation>依高度統一項目大小</translation>
     </message>
     <message>
         <source>Normalize Items Size By Width</source>
-        <translation type="unfinished"></translation>
+        <translation>依寬度統一項目大小</translation>
     </message>
     <message>
         <source>Reset Items Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>重設項目變形</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>調整為來源檔案大小</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻轉</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待辦事項</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>唯讀</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>線條</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形狀</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>色板</translation>
     </message>
     <message>
         <source>Svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 幀</translation>
     </message>
 </context>
 <context>
     <name>CanvasState</name>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Apply changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>套用變更並結束</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄變更並結束</translation>
     </message>
 </context>
 <context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯類別</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除類別</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatchItemEditor</name>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBA</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Show Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示說明文字</translation>
     </message>
 </context>
 <context>
     <name>CompositionOverlays</name>
     <message>
         <source>Basic Drawing Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>基本繪圖格線</translation>
     </message>
     <message>
         <source>Artist Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>藝術家參考線</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>構圖</translation>
     </message>
     <message>
         <source>Advanced Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>進階構圖</translation>
     </message>
     <message>
         <source>Dynamic Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>動態對稱</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透視</translation>
     </message>
     <message>
         <source>Specialty Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊格線</translation>
     </message>
     <message>
         <source>Sacred Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>神聖幾何</translation>
     </message>
     <message>
         <source>Typography Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>排版格線</translation>
     </message>
     <message>
         <source>Design Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>設計範本</translation>
     </message>
     <message>
         <source>Architecture Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>建築格線</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Structural Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>結構格線</translation>
     </message>
     <message>
         <source>Le Corbusier Modulor</source>
-        <translation type="unfinished"></translation>
+        <translation>柯比意模矩</translation>
     </message>
     <message>
         <source>Tartan Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>格紋格線</translation>
     </message>
     <message>
         <source>Armature 14-line</source>
-        <translation type="unfinished"></translation>
+        <translation>14 線骨架</translation>
     </message>
     <message>
         <source>Rabatment</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形折疊法</translation>
     </message>
     <message>
         <source>Baroque Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>巴洛克對角線</translation>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>反巴洛克對角線</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>倒數線</translation>
     </message>
     <message>
         <source>Dynamic Symmetry Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>動態對稱骨架</translation>
     </message>
     <message>
         <source>Harmonic Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>和諧骨架</translation>
     </message>
     <message>
         <source>Portrait Face Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>肖像臉部參考線</translation>
     </message>
     <message>
         <source>Figure Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>人體比例</translation>
     </message>
     <message>
         <source>Mural Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>壁畫放大格線</translation>
     </message>
     <message>
         <source>Loomis Head</source>
-        <translation type="unfinished"></translation>
+        <translation>路米斯頭部</translation>
     </message>
     <message>
         <source>Diagonal Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>對角格</translation>
     </message>
     <message>
         <source>Cross-Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉對角線</translation>
     </message>
     <message>
         <source>Square Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>方格</translation>
     </message>
     <message>
         <source>Square Grid 8x8</source>
-        <translation type="unfinished"></translation>
+        <translation>方格 8x8</translation>
     </message>
     <message>
         <source>Rectangular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形格線</translation>
     </message>
     <message>
         <source>Rule of Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>三分法</translation>
     </message>
     <message>
         <source>Golden Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>黃金比例</translation>
     </message>
     <message>
         <source>Golden Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>黃金螺旋</translation>
     </message>
     <message>
         <source>Golden Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>黃金三角</translation>
     </message>
     <message>
         <source>Diagonal Method</source>
-        <translation type="unfinished"></translation>
+        <translation>對角線法</translation>
     </message>
     <message>
         <source>Centre Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>中心十字</translation>
     </message>
     <message>
         <source>Rule of Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>五分法</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>四象限</translation>
     </message>
     <message>
         <source>Comic Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>漫畫分格</translation>
     </message>
     <message>
         <source>Storyboard Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>分鏡框</translation>
     </message>
     <message>
         <source>Logo Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>標誌結構</translation>
     </message>
     <message>
         <source>Icon Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示格線</translation>
     </message>
     <message>
         <source>Mobile App Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>流動應用程式版面</translation>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>海報與編排</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒體安全區</translation>
     </message>
     <message>
         <source>Safe Area</source>
-        <translation type="unfinished"></translation>
+        <translation>安全區域</translation>
     </message>
     <message>
         <source>Frame in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>框中框</translation>
     </message>
     <message>
         <source>Root 2 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根號 2 矩形</translation>
     </message>
     <message>
         <source>Root 3 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根號 3 矩形</translation>
     </message>
     <message>
         <source>Root 4 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根號 4 矩形</translation>
     </message>
     <message>
         <source>Root 5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根號 5 矩形</translation>
     </message>
     <message>
         <source>Phi Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>φ 矩形</translation>
     </message>
     <message>
         <source>1.5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>1.5 矩形</translation>
     </message>
     <message>
         <source>Root Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根號矩形</translation>
     </message>
     <message>
         <source>1-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>一點透視</translation>
     </message>
     <message>
         <source>2-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>兩點透視</translation>
     </message>
     <message>
         <source>3-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>三點透視</translation>
     </message>
     <message>
         <source>Isometric</source>
-        <translation type="unfinished"></translation>
+        <translation>等角</translation>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>二等角</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>不等角</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>五點透視 / 魚眼</translation>
     </message>
     <message>
         <source>Flower of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之花</translation>
     </message>
     <message>
         <source>Seed of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命種子</translation>
     </message>
     <message>
         <source>Metatron&apos;s Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>梅塔特隆立方體</translation>
     </message>
     <message>
         <source>Vesica Piscis</source>
-        <translation type="unfinished"></translation>
+        <translation>魚鰾形</translation>
     </message>
     <message>
         <source>Sri Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>室利延陀羅</translation>
     </message>
     <message>
         <source>Tree of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之樹</translation>
     </message>
     <message>
         <source>Merkaba</source>
-        <translation type="unfinished"></translation>
+        <translation>梅爾卡巴</translation>
     </message>
     <message>
         <source>Hexagram</source>
-        <translation type="unfinished"></translation>
+        <translation>六芒星</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>五芒星</translation>
     </message>
     <message>
         <source>Egg of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之卵</translation>
     </message>
     <message>
         <source>Fruit of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之果</translation>
     </message>
     <message>
         <source>Yin-Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>陰陽</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>九芒星</translation>
     </message>
     <message>
         <source>Islamic 8-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>伊斯蘭八角星</translation>
     </message>
     <message>
         <source>Islamic 12-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>伊斯蘭十二角星</translation>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>博羅米恩環</translation>
     </message>
     <message>
         <source>Torus Field</source>
-        <translation type="unfinished"></translation>
+        <translation>環面場</translation>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation type="unfinished"></translation>
+        <translation>恩索夫</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>凱爾特三角結</translation>
     </message>
     <message>
         <source>Platonic Solids</source>
-        <translation type="unfinished"></translation>
+        <translation>柏拉圖立體</translation>
     </message>
     <message>
         <source>Triangular</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形</translation>
     </message>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>六角形</translation>
     </message>
     <message>
         <source>Radial / Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>放射 / 圓形</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>點狀</translation>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>菱形</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>極座標 / 螺旋</translation>
     </message>
     <message>
         <source>Cross-Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>十字準線</translation>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>欄格線</translation>
     </message>
     <message>
         <source>Modular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>模組格線</translation>
     </message>
     <message>
         <source>Baseline Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>基線格線</translation>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>手稿格線</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>階層格線</translation>
     </message>
     <message>
         <source>8pt &amp; 4pt Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>8pt 與 4pt 間距</translation>
     </message>
     <message>
         <source>12-Column Web Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>12 欄網頁格線</translation>
     </message>
 </context>
 <context>
     <name>CropSelectionState</name>
     <message>
         <source>Crop Images</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪圖片</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>To move crop area, press</source>
-        <translation type="unfinished"></translation>
+        <translation>移動裁剪區域</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
-        <translation type="unfinished"></translation>
+        <translation>按住並拖曳以建立裁剪區域</translation>
     </message>
 </context>
 <context>
     <name>DrawingState</name>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>繪圖</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Color sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>取色器</translation>
     </message>
     <message>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷半徑</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>Continue drawing on the selected SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>在所選 SVG 上繼續繪圖</translation>
     </message>
     <message>
         <source>Accept color</source>
-        <translation type="unfinished"></translation>
+        <translation>接受顏色</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>畫筆</translation>
     </message>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>取色器</translation>
     </message>
 </context>
 <context>
     <name>EdgeCreationState</name>
     <message>
         <source>Create edge</source>
-        <translation type="unfinished"></translation>
+        <translation>建立連線</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Drag to another item to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳至另一個項目以連接</translation>
     </message>
     <message>
         <source>Drop on empty space to create a linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>放在空白處以建立連結項目</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>建立連結項目</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記</translation>
     </message>
 </context>
 <context>
     <name>EdgeItemsEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>One direction</source>
-        <translation type="unfinished"></translation>
+        <translation>單向</translation>
     </message>
     <message>
         <source>Both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>雙向</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Line direction</source>
-        <translation type="unfinished"></translation>
+        <translation>線條方向</translation>
     </message>
 </context>
 <context>
     <name>EmptyBoardWidget</name>
     <message>
         <source>Drag &amp;&amp; Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放</translation>
     </message>
     <message>
         <source>images, videos or urls</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片、影片或網址</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>There is no folder to download into</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可供下載的資料夾</translation>
     </message>
 </context>
 <context>
     <name>Gizmo</name>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>變形項目</translation>
     </message>
 </context>
 <context>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation type="unfinished"></translation>
+        <translation>變更群組標題</translation>
     </message>
 </context>
 <context>
     <name>IdleState</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新編碼</translation>
     </message>
     <message>
         <source>Cancel all Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消重新編碼</translation>
     </message>
     <message>
         <source>Re-encode</source>
-        <translation type="unfinished"></translation>
+        <translation>重新編碼</translation>
     </message>
     <message>
         <source>Re-encode all to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重新編碼為 H.264</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>選取</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>變形</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>構圖</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送門</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>
     <message>
         <source>Captioning timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>產生說明文字逾時。</translation>
     </message>
     <message>
         <source>Could not generate a caption for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為此圖片產生說明文字。</translation>
     </message>
     <message>
         <source>AI captioning complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 說明文字已完成</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已為 %n 個項目產生說明文字</numerusform>
         </translation>
     </message>
 </context>
@@ -3183,77 +3194,77 @@ Error: %1</source>
     <name>ImageCaptioningView</name>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 說明文字</translation>
     </message>
     <message>
         <source>Captioning…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在產生說明文字…</translation>
     </message>
     <message>
         <source>%n item remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘 %n 個項目</translation>
     </message>
 </context>
 <context>
     <name>ImageItem</name>
     <message>
         <source>The downloaded file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存下載的檔案</translation>
     </message>
     <message>
         <source>Failed to rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新命名檔案</translation>
     </message>
     <message>
         <source>missed file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>遺失檔案：%1</translation>
     </message>
     <message>
         <source>unable to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>ImageQueueView</name>
     <message>
         <source>No active project</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有開啟中的專案</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>閒置</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消</translation>
     </message>
 </context>
 <context>
     <name>ImageTaggingSubsystem</name>
     <message>
         <source>Tagging timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>加上標籤逾時。</translation>
     </message>
     <message>
         <source>AI tagging complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 標籤已完成</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已為 %n 張圖片加上標籤</numerusform>
         </translation>
     </message>
 </context>
@@ -3261,5677 +3272,5686 @@ Error: %1</source>
     <name>ImageTaggingView</name>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 標籤</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加上標籤…</translation>
     </message>
     <message>
         <source>%n image remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘 %n 張圖片</translation>
     </message>
 </context>
 <context>
     <name>ItemCreationState</name>
     <message>
         <source>Create Item</source>
-        <translation type="unfinished"></translation>
+        <translation>建立項目</translation>
     </message>
 </context>
 <context>
     <name>LineItem</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圓形</translation>
     </message>
     <message>
         <source>Circle Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>實心圓形</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>菱形</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>實心菱形</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>箭頭</translation>
     </message>
     <message>
         <source>Arrow Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>開放箭頭</translation>
     </message>
     <message>
         <source>Arrow Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>實心箭頭</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>橫線</translation>
     </message>
     <message>
         <source>Crows Foot (One)</source>
-        <translation type="unfinished"></translation>
+        <translation>鴉爪（一）</translation>
     </message>
     <message>
         <source>Crows Foot (Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>鴉爪（多）</translation>
     </message>
     <message>
         <source>Crows Foot (One+Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>鴉爪（一或多）</translation>
     </message>
 </context>
 <context>
     <name>LinkPreviewFetcher</name>
     <message>
         <source>Unsupported URL</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的網址</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Invalid language code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無效的語言代碼：%1</translation>
     </message>
     <message>
         <source>Failed to load translation file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入翻譯檔案：%1</translation>
     </message>
     <message>
         <source>Failed to install translator for language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法安裝此語言的翻譯器：%1</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>無法切換語言</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorWindow</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名筆記</translation>
     </message>
     <message>
         <source>Note not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>筆記未儲存</translation>
     </message>
     <message>
         <source>The note could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存筆記：%1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 
 Close it and lose the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存筆記：%1
+
+要關閉並捨棄變更嗎？</translation>
     </message>
 </context>
 <context>
     <name>NoteItem</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名筆記</translation>
     </message>
 </context>
 <context>
     <name>NoteItemEditor</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯筆記</translation>
     </message>
 </context>
 <context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>放置傳送門組</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Place the second portal</source>
-        <translation type="unfinished"></translation>
+        <translation>放置第二個傳送門</translation>
     </message>
     <message>
         <source>Place the first portal</source>
-        <translation type="unfinished"></translation>
+        <translation>放置第一個傳送門</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>建立傳送門組</translation>
     </message>
 </context>
 <context>
     <name>ProgressItem</name>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>處理中...</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>Invalid folder for new project</source>
-        <translation type="unfinished"></translation>
+        <translation>新專案的資料夾無效</translation>
     </message>
     <message>
         <source>Cannot create project inside another project</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在另一個專案內建立專案</translation>
     </message>
     <message>
         <source>Select New Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>選取新專案的位置</translation>
     </message>
 </context>
 <context>
     <name>ProjectsPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板</translation>
     </message>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>切換側邊欄</translation>
     </message>
     <message>
         <source>Search Boards...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋畫板...</translation>
     </message>
     <message>
         <source>Reload boards</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入畫板</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>類別</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>新增類別</translation>
     </message>
     <message>
         <source>Open existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟現有的畫板</translation>
     </message>
     <message>
         <source>Open selected boards</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟所選的畫板</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Right click to pick an image</source>
-        <translation type="unfinished"></translation>
+        <translation>按右鍵選擇圖片</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名專案</translation>
     </message>
     <message>
         <source>Type new project name</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入新的專案名稱</translation>
     </message>
     <message>
         <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新命名專案。請確認您具有必要的權限，且名稱有效。</translation>
     </message>
     <message>
         <source>Failed to parse project file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析專案檔案：%1</translation>
     </message>
     <message>
         <source>Failed to save the thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存縮圖。</translation>
     </message>
     <message>
         <source>Delete Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除專案</translation>
     </message>
     <message>
         <source>Are you sure you want to move the selected projects to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要將所選專案移至垃圾桶嗎？</translation>
     </message>
     <message>
         <source>Your system does not support trash. Delete project permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的系統不支援垃圾桶。要永久刪除專案嗎？</translation>
     </message>
     <message>
         <source>Delete Project Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>永久刪除專案</translation>
     </message>
     <message>
         <source>Failed to move project to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將專案移至垃圾桶</translation>
     </message>
     <message>
         <source>Failed to delete project</source>
-        <translation type="unfinished"></translation>
+        <translation>無法刪除專案</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立專案資料夾：%1</translation>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選取專案資料夾</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>無效的專案資料夾</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
-        <translation type="unfinished"></translation>
+        <translation>所選資料夾是一個專案，請選擇其他資料夾</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除且不再詢問</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除類別</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the category &apos;%1&apos;?
 Projects in this category will become uncategorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除類別「%1」嗎？
+此類別中的專案將變成未分類。</translation>
     </message>
     <message>
         <source>No categories available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的類別</translation>
     </message>
     <message>
         <source>Add board</source>
-        <translation type="unfinished"></translation>
+        <translation>新增畫板</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟（唯讀）</translation>
     </message>
     <message>
         <source>Pack board...</source>
-        <translation type="unfinished"></translation>
+        <translation>封裝畫板...</translation>
     </message>
     <message>
         <source>Import board...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入畫板...</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名專案</translation>
     </message>
     <message>
         <source>Edit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯縮圖</translation>
     </message>
     <message>
         <source>Reveal in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>在檔案總管中顯示</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Assign to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>指派至類別</translation>
     </message>
     <message>
         <source>Remove from Category</source>
-        <translation type="unfinished"></translation>
+        <translation>從類別中移除</translation>
     </message>
     <message>
         <source>Remove from Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>從 Tessary 中移除</translation>
     </message>
     <message>
         <source>Delete selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所選專案</translation>
     </message>
 </context>
 <context>
     <name>PropertiesWidget</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>評分</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>對齊</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Merge drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>合併繪圖</translation>
     </message>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪影片</translation>
     </message>
     <message>
         <source>AI edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 編輯</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>重新連結遺失的檔案</translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載</translation>
     </message>
     <message>
         <source>Redownload the missing file from the web</source>
-        <translation type="unfinished"></translation>
+        <translation>從網絡重新下載遺失的檔案</translation>
     </message>
     <message>
         <source>Teleport to connected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送至相連的傳送門</translation>
     </message>
     <message>
         <source>Update portal zoom (uses current canvas zoom for teleporting)</source>
-        <translation type="unfinished"></translation>
+        <translation>更新傳送門縮放（傳送時使用目前的畫布縮放比例）</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Lock item transform</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定項目變形</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯標題</translation>
     </message>
     <message>
         <source>Playback range</source>
-        <translation type="unfinished"></translation>
+        <translation>播放範圍</translation>
     </message>
     <message>
         <source>Generate caption</source>
-        <translation type="unfinished"></translation>
+        <translation>產生說明文字</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在產生…</translation>
     </message>
     <message>
         <source>Edit link</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯連結</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>標題</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Choose preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇預覽圖片</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>切換頁尾</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下載遺失的檔案</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新下載檔案。</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>切換鎖定</translation>
     </message>
     <message>
         <source>Change arrows left head</source>
-        <translation type="unfinished"></translation>
+        <translation>變更箭頭左端</translation>
     </message>
     <message>
         <source>Change arrows right head</source>
-        <translation type="unfinished"></translation>
+        <translation>變更箭頭右端</translation>
     </message>
     <message>
         <source>Set Images Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定圖片不透明度</translation>
     </message>
     <message>
         <source>Set Images Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定圖片顏色</translation>
     </message>
     <message>
         <source>Set Group Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定群組不透明度</translation>
     </message>
     <message>
         <source>Set Group Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定群組顏色</translation>
     </message>
     <message>
         <source>Set Gif Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 GIF 不透明度</translation>
     </message>
     <message>
         <source>Set Gif Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 GIF 顏色</translation>
     </message>
     <message>
         <source>Set Video Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定影片不透明度</translation>
     </message>
     <message>
         <source>Set Videos Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定影片顏色</translation>
     </message>
     <message>
         <source>Set Items Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>設定項目不透明度</translation>
     </message>
     <message>
         <source>Set Items Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定項目顏色</translation>
     </message>
     <message>
         <source>Set Drawing Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定繪圖顏色</translation>
     </message>
     <message>
         <source>Set Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>設定圓角半徑</translation>
     </message>
     <message>
         <source>Set Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>設定邊框寬度</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定顏色</translation>
     </message>
     <message>
         <source>Set Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>設定邊框樣式</translation>
     </message>
     <message>
         <source>Reset Item Border</source>
-        <translation type="unfinished"></translation>
+        <translation>重設項目邊框</translation>
     </message>
     <message>
         <source>Set Color Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定色板顏色</translation>
     </message>
     <message>
         <source>Set Color Swatch Format</source>
-        <translation type="unfinished"></translation>
+        <translation>設定色板格式</translation>
     </message>
     <message>
         <source>Toggle Color Swatch Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>切換色板說明文字</translation>
     </message>
     <message>
         <source>Set Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>設定筆記顏色</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>標題</translation>
     </message>
     <message>
         <source>type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入文字...</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>設定標題</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 說明文字</translation>
     </message>
     <message>
         <source>This item has no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>此項目沒有可產生說明文字的圖片。</translation>
     </message>
     <message>
         <source>Rename Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名音訊</translation>
     </message>
     <message>
         <source>Enter a display name for the audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入音訊檔案的顯示名稱：</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯標籤</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Type tags below. Double click to add new tag, or use context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>在下方輸入標籤。按兩下可新增標籤，或使用右鍵選單</translation>
     </message>
     <message>
         <source>Set tags</source>
-        <translation type="unfinished"></translation>
+        <translation>設定標籤</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 標籤</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>Resizing large images...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在調整大型圖片的大小...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Audio extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>已提取音訊</translation>
     </message>
     <message>
         <source>Audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊已儲存至 %1</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音訊</translation>
     </message>
     <message>
         <source>Failed to extract audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提取音訊：%1</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 %1 個重複的檔案（%2）。所選的檔案將移至垃圾桶，畫板中所有的參照都會更新為保留的檔案。檔案移除後無法復原！只會掃描此畫板內容資料夾中的檔案；位於資料夾外的參照檔案一律不會被修改或移除。</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾選</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部勾選</translation>
     </message>
     <message>
         <source>Keep: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留：%1  （%2）</translation>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  （%2，%3 處參照）</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷鍵「%1」已被 %2 使用</translation>
     </message>
     <message>
         <source>Keyboard shortcut conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷鍵衝突</translation>
     </message>
     <message>
         <source>Open shortcut settings</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟快捷鍵設定</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消下載</translation>
     </message>
     <message>
         <source>Only http and https links can be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>只能下載 http 和 https 連結</translation>
     </message>
     <message>
         <source>Resource not found in board content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在畫板內容中找不到資源：%1</translation>
     </message>
     <message>
         <source>External resource is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外部資源遺失：%1</translation>
     </message>
     <message>
         <source>Could not resolve a unique name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法為 %1 決定唯一的名稱</translation>
     </message>
     <message>
         <source>Failed to copy resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法複製資源 %1</translation>
     </message>
     <message>
         <source>Failed to parse note file, copying as is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解析筆記檔案，將直接複製：%1</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取筆記檔案：%1</translation>
     </message>
     <message>
         <source>Failed to write note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入筆記檔案：%1</translation>
     </message>
     <message>
         <source>Packing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在封裝 %1...</translation>
     </message>
     <message>
         <source>Writing manifest...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在寫入資訊清單...</translation>
     </message>
     <message>
         <source>Failed to write the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入封裝檔資訊清單：%1</translation>
     </message>
     <message>
         <source>Writing board file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在寫入畫板檔案...</translation>
     </message>
     <message>
         <source>Failed to write the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入畫板檔案：%1</translation>
     </message>
     <message>
         <source>Failed to write note data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入筆記數據：%1</translation>
     </message>
     <message>
         <source>Failed to create the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立畫板封裝檔：%1</translation>
     </message>
     <message>
         <source>Packing was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消封裝</translation>
     </message>
     <message>
         <source>Failed to pack file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法封裝檔案 %1：%2</translation>
     </message>
     <message>
         <source>Failed to finalize the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成畫板封裝檔：%1</translation>
     </message>
     <message>
         <source>Board folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板資料夾不存在：%1</translation>
     </message>
     <message>
         <source>No destination file was specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定目的地檔案</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的資料夾不是有效的畫板（沒有畫板檔案）</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no content folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>所選的資料夾不是有效的畫板（沒有內容資料夾）</translation>
     </message>
     <message>
         <source>Failed to read the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取畫板檔案：%1</translation>
     </message>
     <message>
         <source>Board package not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到畫板封裝檔：%1</translation>
     </message>
     <message>
         <source>Failed to open the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟畫板封裝檔：%1</translation>
     </message>
     <message>
         <source>The file is not a Tessary board package</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案不是 Tessary 畫板封裝檔</translation>
     </message>
     <message>
         <source>Failed to read the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取封裝檔資訊清單：%1</translation>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊清單大得異常</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>封裝檔資訊清單已損毀</translation>
     </message>
     <message>
         <source>The board package contains too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔包含的檔案過多</translation>
     </message>
     <message>
         <source>The board package contains an invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔包含無效的項目</translation>
     </message>
     <message>
         <source>The board package contains an unsafe path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔包含不安全的路徑：%1</translation>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔包含符號連結，這是不允許的</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法檢查畫板封裝檔：%1</translation>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔大得異常</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
         <source>Failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1</translation>
     </message>
     <message>
         <source>Import was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消匯入</translation>
     </message>
     <message>
         <source>The board package has no board file</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔中沒有畫板檔案</translation>
     </message>
     <message>
         <source>The board package has no content folder</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板封裝檔中沒有內容資料夾</translation>
     </message>
     <message>
         <source>The destination folder is not empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目的地資料夾不是空的：%1</translation>
     </message>
     <message>
         <source>Failed to create the destination folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立目的地資料夾：%1</translation>
     </message>
     <message>
         <source>Failed to finalize the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成匯入：%1</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 Tessary 讀寫 zip 壓縮檔的元件</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
-        <translation type="unfinished"></translation>
+        <translation>此項目的實際大小超過其宣告的大小</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色：</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示：</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>新增類別</translation>
     </message>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名筆記</translation>
     </message>
     <message>
         <source>Set Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>設定可見性</translation>
     </message>
     <message>
         <source>Reconnect edge</source>
-        <translation type="unfinished"></translation>
+        <translation>重新連接連線</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空白）</translation>
     </message>
 </context>
 <context>
     <name>ScriptCompletion</name>
     <message>
         <source>local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>區域變數</translation>
     </message>
     <message>
         <source>Optional filter table: uid, type, labelContains, tag or tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>選用的篩選表：uid、type、labelContains、tag 或 tags。</translation>
     </message>
     <message>
         <source>File paths, or a single path.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案路徑，或單一路徑。</translation>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation type="unfinished"></translation>
+        <translation>排列模式：bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目或 UID。空白清單會清除選取範圍。</translation>
     </message>
     <message>
         <source>Board id from boards.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>來自 boards.list() 的畫板 ID。</translation>
     </message>
     <message>
         <source>Stable action id from actions.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>來自 actions.list() 的固定動作 ID。</translation>
     </message>
     <message>
         <source>Form description table: title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>表單描述表：title、text 和 fields。</translation>
     </message>
     <message>
         <source>Text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>要搜尋的文字。</translation>
     </message>
     <message>
         <source>Horizontal scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>水平場景位移或位置。</translation>
     </message>
     <message>
         <source>Vertical scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直場景位移或位置。</translation>
     </message>
     <message>
         <source>Scene point table or another item handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>場景點的表，或另一個項目控制代碼。</translation>
     </message>
     <message>
         <source>Capture options: maxSize and format.</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取選項：maxSize 和 format。</translation>
     </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>參數</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>選用</translation>
     </message>
     <message>
         <source>Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>傳回值</translation>
     </message>
     <message>
         <source>Tag selection</source>
-        <translation type="unfinished"></translation>
+        <translation>為選取範圍加上標籤</translation>
     </message>
     <message>
         <source>Find by tag</source>
-        <translation type="unfinished"></translation>
+        <translation>依標籤尋找</translation>
     </message>
     <message>
         <source>Arrange selection</source>
-        <translation type="unfinished"></translation>
+        <translation>排列選取範圍</translation>
     </message>
     <message>
         <source>Group selection</source>
-        <translation type="unfinished"></translation>
+        <translation>群組選取範圍</translation>
     </message>
     <message>
         <source>Import media</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入媒體</translation>
     </message>
     <message>
         <source>Board report</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板報告</translation>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取縮圖</translation>
     </message>
     <message>
         <source>Wait for media</source>
-        <translation type="unfinished"></translation>
+        <translation>等待媒體</translation>
     </message>
     <message>
         <source>Ask for input</source>
-        <translation type="unfinished"></translation>
+        <translation>要求輸入</translation>
     </message>
     <message>
         <source>Transform selection</source>
-        <translation type="unfinished"></translation>
+        <translation>變形選取範圍</translation>
     </message>
     <message>
         <source>Transform around a point</source>
-        <translation type="unfinished"></translation>
+        <translation>繞著某點變形</translation>
     </message>
     <message>
         <source>Duplicate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>以格狀建立副本</translation>
     </message>
     <message>
         <source>Align and distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>對齊與分佈</translation>
     </message>
     <message>
         <source>Batch edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>批次編輯標題</translation>
     </message>
     <message>
         <source>Layer order</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層順序</translation>
     </message>
     <message>
         <source>Create items</source>
-        <translation type="unfinished"></translation>
+        <translation>建立項目</translation>
     </message>
     <message>
         <source>Boards and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>畫板與專案</translation>
     </message>
     <message>
         <source>Search and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋與篩選</translation>
     </message>
     <message>
         <source>Clipboard workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿工作流程</translation>
     </message>
     <message>
         <source>Plugin events and storage</source>
-        <translation type="unfinished"></translation>
+        <translation>插件事件與儲存空間</translation>
     </message>
     <message>
         <source>Safe script errors</source>
-        <translation type="unfinished"></translation>
+        <translation>安全處理腳本錯誤</translation>
     </message>
     <message>
         <source>Ungroup selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消群組選取範圍</translation>
     </message>
     <message>
         <source>One undo step</source>
-        <translation type="unfinished"></translation>
+        <translation>單一復原步驟</translation>
     </message>
     <message>
         <source>Actions and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>動作與設定</translation>
     </message>
 </context>
 <context>
     <name>ScriptDocument</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptingApi</name>
     <message>
         <source>Input field &apos;%1&apos; must have a non-empty &apos;values&apos; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」必須有非空白的「values」清單。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has too many values (maximum 256).</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」的值過多（上限為 256 個）。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; values must be strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」的值必須是字串。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default index %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」的預設索引 %2 超出範圍。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default &apos;%2&apos; is not in its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」的預設值「%2」不在其值之中。</translation>
     </message>
     <message>
         <source>An input field is missing its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>有一個輸入欄位缺少其 key。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has an unsupported type &apos;%2&apos;. Use string, int, float, bool or choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」的類型「%2」不受支援。請使用 string、int、float、bool 或 choice。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入欄位「%1」重複。</translation>
     </message>
     <message>
         <source>An input form cannot have more than 64 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入表單最多只能有 64 個欄位。</translation>
     </message>
     <message>
         <source>Input form field #%1 must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入表單欄位 #%1 必須是表。</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must contain tables keyed by field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入表單的「fields」必須包含以欄位名稱為鍵的表。</translation>
     </message>
     <message>
         <source>tessary.input.form expects a table with title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessary.input.form 需要一個包含 title、text 和 fields 的表。</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入表單的「fields」必須是表。</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>移動距離必須是有限值。</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>目標位置必須是有限值。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性「%1」必須是有限的數字。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>屬性「%1」必須包含有限的數字。</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目的縮放比例無效。</translation>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉角度必須是有限的數字。</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放係數必須是大於零的有限數字。</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>點必須是有限值。</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
-        <translation type="unfinished"></translation>
+        <translation>點必須是包含數值 x 和 y 的表，或是一個項目。</translation>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>間距必須是有限的數字。</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Start searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始搜尋...</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋</translation>
     </message>
 </context>
 <context>
     <name>SvgItem</name>
     <message>
         <source>The drawing could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存繪圖</translation>
     </message>
 </context>
 <context>
     <name>TabSwitcherPopup</name>
     <message>
         <source>Open boards</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟的畫板</translation>
     </message>
 </context>
 <context>
     <name>TessaryApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤格</translation>
     </message>
     <message>
         <source>Canvas background type</source>
-        <translation type="unfinished"></translation>
+        <translation>畫布背景類型</translation>
     </message>
     <message>
         <source>Use with caution, as this setting affects canvas performance. None is fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>請謹慎使用，此設定會影響畫布效能。「無」的速度最快</translation>
     </message>
     <message>
         <source>Draw borders</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製邊框</translation>
     </message>
     <message>
         <source>Draw borders around images, pdfs, videos and gifs</source>
-        <translation type="unfinished"></translation>
+        <translation>在圖片、PDF、影片和 GIF 周圍繪製邊框</translation>
     </message>
     <message>
         <source>Image border color</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片邊框顏色</translation>
     </message>
     <message>
         <source>Border color for image items</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片項目的邊框顏色</translation>
     </message>
     <message>
         <source>GIF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 邊框顏色</translation>
     </message>
     <message>
         <source>Border color for GIF items</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 項目的邊框顏色</translation>
     </message>
     <message>
         <source>Video border color</source>
-        <translation type="unfinished"></translation>
+        <translation>影片邊框顏色</translation>
     </message>
     <message>
         <source>Border color for video items</source>
-        <translation type="unfinished"></translation>
+        <translation>影片項目的邊框顏色</translation>
     </message>
     <message>
         <source>PDF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 邊框顏色</translation>
     </message>
     <message>
         <source>Border color for PDF items</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 項目的邊框顏色</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框寬度</translation>
     </message>
     <message>
         <source>Width of the media item borders in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體項目邊框的寬度（像素）</translation>
     </message>
     <message>
         <source>Draw group borders</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製群組邊框</translation>
     </message>
     <message>
         <source>Draw borders around groups</source>
-        <translation type="unfinished"></translation>
+        <translation>在群組周圍繪製邊框</translation>
     </message>
     <message>
         <source>Show icons in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>在選單中顯示圖示</translation>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>在選單項目旁顯示圖示。需要重新啟動應用程式。適用於 macOS</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Seek slider size</source>
-        <translation type="unfinished"></translation>
+        <translation>播放滑桿大小</translation>
     </message>
     <message>
         <source>How wide seek slider is, wider - more accurate scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>播放滑桿的寬度，越寬拖曳定位越精確</translation>
     </message>
     <message>
         <source>Use dedicated panel for playback controls</source>
-        <translation type="unfinished"></translation>
+        <translation>使用獨立的播放控制面板</translation>
     </message>
     <message>
         <source>Show playback controls for videos, gifs, pdfs and audio in a separate panel below the selection instead of inside the properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>在選取範圍下方的獨立面板中顯示影片、GIF、PDF 和音訊的播放控制項，而非顯示在屬性面板內</translation>
     </message>
     <message>
         <source>Auto-hide properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>自動隱藏屬性面板</translation>
     </message>
     <message>
         <source>Hide the properties panel and the playback controls after the mouse is not moved for the configured time.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠在設定的時間內未移動時，隱藏屬性面板與播放控制項。</translation>
     </message>
     <message>
         <source>Auto-hide delay (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動隱藏延遲（秒）</translation>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠靜止多少秒後隱藏屬性面板</translation>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation type="unfinished"></translation>
+        <translation>調整大小邊框寬度</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗處於無邊框模式時，用於調整大小的邊框寬度</translation>
     </message>
     <message>
         <source>Move window threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>移動視窗的閾值</translation>
     </message>
     <message>
         <source>Threshold in pixels when to start moving window after click</source>
-        <translation type="unfinished"></translation>
+        <translation>按下後移動多少像素才開始移動視窗</translation>
     </message>
     <message>
         <source>Keep top bar in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>無邊框模式下保留頂部欄</translation>
     </message>
     <message>
         <source>Keep top bar visible when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗處於無邊框模式時，保持顯示頂部欄</translation>
     </message>
     <message>
         <source>Title bar auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>自動隱藏標題欄</translation>
     </message>
     <message>
         <source>Automatically hide title bar when mouse is not near it</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠未靠近標題欄時自動將其隱藏</translation>
     </message>
     <message>
         <source>Show board tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示畫板分頁</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟多個畫板時，為每個開啟的畫板顯示分頁。隱藏分頁時，仍可使用 Ctrl+Tab。</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>在指標右側</translation>
     </message>
     <message>
         <source>To the left of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>在指標左側</translation>
     </message>
     <message>
         <source>Context menus position</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵選單位置</translation>
     </message>
     <message>
         <source>On which side from the pointer to show context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>右鍵選單要顯示在指標的哪一側</translation>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用時，會在畫板資料夾中存放一份複本，讓畫板可以攜帶。停用時，會直接參照原始檔案。</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將圖片複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Copy GIFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將 GIF 複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Copy videos into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將影片複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Copy audio into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將音訊複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Copy PDFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將 PDF 複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Copy SVG files into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>將 SVG 檔案複製到畫板資料夾</translation>
     </message>
     <message>
         <source>Warn when deleting files outside the board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除畫板資料夾外的檔案時發出警告</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>當「連同檔案刪除」會讓畫板資料夾外的檔案保持不變時，顯示確認訊息。</translation>
     </message>
     <message>
         <source>Projects location</source>
-        <translation type="unfinished"></translation>
+        <translation>專案位置</translation>
     </message>
     <message>
         <source>Folder where all your projects are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>存放您所有專案的資料夾。</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>詢問</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Unsaved board behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存畫板的處理方式</translation>
     </message>
     <message>
         <source>What to do when closing the board without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存就關閉畫板時要執行的動作</translation>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動時自動開啟上次的畫板</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation type="unfinished"></translation>
+        <translation>自動開啟您上次處理的畫板</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟的檔案數</translation>
     </message>
     <message>
         <source>Number of recent opened files to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>要記住的最近開啟檔案數量</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存</translation>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存目前的畫板</translation>
     </message>
     <message>
         <source>Autosave delay</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存延遲</translation>
     </message>
     <message>
         <source>Seconds to wait after first change before autosaving</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次變更後，等待多少秒再自動儲存</translation>
     </message>
     <message>
         <source>Image LOD cache location</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片細節層級快取位置</translation>
     </message>
     <message>
         <source>Folder for image level-of-detail disk cache. Leave empty for default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片細節層級磁碟快取的資料夾。留空則使用預設位置。</translation>
     </message>
     <message>
         <source>Increase brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>放大筆刷</translation>
     </message>
     <message>
         <source>Increas brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>放大筆刷的快捷鍵</translation>
     </message>
     <message>
         <source>Decrease brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小筆刷</translation>
     </message>
     <message>
         <source>Decrease brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小筆刷的快捷鍵</translation>
     </message>
     <message>
         <source>Brush radius key</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷半徑按鍵</translation>
     </message>
     <message>
         <source>Hold this key and move pointer to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此鍵並移動指標以變更筆刷半徑</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Brush radius drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷半徑拖曳方向</translation>
     </message>
     <message>
         <source>Move pointer vertically or horizontally to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直或水平移動指標以變更筆刷半徑</translation>
     </message>
     <message>
         <source>Invert brush size drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉筆刷大小拖曳方向</translation>
     </message>
     <message>
         <source>When changing brush radius with mouse drag, swap drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>以滑鼠拖曳變更筆刷半徑時，對調拖曳方向</translation>
     </message>
     <message>
         <source>Invert trackpad pan</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉觸控板平移</translation>
     </message>
     <message>
         <source>Invert panning direction when using touch</source>
-        <translation type="unfinished"></translation>
+        <translation>使用觸控時反轉平移方向</translation>
     </message>
     <message>
         <source>Invert slider scroll direction</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉滑桿捲動方向</translation>
     </message>
     <message>
         <source>Scroll up decreases the value and scroll down increases it on sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>在滑桿上向上捲動會減少數值，向下捲動會增加數值。</translation>
     </message>
     <message>
         <source>Snapping grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附格線大小</translation>
     </message>
     <message>
         <source>Distance for snapping (in scene space)</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附的距離（以場景空間計）</translation>
     </message>
     <message>
         <source>Gizmo drag threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>變形控制框拖曳閾值</translation>
     </message>
     <message>
         <source>Drag distance after which, items translation starts</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳超過此距離後才開始移動項目</translation>
     </message>
     <message>
         <source>Alternative pan shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>替代平移快捷鍵</translation>
     </message>
     <message>
         <source>Another shortcut for panning, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個平移快捷鍵，適合使用繪圖板和液晶繪圖螢幕時使用</translation>
     </message>
     <message>
         <source>Alternative zoom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>替代縮放快捷鍵</translation>
     </message>
     <message>
         <source>Another shortcut for zooming, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個縮放快捷鍵，適合使用繪圖板和液晶繪圖螢幕時使用</translation>
     </message>
     <message>
         <source>Alternative zoom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>替代縮放軸向</translation>
     </message>
     <message>
         <source>Direction for zoom axis when using alternative zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>使用替代縮放時的縮放軸方向</translation>
     </message>
     <message>
         <source>Drag duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳建立副本</translation>
     </message>
     <message>
         <source>A shortcut to quickly duplicate items under mouse by dragging them</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳滑鼠下的項目即可快速建立副本的快捷鍵</translation>
     </message>
     <message>
         <source>Focus on item</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦於項目</translation>
     </message>
     <message>
         <source>Right mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>視同按滑鼠右鍵</translation>
     </message>
     <message>
         <source>Double click action</source>
-        <translation type="unfinished"></translation>
+        <translation>按兩下動作</translation>
     </message>
     <message>
         <source>What to do on double click</source>
-        <translation type="unfinished"></translation>
+        <translation>按兩下時要執行的動作</translation>
     </message>
     <message>
         <source>Bring images to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將圖片移至最前</translation>
     </message>
     <message>
         <source>Bring videos to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將影片移至最前</translation>
     </message>
     <message>
         <source>Bring text to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將文字移至最前</translation>
     </message>
     <message>
         <source>Bring GIFs to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將 GIF 移至最前</translation>
     </message>
     <message>
         <source>Bring lines to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將線條移至最前</translation>
     </message>
     <message>
         <source>Bring SVG items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將 SVG 項目移至最前</translation>
     </message>
     <message>
         <source>Bring groups to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將群組移至最前</translation>
     </message>
     <message>
         <source>Bring shapes to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將形狀移至最前</translation>
     </message>
     <message>
         <source>Bring PDF items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下時將 PDF 項目移至最前</translation>
     </message>
     <message>
         <source>Automatically reencode unsupported codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>自動重新編碼不支援的編解碼器</translation>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation type="unfinished"></translation>
+        <translation>自動將使用不支援編解碼器（例如 AV1、VP9）的影片重新編碼為 H.264，以便流暢播放</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
-        <translation type="unfinished"></translation>
+        <translation>自動排列新增的圖片</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳適配遞減寬度</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳適配遞減高度</translation>
     </message>
     <message>
         <source>Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>最大空白矩形</translation>
     </message>
     <message>
         <source>Addition date</source>
-        <translation type="unfinished"></translation>
+        <translation>加入日期</translation>
     </message>
     <message>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案建立日期</translation>
     </message>
     <message>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案修改日期</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>Arrange items algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>項目排列算法</translation>
     </message>
     <message>
         <source>Arrange items spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>項目排列間距</translation>
     </message>
     <message>
         <source>Spacing between arranged items</source>
-        <translation type="unfinished"></translation>
+        <translation>已排列項目之間的間距</translation>
     </message>
     <message>
         <source>Randomize rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>隨機旋轉角度</translation>
     </message>
     <message>
         <source>Angle to use for &apos;Randomize Rotation&apos; command</source>
-        <translation type="unfinished"></translation>
+        <translation>「隨機旋轉」指令所使用的角度</translation>
     </message>
     <message>
         <source>Select note text on edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯時選取筆記文字</translation>
     </message>
     <message>
         <source>Select all text when start editing text item</source>
-        <translation type="unfinished"></translation>
+        <translation>開始編輯文字項目時選取所有文字</translation>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>影片快速跳轉時長（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation type="unfinished"></translation>
+        <translation>在影片上使用快速跳轉時要跳過的秒數</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>影片滾輪跳轉時長（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在影片播放滑桿上捲動滑鼠滾輪時要跳過的秒數</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 快速跳轉幀數</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>在 GIF 上使用快速跳轉時要跳過的幀數</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 滾輪跳轉幀數</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在 GIF 播放滑桿上捲動滑鼠滾輪時要跳過的幀數</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 快速跳轉頁數</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation type="unfinished"></translation>
+        <translation>在 PDF 上使用快速跳轉時要跳過的頁數</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 滾輪跳轉頁數</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在 PDF 播放滑桿上捲動滑鼠滾輪時要跳過的頁數</translation>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊快速跳轉時長（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation type="unfinished"></translation>
+        <translation>在音訊項目上使用快速跳轉時要跳過的秒數</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊滾輪跳轉時長（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在音訊播放滑桿上捲動滑鼠滾輪時要跳過的秒數</translation>
     </message>
     <message>
         <source>Auto downscale large images</source>
-        <translation type="unfinished"></translation>
+        <translation>自動縮小大型圖片</translation>
     </message>
     <message>
         <source>Automatically downscale large images to save memory</source>
-        <translation type="unfinished"></translation>
+        <translation>自動縮小大型圖片以節省記憶體</translation>
     </message>
     <message>
         <source>Max dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>最大尺寸</translation>
     </message>
     <message>
         <source>If image width or height is larger than this value, it will be resized down. Aspect ratio will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片寬度或高度大於此值時，會縮小圖片，並保留長寬比</translation>
     </message>
     <message>
         <source>Suggest to trim long videos</source>
-        <translation type="unfinished"></translation>
+        <translation>建議修剪長影片</translation>
     </message>
     <message>
         <source>Suggest to trim videos by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>依時長建議修剪影片</translation>
     </message>
     <message>
         <source>Trim video max duration (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>建議修剪的影片長度（分鐘）</translation>
     </message>
     <message>
         <source>Open trim editor when videos longer than given number of minutes dragged onto canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>將超過指定分鐘數的影片拖曳至畫布時，開啟修剪編輯器</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>雙線性</translation>
     </message>
     <message>
         <source>NearestNeighbor</source>
-        <translation type="unfinished"></translation>
+        <translation>最近鄰</translation>
     </message>
     <message>
         <source>Image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片取樣類型</translation>
     </message>
     <message>
         <source>Default image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>預設圖片取樣類型</translation>
     </message>
     <message>
         <source>Play one video at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一次只播放一部影片</translation>
     </message>
     <message>
         <source>Stop other videos when a new one starts playing. To keep canvas performance smooth. And lower video memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>開始播放新影片時停止其他影片，以保持畫布效能流暢並降低顯示記憶體用量</translation>
     </message>
     <message>
         <source>Play one audio at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一次只播放一個音訊</translation>
     </message>
     <message>
         <source>Stop other audio items when a new one starts playing. Lower canvas memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>開始播放新的音訊項目時停止其他音訊項目，以降低畫布記憶體用量</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外觀</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>繪圖</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷鍵</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>註釋</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>效能</translation>
     </message>
     <message>
         <source>Saving / Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存 / 載入</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系統</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本</translation>
     </message>
     <message>
         <source>Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本編輯器</translation>
     </message>
     <message>
         <source>Enable scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用腳本</translation>
     </message>
     <message>
         <source>Allow Luau scripts and script plugins to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>允許執行 Luau 腳本和腳本插件。</translation>
     </message>
     <message>
         <source>Script search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本搜尋路徑</translation>
     </message>
     <message>
         <source>Folders scanned for plugin.json manifests. The user scripts folder is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>會掃描這些資料夾中的 plugin.json 資訊清單。一律包含用戶腳本資料夾。</translation>
     </message>
     <message>
         <source>Load trusted plugins on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動時載入受信任的插件</translation>
     </message>
     <message>
         <source>Load plugins that were already approved. New plugins ask for permission the first time they are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入已核准的插件。新的插件在第一次偵測到時會要求權限。</translation>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本逾時（毫秒）</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本在被中斷前可執行的最長時間。</translation>
     </message>
     <message>
         <source>Show console on script error</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本發生錯誤時顯示控制台</translation>
     </message>
     <message>
         <source>Open the Script Console when a script fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本執行失敗時開啟「腳本控制台」。</translation>
     </message>
     <message>
         <source>Enable automation server</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用自動化伺服器</translation>
     </message>
     <message>
         <source>Listen on 127.0.0.1 for editor and LLM automation clients. Disabled by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 127.0.0.1 上接聽編輯器與 LLM 自動化用戶端的連線。預設為停用。</translation>
     </message>
     <message>
         <source>Automation server port</source>
-        <translation type="unfinished"></translation>
+        <translation>自動化伺服器連接埠</translation>
     </message>
     <message>
         <source>0 chooses a random loopback port at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>設為 0 會在啟動時選擇隨機的本機迴路連接埠。</translation>
     </message>
     <message>
         <source>Allow remote scripts to edit the board</source>
-        <translation type="unfinished"></translation>
+        <translation>允許遠端腳本編輯畫板</translation>
     </message>
     <message>
         <source>When disabled, remote scripts can inspect the board but cannot change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用時，遠端腳本可以檢視畫板，但無法變更畫板。</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>新增腳本</translation>
     </message>
     <message>
         <source>Create a new script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的腳本分頁。</translation>
     </message>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟腳本</translation>
     </message>
     <message>
         <source>Open a script in a new tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>在新分頁中開啟腳本。</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存腳本</translation>
     </message>
     <message>
         <source>Save the active script.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存目前的腳本。</translation>
     </message>
     <message>
         <source>Save Script As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存腳本</translation>
     </message>
     <message>
         <source>Save the active script as...</source>
-        <translation type="unfinished"></translation>
+        <translation>將目前的腳本另存為...</translation>
     </message>
     <message>
         <source>Close Script Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉腳本分頁</translation>
     </message>
     <message>
         <source>Close the active script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉目前的腳本分頁。</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>執行腳本</translation>
     </message>
     <message>
         <source>Run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>執行選取範圍或整個腳本。</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>執行選取範圍</translation>
     </message>
     <message>
         <source>Run the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>執行所選的文字。</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>清除輸出</translation>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除輸出窗格。</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>快速說明</translation>
     </message>
     <message>
         <source>Show or hide the Quick Help panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏「快速說明」面板。</translation>
     </message>
     <message>
         <source>Toggle Output Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>切換輸出面板</translation>
     </message>
     <message>
         <source>Show or hide the script output panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏腳本輸出面板。</translation>
     </message>
     <message>
         <source>Color sampler key</source>
-        <translation type="unfinished"></translation>
+        <translation>取色器按鍵</translation>
     </message>
     <message>
         <source>Hold this key and left click, to start sample color on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此鍵並按一下左鍵，即可在畫布上開始取色</translation>
     </message>
     <message>
         <source>Item type hint key</source>
-        <translation type="unfinished"></translation>
+        <translation>項目類型提示按鍵</translation>
     </message>
     <message>
         <source>Hold this key to temporarily show item type hints</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此鍵可暫時顯示項目類型提示</translation>
     </message>
     <message>
         <source>Auto check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自動檢查更新</translation>
     </message>
     <message>
         <source>Automatically check for updates on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動時自動檢查更新</translation>
     </message>
     <message>
         <source>Check interval (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查間隔（天）</translation>
     </message>
     <message>
         <source>How often to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新的頻率</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄文</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典文</translation>
     </message>
     <message>
         <source>Mandarin Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>簡體中文</translation>
     </message>
     <message>
         <source>Chinese Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文（台灣）</translation>
     </message>
     <message>
         <source>Chinese Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文（香港）</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙文</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>印地文</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙文</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>孟加拉文</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日文</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>User interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>用戶介面語言</translation>
     </message>
     <message>
         <source>Confirm project category deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>確認刪除專案類別</translation>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除專案類別時顯示確認對話框</translation>
     </message>
     <message>
         <source>Media Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>媒體編輯</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source> e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>，例如 </translation>
     </message>
     <message>
         <source>Warning: Using cookies may risk your account being blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：使用 Cookie 可能會導致您的帳戶遭到封鎖。</translation>
     </message>
     <message>
         <source>Only pass cookies if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非您清楚自己在做什麼，否則請勿傳遞 Cookie。</translation>
     </message>
     <message>
         <source>Social media downloader proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒體下載器代理伺服器</translation>
     </message>
     <message>
         <source>Proxy server for </source>
-        <translation type="unfinished"></translation>
+        <translation>代理伺服器，用於 </translation>
     </message>
     <message>
         <source>Social media downloader extra arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒體下載器額外參數</translation>
     </message>
     <message>
         <source>Extra arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>額外參數，傳給 </translation>
     </message>
     <message>
         <source>Social media downloader format selection arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒體下載器格式選擇參數</translation>
     </message>
     <message>
         <source>Format selection arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>格式選擇參數，傳給 </translation>
     </message>
     <message>
         <source>Social media downloader format sorting arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒體下載器格式排序參數</translation>
     </message>
     <message>
         <source>Format sorting arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>格式排序參數，傳給 </translation>
     </message>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載媒體 (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>建立連結卡片</translation>
     </message>
     <message>
         <source>Default action for dropped web links</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放網頁連結的預設動作</translation>
     </message>
     <message>
         <source>What happens when a web URL is dropped or pasted onto the board. Hold Ctrl while dropping to choose per drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>將網址拖放或貼上到畫板時要執行的動作。拖放時按住 Ctrl 可逐次選擇。</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入工作區...</translation>
     </message>
 </context>
 <context>
     <name>TodoItem</name>
     <message>
         <source>Edit To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯待辦事項</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待辦事項</translation>
     </message>
 </context>
 <context>
     <name>UndoView</name>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>復原記錄</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未設定更新服務。</translation>
     </message>
     <message>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>無法檢查更新</translation>
     </message>
     <message>
         <source>Invalid response format</source>
-        <translation type="unfinished"></translation>
+        <translation>回應格式無效</translation>
     </message>
     <message>
         <source>Received invalid response from update server</source>
-        <translation type="unfinished"></translation>
+        <translation>從更新伺服器收到無效的回應</translation>
     </message>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>You have the latest version!</source>
-        <translation type="unfinished"></translation>
+        <translation>您使用的已是最新版本！</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新失敗</translation>
     </message>
     <message>
         <source>No update URL available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的更新網址</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>下載錯誤</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新</translation>
     </message>
     <message>
         <source>Downloading version</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載版本</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已下載</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載失敗</translation>
     </message>
     <message>
         <source>Failed to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>無法下載更新</translation>
     </message>
     <message>
         <source>Could not save downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存下載的檔案</translation>
     </message>
     <message>
         <source>Download verification failed. The file may be corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載驗證失敗。檔案可能已損毀。</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證失敗</translation>
     </message>
     <message>
         <source>The update has been downloaded successfully. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功下載更新。要立即安裝嗎？</translation>
     </message>
     <message>
         <source>The application will close to complete the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式將會關閉以完成安裝。</translation>
     </message>
     <message>
         <source>Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已就緒</translation>
     </message>
     <message>
         <source>Update Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>已延後更新</translation>
     </message>
     <message>
         <source>You can install the update later by running</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以稍後執行下列檔案來安裝更新</translation>
     </message>
     <message>
         <source>Installation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝失敗</translation>
     </message>
     <message>
         <source>Failed to launch installer. Please run it manually from</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動安裝程式。請從下列位置手動執行</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>發行日期</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Critical Update</source>
-        <translation type="unfinished"></translation>
+        <translation>重大更新</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能</translation>
     </message>
     <message>
         <source>Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>改進</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤修正</translation>
     </message>
     <message>
         <source>New Version %1 is Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1 已推出！</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能介紹</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用的更新</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>略過此版本</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後提醒我</translation>
     </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下載失敗</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>Re-encoding to H.264...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新編碼為 H.264...</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入幀...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的編解碼器 - 需要重新編碼</translation>
     </message>
     <message>
         <source>This video cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取此影片</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新編碼</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪影片</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Target width:</source>
-        <translation type="unfinished"></translation>
+        <translation>目標寬度：</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>一半</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>四分之一</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>幀</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>將修剪開始時間設為播放位置</translation>
     </message>
     <message>
         <source>Set end trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>將修剪結束時間設為播放位置</translation>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至：</translation>
     </message>
 </context>
 <context>
     <name>VideoUtils</name>
     <message>
         <source>Process failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動處理程序：%1</translation>
     </message>
     <message>
         <source>ffmpeg failed with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 執行失敗，結束代碼 %1</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入「%1」：%2</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存幀 %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>未提取任何幀</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
-        <translation type="unfinished"></translation>
+        <translation>無法判斷影片屬性</translation>
     </message>
     <message>
         <source>Palette generation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>調色板產生失敗：%1</translation>
     </message>
     <message>
         <source>Could not create temporary file for in-place processing</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立用於就地處理的暫存檔案</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>無法判斷影片時長</translation>
     </message>
     <message>
         <source>Failed to get video duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得影片時長：%1</translation>
     </message>
     <message>
         <source>The video is already being re-encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>此影片已在重新編碼中</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消操作</translation>
     </message>
     <message>
         <source>VideoUtilsSubsystem not available</source>
-        <translation type="unfinished"></translation>
+        <translation>VideoUtilsSubsystem 無法使用</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilsSubsystem</name>
     <message>
         <source>Failed to query video info</source>
-        <translation type="unfinished"></translation>
+        <translation>無法查詢影片資訊</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提取第一幀</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的編解碼器 - 請重新編碼為 H.264</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation type="unfinished"></translation>
+        <translation>無法提取幀</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItem</name>
     <message>
         <source>Fetching preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在擷取預覽...</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得預覽</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItemEditor</name>
     <message>
         <source>Open link in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在瀏覽器中開啟連結</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>複製連結</translation>
     </message>
     <message>
         <source>Refresh preview</source>
-        <translation type="unfinished"></translation>
+        <translation>重新整理預覽</translation>
     </message>
     <message>
         <source>Edit title and description</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯標題與描述</translation>
     </message>
     <message>
         <source>Replace preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>更換預覽圖片</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>頁尾</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>在底部顯示網站名稱與網站圖示列</translation>
     </message>
 </context>
 <context>
     <name>YtdlpUrlDragAndDropHandler</name>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載媒體 (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>建立連結卡片</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>循環播放音訊</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用時，此群組中的音訊項目會依 Y 座標依序播放，而不是重複播放</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonActionSet</name>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 / 暫停</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一幀</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一幀</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至開頭</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至結尾</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>倒退 10 幀</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前進 10 幀</translation>
     </message>
     <message>
         <source>Show A only</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示 A</translation>
     </message>
     <message>
         <source>Show B only</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示 B</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>分割比較</translation>
     </message>
     <message>
         <source>Vertical divider</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分割線</translation>
     </message>
     <message>
         <source>Horizontal divider</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分割線</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗大小</translation>
     </message>
     <message>
         <source>Zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放至 100%</translation>
     </message>
     <message>
         <source>Swap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>交換 A 與 B</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonViewport</name>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在緩衝...</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::GifFrameSource</name>
     <message>
         <source>No GIF file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供 GIF 檔案路徑。</translation>
     </message>
     <message>
         <source>Could not read GIF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 GIF：%1</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 不含任何幀。</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ImageFrameSource</name>
     <message>
         <source>No image file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供圖片檔案路徑。</translation>
     </message>
     <message>
         <source>Could not read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片：%1</translation>
     </message>
     <message>
         <source>Could not decode image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法解碼圖片：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaComparisonWindow</name>
     <message>
         <source>A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A：%1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B：%1</translation>
     </message>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在緩衝...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show version A only (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示版本 A (1)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show version B only (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>只顯示版本 B (2)</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Wipe comparison (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>分割比較 (3)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Vertical divider (4)</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分割線 (4)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Horizontal divider (5)</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分割線 (5)</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>交換</translation>
     </message>
     <message>
         <source>Swap A and B (6)</source>
-        <translation type="unfinished"></translation>
+        <translation>交換 A 與 B (6)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗大小 (F)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Zoom to 100% (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放至 100% (Ctrl+0)</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Dark checker</source>
-        <translation type="unfinished"></translation>
+        <translation>深色棋盤格</translation>
     </message>
     <message>
         <source>Light checker</source>
-        <translation type="unfinished"></translation>
+        <translation>淺色棋盤格</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>純色</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景顏色</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到檔案。</translation>
     </message>
     <message>
         <source>Unsupported media type.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援的媒體類型。</translation>
     </message>
     <message>
         <source>Cannot Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>無法比較</translation>
     </message>
     <message>
         <source>Cannot compare &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法比較「%1」：
+%2</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::VideoFrameSource</name>
     <message>
         <source>No video file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供影片檔案路徑。</translation>
     </message>
     <message>
         <source>Could not open video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟影片：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入內容</translation>
     </message>
 </context>
 <context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
-        <translation type="unfinished"></translation>
+        <translation>此安裝版本無法播放音訊和影片</translation>
     </message>
 </context>
 <context>
     <name>hx::net::NetworkReply</name>
     <message>
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>網絡無法使用</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消操作</translation>
     </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
     <message>
         <source>Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>構圖疊加層</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation type="unfinished"></translation>
+        <translation>疊加層類別</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>粗細</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>線條</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填色</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>填滿顏色</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::CanvasAppearancePanel</name>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤格</translation>
     </message>
     <message>
         <source>Show the transparency checkerboard instead of a solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示透明棋盤格而非純色</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景顏色</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框</translation>
     </message>
     <message>
         <source>Canvas boundary line</source>
-        <translation type="unfinished"></translation>
+        <translation>畫布邊界線</translation>
     </message>
     <message>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框顏色</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Restore the default canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>還原預設的畫布外觀</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>實線</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>虛線</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ColorPopup</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>目前</translation>
     </message>
     <message>
         <source>Pick custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選自訂顏色</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
         <source>Brush settings (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷設定 (F5)</translation>
     </message>
     <message>
         <source>Layers (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層 (F7)</translation>
     </message>
     <message>
         <source>Canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>畫布外觀</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>時間軸</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色 (C)</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>關鍵幀屬性</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>保持狀態</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>幀</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>位於第 %1 幀的關鍵幀</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>在之後的幀中持續顯示此關鍵幀的繪圖</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation type="unfinished"></translation>
+        <translation>此關鍵幀之後額外保持的幀數</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::LayerPanel</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩增值</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>濾色</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>覆蓋</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>變暗</translation>
     </message>
     <message>
         <source>Lighten</source>
-        <translation type="unfinished"></translation>
+        <translation>變亮</translation>
     </message>
     <message>
         <source>Color Dodge</source>
-        <translation type="unfinished"></translation>
+        <translation>加亮顏色</translation>
     </message>
     <message>
         <source>Color Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>加深顏色</translation>
     </message>
     <message>
         <source>Hard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>實光</translation>
     </message>
     <message>
         <source>Soft Light</source>
-        <translation type="unfinished"></translation>
+        <translation>柔光</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>差異化</translation>
     </message>
     <message>
         <source>Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>排除</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>相加</translation>
     </message>
     <message>
         <source>Source Atop</source>
-        <translation type="unfinished"></translation>
+        <translation>來源置頂</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>較亮</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>群組</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定</translation>
     </message>
     <message>
         <source>Lock layer</source>
-        <translation type="unfinished"></translation>
+        <translation>鎖定圖層</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>新增白色遮罩</translation>
     </message>
     <message>
         <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>新增黑色遮罩</translation>
     </message>
     <message>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（已鎖定）</translation>
     </message>
     <message>
         <source>Rename layer</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名圖層</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱：</translation>
     </message>
     <message>
         <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯文字...</translation>
     </message>
     <message>
         <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
+        <translation>點陣化文字</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片圖層</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvasView</name>
     <message>
         <source>Radius: %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>半徑：%1 px</translation>
     </message>
     <message>
         <source>Opacity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：%1%</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation type="unfinished"></translation>
+        <translation>上色</translation>
     </message>
     <message>
         <source>Round Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>圓形筆刷</translation>
     </message>
     <message>
         <source>Soft Round</source>
-        <translation type="unfinished"></translation>
+        <translation>柔邊圓形</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克筆</translation>
     </message>
     <message>
         <source>Airbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>噴槍</translation>
     </message>
     <message>
         <source>Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>墨水筆</translation>
     </message>
     <message>
         <source>Square Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>方形筆刷</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterActionSet</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>尺規</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>箭頭</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>橢圓形</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填色</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Rect Select</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形選取</translation>
     </message>
     <message>
         <source>Ellipse Select</source>
-        <translation type="unfinished"></translation>
+        <translation>橢圓選取</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>套索</translation>
     </message>
     <message>
         <source>Polygon Select</source>
-        <translation type="unfinished"></translation>
+        <translation>多邊形選取</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>魔術棒</translation>
     </message>
     <message>
         <source>Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色範圍</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除選取範圍</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反轉選取範圍</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>新增圖層</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>新增白色遮罩</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>新增黑色遮罩</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除圖層</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>編輯文字...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>點陣化文字</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>插入關鍵幀</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>延長關鍵幀</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>延長關鍵幀 4 幀</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>刪除關鍵幀</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>複製關鍵幀</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>貼上關鍵幀</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>刪除範圍內的關鍵幀</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>上一個關鍵幀</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>下一個關鍵幀</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>像素完美</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>時間軸</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>顏色...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>筆刷設定</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>圖層</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>縮小筆刷</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>放大筆刷</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>降低筆刷不透明度</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>提高筆刷不透明度</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>專注模式</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>上一幀</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>下一幀</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>跳至開頭</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>跳至結尾</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>導覽提示</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>將此關鍵幀的繪圖保持至下一個關鍵幀或時間軸結尾</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>將此關鍵幀的繪圖保持 4 幀</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
     <message>
         <source>Document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2  |  幀 %3  |  圖層：%4</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個關鍵幀</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個關鍵幀</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 / 暫停</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>插入關鍵幀</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation type="unfinished"></translation>
+        <translation>延長關鍵幀</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>延長關鍵幀 4 幀</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除關鍵幀</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>複製關鍵幀</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上關鍵幀</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除選取內容</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一幀</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一幀</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>符合視窗</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Brush size -</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷大小 -</translation>
     </message>
     <message>
         <source>Brush size +</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷大小 +</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>滾輪</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>Middle / Right drag</source>
-        <translation type="unfinished"></translation>
+        <translation>中鍵 / 右鍵拖曳</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>F / Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F / Shift+F</translation>
     </message>
     <message>
         <source>Brush radius / opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷半徑 / 不透明度</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>取色</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷大小</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::Stabilizer</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Deferred</source>
-        <translation type="unfinished"></translation>
+        <translation>延遲</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TagPropertiesDialog</name>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新增標籤</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤名稱</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Tag color</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤顏色</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>正向</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>Ping-pong</source>
-        <translation type="unfinished"></translation>
+        <translation>來回</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TextInputDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入文字...</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TimelineWidget</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>軌道 %1</translation>
     </message>
     <message>
         <source>%1 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 圖層</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 / 暫停</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暫停</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>幀</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>長度</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>幀數</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Range start</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍開始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Range end</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍結束</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>範圍</translation>
     </message>
     <message>
         <source>Loop between Start and End</source>
-        <translation type="unfinished"></translation>
+        <translation>在開始與結束之間循環播放</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>在之後的幀中持續顯示繪圖</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除關鍵幀</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除當前幀的關鍵幀</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>新增軌道</translation>
     </message>
     <message>
         <source>Add a track with its own layer</source>
-        <translation type="unfinished"></translation>
+        <translation>新增擁有獨立圖層的軌道</translation>
     </message>
     <message>
         <source>Onion skinning</source>
-        <translation type="unfinished"></translation>
+        <translation>洋蔥皮</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤 %1</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新增標籤</translation>
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>標籤屬性</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上關鍵幀</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation type="unfinished"></translation>
+        <translation>關鍵幀保持</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>新增標籤...</translation>
     </message>
     <message>
         <source>Edit Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯標籤...</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除標籤</translation>
     </message>
     <message>
         <source>Rename track</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名軌道</translation>
     </message>
     <message>
         <source>Delete track</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除軌道</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除此處的關鍵幀</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此處插入關鍵幀</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>關鍵幀屬性...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所選的關鍵幀</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation type="unfinished"></translation>
+        <translation>選取範圍內的關鍵幀</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>選取所有關鍵幀</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全選</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除關鍵幀</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ToolPropertiesPanel</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>筆刷</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半徑</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>硬度</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>間距</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>強度</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑強度</translation>
     </message>
     <message>
         <source>Fade in at stroke start</source>
-        <translation type="unfinished"></translation>
+        <translation>筆畫開頭淡入</translation>
     </message>
     <message>
         <source>Fade length</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入長度</translation>
     </message>
     <message>
         <source>Start size</source>
-        <translation type="unfinished"></translation>
+        <translation>起始大小</translation>
     </message>
     <message>
         <source>Pen pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>筆壓</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圓形</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>方形</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形狀</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>羽化</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>擴張/收縮</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>反轉</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>擴張</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>收縮</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Drag on canvas to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>在畫布上拖曳以移動。</translation>
     </message>
     <message>
         <source>Select a tool to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取工具以查看其屬性。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::CurveProfile</name>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>漸入</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>漸出</translation>
     </message>
     <message>
         <source>Ease In-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>漸入漸出</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>恆定</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>線性</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::colorutils</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Eerie Black</source>
-        <translation type="unfinished"></translation>
+        <translation>暗夜黑</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>煤玉黑</translation>
     </message>
     <message>
         <source>Charcoal</source>
-        <translation type="unfinished"></translation>
+        <translation>炭灰</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>暗灰</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Spanish Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙灰</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>淺灰</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>庚斯博羅灰</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>銀色</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>白金色</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>白煙色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Blood Red</source>
-        <translation type="unfinished"></translation>
+        <translation>血紅</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>深紅</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>栗色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>紅色</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>緋紅</translation>
     </message>
     <message>
         <source>Scarlet</source>
-        <translation type="unfinished"></translation>
+        <translation>猩紅</translation>
     </message>
     <message>
         <source>Vermilion</source>
-        <translation type="unfinished"></translation>
+        <translation>朱紅</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>珊瑚色</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>三文魚色</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>番茄紅</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>玫瑰色</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>紅桑子色</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>粉紅色</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>亮粉紅</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>深粉紅</translation>
     </message>
     <message>
         <source>Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>腮紅色</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>鐵鏽色</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>焦橙色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>柑橘色</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>琥珀色</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>桃色</translation>
     </message>
     <message>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>杏色</translation>
     </message>
     <message>
         <source>Dark Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>深棕色</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>赭色</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>銅色</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>青銅色</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>黃褐色</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>沙色</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>米色</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>忌廉色</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>金菊色</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黃色</translation>
     </message>
     <message>
         <source>Lemon</source>
-        <translation type="unfinished"></translation>
+        <translation>檸檬黃</translation>
     </message>
     <message>
         <source>Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>金絲雀黃</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>黃綠色</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>青檸色</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>青檸綠</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>橄欖色</translation>
     </message>
     <message>
         <source>Mustard</source>
-        <translation type="unfinished"></translation>
+        <translation>芥末黃</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>卡其色</translation>
     </message>
     <message>
         <source>Cream Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>忌廉黃</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>象牙白</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>深綠</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>森林綠</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>綠色</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>祖母綠</translation>
     </message>
     <message>
         <source>Shamrock</source>
-        <translation type="unfinished"></translation>
+        <translation>三葉草綠</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>薄荷綠</translation>
     </message>
     <message>
         <source>Seafoam</source>
-        <translation type="unfinished"></translation>
+        <translation>海沫綠</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>春綠</translation>
     </message>
     <message>
         <source>Jade</source>
-        <translation type="unfinished"></translation>
+        <translation>玉綠</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠尾草綠</translation>
     </message>
     <message>
         <source>Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>橄欖綠</translation>
     </message>
     <message>
         <source>Fern</source>
-        <translation type="unfinished"></translation>
+        <translation>蕨綠</translation>
     </message>
     <message>
         <source>Moss</source>
-        <translation type="unfinished"></translation>
+        <translation>苔綠</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>深藍綠</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>藍綠色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>綠松石色</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>水藍色</translation>
     </message>
     <message>
         <source>Mint Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>薄荷藍綠</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>淺青色</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>午夜藍</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>海軍藍</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>深藍</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>皇家藍</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>藍色</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>道奇藍</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>天藍</translation>
     </message>
     <message>
         <source>Cornflower</source>
-        <translation type="unfinished"></translation>
+        <translation>矢車菊藍</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>鋼藍</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>軍校藍</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>粉藍</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>靛藍</translation>
     </message>
     <message>
         <source>Periwinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>長春花藍</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>蔚藍</translation>
     </message>
     <message>
         <source>Dark Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>深石板色</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>石板灰</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>石板色</translation>
     </message>
     <message>
         <source>Light Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>淺石板色</translation>
     </message>
     <message>
         <source>Cool Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>冷灰</translation>
     </message>
     <message>
         <source>Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>藍灰</translation>
     </message>
     <message>
         <source>Light Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>淺藍灰</translation>
     </message>
     <message>
         <source>Cadet Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>軍校灰</translation>
     </message>
     <message>
         <source>Ash Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>煙灰</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>深紫</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>紫水晶色</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>薰衣草紫</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>薊色</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>梅紫</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>蘭花紫</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>洋紅</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>紫紅</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>紫羅蘭色</translation>
     </message>
     <message>
         <source>Wisteria</source>
-        <translation type="unfinished"></translation>
+        <translation>紫藤色</translation>
     </message>
     <message>
         <source>Lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>丁香紫</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>薄霧色</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>霧玫瑰色</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>霧藍</translation>
     </message>
     <message>
         <source>Dusty Green</source>
-        <translation type="unfinished"></translation>
+        <translation>霧綠</translation>
     </message>
     <message>
         <source>Dusty Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>霧紫</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>灰褐色</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>錦葵紫</translation>
     </message>
     <message>
         <source>Pewter</source>
-        <translation type="unfinished"></translation>
+        <translation>白鑞灰</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>無效</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::AudioButton</name>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音/取消靜音</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::WindowButtons</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AbstractBlock</name>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>新增區塊</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳以重新排序</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除區塊</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AlwaysOnTopButton</name>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>切換永遠置頂</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AudioBlock</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BlockRegistry</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查清單</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BorderEditor</name>
     <message>
         <source>No border</source>
-        <translation type="unfinished"></translation>
+        <translation>無邊框</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>細</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>粗</translation>
     </message>
     <message>
         <source>Extra Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>特粗</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框顏色</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框寬度</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框樣式</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角半徑</translation>
     </message>
     <message>
         <source>Reset Border</source>
-        <translation type="unfinished"></translation>
+        <translation>重設邊框</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CheckListBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查清單</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorButton</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorPicker</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選顏色</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CurveEditor</name>
     <message>
         <source>Apply %1 profile</source>
-        <translation type="unfinished"></translation>
+        <translation>套用「%1」曲線</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>固定（在專注模式下保持顯示）</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::GifBlock</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::HotbarEditor</name>
     <message>
         <source>Customize Hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂快捷欄</translation>
     </message>
     <message>
         <source>Drag and drop actions to and from the hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>將動作拖放至快捷欄，或從快捷欄拖出</translation>
     </message>
     <message>
         <source>Search actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋動作...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImagePreviewWidget</name>
     <message>
         <source>Reset View</source>
-        <translation type="unfinished"></translation>
+        <translation>重設檢視</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::LoadingPage</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>載入中</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在準備...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MarkdownBlock</name>
     <message>
         <source>Start typing or press &apos;+&apos; to create a new block... Or Drag and drop images, gifs or audio from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>開始輸入，或按「+」建立新區塊... 也可以從畫板拖放圖片、GIF 或音訊</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MessageBoxDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NoteEditorWidget</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationBellButton</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationTrayPopup</name>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有通知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PathListEditor</name>
     <message>
         <source>Choose scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇腳本資料夾</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>新增...</translation>
     </message>
     <message>
         <source>Add a scripts search folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新增腳本搜尋資料夾</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Remove the selected scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所選的腳本資料夾</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>頁面</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageSelectorDialog</name>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>選取頁面</translation>
     </message>
     <message>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法顯示頁面：此安裝版本缺少 PDF 支援。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至開頭</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>倒退 10 幀</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至上一幀</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暫停</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至下一幀</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前進 10 幀</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至結尾</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>播放位置</translation>
     </message>
     <message>
         <source>Select page</source>
-        <translation type="unfinished"></translation>
+        <translation>選取頁面</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>播放速度</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PointerInputButton</name>
     <message>
         <source>Click to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以擷取...</translation>
     </message>
     <message>
         <source>Press mouse/stylus button to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>按下滑鼠/觸控筆按鈕以擷取...</translation>
     </message>
     <message>
         <source>Click to capture mouse/stylus button
 Double-click to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以擷取滑鼠/觸控筆按鈕
+按兩下以清除</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Click to hide history</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下以隱藏記錄</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>（還有 %1 個）</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::SettingsEditor</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Search settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋設定...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重設</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>重設為預設值</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存設定</translation>
     </message>
     <message>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>衝突：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>
     <message>
         <source>Rebind the conflicting shortcuts, then press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新指派有衝突的快捷鍵，然後按「套用」。</translation>
     </message>
     <message>
         <source>Shortcut conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷鍵衝突</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already assigned to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」已指派給「%2」。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TagsEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Add new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新增標籤</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>自動為圖片加上標籤</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加上標籤…</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字顏色</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>文字突出顯示</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景顏色</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗體</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜體</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>底線</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>靠左對齊</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>置中對齊</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>靠右對齊</translation>
     </message>
     <message>
         <source>Clear formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>清除格式</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ThumbnailEdit</name>
     <message>
         <source>Pick image...</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選圖片...</translation>
     </message>
     <message>
         <source>Reset pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重設平移與縮放</translation>
     </message>
     <message>
         <source>Images </source>
-        <translation type="unfinished"></translation>
+        <translation>圖片 </translation>
     </message>
     <message>
         <source>All files </source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 </translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>挑選圖片</translation>
     </message>
     <message>
         <source>Drop an image or right click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放圖片，或按右鍵瀏覽</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
     <message>
         <source>Supported formats: HH:MM:SS.mmm and 1h 34m 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>支援的格式：HH:MM:SS.mmm 和 1h 34m 25s</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ToastWidget</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資訊</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VideoTrimTimeline</name>
     <message>
         <source>Set start trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>將修剪開始時間設於此處</translation>
     </message>
     <message>
         <source>Set end trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>將修剪結束時間設於此處</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VoiceMemoRecorderWidget</name>
     <message>
         <source>type file name...</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入檔案名稱...</translation>
     </message>
     <message>
         <source>Name for this voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>此語音備忘錄的名稱</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>麥克風輸入裝置</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>語音備忘錄</translation>
     </message>
     <message>
         <source>Play / stop preview</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 / 停止預覽</translation>
     </message>
     <message>
         <source>Delete recording</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除錄音</translation>
     </message>
     <message>
         <source>Recording gain (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>錄音增益 (%)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Record / stop</source>
-        <translation type="unfinished"></translation>
+        <translation>錄音 / 停止</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有輸入裝置</translation>
     </message>
     <message>
         <source>Microphone could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟麥克風</translation>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟麥克風。請檢查「系統設定 &gt; 私隱與安全性 &gt; 麥克風」，然後再試一次。</translation>
     </message>
     <message>
         <source>No audio input device available</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的音訊輸入裝置</translation>
     </message>
     <message>
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要麥克風存取權</translation>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在「系統設定 &gt; 私隱與安全性 &gt; 麥克風」中啟用麥克風存取權，然後再試一次。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟設定</translation>
     </message>
     <message>
         <source>Could not open the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟所選的音訊檔案。</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 整合</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>複製 URL</translation>
     </message>
     <message>
         <source>Copy mcp.json</source>
-        <translation type="unfinished"></translation>
+        <translation>複製 mcp.json</translation>
     </message>
     <message>
         <source>Copy system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>複製系統提示詞</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器</translation>
     </message>
     <message>
         <source>Connect a client</source>
-        <translation type="unfinished"></translation>
+        <translation>連接用戶端</translation>
     </message>
     <message>
         <source>Local vision</source>
-        <translation type="unfinished"></translation>
+        <translation>本機視覺</translation>
     </message>
     <message>
         <source>AI system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 系統提示詞</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client to this running Tessary instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>將 Unsloth Desktop（建議）、LM Studio 或其他 MCP 用戶端連接至這個執行中的 Tessary 實例。</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>連接埠</translation>
     </message>
     <message>
         <source>Unsloth Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth Desktop</translation>
     </message>
     <message>
         <source>1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 在 Unsloth Desktop 中開啟 MCP 對話框，然後選擇「Add custom MCP」。</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 貼上上方的伺服器 URL，驗證和標頭欄位留空；權杖已包含在 URL 中。</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 儲存並重新整理工具。必須在 Tessary 中開啟畫板，畫板工具才會出現。</translation>
     </message>
     <message>
         <source>If Remote/LAN access is enabled, the loopback URL still works on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>若已啟用遠端/區域網絡存取，本機迴路 URL 在這台電腦上仍可使用。</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add this entry to mcp.json, then enable it in LM Studio&apos;s MCP panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>將此項目加入 mcp.json，然後在 LM Studio 的 MCP 面板中啟用：</translation>
     </message>
     <message>
         <source>Any MCP client that accepts a streamable HTTP URL can use the same URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何接受可串流 HTTP URL 的 MCP 用戶端都能使用相同的 URL。</translation>
     </message>
     <message>
         <source>Local vision endpoint (used by analyze_images):</source>
-        <translation type="unfinished"></translation>
+        <translation>本機視覺端點（供 analyze_images 使用）：</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>端點</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API 金鑰</translation>
     </message>
     <message>
         <source>Copy this system prompt into your AI client for better results with small local models:</source>
-        <translation type="unfinished"></translation>
+        <translation>將此系統提示詞複製到您的 AI 用戶端，使用小型本機模型時可獲得更好的結果：</translation>
     </message>
     <message>
         <source>Changes apply immediately. Restart your AI client after adding or changing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>變更會立即生效。新增或變更伺服器後，請重新啟動您的 AI 用戶端。</translation>
     </message>
     <message>
         <source>Enable MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用 MCP 伺服器</translation>
     </message>
     <message>
         <source>Allow MCP clients to edit boards</source>
-        <translation type="unfinished"></translation>
+        <translation>允許 MCP 用戶端編輯畫板</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>測試</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>建議</translation>
     </message>
     <message>
         <source>Auto (first loaded model)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動（第一個已載入的模型）</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>選用</translation>
     </message>
     <message>
         <source>Endpoint unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>端點無法使用：%1</translation>
     </message>
     <message>
         <source>Endpoint responded.</source>
-        <translation type="unfinished"></translation>
+        <translation>端點已回應。</translation>
     </message>
     <message>
         <source>Endpoint responded at %1. Models: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>端點已在 %1 回應。模型：%2</translation>
     </message>
     <message>
         <source>MCP server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 伺服器正在執行。</translation>
     </message>
     <message>
         <source>MCP server is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 伺服器已停止。</translation>
     </message>
     <message>
         <source>MCP server is stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 伺服器已停止：%1</translation>
     </message>
     <message>
         <source>MCP server is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 伺服器已停用。</translation>
     </message>
     <message>
         <source>Enable the server to get the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用伺服器以取得 URL。</translation>
     </message>
     <message>
         <source>Images will be sent to this server. Use a trusted local endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片將會傳送至此伺服器。請使用受信任的本機端點。</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已複製</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟腳本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 腳本 (*.luau *.lua)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到檔案：%1</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存腳本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 腳本 (*.luau)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」已存在。要取代它嗎？</translation>
     </message>
     <message>
         <source>Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的腳本</translation>
     </message>
     <message>
         <source>No recent scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有最近使用的腳本</translation>
     </message>
     <message>
         <source>Clear Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>清除最近使用的腳本</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>新增腳本</translation>
     </message>
     <message>
         <source>Create a new script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的腳本分頁</translation>
     </message>
     <message>
         <source>Open Script...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟腳本...</translation>
     </message>
     <message>
         <source>Open a Luau script in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>在新分頁中開啟 Luau 腳本</translation>
     </message>
     <message>
         <source>Save the active script</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存目前的腳本</translation>
     </message>
     <message>
         <source>Save Script As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存腳本...</translation>
     </message>
     <message>
         <source>Save the active script under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名稱儲存目前的腳本</translation>
     </message>
     <message>
         <source>Register as Action...</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊為動作...</translation>
     </message>
     <message>
         <source>Add the script to the Scripts menu as a plugin action</source>
-        <translation type="unfinished"></translation>
+        <translation>將此腳本以插件動作的形式加入「腳本」選單</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉分頁</translation>
     </message>
     <message>
         <source>Close the active script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉目前的腳本分頁</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>執行腳本</translation>
     </message>
     <message>
         <source>Run the selection, or the whole script when nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>執行選取範圍；未選取任何內容時執行整個腳本</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>執行選取範圍</translation>
     </message>
     <message>
         <source>Run the selected text (Ctrl+Enter in the editor)</source>
-        <translation type="unfinished"></translation>
+        <translation>執行所選的文字（在編輯器中按 Ctrl+Enter）</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入腳本</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入所有腳本插件</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>清除輸出</translation>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>清除輸出窗格</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>輸出</translation>
     </message>
     <message>
         <source>Show or hide the script output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示或隱藏腳本輸出面板</translation>
     </message>
     <message>
         <source>Wrap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>自動換行</translation>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>切換輸出窗格的自動換行</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示空白字元</translation>
     </message>
     <message>
         <source>Show tabs and spaces as visible characters</source>
-        <translation type="unfinished"></translation>
+        <translation>以可見字元顯示定位字元與空格</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>快速說明</translation>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示插入點所在符號的說明文件面板</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>範本</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>執行</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入 Luau 程式碼。按 Ctrl+Enter 可執行選取範圍或整個腳本。</translation>
     </message>
     <message>
         <source>Script output</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本輸出</translation>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation type="unfinished"></translation>
+        <translation>將插入點移至 API 成員上即可查看其說明文件。按 Ctrl+Space 可列出自動完成項目。</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤：%1</translation>
     </message>
     <message>
         <source>At %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 %1:%2</translation>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成，耗時 %1 毫秒</translation>
     </message>
     <message>
         <source>Register as Action</source>
-        <translation type="unfinished"></translation>
+        <translation>註冊為動作</translation>
     </message>
     <message>
         <source>The script is empty. Write or select some code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本是空的。請先撰寫或選取一些程式碼。</translation>
     </message>
     <message>
         <source>Action name</source>
-        <translation type="unfinished"></translation>
+        <translation>動作名稱</translation>
     </message>
     <message>
         <source>Enter a name for the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入動作的名稱。</translation>
     </message>
     <message>
         <source>Script action registered</source>
-        <translation type="unfinished"></translation>
+        <translation>已註冊腳本動作</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is available in the Scripts menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」已可在「腳本」選單中使用。</translation>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名 %1</translation>
     </message>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本控制台</translation>
     </message>
     <message>
         <source>Close Script</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉腳本</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」有未儲存的變更。要在關閉前儲存嗎？</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入</translation>
     </message>
     <message>
         <source>This form has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>此表單沒有任何欄位。</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptingService</name>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本控制台</translation>
     </message>
     <message>
         <source>Open the Tessary script console</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Tessary 腳本控制台</translation>
     </message>
     <message>
         <source>Run Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>執行腳本檔案...</translation>
     </message>
     <message>
         <source>Run a .luau script file</source>
-        <translation type="unfinished"></translation>
+        <translation>執行 .luau 腳本檔案</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入腳本</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入所有腳本插件</translation>
     </message>
     <message>
         <source>Open Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟腳本資料夾</translation>
     </message>
     <message>
         <source>Open the user scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟用戶腳本資料夾</translation>
     </message>
     <message>
         <source>Export Scripting Stubs...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出腳本類型定義...</translation>
     </message>
     <message>
         <source>Write tessary.d.luau for editor autocompletion</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 tessary.d.luau 以供編輯器自動完成</translation>
     </message>
     <message>
         <source>MCP Integration...</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 整合...</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client</source>
-        <translation type="unfinished"></translation>
+        <translation>連接 Unsloth Desktop（建議）、LM Studio 或其他 MCP 用戶端</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>執行腳本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 腳本 (*.luau *.lua)</translation>
     </message>
     <message>
         <source>Export Scripting Stubs</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出腳本類型定義</translation>
     </message>
     <message>
         <source>Scripting stubs exported</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯出腳本類型定義</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1</translation>
     </message>
     <message>
         <source>Script action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>腳本動作失敗</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以及其他 %n 個</numerusform>
         </translation>
     </message>
     <message>
         <source>No additional permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有額外的權限</translation>
     </message>
     <message>
         <source>Allow the script plugin &quot;%1&quot; to run?
@@ -8940,11 +8960,16 @@ Requested permissions:
 %2
 
 Only trust scripts you understand. Scripts can modify the current board, but their changes are undoable.</source>
-        <translation type="unfinished"></translation>
+        <translation>要允許腳本插件「%1」執行嗎？
+
+要求的權限：
+%2
+
+請只信任您了解的腳本。腳本可以修改目前的畫板，但其變更可以復原。</translation>
     </message>
     <message>
         <source>Trust Script Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>信任腳本插件</translation>
     </message>
 </context>
 </TS>
