@@ -1,3 +1,4 @@
+#include "mcp/LuaLiterals.h"
 #include "mcp/McpTools.h"
 #include "mcp/ToolArguments.h"
 #include "mcp/ToolContent.h"
@@ -99,9 +100,9 @@ void McpTools::AnalyzeCaptured(const std::shared_ptr<Analysis>& analysis)
     opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(analysis->uids));
     opts.insert(QStringLiteral("maxSize"), kCaptureMaxSizePx);
     opts.insert(QStringLiteral("format"), QStringLiteral("jpeg"));
-    const QString source = QString::fromUtf8(scripts::kCapture);
-    const ScriptResult result = RunScript(source, QStringLiteral("mcp-analyze-capture"), false,
-                                          scripts::kCaptureTimeoutMs, ResultSize::Whole, opts);
+    const QString source = QString::fromUtf8(scripts::kCapture).arg(LuaTable(opts));
+    const ScriptResult result =
+        RunScript(source, QStringLiteral("mcp-analyze-capture"), false, scripts::kCaptureTimeoutMs);
     if (!result.ok) {
         AnswerText(analysis->callback, FormatScriptError(result, source), true);
         return;
@@ -196,9 +197,8 @@ void McpTools::FinishAnalysis(const std::shared_ptr<Analysis>& analysis)
             reply.insert(QStringLiteral("applyError"), error);
         } else {
             QJsonObject opts{{QStringLiteral("tagMode"), QStringLiteral("add")}, {QStringLiteral("updates"), updates}};
-            const ScriptResult result =
-                RunScript(QString::fromUtf8(scripts::kUpdate), QStringLiteral("mcp-analyze-apply"), true,
-                          kApplyTimeoutMs, ResultSize::Whole, opts);
+            const QString source = QString::fromUtf8(scripts::kUpdate).arg(LuaTable(opts));
+            const ScriptResult result = RunScript(source, QStringLiteral("mcp-analyze-apply"), true, kApplyTimeoutMs);
             if (result.ok) {
                 applied = true;
                 updated = result.value.toObject().value(QStringLiteral("updated")).toInt();

@@ -56,9 +56,8 @@ public:
     /// Runs `source` to its end and returns its outcome; it never throws. It may write only when `allowWrites` is true
     /// and `AllowWrites()` holds. A negative time-out takes the application's default, 0 none. The run may spin an
     /// event loop of its own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
-    /// `arguments`, unless undefined, reaches the chunk as its one argument `...`, as a value rather than as code.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
-                                   ResultSize resultSize, const QJsonValue& arguments) = 0;
+                                   ResultSize resultSize) = 0;
     /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once
     /// the last has ended. A script that waits lets the event loop run, and one started meanwhile would run inside
     /// it, in its undo step and under its deadline.

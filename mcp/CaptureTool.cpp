@@ -1,3 +1,4 @@
+#include "mcp/LuaLiterals.h"
 #include "mcp/McpTools.h"
 #include "mcp/ToolArguments.h"
 #include "mcp/ToolContent.h"
@@ -44,10 +45,10 @@ void McpTools::HandleCaptureItems(const ToolContext& context, const ToolCallback
     opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
     opts.insert(QStringLiteral("maxSize"), maxSize);
     opts.insert(QStringLiteral("format"), png ? QStringLiteral("png") : QStringLiteral("jpeg"));
-    const QString source = QString::fromUtf8(scripts::kCapture);
+    const QString source = QString::fromUtf8(scripts::kCapture).arg(LuaTable(opts));
 
-    const ScriptResult result = RunScript(source, QStringLiteral("mcp-capture-items"), false,
-                                          scripts::kCaptureTimeoutMs, ResultSize::Whole, opts);
+    const ScriptResult result =
+        RunScript(source, QStringLiteral("mcp-capture-items"), false, scripts::kCaptureTimeoutMs);
     if (!result.ok) {
         AnswerText(callback, FormatScriptError(result, source), true);
         return;

@@ -1,3 +1,4 @@
+#include "mcp/LuaLiterals.h"
 #include "mcp/McpTools.h"
 #include "mcp/ToolArguments.h"
 #include "mcp/ToolContent.h"
@@ -111,9 +112,8 @@ void McpTools::HandleUpdateItems(const ToolContext& context, const ToolCallback&
     }
     QJsonObject opts = MakeOpts(args, tagMode);
     opts.insert(QStringLiteral("updates"), updates);
-    const QString source = QString::fromUtf8(scripts::kUpdate);
-    FinishScript(RunScript(source, QStringLiteral("mcp-update-items"), true, kEditTimeoutMs, ResultSize::Whole, opts),
-                 source, callback);
+    const QString source = QString::fromUtf8(scripts::kUpdate).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-update-items"), true, kEditTimeoutMs), source, callback);
 }
 
 void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& callback)
@@ -138,9 +138,8 @@ void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& 
     opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
     if (const QString label = StringArg(args, QStringLiteral("label")); !label.isEmpty())
         opts.insert(QStringLiteral("label"), label.left(kMaxLabelChars));
-    const QString source = QString::fromUtf8(scripts::kGroup);
-    FinishScript(RunScript(source, QStringLiteral("mcp-group-items"), true, kEditTimeoutMs, ResultSize::Whole, opts),
-                 source, callback);
+    const QString source = QString::fromUtf8(scripts::kGroup).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-group-items"), true, kEditTimeoutMs), source, callback);
 }
 
 void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback& callback)
@@ -163,9 +162,8 @@ void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback
     }
     QJsonObject opts = MakeOpts(args, QString());
     opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
-    const QString source = QString::fromUtf8(scripts::kUngroup);
-    FinishScript(RunScript(source, QStringLiteral("mcp-ungroup-items"), true, kEditTimeoutMs, ResultSize::Whole, opts),
-                 source, callback);
+    const QString source = QString::fromUtf8(scripts::kUngroup).arg(LuaTable(opts));
+    FinishScript(RunScript(source, QStringLiteral("mcp-ungroup-items"), true, kEditTimeoutMs), source, callback);
 }
 
 } // namespace tessary::mcp

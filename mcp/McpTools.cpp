@@ -71,14 +71,14 @@ void McpTools::Call(const QString& name, const ToolContext& context, const ToolC
 }
 
 ScriptResult McpTools::RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
-                                 ResultSize resultSize, const QJsonValue& arguments)
+                                 ResultSize resultSize)
 {
     if (!m_backend) {
         ScriptResult result;
         result.errorMessage = QStringLiteral("Tessary is not ready.");
         return result;
     }
-    return m_backend->RunScript(source, chunkName, allowWrites, timeoutMs, resultSize, arguments);
+    return m_backend->RunScript(source, chunkName, allowWrites, timeoutMs, resultSize);
 }
 
 bool McpTools::ActivateBoard(const QString& boardId, QString* error)

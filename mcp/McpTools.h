@@ -77,8 +77,7 @@ private:
     // The bridge to the backend
     /// The library's own scripts get their whole value back; a client's script keeps the engine's bound.
     ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
-                           ResultSize resultSize = ResultSize::Whole,
-                           const QJsonValue& arguments = QJsonValue::Undefined);
+                           ResultSize resultSize = ResultSize::Whole);
     /// Makes the board that the client named the active one; true for an empty id.
     bool ActivateBoard(const QString& boardId, QString* error);
     /// False, after answering, when the user does not let clients edit boards.

@@ -2,7 +2,7 @@
 
 namespace tessary::mcp::scripts {
 
-const char* const kCapture = R"lua(local opts = ...
+const char* const kCapture = R"lua(local opts = %1
 local board = nil
 if opts.boardId ~= nil then
     for _, candidate in ipairs(tessary.boards.list()) do
@@ -48,7 +48,7 @@ end
 return { board = board.id, items = records }
 )lua";
 
-const char* const kUpdate = R"lua(local opts = ...
+const char* const kUpdate = R"lua(local opts = %1
 local result = { updated = 0, missing = {} }
 for _, update in ipairs(opts.updates) do
     local item = tessary.items.get(update.uid)
@@ -76,7 +76,7 @@ end
 return result
 )lua";
 
-const char* const kGroup = R"lua(local opts = ...
+const char* const kGroup = R"lua(local opts = %1
 local group = tessary.items.group(opts.uids)
 if group == nil then
     return { error = "Could not group these items." }
@@ -87,7 +87,7 @@ end
 return { groupUid = group.uid, label = group.label, count = #opts.uids }
 )lua";
 
-const char* const kUngroup = R"lua(local opts = ...
+const char* const kUngroup = R"lua(local opts = %1
 local groups = {}
 local notGroups = {}
 for _, uid in ipairs(opts.uids) do

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-/// The fixed Luau of the tools that capture and edit items. Each takes its options table as the chunk's argument, which
-/// it reads as `opts`: a board's worth of updates is not compiled at every call.
+/// The fixed Luau of the tools that capture and edit items. Each holds one placeholder "%1" for the options table,
+/// which the script reads as `opts`; only LuaTable() may fill it.
 namespace tessary::mcp::scripts {
 
 /// opts: "boardId" (else the active board), "uids", "maxSize", "format". Returns {error} without a board, else

@@ -38,8 +38,7 @@ bool McpBackend::AllowWrites() const
 }
 
 tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                                 int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                                 const QJsonValue& arguments)
+                                                 int timeoutMs, tessary::mcp::ResultSize resultSize)
 {
     tessary::mcp::ScriptResult result;
     if (!IsReady()) {
@@ -55,7 +54,6 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
-    options.arguments = arguments;
     if (resultSize == tessary::mcp::ResultSize::Whole)
         options.maxResultItems = 0;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);

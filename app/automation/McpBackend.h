@@ -19,8 +19,7 @@ public:
     bool IsReady() const override;
     bool AllowWrites() const override;
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                         const QJsonValue& arguments) override;
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override;
     /// Also waits for the scripts of the automation server, the console and plug-ins.
     void WhenIdle(std::function<void()> resume) override;
     QString Stubs() override;

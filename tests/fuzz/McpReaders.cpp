@@ -51,15 +51,13 @@ public:
     bool IsReady() const override { return true; }
     bool AllowWrites() const override { return false; }
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                         const QJsonValue& arguments) override
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override
     {
         ++runs;
-        // A client's argument enters the library's own scripts only as a literal or a value, so they compile whatever
-        // it is.
+        // A client's argument enters the library's own scripts only as a literal, so they compile whatever it is.
         Require(clientSources.contains(source) || Compiles(source), "the library's scripts compile");
         const int bounded = timeoutMs <= 0 ? kMaxScriptTimeoutMs : std::min(timeoutMs, kMaxScriptTimeoutMs);
-        return m_boards.RunScript(source, chunkName, allowWrites, bounded, resultSize, arguments);
+        return m_boards.RunScript(source, chunkName, allowWrites, bounded, resultSize);
     }
     QString Stubs() override { return QStringLiteral("declare tessary: { boards: { active: () -> any } }\n"); }
     tessary::mcp::VisionConfig GetVisionConfig() const override

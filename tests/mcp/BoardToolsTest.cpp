@@ -51,7 +51,7 @@ struct ToolRig {
         return *answer;
     }
     /// The options line of the last script run.
-    QJsonObject LastOptions() const { return backend.runs.constLast().arguments.toObject(); }
+    QString LastOptions() const { return backend.runs.constLast().source.section(u'\n', 0, 0); }
     QStringList Chunks() const
     {
         QStringList chunks;
@@ -60,6 +60,11 @@ struct ToolRig {
         return chunks;
     }
 };
+
+QString OptionsLine(const QJsonObject& opts)
+{
+    return "local opts = " + LuaTable(opts);
+}
 
 QString Jpeg(const QColor& color)
 {
@@ -146,7 +151,7 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
     EXPECT_TRUE(run.allowWrites);
     EXPECT_EQ(run.timeoutMs, 30'000);
     EXPECT_EQ(rig.LastOptions(),
-              QJsonObject({{"boardId", "b1"},
+              OptionsLine({{"boardId", "b1"},
                            {"tagMode", "add"},
                            {"updates", QJsonArray{Json(R"({"uid": "x", "caption": "  spaced", "tags": ["cat", "dog"],
                                                           "rating": 3})"),
@@ -195,11 +200,11 @@ TEST(EditingTools, GroupAndUngroupBoundTheirUids)
         rig.Call("group_items", {{"uids", QJsonArray{"a", " a", "b"}}, {"label", QString(250, u'L')}});
     EXPECT_FALSE(grouped.isError);
     EXPECT_EQ(grouped.Text(), R"({"error":"Could not group these items."})");
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"label", QString(200, u'L')}, {"uids", QJsonArray{"a", "b"}}}));
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"label", QString(200, u'L')}, {"uids", QJsonArray{"a", "b"}}}));
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-group-items"}));
 
     rig.Call("ungroup_items", {{"uids", QJsonArray{"g1", "x"}}});
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"uids", QJsonArray{"g1", "x"}}}));
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"uids", QJsonArray{"g1", "x"}}}));
     EXPECT_EQ(rig.backend.runs.constLast().chunkName, "mcp-ungroup-items");
 }
 
@@ -230,14 +235,14 @@ TEST(CaptureItems, AnswersEachItemInOrderWithItsImage)
     EXPECT_EQ(run.chunkName, "mcp-capture-items");
     EXPECT_FALSE(run.allowWrites);
     EXPECT_EQ(run.timeoutMs, 60'000);
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"format", "jpeg"},
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"format", "jpeg"},
                                               {"maxSize", 128},
                                               {"uids", QJsonArray{"a", "b", "c", "d", "e", "f", "g", "h"}}}));
 
     rig.Call("capture_items", {{"uids", QJsonArray{"a", "a"}}, {"maxSize", 5000}, {"format", "png"}});
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"format", "png"}, {"maxSize", 1536}, {"uids", QJsonArray{"a"}}}));
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"format", "png"}, {"maxSize", 1536}, {"uids", QJsonArray{"a"}}}));
     rig.Call("capture_items", {{"uids", QJsonArray{"a"}}, {"maxSize", "big"}});
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"format", "jpeg"}, {"maxSize", 768}, {"uids", QJsonArray{"a"}}}));
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"format", "jpeg"}, {"maxSize", 768}, {"uids", QJsonArray{"a"}}}));
 
     rig.backend.answer = [](const auto&) {
         return test::Returned(Json(R"({"board": "b1", "items": [{"uid": "x", "missing": true}]})"));
@@ -306,11 +311,11 @@ TEST(AnalyzeImages, CaptionsOneImageAtATimeAndWritesTheResultsInOneRun)
     EXPECT_TRUE(rig.vision.Violations().isEmpty()) << qPrintable(rig.vision.Violations().join('\n'));
 
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-analyze-capture", "mcp-activate", "mcp-analyze-apply"}));
-    EXPECT_EQ(rig.backend.runs[0].arguments.toObject(),
-              QJsonObject({{"format", "jpeg"}, {"maxSize", 768}, {"uids", QJsonArray{"a", "b", "c"}}}));
+    EXPECT_EQ(rig.backend.runs[0].source.section(u'\n', 0, 0),
+              OptionsLine({{"format", "jpeg"}, {"maxSize", 768}, {"uids", QJsonArray{"a", "b", "c"}}}));
     // Written to the board the images came from, whichever is active by the time the answers are in.
     EXPECT_EQ(rig.backend.runs[1].source, "return tessary.boards.activate(\"board-1\")");
-    EXPECT_EQ(rig.LastOptions(), QJsonObject({{"tagMode", "add"},
+    EXPECT_EQ(rig.LastOptions(), OptionsLine({{"tagMode", "add"},
                                               {"updates", QJsonArray{Json(R"({"uid": "a", "caption": "A cat.",
                                                                              "tags": ["Cat", "dog"]})"),
                                                                      Json(R"({"uid": "c", "caption": "A cat.",

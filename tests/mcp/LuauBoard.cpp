@@ -118,14 +118,12 @@ LuauBoardBackend::LuauBoardBackend(const QJsonArray& boards)
 }
 
 tessary::mcp::ScriptResult LuauBoardBackend::RunScript(const QString& source, const QString& chunkName, bool,
-                                                       int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                                       const QJsonValue& arguments)
+                                                       int timeoutMs, tessary::mcp::ResultSize resultSize)
 {
     hx::scripting::ScriptExecutionOptions options;
     options.chunkName = chunkName;
     options.timeoutMs = timeoutMs < 0 ? 10'000 : timeoutMs;
     options.environmentRef = m_engine.CreateEnvironment();
-    options.arguments = arguments;
     if (resultSize == tessary::mcp::ResultSize::Whole)
         options.maxItems = std::numeric_limits<int>::max();
     const hx::scripting::ScriptResult run = m_engine.Execute(source, options);

@@ -20,8 +20,7 @@ public:
     bool IsReady() const override { return true; }
     bool AllowWrites() const override { return false; }
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                         const QJsonValue& arguments) override;
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override;
     QString Stubs() override { return {}; }
     tessary::mcp::VisionConfig GetVisionConfig() const override { return {}; }
 

@@ -23,7 +23,6 @@ public:
         bool allowWrites = false;
         int timeoutMs = 0;
         tessary::mcp::ResultSize resultSize = tessary::mcp::ResultSize::Bounded;
-        QJsonValue arguments;
     };
 
     bool ready = true;
@@ -36,10 +35,9 @@ public:
     bool IsReady() const override { return ready; }
     bool AllowWrites() const override { return writesAllowed; }
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
-                                         int timeoutMs, tessary::mcp::ResultSize resultSize,
-                                         const QJsonValue& arguments) override
+                                         int timeoutMs, tessary::mcp::ResultSize resultSize) override
     {
-        runs << Run{source, chunkName, allowWrites, timeoutMs, resultSize, arguments};
+        runs << Run{source, chunkName, allowWrites, timeoutMs, resultSize};
         if (answer)
             return answer(runs.constLast());
         tessary::mcp::ScriptResult result;

@@ -23,7 +23,7 @@ protected:
 
     ScriptResult Run(const QString& source, bool allowWrites = false, const QString& chunk = QStringLiteral("mcp"))
     {
-        return backend.RunScript(source, chunk, allowWrites, 5'000, ResultSize::Whole, QJsonValue::Undefined);
+        return backend.RunScript(source, chunk, allowWrites, 5'000, ResultSize::Whole);
     }
 
     ScriptingService service{nullptr, &window};
@@ -35,8 +35,7 @@ TEST(McpBackendWithoutService, IsNotReady)
     McpBackend backend(nullptr);
     EXPECT_FALSE(backend.IsReady());
     EXPECT_EQ(backend.Stubs(), "");
-    const ScriptResult result =
-        backend.RunScript("return 1", "mcp", false, -1, ResultSize::Whole, QJsonValue::Undefined);
+    const ScriptResult result = backend.RunScript("return 1", "mcp", false, -1, ResultSize::Whole);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.errorMessage, "Tessary is not ready.");
     EXPECT_EQ(result.line, -1);
@@ -65,14 +64,6 @@ TEST_F(McpBackendTest, RunsThroughTheServiceAndKeepsTheLogInOrder)
     EXPECT_EQ(result.chunk, "mcp-check");
     ASSERT_EQ(result.logs.size(), 1);
     EXPECT_EQ(result.logs.at(0)["message"], "before");
-
-    // The library's scripts get their options as the chunk's argument, a value that no text of it can turn into code.
-    const QJsonObject options{{"text", "\") error(\"no\")"}, {"list", QJsonArray{1, "two"}}};
-    result = backend.RunScript("local opts = ...\nreturn { opts.text, #opts.list, opts.list[2] }", "mcp", false, 5'000,
-                               ResultSize::Whole, options);
-    ASSERT_TRUE(result.ok) << qPrintable(result.errorMessage);
-    EXPECT_EQ(result.value, QJsonArray({"\") error(\"no\")", 2, "two"}));
-    EXPECT_EQ(Run("return select('#', ...)").value, 0);
 }
 
 TEST_F(McpBackendTest, WritesOnlyWhenAskedAndAllowed)
@@ -141,8 +132,7 @@ TEST_F(McpBackendTest, GivesTheLibrarysOwnScriptsTheirWholeValue)
     ASSERT_TRUE(whole.ok);
     ASSERT_EQ(whole.value.toArray().size(), 20000);
     EXPECT_EQ(whole.value.toArray().last(), 20000);
-    const ScriptResult bounded =
-        backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded, QJsonValue::Undefined);
+    const ScriptResult bounded = backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded);
     EXPECT_NE(bounded.value, whole.value);
 }
 
