@@ -60,8 +60,6 @@ struct ScriptRunOptions {
     /// The most entries of the returned value that become JSON, nested ones included, as the engine bounds them by
     /// default; 0 or less for no limit.
     int maxResultItems = 10000;
-    /// The chunk's one argument, `...`, unless undefined: data the run needs, given without compiling it.
-    QJsonValue arguments = QJsonValue::Undefined;
 };
 
 /// What a run gave. Runs never throw: every failure ends here.

@@ -160,15 +160,6 @@ void SealTypeMetatable(lua_State* state, int type)
     lua_pop(state, 1);
 }
 
-/// Pushes the run's argument, if it has one, and says how many it pushed.
-int PushArguments(lua_State* state, const QJsonValue& arguments)
-{
-    if (arguments.isUndefined())
-        return 0;
-    PushJsonValue(state, arguments);
-    return 1;
-}
-
 } // namespace
 
 /// Counts a run in progress for as long as it lasts, and lets the outermost one take its limits and log away again
@@ -389,8 +380,7 @@ ScriptResult ScriptEngine::Execute(const QString& source, const ScriptExecutionO
 
         if (loadStatus != 0) {
             FillError(&result.error, StackText(L, -1, "Luau load failed"), chunkName);
-        } else if (const int argumentCount = PushArguments(L, options.arguments);
-                   lua_pcall(L, argumentCount, LUA_MULTRET, handlerIndex) != 0) {
+        } else if (lua_pcall(L, 0, LUA_MULTRET, handlerIndex) != 0) {
             FillError(&result.error, StackText(L, -1, "Luau runtime error"), chunkName);
         } else {
             const int count = lua_gettop(L) - handlerIndex;

@@ -33,8 +33,6 @@ struct ScriptExecutionOptions {
     /// Limits of converting each returned value to JSON.
     int maxDepth = 32;
     int maxItems = 10000;
-    /// Handed to the chunk as its one argument, `...`, unless undefined; a value the chunk need not compile.
-    QJsonValue arguments = QJsonValue::Undefined;
 };
 
 struct ScriptError {
