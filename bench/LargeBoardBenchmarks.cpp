@@ -4,6 +4,7 @@
 #include "bench/Benchmark.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/input/InputManager.h"
+#include "framework/platform/Memory.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
@@ -402,6 +403,35 @@ bench::Comparison CompareSave(int count)
     return {ours, plain};
 }
 
+double ProportionalBytes()
+{
+    const std::optional<qint64> bytes = hx::platform::ProportionalMemoryBytes();
+    bench::Require(bytes.has_value(), "the process's proportional memory can be read");
+    return double(*bytes);
+}
+
+/// What showing every picture adds to the process. The window is shown before, so that neither side counts its
+/// window's buffer.
+double ShownBytes(const std::function<void()>& show)
+{
+    const double before = ProportionalBytes();
+    show();
+    return ProportionalBytes() - before;
+}
+
+bench::Comparison CompareMemory(int count)
+{
+    constexpr double kMegabyte = 1e6;
+    PictureBoard board(count);
+    const double ours = ShownBytes([&] { board.ShownMs(); });
+    const qreal scale = board.Canvas().ViewScale();
+    bench::Require(board.CloseAndForgetPictures(), "the board does not close");
+    // The floor holds each picture once, at its size on screen: the visible pixmaps and nothing else.
+    FloorBoard floor(board, scale);
+    const double plain = ShownBytes([&] { floor.ShownMs(); });
+    return {ours / kMegabyte, plain / kMegabyte, "MB"};
+}
+
 struct Work {
     const char* name;
     double limit;
@@ -410,7 +440,7 @@ struct Work {
 
 constexpr Work kWork[] = {
     {"board-open", 3, CompareOpen},     {"board-shown", 3, CompareShown}, {"board-pan", 2, ComparePan},
-    {"board-select", 2, CompareSelect}, {"board-save", 3, CompareSave},
+    {"board-select", 2, CompareSelect}, {"board-save", 3, CompareSave},   {"board-memory", 2, CompareMemory},
 };
 
 [[maybe_unused]] const bool kRegistered = [] {
