@@ -2815,11 +2815,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation>二等角</translation>
+        <translation>二等轴测</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation>三等角</translation>
+        <translation>三轴测</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
@@ -2887,7 +2887,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation>博罗米恩环</translation>
+        <translation>博罗梅奥环</translation>
     </message>
     <message>
         <source>Torus Field</source>
@@ -2895,7 +2895,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation>无限之光</translation>
+        <translation>无限 (Ain Soph)</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
@@ -3115,7 +3115,7 @@ Error: %1</source>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation>更改组标签</translation>
+        <translation>更改组标签文字</translation>
     </message>
 </context>
 <context>
@@ -4625,7 +4625,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation>调整大小边框宽度</translation>
+        <translation>调整大小的边框宽度</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
@@ -6080,7 +6080,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation>适合</translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
@@ -6204,7 +6204,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation>叠加层类别</translation>
+        <translation>叠加层分类</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8834,7 +8834,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation>未命名 %1</translation>
+        <translation>无标题 %1</translation>
     </message>
     <message>
         <source>Script Console</source>
