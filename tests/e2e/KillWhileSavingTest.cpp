@@ -750,8 +750,7 @@ SaveCase PluginStorageCase(const char* name, bool firstSave)
         [=] {
             QDir(plugin).removeRecursively();
             QDir(data).removeRecursively();
-            const QByteArray manifest =
-                R"({"id": "keeper", "actions": [{"id": "keep", "title": "Keep the Value"}]})";
+            const QByteArray manifest = R"({"id": "keeper", "actions": [{"id": "keep", "title": "Keep the Value"}]})";
             test::WriteFile(plugin + "/plugin.json", manifest);
             test::WriteFile(plugin + "/main.luau",
                             "return { actions = { keep = function() tessary.storage.set('kept', 'new') end } }");
@@ -834,8 +833,8 @@ SaveCase ConsoleSessionCase(const char* name, bool firstSave, QString& console)
             QDir(folder).removeRecursively();
             if (!firstSave) {
                 const QString copy = "tab-00000000-0000-4000-8000-000000000003.luau";
-                const QJsonObject tab{{"kind", "untitled"}, {"temp", copy},   {"path", ""},   {"displayName", "Kept"},
-                                      {"dirty", true},      {"cursor", 0},     {"scroll", 0}};
+                const QJsonObject tab{{"kind", "untitled"}, {"temp", copy}, {"path", ""}, {"displayName", "Kept"},
+                                      {"dirty", true},      {"cursor", 0},  {"scroll", 0}};
                 const QJsonObject old{{"version", 1}, {"active", 0}, {"untitledCounter", 2}, {"tabs", QJsonArray{tab}}};
                 test::WriteFile(session, QJsonDocument(old).toJson(QJsonDocument::Indented));
                 test::WriteFile(folder + '/' + copy, kKeptScript);
