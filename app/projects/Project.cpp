@@ -10,6 +10,7 @@
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QPixmap>
@@ -89,13 +90,17 @@ QPixmap Project::GetThumbnail() const
     return board ? Base64ToPixmap(board->value(kThumbnailKey).toString()) : QPixmap();
 }
 
-bool Project::UpdateThumbnail(const QPixmap& thumbnail)
+bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error)
 {
     std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
-    if (!board)
+    if (!board) {
+        if (error)
+            *error = QCoreApplication::translate("Project", "The board file %1 cannot be read as a board.")
+                         .arg(QDir::toNativeSeparators(GetMainBoardFilePath()));
         return false;
+    }
     board->insert(kThumbnailKey, PixmapToBase64(thumbnail));
-    return WriteJsonObjectFile(GetMainBoardFilePath(), *board);
+    return WriteJsonObjectFile(GetMainBoardFilePath(), *board, error);
 }
 
 void Project::RemoveEmptyFolders()
