@@ -192,9 +192,8 @@ TEST_F(PanelPopups, TheTagDialogAppliesNothingWhenItsItemOrBoardWentAwayWhileItR
     image = AddImage("b.png", {0, 0});
     SelectAndFill({image});
     const int tabs = TabTitles().size();
-    boxes.Answer("Apply", [this](hx::ui::widgets::MessageBoxDialog&) {
-        window.CloseTab(window.ActiveTabIndex(), false);
-    });
+    boxes.Answer("Apply",
+                 [this](hx::ui::widgets::MessageBoxDialog&) { window.CloseTab(window.ActiveTabIndex(), false); });
     QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
     test::FlushEvents();
     EXPECT_EQ(TabTitles().size(), tabs - 1);
