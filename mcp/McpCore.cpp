@@ -118,7 +118,7 @@ QString McpCore::IdKey(const QJsonValue& id)
            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), id}}).toJson(QJsonDocument::Compact));
 }
 
-quint64 McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply)
+void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QString method = StringMember(request, QStringLiteral("method"));
@@ -127,7 +127,7 @@ quint64 McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply)
     const QJsonValue jsonrpc = request.value(QStringLiteral("jsonrpc"));
     if (!jsonrpc.isString() || jsonrpc.toString() != QLatin1StringView("2.0") || method.isEmpty()) {
         RespondError(id, kInvalidRequest, QStringLiteral("Invalid Request"), reply);
-        return 0;
+        return;
     }
     const QString hint = StringMember(ObjectMember(params, QStringLiteral("_meta")),
                                       QStringLiteral("io.modelcontextprotocol/protocolVersion"));
@@ -143,7 +143,7 @@ quint64 McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply)
     } else if (method == QLatin1StringView("tools/list")) {
         RespondList(id, ToolsListResult(), reply);
     } else if (method == QLatin1StringView("tools/call")) {
-        return HandleToolCall(request, reply);
+        HandleToolCall(request, reply, call);
     } else if (method == QLatin1StringView("resources/list")) {
         RespondList(id, ResourcesListResult(), reply);
     } else if (method == QLatin1StringView("resources/templates/list")) {
@@ -157,7 +157,6 @@ quint64 McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply)
     } else {
         RespondError(id, kMethodNotFound, QStringLiteral("Method not found: %1").arg(method), reply);
     }
-    return 0;
 }
 
 void McpCore::HandleInitialize(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply)
@@ -220,14 +219,14 @@ void McpCore::RespondList(const QJsonValue& id, QJsonObject result, const ReplyF
 
 // Tool calls
 
-quint64 McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply)
+void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QJsonObject params = ObjectMember(request, QStringLiteral("params"));
     const QString name = StringMember(params, QStringLiteral("name"));
     if (name.isEmpty()) {
         RespondError(id, kInvalidParams, QStringLiteral("Missing tool name"), reply);
-        return 0;
+        return;
     }
     PendingToolCall call;
     call.id = id;
@@ -237,9 +236,10 @@ quint64 McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction&
     call.cancelled = std::make_shared<std::atomic_bool>(false);
     call.number = ++m_lastNumber;
     m_queue.enqueue(call);
+    if (number)
+        *number = call.number;
     if (!m_running)
         StartNextTool();
-    return call.number;
 }
 
 void McpCore::StartNextTool()

@@ -50,9 +50,10 @@ public:
     /// Drops the queued calls unanswered.
     ~McpCore() override;
 
-    /// Answers `request` through `reply`: before returning, or for a tool call once its tool is done. Returns the
-    /// number that CancelCall() takes to cancel this very call, 0 when nothing was queued.
-    quint64 HandleRequest(const QJsonObject& request, ReplyFunction reply);
+    /// Answers `request` through `reply`: before returning, or for a tool call once its tool is done. A tool call gets
+    /// the number that CancelCall() takes to cancel this very call, stored in `call` (when not null) before its tool
+    /// starts, since the tool may let the event loop run before this returns; `call` is left alone otherwise.
+    void HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call = nullptr);
     void HandleNotification(const QJsonObject& message);
     /// Cancels every call with that id: a client's "notifications/cancelled".
     void CancelRequest(const QJsonValue& id);
@@ -101,7 +102,7 @@ private:
     void HandleGetPrompt(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply);
     void RespondList(const QJsonValue& id, QJsonObject result, const ReplyFunction& reply) const;
 
-    quint64 HandleToolCall(const QJsonObject& request, const ReplyFunction& reply);
+    void HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number);
     /// Runs the next tool once the backend has no script running.
     void StartNextTool();
     void RunNextTool();

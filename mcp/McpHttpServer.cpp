@@ -320,12 +320,15 @@ void McpHttpServer::ClientConnection::Dispatch(const QByteArray& body)
     }
     m_pendingId = message.value(QStringLiteral("id"));
     const QPointer<ClientConnection> self(this);
-    const quint64 call = m_core->HandleRequest(message, [self](const QJsonObject& response) {
-        if (self)
-            self->SendJson(200, response);
-    });
-    if (self)
-        m_pendingCall = call;
+    // Numbered before the tool starts: its script may let the event loop run, and the client leave, before this
+    // returns.
+    m_core->HandleRequest(
+        message,
+        [self](const QJsonObject& response) {
+            if (self)
+                self->SendJson(200, response);
+        },
+        &m_pendingCall);
 }
 
 void McpHttpServer::ClientConnection::SendJson(int status, const QJsonObject& message)

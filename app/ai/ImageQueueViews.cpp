@@ -25,14 +25,14 @@ const ImageQueueView::Texts kCaptioningTexts{
     ":/resources/icons/text.svg",
     QT_TRANSLATE_NOOP("ImageCaptioningView", "AI Captioning"),
     QT_TRANSLATE_NOOP("ImageCaptioningView", "Captioning…"),
-    QT_TRANSLATE_NOOP("ImageCaptioningView", "%n item remaining"),
+    QT_TRANSLATE_N_NOOP3("ImageCaptioningView", "%n item remaining", "%n items remaining"),
 };
 const ImageQueueView::Texts kTaggingTexts{
     "ImageTaggingView",
     ":/resources/icons/wand.svg",
     QT_TRANSLATE_NOOP("ImageTaggingView", "AI Tagging"),
     QT_TRANSLATE_NOOP("ImageTaggingView", "Tagging…"),
-    QT_TRANSLATE_NOOP("ImageTaggingView", "%n image remaining"),
+    QT_TRANSLATE_N_NOOP3("ImageTaggingView", "%n image remaining", "%n images remaining"),
 };
 
 } // namespace
@@ -85,8 +85,8 @@ ImageQueueView::ImageQueueView(const Texts& texts, QWidget* parent)
 
 void ImageQueueView::Refresh()
 {
-    const auto own = [this](const char* source, int n = -1) {
-        return QCoreApplication::translate(m_texts.context, source, nullptr, n);
+    const auto own = [this](const char* source, const char* disambiguation = nullptr, int n = -1) {
+        return QCoreApplication::translate(m_texts.context, source, disambiguation, n);
     };
     if (!m_subsystem) {
         m_statusLabel->setText(tr("No active project"));
@@ -102,7 +102,8 @@ void ImageQueueView::Refresh()
     const int pending = m_subsystem->PendingCount();
     const int remaining = pending + (active ? 1 : 0);
     m_statusLabel->setText(active ? own(m_texts.working) : tr("Idle"));
-    m_remainingLabel->setText(remaining > 0 ? own(m_texts.remaining, remaining) : QString());
+    m_remainingLabel->setText(remaining > 0 ? own(m_texts.remaining.source, m_texts.remaining.disambiguation, remaining)
+                                            : QString());
     m_pausedLabel->setText(paused ? tr("Paused") : QString());
     m_pauseResumeButton->setText(paused ? tr("Resume") : tr("Pause"));
     const bool busy = paused || active || pending > 0;

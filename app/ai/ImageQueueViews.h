@@ -26,8 +26,11 @@ public:
         const char* icon;
         const char* title;
         const char* working;
-        /// With %n; "%n items remaining" is its plural.
-        const char* remaining;
+        /// A plural text with %n, disambiguated by its English plural.
+        struct {
+            const char* source;
+            const char* disambiguation;
+        } remaining;
     };
 
     /// The size a view opens with.

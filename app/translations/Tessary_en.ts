@@ -22,6 +22,17 @@
     </message>
 </context>
 <context>
+    <name>ImageCaptioningView</name>
+    <message numerus="yes">
+        <source>%n item remaining</source>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>%n item remaining</numerusform>
+            <numerusform>%n items remaining</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImageTaggingSubsystem</name>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
@@ -32,22 +43,23 @@
     </message>
 </context>
 <context>
-    <name>ImageCaptioningView</name>
+    <name>ImageTaggingView</name>
     <message numerus="yes">
-        <source>%n item remaining</source>
+        <source>%n image remaining</source>
+        <comment>%n images remaining</comment>
         <translation>
-            <numerusform>%n item remaining</numerusform>
-            <numerusform>%n items remaining</numerusform>
+            <numerusform>%n image remaining</numerusform>
+            <numerusform>%n images remaining</numerusform>
         </translation>
     </message>
 </context>
 <context>
-    <name>ImageTaggingView</name>
+    <name>tessary::scripting::ScriptingService</name>
     <message numerus="yes">
-        <source>%n image remaining</source>
+        <source>and %n more</source>
         <translation>
-            <numerusform>%n image remaining</numerusform>
-            <numerusform>%n images remaining</numerusform>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

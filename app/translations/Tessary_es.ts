@@ -5,3179 +5,3190 @@
     <name>AiAttachmentsWidget</name>
     <message>
         <source>Add media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir multimedia...</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió &quot;%1&quot; — %2 supera el límite de %3 MB para archivos multimedia.</translation>
     </message>
     <message>
         <source>Add media</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir multimedia</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>img</source>
-        <translation type="unfinished"></translation>
+        <translation>img</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>Remove media</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivo multimedia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
     <name>AiEditorPanel</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición con IA</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>Additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros adicionales</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>type your prompt here...</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba aquí su prompt...</translation>
     </message>
     <message>
         <source>Reset all</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Media limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de archivos multimedia</translation>
     </message>
 </context>
 <context>
     <name>AiImageEditor</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición con IA</translation>
     </message>
     <message>
         <source>No AI model supports the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún modelo de IA admite la selección actual.</translation>
     </message>
     <message>
         <source>The selected AI model is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo de IA seleccionado ya no está disponible.</translation>
     </message>
     <message>
         <source>AI service returned no usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de IA no devolvió ningún trabajo utilizable.</translation>
     </message>
     <message>
         <source>AI service returned no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de IA no devolvió ningún resultado.</translation>
     </message>
     <message>
         <source>AI service returned a result address that is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de IA devolvió una dirección de resultado que no es una dirección web.</translation>
     </message>
     <message>
         <source>AI service did not return a usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de IA no devolvió un trabajo utilizable.</translation>
     </message>
     <message>
         <source>AI edit timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la edición con IA.</translation>
     </message>
     <message>
         <source>Failed to download the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar el resultado.</translation>
     </message>
     <message>
         <source>Running AI edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando la edición con IA...</translation>
     </message>
     <message>
         <source>AI edit complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición con IA completada</translation>
     </message>
     <message>
         <source>The generated video was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo generado se ha añadido al tablero.</translation>
     </message>
     <message>
         <source>The generated image was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen generada se ha añadido al tablero.</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultado</translation>
     </message>
     <message>
         <source>Insufficient credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos insuficientes</translation>
     </message>
     <message>
         <source>This model costs %1 per run.
 You do not have enough credits. Top up your balance to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modelo cuesta %1 por ejecución.
+No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</translation>
     </message>
     <message>
         <source>Top up</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Credits dashboard URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha configurado la URL del panel de créditos.</translation>
     </message>
     <message>
         <source>Could not open the credits dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el panel de créditos.</translation>
     </message>
     <message>
         <source>Credits dashboard opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de créditos abierto</translation>
     </message>
     <message>
         <source>Top up your credits in the browser, then retry the AI edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargue sus créditos en el navegador y vuelva a intentar la edición con IA.</translation>
     </message>
     <message>
         <source>AI edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la edición con IA</translation>
     </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
     <message>
         <source>AI %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la IA (%1).</translation>
     </message>
     <message>
         <source>Could not prepare the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar la imagen.</translation>
     </message>
     <message>
         <source>Sign in required to use AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para usar la IA (%1).</translation>
     </message>
     <message>
         <source>Not enough credits for AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene suficientes créditos para la IA (%1).</translation>
     </message>
     <message>
         <source>AI %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la IA (%1).</translation>
     </message>
 </context>
 <context>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud ocupa %1; el máximo permitido es %2 MB.</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plataforma de IA no está configurada.</translation>
     </message>
     <message>
         <source>Authentication is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>La autenticación no está configurada.</translation>
     </message>
     <message>
         <source>Sign in to use AI features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para usar las funciones de IA.</translation>
     </message>
 </context>
 <context>
     <name>AnimationTagDropdown</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
     <name>AnnotationEditorWindow</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación</translation>
     </message>
     <message>
         <source>Media Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma de origen</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de contenido del proyecto no está disponible.</translation>
     </message>
     <message>
         <source>Rendering annotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando la anotación...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando fotogramas...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Annotate - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar - %1</translation>
     </message>
     <message>
         <source>Save changes to this annotation before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios de esta anotación antes de cerrar?</translation>
     </message>
     <message>
         <source>Could not determine the media properties for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron determinar las propiedades multimedia de este elemento.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar el fotograma %1 de la anotación.</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto de la anotación es demasiado grande.</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el proceso de extracción de fotogramas.</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la extracción de fotogramas.</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer ningún fotograma.</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo GIF.</translation>
     </message>
     <message>
         <source>Could not read the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de imagen.</translation>
     </message>
     <message>
         <source>Could not create a temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta temporal.</translation>
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el fotograma extraído %1.</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ffmpeg: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no pudo extraer los fotogramas: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no generó ningún fotograma.</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de vídeo.</translation>
     </message>
 </context>
 <context>
     <name>ArrowItemsEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
     <name>AudioUtilsSubsystem</name>
     <message>
         <source>Invalid file path or duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de archivo o duración no válida</translation>
     </message>
     <message>
         <source>Failed to decode waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar la forma de onda</translation>
     </message>
 </context>
 <context>
     <name>AuthManager</name>
     <message>
         <source>Sign-in is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de sesión no está configurado.</translation>
     </message>
     <message>
         <source>Unable to start local callback server</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el servidor local de retorno</translation>
     </message>
     <message>
         <source>The browser&apos;s answer was not a sign-in callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del navegador no era una respuesta de inicio de sesión.</translation>
     </message>
     <message>
         <source>OAuth state mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>El estado de OAuth no coincide</translation>
     </message>
     <message>
         <source>Authorization code missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el código de autorización</translation>
     </message>
     <message>
         <source>Token exchange failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el intercambio del token</translation>
     </message>
     <message>
         <source>No refresh token available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún token de actualización disponible</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión ha caducado</translation>
     </message>
     <message>
         <source>Refresh response missing token</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el token en la respuesta de actualización</translation>
     </message>
 </context>
 <context>
     <name>BaseRectItem</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Customize hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra rápida</translation>
     </message>
     <message>
         <source>Downloading complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada</translation>
     </message>
     <message>
         <source>items downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos descargados</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Drop items</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar elementos</translation>
     </message>
     <message>
         <source>Add items from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir elementos desde una carpeta</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer audio</translation>
     </message>
     <message>
         <source>Cannot extract audio: no active project.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede extraer el audio: no hay ningún proyecto activo.</translation>
     </message>
     <message>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección no válida</translation>
     </message>
     <message>
         <source>Select video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un elemento de vídeo, PDF o GIF</translation>
     </message>
     <message>
         <source>Select exactly one image, video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione exactamente un elemento de imagen, vídeo, PDF o GIF</translation>
     </message>
     <message>
         <source>Select desired number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el número de colores</translation>
     </message>
     <message>
         <source>Create pallette</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear paleta</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar a un tiempo</translation>
     </message>
     <message>
         <source>Select export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta de exportación</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to get video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la información del vídeo: %1</translation>
     </message>
     <message>
         <source>Resizing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando el tamaño del vídeo...</translation>
     </message>
     <message>
         <source>Video resize error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar el tamaño del vídeo</translation>
     </message>
     <message>
         <source>Resize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del vídeo</translation>
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el ancho de destino (px):</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando la selección...</translation>
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando fotogramas en alta resolución...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando fotogramas...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer fotogramas</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando la selección...</translation>
     </message>
     <message>
         <source>Rendering selection (high-res)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando la selección (alta resolución)...</translation>
     </message>
     <message>
         <source>Saving image to disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la imagen en el disco...</translation>
     </message>
     <message>
         <source>Extract Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer selección</translation>
     </message>
     <message>
         <source>Copying image to clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando la imagen al portapapeles...</translation>
     </message>
     <message>
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acortando...</translation>
     </message>
     <message>
         <source>Trim complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo acortado</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultado</translation>
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrayendo fotogramas...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas extraídos</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogramas extraídos</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el audio</translation>
     </message>
     <message>
         <source>The selected audio file could not be loaded into the recorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de audio seleccionado no se pudo cargar en la grabadora.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el audio</translation>
     </message>
 </context>
 <context>
     <name>BoardLoader</name>
     <message>
         <source>Could not open the board file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo del tablero.</translation>
     </message>
     <message>
         <source>Could not parse the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el archivo del tablero: %1</translation>
     </message>
     <message>
         <source>The board file does not contain an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del tablero no contiene un objeto.</translation>
     </message>
     <message>
         <source>The board file does not contain a board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del tablero no contiene un tablero.</translation>
     </message>
 </context>
 <context>
     <name>BoardPackManifest</name>
     <message>
         <source>missing container manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el manifiesto del contenedor</translation>
     </message>
     <message>
         <source>the board package was created by a newer Tessary version</source>
-        <translation type="unfinished"></translation>
+        <translation>el paquete de tablero se creó con una versión más reciente de Tessary</translation>
     </message>
 </context>
 <context>
     <name>BoardTab</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Unsaved board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero sin guardar</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
 </context>
 <context>
     <name>BoardTabBar</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
 </context>
 <context>
     <name>BoardTabButton</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
     <message>
         <source>Open AI editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir editor de IA</translation>
     </message>
     <message>
         <source>Open the AI editor for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor de IA para los elementos seleccionados</translation>
     </message>
     <message>
         <source>Tag selected images</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imágenes seleccionadas</translation>
     </message>
     <message>
         <source>Tag the selected images with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar con IA las imágenes seleccionadas</translation>
     </message>
     <message>
         <source>Caption selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir leyenda a la selección</translation>
     </message>
     <message>
         <source>Write an AI caption on the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir con IA una leyenda en los elementos seleccionados</translation>
     </message>
     <message>
         <source>AI Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en IA</translation>
     </message>
     <message>
         <source>Check Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar saldo</translation>
     </message>
     <message>
         <source>Check your AI credit balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar el saldo de créditos de IA</translation>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir fondos</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir fondos a sus créditos de IA en el navegador</translation>
     </message>
     <message>
         <source>Go to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la cuenta</translation>
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el panel de su cuenta en el navegador</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en IA...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión en el servicio de IA</translation>
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en IA</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en el servicio de IA</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>AI API base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha configurado la URL base de la API de IA.</translation>
     </message>
     <message>
         <source>Sign in to check your AI credit balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para consultar su saldo de créditos de IA.</translation>
     </message>
     <message>
         <source>Failed to check balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo consultar el saldo: %1</translation>
     </message>
     <message>
         <source>the answer holds no balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no contiene ningún saldo.</translation>
     </message>
     <message>
         <source>Your AI credit balance is $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su saldo de créditos de IA es de $%1</translation>
     </message>
     <message>
         <source>Frontend base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha configurado la URL base del frontend.</translation>
     </message>
     <message>
         <source>Select one or more images to tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una o más imágenes para etiquetar.</translation>
     </message>
     <message>
         <source>Sign in to use AI tagging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para usar el etiquetado con IA.</translation>
     </message>
     <message>
         <source>AI tagging is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>El etiquetado con IA está disponible después de abrir un proyecto.</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imagen automáticamente</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo etiquetar %1 imagen(es). Abra el panel Etiquetado con IA para ver los detalles.</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo etiquetar %1 imagen(es): %2</translation>
     </message>
     <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una o más imágenes, vídeos, PDF o tarjetas de enlace para añadirles leyenda.</translation>
     </message>
     <message>
         <source>Sign in to use AI captioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para usar las leyendas con IA.</translation>
     </message>
     <message>
         <source>AI captioning is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las leyendas con IA están disponibles después de abrir un proyecto.</translation>
     </message>
     <message>
         <source>Auto-caption item</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir leyenda automáticamente</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir leyenda a %1 elemento(s). Abra el panel Leyendas con IA para ver los detalles.</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir leyenda a %1 elemento(s): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos seleccionados no tienen ninguna imagen a la que añadir leyenda.</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página de inicio</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página de inicio</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Open application preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir las preferencias de la aplicación</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de solo lectura</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before entering read-only mode?
 
 Changes made while in read-only mode are never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero tiene cambios sin guardar. ¿Desea guardarlos antes de entrar en el modo de solo lectura?
+
+Los cambios realizados en el modo de solo lectura nunca se guardan.</translation>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar elementos en el lienzo</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo de origen del elemento seleccionado</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de origen del elemento seleccionado</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la URL web del elemento seleccionado</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la URL web del elemento seleccionado</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar el elemento seleccionado</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer un fotograma del vídeo seleccionado</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer la selección como una imagen nueva</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los elementos seleccionados a una carpeta</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar las imágenes que se han modificado</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente los elementos seleccionados</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el desplazamiento y el zoom locales de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la rotación de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la transformación de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el recorte de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los elementos seleccionados al tamaño del archivo de origen</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una rotación aleatoria a los elementos seleccionados</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar el tamaño de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el suavizado de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la página del elemento PDF</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation type="unfinished"></translation>
+        <translation>Acortar el elemento de vídeo seleccionado</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar los elementos multimedia</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio del archivo multimedia</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final del archivo multimedia</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la ventana siempre visible</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra de título de la ventana</translation>
     </message>
     <message>
         <source>Open board folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del tablero...</translation>
     </message>
     <message>
         <source>Hold Shift to open a board in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsada la tecla Shift para abrir un tablero en una pestaña nueva</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Create a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una línea</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Create text</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear texto</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a dibujar</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Create rectangle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una forma rectangular</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Create circle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una forma circular</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de color</translation>
     </message>
     <message>
         <source>Create a color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una muestra de color</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Create a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una nota</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tareas</translation>
     </message>
     <message>
         <source>Create a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una lista de tareas</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
     <message>
         <source>Spawn two connected portals</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear dos portales conectados</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Add a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un enlace web</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace</translation>
     </message>
     <message>
         <source>Paste a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegue una URL</translation>
     </message>
     <message>
         <source>Download from social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar de redes sociales</translation>
     </message>
     <message>
         <source>Paste url here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegue la URL aquí</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando...</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la última acción deshecha</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los elementos seleccionados</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cut selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar los elementos seleccionados</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Paste items from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar elementos desde el portapapeles</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los elementos seleccionados</translation>
     </message>
     <message>
         <source>Delete with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar con el archivo</translation>
     </message>
     <message>
         <source>Delete selected items and their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los elementos seleccionados y sus archivos de origen</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo...</translation>
     </message>
     <message>
         <source>Create a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un tablero nuevo</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Open an existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un tablero existente</translation>
     </message>
     <message>
         <source>Open (Read Only)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (solo lectura)...</translation>
     </message>
     <message>
         <source>Open an existing board in browse-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un tablero existente en modo de solo lectura</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el tablero actual</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Save board with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el tablero con otro nombre</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
     <message>
         <source>Close the current tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pestaña actual</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todo</translation>
     </message>
     <message>
         <source>Close all open tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todas las pestañas abiertas</translation>
     </message>
     <message>
         <source>Open Board Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta del tablero...</translation>
     </message>
     <message>
         <source>Opens board directory in explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta del tablero en el explorador de archivos</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Show application information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información de la aplicación</translation>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir documentación</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la documentación en línea en el navegador</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Únase a nuestro Discord para obtener ayuda y proponer funciones!</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una versión nueva</translation>
     </message>
     <message>
         <source>A reference board application for creative work</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aplicación de tableros de referencias para el trabajo creativo</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Select an image, GIF, or video item to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un elemento de imagen, GIF o vídeo para anotar.</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación</translation>
     </message>
     <message>
         <source>The selected items have no annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los elementos seleccionados no tienen ninguna anotación.</translation>
     </message>
     <message>
         <source>Compare Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar multimedia</translation>
     </message>
     <message>
         <source>Select exactly two images, GIFs, or videos to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione exactamente dos imágenes, GIF o vídeos para comparar.</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma siguiente</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma siguiente del elemento seleccionado</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma anterior</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma anterior del elemento seleccionado</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar a un tiempo</translation>
     </message>
     <message>
         <source>Go to a specific time in the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar a un tiempo concreto del vídeo seleccionado</translation>
     </message>
     <message>
         <source>Toggle play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/pausar</translation>
     </message>
     <message>
         <source>Toggle play/pause for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir o pausar el elemento seleccionado</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Go to the start of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio del elemento seleccionado</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Go to the end of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final del elemento seleccionado</translation>
     </message>
     <message>
         <source>Toggle muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/activar sonido</translation>
     </message>
     <message>
         <source>Toggle mute for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar o activar el sonido del elemento seleccionado</translation>
     </message>
     <message>
         <source>Add volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir volumen</translation>
     </message>
     <message>
         <source>Increase the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el volumen del elemento seleccionado</translation>
     </message>
     <message>
         <source>Reduce volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar volumen</translation>
     </message>
     <message>
         <source>Decrease the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el volumen del elemento seleccionado</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder 10 fotogramas</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar 10 fotogramas</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos: 00:05:30.250 o 5m 30s</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Select all items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los elementos del lienzo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Clear current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la selección actual</translation>
     </message>
     <message>
         <source>Frame Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuadrar selección</translation>
     </message>
     <message>
         <source>Center view on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar la vista en los elementos seleccionados</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar selección</translation>
     </message>
     <message>
         <source>Group selected items together</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar los elementos seleccionados</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar selección</translation>
     </message>
     <message>
         <source>Ungroup selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar los elementos seleccionados</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>Move selected items to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los elementos seleccionados al frente</translation>
     </message>
     <message>
         <source>Put to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Move selected items to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los elementos seleccionados al fondo</translation>
     </message>
     <message>
         <source>Toggle grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar escala de grises</translation>
     </message>
     <message>
         <source>Toggle grayscale on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la escala de grises en los elementos seleccionados</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align items to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los elementos a la izquierda</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Align items to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los elementos a la derecha</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear arriba</translation>
     </message>
     <message>
         <source>Align items to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los elementos arriba</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear abajo</translation>
     </message>
     <message>
         <source>Align items to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear los elementos abajo</translation>
     </message>
     <message>
         <source>Align vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar verticalmente</translation>
     </message>
     <message>
         <source>Align items to vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar los elementos verticalmente</translation>
     </message>
     <message>
         <source>Align horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar horizontalmente</translation>
     </message>
     <message>
         <source>Align items to horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar los elementos horizontalmente</translation>
     </message>
     <message>
         <source>Distribute vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir verticalmente</translation>
     </message>
     <message>
         <source>Distribute items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir los elementos verticalmente</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir horizontalmente</translation>
     </message>
     <message>
         <source>Distribute items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir los elementos horizontalmente</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Organización</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Arrange selected items using default algorithm selected in preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar los elementos seleccionados con el algoritmo predeterminado elegido en las preferencias</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por mejor ajuste (altura decreciente)</translation>
     </message>
     <message>
         <source>Arrange by height, tallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por altura, de mayor a menor</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por mejor ajuste (ancho decreciente)</translation>
     </message>
     <message>
         <source>Arrange by width, widest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por ancho, de mayor a menor</translation>
     </message>
     <message>
         <source>Arrange Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por rectángulos vacíos máximos</translation>
     </message>
     <message>
         <source>Arrange using empty space algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar con el algoritmo de espacios vacíos</translation>
     </message>
     <message>
         <source>Arrange by Added Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por fecha de adición</translation>
     </message>
     <message>
         <source>Arrange by when items were added</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar según cuándo se añadieron los elementos</translation>
     </message>
     <message>
         <source>Arrange by File Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por fecha de creación del archivo</translation>
     </message>
     <message>
         <source>Arrange by file creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por fecha de creación del archivo</translation>
     </message>
     <message>
         <source>Arrange by File Modification Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por fecha de modificación del archivo</translation>
     </message>
     <message>
         <source>Arrange by file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por fecha de modificación del archivo</translation>
     </message>
     <message>
         <source>Arrange by File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por nombre de archivo</translation>
     </message>
     <message>
         <source>Arrange alphabetically by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar alfabéticamente por nombre de archivo</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar cualquier cosa</translation>
     </message>
     <message>
         <source>Try to download video from social media (YouTube, X, Twitch, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar descargar un vídeo de redes sociales (YouTube, X, Twitch y más)</translation>
     </message>
     <message>
         <source>Open Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de origen</translation>
     </message>
     <message>
         <source>Open file associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el archivo asociado a este elemento</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de origen</translation>
     </message>
     <message>
         <source>Open the folder where the file associated with this item is located</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta donde se encuentra el archivo asociado a este elemento</translation>
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a vincular archivo que falta...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un nuevo archivo de origen para el elemento seleccionado</translation>
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar archivos que faltan...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar todos los archivos que faltan desde sus URL de origen</translation>
     </message>
     <message>
         <source>Open Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir URL web del elemento</translation>
     </message>
     <message>
         <source>Open the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la URL web asociada a este elemento</translation>
     </message>
     <message>
         <source>Copy Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL web del elemento</translation>
     </message>
     <message>
         <source>Copy the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la URL web asociada a este elemento</translation>
     </message>
     <message>
         <source>Refresh Link Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar vista previa del enlace</translation>
     </message>
     <message>
         <source>Re-fetch the preview for the selected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a obtener la vista previa del enlace seleccionado</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Crop the active canvas selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar la selección activa del lienzo</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer recorte</translation>
     </message>
     <message>
         <source>Reset the selected items cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el recorte de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer fotograma</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el fotograma actual de cada elemento seleccionado como imagen</translation>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar en cada fotograma de la imagen, el GIF o el vídeo seleccionado</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar anotación</translation>
     </message>
     <message>
         <source>Delete the annotations attached to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las anotaciones de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar...</translation>
     </message>
     <message>
         <source>Compare two selected images, GIFs, or videos with a wipe slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar dos imágenes, GIF o vídeos seleccionados con un control de barrido</translation>
     </message>
     <message>
         <source>Apply Composition Overlay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar guía de composición...</translation>
     </message>
     <message>
         <source>Attach a geometric composition armature to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una armadura geométrica de composición a los elementos seleccionados</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrer guías de composición</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar los elementos seleccionados a la siguiente guía de composición</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrer guías de composición hacia atrás</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar los elementos seleccionados a la guía de composición anterior</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar guías de composición</translation>
     </message>
     <message>
         <source>Detach all composition overlays from the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todas las guías de composición de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer audio</translation>
     </message>
     <message>
         <source>Extract audio track from the selected video as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer la pista de audio del vídeo seleccionado como MP3</translation>
     </message>
     <message>
         <source>Extract Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer selección como imagen</translation>
     </message>
     <message>
         <source>Save the selected items as a single image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los elementos seleccionados como una sola imagen</translation>
     </message>
     <message>
         <source>Copy Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar selección como imagen</translation>
     </message>
     <message>
         <source>Render the selected items and copy the image to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar los elementos seleccionados y copiar la imagen al portapapeles</translation>
     </message>
     <message>
         <source>Export Selection to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar selección a carpeta</translation>
     </message>
     <message>
         <source>Export the selected items to an external folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar los elementos seleccionados a una carpeta externa</translation>
     </message>
     <message>
         <source>Reload Modified Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar imágenes modificadas</translation>
     </message>
     <message>
         <source>Reload modified images from their original sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar las imágenes modificadas desde sus orígenes</translation>
     </message>
     <message>
         <source>Toggle Antialiasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar suavizado</translation>
     </message>
     <message>
         <source>Toggle antialiasing for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el suavizado de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Select PDF Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar página del PDF</translation>
     </message>
     <message>
         <source>Select a specific page from the selected PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar una página concreta del elemento PDF seleccionado</translation>
     </message>
     <message>
         <source>Trim selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Acortar elemento seleccionado</translation>
     </message>
     <message>
         <source>Open trim editor for selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor para acortar el elemento seleccionado</translation>
     </message>
     <message>
         <source>Record Voice Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar nota de voz</translation>
     </message>
     <message>
         <source>Record a voice memo and add it to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar una nota de voz y añadirla al tablero</translation>
     </message>
     <message>
         <source>Resize selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del vídeo seleccionado</translation>
     </message>
     <message>
         <source>Change dimentions of source video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar las dimensiones del archivo de vídeo de origen</translation>
     </message>
     <message>
         <source>Extract Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer paleta</translation>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar color de la muestra</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el color de la muestra seleccionada</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta del archivo</translation>
     </message>
     <message>
         <source>Copy the file path of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la ruta del archivo del elemento seleccionado</translation>
     </message>
     <message>
         <source>Copy File URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL de archivos</translation>
     </message>
     <message>
         <source>Copy the file URLs of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las URL de archivo de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Copy Image Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar datos de imagen</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los datos de imagen del elemento seleccionado. En vídeos, GIF y PDF se toma el fotograma o la página actual</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar...</translation>
     </message>
     <message>
         <source>Remove unused files from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar del tablero los archivos no utilizados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivos duplicados...</translation>
     </message>
     <message>
         <source>Find and remove files with identical content</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y quitar archivos con contenido idéntico</translation>
     </message>
     <message>
         <source>Pack Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar tablero...</translation>
     </message>
     <message>
         <source>Create a shareable .tspack package of the current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un paquete .tspack del tablero actual para compartir</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente</translation>
     </message>
     <message>
         <source>Flip the selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear horizontalmente los elementos seleccionados</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente</translation>
     </message>
     <message>
         <source>Flip the selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear verticalmente los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset Local Pan Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer desplazamiento y zoom locales</translation>
     </message>
     <message>
         <source>Reset the selected items local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el desplazamiento y el zoom locales de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer rotación</translation>
     </message>
     <message>
         <source>Reset the selected items rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la rotación de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer transformación</translation>
     </message>
     <message>
         <source>Reset the selected items transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer las transformaciones de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Resize to Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al tamaño de origen</translation>
     </message>
     <message>
         <source>Resize the selected items to the source file dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los elementos seleccionados a las dimensiones del archivo de origen</translation>
     </message>
     <message>
         <source>Randomize Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación aleatoria</translation>
     </message>
     <message>
         <source>Randomize the rotation of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar una rotación aleatoria a los elementos seleccionados</translation>
     </message>
     <message>
         <source>Normalize Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamaño</translation>
     </message>
     <message>
         <source>Normalize the size of the selected items by area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar el tamaño de los elementos seleccionados según su área</translation>
     </message>
     <message>
         <source>Normalize by Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar por altura</translation>
     </message>
     <message>
         <source>Normalize the height of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar la altura de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Normalize by Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar por ancho</translation>
     </message>
     <message>
         <source>Normalize the width of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar el ancho de los elementos seleccionados</translation>
     </message>
     <message>
         <source>Teleport to Connected Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teletransportarse al portal conectado</translation>
     </message>
     <message>
         <source>Jump view to the portal connected to the selected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar la vista al portal conectado al portal seleccionado</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña siguiente</translation>
     </message>
     <message>
         <source>Switch to the next open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al siguiente tablero abierto</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña anterior</translation>
     </message>
     <message>
         <source>Switch to the previous open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al tablero abierto anterior</translation>
     </message>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de deshacer</translation>
     </message>
     <message>
         <source>Show undo history</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el historial de deshacer</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetado con IA</translation>
     </message>
     <message>
         <source>Show AI tagging queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cola de etiquetado con IA</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendas con IA</translation>
     </message>
     <message>
         <source>Show AI captioning queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la cola de leyendas con IA</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar siempre visible</translation>
     </message>
     <message>
         <source>Toggle Frameless</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar sin marco</translation>
     </message>
     <message>
         <source>Toggle window frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el modo de ventana sin marco</translation>
     </message>
     <message>
         <source>Toggle Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar barra superior</translation>
     </message>
     <message>
         <source>Toggle canvas top bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra superior del lienzo</translation>
     </message>
     <message>
         <source>Increase Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar opacidad</translation>
     </message>
     <message>
         <source>Increase window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la opacidad de la ventana</translation>
     </message>
     <message>
         <source>Decrease Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir opacidad</translation>
     </message>
     <message>
         <source>Decrease window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la opacidad de la ventana</translation>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar el tablero sin poder modificarlo</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1 de la barra rápida</translation>
     </message>
     <message>
         <source>Key that triggers the action assigned to hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla que activa la acción asignada a la casilla %1 de la barra rápida</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el espacio de trabajo...</translation>
     </message>
     <message>
         <source>Wait for the current AI edit to finish before switching boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere a que termine la edición con IA actual antes de cambiar de tablero.</translation>
     </message>
     <message>
         <source>Sign-in confirmed. Finishing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión confirmado. Finalizando...</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada como %1</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada. Le damos la bienvenida, %1.</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión...</translation>
     </message>
     <message>
         <source>Signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada.</translation>
     </message>
     <message>
         <source>Opening browser for sign-in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el navegador para iniciar sesión...</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Reading board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el tablero...</translation>
     </message>
     <message>
         <source>Creating items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando elementos...</translation>
     </message>
     <message>
         <source>Creating items %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando elementos %1/%2...</translation>
     </message>
     <message>
         <source>Loading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga.</translation>
     </message>
     <message>
         <source>Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicio</translation>
     </message>
     <message>
         <source>Failed to open the board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el tablero.
+
+Error: %1</translation>
     </message>
     <message>
         <source>Tessary Board Package (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de tablero de Tessary (*.%1)</translation>
     </message>
     <message>
         <source>Missing or unresolved resources (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos que faltan o sin resolver (%1):</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pack Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar tablero</translation>
     </message>
     <message>
         <source>Open a board before packing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra un tablero antes de empaquetarlo.</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before packing?</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero tiene cambios sin guardar. ¿Desea guardarlos antes de empaquetar?</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no es un tablero válido.</translation>
     </message>
     <message>
         <source>Packing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando el tablero...</translation>
     </message>
     <message>
         <source>Board packed successfully:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero empaquetado correctamente:
+%1</translation>
     </message>
     <message>
         <source>Import Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tablero</translation>
     </message>
     <message>
         <source>Cannot import into the selected folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar en la carpeta seleccionada: %1</translation>
     </message>
     <message>
         <source>Importing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando el tablero...</translation>
     </message>
     <message>
         <source>Extract the board package to a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraiga el paquete del tablero en una carpeta:</translation>
     </message>
     <message>
         <source>Open in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en modo de solo lectura</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (solo lectura)</translation>
     </message>
     <message>
         <source>The selected file is not part of a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no forma parte de un tablero válido.</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del proyecto: %1</translation>
     </message>
     <message>
         <source>Failed to copy file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo: %1</translation>
     </message>
     <message>
         <source>Copying %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1...</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de nota: %1</translation>
     </message>
     <message>
         <source>Failed to save board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo del tablero: %1</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto como</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede guardar en una carpeta que no está vacía!</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>There are %1 unused files in the project.
 Do you want to skip copying them?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto contiene %1 archivos sin usar.
+¿Desea omitirlos al copiar?</translation>
     </message>
     <message>
         <source>Saving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el proyecto...</translation>
     </message>
     <message>
         <source>Failed to save board file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo del tablero</translation>
     </message>
     <message>
         <source>Failed to save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar el archivo!</translation>
     </message>
     <message>
         <source>%1
 
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Error: %2</translation>
     </message>
     <message>
         <source>Cannot save under another project!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede guardar dentro de otro proyecto!</translation>
     </message>
     <message>
         <source>Opening board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo el tablero...</translation>
     </message>
     <message>
         <source>Failed to open the last board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el último tablero.
+
+Error: %1</translation>
     </message>
     <message>
         <source>An unexpected error occurred while opening the last board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error inesperado al abrir el último tablero.</translation>
     </message>
     <message>
         <source>Scanning for duplicate files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos duplicados...</translation>
     </message>
     <message>
         <source>Remove duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivos duplicados</translation>
     </message>
     <message>
         <source>No duplicate files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron archivos duplicados.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %n archivo porque cambió mientras el cuadro de diálogo estaba abierto.</numerusform>
+            <numerusform>Se omitieron %n archivos porque cambiaron mientras el cuadro de diálogo estaba abierto.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos seleccionados fuera de la carpeta del tablero: %1. No se eliminarán; solo se pueden eliminar los archivos que están dentro de la carpeta del tablero.</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar esta advertencia</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos compatibles (%1)</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a vincular archivo que falta</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento no admite el tipo de archivo seleccionado.</translation>
     </message>
     <message>
         <source>Failed to import the selected file into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar el archivo seleccionado a la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>Failed to relink the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a vincular el archivo seleccionado.</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar archivo que falta</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos que falten con una URL para volver a descargarlos.</translation>
     </message>
     <message>
         <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron %1 de %2 archivos que faltaban (%3 con errores).</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Commit</source>
         <comment>delete unused files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Following files are not used in project. Move to trash? This operation is not undoable!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes archivos no se usan en el proyecto. ¿Desea moverlos a la papelera? ¡Esta operación no se puede deshacer!</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios del archivo actual?</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos</translation>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (solo lectura)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar archivos que faltan</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Arrange Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar elementos</translation>
     </message>
     <message>
         <source>Duplicate items</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar elementos</translation>
     </message>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar elementos</translation>
     </message>
     <message>
         <source>Group Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar elementos</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Crop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar selección</translation>
     </message>
     <message>
         <source>Reset Items Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer recorte de los elementos</translation>
     </message>
     <message>
         <source>Reset local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer desplazamiento y zoom locales</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar selección</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar selección</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Apply Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar guía de composición</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar guías de composición</translation>
     </message>
     <message>
         <source>Next Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente guía de composición</translation>
     </message>
     <message>
         <source>Previous Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de composición anterior</translation>
     </message>
     <message>
         <source>UnRotate Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar rotación de los elementos</translation>
     </message>
     <message>
         <source>Randomize Rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotaciones aleatorias</translation>
     </message>
     <message>
         <source>Normalize Items Size By Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamaño de los elementos por área</translation>
     </message>
     <message>
         <source>Normalize Items Size By Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamaño de los elementos por altura</translation>
     </message>
     <message>
         <source>Normalize Items Size By Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamaño de los elementos por ancho</translation>
     </message>
     <message>
         <source>Reset Items Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer transformación de los elementos</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al tamaño del archivo de origen</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontalmente</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>verticalmente</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tareas</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de color</translation>
     </message>
     <message>
         <source>Svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogramas</translation>
     </message>
 </context>
 <context>
     <name>CanvasState</name>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Apply changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los cambios y salir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios y salir</translation>
     </message>
 </context>
 <context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categoría</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar categoría</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatchItemEditor</name>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBA</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Show Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar leyenda</translation>
     </message>
 </context>
 <context>
     <name>CompositionOverlays</name>
     <message>
         <source>Basic Drawing Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrículas básicas de dibujo</translation>
     </message>
     <message>
         <source>Artist Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guías de artista</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición</translation>
     </message>
     <message>
         <source>Advanced Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición avanzada</translation>
     </message>
     <message>
         <source>Dynamic Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetría dinámica</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Specialty Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrículas especiales</translation>
     </message>
     <message>
         <source>Sacred Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometría sagrada</translation>
     </message>
     <message>
         <source>Typography Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Retículas tipográficas</translation>
     </message>
     <message>
         <source>Design Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de diseño</translation>
     </message>
     <message>
         <source>Architecture Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Retículas de arquitectura</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Structural Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula estructural</translation>
     </message>
     <message>
         <source>Le Corbusier Modulor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulor de Le Corbusier</translation>
     </message>
     <message>
         <source>Tartan Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula tartán</translation>
     </message>
     <message>
         <source>Armature 14-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de 14 líneas</translation>
     </message>
     <message>
         <source>Rabatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebatimiento</translation>
     </message>
     <message>
         <source>Baroque Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal barroca</translation>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal siniestra</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas recíprocas</translation>
     </message>
     <message>
         <source>Dynamic Symmetry Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de simetría dinámica</translation>
     </message>
     <message>
         <source>Harmonic Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura armónica</translation>
     </message>
     <message>
         <source>Portrait Face Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de rostro para retrato</translation>
     </message>
     <message>
         <source>Figure Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporciones de la figura</translation>
     </message>
     <message>
         <source>Mural Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado de mural</translation>
     </message>
     <message>
         <source>Loomis Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeza de Loomis</translation>
     </message>
     <message>
         <source>Diagonal Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda diagonal</translation>
     </message>
     <message>
         <source>Cross-Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonales cruzadas</translation>
     </message>
     <message>
         <source>Square Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula cuadrada</translation>
     </message>
     <message>
         <source>Square Grid 8x8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula cuadrada 8x8</translation>
     </message>
     <message>
         <source>Rectangular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula rectangular</translation>
     </message>
     <message>
         <source>Rule of Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de los tercios</translation>
     </message>
     <message>
         <source>Golden Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción áurea</translation>
     </message>
     <message>
         <source>Golden Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Espiral áurea</translation>
     </message>
     <message>
         <source>Golden Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo áureo</translation>
     </message>
     <message>
         <source>Diagonal Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método diagonal</translation>
     </message>
     <message>
         <source>Centre Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz central</translation>
     </message>
     <message>
         <source>Rule of Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de los quintos</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrantes</translation>
     </message>
     <message>
         <source>Comic Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta de cómic</translation>
     </message>
     <message>
         <source>Storyboard Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de storyboard</translation>
     </message>
     <message>
         <source>Logo Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción de logotipo</translation>
     </message>
     <message>
         <source>Icon Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula de iconos</translation>
     </message>
     <message>
         <source>Mobile App Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de app móvil</translation>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Póster y editorial</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona segura para redes sociales</translation>
     </message>
     <message>
         <source>Safe Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área segura</translation>
     </message>
     <message>
         <source>Frame in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco dentro del marco</translation>
     </message>
     <message>
         <source>Root 2 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo raíz de 2</translation>
     </message>
     <message>
         <source>Root 3 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo raíz de 3</translation>
     </message>
     <message>
         <source>Root 4 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo raíz de 4</translation>
     </message>
     <message>
         <source>Root 5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo raíz de 5</translation>
     </message>
     <message>
         <source>Phi Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo phi</translation>
     </message>
     <message>
         <source>1.5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo 1,5</translation>
     </message>
     <message>
         <source>Root Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo raíz</translation>
     </message>
     <message>
         <source>1-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 1 punto</translation>
     </message>
     <message>
         <source>2-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 2 puntos</translation>
     </message>
     <message>
         <source>3-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 3 puntos</translation>
     </message>
     <message>
         <source>Isometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Isométrica</translation>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimétrica</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimétrica</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>5 puntos / ojo de pez</translation>
     </message>
     <message>
         <source>Flower of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor de la vida</translation>
     </message>
     <message>
         <source>Seed of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla de la vida</translation>
     </message>
     <message>
         <source>Metatron&apos;s Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubo de Metatrón</translation>
     </message>
     <message>
         <source>Vesica Piscis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesica piscis</translation>
     </message>
     <message>
         <source>Sri Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Yantra</translation>
     </message>
     <message>
         <source>Tree of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de la vida</translation>
     </message>
     <message>
         <source>Merkaba</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkaba</translation>
     </message>
     <message>
         <source>Hexagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagrama</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama</translation>
     </message>
     <message>
         <source>Egg of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Huevo de la vida</translation>
     </message>
     <message>
         <source>Fruit of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruto de la vida</translation>
     </message>
     <message>
         <source>Yin-Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin-yang</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <source>Islamic 8-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella islámica de 8 puntas</translation>
     </message>
     <message>
         <source>Islamic 12-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrella islámica de 12 puntas</translation>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anillos borromeos</translation>
     </message>
     <message>
         <source>Torus Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo toroidal</translation>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ain Soph</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Triqueta celta</translation>
     </message>
     <message>
         <source>Platonic Solids</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólidos platónicos</translation>
     </message>
     <message>
         <source>Triangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangular</translation>
     </message>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagonal</translation>
     </message>
     <message>
         <source>Radial / Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial / circular</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante / rombo</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar / espiral</translation>
     </message>
     <message>
         <source>Cross-Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira</translation>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula de columnas</translation>
     </message>
     <message>
         <source>Modular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula modular</translation>
     </message>
     <message>
         <source>Baseline Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula de línea base</translation>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula de manuscrito</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula jerárquica</translation>
     </message>
     <message>
         <source>8pt &amp; 4pt Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado de 8 pt y 4 pt</translation>
     </message>
     <message>
         <source>12-Column Web Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula web de 12 columnas</translation>
     </message>
 </context>
 <context>
     <name>CropSelectionState</name>
     <message>
         <source>Crop Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imágenes</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacer zoom</translation>
     </message>
     <message>
         <source>To move crop area, press</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mover el área de recorte, pulse</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para desplazar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic y arrastre para crear el área de recorte</translation>
     </message>
 </context>
 <context>
     <name>DrawingState</name>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Color sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentagotas</translation>
     </message>
     <message>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio del pincel</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea recta</translation>
     </message>
     <message>
         <source>Continue drawing on the selected SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir dibujando en el SVG seleccionado</translation>
     </message>
     <message>
         <source>Accept color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar color</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluma</translation>
     </message>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
 </context>
 <context>
     <name>EdgeCreationState</name>
     <message>
         <source>Create edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear conector</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacer zoom</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para desplazar</translation>
     </message>
     <message>
         <source>Drag to another item to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre hasta otro elemento para conectarlo</translation>
     </message>
     <message>
         <source>Drop on empty space to create a linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte en un espacio vacío para crear un elemento vinculado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear elemento vinculado</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>EdgeItemsEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>One direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección</translation>
     </message>
     <message>
         <source>Both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas direcciones</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Line direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la línea</translation>
     </message>
 </context>
 <context>
     <name>EmptyBoardWidget</name>
     <message>
         <source>Drag &amp;&amp; Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte</translation>
     </message>
     <message>
         <source>images, videos or urls</source>
-        <translation type="unfinished"></translation>
+        <translation>imágenes, vídeos o URL</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>There is no folder to download into</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta en la que descargar</translation>
     </message>
 </context>
 <context>
     <name>Gizmo</name>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar elementos</translation>
     </message>
 </context>
 <context>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar rótulo del grupo</translation>
     </message>
 </context>
 <context>
     <name>IdleState</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar recodificación</translation>
     </message>
     <message>
         <source>Cancel all Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar todas las recodificaciones</translation>
     </message>
     <message>
         <source>Re-encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar</translation>
     </message>
     <message>
         <source>Re-encode all to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar todo a H.264</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>
     <message>
         <source>Captioning timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera al generar la leyenda.</translation>
     </message>
     <message>
         <source>Could not generate a caption for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar una leyenda para la imagen.</translation>
     </message>
     <message>
         <source>AI captioning complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendas con IA completadas</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento con leyenda</numerusform>
+            <numerusform>%n elementos con leyenda</numerusform>
         </translation>
     </message>
 </context>
@@ -3185,78 +3196,82 @@ Error: %1</source>
     <name>ImageCaptioningView</name>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendas con IA</translation>
     </message>
     <message>
         <source>Captioning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando leyendas…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Queda %n elemento</numerusform>
+            <numerusform>Quedan %n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImageItem</name>
     <message>
         <source>The downloaded file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo descargado</translation>
     </message>
     <message>
         <source>Failed to rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre del archivo</translation>
     </message>
     <message>
         <source>missed file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo que falta: %1</translation>
     </message>
     <message>
         <source>unable to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cargar el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageQueueView</name>
     <message>
         <source>No active project</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proyecto activo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar todo</translation>
     </message>
 </context>
 <context>
     <name>ImageTaggingSubsystem</name>
     <message>
         <source>Tagging timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera del etiquetado.</translation>
     </message>
     <message>
         <source>AI tagging complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetado con IA completado</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagen etiquetada</numerusform>
+            <numerusform>%n imágenes etiquetadas</numerusform>
         </translation>
     </message>
 </context>
@@ -3264,5678 +3279,5691 @@ Error: %1</source>
     <name>ImageTaggingView</name>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetado con IA</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Queda %n imagen</numerusform>
+            <numerusform>Quedan %n imágenes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemCreationState</name>
     <message>
         <source>Create Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear elemento</translation>
     </message>
 </context>
 <context>
     <name>LineItem</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Circle Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo relleno</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo relleno</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Arrow Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha abierta</translation>
     </message>
     <message>
         <source>Arrow Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha rellena</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Crows Foot (One)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pata de gallo (uno)</translation>
     </message>
     <message>
         <source>Crows Foot (Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pata de gallo (muchos)</translation>
     </message>
     <message>
         <source>Crows Foot (One+Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pata de gallo (uno+muchos)</translation>
     </message>
 </context>
 <context>
     <name>LinkPreviewFetcher</name>
     <message>
         <source>Unsupported URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no compatible</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Invalid language code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de idioma no válido: %1</translation>
     </message>
     <message>
         <source>Failed to load translation file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el archivo de traducción: %1</translation>
     </message>
     <message>
         <source>Failed to install translator for language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo instalar el traductor para el idioma: %1</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el idioma</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorWindow</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
     <message>
         <source>Note not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota no guardada</translation>
     </message>
     <message>
         <source>The note could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nota: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 
 Close it and lose the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la nota: %1
+
+¿Desea cerrarla y perder los cambios?</translation>
     </message>
 </context>
 <context>
     <name>NoteItem</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
 </context>
 <context>
     <name>NoteItemEditor</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
 </context>
 <context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar par de portales</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacer zoom</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para desplazar</translation>
     </message>
     <message>
         <source>Place the second portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el segundo portal</translation>
     </message>
     <message>
         <source>Place the first portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el primer portal</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear par de portales</translation>
     </message>
 </context>
 <context>
     <name>ProgressItem</name>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>Invalid folder for new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no válida para el proyecto nuevo</translation>
     </message>
     <message>
         <source>Cannot create project inside another project</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un proyecto dentro de otro proyecto</translation>
     </message>
     <message>
         <source>Select New Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la ubicación del proyecto nuevo</translation>
     </message>
 </context>
 <context>
     <name>ProjectsPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableros</translation>
     </message>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra lateral</translation>
     </message>
     <message>
         <source>Search Boards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar tableros...</translation>
     </message>
     <message>
         <source>Reload boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar tableros</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir categoría</translation>
     </message>
     <message>
         <source>Open existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tablero existente</translation>
     </message>
     <message>
         <source>Open selected boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir tableros seleccionados</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Right click to pick an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic derecho para elegir una imagen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del proyecto</translation>
     </message>
     <message>
         <source>Type new project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nuevo nombre del proyecto</translation>
     </message>
     <message>
         <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre del proyecto. Compruebe que tiene los permisos necesarios y que el nombre es válido.</translation>
     </message>
     <message>
         <source>Failed to parse project file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el archivo del proyecto: %1</translation>
     </message>
     <message>
         <source>Failed to save the thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la miniatura.</translation>
     </message>
     <message>
         <source>Delete Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar proyectos</translation>
     </message>
     <message>
         <source>Are you sure you want to move the selected projects to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea mover los proyectos seleccionados a la papelera?</translation>
     </message>
     <message>
         <source>Your system does not support trash. Delete project permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su sistema no admite la papelera. ¿Desea eliminar el proyecto de forma permanente?</translation>
     </message>
     <message>
         <source>Delete Project Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar proyecto de forma permanente</translation>
     </message>
     <message>
         <source>Failed to move project to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el proyecto a la papelera</translation>
     </message>
     <message>
         <source>Failed to delete project</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el proyecto</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta del proyecto: %1</translation>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta de proyectos</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de proyectos no válida</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada es un proyecto. Elija otra.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar y no volver a preguntar</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar categoría</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the category &apos;%1&apos;?
 Projects in this category will become uncategorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar la categoría &apos;%1&apos;?
+Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>No categories available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay categorías disponibles</translation>
     </message>
     <message>
         <source>Add board</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tablero</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (solo lectura)</translation>
     </message>
     <message>
         <source>Pack board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetar tablero...</translation>
     </message>
     <message>
         <source>Import board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tablero...</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del proyecto</translation>
     </message>
     <message>
         <source>Edit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar miniatura</translation>
     </message>
     <message>
         <source>Reveal in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el explorador de archivos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Assign to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar a una categoría</translation>
     </message>
     <message>
         <source>Remove from Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la categoría</translation>
     </message>
     <message>
         <source>Remove from Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de Tessary</translation>
     </message>
     <message>
         <source>Delete selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los proyectos seleccionados</translation>
     </message>
 </context>
 <context>
     <name>PropertiesWidget</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Merge drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar dibujos</translation>
     </message>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Acortar vídeo</translation>
     </message>
     <message>
         <source>AI edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar con IA</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a vincular archivo que falta</translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar</translation>
     </message>
     <message>
         <source>Redownload the missing file from the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar de la web el archivo que falta</translation>
     </message>
     <message>
         <source>Teleport to connected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teletransportarse al portal conectado</translation>
     </message>
     <message>
         <source>Update portal zoom (uses current canvas zoom for teleporting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el zoom del portal (usa el zoom actual del lienzo al teletransportarse)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Lock item transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear transformación del elemento</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar rótulo</translation>
     </message>
     <message>
         <source>Playback range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de reproducción</translation>
     </message>
     <message>
         <source>Generate caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar leyenda</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando…</translation>
     </message>
     <message>
         <source>Edit link</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar enlace</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Choose preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen de vista previa</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar pie de página</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a descargar archivo que falta</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a descargar el archivo.</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar bloqueo</translation>
     </message>
     <message>
         <source>Change arrows left head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar punta izquierda de la flecha</translation>
     </message>
     <message>
         <source>Change arrows right head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar punta derecha de la flecha</translation>
     </message>
     <message>
         <source>Set Images Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer opacidad de las imágenes</translation>
     </message>
     <message>
         <source>Set Images Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color de las imágenes</translation>
     </message>
     <message>
         <source>Set Group Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer opacidad del grupo</translation>
     </message>
     <message>
         <source>Set Group Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color del grupo</translation>
     </message>
     <message>
         <source>Set Gif Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer opacidad del GIF</translation>
     </message>
     <message>
         <source>Set Gif Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color del GIF</translation>
     </message>
     <message>
         <source>Set Video Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer opacidad del vídeo</translation>
     </message>
     <message>
         <source>Set Videos Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color de los vídeos</translation>
     </message>
     <message>
         <source>Set Items Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer opacidad de los elementos</translation>
     </message>
     <message>
         <source>Set Items Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color de los elementos</translation>
     </message>
     <message>
         <source>Set Drawing Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color del dibujo</translation>
     </message>
     <message>
         <source>Set Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer radio de las esquinas</translation>
     </message>
     <message>
         <source>Set Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer grosor del borde</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color</translation>
     </message>
     <message>
         <source>Set Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer estilo del borde</translation>
     </message>
     <message>
         <source>Reset Item Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer borde del elemento</translation>
     </message>
     <message>
         <source>Set Color Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color de la muestra</translation>
     </message>
     <message>
         <source>Set Color Swatch Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer formato de la muestra</translation>
     </message>
     <message>
         <source>Toggle Color Swatch Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar leyenda de la muestra</translation>
     </message>
     <message>
         <source>Set Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer color de la nota</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un texto...</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer rótulo</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendas con IA</translation>
     </message>
     <message>
         <source>This item has no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento no tiene ninguna imagen a la que añadir leyenda.</translation>
     </message>
     <message>
         <source>Rename Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del audio</translation>
     </message>
     <message>
         <source>Enter a display name for the audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre visible para el archivo de audio:</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Type tags below. Double click to add new tag, or use context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba las etiquetas debajo. Haga doble clic para añadir una etiqueta nueva o use el menú contextual</translation>
     </message>
     <message>
         <source>Set tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer etiquetas</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetado con IA</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>Resizing large images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando el tamaño de las imágenes grandes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Audio extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio extraído</translation>
     </message>
     <message>
         <source>Audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio guardado en %1</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer audio</translation>
     </message>
     <message>
         <source>Failed to extract audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer el audio: %1</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos duplicados encontrados: %1 (%2). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Keep: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar: %1  (%2)</translation>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2, referencias: %3)</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El atajo &apos;%1&apos; lo usa %2</translation>
     </message>
     <message>
         <source>Keyboard shortcut conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos de atajos de teclado</translation>
     </message>
     <message>
         <source>Open shortcut settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes de atajos</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga cancelada</translation>
     </message>
     <message>
         <source>Only http and https links can be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden descargar enlaces http y https</translation>
     </message>
     <message>
         <source>Resource not found in board content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el recurso en el contenido del tablero: %1</translation>
     </message>
     <message>
         <source>External resource is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un recurso externo: %1</translation>
     </message>
     <message>
         <source>Could not resolve a unique name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener un nombre único para %1</translation>
     </message>
     <message>
         <source>Failed to copy resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el recurso %1</translation>
     </message>
     <message>
         <source>Failed to parse note file, copying as is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el archivo de nota; se copiará tal cual: %1</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de nota: %1</translation>
     </message>
     <message>
         <source>Failed to write note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de nota: %1</translation>
     </message>
     <message>
         <source>Packing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando %1...</translation>
     </message>
     <message>
         <source>Writing manifest...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el manifiesto...</translation>
     </message>
     <message>
         <source>Failed to write the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el manifiesto del paquete: %1</translation>
     </message>
     <message>
         <source>Writing board file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el archivo del tablero...</translation>
     </message>
     <message>
         <source>Failed to write the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo del tablero: %1</translation>
     </message>
     <message>
         <source>Failed to write note data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los datos de la nota: %1</translation>
     </message>
     <message>
         <source>Failed to create the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el paquete del tablero: %1</translation>
     </message>
     <message>
         <source>Packing was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el empaquetado</translation>
     </message>
     <message>
         <source>Failed to pack file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empaquetar el archivo %1: %2</translation>
     </message>
     <message>
         <source>Failed to finalize the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo finalizar el paquete del tablero: %1</translation>
     </message>
     <message>
         <source>Board folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta del tablero no existe: %1</translation>
     </message>
     <message>
         <source>No destination file was specified</source>
-        <translation type="unfinished"></translation>
+        <translation>No se especificó ningún archivo de destino</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no es un tablero válido (no hay archivo de tablero)</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no content folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no es un tablero válido (no hay carpeta de contenido)</translation>
     </message>
     <message>
         <source>Failed to read the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo del tablero: %1</translation>
     </message>
     <message>
         <source>Board package not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el paquete del tablero: %1</translation>
     </message>
     <message>
         <source>Failed to open the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el paquete del tablero: %1</translation>
     </message>
     <message>
         <source>The file is not a Tessary board package</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un paquete de tablero de Tessary</translation>
     </message>
     <message>
         <source>Failed to read the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el manifiesto del paquete: %1</translation>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto es inesperadamente grande</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>El manifiesto del paquete está dañado</translation>
     </message>
     <message>
         <source>The board package contains too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero contiene demasiados archivos</translation>
     </message>
     <message>
         <source>The board package contains an invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero contiene una entrada no válida</translation>
     </message>
     <message>
         <source>The board package contains an unsafe path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero contiene una ruta no segura: %1</translation>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero contiene un enlace simbólico, lo cual no está permitido</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo inspeccionar el paquete del tablero: %1</translation>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero es inesperadamente grande</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
         <source>Failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1</translation>
     </message>
     <message>
         <source>Import was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la importación</translation>
     </message>
     <message>
         <source>The board package has no board file</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero no tiene archivo de tablero</translation>
     </message>
     <message>
         <source>The board package has no content folder</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete del tablero no tiene carpeta de contenido</translation>
     </message>
     <message>
         <source>The destination folder is not empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de destino no está vacía: %1</translation>
     </message>
     <message>
         <source>Failed to create the destination folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta de destino: %1</translation>
     </message>
     <message>
         <source>Failed to finalize the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo finalizar la importación: %1</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el componente de Tessary que lee y escribe archivos zip</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada es más grande de lo que indica</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono:</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva categoría</translation>
     </message>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
     <message>
         <source>Set Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer visibilidad</translation>
     </message>
     <message>
         <source>Reconnect edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar conector</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vacío)</translation>
     </message>
 </context>
 <context>
     <name>ScriptCompletion</name>
     <message>
         <source>local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>variable local</translation>
     </message>
     <message>
         <source>Optional filter table: uid, type, labelContains, tag or tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de filtro opcional: uid, type, labelContains, tag o tags.</translation>
     </message>
     <message>
         <source>File paths, or a single path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas de archivo o una sola ruta.</translation>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de organización: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date o file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos o UID. Una lista vacía borra la selección.</translation>
     </message>
     <message>
         <source>Board id from boards.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>Id. del tablero devuelto por boards.list().</translation>
     </message>
     <message>
         <source>Stable action id from actions.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>Id. estable de la acción devuelto por actions.list().</translation>
     </message>
     <message>
         <source>Form description table: title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de descripción del formulario: title, text y fields.</translation>
     </message>
     <message>
         <source>Text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que se buscará.</translation>
     </message>
     <message>
         <source>Horizontal scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento o posición horizontal en la escena.</translation>
     </message>
     <message>
         <source>Vertical scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento o posición vertical en la escena.</translation>
     </message>
     <message>
         <source>Scene point table or another item handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de punto de escena u otra referencia de elemento.</translation>
     </message>
     <message>
         <source>Capture options: maxSize and format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de captura: maxSize y format.</translation>
     </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve</translation>
     </message>
     <message>
         <source>Tag selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar selección</translation>
     </message>
     <message>
         <source>Find by tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por etiqueta</translation>
     </message>
     <message>
         <source>Arrange selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar selección</translation>
     </message>
     <message>
         <source>Group selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar selección</translation>
     </message>
     <message>
         <source>Import media</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar multimedia</translation>
     </message>
     <message>
         <source>Board report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe del tablero</translation>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar miniaturas</translation>
     </message>
     <message>
         <source>Wait for media</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar a los archivos multimedia</translation>
     </message>
     <message>
         <source>Ask for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir datos</translation>
     </message>
     <message>
         <source>Transform selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar selección</translation>
     </message>
     <message>
         <source>Transform around a point</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar alrededor de un punto</translation>
     </message>
     <message>
         <source>Duplicate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar en cuadrícula</translation>
     </message>
     <message>
         <source>Align and distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear y distribuir</translation>
     </message>
     <message>
         <source>Batch edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar rótulos en lote</translation>
     </message>
     <message>
         <source>Layer order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de capas</translation>
     </message>
     <message>
         <source>Create items</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear elementos</translation>
     </message>
     <message>
         <source>Boards and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableros y proyectos</translation>
     </message>
     <message>
         <source>Search and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar y filtrar</translation>
     </message>
     <message>
         <source>Clipboard workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo con el portapapeles</translation>
     </message>
     <message>
         <source>Plugin events and storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos y almacenamiento de complementos</translation>
     </message>
     <message>
         <source>Safe script errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de script controlados</translation>
     </message>
     <message>
         <source>Ungroup selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar selección</translation>
     </message>
     <message>
         <source>One undo step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo paso de deshacer</translation>
     </message>
     <message>
         <source>Actions and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones y ajustes</translation>
     </message>
 </context>
 <context>
     <name>ScriptDocument</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptingApi</name>
     <message>
         <source>Input field &apos;%1&apos; must have a non-empty &apos;values&apos; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de entrada &apos;%1&apos; debe tener una lista &apos;values&apos; que no esté vacía.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has too many values (maximum 256).</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de entrada &apos;%1&apos; tiene demasiados valores (máximo 256).</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; values must be strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores del campo de entrada &apos;%1&apos; deben ser cadenas.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default index %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice predeterminado %2 del campo de entrada &apos;%1&apos; está fuera del intervalo.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default &apos;%2&apos; is not in its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor predeterminado &apos;%2&apos; del campo de entrada &apos;%1&apos; no figura entre sus valores.</translation>
     </message>
     <message>
         <source>An input field is missing its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A un campo de entrada le falta la clave.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has an unsupported type &apos;%2&apos;. Use string, int, float, bool or choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de entrada &apos;%1&apos; tiene un tipo no compatible &apos;%2&apos;. Use string, int, float, bool o choice.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo de entrada &apos;%1&apos; está duplicado.</translation>
     </message>
     <message>
         <source>An input form cannot have more than 64 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un formulario de entrada no puede tener más de 64 campos.</translation>
     </message>
     <message>
         <source>Input form field #%1 must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo #%1 del formulario de entrada debe ser una tabla.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must contain tables keyed by field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor &apos;fields&apos; del formulario de entrada debe contener tablas indexadas por nombre de campo.</translation>
     </message>
     <message>
         <source>tessary.input.form expects a table with title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessary.input.form espera una tabla con title, text y fields.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor &apos;fields&apos; del formulario de entrada debe ser una tabla.</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>La distancia de desplazamiento debe ser finita.</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición de destino debe ser finita.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad &apos;%1&apos; debe ser un número finito.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>La propiedad &apos;%1&apos; debe contener números finitos.</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento tiene una escala no válida.</translation>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rotación debe ser un número finito.</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor de escala debe ser un número finito mayor que cero.</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto debe ser finito.</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto debe ser una tabla con x e y numéricos, o un elemento.</translation>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El espaciado debe ser un número finito.</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Start searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece a buscar...</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
     <name>SvgItem</name>
     <message>
         <source>The drawing could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el dibujo</translation>
     </message>
 </context>
 <context>
     <name>TabSwitcherPopup</name>
     <message>
         <source>Open boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableros abiertos</translation>
     </message>
 </context>
 <context>
     <name>TessaryApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Damero</translation>
     </message>
     <message>
         <source>Canvas background type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de fondo del lienzo</translation>
     </message>
     <message>
         <source>Use with caution, as this setting affects canvas performance. None is fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Úselo con precaución: este ajuste afecta al rendimiento del lienzo. Ninguno es la opción más rápida</translation>
     </message>
     <message>
         <source>Draw borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar bordes</translation>
     </message>
     <message>
         <source>Draw borders around images, pdfs, videos and gifs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar bordes alrededor de imágenes, PDF, vídeos y GIF</translation>
     </message>
     <message>
         <source>Image border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de las imágenes</translation>
     </message>
     <message>
         <source>Border color for image items</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los elementos de imagen</translation>
     </message>
     <message>
         <source>GIF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los GIF</translation>
     </message>
     <message>
         <source>Border color for GIF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los elementos GIF</translation>
     </message>
     <message>
         <source>Video border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los vídeos</translation>
     </message>
     <message>
         <source>Border color for video items</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los elementos de vídeo</translation>
     </message>
     <message>
         <source>PDF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los PDF</translation>
     </message>
     <message>
         <source>Border color for PDF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de los elementos PDF</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde</translation>
     </message>
     <message>
         <source>Width of the media item borders in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de los bordes de los elementos multimedia en píxeles</translation>
     </message>
     <message>
         <source>Draw group borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar bordes de grupo</translation>
     </message>
     <message>
         <source>Draw borders around groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar bordes alrededor de los grupos</translation>
     </message>
     <message>
         <source>Show icons in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos en los menús</translation>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos junto a los elementos de menú. Requiere reiniciar la aplicación. Útil en macOS</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Seek slider size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la barra de reproducción</translation>
     </message>
     <message>
         <source>How wide seek slider is, wider - more accurate scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de la barra de reproducción: cuanto más ancha, más preciso es el desplazamiento</translation>
     </message>
     <message>
         <source>Use dedicated panel for playback controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un panel propio para los controles de reproducción</translation>
     </message>
     <message>
         <source>Show playback controls for videos, gifs, pdfs and audio in a separate panel below the selection instead of inside the properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los controles de reproducción de vídeos, GIF, PDF y audio en un panel aparte debajo de la selección, en lugar de dentro del panel de propiedades</translation>
     </message>
     <message>
         <source>Auto-hide properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automáticamente el panel de propiedades</translation>
     </message>
     <message>
         <source>Hide the properties panel and the playback controls after the mouse is not moved for the configured time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el panel de propiedades y los controles de reproducción cuando el ratón no se mueve durante el tiempo configurado.</translation>
     </message>
     <message>
         <source>Auto-hide delay (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso de ocultación automática (segundos)</translation>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos con el ratón inmóvil antes de ocultar el panel de propiedades</translation>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde de cambio de tamaño</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde para cambiar el tamaño cuando la ventana está en modo sin marco</translation>
     </message>
     <message>
         <source>Move window threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral para mover la ventana</translation>
     </message>
     <message>
         <source>Threshold in pixels when to start moving window after click</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral en píxeles a partir del cual la ventana empieza a moverse tras hacer clic</translation>
     </message>
     <message>
         <source>Keep top bar in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la barra superior en modo sin marco</translation>
     </message>
     <message>
         <source>Keep top bar visible when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener visible la barra superior cuando la ventana está en modo sin marco</translation>
     </message>
     <message>
         <source>Title bar auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automáticamente la barra de título</translation>
     </message>
     <message>
         <source>Automatically hide title bar when mouse is not near it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automáticamente la barra de título cuando el ratón no está cerca</translation>
     </message>
     <message>
         <source>Show board tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pestañas de tableros</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pestañas para los tableros abiertos cuando hay más de uno abierto. Ctrl+Tab sigue funcionando aunque las pestañas estén ocultas.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>A la derecha del puntero</translation>
     </message>
     <message>
         <source>To the left of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>A la izquierda del puntero</translation>
     </message>
     <message>
         <source>Context menus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de los menús contextuales</translation>
     </message>
     <message>
         <source>On which side from the pointer to show context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>A qué lado del puntero se muestra el menú contextual</translation>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, se guarda una copia en la carpeta del tablero para que el tablero sea portátil. Si se desactiva, se hace referencia al archivo original en su ubicación.</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imágenes en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Copy GIFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar GIF en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Copy videos into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar vídeos en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Copy audio into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar audio en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Copy PDFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar PDF en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Copy SVG files into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar archivos SVG en la carpeta del tablero</translation>
     </message>
     <message>
         <source>Warn when deleting files outside the board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar al eliminar archivos fuera de la carpeta del tablero</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una confirmación cuando &quot;Eliminar con el archivo&quot; deje sin tocar archivos situados fuera de la carpeta del tablero.</translation>
     </message>
     <message>
         <source>Projects location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de los proyectos</translation>
     </message>
     <message>
         <source>Folder where all your projects are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta donde se guardan todos sus proyectos.</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Unsaved board behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento con tableros sin guardar</translation>
     </message>
     <message>
         <source>What to do when closing the board without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacer al cerrar el tablero sin guardar</translation>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el último tablero al iniciar</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir automáticamente el último tablero en el que trabajó</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de archivos recientes</translation>
     </message>
     <message>
         <source>Number of recent opened files to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de archivos abiertos recientemente que se recordarán</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoguardado</translation>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar automáticamente el tablero actual</translation>
     </message>
     <message>
         <source>Autosave delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso del autoguardado</translation>
     </message>
     <message>
         <source>Seconds to wait after first change before autosaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera tras el primer cambio antes de guardar automáticamente</translation>
     </message>
     <message>
         <source>Image LOD cache location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de la caché de LOD de imágenes</translation>
     </message>
     <message>
         <source>Folder for image level-of-detail disk cache. Leave empty for default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta para la caché en disco de niveles de detalle de las imágenes. Déjela vacía para usar la ubicación predeterminada.</translation>
     </message>
     <message>
         <source>Increase brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar tamaño del pincel</translation>
     </message>
     <message>
         <source>Increas brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo para aumentar el tamaño del pincel</translation>
     </message>
     <message>
         <source>Decrease brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir tamaño del pincel</translation>
     </message>
     <message>
         <source>Decrease brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo para reducir el tamaño del pincel</translation>
     </message>
     <message>
         <source>Brush radius key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de radio del pincel</translation>
     </message>
     <message>
         <source>Hold this key and move pointer to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsada esta tecla y mueva el puntero para cambiar el radio del pincel</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Brush radius drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de arrastre del radio del pincel</translation>
     </message>
     <message>
         <source>Move pointer vertically or horizontally to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover el puntero en vertical u horizontal para cambiar el radio del pincel</translation>
     </message>
     <message>
         <source>Invert brush size drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección de arrastre del tamaño del pincel</translation>
     </message>
     <message>
         <source>When changing brush radius with mouse drag, swap drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar el radio del pincel arrastrando con el ratón, invertir la dirección de arrastre</translation>
     </message>
     <message>
         <source>Invert trackpad pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir desplazamiento con el panel táctil</translation>
     </message>
     <message>
         <source>Invert panning direction when using touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección de desplazamiento al usar gestos táctiles</translation>
     </message>
     <message>
         <source>Invert slider scroll direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección de desplazamiento en los controles deslizantes</translation>
     </message>
     <message>
         <source>Scroll up decreases the value and scroll down increases it on sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>En los controles deslizantes, desplazar hacia arriba reduce el valor y desplazar hacia abajo lo aumenta.</translation>
     </message>
     <message>
         <source>Snapping grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cuadrícula de ajuste</translation>
     </message>
     <message>
         <source>Distance for snapping (in scene space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de ajuste (en espacio de escena)</translation>
     </message>
     <message>
         <source>Gizmo drag threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de arrastre de transformación</translation>
     </message>
     <message>
         <source>Drag distance after which, items translation starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de arrastre a partir de la cual empiezan a moverse los elementos</translation>
     </message>
     <message>
         <source>Alternative pan shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo alternativo de desplazamiento</translation>
     </message>
     <message>
         <source>Another shortcut for panning, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro atajo para desplazar la vista, útil al trabajar con tabletas gráficas y de pantalla</translation>
     </message>
     <message>
         <source>Alternative zoom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo alternativo de zoom</translation>
     </message>
     <message>
         <source>Another shortcut for zooming, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro atajo para hacer zoom, útil al trabajar con tabletas gráficas y de pantalla</translation>
     </message>
     <message>
         <source>Alternative zoom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eje del zoom alternativo</translation>
     </message>
     <message>
         <source>Direction for zoom axis when using alternative zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del eje de zoom al usar el zoom alternativo</translation>
     </message>
     <message>
         <source>Drag duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar arrastrando</translation>
     </message>
     <message>
         <source>A shortcut to quickly duplicate items under mouse by dragging them</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo para duplicar rápidamente los elementos bajo el ratón arrastrándolos</translation>
     </message>
     <message>
         <source>Focus on item</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar en el elemento</translation>
     </message>
     <message>
         <source>Right mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho</translation>
     </message>
     <message>
         <source>Double click action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción de doble clic</translation>
     </message>
     <message>
         <source>What to do on double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacer al hacer doble clic</translation>
     </message>
     <message>
         <source>Bring images to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer imágenes al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring videos to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer vídeos al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring text to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer texto al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring GIFs to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer GIF al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring lines to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer líneas al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring SVG items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer elementos SVG al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring groups to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer grupos al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring shapes to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer formas al frente al hacer clic</translation>
     </message>
     <message>
         <source>Bring PDF items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer elementos PDF al frente al hacer clic</translation>
     </message>
     <message>
         <source>Automatically reencode unsupported codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar automáticamente los códecs no compatibles</translation>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar automáticamente a H.264 los vídeos con códecs no compatibles (p. ej., AV1, VP9) para una reproducción fluida</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar automáticamente las imágenes añadidas</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor ajuste (ancho decreciente)</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor ajuste (altura decreciente)</translation>
     </message>
     <message>
         <source>Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulos vacíos máximos</translation>
     </message>
     <message>
         <source>Addition date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de adición</translation>
     </message>
     <message>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación del archivo</translation>
     </message>
     <message>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación del archivo</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Arrange items algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de organización</translation>
     </message>
     <message>
         <source>Arrange items spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado de organización</translation>
     </message>
     <message>
         <source>Spacing between arranged items</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio entre los elementos organizados</translation>
     </message>
     <message>
         <source>Randomize rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de rotación aleatoria</translation>
     </message>
     <message>
         <source>Angle to use for &apos;Randomize Rotation&apos; command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo que usa el comando &apos;Rotación aleatoria&apos;</translation>
     </message>
     <message>
         <source>Select note text on edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el texto de la nota al editar</translation>
     </message>
     <message>
         <source>Select all text when start editing text item</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo el texto al empezar a editar un elemento de texto</translation>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del salto largo en vídeos (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos segundos se salta al usar el salto de fotogramas en vídeos</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del salto con la rueda en vídeos (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos segundos se salta al girar la rueda del ratón sobre la barra de reproducción de un vídeo</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas del salto largo en GIF</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos fotogramas se salta al usar el salto de fotogramas en GIF</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas del salto con la rueda en GIF</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos fotogramas se salta al girar la rueda del ratón sobre la barra de reproducción de un GIF</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del salto largo en PDF</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas páginas se salta al usar el salto de fotogramas en PDF</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas del salto con la rueda en PDF</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas páginas se salta al girar la rueda del ratón sobre la barra de reproducción de un PDF</translation>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del salto largo en audio (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos segundos se salta al usar el salto de fotogramas en elementos de audio</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del salto con la rueda en audio (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos segundos se salta al girar la rueda del ratón sobre la barra de reproducción de un audio</translation>
     </message>
     <message>
         <source>Auto downscale large images</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir automáticamente las imágenes grandes</translation>
     </message>
     <message>
         <source>Automatically downscale large images to save memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir automáticamente las imágenes grandes para ahorrar memoria</translation>
     </message>
     <message>
         <source>Max dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensión máxima</translation>
     </message>
     <message>
         <source>If image width or height is larger than this value, it will be resized down. Aspect ratio will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el ancho o el alto de la imagen supera este valor, se reducirá. Se conserva la relación de aspecto</translation>
     </message>
     <message>
         <source>Suggest to trim long videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponer acortar los vídeos largos</translation>
     </message>
     <message>
         <source>Suggest to trim videos by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponer acortar los vídeos según su duración</translation>
     </message>
     <message>
         <source>Trim video max duration (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración máxima antes de acortar (minutos)</translation>
     </message>
     <message>
         <source>Open trim editor when videos longer than given number of minutes dragged onto canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor para acortar cuando se arrastren al lienzo vídeos más largos que el número de minutos indicado</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilineal</translation>
     </message>
     <message>
         <source>NearestNeighbor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vecino más próximo</translation>
     </message>
     <message>
         <source>Image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de muestreo de imagen</translation>
     </message>
     <message>
         <source>Default image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de muestreo de imagen predeterminado</translation>
     </message>
     <message>
         <source>Play one video at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un vídeo cada vez</translation>
     </message>
     <message>
         <source>Stop other videos when a new one starts playing. To keep canvas performance smooth. And lower video memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener los demás vídeos cuando empieza a reproducirse uno nuevo, para mantener fluido el lienzo y reducir el uso de memoria de vídeo</translation>
     </message>
     <message>
         <source>Play one audio at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un audio cada vez</translation>
     </message>
     <message>
         <source>Stop other audio items when a new one starts playing. Lower canvas memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener los demás elementos de audio cuando empieza a reproducirse uno nuevo, para reducir el uso de memoria del lienzo</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotación</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Saving / Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado / carga</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de scripts</translation>
     </message>
     <message>
         <source>Enable scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar scripts</translation>
     </message>
     <message>
         <source>Allow Luau scripts and script plugins to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir la ejecución de scripts Luau y complementos de script.</translation>
     </message>
     <message>
         <source>Script search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutas de búsqueda de scripts</translation>
     </message>
     <message>
         <source>Folders scanned for plugin.json manifests. The user scripts folder is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas en las que se buscan manifiestos plugin.json. La carpeta de scripts del usuario siempre se incluye.</translation>
     </message>
     <message>
         <source>Load trusted plugins on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar complementos de confianza al iniciar</translation>
     </message>
     <message>
         <source>Load plugins that were already approved. New plugins ask for permission the first time they are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar los complementos ya aprobados. Los complementos nuevos piden permiso la primera vez que se detectan.</translation>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo límite del script (ms)</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo máximo que puede ejecutarse un script antes de interrumpirse.</translation>
     </message>
     <message>
         <source>Show console on script error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la consola si hay un error de script</translation>
     </message>
     <message>
         <source>Open the Script Console when a script fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la consola de scripts cuando falla un script.</translation>
     </message>
     <message>
         <source>Enable automation server</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar servidor de automatización</translation>
     </message>
     <message>
         <source>Listen on 127.0.0.1 for editor and LLM automation clients. Disabled by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar en 127.0.0.1 a editores y clientes de automatización con LLM. Desactivado de forma predeterminada.</translation>
     </message>
     <message>
         <source>Automation server port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del servidor de automatización</translation>
     </message>
     <message>
         <source>0 chooses a random loopback port at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 elige un puerto de bucle invertido aleatorio al iniciar.</translation>
     </message>
     <message>
         <source>Allow remote scripts to edit the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que los scripts remotos editen el tablero</translation>
     </message>
     <message>
         <source>When disabled, remote scripts can inspect the board but cannot change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se desactiva, los scripts remotos pueden inspeccionar el tablero pero no modificarlo.</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo script</translation>
     </message>
     <message>
         <source>Create a new script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una pestaña de script nueva.</translation>
     </message>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <source>Open a script in a new tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un script en una pestaña nueva.</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script</translation>
     </message>
     <message>
         <source>Save the active script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el script activo.</translation>
     </message>
     <message>
         <source>Save Script As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script como</translation>
     </message>
     <message>
         <source>Save the active script as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el script activo como...</translation>
     </message>
     <message>
         <source>Close Script Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña de script</translation>
     </message>
     <message>
         <source>Close the active script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pestaña de script activa.</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar script</translation>
     </message>
     <message>
         <source>Run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar la selección o todo el script.</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar selección</translation>
     </message>
     <message>
         <source>Run the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el texto seleccionado.</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar salida</translation>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el panel de salida.</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda rápida</translation>
     </message>
     <message>
         <source>Show or hide the Quick Help panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el panel de ayuda rápida.</translation>
     </message>
     <message>
         <source>Toggle Output Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar panel de salida</translation>
     </message>
     <message>
         <source>Show or hide the script output panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el panel de salida del script.</translation>
     </message>
     <message>
         <source>Color sampler key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla del cuentagotas</translation>
     </message>
     <message>
         <source>Hold this key and left click, to start sample color on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsada esta tecla y haga clic con el botón izquierdo para tomar muestras de color en el lienzo</translation>
     </message>
     <message>
         <source>Item type hint key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de indicaciones de tipo</translation>
     </message>
     <message>
         <source>Hold this key to temporarily show item type hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsada esta tecla para mostrar temporalmente el tipo de cada elemento</translation>
     </message>
     <message>
         <source>Auto check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Automatically check for updates on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente al iniciar</translation>
     </message>
     <message>
         <source>Check interval (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de comprobación (días)</translation>
     </message>
     <message>
         <source>How often to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué frecuencia se buscan actualizaciones</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Mandarin Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino mandarín</translation>
     </message>
     <message>
         <source>Chinese Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino (Taiwán)</translation>
     </message>
     <message>
         <source>Chinese Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino (Hong Kong)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengalí</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>User interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la interfaz de usuario</translation>
     </message>
     <message>
         <source>Confirm project category deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar la eliminación de categorías de proyectos</translation>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un cuadro de diálogo de confirmación al eliminar una categoría de proyectos</translation>
     </message>
     <message>
         <source>Media Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición multimedia</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source> e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>, p. ej., </translation>
     </message>
     <message>
         <source>Warning: Using cookies may risk your account being blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: usar cookies puede hacer que bloqueen su cuenta.</translation>
     </message>
     <message>
         <source>Only pass cookies if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pase cookies solo si sabe lo que hace.</translation>
     </message>
     <message>
         <source>Social media downloader proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy para descargas de redes sociales</translation>
     </message>
     <message>
         <source>Proxy server for </source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor proxy para </translation>
     </message>
     <message>
         <source>Social media downloader extra arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales para descargas de redes sociales</translation>
     </message>
     <message>
         <source>Extra arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales para </translation>
     </message>
     <message>
         <source>Social media downloader format selection arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de selección de formato para descargas de redes sociales</translation>
     </message>
     <message>
         <source>Format selection arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de selección de formato para </translation>
     </message>
     <message>
         <source>Social media downloader format sorting arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de ordenación de formatos para descargas de redes sociales</translation>
     </message>
     <message>
         <source>Format sorting arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de ordenación de formatos para </translation>
     </message>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar multimedia (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarjeta de enlace</translation>
     </message>
     <message>
         <source>Default action for dropped web links</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción predeterminada para los enlaces web soltados</translation>
     </message>
     <message>
         <source>What happens when a web URL is dropped or pasted onto the board. Hold Ctrl while dropping to choose per drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué ocurre cuando se suelta o pega una URL web en el tablero. Mantenga pulsada la tecla Ctrl al soltar para elegir en cada caso.</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el espacio de trabajo...</translation>
     </message>
 </context>
 <context>
     <name>TodoItem</name>
     <message>
         <source>Edit To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de tareas</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tareas</translation>
     </message>
 </context>
 <context>
     <name>UndoView</name>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de deshacer</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de actualizaciones no está configurado.</translation>
     </message>
     <message>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron buscar actualizaciones</translation>
     </message>
     <message>
         <source>Invalid response format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de respuesta no válido</translation>
     </message>
     <message>
         <source>Received invalid response from update server</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibió una respuesta no válida del servidor de actualizaciones</translation>
     </message>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de actualizaciones</translation>
     </message>
     <message>
         <source>You have the latest version!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya tiene la versión más reciente!</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
         <source>No update URL available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna URL de actualización disponible</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de descarga</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización</translation>
     </message>
     <message>
         <source>Downloading version</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la versión</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado:</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga</translation>
     </message>
     <message>
         <source>Failed to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la actualización</translation>
     </message>
     <message>
         <source>Could not save downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo descargado</translation>
     </message>
     <message>
         <source>Download verification failed. The file may be corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al verificar la descarga. Es posible que el archivo esté dañado.</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de verificación</translation>
     </message>
     <message>
         <source>The update has been downloaded successfully. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se ha descargado correctamente. ¿Desea instalarla ahora?</translation>
     </message>
     <message>
         <source>The application will close to complete the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación se cerrará para completar la instalación.</translation>
     </message>
     <message>
         <source>Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización lista</translation>
     </message>
     <message>
         <source>Update Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización pospuesta</translation>
     </message>
     <message>
         <source>You can install the update later by running</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede instalar la actualización más tarde ejecutando</translation>
     </message>
     <message>
         <source>Installation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de instalación</translation>
     </message>
     <message>
         <source>Failed to launch installer. Please run it manually from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el instalador. Ejecútelo manualmente desde</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Critical Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización crítica</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevas funciones</translation>
     </message>
     <message>
         <source>Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejoras</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcciones de errores</translation>
     </message>
     <message>
         <source>New Version %1 is Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La nueva versión %1 está disponible!</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir esta versión</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordármelo más tarde</translation>
     </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la descarga</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>Re-encoding to H.264...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificando a H.264...</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando fotograma...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec no compatible: es necesario recodificar</translation>
     </message>
     <message>
         <source>This video cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo no se puede leer</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar recodificación</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Acortar vídeo</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Target width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de destino:</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitad</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarto</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el punto de inicio en la posición de reproducción</translation>
     </message>
     <message>
         <source>Set end trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el punto final en la posición de reproducción</translation>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar a:</translation>
     </message>
 </context>
 <context>
     <name>VideoUtils</name>
     <message>
         <source>Process failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el proceso: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg falló con el código de salida %1</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el fotograma %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se extrajo ningún fotograma</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron determinar las propiedades del vídeo</translation>
     </message>
     <message>
         <source>Palette generation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar la paleta: %1</translation>
     </message>
     <message>
         <source>Could not create temporary file for in-place processing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un archivo temporal para el procesamiento in situ</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la duración del vídeo</translation>
     </message>
     <message>
         <source>Failed to get video duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la duración del vídeo: %1</translation>
     </message>
     <message>
         <source>The video is already being re-encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>El vídeo ya se está recodificando</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada</translation>
     </message>
     <message>
         <source>VideoUtilsSubsystem not available</source>
-        <translation type="unfinished"></translation>
+        <translation>VideoUtilsSubsystem no está disponible</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilsSubsystem</name>
     <message>
         <source>Failed to query video info</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo consultar la información del vídeo</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer el primer fotograma</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec no compatible: recodifique a H.264</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer el fotograma</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItem</name>
     <message>
         <source>Fetching preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo vista previa...</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa no disponible</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItemEditor</name>
     <message>
         <source>Open link in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir enlace en el navegador</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Refresh preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar vista previa</translation>
     </message>
     <message>
         <source>Edit title and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar título y descripción</translation>
     </message>
     <message>
         <source>Replace preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar imagen de vista previa</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la parte inferior la franja con el nombre del sitio y el favicon</translation>
     </message>
 </context>
 <context>
     <name>YtdlpUrlDragAndDropHandler</name>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar multimedia (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarjeta de enlace</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio en secuencia</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, los elementos de audio de este grupo se reproducen uno tras otro según su posición Y, en lugar de repetirse</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonActionSet</name>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / pausar</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma siguiente</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder 10 fotogramas</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar 10 fotogramas</translation>
     </message>
     <message>
         <source>Show A only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo A</translation>
     </message>
     <message>
         <source>Show B only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo B</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido</translation>
     </message>
     <message>
         <source>Vertical divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>Horizontal divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al 100%</translation>
     </message>
     <message>
         <source>Swap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar A y B</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonViewport</name>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenando en búfer...</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::GifFrameSource</name>
     <message>
         <source>No GIF file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se proporcionó ninguna ruta de archivo GIF.</translation>
     </message>
     <message>
         <source>Could not read GIF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el GIF: %1</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>El GIF no contiene fotogramas.</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ImageFrameSource</name>
     <message>
         <source>No image file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se proporcionó ninguna ruta de archivo de imagen.</translation>
     </message>
     <message>
         <source>Could not read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen: %1</translation>
     </message>
     <message>
         <source>Could not decode image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo decodificar la imagen: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaComparisonWindow</name>
     <message>
         <source>A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenando en búfer...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show version A only (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la versión A (1)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show version B only (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la versión B (2)</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrido</translation>
     </message>
     <message>
         <source>Wipe comparison (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación con barrido (3)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Vertical divider (4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical (4)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Horizontal divider (5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal (5)</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>Swap A and B (6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar A y B (6)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la ventana (F)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Zoom to 100% (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom al 100% (Ctrl+0)</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Dark checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Damero oscuro</translation>
     </message>
     <message>
         <source>Light checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Damero claro</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo.</translation>
     </message>
     <message>
         <source>Unsupported media type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo multimedia no compatible.</translation>
     </message>
     <message>
         <source>Cannot Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comparar</translation>
     </message>
     <message>
         <source>Cannot compare &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comparar &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::VideoFrameSource</name>
     <message>
         <source>No video file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se proporcionó ninguna ruta de archivo de vídeo.</translation>
     </message>
     <message>
         <source>Could not open video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el vídeo: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el contenido</translation>
     </message>
 </context>
 <context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden reproducir audio ni vídeo en esta instalación</translation>
     </message>
 </context>
 <context>
     <name>hx::net::NetworkReply</name>
     <message>
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La red no está disponible</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada</translation>
     </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
     <message>
         <source>Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de composición</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría de guía</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear X</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear Y</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::CanvasAppearancePanel</name>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Damero</translation>
     </message>
     <message>
         <source>Show the transparency checkerboard instead of a solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el damero de transparencia en lugar de un color sólido</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Canvas boundary line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea del límite del lienzo</translation>
     </message>
     <message>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore the default canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar la apariencia predeterminada del lienzo</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Discontinuo</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ColorPopup</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Pick custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color personalizado</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
         <source>Brush settings (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del pincel (F5)</translation>
     </message>
     <message>
         <source>Layers (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas (F7)</translation>
     </message>
     <message>
         <source>Canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia del lienzo</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Color (C)</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la clave</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave en el fotograma %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener visible el dibujo de esta clave en los fotogramas siguientes</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas adicionales durante los que se mantiene esta clave</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::LayerPanel</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponer</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscurecer</translation>
     </message>
     <message>
         <source>Lighten</source>
-        <translation type="unfinished"></translation>
+        <translation>Aclarar</translation>
     </message>
     <message>
         <source>Color Dodge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreexponer color</translation>
     </message>
     <message>
         <source>Color Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexponer color</translation>
     </message>
     <message>
         <source>Hard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz fuerte</translation>
     </message>
     <message>
         <source>Soft Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz suave</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusión</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Source Atop</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen encima</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Más claro</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Lock layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear capa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir máscara blanca</translation>
     </message>
     <message>
         <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir máscara negra</translation>
     </message>
     <message>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bloqueada)</translation>
     </message>
     <message>
         <source>Rename layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la capa</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto...</translation>
     </message>
     <message>
         <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterizar texto</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de imagen</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvasView</name>
     <message>
         <source>Radius: %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio: %1 px</translation>
     </message>
     <message>
         <source>Opacity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad: %1%</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfocar</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorear</translation>
     </message>
     <message>
         <source>Round Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel redondo</translation>
     </message>
     <message>
         <source>Soft Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondo suave</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotulador</translation>
     </message>
     <message>
         <source>Airbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerógrafo</translation>
     </message>
     <message>
         <source>Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluma de tinta</translation>
     </message>
     <message>
         <source>Square Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel cuadrado</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterActionSet</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Rect Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección rectangular</translation>
     </message>
     <message>
         <source>Ellipse Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección elíptica</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Lazo</translation>
     </message>
     <message>
         <source>Polygon Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección poligonal</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Varita mágica</translation>
     </message>
     <message>
         <source>Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama de colores</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Añadir capa</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Añadir máscara blanca</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Añadir máscara negra</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Quitar capa</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Editar texto...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Rasterizar texto</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Insertar clave</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Extender clave</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Extender clave 4 fotogramas</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Eliminar clave</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copiar clave</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Pegar clave</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Eliminar claves del intervalo</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Clave anterior</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Clave siguiente</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Píxel perfecto</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Ajustes del pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Reducir tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Aumentar tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Reducir opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Aumentar opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Modo sin distracciones</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/pausar</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Fotograma anterior</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Fotograma siguiente</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>Ir al inicio</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>Ir al final</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Ayuda de navegación</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Mantener el dibujo de esta clave hasta la clave siguiente o el final de la línea de tiempo</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Mantener el dibujo de esta clave durante 4 fotogramas</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
     <message>
         <source>Document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento %1</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2  |  Fotograma %3  |  Capa: %4</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave anterior</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave siguiente</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / pausar</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar clave</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation type="unfinished"></translation>
+        <translation>Extender clave</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Extender clave 4 fotogramas</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar clave</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar clave</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar clave</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma siguiente</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Brush size -</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pincel -</translation>
     </message>
     <message>
         <source>Brush size +</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pincel +</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Middle / Right drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar con botón central / derecho</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>F / Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F / Shift+F</translation>
     </message>
     <message>
         <source>Brush radius / opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio / opacidad del pincel</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del pincel</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::Stabilizer</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>Deferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferido</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TagPropertiesDialog</name>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva etiqueta</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la etiqueta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Tag color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la etiqueta</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia delante</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacia atrás</translation>
     </message>
     <message>
         <source>Ping-pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-pong</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TextInputDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un texto...</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TimelineWidget</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista %1</translation>
     </message>
     <message>
         <source>%1 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de %1</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / pausar</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/pausar</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de fotogramas</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Range start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del intervalo</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Range end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del intervalo</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Loop between Start and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir en bucle entre Inicio y Fin</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener visibles los dibujos en los fotogramas siguientes</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar clave</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la clave del fotograma actual</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir pista</translation>
     </message>
     <message>
         <source>Add a track with its own layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una pista con su propia capa</translation>
     </message>
     <message>
         <source>Onion skinning</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel cebolla</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta %1</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva etiqueta</translation>
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la etiqueta</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar claves</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención de clave</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva etiqueta...</translation>
     </message>
     <message>
         <source>Edit Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta...</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar etiqueta</translation>
     </message>
     <message>
         <source>Rename track</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la pista</translation>
     </message>
     <message>
         <source>Delete track</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pista</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar clave aquí</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar clave aquí</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la clave...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar claves seleccionadas</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar claves del intervalo</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todas las claves</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar claves</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ToolPropertiesPanel</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizado</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de suavizado</translation>
     </message>
     <message>
         <source>Fade in at stroke start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer gradualmente al inicio del trazo</translation>
     </message>
     <message>
         <source>Fade length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la transición</translation>
     </message>
     <message>
         <source>Start size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño inicial</translation>
     </message>
     <message>
         <source>Pen pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión del lápiz</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvanecer</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir/contraer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Drag on canvas to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre en el lienzo para mover.</translation>
     </message>
     <message>
         <source>Select a tool to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una herramienta para ver sus propiedades.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::CurveProfile</name>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada suave</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida suave</translation>
     </message>
     <message>
         <source>Ease In-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada y salida suaves</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::colorutils</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>Eerie Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro profundo</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>Azabache</translation>
     </message>
     <message>
         <source>Charcoal</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbón</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris oscuro</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris tenue</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Spanish Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris español</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Platino</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco humo</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco</translation>
     </message>
     <message>
         <source>Blood Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo sangre</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo oscuro</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Granate</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmesí</translation>
     </message>
     <message>
         <source>Scarlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Escarlata</translation>
     </message>
     <message>
         <source>Vermilion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermellón</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmón</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Frambuesa</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosado</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa intenso</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa profundo</translation>
     </message>
     <message>
         <source>Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubor</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>Óxido</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja quemado</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandarina</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ámbar</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>Melocotón</translation>
     </message>
     <message>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>Albaricoque</translation>
     </message>
     <message>
         <source>Dark Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón oscuro</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Siena</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobre</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronce</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Canela</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Arena</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crema</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara de oro</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Lemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Limón</translation>
     </message>
     <message>
         <source>Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>Canario</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartreuse</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde lima</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Mustard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostaza</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Caqui</translation>
     </message>
     <message>
         <source>Cream Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo crema</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Marfil</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oscuro</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Shamrock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trébol</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Menta</translation>
     </message>
     <message>
         <source>Seafoam</source>
-        <translation type="unfinished"></translation>
+        <translation>Espuma de mar</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde primavera</translation>
     </message>
     <message>
         <source>Jade</source>
-        <translation type="unfinished"></translation>
+        <translation>Jade</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvia</translation>
     </message>
     <message>
         <source>Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde oliva</translation>
     </message>
     <message>
         <source>Fern</source>
-        <translation type="unfinished"></translation>
+        <translation>Helecho</translation>
     </message>
     <message>
         <source>Moss</source>
-        <translation type="unfinished"></translation>
+        <translation>Musgo</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado oscuro</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde azulado</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Mint Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde menta azulado</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cian claro</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul medianoche</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul oscuro</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul real</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul Dodger</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cielo</translation>
     </message>
     <message>
         <source>Cornflower</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciano</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul acero</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul cadete</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul pálido</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Periwinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pervinca</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azur</translation>
     </message>
     <message>
         <source>Dark Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra oscuro</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris pizarra</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>Light Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra claro</translation>
     </message>
     <message>
         <source>Cool Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris frío</translation>
     </message>
     <message>
         <source>Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris azulado</translation>
     </message>
     <message>
         <source>Light Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris azulado claro</translation>
     </message>
     <message>
         <source>Cadet Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris cadete</translation>
     </message>
     <message>
         <source>Ash Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris ceniza</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado oscuro</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Amatista</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardo</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciruela</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fucsia</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Wisteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicinia</translation>
     </message>
     <message>
         <source>Lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa empolvado</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul empolvado</translation>
     </message>
     <message>
         <source>Dusty Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde empolvado</translation>
     </message>
     <message>
         <source>Dusty Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Morado empolvado</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris topo</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>Malva</translation>
     </message>
     <message>
         <source>Pewter</source>
-        <translation type="unfinished"></translation>
+        <translation>Peltre</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::AudioButton</name>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/activar sonido</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::WindowButtons</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AbstractBlock</name>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir bloque</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para reordenar</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar bloque</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AlwaysOnTopButton</name>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar siempre visible</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AudioBlock</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BlockRegistry</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de verificación</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BorderEditor</name>
     <message>
         <source>No border</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin borde</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grueso</translation>
     </message>
     <message>
         <source>Extra Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Extragrueso</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo del borde</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de las esquinas</translation>
     </message>
     <message>
         <source>Reset Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer borde</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CheckListBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de verificación</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorButton</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorPicker</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CurveEditor</name>
     <message>
         <source>Apply %1 profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el perfil %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Fijar (sigue visible en el modo sin distracciones)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::GifBlock</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::HotbarEditor</name>
     <message>
         <source>Customize Hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra rápida</translation>
     </message>
     <message>
         <source>Drag and drop actions to and from the hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre y suelte acciones en la barra rápida o fuera de ella</translation>
     </message>
     <message>
         <source>Search actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar acciones...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImagePreviewWidget</name>
     <message>
         <source>Reset View</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer vista</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::LoadingPage</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MarkdownBlock</name>
     <message>
         <source>Start typing or press &apos;+&apos; to create a new block... Or Drag and drop images, gifs or audio from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece a escribir o pulse &apos;+&apos; para crear un bloque nuevo... O arrastre y suelte imágenes, GIF o audio desde el tablero</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MessageBoxDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NoteEditorWidget</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationBellButton</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationTrayPopup</name>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay notificaciones</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PathListEditor</name>
     <message>
         <source>Choose scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de scripts</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Add a scripts search folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una carpeta de búsqueda de scripts</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove the selected scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la carpeta de scripts seleccionada</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageSelectorDialog</name>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar página</translation>
     </message>
     <message>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar las páginas: esta instalación no tiene compatibilidad con PDF.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al inicio</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder 10 fotogramas</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma anterior</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/pausar</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al fotograma siguiente</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzar 10 fotogramas</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al final</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a una posición</translation>
     </message>
     <message>
         <source>Select page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar página</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PointerInputButton</name>
     <message>
         <source>Click to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para capturar...</translation>
     </message>
     <message>
         <source>Press mouse/stylus button to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse un botón del ratón o del lápiz para capturarlo...</translation>
     </message>
     <message>
         <source>Click to capture mouse/stylus button
 Double-click to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para capturar un botón del ratón o del lápiz
+Haga doble clic para borrar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Click to hide history</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ocultar el historial</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 más)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::SettingsEditor</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Search settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ajustes...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>
     <message>
         <source>Rebind the conflicting shortcuts, then press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reasigne los atajos en conflicto y pulse Aplicar.</translation>
     </message>
     <message>
         <source>Shortcut conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicto de atajos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already assigned to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ya está asignado a &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TagsEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Add new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta nueva</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imagen automáticamente</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetando…</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado del texto</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Clear formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar formato</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ThumbnailEdit</name>
     <message>
         <source>Pick image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen...</translation>
     </message>
     <message>
         <source>Reset pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer desplazamiento y zoom</translation>
     </message>
     <message>
         <source>Images </source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes </translation>
     </message>
     <message>
         <source>All files </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos </translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Drop an image or right click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte una imagen o haga clic derecho para examinar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
     <message>
         <source>Supported formats: HH:MM:SS.mmm and 1h 34m 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos admitidos: HH:MM:SS.mmm y 1h 34m 25s</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ToastWidget</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VideoTrimTimeline</name>
     <message>
         <source>Set start trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el punto de inicio aquí</translation>
     </message>
     <message>
         <source>Set end trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el punto final aquí</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VoiceMemoRecorderWidget</name>
     <message>
         <source>type file name...</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba el nombre del archivo...</translation>
     </message>
     <message>
         <source>Name for this voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de esta nota de voz</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada del micrófono</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de voz</translation>
     </message>
     <message>
         <source>Play / stop preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir / detener vista previa</translation>
     </message>
     <message>
         <source>Delete recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grabación</translation>
     </message>
     <message>
         <source>Recording gain (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia de grabación (%)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Record / stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar / detener</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivo de entrada</translation>
     </message>
     <message>
         <source>Microphone could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el micrófono</translation>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el micrófono. Revise Ajustes del Sistema &gt; Privacidad y seguridad &gt; Micrófono y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>No audio input device available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo de entrada de audio disponible</translation>
     </message>
     <message>
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita acceso al micrófono</translation>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active el acceso al micrófono en Ajustes del Sistema &gt; Privacidad y seguridad &gt; Micrófono y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Ajustes</translation>
     </message>
     <message>
         <source>Could not open the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de audio seleccionado.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración MCP</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>Copy mcp.json</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar mcp.json</translation>
     </message>
     <message>
         <source>Copy system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar prompt del sistema</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Connect a client</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar un cliente</translation>
     </message>
     <message>
         <source>Local vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión local</translation>
     </message>
     <message>
         <source>AI system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt del sistema de IA</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client to this running Tessary instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte Unsloth Desktop (recomendado), LM Studio u otro cliente MCP a esta instancia de Tessary en ejecución.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Unsloth Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth Desktop</translation>
     </message>
     <message>
         <source>1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abra el cuadro de diálogo MCP en Unsloth Desktop y elija Add custom MCP.</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Pegue la URL del servidor indicada arriba y deje vacíos la autenticación y los encabezados; el token ya está en la URL.</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Guarde y actualice las herramientas. Debe haber un tablero abierto en Tessary para que aparezcan las herramientas del tablero.</translation>
     </message>
     <message>
         <source>If Remote/LAN access is enabled, the loopback URL still works on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el acceso remoto/LAN está activado, la URL de bucle invertido sigue funcionando en este equipo.</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add this entry to mcp.json, then enable it in LM Studio&apos;s MCP panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada esta entrada a mcp.json y actívela en el panel MCP de LM Studio:</translation>
     </message>
     <message>
         <source>Any MCP client that accepts a streamable HTTP URL can use the same URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier cliente MCP que acepte una URL HTTP de streaming puede usar la misma URL.</translation>
     </message>
     <message>
         <source>Local vision endpoint (used by analyze_images):</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de conexión de visión local (lo usa analyze_images):</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de conexión</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de API</translation>
     </message>
     <message>
         <source>Copy this system prompt into your AI client for better results with small local models:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie este prompt del sistema en su cliente de IA para obtener mejores resultados con modelos locales pequeños:</translation>
     </message>
     <message>
         <source>Changes apply immediately. Restart your AI client after adding or changing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios se aplican de inmediato. Reinicie su cliente de IA después de añadir o cambiar el servidor.</translation>
     </message>
     <message>
         <source>Enable MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar servidor MCP</translation>
     </message>
     <message>
         <source>Allow MCP clients to edit boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que los clientes MCP editen tableros</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Auto (first loaded model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (primer modelo cargado)</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Endpoint unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de conexión no disponible: %1</translation>
     </message>
     <message>
         <source>Endpoint responded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto de conexión respondió.</translation>
     </message>
     <message>
         <source>Endpoint responded at %1. Models: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El punto de conexión respondió en %1. Modelos: %2</translation>
     </message>
     <message>
         <source>MCP server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor MCP está en ejecución.</translation>
     </message>
     <message>
         <source>MCP server is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor MCP está detenido.</translation>
     </message>
     <message>
         <source>MCP server is stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor MCP está detenido: %1</translation>
     </message>
     <message>
         <source>MCP server is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor MCP está deshabilitado.</translation>
     </message>
     <message>
         <source>Enable the server to get the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilite el servidor para obtener la URL.</translation>
     </message>
     <message>
         <source>Images will be sent to this server. Use a trusted local endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se enviarán a este servidor. Use un punto de conexión local de confianza.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo: %1</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de Luau (*.luau)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts recientes</translation>
     </message>
     <message>
         <source>No recent scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay scripts recientes</translation>
     </message>
     <message>
         <source>Clear Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar scripts recientes</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo script</translation>
     </message>
     <message>
         <source>Create a new script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una pestaña de script nueva</translation>
     </message>
     <message>
         <source>Open Script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script...</translation>
     </message>
     <message>
         <source>Open a Luau script in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un script de Luau en una pestaña nueva</translation>
     </message>
     <message>
         <source>Save the active script</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el script activo</translation>
     </message>
     <message>
         <source>Save Script As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar script como...</translation>
     </message>
     <message>
         <source>Save the active script under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el script activo con otro nombre</translation>
     </message>
     <message>
         <source>Register as Action...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar como acción...</translation>
     </message>
     <message>
         <source>Add the script to the Scripts menu as a plugin action</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el script al menú Scripts como acción de complemento</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar pestaña</translation>
     </message>
     <message>
         <source>Close the active script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la pestaña de script activa</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar script</translation>
     </message>
     <message>
         <source>Run the selection, or the whole script when nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar la selección, o todo el script si no hay nada seleccionado</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar selección</translation>
     </message>
     <message>
         <source>Run the selected text (Ctrl+Enter in the editor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el texto seleccionado (Ctrl+Enter en el editor)</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar scripts</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar todos los complementos de script</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar salida</translation>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el panel de salida</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Show or hide the script output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el panel de salida del script</translation>
     </message>
     <message>
         <source>Wrap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar texto</translation>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el ajuste de líneas en el panel de salida</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar espacios en blanco</translation>
     </message>
     <message>
         <source>Show tabs and spaces as visible characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tabulaciones y espacios como caracteres visibles</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda rápida</translation>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el panel de documentación del símbolo bajo el cursor</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba código Luau. Pulse Ctrl+Enter para ejecutar la selección o todo el script.</translation>
     </message>
     <message>
         <source>Script output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del script</translation>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el cursor sobre un miembro de la API para ver su documentación. Pulse Ctrl+Space para ver las sugerencias.</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: %1</translation>
     </message>
     <message>
         <source>At %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1:%2</translation>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado en %1 ms</translation>
     </message>
     <message>
         <source>Register as Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar como acción</translation>
     </message>
     <message>
         <source>The script is empty. Write or select some code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script está vacío. Primero escriba o seleccione código.</translation>
     </message>
     <message>
         <source>Action name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la acción</translation>
     </message>
     <message>
         <source>Enter a name for the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la acción.</translation>
     </message>
     <message>
         <source>Script action registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción de script registrada</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is available in the Scripts menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está disponible en el menú Scripts.</translation>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título %1</translation>
     </message>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de scripts</translation>
     </message>
     <message>
         <source>Close Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar script</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tiene cambios sin guardar. ¿Desea guardarlos antes de cerrar?</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>This form has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formulario no tiene campos.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Complementos</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptingService</name>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Consola de scripts</translation>
     </message>
     <message>
         <source>Open the Tessary script console</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la consola de scripts de Tessary</translation>
     </message>
     <message>
         <source>Run Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar archivo de script...</translation>
     </message>
     <message>
         <source>Run a .luau script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar un archivo de script .luau</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar scripts</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar todos los complementos de script</translation>
     </message>
     <message>
         <source>Open Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de scripts</translation>
     </message>
     <message>
         <source>Open the user scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta de scripts del usuario</translation>
     </message>
     <message>
         <source>Export Scripting Stubs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar definiciones para scripts...</translation>
     </message>
     <message>
         <source>Write tessary.d.luau for editor autocompletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir tessary.d.luau para el autocompletado del editor</translation>
     </message>
     <message>
         <source>MCP Integration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración MCP...</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar Unsloth Desktop (recomendado), LM Studio u otro cliente MCP</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>Export Scripting Stubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar definiciones para scripts</translation>
     </message>
     <message>
         <source>Scripting stubs exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Definiciones para scripts exportadas</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la exportación</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1</translation>
     </message>
     <message>
         <source>Script action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la acción de script</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>No additional permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permisos adicionales</translation>
     </message>
     <message>
         <source>Allow the script plugin &quot;%1&quot; to run?
@@ -8944,11 +8972,16 @@ Requested permissions:
 %2
 
 Only trust scripts you understand. Scripts can modify the current board, but their changes are undoable.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea permitir que se ejecute el complemento de script &quot;%1&quot;?
+
+Permisos solicitados:
+%2
+
+Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero actual, pero sus cambios se pueden deshacer.</translation>
     </message>
     <message>
         <source>Trust Script Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar en el complemento de script</translation>
     </message>
 </context>
 </TS>

@@ -5,3179 +5,3190 @@
     <name>AiAttachmentsWidget</name>
     <message>
         <source>Add media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mídia...</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi ignorado — %2 excede o limite de %3 MB para mídia.</translation>
     </message>
     <message>
         <source>Add media</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mídia</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídia (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <source>img</source>
-        <translation type="unfinished"></translation>
+        <translation>img</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>Remove media</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover mídia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
     <name>AiEditorPanel</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição com IA</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <source>Additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros adicionais</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>type your prompt here...</source>
-        <translation type="unfinished"></translation>
+        <translation>digite seu prompt aqui...</translation>
     </message>
     <message>
         <source>Reset all</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir tudo</translation>
     </message>
     <message>
         <source>Media limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de mídia</translation>
     </message>
 </context>
 <context>
     <name>AiImageEditor</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição com IA</translation>
     </message>
     <message>
         <source>No AI model supports the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum modelo de IA é compatível com a seleção atual.</translation>
     </message>
     <message>
         <source>The selected AI model is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo de IA selecionado não está mais disponível.</translation>
     </message>
     <message>
         <source>AI service returned no usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA não retornou nenhum trabalho utilizável.</translation>
     </message>
     <message>
         <source>AI service returned no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA não retornou nenhum resultado.</translation>
     </message>
     <message>
         <source>AI service returned a result address that is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA retornou um endereço de resultado que não é um endereço da web.</translation>
     </message>
     <message>
         <source>AI service did not return a usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de IA não retornou um trabalho utilizável.</translation>
     </message>
     <message>
         <source>AI edit timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A edição com IA excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>Failed to download the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar o resultado.</translation>
     </message>
     <message>
         <source>Running AI edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando a edição com IA...</translation>
     </message>
     <message>
         <source>AI edit complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição com IA concluída</translation>
     </message>
     <message>
         <source>The generated video was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo gerado foi adicionado ao quadro.</translation>
     </message>
     <message>
         <source>The generated image was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem gerada foi adicionada ao quadro.</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultado</translation>
     </message>
     <message>
         <source>Insufficient credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos insuficientes</translation>
     </message>
     <message>
         <source>This model costs %1 per run.
 You do not have enough credits. Top up your balance to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este modelo custa %1 por execução.
+Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar?</translation>
     </message>
     <message>
         <source>Top up</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Credits dashboard URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL do painel de créditos não está configurada.</translation>
     </message>
     <message>
         <source>Could not open the credits dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o painel de créditos.</translation>
     </message>
     <message>
         <source>Credits dashboard opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de créditos aberto</translation>
     </message>
     <message>
         <source>Top up your credits in the browser, then retry the AI edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregue seus créditos no navegador e tente a edição com IA novamente.</translation>
     </message>
     <message>
         <source>AI edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na edição com IA</translation>
     </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
     <message>
         <source>AI %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A IA (%1) excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>Could not prepare the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar a imagem.</translation>
     </message>
     <message>
         <source>Sign in required to use AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta para usar a IA (%1).</translation>
     </message>
     <message>
         <source>Not enough credits for AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos insuficientes para a IA (%1).</translation>
     </message>
     <message>
         <source>AI %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na IA (%1).</translation>
     </message>
 </context>
 <context>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação tem %1; o máximo permitido é %2 MB.</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>A plataforma de IA não está configurada.</translation>
     </message>
     <message>
         <source>Authentication is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>A autenticação não está configurada.</translation>
     </message>
     <message>
         <source>Sign in to use AI features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta para usar os recursos de IA.</translation>
     </message>
 </context>
 <context>
     <name>AnimationTagDropdown</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>
     <name>AnnotationEditorWindow</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação</translation>
     </message>
     <message>
         <source>Media Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame de origem</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de conteúdo do projeto não está disponível.</translation>
     </message>
     <message>
         <source>Rendering annotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando a anotação...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando frames...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Annotate - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar - %1</translation>
     </message>
     <message>
         <source>Save changes to this annotation before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar as alterações desta anotação antes de fechar?</translation>
     </message>
     <message>
         <source>Could not determine the media properties for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível determinar as propriedades de mídia deste item.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao codificar o frame %1 da anotação.</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>O manifesto da anotação é grande demais.</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o processo de extração de frames.</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A extração de frames foi cancelada.</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum frame pôde ser extraído.</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo GIF.</translation>
     </message>
     <message>
         <source>Could not read the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de imagem.</translation>
     </message>
     <message>
         <source>Could not create a temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma pasta temporária.</translation>
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o frame extraído %1.</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o ffmpeg: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O ffmpeg não conseguiu extrair os frames: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ffmpeg não gerou nenhum frame.</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de vídeo.</translation>
     </message>
 </context>
 <context>
     <name>ArrowItemsEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
 </context>
 <context>
     <name>AudioUtilsSubsystem</name>
     <message>
         <source>Invalid file path or duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho de arquivo ou duração inválidos</translation>
     </message>
     <message>
         <source>Failed to decode waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao decodificar a forma de onda</translation>
     </message>
 </context>
 <context>
     <name>AuthManager</name>
     <message>
         <source>Sign-in is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O login não está configurado.</translation>
     </message>
     <message>
         <source>Unable to start local callback server</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o servidor local de retorno</translation>
     </message>
     <message>
         <source>The browser&apos;s answer was not a sign-in callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do navegador não era um retorno de login.</translation>
     </message>
     <message>
         <source>OAuth state mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado do OAuth não confere</translation>
     </message>
     <message>
         <source>Authorization code missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de autorização ausente</translation>
     </message>
     <message>
         <source>Token exchange failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na troca do token</translation>
     </message>
     <message>
         <source>No refresh token available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum token de atualização disponível</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão expirou</translation>
     </message>
     <message>
         <source>Refresh response missing token</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta de atualização não contém o token</translation>
     </message>
 </context>
 <context>
     <name>BaseRectItem</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Customize hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra rápida</translation>
     </message>
     <message>
         <source>Downloading complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download concluído</translation>
     </message>
     <message>
         <source>items downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>itens baixados</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Drop items</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar itens</translation>
     </message>
     <message>
         <source>Add items from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar itens de uma pasta</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Cannot extract audio: no active project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível extrair o áudio: nenhum projeto ativo.</translation>
     </message>
     <message>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção inválida</translation>
     </message>
     <message>
         <source>Select video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um item de vídeo, PDF ou GIF</translation>
     </message>
     <message>
         <source>Select exactly one image, video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione exatamente um item de imagem, vídeo, PDF ou GIF</translation>
     </message>
     <message>
         <source>Select desired number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o número de cores</translation>
     </message>
     <message>
         <source>Create pallette</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar paleta</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para um tempo</translation>
     </message>
     <message>
         <source>Select export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta de exportação</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Failed to get video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao obter as informações do vídeo: %1</translation>
     </message>
     <message>
         <source>Resizing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionando o vídeo...</translation>
     </message>
     <message>
         <source>Video resize error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao redimensionar o vídeo</translation>
     </message>
     <message>
         <source>Resize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar vídeo</translation>
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a largura de destino (px):</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando a seleção...</translation>
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando frames em alta resolução...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando frames...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair frames</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando a seleção...</translation>
     </message>
     <message>
         <source>Rendering selection (high-res)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizando a seleção (alta resolução)...</translation>
     </message>
     <message>
         <source>Saving image to disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando a imagem no disco...</translation>
     </message>
     <message>
         <source>Extract Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair seleção</translation>
     </message>
     <message>
         <source>Copying image to clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando a imagem para a área de transferência...</translation>
     </message>
     <message>
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparando...</translation>
     </message>
     <message>
         <source>Trim complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo aparado</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar resultado</translation>
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraindo frames...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames extraídos</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frames extraídos</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível converter o áudio</translation>
     </message>
     <message>
         <source>The selected audio file could not be loaded into the recorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o arquivo de áudio selecionado no gravador.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o áudio</translation>
     </message>
 </context>
 <context>
     <name>BoardLoader</name>
     <message>
         <source>Could not open the board file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo do quadro.</translation>
     </message>
     <message>
         <source>Could not parse the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível analisar o arquivo do quadro: %1</translation>
     </message>
     <message>
         <source>The board file does not contain an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do quadro não contém um objeto.</translation>
     </message>
     <message>
         <source>The board file does not contain a board.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do quadro não contém um quadro.</translation>
     </message>
 </context>
 <context>
     <name>BoardPackManifest</name>
     <message>
         <source>missing container manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>manifesto do contêiner ausente</translation>
     </message>
     <message>
         <source>the board package was created by a newer Tessary version</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote de quadro foi criado por uma versão mais recente do Tessary</translation>
     </message>
 </context>
 <context>
     <name>BoardTab</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Unsaved board</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro não salvo</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
 </context>
 <context>
     <name>BoardTabBar</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar guia</translation>
     </message>
 </context>
 <context>
     <name>BoardTabButton</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar guia</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
     <message>
         <source>Open AI editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir editor de IA</translation>
     </message>
     <message>
         <source>Open the AI editor for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o editor de IA para os itens selecionados</translation>
     </message>
     <message>
         <source>Tag selected images</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imagens selecionadas</translation>
     </message>
     <message>
         <source>Tag the selected images with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar com IA as imagens selecionadas</translation>
     </message>
     <message>
         <source>Caption selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendar itens selecionados</translation>
     </message>
     <message>
         <source>Write an AI caption on the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever com IA uma legenda nos itens selecionados</translation>
     </message>
     <message>
         <source>AI Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta de IA</translation>
     </message>
     <message>
         <source>Check Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar saldo</translation>
     </message>
     <message>
         <source>Check your AI credit balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar seu saldo de créditos de IA</translation>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fundos</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fundos aos seus créditos de IA no navegador</translation>
     </message>
     <message>
         <source>Go to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a conta</translation>
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o painel da sua conta no navegador</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta de IA...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar no serviço de IA</translation>
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta de IA</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do serviço de IA</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>AI API base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL base da API de IA não está configurada.</translation>
     </message>
     <message>
         <source>Sign in to check your AI credit balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta para consultar seu saldo de créditos de IA.</translation>
     </message>
     <message>
         <source>Failed to check balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao consultar o saldo: %1</translation>
     </message>
     <message>
         <source>the answer holds no balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta não contém nenhum saldo.</translation>
     </message>
     <message>
         <source>Your AI credit balance is $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu saldo de créditos de IA é de $%1</translation>
     </message>
     <message>
         <source>Frontend base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL base do front-end não está configurada.</translation>
     </message>
     <message>
         <source>Select one or more images to tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma ou mais imagens para etiquetar.</translation>
     </message>
     <message>
         <source>Sign in to use AI tagging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta para usar a etiquetagem com IA.</translation>
     </message>
     <message>
         <source>AI tagging is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>A etiquetagem com IA fica disponível depois que você abre um projeto.</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imagem automaticamente</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível etiquetar %1 imagem(ns). Abra o painel Etiquetagem com IA para ver os detalhes.</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível etiquetar %1 imagem(ns): %2</translation>
     </message>
     <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma ou mais imagens, vídeos, PDFs ou cartões de link para legendar.</translation>
     </message>
     <message>
         <source>Sign in to use AI captioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na sua conta para usar as legendas com IA.</translation>
     </message>
     <message>
         <source>AI captioning is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>As legendas com IA ficam disponíveis depois que você abre um projeto.</translation>
     </message>
     <message>
         <source>Auto-caption item</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendar item automaticamente</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível legendar %1 item(ns). Abra o painel Legendas com IA para ver os detalhes.</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível legendar %1 item(ns): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens selecionados não têm nenhuma imagem para legendar.</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a página inicial</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a página inicial</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Open application preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir as preferências do aplicativo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do aplicativo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo somente leitura</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before entering read-only mode?
 
 Changes made while in read-only mode are never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro tem alterações não salvas. Deseja salvá-las antes de entrar no modo somente leitura?
+
+As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar itens na tela</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o arquivo de origem do item selecionado</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de origem do item selecionado</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a URL da web do item selecionado</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a URL da web do item selecionado</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar o item selecionado</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair um frame do vídeo selecionado</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair a seleção como uma nova imagem</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar os itens selecionados para uma pasta</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar as imagens que foram modificadas</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente os itens selecionados</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente os itens selecionados</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o deslocamento e o zoom locais dos itens selecionados</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a rotação dos itens selecionados</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a transformação dos itens selecionados</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o corte dos itens selecionados</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar os itens selecionados para o tamanho do arquivo de origem</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar rotação aleatória aos itens selecionados</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar o tamanho dos itens selecionados</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar o antisserrilhamento dos itens selecionados</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a página do item PDF</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar o item de vídeo selecionado</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir ou pausar os itens de mídia</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início da mídia</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim da mídia</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a janela sempre visível</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de título da janela</translation>
     </message>
     <message>
         <source>Open board folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta do quadro...</translation>
     </message>
     <message>
         <source>Hold Shift to open a board in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha a tecla Shift pressionada para abrir um quadro em uma nova guia</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Create a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma linha</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Create text</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar texto</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a desenhar</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Create rectangle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma forma retangular</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Create circle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma forma circular</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra de cor</translation>
     </message>
     <message>
         <source>Create a color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma amostra de cor</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Create a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nota</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tarefas</translation>
     </message>
     <message>
         <source>Create a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma lista de tarefas</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
     <message>
         <source>Spawn two connected portals</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar dois portais conectados</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Add a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um link da web</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar link</translation>
     </message>
     <message>
         <source>Paste a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole uma URL</translation>
     </message>
     <message>
         <source>Download from social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar de redes sociais</translation>
     </message>
     <message>
         <source>Paste url here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole a URL aqui</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última ação</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a última ação desfeita</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar os itens selecionados</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Cut selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar os itens selecionados</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Paste items from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar itens da área de transferência</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os itens selecionados</translation>
     </message>
     <message>
         <source>Delete with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir com o arquivo</translation>
     </message>
     <message>
         <source>Delete selected items and their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os itens selecionados e seus arquivos de origem</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo...</translation>
     </message>
     <message>
         <source>Create a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um novo quadro</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Open an existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um quadro existente</translation>
     </message>
     <message>
         <source>Open (Read Only)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (somente leitura)...</translation>
     </message>
     <message>
         <source>Open an existing board in browse-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um quadro existente no modo somente leitura</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o quadro atual</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Save board with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o quadro com outro nome</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar guia</translation>
     </message>
     <message>
         <source>Close the current tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a guia atual</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar tudo</translation>
     </message>
     <message>
         <source>Close all open tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar todas as guias abertas</translation>
     </message>
     <message>
         <source>Open Board Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta do quadro...</translation>
     </message>
     <message>
         <source>Opens board directory in explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta do quadro no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Show application information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações do aplicativo</translation>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir documentação</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a documentação online no navegador</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar do Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Participe do nosso Discord para obter suporte e sugerir recursos!</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar se há uma nova versão</translation>
     </message>
     <message>
         <source>A reference board application for creative work</source>
-        <translation type="unfinished"></translation>
+        <translation>Um aplicativo de quadros de referência para o trabalho criativo</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar</translation>
     </message>
     <message>
         <source>Select an image, GIF, or video item to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um item de imagem, GIF ou vídeo para anotar.</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação</translation>
     </message>
     <message>
         <source>The selected items have no annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens selecionados não têm nenhuma anotação.</translation>
     </message>
     <message>
         <source>Compare Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar mídia</translation>
     </message>
     <message>
         <source>Select exactly two images, GIFs, or videos to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione exatamente duas imagens, GIFs ou vídeos para comparar.</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o próximo frame</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o próximo frame do item selecionado</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o frame anterior</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o frame anterior do item selecionado</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para um tempo</translation>
     </message>
     <message>
         <source>Go to a specific time in the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para um tempo específico do vídeo selecionado</translation>
     </message>
     <message>
         <source>Toggle play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir/pausar</translation>
     </message>
     <message>
         <source>Toggle play/pause for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir ou pausar o item selecionado</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Go to the start of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início do item selecionado</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Go to the end of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim do item selecionado</translation>
     </message>
     <message>
         <source>Toggle muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar som</translation>
     </message>
     <message>
         <source>Toggle mute for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar o som do item selecionado</translation>
     </message>
     <message>
         <source>Add volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>Increase the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar o volume do item selecionado</translation>
     </message>
     <message>
         <source>Reduce volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir volume</translation>
     </message>
     <message>
         <source>Decrease the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir o volume do item selecionado</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos: 00:05:30.250 ou 5m 30s</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Select all items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todos os itens da tela</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Clear current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a seleção atual</translation>
     </message>
     <message>
         <source>Frame Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquadrar seleção</translation>
     </message>
     <message>
         <source>Center view on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar a visualização nos itens selecionados</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar seleção</translation>
     </message>
     <message>
         <source>Group selected items together</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar os itens selecionados</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar seleção</translation>
     </message>
     <message>
         <source>Ungroup selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar os itens selecionados</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Move selected items to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os itens selecionados para a frente</translation>
     </message>
     <message>
         <source>Put to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Move selected items to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os itens selecionados para trás</translation>
     </message>
     <message>
         <source>Toggle grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar escala de cinza</translation>
     </message>
     <message>
         <source>Toggle grayscale on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar a escala de cinza nos itens selecionados</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>Align items to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar os itens à esquerda</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Align items to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar os itens à direita</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar em cima</translation>
     </message>
     <message>
         <source>Align items to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar os itens em cima</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar embaixo</translation>
     </message>
     <message>
         <source>Align items to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar os itens embaixo</translation>
     </message>
     <message>
         <source>Align vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar verticalmente</translation>
     </message>
     <message>
         <source>Align items to vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar os itens verticalmente</translation>
     </message>
     <message>
         <source>Align horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar horizontalmente</translation>
     </message>
     <message>
         <source>Align items to horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar os itens horizontalmente</translation>
     </message>
     <message>
         <source>Distribute vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir verticalmente</translation>
     </message>
     <message>
         <source>Distribute items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir os itens verticalmente</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir horizontalmente</translation>
     </message>
     <message>
         <source>Distribute items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir os itens horizontalmente</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Organização</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Arrange selected items using default algorithm selected in preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar os itens selecionados com o algoritmo padrão escolhido nas preferências</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por melhor encaixe (altura decrescente)</translation>
     </message>
     <message>
         <source>Arrange by height, tallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por altura, do mais alto ao mais baixo</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por melhor encaixe (largura decrescente)</translation>
     </message>
     <message>
         <source>Arrange by width, widest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por largura, do mais largo ao mais estreito</translation>
     </message>
     <message>
         <source>Arrange Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por retângulos vazios máximos</translation>
     </message>
     <message>
         <source>Arrange using empty space algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar com o algoritmo de espaços vazios</translation>
     </message>
     <message>
         <source>Arrange by Added Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por data de adição</translation>
     </message>
     <message>
         <source>Arrange by when items were added</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar pela ordem em que os itens foram adicionados</translation>
     </message>
     <message>
         <source>Arrange by File Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por data de criação do arquivo</translation>
     </message>
     <message>
         <source>Arrange by file creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por data de criação do arquivo</translation>
     </message>
     <message>
         <source>Arrange by File Modification Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por data de modificação do arquivo</translation>
     </message>
     <message>
         <source>Arrange by file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por data de modificação do arquivo</translation>
     </message>
     <message>
         <source>Arrange by File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar por nome de arquivo</translation>
     </message>
     <message>
         <source>Arrange alphabetically by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar em ordem alfabética pelo nome do arquivo</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Find anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar qualquer coisa</translation>
     </message>
     <message>
         <source>Try to download video from social media (YouTube, X, Twitch, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar baixar um vídeo de redes sociais (YouTube, X, Twitch e mais)</translation>
     </message>
     <message>
         <source>Open Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de origem</translation>
     </message>
     <message>
         <source>Open file associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o arquivo associado a este item</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de origem</translation>
     </message>
     <message>
         <source>Open the folder where the file associated with this item is located</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta onde está o arquivo associado a este item</translation>
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revincular arquivo ausente...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um novo arquivo de origem para o item selecionado</translation>
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente arquivos ausentes...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar todos os arquivos ausentes a partir das URLs de origem</translation>
     </message>
     <message>
         <source>Open Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir URL da web do item</translation>
     </message>
     <message>
         <source>Open the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a URL da web associada a este item</translation>
     </message>
     <message>
         <source>Copy Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL da web do item</translation>
     </message>
     <message>
         <source>Copy the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a URL da web associada a este item</translation>
     </message>
     <message>
         <source>Refresh Link Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar pré-visualização do link</translation>
     </message>
     <message>
         <source>Re-fetch the preview for the selected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar novamente a pré-visualização do link selecionado</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Crop the active canvas selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar a seleção ativa da tela</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir corte</translation>
     </message>
     <message>
         <source>Reset the selected items cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o corte dos itens selecionados</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair frame</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o frame atual de cada item selecionado como imagem</translation>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar em cada frame da imagem, do GIF ou do vídeo selecionado</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover anotação</translation>
     </message>
     <message>
         <source>Delete the annotations attached to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as anotações anexadas aos itens selecionados</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar...</translation>
     </message>
     <message>
         <source>Compare two selected images, GIFs, or videos with a wipe slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar duas imagens, GIFs ou vídeos selecionados com um controle de cortina</translation>
     </message>
     <message>
         <source>Apply Composition Overlay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar guia de composição...</translation>
     </message>
     <message>
         <source>Attach a geometric composition armature to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar uma armadura geométrica de composição aos itens selecionados</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorrer guias de composição</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar os itens selecionados para a próxima guia de composição</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorrer guias de composição para trás</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar os itens selecionados para a guia de composição anterior</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover guias de composição</translation>
     </message>
     <message>
         <source>Detach all composition overlays from the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todas as guias de composição dos itens selecionados</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Extract audio track from the selected video as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair a faixa de áudio do vídeo selecionado como MP3</translation>
     </message>
     <message>
         <source>Extract Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair seleção como imagem</translation>
     </message>
     <message>
         <source>Save the selected items as a single image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os itens selecionados como uma única imagem</translation>
     </message>
     <message>
         <source>Copy Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar seleção como imagem</translation>
     </message>
     <message>
         <source>Render the selected items and copy the image to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar os itens selecionados e copiar a imagem para a área de transferência</translation>
     </message>
     <message>
         <source>Export Selection to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar seleção para pasta</translation>
     </message>
     <message>
         <source>Export the selected items to an external folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar os itens selecionados para uma pasta externa</translation>
     </message>
     <message>
         <source>Reload Modified Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar imagens modificadas</translation>
     </message>
     <message>
         <source>Reload modified images from their original sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar as imagens modificadas a partir das origens</translation>
     </message>
     <message>
         <source>Toggle Antialiasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar antisserrilhamento</translation>
     </message>
     <message>
         <source>Toggle antialiasing for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar o antisserrilhamento dos itens selecionados</translation>
     </message>
     <message>
         <source>Select PDF Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar página do PDF</translation>
     </message>
     <message>
         <source>Select a specific page from the selected PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar uma página específica do item PDF selecionado</translation>
     </message>
     <message>
         <source>Trim selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar item selecionado</translation>
     </message>
     <message>
         <source>Open trim editor for selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o editor para aparar o item selecionado</translation>
     </message>
     <message>
         <source>Record Voice Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar nota de voz</translation>
     </message>
     <message>
         <source>Record a voice memo and add it to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar uma nota de voz e adicioná-la ao quadro</translation>
     </message>
     <message>
         <source>Resize selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar vídeo selecionado</translation>
     </message>
     <message>
         <source>Change dimentions of source video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar as dimensões do arquivo de vídeo de origem</translation>
     </message>
     <message>
         <source>Extract Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair paleta</translation>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cor da amostra</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a cor da amostra selecionada</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho do arquivo</translation>
     </message>
     <message>
         <source>Copy the file path of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o caminho do arquivo do item selecionado</translation>
     </message>
     <message>
         <source>Copy File URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URLs de arquivos</translation>
     </message>
     <message>
         <source>Copy the file URLs of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as URLs de arquivo dos itens selecionados</translation>
     </message>
     <message>
         <source>Copy Image Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar dados da imagem</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar os dados da imagem do item selecionado. Para vídeos, GIFs e PDFs, é usado o frame ou a página atual</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar...</translation>
     </message>
     <message>
         <source>Remove unused files from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover do quadro os arquivos não usados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivos duplicados...</translation>
     </message>
     <message>
         <source>Find and remove files with identical content</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar e remover arquivos com conteúdo idêntico</translation>
     </message>
     <message>
         <source>Pack Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacotar quadro...</translation>
     </message>
     <message>
         <source>Create a shareable .tspack package of the current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um pacote .tspack compartilhável do quadro atual</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente</translation>
     </message>
     <message>
         <source>Flip the selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente os itens selecionados</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente</translation>
     </message>
     <message>
         <source>Flip the selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente os itens selecionados</translation>
     </message>
     <message>
         <source>Reset Local Pan Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir deslocamento e zoom locais</translation>
     </message>
     <message>
         <source>Reset the selected items local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o deslocamento e o zoom locais dos itens selecionados</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir rotação</translation>
     </message>
     <message>
         <source>Reset the selected items rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a rotação dos itens selecionados</translation>
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir transformação</translation>
     </message>
     <message>
         <source>Reset the selected items transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir as transformações dos itens selecionados</translation>
     </message>
     <message>
         <source>Resize to Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar para o original</translation>
     </message>
     <message>
         <source>Resize the selected items to the source file dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar os itens selecionados para as dimensões do arquivo de origem</translation>
     </message>
     <message>
         <source>Randomize Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação aleatória</translation>
     </message>
     <message>
         <source>Randomize the rotation of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar rotação aleatória aos itens selecionados</translation>
     </message>
     <message>
         <source>Normalize Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamanho</translation>
     </message>
     <message>
         <source>Normalize the size of the selected items by area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar o tamanho dos itens selecionados pela área</translation>
     </message>
     <message>
         <source>Normalize by Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar pela altura</translation>
     </message>
     <message>
         <source>Normalize the height of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar a altura dos itens selecionados</translation>
     </message>
     <message>
         <source>Normalize by Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar pela largura</translation>
     </message>
     <message>
         <source>Normalize the width of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar a largura dos itens selecionados</translation>
     </message>
     <message>
         <source>Teleport to Connected Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teletransportar para o portal conectado</translation>
     </message>
     <message>
         <source>Jump view to the portal connected to the selected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar a visualização ao portal conectado ao portal selecionado</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima guia</translation>
     </message>
     <message>
         <source>Switch to the next open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar para o próximo quadro aberto</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia anterior</translation>
     </message>
     <message>
         <source>Switch to the previous open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar para o quadro aberto anterior</translation>
     </message>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de desfazer</translation>
     </message>
     <message>
         <source>Show undo history</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o histórico de desfazer</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetagem com IA</translation>
     </message>
     <message>
         <source>Show AI tagging queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a fila de etiquetagem com IA</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas com IA</translation>
     </message>
     <message>
         <source>Show AI captioning queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a fila de legendas com IA</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visível</translation>
     </message>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar sempre visível</translation>
     </message>
     <message>
         <source>Toggle Frameless</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar sem moldura</translation>
     </message>
     <message>
         <source>Toggle window frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar o modo de janela sem moldura</translation>
     </message>
     <message>
         <source>Toggle Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar barra superior</translation>
     </message>
     <message>
         <source>Toggle canvas top bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra superior da tela</translation>
     </message>
     <message>
         <source>Increase Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar opacidade</translation>
     </message>
     <message>
         <source>Increase window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar a opacidade da janela</translation>
     </message>
     <message>
         <source>Decrease Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir opacidade</translation>
     </message>
     <message>
         <source>Decrease window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir a opacidade da janela</translation>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegar pelo quadro sem poder modificá-lo</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço %1 da barra rápida</translation>
     </message>
     <message>
         <source>Key that triggers the action assigned to hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla que aciona a ação atribuída ao espaço %1 da barra rápida</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o espaço de trabalho...</translation>
     </message>
     <message>
         <source>Wait for the current AI edit to finish before switching boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a conclusão da edição com IA atual antes de trocar de quadro.</translation>
     </message>
     <message>
         <source>Sign-in confirmed. Finishing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Login confirmado. Finalizando...</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado como %1</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Login concluído. Boas-vindas, %1.</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrando...</translation>
     </message>
     <message>
         <source>Signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado.</translation>
     </message>
     <message>
         <source>Opening browser for sign-in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o navegador para entrar...</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Reading board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o quadro...</translation>
     </message>
     <message>
         <source>Creating items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando itens...</translation>
     </message>
     <message>
         <source>Creating items %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando itens %1/%2...</translation>
     </message>
     <message>
         <source>Loading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar.</translation>
     </message>
     <message>
         <source>Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de inicialização</translation>
     </message>
     <message>
         <source>Failed to open the board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o quadro.
+
+Erro: %1</translation>
     </message>
     <message>
         <source>Tessary Board Package (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote de quadro do Tessary (*.%1)</translation>
     </message>
     <message>
         <source>Missing or unresolved resources (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos ausentes ou não resolvidos (%1):</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pack Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacotar quadro</translation>
     </message>
     <message>
         <source>Open a board before packing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra um quadro antes de empacotá-lo.</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before packing?</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro tem alterações não salvas. Deseja salvá-las antes de empacotar?</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada não é um quadro válido.</translation>
     </message>
     <message>
         <source>Packing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacotando o quadro...</translation>
     </message>
     <message>
         <source>Board packed successfully:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro empacotado com sucesso:
+%1</translation>
     </message>
     <message>
         <source>Import Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar quadro</translation>
     </message>
     <message>
         <source>Cannot import into the selected folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar para a pasta selecionada: %1</translation>
     </message>
     <message>
         <source>Importing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando o quadro...</translation>
     </message>
     <message>
         <source>Extract the board package to a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraia o pacote do quadro para uma pasta:</translation>
     </message>
     <message>
         <source>Open in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no modo somente leitura</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (somente leitura)</translation>
     </message>
     <message>
         <source>The selected file is not part of a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo selecionado não faz parte de um quadro válido.</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta do projeto: %1</translation>
     </message>
     <message>
         <source>Failed to copy file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o arquivo: %1</translation>
     </message>
     <message>
         <source>Copying %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1...</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo de nota: %1</translation>
     </message>
     <message>
         <source>Failed to save board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo do quadro: %1</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto como</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar em uma pasta que não está vazia!</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>There are %1 unused files in the project.
 Do you want to skip copying them?</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto contém %1 arquivos não usados.
+Deseja ignorá-los na cópia?</translation>
     </message>
     <message>
         <source>Saving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando o projeto...</translation>
     </message>
     <message>
         <source>Failed to save board file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo do quadro</translation>
     </message>
     <message>
         <source>Failed to save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo!</translation>
     </message>
     <message>
         <source>%1
 
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Erro: %2</translation>
     </message>
     <message>
         <source>Cannot save under another project!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar dentro de outro projeto!</translation>
     </message>
     <message>
         <source>Opening board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o quadro...</translation>
     </message>
     <message>
         <source>Failed to open the last board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o último quadro.
+
+Erro: %1</translation>
     </message>
     <message>
         <source>An unexpected error occurred while opening the last board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado ao abrir o último quadro.</translation>
     </message>
     <message>
         <source>Scanning for duplicate files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando arquivos duplicados...</translation>
     </message>
     <message>
         <source>Remove duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivos duplicados</translation>
     </message>
     <message>
         <source>No duplicate files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo duplicado foi encontrado.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo foi ignorado porque foi alterado enquanto a caixa de diálogo estava aberta.</numerusform>
+            <numerusform>%n arquivos foram ignorados porque foram alterados enquanto a caixa de diálogo estava aberta.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos selecionados fora da pasta do quadro: %1. Eles não serão excluídos; só é possível excluir arquivos que estão dentro da pasta do quadro.</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar este aviso novamente</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos compatíveis (%1)</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Revincular arquivo ausente</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item não é compatível com o tipo de arquivo selecionado.</translation>
     </message>
     <message>
         <source>Failed to import the selected file into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao importar o arquivo selecionado para a pasta do projeto.</translation>
     </message>
     <message>
         <source>Failed to relink the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao revincular o arquivo selecionado.</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente arquivo ausente</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo ausente tem URL para ser baixado novamente.</translation>
     </message>
     <message>
         <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 arquivos ausentes restaurados (%3 com falha).</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Commit</source>
         <comment>delete unused files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Following files are not used in project. Move to trash? This operation is not undoable!</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos a seguir não são usados no projeto. Deseja movê-los para a lixeira? Esta operação não pode ser desfeita!</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar as alterações no arquivo atual?</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos</translation>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (somente leitura)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente arquivos ausentes</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Arrange Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar itens</translation>
     </message>
     <message>
         <source>Duplicate items</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar itens</translation>
     </message>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar itens</translation>
     </message>
     <message>
         <source>Group Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar itens</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Crop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar seleção</translation>
     </message>
     <message>
         <source>Reset Items Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir corte dos itens</translation>
     </message>
     <message>
         <source>Reset local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir deslocamento e zoom locais</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar seleção</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar seleção</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir seleção</translation>
     </message>
     <message>
         <source>Apply Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar guia de composição</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover guias de composição</translation>
     </message>
     <message>
         <source>Next Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima guia de composição</translation>
     </message>
     <message>
         <source>Previous Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de composição anterior</translation>
     </message>
     <message>
         <source>UnRotate Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover rotação dos itens</translation>
     </message>
     <message>
         <source>Randomize Rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotações aleatórias</translation>
     </message>
     <message>
         <source>Normalize Items Size By Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamanho dos itens pela área</translation>
     </message>
     <message>
         <source>Normalize Items Size By Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamanho dos itens pela altura</translation>
     </message>
     <message>
         <source>Normalize Items Size By Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar tamanho dos itens pela largura</translation>
     </message>
     <message>
         <source>Reset Items Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir transformação dos itens</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar para o arquivo de origem</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontalmente</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>verticalmente</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tarefas</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra de cor</translation>
     </message>
     <message>
         <source>Svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frames</translation>
     </message>
 </context>
 <context>
     <name>CanvasState</name>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Apply changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar as alterações e sair</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar as alterações e sair</translation>
     </message>
 </context>
 <context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar categoria</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir categoria</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatchItemEditor</name>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBA</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Show Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar legenda</translation>
     </message>
 </context>
 <context>
     <name>CompositionOverlays</name>
     <message>
         <source>Basic Drawing Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades básicas de desenho</translation>
     </message>
     <message>
         <source>Artist Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias de artista</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição</translation>
     </message>
     <message>
         <source>Advanced Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição avançada</translation>
     </message>
     <message>
         <source>Dynamic Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetria dinâmica</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Specialty Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades especiais</translation>
     </message>
     <message>
         <source>Sacred Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria sagrada</translation>
     </message>
     <message>
         <source>Typography Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades tipográficas</translation>
     </message>
     <message>
         <source>Design Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de design</translation>
     </message>
     <message>
         <source>Architecture Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Grades de arquitetura</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Structural Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade estrutural</translation>
     </message>
     <message>
         <source>Le Corbusier Modulor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulor de Le Corbusier</translation>
     </message>
     <message>
         <source>Tartan Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade tartan</translation>
     </message>
     <message>
         <source>Armature 14-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de 14 linhas</translation>
     </message>
     <message>
         <source>Rabatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebatimento</translation>
     </message>
     <message>
         <source>Baroque Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal barroca</translation>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal sinistra</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas recíprocas</translation>
     </message>
     <message>
         <source>Dynamic Symmetry Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de simetria dinâmica</translation>
     </message>
     <message>
         <source>Harmonic Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura harmônica</translation>
     </message>
     <message>
         <source>Portrait Face Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de rosto para retrato</translation>
     </message>
     <message>
         <source>Figure Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporções da figura</translation>
     </message>
     <message>
         <source>Mural Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliação de mural</translation>
     </message>
     <message>
         <source>Loomis Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeça de Loomis</translation>
     </message>
     <message>
         <source>Diagonal Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula diagonal</translation>
     </message>
     <message>
         <source>Cross-Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonais cruzadas</translation>
     </message>
     <message>
         <source>Square Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade quadrada</translation>
     </message>
     <message>
         <source>Square Grid 8x8</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade quadrada 8x8</translation>
     </message>
     <message>
         <source>Rectangular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade retangular</translation>
     </message>
     <message>
         <source>Rule of Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos terços</translation>
     </message>
     <message>
         <source>Golden Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção áurea</translation>
     </message>
     <message>
         <source>Golden Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Espiral áurea</translation>
     </message>
     <message>
         <source>Golden Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo áureo</translation>
     </message>
     <message>
         <source>Diagonal Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método diagonal</translation>
     </message>
     <message>
         <source>Centre Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz central</translation>
     </message>
     <message>
         <source>Rule of Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra dos quintos</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrantes</translation>
     </message>
     <message>
         <source>Comic Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de HQ</translation>
     </message>
     <message>
         <source>Storyboard Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro de storyboard</translation>
     </message>
     <message>
         <source>Logo Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Construção de logotipo</translation>
     </message>
     <message>
         <source>Icon Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade de ícones</translation>
     </message>
     <message>
         <source>Mobile App Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de app para celular</translation>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôster e editorial</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Área segura para redes sociais</translation>
     </message>
     <message>
         <source>Safe Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área segura</translation>
     </message>
     <message>
         <source>Frame in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura dentro da moldura</translation>
     </message>
     <message>
         <source>Root 2 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo raiz de 2</translation>
     </message>
     <message>
         <source>Root 3 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo raiz de 3</translation>
     </message>
     <message>
         <source>Root 4 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo raiz de 4</translation>
     </message>
     <message>
         <source>Root 5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo raiz de 5</translation>
     </message>
     <message>
         <source>Phi Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo phi</translation>
     </message>
     <message>
         <source>1.5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo 1,5</translation>
     </message>
     <message>
         <source>Root Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo raiz</translation>
     </message>
     <message>
         <source>1-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 1 ponto</translation>
     </message>
     <message>
         <source>2-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 2 pontos</translation>
     </message>
     <message>
         <source>3-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva de 3 pontos</translation>
     </message>
     <message>
         <source>Isometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Isométrica</translation>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimétrica</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimétrica</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pontos / olho de peixe</translation>
     </message>
     <message>
         <source>Flower of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor da vida</translation>
     </message>
     <message>
         <source>Seed of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Semente da vida</translation>
     </message>
     <message>
         <source>Metatron&apos;s Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubo de Metatron</translation>
     </message>
     <message>
         <source>Vesica Piscis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesica piscis</translation>
     </message>
     <message>
         <source>Sri Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Yantra</translation>
     </message>
     <message>
         <source>Tree of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore da vida</translation>
     </message>
     <message>
         <source>Merkaba</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkaba</translation>
     </message>
     <message>
         <source>Hexagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagrama</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama</translation>
     </message>
     <message>
         <source>Egg of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo da vida</translation>
     </message>
     <message>
         <source>Fruit of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Fruto da vida</translation>
     </message>
     <message>
         <source>Yin-Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Yin-yang</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Eneagrama</translation>
     </message>
     <message>
         <source>Islamic 8-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrela islâmica de 8 pontas</translation>
     </message>
     <message>
         <source>Islamic 12-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrela islâmica de 12 pontas</translation>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anéis borromeanos</translation>
     </message>
     <message>
         <source>Torus Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo toroidal</translation>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ain Soph</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Triquetra celta</translation>
     </message>
     <message>
         <source>Platonic Solids</source>
-        <translation type="unfinished"></translation>
+        <translation>Sólidos platônicos</translation>
     </message>
     <message>
         <source>Triangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangular</translation>
     </message>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagonal</translation>
     </message>
     <message>
         <source>Radial / Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial / circular</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante / losango</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar / espiral</translation>
     </message>
     <message>
         <source>Cross-Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira</translation>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade de colunas</translation>
     </message>
     <message>
         <source>Modular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade modular</translation>
     </message>
     <message>
         <source>Baseline Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade de linha de base</translation>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade de manuscrito</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade hierárquica</translation>
     </message>
     <message>
         <source>8pt &amp; 4pt Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento de 8 pt e 4 pt</translation>
     </message>
     <message>
         <source>12-Column Web Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade web de 12 colunas</translation>
     </message>
 </context>
 <context>
     <name>CropSelectionState</name>
     <message>
         <source>Crop Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar imagens</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar zoom</translation>
     </message>
     <message>
         <source>To move crop area, press</source>
-        <translation type="unfinished"></translation>
+        <translation>Para mover a área de corte, pressione</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para deslocar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique e arraste para criar a área de corte</translation>
     </message>
 </context>
 <context>
     <name>DrawingState</name>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Color sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta-gotas</translation>
     </message>
     <message>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do pincel</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha reta</translation>
     </message>
     <message>
         <source>Continue drawing on the selected SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar desenhando no SVG selecionado</translation>
     </message>
     <message>
         <source>Accept color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar cor</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta</translation>
     </message>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Seletor de cores</translation>
     </message>
 </context>
 <context>
     <name>EdgeCreationState</name>
     <message>
         <source>Create edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar conector</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar zoom</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para deslocar</translation>
     </message>
     <message>
         <source>Drag to another item to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste até outro item para conectar</translation>
     </message>
     <message>
         <source>Drop on empty space to create a linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte em um espaço vazio para criar um item vinculado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar item vinculado</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>EdgeItemsEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>One direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma direção</translation>
     </message>
     <message>
         <source>Both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas as direções</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Line direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da linha</translation>
     </message>
 </context>
 <context>
     <name>EmptyBoardWidget</name>
     <message>
         <source>Drag &amp;&amp; Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste e solte</translation>
     </message>
     <message>
         <source>images, videos or urls</source>
-        <translation type="unfinished"></translation>
+        <translation>imagens, vídeos ou URLs</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>There is no folder to download into</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pasta para onde baixar</translation>
     </message>
 </context>
 <context>
     <name>Gizmo</name>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar itens</translation>
     </message>
 </context>
 <context>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar rótulo do grupo</translation>
     </message>
 </context>
 <context>
     <name>IdleState</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar recodificação</translation>
     </message>
     <message>
         <source>Cancel all Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar todas as recodificações</translation>
     </message>
     <message>
         <source>Re-encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar</translation>
     </message>
     <message>
         <source>Re-encode all to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar tudo em H.264</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>
     <message>
         <source>Captioning timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração de legenda excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>Could not generate a caption for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar uma legenda para a imagem.</translation>
     </message>
     <message>
         <source>AI captioning complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas com IA concluídas</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item legendado</numerusform>
+            <numerusform>%n itens legendados</numerusform>
         </translation>
     </message>
 </context>
@@ -3185,78 +3196,82 @@ Error: %1</source>
     <name>ImageCaptioningView</name>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas com IA</translation>
     </message>
     <message>
         <source>Captioning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Resta %n item</numerusform>
+            <numerusform>Restam %n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImageItem</name>
     <message>
         <source>The downloaded file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo baixado</translation>
     </message>
     <message>
         <source>Failed to rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renomear o arquivo</translation>
     </message>
     <message>
         <source>missed file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo ausente: %1</translation>
     </message>
     <message>
         <source>unable to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar o arquivo: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageQueueView</name>
     <message>
         <source>No active project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum projeto ativo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar tudo</translation>
     </message>
 </context>
 <context>
     <name>ImageTaggingSubsystem</name>
     <message>
         <source>Tagging timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A etiquetagem excedeu o tempo limite.</translation>
     </message>
     <message>
         <source>AI tagging complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetagem com IA concluída</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagem etiquetada</numerusform>
+            <numerusform>%n imagens etiquetadas</numerusform>
         </translation>
     </message>
 </context>
@@ -3264,5678 +3279,5691 @@ Error: %1</source>
     <name>ImageTaggingView</name>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetagem com IA</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetando…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Resta %n imagem</numerusform>
+            <numerusform>Restam %n imagens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemCreationState</name>
     <message>
         <source>Create Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar item</translation>
     </message>
 </context>
 <context>
     <name>LineItem</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Circle Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo preenchido</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Losango</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Losango preenchido</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Arrow Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta aberta</translation>
     </message>
     <message>
         <source>Arrow Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta preenchida</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra</translation>
     </message>
     <message>
         <source>Crows Foot (One)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé de galinha (um)</translation>
     </message>
     <message>
         <source>Crows Foot (Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé de galinha (muitos)</translation>
     </message>
     <message>
         <source>Crows Foot (One+Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pé de galinha (um+muitos)</translation>
     </message>
 </context>
 <context>
     <name>LinkPreviewFetcher</name>
     <message>
         <source>Unsupported URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL não compatível</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Invalid language code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de idioma inválido: %1</translation>
     </message>
     <message>
         <source>Failed to load translation file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o arquivo de tradução: %1</translation>
     </message>
     <message>
         <source>Failed to install translator for language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao instalar o tradutor para o idioma: %1</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao trocar de idioma</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorWindow</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
     <message>
         <source>Note not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota não salva</translation>
     </message>
     <message>
         <source>The note could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a nota: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 
 Close it and lose the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a nota: %1
+
+Deseja fechá-la e perder as alterações?</translation>
     </message>
 </context>
 <context>
     <name>NoteItem</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
 </context>
 <context>
     <name>NoteItemEditor</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
 </context>
 <context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionar par de portais</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Para aplicar zoom</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Para deslocar</translation>
     </message>
     <message>
         <source>Place the second portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione o segundo portal</translation>
     </message>
     <message>
         <source>Place the first portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione o primeiro portal</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar par de portais</translation>
     </message>
 </context>
 <context>
     <name>ProgressItem</name>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando...</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>Invalid folder for new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta inválida para o novo projeto</translation>
     </message>
     <message>
         <source>Cannot create project inside another project</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar um projeto dentro de outro projeto</translation>
     </message>
     <message>
         <source>Select New Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o local do novo projeto</translation>
     </message>
 </context>
 <context>
     <name>ProjectsPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros</translation>
     </message>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra lateral</translation>
     </message>
     <message>
         <source>Search Boards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar quadros...</translation>
     </message>
     <message>
         <source>Reload boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar quadros</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar categoria</translation>
     </message>
     <message>
         <source>Open existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir quadro existente</translation>
     </message>
     <message>
         <source>Open selected boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir quadros selecionados</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Right click to pick an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito para escolher uma imagem</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear projeto</translation>
     </message>
     <message>
         <source>Type new project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome do projeto</translation>
     </message>
     <message>
         <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renomear o projeto. Verifique se você tem as permissões necessárias e se o nome é válido.</translation>
     </message>
     <message>
         <source>Failed to parse project file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao analisar o arquivo do projeto: %1</translation>
     </message>
     <message>
         <source>Failed to save the thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a miniatura.</translation>
     </message>
     <message>
         <source>Delete Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir projetos</translation>
     </message>
     <message>
         <source>Are you sure you want to move the selected projects to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja mover os projetos selecionados para a lixeira?</translation>
     </message>
     <message>
         <source>Your system does not support trash. Delete project permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu sistema não é compatível com a lixeira. Deseja excluir o projeto permanentemente?</translation>
     </message>
     <message>
         <source>Delete Project Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir projeto permanentemente</translation>
     </message>
     <message>
         <source>Failed to move project to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mover o projeto para a lixeira</translation>
     </message>
     <message>
         <source>Failed to delete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir o projeto</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta do projeto: %1</translation>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta de projetos</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de projetos inválida</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada é um projeto. Escolha outra.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir e não perguntar novamente</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir categoria</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the category &apos;%1&apos;?
 Projects in this category will become uncategorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a categoria &apos;%1&apos;?
+Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>No categories available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma categoria disponível</translation>
     </message>
     <message>
         <source>Add board</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar quadro</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir (somente leitura)</translation>
     </message>
     <message>
         <source>Pack board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacotar quadro...</translation>
     </message>
     <message>
         <source>Import board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar quadro...</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear projeto</translation>
     </message>
     <message>
         <source>Edit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar miniatura</translation>
     </message>
     <message>
         <source>Reveal in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Assign to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir a uma categoria</translation>
     </message>
     <message>
         <source>Remove from Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da categoria</translation>
     </message>
     <message>
         <source>Remove from Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover do Tessary</translation>
     </message>
     <message>
         <source>Delete selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os projetos selecionados</translation>
     </message>
 </context>
 <context>
     <name>PropertiesWidget</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Merge drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar desenhos</translation>
     </message>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar vídeo</translation>
     </message>
     <message>
         <source>AI edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar com IA</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Revincular arquivo ausente</translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente</translation>
     </message>
     <message>
         <source>Redownload the missing file from the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente da web o arquivo ausente</translation>
     </message>
     <message>
         <source>Teleport to connected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Teletransportar para o portal conectado</translation>
     </message>
     <message>
         <source>Update portal zoom (uses current canvas zoom for teleporting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o zoom do portal (usa o zoom atual da tela ao teletransportar)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Lock item transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear transformação do item</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar rótulo</translation>
     </message>
     <message>
         <source>Playback range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de reprodução</translation>
     </message>
     <message>
         <source>Generate caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar legenda</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando…</translation>
     </message>
     <message>
         <source>Edit link</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar link</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Choose preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem de pré-visualização</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar rodapé</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente arquivo ausente</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar o arquivo novamente.</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar bloqueio</translation>
     </message>
     <message>
         <source>Change arrows left head</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar ponta esquerda da seta</translation>
     </message>
     <message>
         <source>Change arrows right head</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar ponta direita da seta</translation>
     </message>
     <message>
         <source>Set Images Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir opacidade das imagens</translation>
     </message>
     <message>
         <source>Set Images Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor das imagens</translation>
     </message>
     <message>
         <source>Set Group Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir opacidade do grupo</translation>
     </message>
     <message>
         <source>Set Group Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor do grupo</translation>
     </message>
     <message>
         <source>Set Gif Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir opacidade do GIF</translation>
     </message>
     <message>
         <source>Set Gif Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor do GIF</translation>
     </message>
     <message>
         <source>Set Video Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir opacidade do vídeo</translation>
     </message>
     <message>
         <source>Set Videos Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor dos vídeos</translation>
     </message>
     <message>
         <source>Set Items Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir opacidade dos itens</translation>
     </message>
     <message>
         <source>Set Items Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor dos itens</translation>
     </message>
     <message>
         <source>Set Drawing Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor do desenho</translation>
     </message>
     <message>
         <source>Set Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir raio dos cantos</translation>
     </message>
     <message>
         <source>Set Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir largura da borda</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor</translation>
     </message>
     <message>
         <source>Set Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir estilo da borda</translation>
     </message>
     <message>
         <source>Reset Item Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir borda do item</translation>
     </message>
     <message>
         <source>Set Color Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor da amostra</translation>
     </message>
     <message>
         <source>Set Color Swatch Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir formato da amostra</translation>
     </message>
     <message>
         <source>Toggle Color Swatch Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar legenda da amostra</translation>
     </message>
     <message>
         <source>Set Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor da nota</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>digite um texto...</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir rótulo</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas com IA</translation>
     </message>
     <message>
         <source>This item has no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item não tem nenhuma imagem para legendar.</translation>
     </message>
     <message>
         <source>Rename Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear áudio</translation>
     </message>
     <message>
         <source>Enter a display name for the audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome de exibição para o arquivo de áudio:</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Type tags below. Double click to add new tag, or use context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as etiquetas abaixo. Clique duas vezes para adicionar uma nova etiqueta ou use o menu de contexto</translation>
     </message>
     <message>
         <source>Set tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir etiquetas</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetagem com IA</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>Resizing large images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionando imagens grandes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Audio extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio extraído</translation>
     </message>
     <message>
         <source>Audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio salvo em %1</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Failed to extract audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao extrair o áudio: %1</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos duplicados encontrados: %1 (%2). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>Keep: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter: %1  (%2)</translation>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2, referências: %3)</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O atalho &apos;%1&apos; é usado por %2</translation>
     </message>
     <message>
         <source>Keyboard shortcut conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitos de atalhos de teclado</translation>
     </message>
     <message>
         <source>Open shortcut settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de atalhos</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download cancelado</translation>
     </message>
     <message>
         <source>Only http and https links can be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente links http e https podem ser baixados</translation>
     </message>
     <message>
         <source>Resource not found in board content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso não encontrado no conteúdo do quadro: %1</translation>
     </message>
     <message>
         <source>External resource is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso externo ausente: %1</translation>
     </message>
     <message>
         <source>Could not resolve a unique name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter um nome exclusivo para %1</translation>
     </message>
     <message>
         <source>Failed to copy resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o recurso %1</translation>
     </message>
     <message>
         <source>Failed to parse note file, copying as is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao analisar o arquivo de nota; ele será copiado como está: %1</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo de nota: %1</translation>
     </message>
     <message>
         <source>Failed to write note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o arquivo de nota: %1</translation>
     </message>
     <message>
         <source>Packing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacotando %1...</translation>
     </message>
     <message>
         <source>Writing manifest...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando o manifesto...</translation>
     </message>
     <message>
         <source>Failed to write the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o manifesto do pacote: %1</translation>
     </message>
     <message>
         <source>Writing board file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando o arquivo do quadro...</translation>
     </message>
     <message>
         <source>Failed to write the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o arquivo do quadro: %1</translation>
     </message>
     <message>
         <source>Failed to write note data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar os dados da nota: %1</translation>
     </message>
     <message>
         <source>Failed to create the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o pacote do quadro: %1</translation>
     </message>
     <message>
         <source>Packing was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>O empacotamento foi cancelado</translation>
     </message>
     <message>
         <source>Failed to pack file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao empacotar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>Failed to finalize the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao finalizar o pacote do quadro: %1</translation>
     </message>
     <message>
         <source>Board folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do quadro não existe: %1</translation>
     </message>
     <message>
         <source>No destination file was specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de destino foi especificado</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada não é um quadro válido (não há arquivo de quadro)</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no content folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta selecionada não é um quadro válido (não há pasta de conteúdo)</translation>
     </message>
     <message>
         <source>Failed to read the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo do quadro: %1</translation>
     </message>
     <message>
         <source>Board package not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote do quadro não encontrado: %1</translation>
     </message>
     <message>
         <source>Failed to open the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o pacote do quadro: %1</translation>
     </message>
     <message>
         <source>The file is not a Tessary board package</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um pacote de quadro do Tessary</translation>
     </message>
     <message>
         <source>Failed to read the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o manifesto do pacote: %1</translation>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>O manifesto é inesperadamente grande</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>O manifesto do pacote está corrompido</translation>
     </message>
     <message>
         <source>The board package contains too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro contém arquivos demais</translation>
     </message>
     <message>
         <source>The board package contains an invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro contém uma entrada inválida</translation>
     </message>
     <message>
         <source>The board package contains an unsafe path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro contém um caminho inseguro: %1</translation>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro contém um link simbólico, o que não é permitido</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inspecionar o pacote do quadro: %1</translation>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro é inesperadamente grande</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler %1: %2</translation>
     </message>
     <message>
         <source>Failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar %1</translation>
     </message>
     <message>
         <source>Import was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>A importação foi cancelada</translation>
     </message>
     <message>
         <source>The board package has no board file</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro não tem arquivo de quadro</translation>
     </message>
     <message>
         <source>The board package has no content folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote do quadro não tem pasta de conteúdo</translation>
     </message>
     <message>
         <source>The destination folder is not empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino não está vazia: %1</translation>
     </message>
     <message>
         <source>Failed to create the destination folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta de destino: %1</translation>
     </message>
     <message>
         <source>Failed to finalize the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao finalizar a importação: %1</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o componente do Tessary que lê e grava arquivos zip</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada é maior do que informa</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor:</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone:</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova categoria</translation>
     </message>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
     <message>
         <source>Set Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir visibilidade</translation>
     </message>
     <message>
         <source>Reconnect edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar conector</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vazio)</translation>
     </message>
 </context>
 <context>
     <name>ScriptCompletion</name>
     <message>
         <source>local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>variável local</translation>
     </message>
     <message>
         <source>Optional filter table: uid, type, labelContains, tag or tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de filtro opcional: uid, type, labelContains, tag ou tags.</translation>
     </message>
     <message>
         <source>File paths, or a single path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos de arquivo ou um único caminho.</translation>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de organização: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date ou file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens ou UIDs. Uma lista vazia limpa a seleção.</translation>
     </message>
     <message>
         <source>Board id from boards.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do quadro obtido de boards.list().</translation>
     </message>
     <message>
         <source>Stable action id from actions.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>ID estável da ação obtido de actions.list().</translation>
     </message>
     <message>
         <source>Form description table: title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de descrição do formulário: title, text e fields.</translation>
     </message>
     <message>
         <source>Text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a pesquisar.</translation>
     </message>
     <message>
         <source>Horizontal scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento ou posição horizontal na cena.</translation>
     </message>
     <message>
         <source>Vertical scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento ou posição vertical na cena.</translation>
     </message>
     <message>
         <source>Scene point table or another item handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de ponto da cena ou outra referência de item.</translation>
     </message>
     <message>
         <source>Capture options: maxSize and format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de captura: maxSize e format.</translation>
     </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorna</translation>
     </message>
     <message>
         <source>Tag selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar seleção</translation>
     </message>
     <message>
         <source>Find by tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar por etiqueta</translation>
     </message>
     <message>
         <source>Arrange selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar seleção</translation>
     </message>
     <message>
         <source>Group selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar seleção</translation>
     </message>
     <message>
         <source>Import media</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar mídia</translation>
     </message>
     <message>
         <source>Board report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do quadro</translation>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar miniaturas</translation>
     </message>
     <message>
         <source>Wait for media</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardar mídia</translation>
     </message>
     <message>
         <source>Ask for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar entrada</translation>
     </message>
     <message>
         <source>Transform selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar seleção</translation>
     </message>
     <message>
         <source>Transform around a point</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar em torno de um ponto</translation>
     </message>
     <message>
         <source>Duplicate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar em grade</translation>
     </message>
     <message>
         <source>Align and distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar e distribuir</translation>
     </message>
     <message>
         <source>Batch edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar rótulos em lote</translation>
     </message>
     <message>
         <source>Layer order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem das camadas</translation>
     </message>
     <message>
         <source>Create items</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar itens</translation>
     </message>
     <message>
         <source>Boards and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros e projetos</translation>
     </message>
     <message>
         <source>Search and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar e filtrar</translation>
     </message>
     <message>
         <source>Clipboard workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo com a área de transferência</translation>
     </message>
     <message>
         <source>Plugin events and storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos e armazenamento de plug-ins</translation>
     </message>
     <message>
         <source>Safe script errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros de script controlados</translation>
     </message>
     <message>
         <source>Ungroup selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar seleção</translation>
     </message>
     <message>
         <source>One undo step</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma única etapa de desfazer</translation>
     </message>
     <message>
         <source>Actions and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações e configurações</translation>
     </message>
 </context>
 <context>
     <name>ScriptDocument</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptingApi</name>
     <message>
         <source>Input field &apos;%1&apos; must have a non-empty &apos;values&apos; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de entrada &apos;%1&apos; deve ter uma lista &apos;values&apos; não vazia.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has too many values (maximum 256).</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de entrada &apos;%1&apos; tem valores demais (máximo de 256).</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; values must be strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores do campo de entrada &apos;%1&apos; devem ser strings.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default index %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice padrão %2 do campo de entrada &apos;%1&apos; está fora do intervalo.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default &apos;%2&apos; is not in its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor padrão &apos;%2&apos; do campo de entrada &apos;%1&apos; não está entre os seus valores.</translation>
     </message>
     <message>
         <source>An input field is missing its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um campo de entrada está sem a chave.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has an unsupported type &apos;%2&apos;. Use string, int, float, bool or choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de entrada &apos;%1&apos; tem um tipo não compatível &apos;%2&apos;. Use string, int, float, bool ou choice.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de entrada &apos;%1&apos; está duplicado.</translation>
     </message>
     <message>
         <source>An input form cannot have more than 64 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um formulário de entrada não pode ter mais de 64 campos.</translation>
     </message>
     <message>
         <source>Input form field #%1 must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo #%1 do formulário de entrada deve ser uma tabela.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must contain tables keyed by field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor &apos;fields&apos; do formulário de entrada deve conter tabelas indexadas pelo nome do campo.</translation>
     </message>
     <message>
         <source>tessary.input.form expects a table with title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessary.input.form espera uma tabela com title, text e fields.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor &apos;fields&apos; do formulário de entrada deve ser uma tabela.</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>A distância de deslocamento deve ser finita.</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>A posição de destino deve ser finita.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A propriedade &apos;%1&apos; deve ser um número finito.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A propriedade &apos;%1&apos; deve conter números finitos.</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>O item tem uma escala inválida.</translation>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rotação deve ser um número finito.</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de escala deve ser um número finito maior que zero.</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto deve ser finito.</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto deve ser uma tabela com x e y numéricos, ou um item.</translation>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaçamento deve ser um número finito.</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Start searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a pesquisar...</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
     <name>SvgItem</name>
     <message>
         <source>The drawing could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o desenho</translation>
     </message>
 </context>
 <context>
     <name>TabSwitcherPopup</name>
     <message>
         <source>Open boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros abertos</translation>
     </message>
 </context>
 <context>
     <name>TessaryApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez</translation>
     </message>
     <message>
         <source>Canvas background type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de fundo da tela</translation>
     </message>
     <message>
         <source>Use with caution, as this setting affects canvas performance. None is fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Use com cuidado, pois esta configuração afeta o desempenho da tela. Nenhum é a opção mais rápida</translation>
     </message>
     <message>
         <source>Draw borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar bordas</translation>
     </message>
     <message>
         <source>Draw borders around images, pdfs, videos and gifs</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar bordas em torno de imagens, PDFs, vídeos e GIFs</translation>
     </message>
     <message>
         <source>Image border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda das imagens</translation>
     </message>
     <message>
         <source>Border color for image items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos itens de imagem</translation>
     </message>
     <message>
         <source>GIF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos GIFs</translation>
     </message>
     <message>
         <source>Border color for GIF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos itens GIF</translation>
     </message>
     <message>
         <source>Video border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos vídeos</translation>
     </message>
     <message>
         <source>Border color for video items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos itens de vídeo</translation>
     </message>
     <message>
         <source>PDF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos PDFs</translation>
     </message>
     <message>
         <source>Border color for PDF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda dos itens PDF</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da borda</translation>
     </message>
     <message>
         <source>Width of the media item borders in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura das bordas dos itens de mídia em pixels</translation>
     </message>
     <message>
         <source>Draw group borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar bordas de grupos</translation>
     </message>
     <message>
         <source>Draw borders around groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar bordas em torno dos grupos</translation>
     </message>
     <message>
         <source>Show icons in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ícones nos menus</translation>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ícones ao lado dos itens de menu. Requer reiniciar o aplicativo. Útil no macOS</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Seek slider size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da barra de reprodução</translation>
     </message>
     <message>
         <source>How wide seek slider is, wider - more accurate scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da barra de reprodução: quanto mais larga, mais precisa a navegação</translation>
     </message>
     <message>
         <source>Use dedicated panel for playback controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um painel próprio para os controles de reprodução</translation>
     </message>
     <message>
         <source>Show playback controls for videos, gifs, pdfs and audio in a separate panel below the selection instead of inside the properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os controles de reprodução de vídeos, GIFs, PDFs e áudio em um painel separado abaixo da seleção, em vez de dentro do painel de propriedades</translation>
     </message>
     <message>
         <source>Auto-hide properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automaticamente o painel de propriedades</translation>
     </message>
     <message>
         <source>Hide the properties panel and the playback controls after the mouse is not moved for the configured time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar o painel de propriedades e os controles de reprodução quando o mouse fica parado pelo tempo configurado.</translation>
     </message>
     <message>
         <source>Auto-hide delay (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da ocultação automática (segundos)</translation>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos com o mouse parado antes de ocultar o painel de propriedades</translation>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da borda de redimensionamento</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da borda de redimensionamento quando a janela está no modo sem moldura</translation>
     </message>
     <message>
         <source>Move window threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite para mover a janela</translation>
     </message>
     <message>
         <source>Threshold in pixels when to start moving window after click</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite em pixels a partir do qual a janela começa a se mover após o clique</translation>
     </message>
     <message>
         <source>Keep top bar in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a barra superior no modo sem moldura</translation>
     </message>
     <message>
         <source>Keep top bar visible when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a barra superior visível quando a janela está no modo sem moldura</translation>
     </message>
     <message>
         <source>Title bar auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automaticamente a barra de título</translation>
     </message>
     <message>
         <source>Automatically hide title bar when mouse is not near it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar automaticamente a barra de título quando o mouse não está perto dela</translation>
     </message>
     <message>
         <source>Show board tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guias dos quadros</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guias para os quadros abertos quando houver mais de um aberto. Ctrl+Tab continua funcionando quando as guias estão ocultas.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>À direita do ponteiro</translation>
     </message>
     <message>
         <source>To the left of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>À esquerda do ponteiro</translation>
     </message>
     <message>
         <source>Context menus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição dos menus de contexto</translation>
     </message>
     <message>
         <source>On which side from the pointer to show context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Em que lado do ponteiro o menu de contexto é exibido</translation>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, uma cópia é armazenada na pasta do quadro para que ele seja portátil. Quando desativado, o arquivo original é referenciado no local onde está.</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar imagens para a pasta do quadro</translation>
     </message>
     <message>
         <source>Copy GIFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar GIFs para a pasta do quadro</translation>
     </message>
     <message>
         <source>Copy videos into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar vídeos para a pasta do quadro</translation>
     </message>
     <message>
         <source>Copy audio into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar áudio para a pasta do quadro</translation>
     </message>
     <message>
         <source>Copy PDFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar PDFs para a pasta do quadro</translation>
     </message>
     <message>
         <source>Copy SVG files into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar arquivos SVG para a pasta do quadro</translation>
     </message>
     <message>
         <source>Warn when deleting files outside the board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar ao excluir arquivos fora da pasta do quadro</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma confirmação quando &quot;Excluir com o arquivo&quot; deixar intactos arquivos fora da pasta do quadro.</translation>
     </message>
     <message>
         <source>Projects location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local dos projetos</translation>
     </message>
     <message>
         <source>Folder where all your projects are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta onde todos os seus projetos são salvos.</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Unsaved board behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento com quadros não salvos</translation>
     </message>
     <message>
         <source>What to do when closing the board without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>O que fazer ao fechar o quadro sem salvar</translation>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o último quadro ao iniciar</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir automaticamente o último quadro em que você trabalhou</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de arquivos recentes</translation>
     </message>
     <message>
         <source>Number of recent opened files to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de arquivos abertos recentemente a serem lembrados</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento automático</translation>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar automaticamente o quadro atual</translation>
     </message>
     <message>
         <source>Autosave delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso do salvamento automático</translation>
     </message>
     <message>
         <source>Seconds to wait after first change before autosaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera após a primeira alteração antes de salvar automaticamente</translation>
     </message>
     <message>
         <source>Image LOD cache location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local do cache de LOD de imagens</translation>
     </message>
     <message>
         <source>Folder for image level-of-detail disk cache. Leave empty for default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta para o cache em disco de níveis de detalhe das imagens. Deixe vazio para usar o local padrão.</translation>
     </message>
     <message>
         <source>Increase brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar tamanho do pincel</translation>
     </message>
     <message>
         <source>Increas brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho para aumentar o tamanho do pincel</translation>
     </message>
     <message>
         <source>Decrease brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir tamanho do pincel</translation>
     </message>
     <message>
         <source>Decrease brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho para diminuir o tamanho do pincel</translation>
     </message>
     <message>
         <source>Brush radius key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de raio do pincel</translation>
     </message>
     <message>
         <source>Hold this key and move pointer to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha esta tecla pressionada e mova o ponteiro para alterar o raio do pincel</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Brush radius drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de arraste do raio do pincel</translation>
     </message>
     <message>
         <source>Move pointer vertically or horizontally to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o ponteiro na vertical ou na horizontal para alterar o raio do pincel</translation>
     </message>
     <message>
         <source>Invert brush size drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter a direção de arraste do tamanho do pincel</translation>
     </message>
     <message>
         <source>When changing brush radius with mouse drag, swap drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao alterar o raio do pincel arrastando o mouse, inverter a direção de arraste</translation>
     </message>
     <message>
         <source>Invert trackpad pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter deslocamento no trackpad</translation>
     </message>
     <message>
         <source>Invert panning direction when using touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter a direção do deslocamento ao usar toque</translation>
     </message>
     <message>
         <source>Invert slider scroll direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter a direção de rolagem nos controles deslizantes</translation>
     </message>
     <message>
         <source>Scroll up decreases the value and scroll down increases it on sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos controles deslizantes, rolar para cima diminui o valor e rolar para baixo o aumenta.</translation>
     </message>
     <message>
         <source>Snapping grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da grade de encaixe</translation>
     </message>
     <message>
         <source>Distance for snapping (in scene space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de encaixe (no espaço da cena)</translation>
     </message>
     <message>
         <source>Gizmo drag threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de arraste da transformação</translation>
     </message>
     <message>
         <source>Drag distance after which, items translation starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de arraste a partir da qual os itens começam a se mover</translation>
     </message>
     <message>
         <source>Alternative pan shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho alternativo de deslocamento</translation>
     </message>
     <message>
         <source>Another shortcut for panning, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro atalho para deslocar a visualização, útil ao trabalhar com mesas digitalizadoras e tablets com tela</translation>
     </message>
     <message>
         <source>Alternative zoom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho alternativo de zoom</translation>
     </message>
     <message>
         <source>Another shortcut for zooming, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro atalho para aplicar zoom, útil ao trabalhar com mesas digitalizadoras e tablets com tela</translation>
     </message>
     <message>
         <source>Alternative zoom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo do zoom alternativo</translation>
     </message>
     <message>
         <source>Direction for zoom axis when using alternative zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção do eixo de zoom ao usar o zoom alternativo</translation>
     </message>
     <message>
         <source>Drag duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar arrastando</translation>
     </message>
     <message>
         <source>A shortcut to quickly duplicate items under mouse by dragging them</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho para duplicar rapidamente os itens sob o mouse ao arrastá-los</translation>
     </message>
     <message>
         <source>Focus on item</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar no item</translation>
     </message>
     <message>
         <source>Right mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito</translation>
     </message>
     <message>
         <source>Double click action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação do clique duplo</translation>
     </message>
     <message>
         <source>What to do on double click</source>
-        <translation type="unfinished"></translation>
+        <translation>O que fazer ao clicar duas vezes</translation>
     </message>
     <message>
         <source>Bring images to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer imagens para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring videos to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer vídeos para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring text to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer texto para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring GIFs to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer GIFs para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring lines to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer linhas para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring SVG items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer itens SVG para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring groups to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer grupos para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring shapes to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer formas para a frente ao clicar</translation>
     </message>
     <message>
         <source>Bring PDF items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer itens PDF para a frente ao clicar</translation>
     </message>
     <message>
         <source>Automatically reencode unsupported codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar automaticamente codecs não compatíveis</translation>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificar automaticamente em H.264 os vídeos com codecs não compatíveis (por exemplo, AV1, VP9) para uma reprodução fluida</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar automaticamente as imagens adicionadas</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor encaixe (largura decrescente)</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor encaixe (altura decrescente)</translation>
     </message>
     <message>
         <source>Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulos vazios máximos</translation>
     </message>
     <message>
         <source>Addition date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de adição</translation>
     </message>
     <message>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação do arquivo</translation>
     </message>
     <message>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificação do arquivo</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Arrange items algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de organização</translation>
     </message>
     <message>
         <source>Arrange items spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento da organização</translation>
     </message>
     <message>
         <source>Spacing between arranged items</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço entre os itens organizados</translation>
     </message>
     <message>
         <source>Randomize rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo da rotação aleatória</translation>
     </message>
     <message>
         <source>Angle to use for &apos;Randomize Rotation&apos; command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo usado pelo comando &apos;Rotação aleatória&apos;</translation>
     </message>
     <message>
         <source>Select note text on edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o texto da nota ao editar</translation>
     </message>
     <message>
         <source>Select all text when start editing text item</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todo o texto ao começar a editar um item de texto</translation>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do salto longo em vídeos (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos segundos pular ao usar o salto de frames em vídeos</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do salto com a roda em vídeos (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos segundos pular ao girar a roda do mouse sobre a barra de reprodução de um vídeo</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames do salto longo em GIFs</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos frames pular ao usar o salto de frames em GIFs</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames do salto com a roda em GIFs</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos frames pular ao girar a roda do mouse sobre a barra de reprodução de um GIF</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas do salto longo em PDFs</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas páginas pular ao usar o salto de frames em PDFs</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas do salto com a roda em PDFs</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas páginas pular ao girar a roda do mouse sobre a barra de reprodução de um PDF</translation>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do salto longo em áudio (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos segundos pular ao usar o salto de frames em itens de áudio</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do salto com a roda em áudio (segundos)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos segundos pular ao girar a roda do mouse sobre a barra de reprodução de um áudio</translation>
     </message>
     <message>
         <source>Auto downscale large images</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir automaticamente imagens grandes</translation>
     </message>
     <message>
         <source>Automatically downscale large images to save memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir automaticamente imagens grandes para economizar memória</translation>
     </message>
     <message>
         <source>Max dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensão máxima</translation>
     </message>
     <message>
         <source>If image width or height is larger than this value, it will be resized down. Aspect ratio will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a largura ou a altura da imagem for maior que este valor, ela será reduzida. A proporção é preservada</translation>
     </message>
     <message>
         <source>Suggest to trim long videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir aparar vídeos longos</translation>
     </message>
     <message>
         <source>Suggest to trim videos by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir aparar vídeos de acordo com a duração</translation>
     </message>
     <message>
         <source>Trim video max duration (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração máxima antes de aparar (minutos)</translation>
     </message>
     <message>
         <source>Open trim editor when videos longer than given number of minutes dragged onto canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o editor para aparar quando vídeos mais longos que o número de minutos indicado forem arrastados para a tela</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>NearestNeighbor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vizinho mais próximo</translation>
     </message>
     <message>
         <source>Image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de amostragem de imagem</translation>
     </message>
     <message>
         <source>Default image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo padrão de amostragem de imagem</translation>
     </message>
     <message>
         <source>Play one video at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir um vídeo por vez</translation>
     </message>
     <message>
         <source>Stop other videos when a new one starts playing. To keep canvas performance smooth. And lower video memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar os outros vídeos quando um novo começa a ser reproduzido, para manter a tela fluida e reduzir o uso de memória de vídeo</translation>
     </message>
     <message>
         <source>Play one audio at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir um áudio por vez</translation>
     </message>
     <message>
         <source>Stop other audio items when a new one starts playing. Lower canvas memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar os outros itens de áudio quando um novo começa a ser reproduzido, para reduzir o uso de memória da tela</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparação</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho</translation>
     </message>
     <message>
         <source>Saving / Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento / carregamento</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de scripts</translation>
     </message>
     <message>
         <source>Enable scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar scripts</translation>
     </message>
     <message>
         <source>Allow Luau scripts and script plugins to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir a execução de scripts Luau e plug-ins de script.</translation>
     </message>
     <message>
         <source>Script search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos de pesquisa de scripts</translation>
     </message>
     <message>
         <source>Folders scanned for plugin.json manifests. The user scripts folder is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas verificadas em busca de manifestos plugin.json. A pasta de scripts do usuário sempre é incluída.</translation>
     </message>
     <message>
         <source>Load trusted plugins on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar plug-ins confiáveis ao iniciar</translation>
     </message>
     <message>
         <source>Load plugins that were already approved. New plugins ask for permission the first time they are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar plug-ins já aprovados. Plug-ins novos pedem permissão na primeira vez em que são detectados.</translation>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite do script (ms)</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo máximo que um script pode ser executado antes de ser interrompido.</translation>
     </message>
     <message>
         <source>Show console on script error</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o console em caso de erro de script</translation>
     </message>
     <message>
         <source>Open the Script Console when a script fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o console de scripts quando um script falhar.</translation>
     </message>
     <message>
         <source>Enable automation server</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar servidor de automação</translation>
     </message>
     <message>
         <source>Listen on 127.0.0.1 for editor and LLM automation clients. Disabled by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escutar em 127.0.0.1 para editores e clientes de automação com LLM. Desativado por padrão.</translation>
     </message>
     <message>
         <source>Automation server port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do servidor de automação</translation>
     </message>
     <message>
         <source>0 chooses a random loopback port at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 escolhe uma porta de loopback aleatória ao iniciar.</translation>
     </message>
     <message>
         <source>Allow remote scripts to edit the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que scripts remotos editem o quadro</translation>
     </message>
     <message>
         <source>When disabled, remote scripts can inspect the board but cannot change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando desativado, scripts remotos podem inspecionar o quadro, mas não alterá-lo.</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo script</translation>
     </message>
     <message>
         <source>Create a new script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova guia de script.</translation>
     </message>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <source>Open a script in a new tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um script em uma nova guia.</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar script</translation>
     </message>
     <message>
         <source>Save the active script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o script ativo.</translation>
     </message>
     <message>
         <source>Save Script As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar script como</translation>
     </message>
     <message>
         <source>Save the active script as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o script ativo como...</translation>
     </message>
     <message>
         <source>Close Script Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar guia de script</translation>
     </message>
     <message>
         <source>Close the active script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a guia de script ativa.</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar script</translation>
     </message>
     <message>
         <source>Run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar a seleção ou o script inteiro.</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar seleção</translation>
     </message>
     <message>
         <source>Run the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o texto selecionado.</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar saída</translation>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o painel de saída.</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda rápida</translation>
     </message>
     <message>
         <source>Show or hide the Quick Help panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar o painel de ajuda rápida.</translation>
     </message>
     <message>
         <source>Toggle Output Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar painel de saída</translation>
     </message>
     <message>
         <source>Show or hide the script output panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar o painel de saída do script.</translation>
     </message>
     <message>
         <source>Color sampler key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla do conta-gotas</translation>
     </message>
     <message>
         <source>Hold this key and left click, to start sample color on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha esta tecla pressionada e clique com o botão esquerdo para coletar cores na tela</translation>
     </message>
     <message>
         <source>Item type hint key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de dicas de tipo</translation>
     </message>
     <message>
         <source>Hold this key to temporarily show item type hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha esta tecla pressionada para mostrar temporariamente o tipo de cada item</translation>
     </message>
     <message>
         <source>Auto check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Automatically check for updates on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações automaticamente ao iniciar</translation>
     </message>
     <message>
         <source>Check interval (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de verificação (dias)</translation>
     </message>
     <message>
         <source>How often to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência verificar atualizações</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Mandarin Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês mandarim</translation>
     </message>
     <message>
         <source>Chinese Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (Taiwan)</translation>
     </message>
     <message>
         <source>Chinese Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (Hong Kong)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Híndi</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengali</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>User interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma da interface do usuário</translation>
     </message>
     <message>
         <source>Confirm project category deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar a exclusão de categorias de projetos</translation>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma caixa de diálogo de confirmação ao excluir uma categoria de projetos</translation>
     </message>
     <message>
         <source>Media Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição de mídia</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source> e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>, por exemplo, </translation>
     </message>
     <message>
         <source>Warning: Using cookies may risk your account being blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: usar cookies pode fazer com que sua conta seja bloqueada.</translation>
     </message>
     <message>
         <source>Only pass cookies if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só passe cookies se souber o que está fazendo.</translation>
     </message>
     <message>
         <source>Social media downloader proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy para downloads de redes sociais</translation>
     </message>
     <message>
         <source>Proxy server for </source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor proxy para </translation>
     </message>
     <message>
         <source>Social media downloader extra arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos extras para downloads de redes sociais</translation>
     </message>
     <message>
         <source>Extra arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos extras para </translation>
     </message>
     <message>
         <source>Social media downloader format selection arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de seleção de formato para downloads de redes sociais</translation>
     </message>
     <message>
         <source>Format selection arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de seleção de formato para </translation>
     </message>
     <message>
         <source>Social media downloader format sorting arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de ordenação de formatos para downloads de redes sociais</translation>
     </message>
     <message>
         <source>Format sorting arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos de ordenação de formatos para </translation>
     </message>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar mídia (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar cartão de link</translation>
     </message>
     <message>
         <source>Default action for dropped web links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação padrão para links da web soltos</translation>
     </message>
     <message>
         <source>What happens when a web URL is dropped or pasted onto the board. Hold Ctrl while dropping to choose per drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece quando uma URL da web é solta ou colada no quadro. Mantenha Ctrl pressionado ao soltar para escolher a cada vez.</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando o espaço de trabalho...</translation>
     </message>
 </context>
 <context>
     <name>TodoItem</name>
     <message>
         <source>Edit To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de tarefas</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tarefas</translation>
     </message>
 </context>
 <context>
     <name>UndoView</name>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de desfazer</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de atualização não está configurado.</translation>
     </message>
     <message>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao verificar atualizações</translation>
     </message>
     <message>
         <source>Invalid response format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de resposta inválido</translation>
     </message>
     <message>
         <source>Received invalid response from update server</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta inválida recebida do servidor de atualização</translation>
     </message>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de atualizações</translation>
     </message>
     <message>
         <source>You have the latest version!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem a versão mais recente!</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação de atualizações</translation>
     </message>
     <message>
         <source>No update URL available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma URL de atualização disponível</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando atualização</translation>
     </message>
     <message>
         <source>Downloading version</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando a versão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado:</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download</translation>
     </message>
     <message>
         <source>Failed to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar a atualização</translation>
     </message>
     <message>
         <source>Could not save downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo baixado</translation>
     </message>
     <message>
         <source>Download verification failed. The file may be corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do download. O arquivo pode estar corrompido.</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação</translation>
     </message>
     <message>
         <source>The update has been downloaded successfully. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização foi baixada com sucesso. Deseja instalá-la agora?</translation>
     </message>
     <message>
         <source>The application will close to complete the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo será fechado para concluir a instalação.</translation>
     </message>
     <message>
         <source>Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização pronta</translation>
     </message>
     <message>
         <source>Update Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização adiada</translation>
     </message>
     <message>
         <source>You can install the update later by running</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode instalar a atualização mais tarde executando</translation>
     </message>
     <message>
         <source>Installation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na instalação</translation>
     </message>
     <message>
         <source>Failed to launch installer. Please run it manually from</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o instalador. Execute-o manualmente a partir de</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Critical Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização crítica</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos recursos</translation>
     </message>
     <message>
         <source>Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorias</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Correções de bugs</translation>
     </message>
     <message>
         <source>New Version %1 is Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova versão %1 está disponível!</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar esta versão</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar mais tarde</translation>
     </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>Re-encoding to H.264...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificando em H.264...</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando frame...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec não compatível: é necessário recodificar</translation>
     </message>
     <message>
         <source>This video cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler este vídeo</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar recodificação</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparar vídeo</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Target width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de destino:</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Metade</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Um quarto</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto inicial na posição de reprodução</translation>
     </message>
     <message>
         <source>Set end trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto final na posição de reprodução</translation>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para:</translation>
     </message>
 </context>
 <context>
     <name>VideoUtils</name>
     <message>
         <source>Process failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o processo: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O ffmpeg falhou com o código de saída %1</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o frame %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum frame extraído</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível determinar as propriedades do vídeo</translation>
     </message>
     <message>
         <source>Palette generation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gerar a paleta: %1</translation>
     </message>
     <message>
         <source>Could not create temporary file for in-place processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar um arquivo temporário para o processamento no local</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível determinar a duração do vídeo</translation>
     </message>
     <message>
         <source>Failed to get video duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao obter a duração do vídeo: %1</translation>
     </message>
     <message>
         <source>The video is already being re-encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>O vídeo já está sendo recodificado</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada</translation>
     </message>
     <message>
         <source>VideoUtilsSubsystem not available</source>
-        <translation type="unfinished"></translation>
+        <translation>VideoUtilsSubsystem não está disponível</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilsSubsystem</name>
     <message>
         <source>Failed to query video info</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao consultar as informações do vídeo</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao extrair o primeiro frame</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec não compatível: recodifique em H.264</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao extrair o frame</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItem</name>
     <message>
         <source>Fetching preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtendo pré-visualização...</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização indisponível</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItemEditor</name>
     <message>
         <source>Open link in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link no navegador</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Refresh preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar pré-visualização</translation>
     </message>
     <message>
         <source>Edit title and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar título e descrição</translation>
     </message>
     <message>
         <source>Replace preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir imagem de pré-visualização</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodapé</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na parte inferior a faixa com o nome do site e o favicon</translation>
     </message>
 </context>
 <context>
     <name>YtdlpUrlDragAndDropHandler</name>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar mídia (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar cartão de link</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio em sequência</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, os itens de áudio deste grupo são reproduzidos em sequência pela posição Y, em vez de se repetirem</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonActionSet</name>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / pausar</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo frame</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Show A only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar somente A</translation>
     </message>
     <message>
         <source>Show B only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar somente B</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina</translation>
     </message>
     <message>
         <source>Vertical divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical</translation>
     </message>
     <message>
         <source>Horizontal divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela</translation>
     </message>
     <message>
         <source>Zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom em 100%</translation>
     </message>
     <message>
         <source>Swap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar A e B</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonViewport</name>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenando em buffer...</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::GifFrameSource</name>
     <message>
         <source>No GIF file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum caminho de arquivo GIF foi fornecido.</translation>
     </message>
     <message>
         <source>Could not read GIF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o GIF: %1</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GIF não contém frames.</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ImageFrameSource</name>
     <message>
         <source>No image file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum caminho de arquivo de imagem foi fornecido.</translation>
     </message>
     <message>
         <source>Could not read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a imagem: %1</translation>
     </message>
     <message>
         <source>Could not decode image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível decodificar a imagem: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaComparisonWindow</name>
     <message>
         <source>A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenando em buffer...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show version A only (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar somente a versão A (1)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show version B only (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar somente a versão B (2)</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina</translation>
     </message>
     <message>
         <source>Wipe comparison (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparação com cortina (3)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Vertical divider (4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor vertical (4)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Horizontal divider (5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor horizontal (5)</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar</translation>
     </message>
     <message>
         <source>Swap A and B (6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar A e B (6)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à janela (F)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Zoom to 100% (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom em 100% (Ctrl+0)</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Dark checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez escuro</translation>
     </message>
     <message>
         <source>Light checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez claro</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor sólida</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado.</translation>
     </message>
     <message>
         <source>Unsupported media type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de mídia não compatível.</translation>
     </message>
     <message>
         <source>Cannot Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível comparar</translation>
     </message>
     <message>
         <source>Cannot compare &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível comparar &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::VideoFrameSource</name>
     <message>
         <source>No video file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum caminho de arquivo de vídeo foi fornecido.</translation>
     </message>
     <message>
         <source>Could not open video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o vídeo: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o conteúdo</translation>
     </message>
 </context>
 <context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível reproduzir áudio e vídeo nesta instalação</translation>
     </message>
 </context>
 <context>
     <name>hx::net::NetworkReply</name>
     <message>
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>A rede não está disponível</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação cancelada</translation>
     </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
     <message>
         <source>Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de composição</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria de guia</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter X</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter Y</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de preenchimento</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::CanvasAppearancePanel</name>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Xadrez</translation>
     </message>
     <message>
         <source>Show the transparency checkerboard instead of a solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o xadrez de transparência em vez de uma cor sólida</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda</translation>
     </message>
     <message>
         <source>Canvas boundary line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do limite da tela</translation>
     </message>
     <message>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Restore the default canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar a aparência padrão da tela</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Contínua</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracejada</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ColorPopup</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Pick custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor personalizada</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
         <source>Brush settings (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do pincel (F5)</translation>
     </message>
     <message>
         <source>Layers (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas (F7)</translation>
     </message>
     <message>
         <source>Canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência da tela</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor (C)</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da chave</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenção</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave no frame %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o desenho desta chave visível nos frames seguintes</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation type="unfinished"></translation>
+        <translation>Frames extras em que esta chave é mantida</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::LayerPanel</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicação</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreposição</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>Escurecer</translation>
     </message>
     <message>
         <source>Lighten</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarear</translation>
     </message>
     <message>
         <source>Color Dodge</source>
-        <translation type="unfinished"></translation>
+        <translation>Subexposição de cores</translation>
     </message>
     <message>
         <source>Color Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>Superexposição de cores</translation>
     </message>
     <message>
         <source>Hard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz direta</translation>
     </message>
     <message>
         <source>Soft Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz indireta</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença</translation>
     </message>
     <message>
         <source>Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusão</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição</translation>
     </message>
     <message>
         <source>Source Atop</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem por cima</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais claro</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Lock layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear camada</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar máscara branca</translation>
     </message>
     <message>
         <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar máscara preta</translation>
     </message>
     <message>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bloqueada)</translation>
     </message>
     <message>
         <source>Rename layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear camada</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto...</translation>
     </message>
     <message>
         <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterizar texto</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada de imagem</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvasView</name>
     <message>
         <source>Radius: %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio: %1 px</translation>
     </message>
     <message>
         <source>Opacity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade: %1%</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfoque</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorir</translation>
     </message>
     <message>
         <source>Round Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel redondo</translation>
     </message>
     <message>
         <source>Soft Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondo suave</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Airbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerógrafo</translation>
     </message>
     <message>
         <source>Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta de tinta</translation>
     </message>
     <message>
         <source>Square Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel quadrado</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterActionSet</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Régua</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Rect Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção retangular</translation>
     </message>
     <message>
         <source>Ellipse Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção elíptica</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Laço</translation>
     </message>
     <message>
         <source>Polygon Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção poligonal</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Varinha mágica</translation>
     </message>
     <message>
         <source>Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de cores</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Adicionar camada</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Adicionar máscara branca</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Adicionar máscara preta</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Remover camada</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Editar texto...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Rasterizar texto</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Inserir chave</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Estender chave</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Estender chave por 4 frames</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Excluir chave</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Copiar chave</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Colar chave</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Excluir chaves do intervalo</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Chave anterior</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Próxima chave</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Pixel perfeito</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Linha do tempo</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Cor...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Configurações do pincel</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Diminuir tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Aumentar tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Diminuir opacidade do pincel</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Aumentar opacidade do pincel</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Modo sem distrações</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/pausar</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Frame anterior</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Próximo frame</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>Ir para o início</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>Ir para o fim</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Dicas de navegação</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Manter o desenho desta chave até a próxima chave ou o fim da linha do tempo</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Manter o desenho desta chave por 4 frames</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
     <message>
         <source>Document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento %1</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2  |  Frame %3  |  Camada: %4</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave anterior</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima chave</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / pausar</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir chave</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender chave</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender chave por 4 frames</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chave</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar chave</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar chave</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir seleção</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo frame</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Brush size -</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do pincel -</translation>
     </message>
     <message>
         <source>Brush size +</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do pincel +</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roda</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Middle / Right drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar com botão do meio / direito</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar</translation>
     </message>
     <message>
         <source>F / Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F / Shift+F</translation>
     </message>
     <message>
         <source>Brush radius / opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio / opacidade do pincel</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do pincel</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::Stabilizer</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Básico</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização</translation>
     </message>
     <message>
         <source>Deferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiado</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TagPropertiesDialog</name>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova etiqueta</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da etiqueta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Tag color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da etiqueta</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Para frente</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Para trás</translation>
     </message>
     <message>
         <source>Ping-pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Pingue-pongue</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TextInputDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um texto...</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TimelineWidget</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa %1</translation>
     </message>
     <message>
         <source>%1 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada de %1</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / pausar</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir/pausar</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de frames</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Range start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do intervalo</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Range end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do intervalo</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Loop between Start and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir em loop entre Início e Fim</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os desenhos visíveis nos frames seguintes</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chave</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a chave do frame atual</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar faixa</translation>
     </message>
     <message>
         <source>Add a track with its own layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma faixa com sua própria camada</translation>
     </message>
     <message>
         <source>Onion skinning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pele de cebola</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta %1</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova etiqueta</translation>
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da etiqueta</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar chaves</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenção de chave</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova etiqueta...</translation>
     </message>
     <message>
         <source>Edit Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiqueta...</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir etiqueta</translation>
     </message>
     <message>
         <source>Rename track</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear faixa</translation>
     </message>
     <message>
         <source>Delete track</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir faixa</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chave aqui</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir chave aqui</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da chave...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chaves selecionadas</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar chaves do intervalo</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todas as chaves</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir chaves</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ToolPropertiesPanel</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de suavização</translation>
     </message>
     <message>
         <source>Fade in at stroke start</source>
-        <translation type="unfinished"></translation>
+        <translation>Surgir gradualmente no início do traço</translation>
     </message>
     <message>
         <source>Fade length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da transição</translation>
     </message>
     <message>
         <source>Start size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho inicial</translation>
     </message>
     <message>
         <source>Pen pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão da caneta</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrado</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>Difusão</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir/contrair</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrair</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Drag on canvas to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste na tela para mover.</translation>
     </message>
     <message>
         <source>Select a tool to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma ferramenta para ver as propriedades.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::CurveProfile</name>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada suave</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída suave</translation>
     </message>
     <message>
         <source>Ease In-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada e saída suaves</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::colorutils</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Eerie Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto profundo</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>Azeviche</translation>
     </message>
     <message>
         <source>Charcoal</source>
-        <translation type="unfinished"></translation>
+        <translation>Carvão</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-escuro</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-fosco</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Spanish Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza espanhol</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-claro</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gainsboro</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Prata</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Platina</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco-fumaça</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Branco</translation>
     </message>
     <message>
         <source>Blood Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-sangue</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho-escuro</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordô</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Carmesim</translation>
     </message>
     <message>
         <source>Scarlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Escarlate</translation>
     </message>
     <message>
         <source>Vermilion</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelhão</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Coral</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Salmão</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomate</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Framboesa</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor-de-rosa</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-choque</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa-escuro</translation>
     </message>
     <message>
         <source>Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubor</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrugem</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja-queimado</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangerina</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Âmbar</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>Pêssego</translation>
     </message>
     <message>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>Damasco</translation>
     </message>
     <message>
         <source>Dark Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom-escuro</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrom</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Siena</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobre</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Castanho-claro</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Areia</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Bege</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Creme</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vara-dourada</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Lemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Limão</translation>
     </message>
     <message>
         <source>Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>Canário</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Chartreuse</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Lima</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-lima</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliva</translation>
     </message>
     <message>
         <source>Mustard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostarda</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Cáqui</translation>
     </message>
     <message>
         <source>Cream Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo-creme</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Marfim</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-escuro</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Floresta</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmeralda</translation>
     </message>
     <message>
         <source>Shamrock</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevo</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Menta</translation>
     </message>
     <message>
         <source>Seafoam</source>
-        <translation type="unfinished"></translation>
+        <translation>Espuma-do-mar</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-primavera</translation>
     </message>
     <message>
         <source>Jade</source>
-        <translation type="unfinished"></translation>
+        <translation>Jade</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sálvia</translation>
     </message>
     <message>
         <source>Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde-oliva</translation>
     </message>
     <message>
         <source>Fern</source>
-        <translation type="unfinished"></translation>
+        <translation>Samambaia</translation>
     </message>
     <message>
         <source>Moss</source>
-        <translation type="unfinished"></translation>
+        <translation>Musgo</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-petróleo escuro</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-petróleo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquesa</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
     <message>
         <source>Mint Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Menta-petróleo</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano-claro</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-meia-noite</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-marinho</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-escuro</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-royal</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul Dodger</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-celeste</translation>
     </message>
     <message>
         <source>Cornflower</source>
-        <translation type="unfinished"></translation>
+        <translation>Centáurea</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-aço</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-cadete</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-pó</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Periwinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pervinca</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Azur</translation>
     </message>
     <message>
         <source>Dark Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardósia-escuro</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-ardósia</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardósia</translation>
     </message>
     <message>
         <source>Light Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardósia-claro</translation>
     </message>
     <message>
         <source>Cool Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-frio</translation>
     </message>
     <message>
         <source>Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-azulado</translation>
     </message>
     <message>
         <source>Light Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-azulado claro</translation>
     </message>
     <message>
         <source>Cadet Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-cadete</translation>
     </message>
     <message>
         <source>Ash Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza-cinéreo</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo-escuro</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Ametista</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavanda</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cardo</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ameixa</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Orquídea</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fúcsia</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Violeta</translation>
     </message>
     <message>
         <source>Wisteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Glicínia</translation>
     </message>
     <message>
         <source>Lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>Lilás</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Névoa</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa empoeirado</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul empoeirado</translation>
     </message>
     <message>
         <source>Dusty Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde empoeirado</translation>
     </message>
     <message>
         <source>Dusty Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Roxo empoeirado</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taupe</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>Malva</translation>
     </message>
     <message>
         <source>Pewter</source>
-        <translation type="unfinished"></translation>
+        <translation>Estanho</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::AudioButton</name>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar som</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::WindowButtons</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AbstractBlock</name>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar bloco</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para reordenar</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir bloco</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AlwaysOnTopButton</name>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar sempre visível</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AudioBlock</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BlockRegistry</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de verificação</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BorderEditor</name>
     <message>
         <source>No border</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem borda</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fina</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossa</translation>
     </message>
     <message>
         <source>Extra Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Extragrossa</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da borda</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da borda</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio dos cantos</translation>
     </message>
     <message>
         <source>Reset Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir borda</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CheckListBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de verificação</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorButton</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorPicker</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CurveEditor</name>
     <message>
         <source>Apply %1 profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar o perfil %1</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Fixar (continua visível no modo sem distrações)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::GifBlock</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::HotbarEditor</name>
     <message>
         <source>Customize Hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar barra rápida</translation>
     </message>
     <message>
         <source>Drag and drop actions to and from the hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste e solte ações para dentro e para fora da barra rápida</translation>
     </message>
     <message>
         <source>Search actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar ações...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImagePreviewWidget</name>
     <message>
         <source>Reset View</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir visualização</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::LoadingPage</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MarkdownBlock</name>
     <message>
         <source>Start typing or press &apos;+&apos; to create a new block... Or Drag and drop images, gifs or audio from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a digitar ou pressione &apos;+&apos; para criar um novo bloco... Ou arraste e solte imagens, GIFs ou áudio do quadro</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MessageBoxDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NoteEditorWidget</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationBellButton</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationTrayPopup</name>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma notificação</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PathListEditor</name>
     <message>
         <source>Choose scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de scripts</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Add a scripts search folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma pasta de pesquisa de scripts</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove the selected scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a pasta de scripts selecionada</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageSelectorDialog</name>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar página</translation>
     </message>
     <message>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar as páginas: esta instalação não tem suporte a PDF.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o frame anterior</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir/pausar</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o próximo frame</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para uma posição</translation>
     </message>
     <message>
         <source>Select page</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar página</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de reprodução</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PointerInputButton</name>
     <message>
         <source>Click to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para capturar...</translation>
     </message>
     <message>
         <source>Press mouse/stylus button to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione um botão do mouse ou da caneta para capturar...</translation>
     </message>
     <message>
         <source>Click to capture mouse/stylus button
 Double-click to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para capturar um botão do mouse ou da caneta
+Clique duas vezes para limpar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Click to hide history</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ocultar o histórico</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mais %1)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::SettingsEditor</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Search settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar configurações...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configurações</translation>
     </message>
     <message>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitos: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>
     <message>
         <source>Rebind the conflicting shortcuts, then press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reatribua os atalhos em conflito e clique em Aplicar.</translation>
     </message>
     <message>
         <source>Shortcut conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflito de atalhos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already assigned to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; já está atribuído a &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TagsEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Add new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nova etiqueta</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetar imagem automaticamente</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetando…</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce do texto</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Clear formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar formatação</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ThumbnailEdit</name>
     <message>
         <source>Pick image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem...</translation>
     </message>
     <message>
         <source>Reset pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir deslocamento e zoom</translation>
     </message>
     <message>
         <source>Images </source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens </translation>
     </message>
     <message>
         <source>All files </source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos </translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher imagem</translation>
     </message>
     <message>
         <source>Drop an image or right click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte uma imagem ou clique com o botão direito para procurar</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
     <message>
         <source>Supported formats: HH:MM:SS.mmm and 1h 34m 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos aceitos: HH:MM:SS.mmm e 1h 34m 25s</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ToastWidget</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VideoTrimTimeline</name>
     <message>
         <source>Set start trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto inicial aqui</translation>
     </message>
     <message>
         <source>Set end trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto final aqui</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VoiceMemoRecorderWidget</name>
     <message>
         <source>type file name...</source>
-        <translation type="unfinished"></translation>
+        <translation>digite o nome do arquivo...</translation>
     </message>
     <message>
         <source>Name for this voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome desta nota de voz</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de entrada do microfone</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de voz</translation>
     </message>
     <message>
         <source>Play / stop preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / parar pré-visualização</translation>
     </message>
     <message>
         <source>Delete recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir gravação</translation>
     </message>
     <message>
         <source>Recording gain (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho de gravação (%)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Record / stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar / parar</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de entrada</translation>
     </message>
     <message>
         <source>Microphone could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o microfone</translation>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o microfone. Verifique Ajustes do Sistema &gt; Privacidade e Segurança &gt; Microfone e tente novamente.</translation>
     </message>
     <message>
         <source>No audio input device available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de entrada de áudio disponível</translation>
     </message>
     <message>
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário acesso ao microfone</translation>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o acesso ao microfone em Ajustes do Sistema &gt; Privacidade e Segurança &gt; Microfone e tente novamente.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Ajustes</translation>
     </message>
     <message>
         <source>Could not open the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de áudio selecionado.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integração MCP</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>Copy mcp.json</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar mcp.json</translation>
     </message>
     <message>
         <source>Copy system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar prompt do sistema</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Connect a client</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar um cliente</translation>
     </message>
     <message>
         <source>Local vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão local</translation>
     </message>
     <message>
         <source>AI system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt do sistema de IA</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client to this running Tessary instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte o Unsloth Desktop (recomendado), o LM Studio ou outro cliente MCP a esta instância do Tessary em execução.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Unsloth Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth Desktop</translation>
     </message>
     <message>
         <source>1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Abra a caixa de diálogo MCP no Unsloth Desktop e escolha Add custom MCP.</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Cole a URL do servidor mostrada acima e deixe a autenticação e os cabeçalhos vazios; o token já está na URL.</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Salve e atualize as ferramentas. É preciso ter um quadro aberto no Tessary para que as ferramentas do quadro apareçam.</translation>
     </message>
     <message>
         <source>If Remote/LAN access is enabled, the loopback URL still works on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o acesso remoto/LAN estiver ativado, a URL de loopback continua funcionando neste computador.</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add this entry to mcp.json, then enable it in LM Studio&apos;s MCP panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione esta entrada ao mcp.json e ative-a no painel MCP do LM Studio:</translation>
     </message>
     <message>
         <source>Any MCP client that accepts a streamable HTTP URL can use the same URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer cliente MCP que aceite uma URL HTTP de streaming pode usar a mesma URL.</translation>
     </message>
     <message>
         <source>Local vision endpoint (used by analyze_images):</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint de visão local (usado por analyze_images):</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API</translation>
     </message>
     <message>
         <source>Copy this system prompt into your AI client for better results with small local models:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie este prompt do sistema no seu cliente de IA para obter melhores resultados com modelos locais pequenos:</translation>
     </message>
     <message>
         <source>Changes apply immediately. Restart your AI client after adding or changing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações são aplicadas imediatamente. Reinicie seu cliente de IA depois de adicionar ou alterar o servidor.</translation>
     </message>
     <message>
         <source>Enable MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar servidor MCP</translation>
     </message>
     <message>
         <source>Allow MCP clients to edit boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que clientes MCP editem quadros</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Auto (first loaded model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (primeiro modelo carregado)</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Endpoint unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint indisponível: %1</translation>
     </message>
     <message>
         <source>Endpoint responded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endpoint respondeu.</translation>
     </message>
     <message>
         <source>Endpoint responded at %1. Models: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O endpoint respondeu em %1. Modelos: %2</translation>
     </message>
     <message>
         <source>MCP server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor MCP está em execução.</translation>
     </message>
     <message>
         <source>MCP server is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor MCP está parado.</translation>
     </message>
     <message>
         <source>MCP server is stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor MCP está parado: %1</translation>
     </message>
     <message>
         <source>MCP server is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor MCP está desabilitado.</translation>
     </message>
     <message>
         <source>Enable the server to get the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilite o servidor para obter a URL.</translation>
     </message>
     <message>
         <source>Images will be sent to this server. Use a trusted local endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens serão enviadas a este servidor. Use um endpoint local confiável.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts Luau (*.luau)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts recentes</translation>
     </message>
     <message>
         <source>No recent scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum script recente</translation>
     </message>
     <message>
         <source>Clear Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar scripts recentes</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo script</translation>
     </message>
     <message>
         <source>Create a new script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova guia de script</translation>
     </message>
     <message>
         <source>Open Script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir script...</translation>
     </message>
     <message>
         <source>Open a Luau script in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um script Luau em uma nova guia</translation>
     </message>
     <message>
         <source>Save the active script</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o script ativo</translation>
     </message>
     <message>
         <source>Save Script As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar script como...</translation>
     </message>
     <message>
         <source>Save the active script under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o script ativo com outro nome</translation>
     </message>
     <message>
         <source>Register as Action...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar como ação...</translation>
     </message>
     <message>
         <source>Add the script to the Scripts menu as a plugin action</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar o script ao menu Scripts como ação de plug-in</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar guia</translation>
     </message>
     <message>
         <source>Close the active script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a guia de script ativa</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar script</translation>
     </message>
     <message>
         <source>Run the selection, or the whole script when nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar a seleção ou o script inteiro quando nada estiver selecionado</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar seleção</translation>
     </message>
     <message>
         <source>Run the selected text (Ctrl+Enter in the editor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o texto selecionado (Ctrl+Enter no editor)</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar scripts</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar todos os plug-ins de script</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar saída</translation>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o painel de saída</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Show or hide the script output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar o painel de saída do script</translation>
     </message>
     <message>
         <source>Wrap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Quebrar texto</translation>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar a quebra de linha no painel de saída</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar espaços em branco</translation>
     </message>
     <message>
         <source>Show tabs and spaces as visible characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tabulações e espaços como caracteres visíveis</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda rápida</translation>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o painel de documentação do símbolo sob o cursor</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite código Luau. Pressione Ctrl+Enter para executar a seleção ou o script inteiro.</translation>
     </message>
     <message>
         <source>Script output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída do script</translation>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicione o cursor sobre um membro da API para ver a documentação. Pressione Ctrl+Space para listar as sugestões.</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO: %1</translation>
     </message>
     <message>
         <source>At %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1:%2</translation>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído em %1 ms</translation>
     </message>
     <message>
         <source>Register as Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar como ação</translation>
     </message>
     <message>
         <source>The script is empty. Write or select some code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O script está vazio. Escreva ou selecione algum código primeiro.</translation>
     </message>
     <message>
         <source>Action name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da ação</translation>
     </message>
     <message>
         <source>Enter a name for the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para a ação.</translation>
     </message>
     <message>
         <source>Script action registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação de script registrada</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is available in the Scripts menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está disponível no menu Scripts.</translation>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título %1</translation>
     </message>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de scripts</translation>
     </message>
     <message>
         <source>Close Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar script</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tem alterações não salvas. Deseja salvá-las antes de fechar?</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>This form has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formulário não tem campos.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptingService</name>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de scripts</translation>
     </message>
     <message>
         <source>Open the Tessary script console</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o console de scripts do Tessary</translation>
     </message>
     <message>
         <source>Run Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar arquivo de script...</translation>
     </message>
     <message>
         <source>Run a .luau script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar um arquivo de script .luau</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar scripts</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar todos os plug-ins de script</translation>
     </message>
     <message>
         <source>Open Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de scripts</translation>
     </message>
     <message>
         <source>Open the user scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta de scripts do usuário</translation>
     </message>
     <message>
         <source>Export Scripting Stubs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar definições para scripts...</translation>
     </message>
     <message>
         <source>Write tessary.d.luau for editor autocompletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar tessary.d.luau para o preenchimento automático do editor</translation>
     </message>
     <message>
         <source>MCP Integration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Integração MCP...</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar o Unsloth Desktop (recomendado), o LM Studio ou outro cliente MCP</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar script</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>Export Scripting Stubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar definições para scripts</translation>
     </message>
     <message>
         <source>Scripting stubs exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições para scripts exportadas</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Script action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ação de script</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No additional permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma permissão adicional</translation>
     </message>
     <message>
         <source>Allow the script plugin &quot;%1&quot; to run?
@@ -8944,11 +8972,16 @@ Requested permissions:
 %2
 
 Only trust scripts you understand. Scripts can modify the current board, but their changes are undoable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que o plug-in de script &quot;%1&quot; seja executado?
+
+Permissões solicitadas:
+%2
+
+Só confie em scripts que você entende. Scripts podem modificar o quadro atual, mas as alterações podem ser desfeitas.</translation>
     </message>
     <message>
         <source>Trust Script Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar no plug-in de script</translation>
     </message>
 </context>
 </TS>

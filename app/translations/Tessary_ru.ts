@@ -5,3181 +5,3192 @@
     <name>AiAttachmentsWidget</name>
     <message>
         <source>Add media...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить медиафайлы...</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» пропущен: размер %2 превышает ограничение в %3 MB.</translation>
     </message>
     <message>
         <source>Add media</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить медиафайлы</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиафайлы (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео</translation>
     </message>
     <message>
         <source>img</source>
-        <translation type="unfinished"></translation>
+        <translation>изобр.</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>Remove media</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать медиафайл</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
     <name>AiEditorPanel</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-правка</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить</translation>
     </message>
     <message>
         <source>Additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос</translation>
     </message>
     <message>
         <source>type your prompt here...</source>
-        <translation type="unfinished"></translation>
+        <translation>введите запрос...</translation>
     </message>
     <message>
         <source>Reset all</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить всё</translation>
     </message>
     <message>
         <source>Media limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит медиафайлов</translation>
     </message>
 </context>
 <context>
     <name>AiImageEditor</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-правка</translation>
     </message>
     <message>
         <source>No AI model supports the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна модель ИИ не поддерживает текущее выделение.</translation>
     </message>
     <message>
         <source>The selected AI model is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная модель ИИ больше недоступна.</translation>
     </message>
     <message>
         <source>AI service returned no usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба ИИ не вернула пригодного задания.</translation>
     </message>
     <message>
         <source>AI service returned no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба ИИ не вернула результат.</translation>
     </message>
     <message>
         <source>AI service returned a result address that is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба ИИ вернула адрес результата, который не является веб-адресом.</translation>
     </message>
     <message>
         <source>AI service did not return a usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба ИИ не вернула пригодное задание.</translation>
     </message>
     <message>
         <source>AI edit timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания ИИ-правки.</translation>
     </message>
     <message>
         <source>Failed to download the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить результат.</translation>
     </message>
     <message>
         <source>Running AI edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется ИИ-правка...</translation>
     </message>
     <message>
         <source>AI edit complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-правка завершена</translation>
     </message>
     <message>
         <source>The generated video was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданное видео добавлено на доску.</translation>
     </message>
     <message>
         <source>The generated image was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданное изображение добавлено на доску.</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать результат</translation>
     </message>
     <message>
         <source>Insufficient credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно кредитов</translation>
     </message>
     <message>
         <source>This model costs %1 per run.
 You do not have enough credits. Top up your balance to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Один запуск этой модели стоит %1.
+У вас недостаточно кредитов. Пополнить баланс, чтобы продолжить?</translation>
     </message>
     <message>
         <source>Top up</source>
-        <translation type="unfinished"></translation>
+        <translation>Пополнить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Credits dashboard URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес панели управления кредитами не настроен.</translation>
     </message>
     <message>
         <source>Could not open the credits dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть панель управления кредитами.</translation>
     </message>
     <message>
         <source>Credits dashboard opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления кредитами открыта</translation>
     </message>
     <message>
         <source>Top up your credits in the browser, then retry the AI edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пополните кредиты в браузере, затем повторите ИИ-правку.</translation>
     </message>
     <message>
         <source>AI edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ИИ-правки</translation>
     </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
     <message>
         <source>AI %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания ИИ-функции «%1».</translation>
     </message>
     <message>
         <source>Could not prepare the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить изображение.</translation>
     </message>
     <message>
         <source>Sign in required to use AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы использовать ИИ-функцию «%1», необходимо войти.</translation>
     </message>
     <message>
         <source>Not enough credits for AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно кредитов для ИИ-функции «%1».</translation>
     </message>
     <message>
         <source>AI %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ИИ-функции «%1».</translation>
     </message>
 </context>
 <context>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер запроса — %1, а допускается не более %2 MB.</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Платформа ИИ не настроена.</translation>
     </message>
     <message>
         <source>Authentication is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутентификация не настроена.</translation>
     </message>
     <message>
         <source>Sign in to use AI features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы пользоваться функциями ИИ.</translation>
     </message>
 </context>
 <context>
     <name>AnimationTagDropdown</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>AnnotationEditorWindow</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотация</translation>
     </message>
     <message>
         <source>Media Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр медиафайла</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка содержимого проекта недоступна.</translation>
     </message>
     <message>
         <source>Rendering annotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка аннотации...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотировать</translation>
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка кадров...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Навигация</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Annotate - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотирование — %1</translation>
     </message>
     <message>
         <source>Save changes to this annotation before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в этой аннотации перед закрытием?</translation>
     </message>
     <message>
         <source>Could not determine the media properties for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить свойства медиафайла этого элемента.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закодировать кадр аннотации %1.</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Манифест аннотации слишком велик.</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать «%1».</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить поток извлечения кадров.</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение кадров отменено.</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь ни одного кадра.</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл GIF.</translation>
     </message>
     <message>
         <source>Could not read the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл изображения.</translation>
     </message>
     <message>
         <source>Could not create a temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать временную папку.</translation>
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать извлечённый кадр %1.</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить ffmpeg: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не смог извлечь кадры: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная ошибка</translation>
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не создал ни одного кадра.</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть видеофайл.</translation>
     </message>
 </context>
 <context>
     <name>ArrowItemsEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
     <name>AudioUtilsSubsystem</name>
     <message>
         <source>Invalid file path or duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый путь к файлу или длительность</translation>
     </message>
     <message>
         <source>Failed to decode waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось декодировать форму волны</translation>
     </message>
 </context>
 <context>
     <name>AuthManager</name>
     <message>
         <source>Sign-in is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не настроен.</translation>
     </message>
     <message>
         <source>Unable to start local callback server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить локальный сервер обратного вызова</translation>
     </message>
     <message>
         <source>The browser&apos;s answer was not a sign-in callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ браузера не является обратным вызовом входа.</translation>
     </message>
     <message>
         <source>OAuth state mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несовпадение параметра state OAuth</translation>
     </message>
     <message>
         <source>Authorization code missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует код авторизации</translation>
     </message>
     <message>
         <source>Token exchange failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обменять токен</translation>
     </message>
     <message>
         <source>No refresh token available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет токена обновления</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс истёк</translation>
     </message>
     <message>
         <source>Refresh response missing token</source>
-        <translation type="unfinished"></translation>
+        <translation>В ответе на обновление нет токена</translation>
     </message>
 </context>
 <context>
     <name>BaseRectItem</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
     <message>
         <source>Customize hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить панель быстрого доступа</translation>
     </message>
     <message>
         <source>Downloading complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <source>items downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>шт. загружено</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Drop items</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание элементов</translation>
     </message>
     <message>
         <source>Add items from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление элементов из папки</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь аудио</translation>
     </message>
     <message>
         <source>Cannot extract audio: no active project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно извлечь аудио: нет активного проекта.</translation>
     </message>
     <message>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое выделение</translation>
     </message>
     <message>
         <source>Select video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите элемент видео, PDF или GIF</translation>
     </message>
     <message>
         <source>Select exactly one image, video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ровно один элемент: изображение, видео, PDF или GIF</translation>
     </message>
     <message>
         <source>Select desired number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите нужное число цветов</translation>
     </message>
     <message>
         <source>Create pallette</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать палитру</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти ко времени</translation>
     </message>
     <message>
         <source>Select export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для экспорта</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Failed to get video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о видео: %1</translation>
     </message>
     <message>
         <source>Resizing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение размера видео...</translation>
     </message>
     <message>
         <source>Video resize error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка изменения размера видео</translation>
     </message>
     <message>
         <source>Resize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер видео</translation>
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целевую ширину (px):</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт выделенного...</translation>
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка кадров высокого разрешения...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка кадров...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь кадры</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка выделенного...</translation>
     </message>
     <message>
         <source>Rendering selection (high-res)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка выделенного (высокое разрешение)...</translation>
     </message>
     <message>
         <source>Saving image to disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение изображения на диск...</translation>
     </message>
     <message>
         <source>Extract Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь выделенное</translation>
     </message>
     <message>
         <source>Copying image to clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование изображения в буфер обмена...</translation>
     </message>
     <message>
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка...</translation>
     </message>
     <message>
         <source>Trim complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка завершена</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать результат</translation>
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение кадров...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры извлечены</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечено кадров: %1</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось преобразовать аудио</translation>
     </message>
     <message>
         <source>The selected audio file could not be loaded into the recorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить выбранный аудиофайл в диктофон.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить аудио</translation>
     </message>
 </context>
 <context>
     <name>BoardLoader</name>
     <message>
         <source>Could not open the board file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл доски.</translation>
     </message>
     <message>
         <source>Could not parse the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать файл доски: %1</translation>
     </message>
     <message>
         <source>The board file does not contain an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл доски не содержит объекта.</translation>
     </message>
     <message>
         <source>The board file does not contain a board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл доски не содержит доски.</translation>
     </message>
 </context>
 <context>
     <name>BoardPackManifest</name>
     <message>
         <source>missing container manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует манифест контейнера</translation>
     </message>
     <message>
         <source>the board package was created by a newer Tessary version</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет доски создан более новой версией Tessary</translation>
     </message>
 </context>
 <context>
     <name>BoardTab</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без названия</translation>
     </message>
     <message>
         <source>Unsaved board</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённая доска</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
 </context>
 <context>
     <name>BoardTabBar</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
 </context>
 <context>
     <name>BoardTabButton</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
     <message>
         <source>Open AI editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ИИ-редактор</translation>
     </message>
     <message>
         <source>Open the AI editor for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ИИ-редактор для выделенных элементов</translation>
     </message>
     <message>
         <source>Tag selected images</source>
-        <translation type="unfinished"></translation>
+        <translation>Присвоить теги выделенным изображениям</translation>
     </message>
     <message>
         <source>Tag the selected images with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Присвоить теги выделенным изображениям с помощью ИИ</translation>
     </message>
     <message>
         <source>Caption selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать подписи к выделенным элементам</translation>
     </message>
     <message>
         <source>Write an AI caption on the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать подписи к выделенным элементам с помощью ИИ</translation>
     </message>
     <message>
         <source>AI Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в службу ИИ</translation>
     </message>
     <message>
         <source>Check Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить баланс</translation>
     </message>
     <message>
         <source>Check your AI credit balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить баланс кредитов ИИ</translation>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пополнить счёт</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Пополнить кредиты ИИ в браузере</translation>
     </message>
     <message>
         <source>Go to account</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти в аккаунт</translation>
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть панель управления в браузере</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в службу ИИ...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти в службу ИИ</translation>
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из службы ИИ</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из службы ИИ</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ</translation>
     </message>
     <message>
         <source>AI API base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовый URL API ИИ не настроен.</translation>
     </message>
     <message>
         <source>Sign in to check your AI credit balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы проверить баланс кредитов ИИ.</translation>
     </message>
     <message>
         <source>Failed to check balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить баланс: %1</translation>
     </message>
     <message>
         <source>the answer holds no balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>в ответе нет баланса.</translation>
     </message>
     <message>
         <source>Your AI credit balance is $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс кредитов ИИ: $%1</translation>
     </message>
     <message>
         <source>Frontend base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовый URL веб-интерфейса не настроен.</translation>
     </message>
     <message>
         <source>Select one or more images to tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите одно или несколько изображений, чтобы присвоить им теги.</translation>
     </message>
     <message>
         <source>Sign in to use AI tagging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы использовать ИИ-тегирование.</translation>
     </message>
     <message>
         <source>AI tagging is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-тегирование доступно после открытия проекта.</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Автотегирование изображения</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось присвоить теги изображениям (%1). Подробности — на панели «ИИ-тегирование».</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось присвоить теги изображениям (%1): %2</translation>
     </message>
     <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите одно или несколько изображений, видео, PDF или карточек ссылок, чтобы создать подписи.</translation>
     </message>
     <message>
         <source>Sign in to use AI captioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите, чтобы использовать ИИ-подписи.</translation>
     </message>
     <message>
         <source>AI captioning is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-подписи доступны после открытия проекта.</translation>
     </message>
     <message>
         <source>Auto-caption item</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподпись элемента</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать подписи для элементов (%1). Подробности — на панели «ИИ-подписи».</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать подписи для элементов (%1): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>У выделенных элементов нет изображения для подписи.</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>На главную страницу</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на главную страницу</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Open application preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки приложения</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из приложения</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим только для чтения</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before entering read-only mode?
 
 Changes made while in read-only mode are never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>На доске есть несохранённые изменения. Сохранить их перед переходом в режим только для чтения?
+
+Изменения, сделанные в режиме только для чтения, не сохраняются.</translation>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти элементы на холсте</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть исходный файл выделенного элемента</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку исходного файла выделенного элемента</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть веб-адрес выделенного элемента</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать веб-адрес выделенного элемента</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрировать выделенный элемент</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь кадр из выделенного видео</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь выделенное как новое изображение</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выделенные элементы в папку</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить изменённые изображения</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить выделенные элементы по горизонтали</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить выделенные элементы по вертикали</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить локальное панорамирование и масштаб выделенных элементов</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить поворот выделенных элементов</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить трансформирование выделенных элементов</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить кадрирование выделенных элементов</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить выделенным элементам размер исходного файла</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайно повернуть выделенные элементы</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать размер выделенных элементов</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить сглаживание для выделенных элементов</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать страницу элемента PDF</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезать выделенное видео</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение или пауза медиаэлементов</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к началу медиафайла</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к концу медиафайла</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Держать окно поверх остальных</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть заголовок окна</translation>
     </message>
     <message>
         <source>Open board folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку доски...</translation>
     </message>
     <message>
         <source>Hold Shift to open a board in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте Shift, чтобы открыть доску в новой вкладке</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Create a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать линию</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Create text</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать текст</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок</translation>
     </message>
     <message>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать рисование</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигуры</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Create rectangle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать прямоугольник</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Create circle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать круг</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Образец цвета</translation>
     </message>
     <message>
         <source>Create a color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать образец цвета</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
     <message>
         <source>Create a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать заметку</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дел</translation>
     </message>
     <message>
         <source>Create a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать список дел</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Портал</translation>
     </message>
     <message>
         <source>Spawn two connected portals</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать два связанных портала</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Add a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить веб-ссылку</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ссылку</translation>
     </message>
     <message>
         <source>Paste a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте URL-адрес</translation>
     </message>
     <message>
         <source>Download from social media</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить из соцсетей</translation>
     </message>
     <message>
         <source>Paste url here</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте URL-адрес сюда</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее действие</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить последнее отменённое действие</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделенные элементы</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Cut selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать выделенные элементы</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Paste items from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить элементы из буфера обмена</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выделенные элементы</translation>
     </message>
     <message>
         <source>Delete with File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить вместе с файлом</translation>
     </message>
     <message>
         <source>Delete selected items and their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выделенные элементы и их исходные файлы</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать...</translation>
     </message>
     <message>
         <source>Create a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новую доску</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть...</translation>
     </message>
     <message>
         <source>Open an existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующую доску</translation>
     </message>
     <message>
         <source>Open (Read Only)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть (только чтение)...</translation>
     </message>
     <message>
         <source>Open an existing board in browse-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующую доску только для просмотра</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущую доску</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Save board with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить доску под новым именем</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
     <message>
         <source>Close the current tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть текущую вкладку</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть все</translation>
     </message>
     <message>
         <source>Close all open tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть все открытые вкладки</translation>
     </message>
     <message>
         <source>Open Board Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку доски...</translation>
     </message>
     <message>
         <source>Opens board directory in explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку доски в файловом менеджере</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Show application information</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения о программе</translation>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть документацию</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть онлайн-документацию в браузере</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединиться к Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Присоединяйтесь к нашему Discord: поддержка и предложения новых функций!</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить наличие новой версии</translation>
     </message>
     <message>
         <source>A reference board application for creative work</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение для досок с референсами для творческой работы</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотировать</translation>
     </message>
     <message>
         <source>Select an image, GIF, or video item to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите изображение, GIF или видео для аннотирования.</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотация</translation>
     </message>
     <message>
         <source>The selected items have no annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>У выделенных элементов нет аннотаций.</translation>
     </message>
     <message>
         <source>Compare Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить медиафайлы</translation>
     </message>
     <message>
         <source>Select exactly two images, GIFs, or videos to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделите ровно два изображения, GIF или видео для сравнения.</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему кадру выделенного элемента</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущему кадру выделенного элемента</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти ко времени</translation>
     </message>
     <message>
         <source>Go to a specific time in the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к заданному времени в выделенном видео</translation>
     </message>
     <message>
         <source>Toggle play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Toggle play/pause for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить или приостановить воспроизведение выделенного элемента</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Go to the start of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к началу выделенного элемента</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Go to the end of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к концу выделенного элемента</translation>
     </message>
     <message>
         <source>Toggle muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл./выкл. звук</translation>
     </message>
     <message>
         <source>Toggle mute for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить звук выделенного элемента</translation>
     </message>
     <message>
         <source>Add volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громче</translation>
     </message>
     <message>
         <source>Increase the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить громкость выделенного элемента</translation>
     </message>
     <message>
         <source>Reduce volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Тише</translation>
     </message>
     <message>
         <source>Decrease the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить громкость выделенного элемента</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад на 10 кадров</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд на 10 кадров</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Примеры: 00:05:30.250 или 5m 30s</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Select all items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все элементы на холсте</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Clear current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять текущее выделение</translation>
     </message>
     <message>
         <source>Frame Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать выделенное</translation>
     </message>
     <message>
         <source>Center view on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Отцентрировать вид на выделенных элементах</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Сгруппировать</translation>
     </message>
     <message>
         <source>Group selected items together</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить выделенные элементы в группу</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировать</translation>
     </message>
     <message>
         <source>Ungroup selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировать выделенные элементы</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>На передний план</translation>
     </message>
     <message>
         <source>Move selected items to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выделенные элементы на передний план</translation>
     </message>
     <message>
         <source>Put to back</source>
-        <translation type="unfinished"></translation>
+        <translation>На задний план</translation>
     </message>
     <message>
         <source>Move selected items to back</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выделенные элементы на задний план</translation>
     </message>
     <message>
         <source>Toggle grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенки серого</translation>
     </message>
     <message>
         <source>Toggle grayscale on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить оттенки серого для выделенных элементов</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Align items to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по левому краю</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Align items to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по правому краю</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>По верхнему краю</translation>
     </message>
     <message>
         <source>Align items to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по верхнему краю</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>По нижнему краю</translation>
     </message>
     <message>
         <source>Align items to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по нижнему краю</translation>
     </message>
     <message>
         <source>Align vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру по вертикали</translation>
     </message>
     <message>
         <source>Align items to vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по центру по вертикали</translation>
     </message>
     <message>
         <source>Align horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру по горизонтали</translation>
     </message>
     <message>
         <source>Align items to horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять элементы по центру по горизонтали</translation>
     </message>
     <message>
         <source>Distribute vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределить по вертикали</translation>
     </message>
     <message>
         <source>Distribute items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределить элементы по вертикали</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределить по горизонтали</translation>
     </message>
     <message>
         <source>Distribute items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределить элементы по горизонтали</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочение</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить</translation>
     </message>
     <message>
         <source>Arrange selected items using default algorithm selected in preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить выделенные элементы алгоритмом, выбранным в настройках</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить: лучшее размещение по убыванию высоты</translation>
     </message>
     <message>
         <source>Arrange by height, tallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по высоте, сначала самые высокие</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить: лучшее размещение по убыванию ширины</translation>
     </message>
     <message>
         <source>Arrange by width, widest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по ширине, сначала самые широкие</translation>
     </message>
     <message>
         <source>Arrange Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить: максимальные пустые прямоугольники</translation>
     </message>
     <message>
         <source>Arrange using empty space algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить алгоритмом заполнения пустого пространства</translation>
     </message>
     <message>
         <source>Arrange by Added Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по дате добавления</translation>
     </message>
     <message>
         <source>Arrange by when items were added</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по времени добавления элементов</translation>
     </message>
     <message>
         <source>Arrange by File Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по дате создания файла</translation>
     </message>
     <message>
         <source>Arrange by file creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по дате создания файла</translation>
     </message>
     <message>
         <source>Arrange by File Modification Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по дате изменения файла</translation>
     </message>
     <message>
         <source>Arrange by file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по дате изменения файла</translation>
     </message>
     <message>
         <source>Arrange by File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по имени файла</translation>
     </message>
     <message>
         <source>Arrange alphabetically by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить по имени файла в алфавитном порядке</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Find anything</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти что угодно</translation>
     </message>
     <message>
         <source>Try to download video from social media (YouTube, X, Twitch, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробовать загрузить видео из соцсетей (YouTube, X, Twitch и др.)</translation>
     </message>
     <message>
         <source>Open Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть исходный файл</translation>
     </message>
     <message>
         <source>Open file associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл, связанный с этим элементом</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку с файлом</translation>
     </message>
     <message>
         <source>Open the folder where the file associated with this item is located</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку, в которой находится файл этого элемента</translation>
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново связать отсутствующий файл...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать новый исходный файл для выделенного элемента</translation>
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторно загрузить отсутствующие файлы...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить все отсутствующие файлы с их исходных адресов</translation>
     </message>
     <message>
         <source>Open Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть веб-адрес элемента</translation>
     </message>
     <message>
         <source>Open the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть веб-адрес, связанный с этим элементом</translation>
     </message>
     <message>
         <source>Copy Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать веб-адрес элемента</translation>
     </message>
     <message>
         <source>Copy the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать веб-адрес, связанный с этим элементом</translation>
     </message>
     <message>
         <source>Refresh Link Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить предпросмотр ссылки</translation>
     </message>
     <message>
         <source>Re-fetch the preview for the selected link</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново получить предпросмотр выделенной ссылки</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрировать</translation>
     </message>
     <message>
         <source>Crop the active canvas selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрировать текущее выделение на холсте</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить кадрирование</translation>
     </message>
     <message>
         <source>Reset the selected items cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить кадрирование выделенных элементов</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь кадр</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий кадр каждого выделенного элемента как изображение</translation>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотировать...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать поверх каждого кадра выделенного изображения, GIF или видео</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить аннотацию</translation>
     </message>
     <message>
         <source>Delete the annotations attached to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить аннотации выделенных элементов</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить...</translation>
     </message>
     <message>
         <source>Compare two selected images, GIFs, or videos with a wipe slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить два выделенных изображения, GIF или видео с помощью шторки</translation>
     </message>
     <message>
         <source>Apply Composition Overlay...</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложить композиционную сетку...</translation>
     </message>
     <message>
         <source>Attach a geometric composition armature to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложить геометрическую композиционную схему на выделенные элементы</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебирать композиционные сетки</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить выделенные элементы на следующую композиционную сетку</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебирать композиционные сетки назад</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить выделенные элементы на предыдущую композиционную сетку</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать композиционные сетки</translation>
     </message>
     <message>
         <source>Detach all composition overlays from the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать все композиционные сетки с выделенных элементов</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь аудио</translation>
     </message>
     <message>
         <source>Extract audio track from the selected video as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь звуковую дорожку выделенного видео в MP3</translation>
     </message>
     <message>
         <source>Extract Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь выделенное как изображение</translation>
     </message>
     <message>
         <source>Save the selected items as a single image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выделенные элементы одним изображением</translation>
     </message>
     <message>
         <source>Copy Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделенное как изображение</translation>
     </message>
     <message>
         <source>Render the selected items and copy the image to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовать выделенные элементы и скопировать изображение в буфер обмена</translation>
     </message>
     <message>
         <source>Export Selection to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выделенное в папку</translation>
     </message>
     <message>
         <source>Export the selected items to an external folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать выделенные элементы во внешнюю папку</translation>
     </message>
     <message>
         <source>Reload Modified Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить изменённые изображения</translation>
     </message>
     <message>
         <source>Reload modified images from their original sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить изменённые изображения из исходных файлов</translation>
     </message>
     <message>
         <source>Toggle Antialiasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание вкл./выкл.</translation>
     </message>
     <message>
         <source>Toggle antialiasing for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить сглаживание для выделенных элементов</translation>
     </message>
     <message>
         <source>Select PDF Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать страницу PDF</translation>
     </message>
     <message>
         <source>Select a specific page from the selected PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать определённую страницу выделенного элемента PDF</translation>
     </message>
     <message>
         <source>Trim selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезать выделенный элемент</translation>
     </message>
     <message>
         <source>Open trim editor for selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть редактор обрезки для выделенного элемента</translation>
     </message>
     <message>
         <source>Record Voice Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать голосовую заметку</translation>
     </message>
     <message>
         <source>Record a voice memo and add it to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать голосовую заметку и добавить её на доску</translation>
     </message>
     <message>
         <source>Resize selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер выделенного видео</translation>
     </message>
     <message>
         <source>Change dimentions of source video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размеры исходного видеофайла</translation>
     </message>
     <message>
         <source>Extract Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь палитру</translation>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать цвет образца</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать цвет выделенного образца</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь к файлу</translation>
     </message>
     <message>
         <source>Copy the file path of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь к файлу выделенного элемента</translation>
     </message>
     <message>
         <source>Copy File URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать URL файлов</translation>
     </message>
     <message>
         <source>Copy the file URLs of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать URL файлов выделенных элементов</translation>
     </message>
     <message>
         <source>Copy Image Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать данные изображения</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать данные изображения выделенного элемента. Для видео, GIF и PDF берётся текущий кадр или страница</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка...</translation>
     </message>
     <message>
         <source>Remove unused files from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить неиспользуемые файлы доски</translation>
     </message>
     <message>
         <source>Remove Duplicate Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить дубликаты файлов...</translation>
     </message>
     <message>
         <source>Find and remove files with identical content</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти и удалить файлы с одинаковым содержимым</translation>
     </message>
     <message>
         <source>Pack Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковать доску...</translation>
     </message>
     <message>
         <source>Create a shareable .tspack package of the current board</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать пакет .tspack текущей доски для обмена</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip the selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить выделенные элементы по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Flip the selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить выделенные элементы по вертикали</translation>
     </message>
     <message>
         <source>Reset Local Pan Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить локальное панорамирование и масштаб</translation>
     </message>
     <message>
         <source>Reset the selected items local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить локальное панорамирование и масштаб выделенных элементов</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить поворот</translation>
     </message>
     <message>
         <source>Reset the selected items rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить поворот выделенных элементов</translation>
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить трансформирование</translation>
     </message>
     <message>
         <source>Reset the selected items transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить трансформирование выделенных элементов</translation>
     </message>
     <message>
         <source>Resize to Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер как у исходника</translation>
     </message>
     <message>
         <source>Resize the selected items to the source file dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить выделенным элементам размеры исходного файла</translation>
     </message>
     <message>
         <source>Randomize Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайный поворот</translation>
     </message>
     <message>
         <source>Randomize the rotation of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайно повернуть выделенные элементы</translation>
     </message>
     <message>
         <source>Normalize Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать размер</translation>
     </message>
     <message>
         <source>Normalize the size of the selected items by area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать размер выделенных элементов по площади</translation>
     </message>
     <message>
         <source>Normalize by Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать по высоте</translation>
     </message>
     <message>
         <source>Normalize the height of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать высоту выделенных элементов</translation>
     </message>
     <message>
         <source>Normalize by Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать по ширине</translation>
     </message>
     <message>
         <source>Normalize the width of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализовать ширину выделенных элементов</translation>
     </message>
     <message>
         <source>Teleport to Connected Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к связанному порталу</translation>
     </message>
     <message>
         <source>Jump view to the portal connected to the selected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести вид к порталу, связанному с выделенным</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая вкладка</translation>
     </message>
     <message>
         <source>Switch to the next open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующей открытой доске</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая вкладка</translation>
     </message>
     <message>
         <source>Switch to the previous open board</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к предыдущей открытой доске</translation>
     </message>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>История изменений</translation>
     </message>
     <message>
         <source>Show undo history</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать историю изменений</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-тегирование</translation>
     </message>
     <message>
         <source>Show AI tagging queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать очередь ИИ-тегирования</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-подписи</translation>
     </message>
     <message>
         <source>Show AI captioning queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать очередь ИИ-подписей</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл./выкл. режим «поверх всех окон»</translation>
     </message>
     <message>
         <source>Toggle Frameless</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно без рамки</translation>
     </message>
     <message>
         <source>Toggle window frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить режим окна без рамки</translation>
     </message>
     <message>
         <source>Toggle Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя панель</translation>
     </message>
     <message>
         <source>Toggle canvas top bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть верхнюю панель холста</translation>
     </message>
     <message>
         <source>Increase Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить непрозрачность</translation>
     </message>
     <message>
         <source>Increase window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить непрозрачность окна</translation>
     </message>
     <message>
         <source>Decrease Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить непрозрачность</translation>
     </message>
     <message>
         <source>Decrease window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить непрозрачность окна</translation>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation type="unfinished"></translation>
+        <translation>Просматривать доску без возможности изменения</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка %1 панели быстрого доступа</translation>
     </message>
     <message>
         <source>Key that triggers the action assigned to hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша, запускающая действие из ячейки %1 панели быстрого доступа</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка рабочей среды...</translation>
     </message>
     <message>
         <source>Wait for the current AI edit to finish before switching boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь завершения текущей ИИ-правки, прежде чем переключать доски.</translation>
     </message>
     <message>
         <source>Sign-in confirmed. Finishing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход подтверждён. Завершение...</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнен вход: %1</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен. Добро пожаловать, %1.</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется вход...</translation>
     </message>
     <message>
         <source>Signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен.</translation>
     </message>
     <message>
         <source>Opening browser for sign-in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие браузера для входа...</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Reading board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение доски...</translation>
     </message>
     <message>
         <source>Creating items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание элементов...</translation>
     </message>
     <message>
         <source>Creating items %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание элементов %1/%2...</translation>
     </message>
     <message>
         <source>Loading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки.</translation>
     </message>
     <message>
         <source>Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка запуска</translation>
     </message>
     <message>
         <source>Failed to open the board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть доску.
+
+Ошибка: %1</translation>
     </message>
     <message>
         <source>Tessary Board Package (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски Tessary (*.%1)</translation>
     </message>
     <message>
         <source>Missing or unresolved resources (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствующие или неразрешённые ресурсы (%1):</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pack Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковать доску</translation>
     </message>
     <message>
         <source>Open a board before packing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте доску, прежде чем упаковывать её.</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before packing?</source>
-        <translation type="unfinished"></translation>
+        <translation>На доске есть несохранённые изменения. Сохранить их перед упаковкой?</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная папка не является допустимой доской.</translation>
     </message>
     <message>
         <source>Packing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка доски...</translation>
     </message>
     <message>
         <source>Board packed successfully:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доска успешно упакована:
+%1</translation>
     </message>
     <message>
         <source>Import Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт доски</translation>
     </message>
     <message>
         <source>Cannot import into the selected folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно импортировать в выбранную папку: %1</translation>
     </message>
     <message>
         <source>Importing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт доски...</translation>
     </message>
     <message>
         <source>Extract the board package to a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковать пакет доски в папку:</translation>
     </message>
     <message>
         <source>Open in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в режиме только для чтения</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть (только чтение)</translation>
     </message>
     <message>
         <source>The selected file is not part of a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл не принадлежит допустимой доске.</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку проекта: %1</translation>
     </message>
     <message>
         <source>Failed to copy file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файл: %1</translation>
     </message>
     <message>
         <source>Copying %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование %1...</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл заметки: %1</translation>
     </message>
     <message>
         <source>Failed to save board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл доски: %1</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект как</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя сохранить в непустую папку!</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>There are %1 unused files in the project.
 Do you want to skip copying them?</source>
-        <translation type="unfinished"></translation>
+        <translation>В проекте есть неиспользуемые файлы: %1.
+Не копировать их?</translation>
     </message>
     <message>
         <source>Saving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение проекта...</translation>
     </message>
     <message>
         <source>Failed to save board file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл доски</translation>
     </message>
     <message>
         <source>Failed to save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл!</translation>
     </message>
     <message>
         <source>%1
 
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ошибка: %2</translation>
     </message>
     <message>
         <source>Cannot save under another project!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя сохранить внутри другого проекта!</translation>
     </message>
     <message>
         <source>Opening board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие доски...</translation>
     </message>
     <message>
         <source>Failed to open the last board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть последнюю доску.
+
+Ошибка: %1</translation>
     </message>
     <message>
         <source>An unexpected error occurred while opening the last board.</source>
-        <translation type="unfinished"></translation>
+        <translation>При открытии последней доски произошла непредвиденная ошибка.</translation>
     </message>
     <message>
         <source>Scanning for duplicate files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск дубликатов файлов...</translation>
     </message>
     <message>
         <source>Remove duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление дубликатов файлов</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить дубликаты файлов</translation>
     </message>
     <message>
         <source>No duplicate files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дубликаты файлов не найдены.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущен %n файл: он изменился, пока было открыто окно.</numerusform>
+            <numerusform>Пропущено %n файла: они изменились, пока было открыто окно.</numerusform>
+            <numerusform>Пропущено %n файлов: они изменились, пока было открыто окно.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные файлы (%1) хранятся вне папки доски и не будут удалены. Удалять можно только файлы внутри папки доски.</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать это предупреждение</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые файлы (%1)</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново связать отсутствующий файл</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот элемент не поддерживает выбранный тип файла.</translation>
     </message>
     <message>
         <source>Failed to import the selected file into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать выбранный файл в папку проекта.</translation>
     </message>
     <message>
         <source>Failed to relink the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заново связать выбранный файл.</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторная загрузка отсутствующего файла</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет отсутствующих файлов с адресом для повторной загрузки.</translation>
     </message>
     <message>
         <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено отсутствующих файлов: %1 из %2 (с ошибкой: %3).</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Commit</source>
         <comment>delete unused files</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Following files are not used in project. Move to trash? This operation is not undoable!</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующие файлы не используются в проекте. Переместить их в корзину? Это действие нельзя отменить!</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в текущем файле?</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекты</translation>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (только чтение)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторная загрузка отсутствующих файлов</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Arrange Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочение элементов</translation>
     </message>
     <message>
         <source>Duplicate items</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублирование элементов</translation>
     </message>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование элементов</translation>
     </message>
     <message>
         <source>Group Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировка элементов</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка</translation>
     </message>
     <message>
         <source>Crop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрирование выделенного</translation>
     </message>
     <message>
         <source>Reset Items Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс кадрирования элементов</translation>
     </message>
     <message>
         <source>Reset local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс локального панорамирования и масштаба</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировка выделенного</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировка выделенного</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление выделенного</translation>
     </message>
     <message>
         <source>Apply Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Наложение композиционной сетки</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление композиционных сеток</translation>
     </message>
     <message>
         <source>Next Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая композиционная сетка</translation>
     </message>
     <message>
         <source>Previous Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая композиционная сетка</translation>
     </message>
     <message>
         <source>UnRotate Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс поворота элементов</translation>
     </message>
     <message>
         <source>Randomize Rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>Случайный поворот</translation>
     </message>
     <message>
         <source>Normalize Items Size By Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализация размера элементов по площади</translation>
     </message>
     <message>
         <source>Normalize Items Size By Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализация размера элементов по высоте</translation>
     </message>
     <message>
         <source>Normalize Items Size By Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормализация размера элементов по ширине</translation>
     </message>
     <message>
         <source>Reset Items Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс трансформирования элементов</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>Возврат к размеру исходного файла</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Отражение</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>по горизонтали</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>по вертикали</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дел</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигура</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Образец цвета</translation>
     </message>
     <message>
         <source>Svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадров: %1</translation>
     </message>
 </context>
 <context>
     <name>CanvasState</name>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Apply changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения и выйти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения и выйти</translation>
     </message>
 </context>
 <context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить категорию</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить категорию</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatchItemEditor</name>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBA</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Show Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать подпись</translation>
     </message>
 </context>
 <context>
     <name>CompositionOverlays</name>
     <message>
         <source>Basic Drawing Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовые сетки для рисования</translation>
     </message>
     <message>
         <source>Artist Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Направляющие для художников</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Композиция</translation>
     </message>
     <message>
         <source>Advanced Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Продвинутая композиция</translation>
     </message>
     <message>
         <source>Dynamic Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическая симметрия</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>Specialty Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Специальные сетки</translation>
     </message>
     <message>
         <source>Sacred Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Сакральная геометрия</translation>
     </message>
     <message>
         <source>Typography Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Типографские сетки</translation>
     </message>
     <message>
         <source>Design Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны дизайна</translation>
     </message>
     <message>
         <source>Architecture Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>Архитектурные сетки</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Structural Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструктивная сетка</translation>
     </message>
     <message>
         <source>Le Corbusier Modulor</source>
-        <translation type="unfinished"></translation>
+        <translation>Модулор Ле Корбюзье</translation>
     </message>
     <message>
         <source>Tartan Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Тартановая сетка</translation>
     </message>
     <message>
         <source>Armature 14-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Арматура из 14 линий</translation>
     </message>
     <message>
         <source>Rabatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабатмент</translation>
     </message>
     <message>
         <source>Baroque Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Барочная диагональ</translation>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Нисходящая диагональ</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Взаимные линии</translation>
     </message>
     <message>
         <source>Dynamic Symmetry Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Арматура динамической симметрии</translation>
     </message>
     <message>
         <source>Harmonic Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>Гармоническая арматура</translation>
     </message>
     <message>
         <source>Portrait Face Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорции лица для портрета</translation>
     </message>
     <message>
         <source>Figure Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорции фигуры</translation>
     </message>
     <message>
         <source>Mural Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование для росписи</translation>
     </message>
     <message>
         <source>Loomis Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Голова по Лумису</translation>
     </message>
     <message>
         <source>Diagonal Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагональная ячейка</translation>
     </message>
     <message>
         <source>Cross-Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрёстные диагонали</translation>
     </message>
     <message>
         <source>Square Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратная сетка</translation>
     </message>
     <message>
         <source>Square Grid 8x8</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратная сетка 8x8</translation>
     </message>
     <message>
         <source>Rectangular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольная сетка</translation>
     </message>
     <message>
         <source>Rule of Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило третей</translation>
     </message>
     <message>
         <source>Golden Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотое сечение</translation>
     </message>
     <message>
         <source>Golden Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотая спираль</translation>
     </message>
     <message>
         <source>Golden Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотой треугольник</translation>
     </message>
     <message>
         <source>Diagonal Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод диагоналей</translation>
     </message>
     <message>
         <source>Centre Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Центральный крест</translation>
     </message>
     <message>
         <source>Rule of Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило пятых</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадранты</translation>
     </message>
     <message>
         <source>Comic Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панели комикса</translation>
     </message>
     <message>
         <source>Storyboard Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр раскадровки</translation>
     </message>
     <message>
         <source>Logo Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Построение логотипа</translation>
     </message>
     <message>
         <source>Icon Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка значков</translation>
     </message>
     <message>
         <source>Mobile App Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет мобильного приложения</translation>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Плакат и вёрстка</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасная зона соцсетей</translation>
     </message>
     <message>
         <source>Safe Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасная зона</translation>
     </message>
     <message>
         <source>Frame in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр в кадре</translation>
     </message>
     <message>
         <source>Root 2 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник √2</translation>
     </message>
     <message>
         <source>Root 3 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник √3</translation>
     </message>
     <message>
         <source>Root 4 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник √4</translation>
     </message>
     <message>
         <source>Root 5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник √5</translation>
     </message>
     <message>
         <source>Phi Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник φ</translation>
     </message>
     <message>
         <source>1.5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник 1,5</translation>
     </message>
     <message>
         <source>Root Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Корневой прямоугольник</translation>
     </message>
     <message>
         <source>1-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива с 1 точкой схода</translation>
     </message>
     <message>
         <source>2-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива с 2 точками схода</translation>
     </message>
     <message>
         <source>3-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива с 3 точками схода</translation>
     </message>
     <message>
         <source>Isometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Изометрия</translation>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Диметрия</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Триметрия</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>5 точек схода / рыбий глаз</translation>
     </message>
     <message>
         <source>Flower of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветок жизни</translation>
     </message>
     <message>
         <source>Seed of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Семя жизни</translation>
     </message>
     <message>
         <source>Metatron&apos;s Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Куб Метатрона</translation>
     </message>
     <message>
         <source>Vesica Piscis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesica piscis</translation>
     </message>
     <message>
         <source>Sri Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>Шри-янтра</translation>
     </message>
     <message>
         <source>Tree of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Древо жизни</translation>
     </message>
     <message>
         <source>Merkaba</source>
-        <translation type="unfinished"></translation>
+        <translation>Меркаба</translation>
     </message>
     <message>
         <source>Hexagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Гексаграмма</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Пентаграмма</translation>
     </message>
     <message>
         <source>Egg of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Яйцо жизни</translation>
     </message>
     <message>
         <source>Fruit of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Плод жизни</translation>
     </message>
     <message>
         <source>Yin-Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>Инь-ян</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Эннеаграмма</translation>
     </message>
     <message>
         <source>Islamic 8-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Исламская 8-конечная звезда</translation>
     </message>
     <message>
         <source>Islamic 12-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Исламская 12-конечная звезда</translation>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Кольца Борромео</translation>
     </message>
     <message>
         <source>Torus Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле тора</translation>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation type="unfinished"></translation>
+        <translation>Эйн Соф</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Кельтский трикветр</translation>
     </message>
     <message>
         <source>Platonic Solids</source>
-        <translation type="unfinished"></translation>
+        <translation>Платоновы тела</translation>
     </message>
     <message>
         <source>Triangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольная</translation>
     </message>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестиугольная</translation>
     </message>
     <message>
         <source>Radial / Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиальная / круговая</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечная</translation>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромбическая</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярная / спиральная</translation>
     </message>
     <message>
         <source>Cross-Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрестие</translation>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Колоночная сетка</translation>
     </message>
     <message>
         <source>Modular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Модульная сетка</translation>
     </message>
     <message>
         <source>Baseline Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка базовых линий</translation>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Манускриптная сетка</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Иерархическая сетка</translation>
     </message>
     <message>
         <source>8pt &amp; 4pt Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг 8 pt и 4 pt</translation>
     </message>
     <message>
         <source>12-Column Web Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>12-колоночная веб-сетка</translation>
     </message>
 </context>
 <context>
     <name>CropSelectionState</name>
     <message>
         <source>Crop Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадрирование изображений</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование</translation>
     </message>
     <message>
         <source>To move crop area, press</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы переместить область кадрирования, нажмите</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните и перетащите, чтобы задать область кадрирования</translation>
     </message>
 </context>
 <context>
     <name>DrawingState</name>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Color sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка</translation>
     </message>
     <message>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус кисти</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая линия</translation>
     </message>
     <message>
         <source>Continue drawing on the selected SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить рисовать на выделенном SVG</translation>
     </message>
     <message>
         <source>Accept color</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять цвет</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
     <name>EdgeCreationState</name>
     <message>
         <source>Create edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание связи</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Drag to another item to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите на другой элемент, чтобы соединить</translation>
     </message>
     <message>
         <source>Drop on empty space to create a linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпустите на пустом месте, чтобы создать связанный элемент</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание связанного элемента</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка</translation>
     </message>
 </context>
 <context>
     <name>EdgeItemsEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>One direction</source>
-        <translation type="unfinished"></translation>
+        <translation>В одну сторону</translation>
     </message>
     <message>
         <source>Both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>В обе стороны</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Line direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление линии</translation>
     </message>
 </context>
 <context>
     <name>EmptyBoardWidget</name>
     <message>
         <source>Drag &amp;&amp; Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда</translation>
     </message>
     <message>
         <source>images, videos or urls</source>
-        <translation type="unfinished"></translation>
+        <translation>изображения, видео или ссылки</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>There is no folder to download into</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет папки для загрузки</translation>
     </message>
 </context>
 <context>
     <name>Gizmo</name>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование элементов</translation>
     </message>
 </context>
 <context>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение метки группы</translation>
     </message>
 </context>
 <context>
     <name>IdleState</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить перекодирование</translation>
     </message>
     <message>
         <source>Cancel all Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить всё перекодирование</translation>
     </message>
     <message>
         <source>Re-encode</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодировать</translation>
     </message>
     <message>
         <source>Re-encode all to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодировать всё в H.264</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Композиция</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Портал</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>
     <message>
         <source>Captioning timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания подписи.</translation>
     </message>
     <message>
         <source>Could not generate a caption for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать подпись к изображению.</translation>
     </message>
     <message>
         <source>AI captioning complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-подписи готовы</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Подпись создана для %n элемента</numerusform>
+            <numerusform>Подписи созданы для %n элементов</numerusform>
+            <numerusform>Подписи созданы для %n элементов</numerusform>
         </translation>
     </message>
 </context>
@@ -3187,79 +3198,84 @@ Error: %1</source>
     <name>ImageCaptioningView</name>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-подписи</translation>
     </message>
     <message>
         <source>Captioning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание подписей…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>Остался %n элемент</numerusform>
+            <numerusform>Осталось %n элемента</numerusform>
+            <numerusform>Осталось %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImageItem</name>
     <message>
         <source>The downloaded file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить загруженный файл</translation>
     </message>
     <message>
         <source>Failed to rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать файл</translation>
     </message>
     <message>
         <source>missed file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл отсутствует: %1</translation>
     </message>
     <message>
         <source>unable to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось загрузить файл: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageQueueView</name>
     <message>
         <source>No active project</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет активного проекта</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить все</translation>
     </message>
 </context>
 <context>
     <name>ImageTaggingSubsystem</name>
     <message>
         <source>Tagging timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания тегирования.</translation>
     </message>
     <message>
         <source>AI tagging complete</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-тегирование завершено</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Теги присвоены %n изображению</numerusform>
+            <numerusform>Теги присвоены %n изображениям</numerusform>
+            <numerusform>Теги присвоены %n изображениям</numerusform>
         </translation>
     </message>
 </context>
@@ -3267,5679 +3283,5693 @@ Error: %1</source>
     <name>ImageTaggingView</name>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-тегирование</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Тегирование…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>Осталось %n изображение</numerusform>
+            <numerusform>Осталось %n изображения</numerusform>
+            <numerusform>Осталось %n изображений</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemCreationState</name>
     <message>
         <source>Create Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание элемента</translation>
     </message>
 </context>
 <context>
     <name>LineItem</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Circle Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг (заливка)</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромб</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромб (заливка)</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>Arrow Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка (открытая)</translation>
     </message>
     <message>
         <source>Arrow Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка (заливка)</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Черта</translation>
     </message>
     <message>
         <source>Crows Foot (One)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воронья лапка (один)</translation>
     </message>
     <message>
         <source>Crows Foot (Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воронья лапка (много)</translation>
     </message>
     <message>
         <source>Crows Foot (One+Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>Воронья лапка (один+много)</translation>
     </message>
 </context>
 <context>
     <name>LinkPreviewFetcher</name>
     <message>
         <source>Unsupported URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый URL</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Invalid language code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый код языка: %1</translation>
     </message>
     <message>
         <source>Failed to load translation file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл перевода: %1</translation>
     </message>
     <message>
         <source>Failed to install translator for language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить перевод для языка: %1</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сменить язык</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorWindow</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка без названия</translation>
     </message>
     <message>
         <source>Note not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка не сохранена</translation>
     </message>
     <message>
         <source>The note could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить заметку: %1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 
 Close it and lose the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить заметку: %1
+
+Закрыть её и потерять изменения?</translation>
     </message>
 </context>
 <context>
     <name>NoteItem</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка без названия</translation>
     </message>
 </context>
 <context>
     <name>NoteItemEditor</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить заметку</translation>
     </message>
 </context>
 <context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Размещение пары порталов</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирование</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Place the second portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите второй портал</translation>
     </message>
     <message>
         <source>Place the first portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите первый портал</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание пары порталов</translation>
     </message>
 </context>
 <context>
     <name>ProgressItem</name>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется...</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>Invalid folder for new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая папка для нового проекта</translation>
     </message>
     <message>
         <source>Cannot create project inside another project</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать проект внутри другого проекта</translation>
     </message>
     <message>
         <source>Select New Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите расположение нового проекта</translation>
     </message>
 </context>
 <context>
     <name>ProjectsPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Доски</translation>
     </message>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть боковую панель</translation>
     </message>
     <message>
         <source>Search Boards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск досок...</translation>
     </message>
     <message>
         <source>Reload boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить список досок</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить категорию</translation>
     </message>
     <message>
         <source>Open existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть существующую доску</translation>
     </message>
     <message>
         <source>Open selected boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть выбранные доски</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Right click to pick an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните правой кнопкой, чтобы выбрать изображение</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать проект</translation>
     </message>
     <message>
         <source>Type new project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новое имя проекта</translation>
     </message>
     <message>
         <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать проект. Убедитесь, что у вас есть необходимые права и имя допустимо.</translation>
     </message>
     <message>
         <source>Failed to parse project file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать файл проекта: %1</translation>
     </message>
     <message>
         <source>Failed to save the thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить миниатюру.</translation>
     </message>
     <message>
         <source>Delete Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить проекты</translation>
     </message>
     <message>
         <source>Are you sure you want to move the selected projects to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить выбранные проекты в корзину?</translation>
     </message>
     <message>
         <source>Your system does not support trash. Delete project permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша система не поддерживает корзину. Удалить проект безвозвратно?</translation>
     </message>
     <message>
         <source>Delete Project Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить проект безвозвратно</translation>
     </message>
     <message>
         <source>Failed to move project to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить проект в корзину</translation>
     </message>
     <message>
         <source>Failed to delete project</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить проект</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку проекта: %1</translation>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку проектов</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимая папка проектов</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная папка является проектом. Выберите другую</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Delete and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить и больше не спрашивать</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить категорию</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the category &apos;%1&apos;?
 Projects in this category will become uncategorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить категорию «%1»?
+Проекты из этой категории останутся без категории.</translation>
     </message>
     <message>
         <source>No categories available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных категорий</translation>
     </message>
     <message>
         <source>Add board</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить доску</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть проект</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть (только чтение)</translation>
     </message>
     <message>
         <source>Pack board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковать доску...</translation>
     </message>
     <message>
         <source>Import board...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать доску...</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать проект</translation>
     </message>
     <message>
         <source>Edit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить миниатюру</translation>
     </message>
     <message>
         <source>Reveal in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в файловом менеджере</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Assign to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить категорию</translation>
     </message>
     <message>
         <source>Remove from Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из категории</translation>
     </message>
     <message>
         <source>Remove from Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из Tessary</translation>
     </message>
     <message>
         <source>Delete selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные проекты</translation>
     </message>
 </context>
 <context>
     <name>PropertiesWidget</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейтинг</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить</translation>
     </message>
     <message>
         <source>Merge drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить рисунки</translation>
     </message>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезать видео</translation>
     </message>
     <message>
         <source>AI edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-правка</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново связать отсутствующий файл</translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить заново</translation>
     </message>
     <message>
         <source>Redownload the missing file from the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново загрузить отсутствующий файл из интернета</translation>
     </message>
     <message>
         <source>Teleport to connected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к связанному порталу</translation>
     </message>
     <message>
         <source>Update portal zoom (uses current canvas zoom for teleporting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить масштаб портала (при переходе используется текущий масштаб холста)</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Lock item transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать трансформирование элемента</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Playback range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон воспроизведения</translation>
     </message>
     <message>
         <source>Generate caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать подпись</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание…</translation>
     </message>
     <message>
         <source>Edit link</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить ссылку</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Choose preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение для предпросмотра</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ нижней строки</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторная загрузка отсутствующего файла</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось повторно загрузить файл.</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка</translation>
     </message>
     <message>
         <source>Change arrows left head</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение левого наконечника стрелки</translation>
     </message>
     <message>
         <source>Change arrows right head</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение правого наконечника стрелки</translation>
     </message>
     <message>
         <source>Set Images Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение непрозрачности изображений</translation>
     </message>
     <message>
         <source>Set Images Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета изображений</translation>
     </message>
     <message>
         <source>Set Group Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение непрозрачности группы</translation>
     </message>
     <message>
         <source>Set Group Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета группы</translation>
     </message>
     <message>
         <source>Set Gif Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение непрозрачности GIF</translation>
     </message>
     <message>
         <source>Set Gif Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета GIF</translation>
     </message>
     <message>
         <source>Set Video Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение непрозрачности видео</translation>
     </message>
     <message>
         <source>Set Videos Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета видео</translation>
     </message>
     <message>
         <source>Set Items Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение непрозрачности элементов</translation>
     </message>
     <message>
         <source>Set Items Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета элементов</translation>
     </message>
     <message>
         <source>Set Drawing Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета рисунка</translation>
     </message>
     <message>
         <source>Set Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение радиуса скругления</translation>
     </message>
     <message>
         <source>Set Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение толщины рамки</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета</translation>
     </message>
     <message>
         <source>Set Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение стиля рамки</translation>
     </message>
     <message>
         <source>Reset Item Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс рамки элемента</translation>
     </message>
     <message>
         <source>Set Color Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета образца</translation>
     </message>
     <message>
         <source>Set Color Swatch Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение формата образца цвета</translation>
     </message>
     <message>
         <source>Toggle Color Swatch Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ подписи образца цвета</translation>
     </message>
     <message>
         <source>Set Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение цвета заметки</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>введите текст...</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение метки</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-подписи</translation>
     </message>
     <message>
         <source>This item has no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого элемента нет изображения для подписи.</translation>
     </message>
     <message>
         <source>Rename Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать аудио</translation>
     </message>
     <message>
         <source>Enter a display name for the audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите отображаемое имя аудиофайла:</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить теги</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Type tags below. Double click to add new tag, or use context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите теги ниже. Чтобы добавить тег, дважды щёлкните или воспользуйтесь контекстным меню</translation>
     </message>
     <message>
         <source>Set tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение тегов</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>ИИ-тегирование</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>Resizing large images...</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшение больших изображений...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Audio extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио извлечено</translation>
     </message>
     <message>
         <source>Audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио сохранено в %1</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь аудио</translation>
     </message>
     <message>
         <source>Failed to extract audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь аудио: %1</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено дубликатов файлов: %1 (%2). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Keep: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить: %1  (%2)</translation>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2, ссылок: %3)</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание «%1» используется: %2</translation>
     </message>
     <message>
         <source>Keyboard shortcut conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликты сочетаний клавиш</translation>
     </message>
     <message>
         <source>Open shortcut settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки сочетаний клавиш</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка отменена</translation>
     </message>
     <message>
         <source>Only http and https links can be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать можно только ссылки http и https</translation>
     </message>
     <message>
         <source>Resource not found in board content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс не найден в содержимом доски: %1</translation>
     </message>
     <message>
         <source>External resource is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний ресурс отсутствует: %1</translation>
     </message>
     <message>
         <source>Could not resolve a unique name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подобрать уникальное имя для %1</translation>
     </message>
     <message>
         <source>Failed to copy resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать ресурс %1</translation>
     </message>
     <message>
         <source>Failed to parse note file, copying as is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать файл заметки, он копируется как есть: %1</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл заметки: %1</translation>
     </message>
     <message>
         <source>Failed to write note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл заметки: %1</translation>
     </message>
     <message>
         <source>Packing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка %1...</translation>
     </message>
     <message>
         <source>Writing manifest...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись манифеста...</translation>
     </message>
     <message>
         <source>Failed to write the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать манифест пакета: %1</translation>
     </message>
     <message>
         <source>Writing board file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись файла доски...</translation>
     </message>
     <message>
         <source>Failed to write the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл доски: %1</translation>
     </message>
     <message>
         <source>Failed to write note data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные заметки: %1</translation>
     </message>
     <message>
         <source>Failed to create the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать пакет доски: %1</translation>
     </message>
     <message>
         <source>Packing was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка отменена</translation>
     </message>
     <message>
         <source>Failed to pack file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось упаковать файл %1: %2</translation>
     </message>
     <message>
         <source>Failed to finalize the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить создание пакета доски: %1</translation>
     </message>
     <message>
         <source>Board folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка доски не существует: %1</translation>
     </message>
     <message>
         <source>No destination file was specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан файл назначения</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная папка не является допустимой доской (нет файла доски)</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no content folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная папка не является допустимой доской (нет папки содержимого)</translation>
     </message>
     <message>
         <source>Failed to read the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл доски: %1</translation>
     </message>
     <message>
         <source>Board package not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски не найден: %1</translation>
     </message>
     <message>
         <source>Failed to open the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть пакет доски: %1</translation>
     </message>
     <message>
         <source>The file is not a Tessary board package</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является пакетом доски Tessary</translation>
     </message>
     <message>
         <source>Failed to read the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать манифест пакета: %1</translation>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>Манифест неожиданно велик</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Манифест пакета повреждён</translation>
     </message>
     <message>
         <source>The board package contains too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски содержит слишком много файлов</translation>
     </message>
     <message>
         <source>The board package contains an invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски содержит недопустимую запись</translation>
     </message>
     <message>
         <source>The board package contains an unsafe path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски содержит небезопасный путь: %1</translation>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски содержит символическую ссылку, что не допускается</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить пакет доски: %1</translation>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет доски неожиданно велик</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>Failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
     <message>
         <source>Import was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт отменён</translation>
     </message>
     <message>
         <source>The board package has no board file</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете доски нет файла доски</translation>
     </message>
     <message>
         <source>The board package has no content folder</source>
-        <translation type="unfinished"></translation>
+        <translation>В пакете доски нет папки содержимого</translation>
     </message>
     <message>
         <source>The destination folder is not empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка назначения не пуста: %1</translation>
     </message>
     <message>
         <source>Failed to create the destination folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку назначения: %1</translation>
     </message>
     <message>
         <source>Failed to finalize the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить импорт: %1</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует компонент Tessary для чтения и записи ZIP-архивов</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись больше заявленного размера</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет:</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок:</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая категория</translation>
     </message>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметка без названия</translation>
     </message>
     <message>
         <source>Set Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение видимости</translation>
     </message>
     <message>
         <source>Reconnect edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключение связи</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(пусто)</translation>
     </message>
 </context>
 <context>
     <name>ScriptCompletion</name>
     <message>
         <source>local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>локальная переменная</translation>
     </message>
     <message>
         <source>Optional filter table: uid, type, labelContains, tag or tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательная таблица фильтра: uid, type, labelContains, tag или tags.</translation>
     </message>
     <message>
         <source>File paths, or a single path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пути к файлам или один путь.</translation>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим упорядочения: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date или file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы или UID. Пустой список снимает выделение.</translation>
     </message>
     <message>
         <source>Board id from boards.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор доски из boards.list().</translation>
     </message>
     <message>
         <source>Stable action id from actions.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянный идентификатор действия из actions.list().</translation>
     </message>
     <message>
         <source>Form description table: title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица описания формы: title, text и fields.</translation>
     </message>
     <message>
         <source>Text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Искомый текст.</translation>
     </message>
     <message>
         <source>Horizontal scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное смещение или позиция в сцене.</translation>
     </message>
     <message>
         <source>Vertical scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное смещение или позиция в сцене.</translation>
     </message>
     <message>
         <source>Scene point table or another item handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица с точкой сцены или дескриптор другого элемента.</translation>
     </message>
     <message>
         <source>Capture options: maxSize and format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры снимка: maxSize и format.</translation>
     </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>необязательный</translation>
     </message>
     <message>
         <source>Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвращает</translation>
     </message>
     <message>
         <source>Tag selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги для выделенного</translation>
     </message>
     <message>
         <source>Find by tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по тегу</translation>
     </message>
     <message>
         <source>Arrange selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочение выделенного</translation>
     </message>
     <message>
         <source>Group selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировка выделенного</translation>
     </message>
     <message>
         <source>Import media</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт медиафайлов</translation>
     </message>
     <message>
         <source>Board report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о доске</translation>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание миниатюр</translation>
     </message>
     <message>
         <source>Wait for media</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание медиафайлов</translation>
     </message>
     <message>
         <source>Ask for input</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос ввода</translation>
     </message>
     <message>
         <source>Transform selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование выделенного</translation>
     </message>
     <message>
         <source>Transform around a point</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансформирование вокруг точки</translation>
     </message>
     <message>
         <source>Duplicate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублирование сеткой</translation>
     </message>
     <message>
         <source>Align and distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание и распределение</translation>
     </message>
     <message>
         <source>Batch edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетное изменение меток</translation>
     </message>
     <message>
         <source>Layer order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок слоёв</translation>
     </message>
     <message>
         <source>Create items</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание элементов</translation>
     </message>
     <message>
         <source>Boards and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Доски и проекты</translation>
     </message>
     <message>
         <source>Search and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск и фильтрация</translation>
     </message>
     <message>
         <source>Clipboard workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа с буфером обмена</translation>
     </message>
     <message>
         <source>Plugin events and storage</source>
-        <translation type="unfinished"></translation>
+        <translation>События и хранилище плагина</translation>
     </message>
     <message>
         <source>Safe script errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасная обработка ошибок</translation>
     </message>
     <message>
         <source>Ungroup selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Разгруппировка выделенного</translation>
     </message>
     <message>
         <source>One undo step</source>
-        <translation type="unfinished"></translation>
+        <translation>Один шаг отмены</translation>
     </message>
     <message>
         <source>Actions and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия и настройки</translation>
     </message>
 </context>
 <context>
     <name>ScriptDocument</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptingApi</name>
     <message>
         <source>Input field &apos;%1&apos; must have a non-empty &apos;values&apos; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле ввода &apos;%1&apos; должно иметь непустой список &apos;values&apos;.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has too many values (maximum 256).</source>
-        <translation type="unfinished"></translation>
+        <translation>У поля ввода &apos;%1&apos; слишком много значений (не более 256).</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; values must be strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения поля ввода &apos;%1&apos; должны быть строками.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default index %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс по умолчанию %2 поля ввода &apos;%1&apos; вне допустимого диапазона.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default &apos;%2&apos; is not in its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение по умолчанию &apos;%2&apos; поля ввода &apos;%1&apos; отсутствует среди его значений.</translation>
     </message>
     <message>
         <source>An input field is missing its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>У поля ввода отсутствует ключ.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has an unsupported type &apos;%2&apos;. Use string, int, float, bool or choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле ввода &apos;%1&apos; имеет неподдерживаемый тип &apos;%2&apos;. Используйте string, int, float, bool или choice.</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле ввода &apos;%1&apos; повторяется.</translation>
     </message>
     <message>
         <source>An input form cannot have more than 64 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма ввода не может содержать более 64 полей.</translation>
     </message>
     <message>
         <source>Input form field #%1 must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле формы ввода #%1 должно быть таблицей.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must contain tables keyed by field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;fields&apos; формы ввода должно содержать таблицы с именами полей в качестве ключей.</translation>
     </message>
     <message>
         <source>tessary.input.form expects a table with title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessary.input.form ожидает таблицу с title, text и fields.</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;fields&apos; формы ввода должно быть таблицей.</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние перемещения должно быть конечным числом.</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты целевой позиции должны быть конечными числами.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство &apos;%1&apos; должно быть конечным числом.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство &apos;%1&apos; должно содержать конечные числа.</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>У элемента недопустимый масштаб.</translation>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот должен быть конечным числом.</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент масштаба должен быть конечным числом больше нуля.</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты точки должны быть конечными числами.</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка должна быть таблицей с числовыми x и y или элементом.</translation>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал должен быть конечным числом.</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Start searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните поиск...</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
     <name>SvgItem</name>
     <message>
         <source>The drawing could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить рисунок</translation>
     </message>
 </context>
 <context>
     <name>TabSwitcherPopup</name>
     <message>
         <source>Open boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые доски</translation>
     </message>
 </context>
 <context>
     <name>TessaryApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Шахматный узор</translation>
     </message>
     <message>
         <source>Canvas background type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип фона холста</translation>
     </message>
     <message>
         <source>Use with caution, as this setting affects canvas performance. None is fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте с осторожностью: этот параметр влияет на производительность холста. Быстрее всего — «Нет»</translation>
     </message>
     <message>
         <source>Draw borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать рамки</translation>
     </message>
     <message>
         <source>Draw borders around images, pdfs, videos and gifs</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать рамки вокруг изображений, PDF, видео и GIF</translation>
     </message>
     <message>
         <source>Image border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки изображений</translation>
     </message>
     <message>
         <source>Border color for image items</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки элементов-изображений</translation>
     </message>
     <message>
         <source>GIF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки GIF</translation>
     </message>
     <message>
         <source>Border color for GIF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки элементов GIF</translation>
     </message>
     <message>
         <source>Video border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки видео</translation>
     </message>
     <message>
         <source>Border color for video items</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки видеоэлементов</translation>
     </message>
     <message>
         <source>PDF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки PDF</translation>
     </message>
     <message>
         <source>Border color for PDF items</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки элементов PDF</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина рамки</translation>
     </message>
     <message>
         <source>Width of the media item borders in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина рамки медиаэлементов в пикселях</translation>
     </message>
     <message>
         <source>Draw group borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать рамки групп</translation>
     </message>
     <message>
         <source>Draw borders around groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать рамки вокруг групп</translation>
     </message>
     <message>
         <source>Show icons in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки в меню</translation>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значки рядом с пунктами меню. Требуется перезапуск приложения. Полезно в macOS</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой</translation>
     </message>
     <message>
         <source>Seek slider size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер ползунка перемотки</translation>
     </message>
     <message>
         <source>How wide seek slider is, wider - more accurate scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина ползунка перемотки: чем шире, тем точнее перемотка</translation>
     </message>
     <message>
         <source>Use dedicated panel for playback controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельная панель управления воспроизведением</translation>
     </message>
     <message>
         <source>Show playback controls for videos, gifs, pdfs and audio in a separate panel below the selection instead of inside the properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать элементы управления воспроизведением видео, GIF, PDF и аудио на отдельной панели под выделением, а не на панели свойств</translation>
     </message>
     <message>
         <source>Auto-hide properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоскрытие панели свойств</translation>
     </message>
     <message>
         <source>Hide the properties panel and the playback controls after the mouse is not moved for the configured time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать панель свойств и элементы управления воспроизведением, если мышь не двигается в течение заданного времени.</translation>
     </message>
     <message>
         <source>Auto-hide delay (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка автоскрытия (в секундах)</translation>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько секунд мышь должна оставаться неподвижной, прежде чем панель свойств скроется</translation>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина рамки изменения размера</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина рамки для изменения размера окна в режиме без рамки</translation>
     </message>
     <message>
         <source>Move window threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог перемещения окна</translation>
     </message>
     <message>
         <source>Threshold in pixels when to start moving window after click</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог в пикселях, после которого окно начинает перемещаться после щелчка</translation>
     </message>
     <message>
         <source>Keep top bar in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя панель в режиме без рамки</translation>
     </message>
     <message>
         <source>Keep top bar visible when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Не скрывать верхнюю панель, когда окно в режиме без рамки</translation>
     </message>
     <message>
         <source>Title bar auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоскрытие заголовка окна</translation>
     </message>
     <message>
         <source>Automatically hide title bar when mouse is not near it</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически скрывать заголовок окна, когда мышь не рядом</translation>
     </message>
     <message>
         <source>Show board tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать вкладки досок</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать вкладки открытых досок, если открыто больше одной доски. Ctrl+Tab работает и при скрытых вкладках.</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа от указателя</translation>
     </message>
     <message>
         <source>To the left of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева от указателя</translation>
     </message>
     <message>
         <source>Context menus position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение контекстных меню</translation>
     </message>
     <message>
         <source>On which side from the pointer to show context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>С какой стороны от указателя показывать контекстное меню</translation>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, копия хранится в папке доски, и доску можно переносить. Если выключено, используется ссылка на исходный файл в его расположении.</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать изображения в папку доски</translation>
     </message>
     <message>
         <source>Copy GIFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать GIF в папку доски</translation>
     </message>
     <message>
         <source>Copy videos into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать видео в папку доски</translation>
     </message>
     <message>
         <source>Copy audio into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать аудио в папку доски</translation>
     </message>
     <message>
         <source>Copy PDFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать PDF в папку доски</translation>
     </message>
     <message>
         <source>Copy SVG files into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать файлы SVG в папку доски</translation>
     </message>
     <message>
         <source>Warn when deleting files outside the board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждать об удалении файлов вне папки доски</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрашивать подтверждение, если команда «Удалить вместе с файлом» не затронет файлы вне папки доски.</translation>
     </message>
     <message>
         <source>Projects location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение проектов</translation>
     </message>
     <message>
         <source>Folder where all your projects are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка, в которой сохраняются все ваши проекты.</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивать</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять</translation>
     </message>
     <message>
         <source>Unsaved board behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие для несохранённой доски</translation>
     </message>
     <message>
         <source>What to do when closing the board without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Что делать при закрытии доски без сохранения</translation>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать последнюю доску при запуске</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически открывать доску, с которой вы работали последней</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>Число недавних файлов</translation>
     </message>
     <message>
         <source>Number of recent opened files to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько недавно открытых файлов запоминать</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Автосохранение</translation>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически сохранять текущую доску</translation>
     </message>
     <message>
         <source>Autosave delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка автосохранения</translation>
     </message>
     <message>
         <source>Seconds to wait after first change before autosaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько секунд ждать после первого изменения перед автосохранением</translation>
     </message>
     <message>
         <source>Image LOD cache location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение кэша уровней детализации</translation>
     </message>
     <message>
         <source>Folder for image level-of-detail disk cache. Leave empty for default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка дискового кэша уровней детализации изображений. Оставьте пустым для расположения по умолчанию.</translation>
     </message>
     <message>
         <source>Increase brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить размер кисти</translation>
     </message>
     <message>
         <source>Increas brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш для увеличения размера кисти</translation>
     </message>
     <message>
         <source>Decrease brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить размер кисти</translation>
     </message>
     <message>
         <source>Decrease brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш для уменьшения размера кисти</translation>
     </message>
     <message>
         <source>Brush radius key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша радиуса кисти</translation>
     </message>
     <message>
         <source>Hold this key and move pointer to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте эту клавишу и двигайте указатель, чтобы изменить радиус кисти</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>По горизонтали</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>По вертикали</translation>
     </message>
     <message>
         <source>Brush radius drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление перетаскивания для радиуса кисти</translation>
     </message>
     <message>
         <source>Move pointer vertically or horizontally to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Двигайте указатель по вертикали или горизонтали, чтобы изменить радиус кисти</translation>
     </message>
     <message>
         <source>Invert brush size drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать направление изменения размера кисти</translation>
     </message>
     <message>
         <source>When changing brush radius with mouse drag, swap drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Менять направление перетаскивания на обратное при изменении радиуса кисти мышью</translation>
     </message>
     <message>
         <source>Invert trackpad pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать панорамирование тачпадом</translation>
     </message>
     <message>
         <source>Invert panning direction when using touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать направление панорамирования при сенсорном вводе</translation>
     </message>
     <message>
         <source>Invert slider scroll direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать прокрутку ползунков</translation>
     </message>
     <message>
         <source>Scroll up decreases the value and scroll down increases it on sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка вверх уменьшает значение ползунка, а вниз — увеличивает.</translation>
     </message>
     <message>
         <source>Snapping grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг сетки привязки</translation>
     </message>
     <message>
         <source>Distance for snapping (in scene space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние привязки (в координатах сцены)</translation>
     </message>
     <message>
         <source>Gizmo drag threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог перетаскивания манипулятора</translation>
     </message>
     <message>
         <source>Drag distance after which, items translation starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние перетаскивания, после которого начинается перемещение элементов</translation>
     </message>
     <message>
         <source>Alternative pan shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтернативное сочетание для панорамирования</translation>
     </message>
     <message>
         <source>Another shortcut for panning, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительное сочетание для панорамирования, удобно при работе с графическими планшетами и планшетными мониторами</translation>
     </message>
     <message>
         <source>Alternative zoom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтернативное сочетание для масштабирования</translation>
     </message>
     <message>
         <source>Another shortcut for zooming, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительное сочетание для масштабирования, удобно при работе с графическими планшетами и планшетными мониторами</translation>
     </message>
     <message>
         <source>Alternative zoom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось альтернативного масштабирования</translation>
     </message>
     <message>
         <source>Direction for zoom axis when using alternative zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление оси масштабирования при альтернативном масштабировании</translation>
     </message>
     <message>
         <source>Drag duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублирование перетаскиванием</translation>
     </message>
     <message>
         <source>A shortcut to quickly duplicate items under mouse by dragging them</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание для быстрого дублирования элементов под указателем перетаскиванием</translation>
     </message>
     <message>
         <source>Focus on item</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус на элементе</translation>
     </message>
     <message>
         <source>Right mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок правой кнопкой</translation>
     </message>
     <message>
         <source>Double click action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие по двойному щелчку</translation>
     </message>
     <message>
         <source>What to do on double click</source>
-        <translation type="unfinished"></translation>
+        <translation>Что делать при двойном щелчке</translation>
     </message>
     <message>
         <source>Bring images to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить изображения на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring videos to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить видео на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring text to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить текст на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring GIFs to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить GIF на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring lines to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить линии на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring SVG items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить элементы SVG на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring groups to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить группы на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring shapes to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить фигуры на передний план при щелчке</translation>
     </message>
     <message>
         <source>Bring PDF items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить элементы PDF на передний план при щелчке</translation>
     </message>
     <message>
         <source>Automatically reencode unsupported codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически перекодировать неподдерживаемые кодеки</translation>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически перекодировать видео с неподдерживаемыми кодеками (например, AV1, VP9) в H.264 для плавного воспроизведения</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоупорядочение добавленных изображений</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее размещение по убыванию ширины</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее размещение по убыванию высоты</translation>
     </message>
     <message>
         <source>Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальные пустые прямоугольники</translation>
     </message>
     <message>
         <source>Addition date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата добавления</translation>
     </message>
     <message>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата создания файла</translation>
     </message>
     <message>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата изменения файла</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>Arrange items algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Алгоритм упорядочения элементов</translation>
     </message>
     <message>
         <source>Arrange items spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал при упорядочении</translation>
     </message>
     <message>
         <source>Spacing between arranged items</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал между упорядоченными элементами</translation>
     </message>
     <message>
         <source>Randomize rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол случайного поворота</translation>
     </message>
     <message>
         <source>Angle to use for &apos;Randomize Rotation&apos; command</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол для команды «Случайный поворот»</translation>
     </message>
     <message>
         <source>Select note text on edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделять текст заметки при редактировании</translation>
     </message>
     <message>
         <source>Select all text when start editing text item</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделять весь текст в начале редактирования текстового элемента</translation>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный переход по видео (секунды)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько секунд переходить при прыжке по кадрам в видео</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход по видео колёсиком (секунды)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько секунд переходить при прокрутке колёсика мыши над ползунком перемотки видео</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный переход по GIF (кадры)</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько кадров переходить при прыжке по кадрам в GIF</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход по GIF колёсиком (кадры)</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько кадров переходить при прокрутке колёсика мыши над ползунком перемотки GIF</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный переход по PDF (страницы)</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько страниц переходить при прыжке по кадрам в PDF</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход по PDF колёсиком (страницы)</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько страниц переходить при прокрутке колёсика мыши над ползунком перемотки PDF</translation>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длинный переход по аудио (секунды)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько секунд переходить при прыжке по кадрам в аудиоэлементах</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход по аудио колёсиком (секунды)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>На сколько секунд переходить при прокрутке колёсика мыши над ползунком перемотки аудио</translation>
     </message>
     <message>
         <source>Auto downscale large images</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоуменьшение больших изображений</translation>
     </message>
     <message>
         <source>Automatically downscale large images to save memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически уменьшать большие изображения для экономии памяти</translation>
     </message>
     <message>
         <source>Max dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальный размер</translation>
     </message>
     <message>
         <source>If image width or height is larger than this value, it will be resized down. Aspect ratio will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Если ширина или высота изображения больше этого значения, оно будет уменьшено с сохранением пропорций</translation>
     </message>
     <message>
         <source>Suggest to trim long videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать обрезку длинных видео</translation>
     </message>
     <message>
         <source>Suggest to trim videos by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать обрезку видео в зависимости от длительности</translation>
     </message>
     <message>
         <source>Trim video max duration (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. длительность видео без обрезки (минуты)</translation>
     </message>
     <message>
         <source>Open trim editor when videos longer than given number of minutes dragged onto canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать редактор обрезки, если на холст перетащено видео длиннее заданного числа минут</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Билинейная</translation>
     </message>
     <message>
         <source>NearestNeighbor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближайший сосед</translation>
     </message>
     <message>
         <source>Image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерполяции изображений</translation>
     </message>
     <message>
         <source>Default image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерполяции изображений по умолчанию</translation>
     </message>
     <message>
         <source>Play one video at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить только одно видео</translation>
     </message>
     <message>
         <source>Stop other videos when a new one starts playing. To keep canvas performance smooth. And lower video memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливать другие видео, когда начинается воспроизведение нового. Это сохраняет плавность работы холста и снижает расход видеопамяти</translation>
     </message>
     <message>
         <source>Play one audio at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить только одно аудио</translation>
     </message>
     <message>
         <source>Stop other audio items when a new one starts playing. Lower canvas memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливать другие аудиоэлементы, когда начинается воспроизведение нового. Снижает расход памяти холстом</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотации</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Производительность</translation>
     </message>
     <message>
         <source>Saving / Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение и загрузка</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
     <message>
         <source>Scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипты</translation>
     </message>
     <message>
         <source>Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор скриптов</translation>
     </message>
     <message>
         <source>Enable scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить скрипты</translation>
     </message>
     <message>
         <source>Allow Luau scripts and script plugins to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить запуск скриптов Luau и скриптовых плагинов.</translation>
     </message>
     <message>
         <source>Script search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Пути поиска скриптов</translation>
     </message>
     <message>
         <source>Folders scanned for plugin.json manifests. The user scripts folder is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки, в которых ищутся манифесты plugin.json. Папка пользовательских скриптов включена всегда.</translation>
     </message>
     <message>
         <source>Load trusted plugins on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать доверенные плагины при запуске</translation>
     </message>
     <message>
         <source>Load plugins that were already approved. New plugins ask for permission the first time they are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать уже одобренные плагины. Новые плагины запрашивают разрешение при первом обнаружении.</translation>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут скрипта (ms)</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное время выполнения скрипта до его прерывания.</translation>
     </message>
     <message>
         <source>Show console on script error</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать консоль при ошибке скрипта</translation>
     </message>
     <message>
         <source>Open the Script Console when a script fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать консоль скриптов, если скрипт завершился с ошибкой.</translation>
     </message>
     <message>
         <source>Enable automation server</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить сервер автоматизации</translation>
     </message>
     <message>
         <source>Listen on 127.0.0.1 for editor and LLM automation clients. Disabled by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принимать подключения клиентов автоматизации (редакторов и LLM) на 127.0.0.1. По умолчанию выключено.</translation>
     </message>
     <message>
         <source>Automation server port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера автоматизации</translation>
     </message>
     <message>
         <source>0 chooses a random loopback port at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 — выбрать случайный локальный порт при запуске.</translation>
     </message>
     <message>
         <source>Allow remote scripts to edit the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить удалённым скриптам изменять доску</translation>
     </message>
     <message>
         <source>When disabled, remote scripts can inspect the board but cannot change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выключено, удалённые скрипты могут просматривать доску, но не изменять её.</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый скрипт</translation>
     </message>
     <message>
         <source>Create a new script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать вкладку нового скрипта.</translation>
     </message>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть скрипт</translation>
     </message>
     <message>
         <source>Open a script in a new tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть скрипт в новой вкладке.</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипт</translation>
     </message>
     <message>
         <source>Save the active script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный скрипт.</translation>
     </message>
     <message>
         <source>Save Script As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипт как</translation>
     </message>
     <message>
         <source>Save the active script as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный скрипт как...</translation>
     </message>
     <message>
         <source>Close Script Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку скрипта</translation>
     </message>
     <message>
         <source>Close the active script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть активную вкладку скрипта.</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить скрипт</translation>
     </message>
     <message>
         <source>Run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенный фрагмент или весь скрипт.</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенное</translation>
     </message>
     <message>
         <source>Run the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенный текст.</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить вывод</translation>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить панель вывода.</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая справка</translation>
     </message>
     <message>
         <source>Show or hide the Quick Help panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель быстрой справки.</translation>
     </message>
     <message>
         <source>Toggle Output Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель вывода</translation>
     </message>
     <message>
         <source>Show or hide the script output panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель вывода скрипта.</translation>
     </message>
     <message>
         <source>Color sampler key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша пипетки</translation>
     </message>
     <message>
         <source>Hold this key and left click, to start sample color on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте эту клавишу и щёлкните левой кнопкой, чтобы взять цвет с холста</translation>
     </message>
     <message>
         <source>Item type hint key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша подсказки типа элемента</translation>
     </message>
     <message>
         <source>Hold this key to temporarily show item type hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживайте эту клавишу, чтобы временно показать типы элементов</translation>
     </message>
     <message>
         <source>Auto check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопроверка обновлений</translation>
     </message>
     <message>
         <source>Automatically check for updates on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически проверять обновления при запуске</translation>
     </message>
     <message>
         <source>Check interval (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал проверки (дни)</translation>
     </message>
     <message>
         <source>How often to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Как часто проверять обновления</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведский</translation>
     </message>
     <message>
         <source>Mandarin Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (мандаринский)</translation>
     </message>
     <message>
         <source>Chinese Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (Тайвань)</translation>
     </message>
     <message>
         <source>Chinese Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (Гонконг)</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенгальский</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>User interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык интерфейса</translation>
     </message>
     <message>
         <source>Confirm project category deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать удаление категории проектов</translation>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрашивать подтверждение при удалении категории проектов</translation>
     </message>
     <message>
         <source>Media Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирование медиа</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <source> e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation> например, </translation>
     </message>
     <message>
         <source>Warning: Using cookies may risk your account being blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: использование файлов cookie может привести к блокировке вашего аккаунта.</translation>
     </message>
     <message>
         <source>Only pass cookies if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавайте файлы cookie, только если понимаете, что делаете.</translation>
     </message>
     <message>
         <source>Social media downloader proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси для загрузчика из соцсетей</translation>
     </message>
     <message>
         <source>Proxy server for </source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси-сервер для </translation>
     </message>
     <message>
         <source>Social media downloader extra arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. аргументы загрузчика из соцсетей</translation>
     </message>
     <message>
         <source>Extra arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные аргументы для </translation>
     </message>
     <message>
         <source>Social media downloader format selection arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы выбора формата загрузчика из соцсетей</translation>
     </message>
     <message>
         <source>Format selection arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы выбора формата для </translation>
     </message>
     <message>
         <source>Social media downloader format sorting arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы сортировки форматов загрузчика из соцсетей</translation>
     </message>
     <message>
         <source>Format sorting arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы сортировки форматов для </translation>
     </message>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить медиафайл (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать карточку ссылки</translation>
     </message>
     <message>
         <source>Default action for dropped web links</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие для перетащенных веб-ссылок</translation>
     </message>
     <message>
         <source>What happens when a web URL is dropped or pasted onto the board. Hold Ctrl while dropping to choose per drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что происходит, когда веб-адрес перетаскивается или вставляется на доску. Чтобы выбирать каждый раз, удерживайте Ctrl при перетаскивании.</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка рабочей среды...</translation>
     </message>
 </context>
 <context>
     <name>TodoItem</name>
     <message>
         <source>Edit To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение списка дел</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дел</translation>
     </message>
 </context>
 <context>
     <name>UndoView</name>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>История изменений</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба обновлений не настроена.</translation>
     </message>
     <message>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления</translation>
     </message>
     <message>
         <source>Invalid response format</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый формат ответа</translation>
     </message>
     <message>
         <source>Received invalid response from update server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер обновлений вернул недопустимый ответ</translation>
     </message>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка обновлений</translation>
     </message>
     <message>
         <source>You have the latest version!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас последняя версия!</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки обновлений</translation>
     </message>
     <message>
         <source>No update URL available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет адреса для загрузки обновления</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка обновления</translation>
     </message>
     <message>
         <source>Downloading version</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка версии</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>из</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Failed to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить обновление</translation>
     </message>
     <message>
         <source>Could not save downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить загруженный файл</translation>
     </message>
     <message>
         <source>Download verification failed. The file may be corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить загруженный файл. Возможно, он повреждён.</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки</translation>
     </message>
     <message>
         <source>The update has been downloaded successfully. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление успешно загружено. Установить его сейчас?</translation>
     </message>
     <message>
         <source>The application will close to complete the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для завершения установки приложение будет закрыто.</translation>
     </message>
     <message>
         <source>Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление готово</translation>
     </message>
     <message>
         <source>Update Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление отложено</translation>
     </message>
     <message>
         <source>You can install the update later by running</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить обновление можно позже, запустив</translation>
     </message>
     <message>
         <source>Installation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка установки</translation>
     </message>
     <message>
         <source>Failed to launch installer. Please run it manually from</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить установщик. Запустите его вручную</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Critical Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическое обновление</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые функции</translation>
     </message>
     <message>
         <source>Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Улучшения</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправления ошибок</translation>
     </message>
     <message>
         <source>New Version %1 is Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1!</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Что нового</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить эту версию</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомнить позже</translation>
     </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>Re-encoding to H.264...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодирование в H.264...</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка кадра...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый кодек — требуется перекодирование</translation>
     </message>
     <message>
         <source>This video cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Это видео не удаётся прочитать</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить перекодирование</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка видео</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Target width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевая ширина:</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Половина</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверть</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить начало обрезки в позицию воспроизведения</translation>
     </message>
     <message>
         <source>Set end trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить конец обрезки в позицию воспроизведения</translation>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к:</translation>
     </message>
 </context>
 <context>
     <name>VideoUtils</name>
     <message>
         <source>Process failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить процесс: %1</translation>
     </message>
     <message>
         <source>ffmpeg failed with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg завершился с кодом %1</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать «%1»: %2</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить кадр %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры не извлечены</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить свойства видео</translation>
     </message>
     <message>
         <source>Palette generation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать палитру: %1</translation>
     </message>
     <message>
         <source>Could not create temporary file for in-place processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать временный файл для обработки на месте</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить длительность видео</translation>
     </message>
     <message>
         <source>Failed to get video duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить длительность видео: %1</translation>
     </message>
     <message>
         <source>The video is already being re-encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Это видео уже перекодируется</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция отменена</translation>
     </message>
     <message>
         <source>VideoUtilsSubsystem not available</source>
-        <translation type="unfinished"></translation>
+        <translation>VideoUtilsSubsystem недоступен</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilsSubsystem</name>
     <message>
         <source>Failed to query video info</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о видео</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь первый кадр</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый кодек — перекодируйте в H.264</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь кадр</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItem</name>
     <message>
         <source>Fetching preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение предпросмотра...</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр недоступен</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItemEditor</name>
     <message>
         <source>Open link in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ссылку в браузере</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ссылку</translation>
     </message>
     <message>
         <source>Refresh preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить предпросмотр</translation>
     </message>
     <message>
         <source>Edit title and description</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить заголовок и описание</translation>
     </message>
     <message>
         <source>Replace preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить изображение предпросмотра</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя строка</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать внизу строку с названием сайта и значком</translation>
     </message>
 </context>
 <context>
     <name>YtdlpUrlDragAndDropHandler</name>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить медиафайл (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать карточку ссылки</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио по очереди</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, аудиоэлементы группы воспроизводятся по очереди сверху вниз, а не зацикливаются по отдельности</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonActionSet</name>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад на 10 кадров</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд на 10 кадров</translation>
     </message>
     <message>
         <source>Show A only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только A</translation>
     </message>
     <message>
         <source>Show B only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только B</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка</translation>
     </message>
     <message>
         <source>Vertical divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальный разделитель</translation>
     </message>
     <message>
         <source>Horizontal divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальный разделитель</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>Zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб 100%</translation>
     </message>
     <message>
         <source>Swap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять местами A и B</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonViewport</name>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация...</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::GifFrameSource</name>
     <message>
         <source>No GIF file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан путь к файлу GIF.</translation>
     </message>
     <message>
         <source>Could not read GIF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать GIF: %1</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>В GIF нет кадров.</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ImageFrameSource</name>
     <message>
         <source>No image file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан путь к файлу изображения.</translation>
     </message>
     <message>
         <source>Could not read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать изображение: %1</translation>
     </message>
     <message>
         <source>Could not decode image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось декодировать изображение: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaComparisonWindow</name>
     <message>
         <source>A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1</translation>
     </message>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show version A only (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать только версию A (1)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show version B only (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать только версию B (2)</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка</translation>
     </message>
     <message>
         <source>Wipe comparison (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение шторкой (3)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикально</translation>
     </message>
     <message>
         <source>Vertical divider (4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальный разделитель (4)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтально</translation>
     </message>
     <message>
         <source>Horizontal divider (5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальный разделитель (5)</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять</translation>
     </message>
     <message>
         <source>Swap A and B (6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять местами A и B (6)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна (F)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Zoom to 100% (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб 100% (Ctrl+0)</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Dark checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмный шахматный узор</translation>
     </message>
     <message>
         <source>Light checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлый шахматный узор</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошной цвет</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден.</translation>
     </message>
     <message>
         <source>Unsupported media type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип медиафайла.</translation>
     </message>
     <message>
         <source>Cannot Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сравнить</translation>
     </message>
     <message>
         <source>Cannot compare &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно сравнить «%1»:
+%2</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::VideoFrameSource</name>
     <message>
         <source>No video file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан путь к видеофайлу.</translation>
     </message>
     <message>
         <source>Could not open video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть видео: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать содержимое</translation>
     </message>
 </context>
 <context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой установке невозможно воспроизведение аудио и видео</translation>
     </message>
 </context>
 <context>
     <name>hx::net::NetworkReply</name>
     <message>
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть недоступна</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция отменена</translation>
     </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
     <message>
         <source>Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Композиционная сетка</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать</translation>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория сетки</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по X</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по Y</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заливка</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заливки</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::CanvasAppearancePanel</name>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Шахматный узор</translation>
     </message>
     <message>
         <source>Show the transparency checkerboard instead of a solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать шахматный узор прозрачности вместо сплошного цвета</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница</translation>
     </message>
     <message>
         <source>Canvas boundary line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия границы холста</translation>
     </message>
     <message>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет границы</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Restore the default canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить вид холста по умолчанию</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошная</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пунктирная</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ColorPopup</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий</translation>
     </message>
     <message>
         <source>Pick custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать свой цвет</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
         <source>Brush settings (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры кисти (F5)</translation>
     </message>
     <message>
         <source>Layers (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои (F7)</translation>
     </message>
     <message>
         <source>Canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид холста</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала времени</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет (C)</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ключа</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживать</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Удержание</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ в кадре %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлять рисунок этого ключа видимым в следующих кадрах</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные кадры удержания после этого ключа</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::LayerPanel</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножение</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрытие</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>Замена тёмным</translation>
     </message>
     <message>
         <source>Lighten</source>
-        <translation type="unfinished"></translation>
+        <translation>Замена светлым</translation>
     </message>
     <message>
         <source>Color Dodge</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветление основы</translation>
     </message>
     <message>
         <source>Color Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>Затемнение основы</translation>
     </message>
     <message>
         <source>Hard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткий свет</translation>
     </message>
     <message>
         <source>Soft Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Мягкий свет</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Разница</translation>
     </message>
     <message>
         <source>Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключение</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложение</translation>
     </message>
     <message>
         <source>Source Atop</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх основы</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлее</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить</translation>
     </message>
     <message>
         <source>Lock layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрепить слой</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить белую маску</translation>
     </message>
     <message>
         <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить чёрную маску</translation>
     </message>
     <message>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (закреплён)</translation>
     </message>
     <message>
         <source>Rename layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать слой</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст...</translation>
     </message>
     <message>
         <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Растрировать текст</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой изображения</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvasView</name>
     <message>
         <source>Radius: %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус: %1 px</translation>
     </message>
     <message>
         <source>Opacity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность: %1%</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Размытие</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонирование</translation>
     </message>
     <message>
         <source>Round Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Круглая кисть</translation>
     </message>
     <message>
         <source>Soft Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Мягкая круглая</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Маркер</translation>
     </message>
     <message>
         <source>Airbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Аэрограф</translation>
     </message>
     <message>
         <source>Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Тушь</translation>
     </message>
     <message>
         <source>Square Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратная кисть</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterActionSet</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Кисть</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейка</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заливка</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <source>Rect Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольное выделение</translation>
     </message>
     <message>
         <source>Ellipse Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Овальное выделение</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>Лассо</translation>
     </message>
     <message>
         <source>Polygon Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоугольное лассо</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Волшебная палочка</translation>
     </message>
     <message>
         <source>Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой диапазон</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>Инвертировать выделение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>Добавить слой</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>Добавить белую маску</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>Добавить чёрную маску</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>Удалить слой</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>Изменить текст...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>Растрировать текст</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>Добавить ключ</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>Продлить ключ</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>Продлить ключ на 4 кадра</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>Копировать ключ</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>Вставить ключ</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>Удалить ключи в диапазоне</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>Предыдущий ключ</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>Следующий ключ</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>Чёткие пиксели</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Цвет...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>Параметры кисти</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>Уменьшить размер кисти</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>Увеличить размер кисти</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>Уменьшить непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>Увеличить непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>Режим без отвлечений</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>Подсказки по навигации</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>Удерживать рисунок этого ключа до следующего ключа или до конца шкалы времени</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>Удерживать рисунок этого ключа 4 кадра</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
     <message>
         <source>Document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ %1</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2  |  Кадр %3  |  Слой: %4</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий ключ</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий ключ</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ключ</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить ключ</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить ключ на 4 кадра</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ключ</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ключ</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить ключ</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выделенное</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Brush size -</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кисти -</translation>
     </message>
     <message>
         <source>Brush size +</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кисти +</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Колёсико</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Middle / Right drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя / правая кнопка + перетаскивание</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорамирование</translation>
     </message>
     <message>
         <source>F / Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F / Shift+F</translation>
     </message>
     <message>
         <source>Brush radius / opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус / непрозрачность кисти</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять цвет</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кисти</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::Stabilizer</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовый</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание</translation>
     </message>
     <message>
         <source>Deferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложенный</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TagPropertiesDialog</name>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый тег</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя тега</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Tag color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет тега</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Ping-pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Туда и обратно</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TextInputDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст...</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TimelineWidget</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожка %1</translation>
     </message>
     <message>
         <source>%1 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой «%1»</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Число кадров</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Range start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало диапазона</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Range end</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец диапазона</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>Loop between Start and End</source>
-        <translation type="unfinished"></translation>
+        <translation>Зациклить между началом и концом</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Удержание</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлять рисунки видимыми в следующих кадрах</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ключ</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ключ в текущем кадре</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить дорожку</translation>
     </message>
     <message>
         <source>Add a track with its own layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить дорожку с собственным слоем</translation>
     </message>
     <message>
         <source>Onion skinning</source>
-        <translation type="unfinished"></translation>
+        <translation>Калька</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег %1</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый тег</translation>
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства тега</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставка ключей</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Удержание ключа</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый тег...</translation>
     </message>
     <message>
         <source>Edit Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить тег...</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить тег</translation>
     </message>
     <message>
         <source>Rename track</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать дорожку</translation>
     </message>
     <message>
         <source>Delete track</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить дорожку</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ключ здесь</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить ключ здесь</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ключа...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выделенные ключи</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить ключи в диапазоне</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все ключи</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление ключей</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ToolPropertiesPanel</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Кисть</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила сглаживания</translation>
     </message>
     <message>
         <source>Fade in at stroke start</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавное появление в начале штриха</translation>
     </message>
     <message>
         <source>Fade length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина появления</translation>
     </message>
     <message>
         <source>Start size</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный размер</translation>
     </message>
     <message>
         <source>Pen pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажим пера</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>Растушёвка</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширить/сжать</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширить</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Drag on canvas to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите по холсту, чтобы переместить.</translation>
     </message>
     <message>
         <source>Select a tool to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите инструмент, чтобы увидеть его свойства.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::CurveProfile</name>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавная</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавный вход</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавный выход</translation>
     </message>
     <message>
         <source>Ease In-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавный вход и выход</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянная</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::colorutils</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Чёрный</translation>
     </message>
     <message>
         <source>Eerie Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубокий чёрный</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>Гагатовый</translation>
     </message>
     <message>
         <source>Charcoal</source>
-        <translation type="unfinished"></translation>
+        <translation>Угольный</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-серый</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Тускло-серый</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Spanish Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский серый</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Светло-серый</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>Гейнсборо</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Серебристый</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Платиновый</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Дымчато-белый</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Blood Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Кроваво-красный</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-красный</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-бордовый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>Багровый</translation>
     </message>
     <message>
         <source>Scarlet</source>
-        <translation type="unfinished"></translation>
+        <translation>Алый</translation>
     </message>
     <message>
         <source>Vermilion</source>
-        <translation type="unfinished"></translation>
+        <translation>Киноварь</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>Коралловый</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>Лососевый</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>Томатный</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Розово-красный</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>Малиновый</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовый</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Ярко-розовый</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенный розовый</translation>
     </message>
     <message>
         <source>Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>Нежно-розовый</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ржавый</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Жжёный оранжевый</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Оранжевый</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>Мандариновый</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Янтарный</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>Персиковый</translation>
     </message>
     <message>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>Абрикосовый</translation>
     </message>
     <message>
         <source>Dark Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-коричневый</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>Коричневый</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>Сиена</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Медный</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Бронзовый</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>Светло-коричневый</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Песочный</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>Бежевый</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Кремовый</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотарник</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Золотой</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтый</translation>
     </message>
     <message>
         <source>Lemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимонный</translation>
     </message>
     <message>
         <source>Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>Канареечный</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Шартрез</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаймовый</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаймово-зелёный</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливковый</translation>
     </message>
     <message>
         <source>Mustard</source>
-        <translation type="unfinished"></translation>
+        <translation>Горчичный</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>Хаки</translation>
     </message>
     <message>
         <source>Cream Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Кремово-жёлтый</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>Слоновая кость</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-зелёный</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Лесной зелёный</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>Изумрудный</translation>
     </message>
     <message>
         <source>Shamrock</source>
-        <translation type="unfinished"></translation>
+        <translation>Клеверный</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Мятный</translation>
     </message>
     <message>
         <source>Seafoam</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет морской пены</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Весенне-зелёный</translation>
     </message>
     <message>
         <source>Jade</source>
-        <translation type="unfinished"></translation>
+        <translation>Нефритовый</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Шалфейный</translation>
     </message>
     <message>
         <source>Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Оливково-зелёный</translation>
     </message>
     <message>
         <source>Fern</source>
-        <translation type="unfinished"></translation>
+        <translation>Папоротниковый</translation>
     </message>
     <message>
         <source>Moss</source>
-        <translation type="unfinished"></translation>
+        <translation>Моховой</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмный сине-зелёный</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Сине-зелёный</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Циан</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирюзовый</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Аква</translation>
     </message>
     <message>
         <source>Mint Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Мятный сине-зелёный</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлый циан</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Полуночно-синий</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Военно-морской</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-синий</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Королевский синий</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Защитно-синий</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Небесно-голубой</translation>
     </message>
     <message>
         <source>Cornflower</source>
-        <translation type="unfinished"></translation>
+        <translation>Васильковый</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Стальной синий</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадетский синий</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Пудрово-голубой</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Индиго</translation>
     </message>
     <message>
         <source>Periwinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>Барвинковый</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазурный</translation>
     </message>
     <message>
         <source>Dark Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмный аспидный</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Аспидно-серый</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Аспидный</translation>
     </message>
     <message>
         <source>Light Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлый аспидный</translation>
     </message>
     <message>
         <source>Cool Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Холодный серый</translation>
     </message>
     <message>
         <source>Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серо-голубой</translation>
     </message>
     <message>
         <source>Light Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлый серо-голубой</translation>
     </message>
     <message>
         <source>Cadet Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадетский серый</translation>
     </message>
     <message>
         <source>Ash Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Пепельно-серый</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Тёмно-пурпурный</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Пурпурный</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>Аметистовый</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Лавандовый</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертополоховый</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сливовый</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>Орхидея</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Маджента</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Фуксия</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиолетовый</translation>
     </message>
     <message>
         <source>Wisteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Глициния</translation>
     </message>
     <message>
         <source>Lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>Сиреневый</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Туманный</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльная роза</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльно-голубой</translation>
     </message>
     <message>
         <source>Dusty Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльно-зелёный</translation>
     </message>
     <message>
         <source>Dusty Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Пыльно-фиолетовый</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Тауп</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>Розовато-лиловый</translation>
     </message>
     <message>
         <source>Pewter</source>
-        <translation type="unfinished"></translation>
+        <translation>Оловянный</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::AudioButton</name>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить/включить звук</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::WindowButtons</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AbstractBlock</name>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить блок</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите, чтобы изменить порядок</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить блок</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AlwaysOnTopButton</name>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон вкл./выкл.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AudioBlock</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BlockRegistry</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек-лист</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BorderEditor</name>
     <message>
         <source>No border</source>
-        <translation type="unfinished"></translation>
+        <translation>Без рамки</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонкая</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Толстая</translation>
     </message>
     <message>
         <source>Extra Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень толстая</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет рамки</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина рамки</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль рамки</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус скругления</translation>
     </message>
     <message>
         <source>Reset Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить рамку</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CheckListBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Чек-лист</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorButton</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorPicker</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CurveEditor</name>
     <message>
         <source>Apply %1 profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить профиль «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>Закрепить (панель остаётся видимой в режиме без отвлечений)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::GifBlock</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::HotbarEditor</name>
     <message>
         <source>Customize Hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка панели быстрого доступа</translation>
     </message>
     <message>
         <source>Drag and drop actions to and from the hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивайте действия на панель быстрого доступа и с неё</translation>
     </message>
     <message>
         <source>Search actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск действий...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImagePreviewWidget</name>
     <message>
         <source>Reset View</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить вид</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::LoadingPage</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MarkdownBlock</name>
     <message>
         <source>Start typing or press &apos;+&apos; to create a new block... Or Drag and drop images, gifs or audio from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Начните печатать или нажмите «+», чтобы создать блок... Или перетащите с доски изображения, GIF или аудио</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MessageBoxDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранять</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NoteEditorWidget</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без названия</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationBellButton</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationTrayPopup</name>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет уведомлений</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PathListEditor</name>
     <message>
         <source>Choose scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку скриптов</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить...</translation>
     </message>
     <message>
         <source>Add a scripts search folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку для поиска скриптов</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove the selected scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную папку скриптов</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageSelectorDialog</name>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор страницы</translation>
     </message>
     <message>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно показать страницы: в этой установке нет поддержки PDF.</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад на 10 кадров</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение/пауза</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд на 10 кадров</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотка</translation>
     </message>
     <message>
         <source>Select page</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать страницу</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PointerInputButton</name>
     <message>
         <source>Click to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы задать...</translation>
     </message>
     <message>
         <source>Press mouse/stylus button to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку мыши или пера...</translation>
     </message>
     <message>
         <source>Click to capture mouse/stylus button
 Double-click to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы задать кнопку мыши или пера
+Дважды щёлкните, чтобы очистить</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Click to hide history</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы скрыть историю</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ещё %1)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::SettingsEditor</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Search settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск настроек...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки</translation>
     </message>
     <message>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликты: %1</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>
     <message>
         <source>Rebind the conflicting shortcuts, then press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переназначьте конфликтующие сочетания клавиш и нажмите «Применить».</translation>
     </message>
     <message>
         <source>Shortcut conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт сочетаний клавиш</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already assigned to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже назначено действию «%2».</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TagsEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Add new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить тег</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>Автотегирование изображения</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>Тегирование…</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет текста</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет выделения текста</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Полужирный</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Подчёркнутый</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Clear formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить форматирование</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ThumbnailEdit</name>
     <message>
         <source>Pick image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать изображение...</translation>
     </message>
     <message>
         <source>Reset pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить панорамирование и масштаб</translation>
     </message>
     <message>
         <source>Images </source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения </translation>
     </message>
     <message>
         <source>All files </source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы </translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор изображения</translation>
     </message>
     <message>
         <source>Drop an image or right click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите изображение или щёлкните правой кнопкой для выбора</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
     <message>
         <source>Supported formats: HH:MM:SS.mmm and 1h 34m 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые форматы: HH:MM:SS.mmm и 1h 34m 25s</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ToastWidget</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VideoTrimTimeline</name>
     <message>
         <source>Set start trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало обрезки здесь</translation>
     </message>
     <message>
         <source>Set end trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец обрезки здесь</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VoiceMemoRecorderWidget</name>
     <message>
         <source>type file name...</source>
-        <translation type="unfinished"></translation>
+        <translation>введите имя файла...</translation>
     </message>
     <message>
         <source>Name for this voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя этой голосовой заметки</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Голосовая заметка</translation>
     </message>
     <message>
         <source>Play / stop preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослушать / остановить</translation>
     </message>
     <message>
         <source>Delete recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить запись</translation>
     </message>
     <message>
         <source>Recording gain (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление записи (%)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Record / stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись / стоп</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройства ввода</translation>
     </message>
     <message>
         <source>Microphone could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть микрофон</translation>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть микрофон. Проверьте «Системные настройки &gt; Конфиденциальность и безопасность &gt; Микрофон» и повторите попытку.</translation>
     </message>
     <message>
         <source>No audio input device available</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступного устройства ввода звука</translation>
     </message>
     <message>
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен доступ к микрофону</translation>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешите доступ к микрофону в разделе «Системные настройки &gt; Конфиденциальность и безопасность &gt; Микрофон» и повторите попытку.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки</translation>
     </message>
     <message>
         <source>Could not open the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть выбранный аудиофайл.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция MCP</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать URL</translation>
     </message>
     <message>
         <source>Copy mcp.json</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать mcp.json</translation>
     </message>
     <message>
         <source>Copy system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать системный промпт</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Connect a client</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение клиента</translation>
     </message>
     <message>
         <source>Local vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное распознавание изображений</translation>
     </message>
     <message>
         <source>AI system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный промпт ИИ</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client to this running Tessary instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите Unsloth Desktop (рекомендуется), LM Studio или другой клиент MCP к этому запущенному экземпляру Tessary.</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Unsloth Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth Desktop</translation>
     </message>
     <message>
         <source>1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Откройте диалог MCP в Unsloth Desktop и выберите Add custom MCP.</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Вставьте указанный выше URL сервера, а поля аутентификации и заголовков оставьте пустыми: токен уже содержится в URL.</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Сохраните и обновите список инструментов. Чтобы появились инструменты доски, в Tessary должна быть открыта доска.</translation>
     </message>
     <message>
         <source>If Remote/LAN access is enabled, the loopback URL still works on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включён удалённый доступ или доступ по локальной сети, loopback-URL на этом компьютере продолжает работать.</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add this entry to mcp.json, then enable it in LM Studio&apos;s MCP panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте эту запись в mcp.json, затем включите её на панели MCP в LM Studio:</translation>
     </message>
     <message>
         <source>Any MCP client that accepts a streamable HTTP URL can use the same URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот же URL может использовать любой клиент MCP, поддерживающий streamable HTTP.</translation>
     </message>
     <message>
         <source>Local vision endpoint (used by analyze_images):</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная конечная точка распознавания изображений (используется analyze_images):</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная точка</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API</translation>
     </message>
     <message>
         <source>Copy this system prompt into your AI client for better results with small local models:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопируйте этот системный промпт в свой ИИ-клиент, чтобы улучшить результаты небольших локальных моделей:</translation>
     </message>
     <message>
         <source>Changes apply immediately. Restart your AI client after adding or changing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения применяются сразу. Перезапустите ИИ-клиент после добавления или изменения сервера.</translation>
     </message>
     <message>
         <source>Enable MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить сервер MCP</translation>
     </message>
     <message>
         <source>Allow MCP clients to edit boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить клиентам MCP изменять доски</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>Auto (first loaded model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто (первая загруженная модель)</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно</translation>
     </message>
     <message>
         <source>Endpoint unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная точка недоступна: %1</translation>
     </message>
     <message>
         <source>Endpoint responded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная точка ответила.</translation>
     </message>
     <message>
         <source>Endpoint responded at %1. Models: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная точка ответила по адресу %1. Модели: %2</translation>
     </message>
     <message>
         <source>MCP server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер MCP запущен.</translation>
     </message>
     <message>
         <source>MCP server is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер MCP остановлен.</translation>
     </message>
     <message>
         <source>MCP server is stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер MCP остановлен: %1</translation>
     </message>
     <message>
         <source>MCP server is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер MCP выключен.</translation>
     </message>
     <message>
         <source>Enable the server to get the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите сервер, чтобы получить URL.</translation>
     </message>
     <message>
         <source>Images will be sent to this server. Use a trusted local endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения будут отправляться на этот сервер. Используйте доверенную локальную конечную точку.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть скрипт</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипты Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипт</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипты Luau (*.luau)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже существует. Заменить?</translation>
     </message>
     <message>
         <source>Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние скрипты</translation>
     </message>
     <message>
         <source>No recent scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет недавних скриптов</translation>
     </message>
     <message>
         <source>Clear Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить список недавних скриптов</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый скрипт</translation>
     </message>
     <message>
         <source>Create a new script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать вкладку нового скрипта</translation>
     </message>
     <message>
         <source>Open Script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть скрипт...</translation>
     </message>
     <message>
         <source>Open a Luau script in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть скрипт Luau в новой вкладке</translation>
     </message>
     <message>
         <source>Save the active script</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный скрипт</translation>
     </message>
     <message>
         <source>Save Script As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипт как...</translation>
     </message>
     <message>
         <source>Save the active script under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить активный скрипт под новым именем</translation>
     </message>
     <message>
         <source>Register as Action...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарегистрировать как действие...</translation>
     </message>
     <message>
         <source>Add the script to the Scripts menu as a plugin action</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить скрипт в меню «Скрипты» как действие плагина</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
     <message>
         <source>Close the active script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть активную вкладку скрипта</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить скрипт</translation>
     </message>
     <message>
         <source>Run the selection, or the whole script when nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенный фрагмент или, если ничего не выделено, весь скрипт</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенное</translation>
     </message>
     <message>
         <source>Run the selected text (Ctrl+Enter in the editor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить выделенный текст (Ctrl+Enter в редакторе)</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить скрипты</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить все скриптовые плагины</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить вывод</translation>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить панель вывода</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>Show or hide the script output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть панель вывода скрипта</translation>
     </message>
     <message>
         <source>Wrap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос строк</translation>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить перенос строк в панели вывода</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать пробелы</translation>
     </message>
     <message>
         <source>Show tabs and spaces as visible characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать табуляции и пробелы видимыми символами</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая справка</translation>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать панель документации для символа под курсором</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблоны</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код Luau. Нажмите Ctrl+Enter, чтобы запустить выделенный фрагмент или весь скрипт.</translation>
     </message>
     <message>
         <source>Script output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод скрипта</translation>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поместите курсор на элемент API, чтобы увидеть его документацию. Нажмите Ctrl+Space, чтобы показать варианты автодополнения.</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА: %1</translation>
     </message>
     <message>
         <source>At %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1:%2</translation>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнено за %1 ms</translation>
     </message>
     <message>
         <source>Register as Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация действия</translation>
     </message>
     <message>
         <source>The script is empty. Write or select some code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипт пуст. Сначала напишите или выделите код.</translation>
     </message>
     <message>
         <source>Action name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя действия</translation>
     </message>
     <message>
         <source>Enter a name for the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя действия.</translation>
     </message>
     <message>
         <source>Script action registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие скрипта зарегистрировано</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is available in the Scripts menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» теперь доступно в меню «Скрипты».</translation>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Без названия %1</translation>
     </message>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Консоль скриптов</translation>
     </message>
     <message>
         <source>Close Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть скрипт</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>В «%1» есть несохранённые изменения. Сохранить перед закрытием?</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>This form has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой форме нет полей.</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагины</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptingService</name>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Консоль скриптов</translation>
     </message>
     <message>
         <source>Open the Tessary script console</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть консоль скриптов Tessary</translation>
     </message>
     <message>
         <source>Run Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить файл скрипта...</translation>
     </message>
     <message>
         <source>Run a .luau script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить файл скрипта .luau</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить скрипты</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить все скриптовые плагины</translation>
     </message>
     <message>
         <source>Open Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку скриптов</translation>
     </message>
     <message>
         <source>Open the user scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку пользовательских скриптов</translation>
     </message>
     <message>
         <source>Export Scripting Stubs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать заглушки API скриптов...</translation>
     </message>
     <message>
         <source>Write tessary.d.luau for editor autocompletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать tessary.d.luau для автодополнения в редакторе</translation>
     </message>
     <message>
         <source>MCP Integration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция MCP...</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить Unsloth Desktop (рекомендуется), LM Studio или другой клиент MCP</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипты</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить скрипт</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипты Luau (*.luau *.lua)</translation>
     </message>
     <message>
         <source>Export Scripting Stubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт заглушек API скриптов</translation>
     </message>
     <message>
         <source>Scripting stubs exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглушки API скриптов экспортированы</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
     <message>
         <source>Script action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка действия скрипта</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No additional permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Без дополнительных разрешений</translation>
     </message>
     <message>
         <source>Allow the script plugin &quot;%1&quot; to run?
@@ -8948,11 +8978,16 @@ Requested permissions:
 %2
 
 Only trust scripts you understand. Scripts can modify the current board, but their changes are undoable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить запуск скриптового плагина «%1»?
+
+Запрошенные разрешения:
+%2
+
+Доверяйте только тем скриптам, которые понимаете. Скрипты могут изменять текущую доску, но их изменения можно отменить.</translation>
     </message>
     <message>
         <source>Trust Script Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Доверие скриптовому плагину</translation>
     </message>
 </context>
 </TS>

@@ -5,3177 +5,3188 @@
     <name>AiAttachmentsWidget</name>
     <message>
         <source>Add media...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加媒体...</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过“%1”：%2 超出了 %3 MB 的媒体大小限制。</translation>
     </message>
     <message>
         <source>Add media</source>
-        <translation type="unfinished"></translation>
+        <translation>添加媒体</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.mp4 *.webm *.mov *.mkv *.avi *.m4v)</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>img</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>✕</source>
-        <translation type="unfinished"></translation>
+        <translation>✕</translation>
     </message>
     <message>
         <source>Remove media</source>
-        <translation type="unfinished"></translation>
+        <translation>移除媒体</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
 </context>
 <context>
     <name>AiEditorPanel</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>Additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>附加参数</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示词</translation>
     </message>
     <message>
         <source>type your prompt here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入提示词...</translation>
     </message>
     <message>
         <source>Reset all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重置</translation>
     </message>
     <message>
         <source>Media limit</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体数量上限</translation>
     </message>
 </context>
 <context>
     <name>AiImageEditor</name>
     <message>
         <source>AI Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑</translation>
     </message>
     <message>
         <source>No AI model supports the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可处理当前所选内容的 AI 模型。</translation>
     </message>
     <message>
         <source>The selected AI model is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选 AI 模型已不可用。</translation>
     </message>
     <message>
         <source>AI service returned no usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服务未返回可用的任务。</translation>
     </message>
     <message>
         <source>AI service returned no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服务未返回任何输出。</translation>
     </message>
     <message>
         <source>AI service returned a result address that is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服务返回的结果地址不是网址。</translation>
     </message>
     <message>
         <source>AI service did not return a usable job.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 服务没有返回可用的任务。</translation>
     </message>
     <message>
         <source>AI edit timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑超时。</translation>
     </message>
     <message>
         <source>Failed to download the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载结果失败。</translation>
     </message>
     <message>
         <source>Running AI edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在进行 AI 编辑...</translation>
     </message>
     <message>
         <source>AI edit complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑已完成</translation>
     </message>
     <message>
         <source>The generated video was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的视频已添加到画板。</translation>
     </message>
     <message>
         <source>The generated image was added to your board.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的图像已添加到画板。</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>显示结果</translation>
     </message>
     <message>
         <source>Insufficient credits</source>
-        <translation type="unfinished"></translation>
+        <translation>额度不足</translation>
     </message>
     <message>
         <source>This model costs %1 per run.
 You do not have enough credits. Top up your balance to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此模型每次运行需花费 %1。
+您的额度不足。是否充值以继续？</translation>
     </message>
     <message>
         <source>Top up</source>
-        <translation type="unfinished"></translation>
+        <translation>充值</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Credits dashboard URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置额度控制台网址。</translation>
     </message>
     <message>
         <source>Could not open the credits dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开额度控制台。</translation>
     </message>
     <message>
         <source>Credits dashboard opened</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开额度控制台</translation>
     </message>
     <message>
         <source>Top up your credits in the browser, then retry the AI edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在浏览器中充值额度，然后重试 AI 编辑。</translation>
     </message>
     <message>
         <source>AI edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑失败</translation>
     </message>
 </context>
 <context>
     <name>AiImageRequestSubsystem</name>
     <message>
         <source>AI %1 timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI %1 超时。</translation>
     </message>
     <message>
         <source>Could not prepare the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备图像。</translation>
     </message>
     <message>
         <source>Sign in required to use AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要登录才能使用 AI %1。</translation>
     </message>
     <message>
         <source>Not enough credits for AI %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>额度不足，无法使用 AI %1。</translation>
     </message>
     <message>
         <source>AI %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI %1 失败。</translation>
     </message>
 </context>
 <context>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求数据大小为 %1，最大允许 %2 MB。</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置 AI 平台。</translation>
     </message>
     <message>
         <source>Authentication is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置身份验证。</translation>
     </message>
     <message>
         <source>Sign in to use AI features.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后即可使用 AI 功能。</translation>
     </message>
 </context>
 <context>
     <name>AnimationTagDropdown</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>AnnotationEditorWindow</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Media Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体帧</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目内容文件夹不可用。</translation>
     </message>
     <message>
         <source>Rendering annotation...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染标注...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备帧...</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>导航</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Annotate - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标注 - %1</translation>
     </message>
     <message>
         <source>Save changes to this annotation before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭前是否保存对此标注的更改？</translation>
     </message>
     <message>
         <source>Could not determine the media properties for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定此元素的媒体属性。</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法编码标注帧 %1。</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>标注清单文件过大。</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入“%1”。</translation>
     </message>
 </context>
 <context>
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动帧提取线程。</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>帧提取已取消。</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能提取任何帧。</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 GIF 文件。</translation>
     </message>
     <message>
         <source>Could not read the image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像文件。</translation>
     </message>
     <message>
         <source>Could not create a temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建临时文件夹。</translation>
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入提取的帧 %1。</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 ffmpeg：%1</translation>
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 提取帧失败：%1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 未生成任何帧。</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开视频文件。</translation>
     </message>
 </context>
 <context>
     <name>ArrowItemsEditor</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>
     <name>AudioUtilsSubsystem</name>
     <message>
         <source>Invalid file path or duration</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径或时长无效</translation>
     </message>
     <message>
         <source>Failed to decode waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>波形解码失败</translation>
     </message>
 </context>
 <context>
     <name>AuthManager</name>
     <message>
         <source>Sign-in is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置登录服务。</translation>
     </message>
     <message>
         <source>Unable to start local callback server</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动本地回调服务器</translation>
     </message>
     <message>
         <source>The browser&apos;s answer was not a sign-in callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器返回的不是登录回调。</translation>
     </message>
     <message>
         <source>OAuth state mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>OAuth 状态不匹配</translation>
     </message>
     <message>
         <source>Authorization code missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少授权码</translation>
     </message>
     <message>
         <source>Token exchange failed</source>
-        <translation type="unfinished"></translation>
+        <translation>令牌交换失败</translation>
     </message>
     <message>
         <source>No refresh token available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的刷新令牌</translation>
     </message>
     <message>
         <source>Session expired</source>
-        <translation type="unfinished"></translation>
+        <translation>会话已过期</translation>
     </message>
     <message>
         <source>Refresh response missing token</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新响应中缺少令牌</translation>
     </message>
 </context>
 <context>
     <name>BaseRectItem</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
 </context>
 <context>
     <name>BoardCanvas</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <source>Customize hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义快捷栏</translation>
     </message>
     <message>
         <source>Downloading complete</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成</translation>
     </message>
     <message>
         <source>items downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>个元素已下载</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <source>Drop items</source>
-        <translation type="unfinished"></translation>
+        <translation>放置元素</translation>
     </message>
     <message>
         <source>Add items from folder</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件夹添加元素</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频</translation>
     </message>
     <message>
         <source>Cannot extract audio: no active project.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提取音频：没有打开的项目。</translation>
     </message>
     <message>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>所选内容无效</translation>
     </message>
     <message>
         <source>Select video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择视频、PDF 或 GIF 元素</translation>
     </message>
     <message>
         <source>Select exactly one image, video, pdf or gif item</source>
-        <translation type="unfinished"></translation>
+        <translation>请只选择一个图像、视频、PDF 或 GIF 元素</translation>
     </message>
     <message>
         <source>Select desired number of colors</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所需的颜色数量</translation>
     </message>
     <message>
         <source>Create pallette</source>
-        <translation type="unfinished"></translation>
+        <translation>创建调色板</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到时间</translation>
     </message>
     <message>
         <source>Select export folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择导出文件夹</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Failed to get video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>获取视频信息失败：%1</translation>
     </message>
     <message>
         <source>Resizing video...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在调整视频尺寸...</translation>
     </message>
     <message>
         <source>Video resize error</source>
-        <translation type="unfinished"></translation>
+        <translation>视频尺寸调整错误</translation>
     </message>
     <message>
         <source>Resize Video</source>
-        <translation type="unfinished"></translation>
+        <translation>调整视频尺寸</translation>
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation type="unfinished"></translation>
+        <translation>输入目标宽度 (px)：</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出所选内容...</translation>
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备高分辨率帧...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染帧...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation type="unfinished"></translation>
+        <translation>提取帧</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染所选内容...</translation>
     </message>
     <message>
         <source>Rendering selection (high-res)...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在渲染所选内容（高分辨率）...</translation>
     </message>
     <message>
         <source>Saving image to disk...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将图像保存到磁盘...</translation>
     </message>
     <message>
         <source>Extract Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>提取所选内容</translation>
     </message>
     <message>
         <source>Copying image to clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将图像复制到剪贴板...</translation>
     </message>
     <message>
         <source>Trimming...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在修剪...</translation>
     </message>
     <message>
         <source>Trim complete</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪完成</translation>
     </message>
     <message>
         <source>Show result</source>
-        <translation type="unfinished"></translation>
+        <translation>显示结果</translation>
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提取帧...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>帧已提取</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>已提取 %1 帧</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换音频</translation>
     </message>
     <message>
         <source>The selected audio file could not be loaded into the recorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将所选音频文件载入录音器。</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载音频</translation>
     </message>
 </context>
 <context>
     <name>BoardLoader</name>
     <message>
         <source>Could not open the board file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开画板文件。</translation>
     </message>
     <message>
         <source>Could not parse the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析画板文件：%1</translation>
     </message>
     <message>
         <source>The board file does not contain an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>画板文件不包含对象。</translation>
     </message>
     <message>
         <source>The board file does not contain a board.</source>
-        <translation type="unfinished"></translation>
+        <translation>画板文件不包含画板。</translation>
     </message>
 </context>
 <context>
     <name>BoardPackManifest</name>
     <message>
         <source>missing container manifest</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少容器清单文件</translation>
     </message>
     <message>
         <source>the board package was created by a newer Tessary version</source>
-        <translation type="unfinished"></translation>
+        <translation>该画板包由更新版本的 Tessary 创建</translation>
     </message>
 </context>
 <context>
     <name>BoardTab</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题</translation>
     </message>
     <message>
         <source>Unsaved board</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的画板</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
 </context>
 <context>
     <name>BoardTabBar</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭标签页</translation>
     </message>
 </context>
 <context>
     <name>BoardTabButton</name>
     <message>
         <source>Close tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭标签页</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
     <message>
         <source>Open AI editor</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 AI 编辑器</translation>
     </message>
     <message>
         <source>Open the AI editor for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选元素打开 AI 编辑器</translation>
     </message>
     <message>
         <source>Tag selected images</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选图像添加标签</translation>
     </message>
     <message>
         <source>Tag the selected images with AI</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 AI 为所选图像添加标签</translation>
     </message>
     <message>
         <source>Caption selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选元素生成说明</translation>
     </message>
     <message>
         <source>Write an AI caption on the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 AI 为所选元素撰写说明文字</translation>
     </message>
     <message>
         <source>AI Login</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 登录</translation>
     </message>
     <message>
         <source>Check Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>查询余额</translation>
     </message>
     <message>
         <source>Check your AI credit balance</source>
-        <translation type="unfinished"></translation>
+        <translation>查询您的 AI 额度余额</translation>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>充值</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中为您的 AI 额度充值</translation>
     </message>
     <message>
         <source>Go to account</source>
-        <translation type="unfinished"></translation>
+        <translation>前往账户</translation>
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开控制台</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 登录...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>登录 AI 服务</translation>
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 退出登录</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 AI 服务的登录</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <source>AI API base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置 AI API 基础网址。</translation>
     </message>
     <message>
         <source>Sign in to check your AI credit balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后即可查询 AI 额度余额。</translation>
     </message>
     <message>
         <source>Failed to check balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>查询余额失败：%1</translation>
     </message>
     <message>
         <source>the answer holds no balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>响应中不包含余额。</translation>
     </message>
     <message>
         <source>Your AI credit balance is $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 AI 额度余额为 $%1</translation>
     </message>
     <message>
         <source>Frontend base URL is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置前端基础网址。</translation>
     </message>
     <message>
         <source>Select one or more images to tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一张或多张要添加标签的图像。</translation>
     </message>
     <message>
         <source>Sign in to use AI tagging.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后即可使用 AI 标签。</translation>
     </message>
     <message>
         <source>AI tagging is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开项目后即可使用 AI 标签。</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>自动为图像添加标签</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张图像无法添加标签。请打开“AI 标签”面板查看详情。</translation>
     </message>
     <message>
         <source>%1 image(s) could not be tagged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张图像无法添加标签：%2</translation>
     </message>
     <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个要生成说明的图像、视频、PDF 或链接卡片。</translation>
     </message>
     <message>
         <source>Sign in to use AI captioning.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后即可使用 AI 说明。</translation>
     </message>
     <message>
         <source>AI captioning is available after you open a project.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开项目后即可使用 AI 说明。</translation>
     </message>
     <message>
         <source>Auto-caption item</source>
-        <translation type="unfinished"></translation>
+        <translation>自动为元素生成说明</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个元素无法生成说明。请打开“AI 说明”面板查看详情。</translation>
     </message>
     <message>
         <source>%1 item(s) could not be captioned: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个元素无法生成说明：%2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选元素中没有可生成说明的图像。</translation>
     </message>
     <message>
         <source>Go To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>转到主页</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>转到主页</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Open application preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>打开应用程序首选项</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exit application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>只读模式</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before entering read-only mode?
 
 Changes made while in read-only mode are never saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>画板有未保存的更改。进入只读模式前是否保存？
+
+在只读模式下所做的更改永远不会被保存。</translation>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布上查找元素</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选元素的源文件</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选元素的源文件夹</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选元素的网址</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选元素的网址</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪所选元素</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>从所选视频中提取帧</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容提取为新图像</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素导出到文件夹</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载已修改的图像</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转所选元素</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转所选元素</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的局部平移和缩放</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的旋转</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的变换</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的裁剪</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素调整为源文件尺寸</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>随机旋转所选元素</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>统一所选元素的尺寸</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切换所选元素的抗锯齿</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 PDF 元素的页面</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪所选视频元素</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation type="unfinished"></translation>
+        <translation>切换媒体元素的播放/暂停</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation type="unfinished"></translation>
+        <translation>转到媒体开头</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation type="unfinished"></translation>
+        <translation>转到媒体末尾</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口始终置顶</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏窗口标题栏</translation>
     </message>
     <message>
         <source>Open board folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开画板文件夹...</translation>
     </message>
     <message>
         <source>Hold Shift to open a board in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Shift 可在新标签页中打开画板</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Create a line</source>
-        <translation type="unfinished"></translation>
+        <translation>创建线条</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Create text</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文本</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>开始绘图</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Create rectangle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>创建矩形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Create circle shape</source>
-        <translation type="unfinished"></translation>
+        <translation>创建圆形</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>色板</translation>
     </message>
     <message>
         <source>Create a color swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>创建色板</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <source>Create a note</source>
-        <translation type="unfinished"></translation>
+        <translation>创建笔记</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待办</translation>
     </message>
     <message>
         <source>Create a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>创建待办清单</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>传送门</translation>
     </message>
     <message>
         <source>Spawn two connected portals</source>
-        <translation type="unfinished"></translation>
+        <translation>生成两个相连的传送门</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>链接</translation>
     </message>
     <message>
         <source>Add a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>添加网页链接</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>添加链接</translation>
     </message>
     <message>
         <source>Paste a URL</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴网址</translation>
     </message>
     <message>
         <source>Download from social media</source>
-        <translation type="unfinished"></translation>
+        <translation>从社交媒体下载</translation>
     </message>
     <message>
         <source>Paste url here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此粘贴网址</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载...</translation>
     </message>
     <message>
         <source>Download error</source>
-        <translation type="unfinished"></translation>
+        <translation>下载错误</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Undo last action</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一步操作</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Redo last undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>重做上一步撤销的操作</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copy selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选元素</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Cut selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切所选元素</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Paste items from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴元素</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选元素</translation>
     </message>
     <message>
         <source>Delete with File</source>
-        <translation type="unfinished"></translation>
+        <translation>连同文件一起删除</translation>
     </message>
     <message>
         <source>Delete selected items and their source files</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选元素及其源文件</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建...</translation>
     </message>
     <message>
         <source>Create a new board</source>
-        <translation type="unfinished"></translation>
+        <translation>新建画板</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Open an existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有画板</translation>
     </message>
     <message>
         <source>Open (Read Only)...</source>
-        <translation type="unfinished"></translation>
+        <translation>以只读方式打开...</translation>
     </message>
     <message>
         <source>Open an existing board in browse-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>以仅浏览模式打开现有画板</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save current board</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前画板</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Save board with new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名称保存画板</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭标签页</translation>
     </message>
     <message>
         <source>Close the current tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭当前标签页</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Close all open tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有打开的标签页</translation>
     </message>
     <message>
         <source>Open Board Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开画板文件夹...</translation>
     </message>
     <message>
         <source>Opens board directory in explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中打开画板目录</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Show application information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示应用程序信息</translation>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文档</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开在线文档</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>加入 Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我们的 Discord，获取支持并提出功能建议！</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Check for new version</source>
-        <translation type="unfinished"></translation>
+        <translation>检查是否有新版本</translation>
     </message>
     <message>
         <source>A reference board application for creative work</source>
-        <translation type="unfinished"></translation>
+        <translation>面向创意工作的参考画板应用</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Select an image, GIF, or video item to annotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要标注的图像、GIF 或视频元素。</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>The selected items have no annotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选元素没有标注。</translation>
     </message>
     <message>
         <source>Compare Media</source>
-        <translation type="unfinished"></translation>
+        <translation>比较媒体</translation>
     </message>
     <message>
         <source>Select exactly two images, GIFs, or videos to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>请恰好选择两个要比较的图像、GIF 或视频。</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>转到下一帧</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>转到所选元素的下一帧</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>转到上一帧</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>转到所选元素的上一帧</translation>
     </message>
     <message>
         <source>Go to time</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到时间</translation>
     </message>
     <message>
         <source>Go to a specific time in the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到所选视频中的指定时间</translation>
     </message>
     <message>
         <source>Toggle play/pause</source>
-        <translation type="unfinished"></translation>
+        <translation>切换播放/暂停</translation>
     </message>
     <message>
         <source>Toggle play/pause for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>切换所选元素的播放/暂停</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>转到开头</translation>
     </message>
     <message>
         <source>Go to the start of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>转到所选元素的开头</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>转到末尾</translation>
     </message>
     <message>
         <source>Go to the end of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>转到所选元素的末尾</translation>
     </message>
     <message>
         <source>Toggle muted</source>
-        <translation type="unfinished"></translation>
+        <translation>切换静音</translation>
     </message>
     <message>
         <source>Toggle mute for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>切换所选元素的静音</translation>
     </message>
     <message>
         <source>Add volume</source>
-        <translation type="unfinished"></translation>
+        <translation>增大音量</translation>
     </message>
     <message>
         <source>Increase the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>增大所选元素的音量</translation>
     </message>
     <message>
         <source>Reduce volume</source>
-        <translation type="unfinished"></translation>
+        <translation>减小音量</translation>
     </message>
     <message>
         <source>Decrease the volume of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>减小所选元素的音量</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>后退 10 帧</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前进 10 帧</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>示例：00:05:30.250 或 5m 30s</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Select all items on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>选择画布上的所有元素</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <source>Clear current selection</source>
-        <translation type="unfinished"></translation>
+        <translation>清除当前选择</translation>
     </message>
     <message>
         <source>Frame Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦所选内容</translation>
     </message>
     <message>
         <source>Center view on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>将视图居中到所选元素</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>编组所选内容</translation>
     </message>
     <message>
         <source>Group selected items together</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素编为一组</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消编组所选内容</translation>
     </message>
     <message>
         <source>Ungroup selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>取消所选元素的编组</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation type="unfinished"></translation>
+        <translation>移到最前</translation>
     </message>
     <message>
         <source>Move selected items to front</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素移到最前面</translation>
     </message>
     <message>
         <source>Put to back</source>
-        <translation type="unfinished"></translation>
+        <translation>移到最后</translation>
     </message>
     <message>
         <source>Move selected items to back</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素移到最后面</translation>
     </message>
     <message>
         <source>Toggle grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>切换灰度</translation>
     </message>
     <message>
         <source>Toggle grayscale on selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切换所选元素的灰度显示</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align items to left</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素左对齐</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align items to right</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素右对齐</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>Align items to top</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素顶端对齐</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>Align items to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素底端对齐</translation>
     </message>
     <message>
         <source>Align vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中对齐</translation>
     </message>
     <message>
         <source>Align items to vertical center</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素垂直居中对齐</translation>
     </message>
     <message>
         <source>Align horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中对齐</translation>
     </message>
     <message>
         <source>Align items to horizontal center</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素水平居中对齐</translation>
     </message>
     <message>
         <source>Distribute vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分布</translation>
     </message>
     <message>
         <source>Distribute items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素垂直均匀分布</translation>
     </message>
     <message>
         <source>Distribute horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分布</translation>
     </message>
     <message>
         <source>Distribute items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>将元素水平均匀分布</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Arrange selected items using default algorithm selected in preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>使用首选项中选择的默认算法排列所选元素</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>按高度递减最佳适配排列</translation>
     </message>
     <message>
         <source>Arrange by height, tallest first</source>
-        <translation type="unfinished"></translation>
+        <translation>按高度排列，最高的在前</translation>
     </message>
     <message>
         <source>Arrange Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>按宽度递减最佳适配排列</translation>
     </message>
     <message>
         <source>Arrange by width, widest first</source>
-        <translation type="unfinished"></translation>
+        <translation>按宽度排列，最宽的在前</translation>
     </message>
     <message>
         <source>Arrange Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>按最大空白矩形排列</translation>
     </message>
     <message>
         <source>Arrange using empty space algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>使用空白区域算法排列</translation>
     </message>
     <message>
         <source>Arrange by Added Date</source>
-        <translation type="unfinished"></translation>
+        <translation>按添加日期排列</translation>
     </message>
     <message>
         <source>Arrange by when items were added</source>
-        <translation type="unfinished"></translation>
+        <translation>按元素添加的时间排列</translation>
     </message>
     <message>
         <source>Arrange by File Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件创建日期排列</translation>
     </message>
     <message>
         <source>Arrange by file creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件创建日期排列</translation>
     </message>
     <message>
         <source>Arrange by File Modification Date</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件修改日期排列</translation>
     </message>
     <message>
         <source>Arrange by file modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件修改日期排列</translation>
     </message>
     <message>
         <source>Arrange by File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件名排列</translation>
     </message>
     <message>
         <source>Arrange alphabetically by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件名字母顺序排列</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Find anything</source>
-        <translation type="unfinished"></translation>
+        <translation>查找任何内容</translation>
     </message>
     <message>
         <source>Try to download video from social media (YouTube, X, Twitch, and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试从社交媒体（YouTube、X、Twitch 等）下载视频</translation>
     </message>
     <message>
         <source>Open Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开源文件</translation>
     </message>
     <message>
         <source>Open file associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>打开与此元素关联的文件</translation>
     </message>
     <message>
         <source>Open Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开源文件夹</translation>
     </message>
     <message>
         <source>Open the folder where the file associated with this item is located</source>
-        <translation type="unfinished"></translation>
+        <translation>打开与此元素关联的文件所在的文件夹</translation>
     </message>
     <message>
         <source>Relink Missing File...</source>
-        <translation type="unfinished"></translation>
+        <translation>重新链接丢失的文件...</translation>
     </message>
     <message>
         <source>Choose a new source file for the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选元素选择新的源文件</translation>
     </message>
     <message>
         <source>Redownload Missing Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载丢失的文件...</translation>
     </message>
     <message>
         <source>Download all missing files from their source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>从源网址下载所有丢失的文件</translation>
     </message>
     <message>
         <source>Open Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>打开元素网址</translation>
     </message>
     <message>
         <source>Open the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>打开与此元素关联的网址</translation>
     </message>
     <message>
         <source>Copy Item Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>复制元素网址</translation>
     </message>
     <message>
         <source>Copy the web URL associated with this item</source>
-        <translation type="unfinished"></translation>
+        <translation>复制与此元素关联的网址</translation>
     </message>
     <message>
         <source>Refresh Link Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新链接预览</translation>
     </message>
     <message>
         <source>Re-fetch the preview for the selected link</source>
-        <translation type="unfinished"></translation>
+        <translation>重新获取所选链接的预览</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Crop the active canvas selection</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪画布上当前所选内容</translation>
     </message>
     <message>
         <source>Reset Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>重置裁剪</translation>
     </message>
     <message>
         <source>Reset the selected items cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的裁剪</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>提取帧</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation type="unfinished"></translation>
+        <translation>将每个所选元素的当前帧保存为图像</translation>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation type="unfinished"></translation>
+        <translation>标注...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选图像、GIF 或视频的每一帧上绘制</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>移除标注</translation>
     </message>
     <message>
         <source>Delete the annotations attached to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>删除附加在所选元素上的标注</translation>
     </message>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>比较...</translation>
     </message>
     <message>
         <source>Compare two selected images, GIFs, or videos with a wipe slider</source>
-        <translation type="unfinished"></translation>
+        <translation>使用划像滑块比较所选的两个图像、GIF 或视频</translation>
     </message>
     <message>
         <source>Apply Composition Overlay...</source>
-        <translation type="unfinished"></translation>
+        <translation>应用构图叠加层...</translation>
     </message>
     <message>
         <source>Attach a geometric composition armature to the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选元素附加几何构图辅助线</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>循环切换构图叠加层</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素切换到下一个构图叠加层</translation>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>反向循环切换构图叠加层</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素切换到上一个构图叠加层</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>移除构图叠加层</translation>
     </message>
     <message>
         <source>Detach all composition overlays from the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>从所选元素上移除所有构图叠加层</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频</translation>
     </message>
     <message>
         <source>Extract audio track from the selected video as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选视频的音轨提取为 MP3</translation>
     </message>
     <message>
         <source>Extract Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容提取为图像</translation>
     </message>
     <message>
         <source>Save the selected items as a single image</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素保存为一张图像</translation>
     </message>
     <message>
         <source>Copy Selection as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容复制为图像</translation>
     </message>
     <message>
         <source>Render the selected items and copy the image to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染所选元素并将图像复制到剪贴板</translation>
     </message>
     <message>
         <source>Export Selection to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容导出到文件夹</translation>
     </message>
     <message>
         <source>Export the selected items to an external folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素导出到外部文件夹</translation>
     </message>
     <message>
         <source>Reload Modified Images</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载已修改的图像</translation>
     </message>
     <message>
         <source>Reload modified images from their original sources</source>
-        <translation type="unfinished"></translation>
+        <translation>从原始来源重新加载已修改的图像</translation>
     </message>
     <message>
         <source>Toggle Antialiasing</source>
-        <translation type="unfinished"></translation>
+        <translation>切换抗锯齿</translation>
     </message>
     <message>
         <source>Toggle antialiasing for the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>切换所选元素的抗锯齿</translation>
     </message>
     <message>
         <source>Select PDF Page</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 PDF 页面</translation>
     </message>
     <message>
         <source>Select a specific page from the selected PDF item</source>
-        <translation type="unfinished"></translation>
+        <translation>从所选 PDF 元素中选择特定页面</translation>
     </message>
     <message>
         <source>Trim selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪所选元素</translation>
     </message>
     <message>
         <source>Open trim editor for selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选元素打开修剪编辑器</translation>
     </message>
     <message>
         <source>Record Voice Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>录制语音备忘录</translation>
     </message>
     <message>
         <source>Record a voice memo and add it to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>录制语音备忘录并添加到画板</translation>
     </message>
     <message>
         <source>Resize selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>调整所选视频尺寸</translation>
     </message>
     <message>
         <source>Change dimentions of source video file</source>
-        <translation type="unfinished"></translation>
+        <translation>更改源视频文件的尺寸</translation>
     </message>
     <message>
         <source>Extract Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>提取调色板</translation>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>复制色板颜色</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选色板的颜色</translation>
     </message>
     <message>
         <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文件路径</translation>
     </message>
     <message>
         <source>Copy the file path of the selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选元素的文件路径</translation>
     </message>
     <message>
         <source>Copy File URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文件 URL</translation>
     </message>
     <message>
         <source>Copy the file URLs of selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选元素的文件 URL</translation>
     </message>
     <message>
         <source>Copy Image Data</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图像数据</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选元素的图像数据。对于视频、GIF、PDF，将取当前帧或当前页</translation>
     </message>
     <message>
         <source>Cleanup...</source>
-        <translation type="unfinished"></translation>
+        <translation>清理...</translation>
     </message>
     <message>
         <source>Remove unused files from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>从画板中移除未使用的文件</translation>
     </message>
     <message>
         <source>Remove Duplicate Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重复文件...</translation>
     </message>
     <message>
         <source>Find and remove files with identical content</source>
-        <translation type="unfinished"></translation>
+        <translation>查找并移除内容相同的文件</translation>
     </message>
     <message>
         <source>Pack Board...</source>
-        <translation type="unfinished"></translation>
+        <translation>打包画板...</translation>
     </message>
     <message>
         <source>Create a shareable .tspack package of the current board</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前画板创建可分享的 .tspack 包</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip the selected items horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转所选元素</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Flip the selected items vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转所选元素</translation>
     </message>
     <message>
         <source>Reset Local Pan Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重置局部平移缩放</translation>
     </message>
     <message>
         <source>Reset the selected items local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的局部平移和缩放</translation>
     </message>
     <message>
         <source>Reset Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>重置旋转</translation>
     </message>
     <message>
         <source>Reset the selected items rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的旋转</translation>
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>重置变换</translation>
     </message>
     <message>
         <source>Reset the selected items transforms</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所选元素的变换</translation>
     </message>
     <message>
         <source>Resize to Source</source>
-        <translation type="unfinished"></translation>
+        <translation>调整为源尺寸</translation>
     </message>
     <message>
         <source>Resize the selected items to the source file dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选元素调整为源文件的尺寸</translation>
     </message>
     <message>
         <source>Randomize Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>随机旋转</translation>
     </message>
     <message>
         <source>Randomize the rotation of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>随机旋转所选元素</translation>
     </message>
     <message>
         <source>Normalize Size</source>
-        <translation type="unfinished"></translation>
+        <translation>统一尺寸</translation>
     </message>
     <message>
         <source>Normalize the size of the selected items by area</source>
-        <translation type="unfinished"></translation>
+        <translation>按面积统一所选元素的尺寸</translation>
     </message>
     <message>
         <source>Normalize by Height</source>
-        <translation type="unfinished"></translation>
+        <translation>按高度统一</translation>
     </message>
     <message>
         <source>Normalize the height of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>统一所选元素的高度</translation>
     </message>
     <message>
         <source>Normalize by Width</source>
-        <translation type="unfinished"></translation>
+        <translation>按宽度统一</translation>
     </message>
     <message>
         <source>Normalize the width of the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>统一所选元素的宽度</translation>
     </message>
     <message>
         <source>Teleport to Connected Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>传送到相连的传送门</translation>
     </message>
     <message>
         <source>Jump view to the portal connected to the selected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>将视图跳转到与所选传送门相连的传送门</translation>
     </message>
     <message>
         <source>Next Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个标签页</translation>
     </message>
     <message>
         <source>Switch to the next open board</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到下一个打开的画板</translation>
     </message>
     <message>
         <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个标签页</translation>
     </message>
     <message>
         <source>Switch to the previous open board</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到上一个打开的画板</translation>
     </message>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销历史记录</translation>
     </message>
     <message>
         <source>Show undo history</source>
-        <translation type="unfinished"></translation>
+        <translation>显示撤销历史记录</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 标签</translation>
     </message>
     <message>
         <source>Show AI tagging queue</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 AI 标签队列</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 说明</translation>
     </message>
     <message>
         <source>Show AI captioning queue</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 AI 说明队列</translation>
     </message>
     <message>
         <source>Always On Top</source>
-        <translation type="unfinished"></translation>
+        <translation>始终置顶</translation>
     </message>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>切换始终置顶</translation>
     </message>
     <message>
         <source>Toggle Frameless</source>
-        <translation type="unfinished"></translation>
+        <translation>切换无边框</translation>
     </message>
     <message>
         <source>Toggle window frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换窗口无边框模式</translation>
     </message>
     <message>
         <source>Toggle Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>切换顶栏</translation>
     </message>
     <message>
         <source>Toggle canvas top bar</source>
-        <translation type="unfinished"></translation>
+        <translation>切换画布顶栏</translation>
     </message>
     <message>
         <source>Increase Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>增加不透明度</translation>
     </message>
     <message>
         <source>Increase window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>增加窗口不透明度</translation>
     </message>
     <message>
         <source>Decrease Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>降低不透明度</translation>
     </message>
     <message>
         <source>Decrease window opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>降低窗口不透明度</translation>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览画板但无法修改</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷栏槽位 %1</translation>
     </message>
     <message>
         <source>Key that triggers the action assigned to hotbar slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>触发快捷栏槽位 %1 中所分配操作的按键</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载工作区...</translation>
     </message>
     <message>
         <source>Wait for the current AI edit to finish before switching boards.</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待当前 AI 编辑完成后再切换画板。</translation>
     </message>
     <message>
         <source>Sign-in confirmed. Finishing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>登录已确认，正在完成...</translation>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已登录为 %1</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录完成。欢迎，%1。</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登录...</translation>
     </message>
     <message>
         <source>Signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>已登录。</translation>
     </message>
     <message>
         <source>Opening browser for sign-in...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开浏览器以登录...</translation>
     </message>
     <message>
         <source>Sign-in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Reading board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取画板...</translation>
     </message>
     <message>
         <source>Creating items...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建元素...</translation>
     </message>
     <message>
         <source>Creating items %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建元素 %1/%2...</translation>
     </message>
     <message>
         <source>Loading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载失败。</translation>
     </message>
     <message>
         <source>Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>启动错误</translation>
     </message>
     <message>
         <source>Failed to open the board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开画板。
+
+错误：%1</translation>
     </message>
     <message>
         <source>Tessary Board Package (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary 画板包 (*.%1)</translation>
     </message>
     <message>
         <source>Missing or unresolved resources (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>缺失或无法解析的资源 (%1)：</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Pack Board</source>
-        <translation type="unfinished"></translation>
+        <translation>打包画板</translation>
     </message>
     <message>
         <source>Open a board before packing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开一个画板，然后再打包。</translation>
     </message>
     <message>
         <source>The board has unsaved changes. Save them before packing?</source>
-        <translation type="unfinished"></translation>
+        <translation>画板有未保存的更改。打包前是否保存？</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹不是有效的画板。</translation>
     </message>
     <message>
         <source>Packing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打包画板...</translation>
     </message>
     <message>
         <source>Board packed successfully:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画板打包成功：
+%1</translation>
     </message>
     <message>
         <source>Import Board</source>
-        <translation type="unfinished"></translation>
+        <translation>导入画板</translation>
     </message>
     <message>
         <source>Cannot import into the selected folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入到所选文件夹：%1</translation>
     </message>
     <message>
         <source>Importing board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入画板...</translation>
     </message>
     <message>
         <source>Extract the board package to a folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>将画板包解压到文件夹：</translation>
     </message>
     <message>
         <source>Open in read-only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>以只读模式打开</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>以只读方式打开</translation>
     </message>
     <message>
         <source>The selected file is not part of a valid board.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件不属于有效的画板。</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建项目文件夹：%1</translation>
     </message>
     <message>
         <source>Failed to copy file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制文件：%1</translation>
     </message>
     <message>
         <source>Copying %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制 %1...</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取笔记文件：%1</translation>
     </message>
     <message>
         <source>Failed to save board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存画板文件：%1</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>项目另存为</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存到非空目录！</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目</translation>
     </message>
     <message>
         <source>There are %1 unused files in the project.
 Do you want to skip copying them?</source>
-        <translation type="unfinished"></translation>
+        <translation>项目中有 %1 个未使用的文件。
+是否跳过复制这些文件？</translation>
     </message>
     <message>
         <source>Saving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存项目...</translation>
     </message>
     <message>
         <source>Failed to save board file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存画板文件</translation>
     </message>
     <message>
         <source>Failed to save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件！</translation>
     </message>
     <message>
         <source>%1
 
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+错误：%2</translation>
     </message>
     <message>
         <source>Cannot save under another project!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存到其他项目下！</translation>
     </message>
     <message>
         <source>Opening board...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开画板...</translation>
     </message>
     <message>
         <source>Failed to open the last board.
 
 Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开上次的画板。
+
+错误：%1</translation>
     </message>
     <message>
         <source>An unexpected error occurred while opening the last board.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开上次的画板时发生意外错误。</translation>
     </message>
     <message>
         <source>Scanning for duplicate files...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描重复文件...</translation>
     </message>
     <message>
         <source>Remove duplicate files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重复文件</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除重复文件</translation>
     </message>
     <message>
         <source>No duplicate files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现重复文件。</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件在对话框打开期间发生了更改，已跳过。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 selected file(s) are stored outside the board folder and will not be deleted. Only files inside the board folder can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个所选文件存储在画板文件夹之外，不会被删除。只有画板文件夹内的文件才能删除。</translation>
     </message>
     <message>
         <source>Do not show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示此警告</translation>
     </message>
     <message>
         <source>Supported Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的文件 (%1)</translation>
     </message>
     <message>
         <source>Relink Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新链接丢失的文件</translation>
     </message>
     <message>
         <source>The selected file type is not supported by this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>此元素不支持所选的文件类型。</translation>
     </message>
     <message>
         <source>Failed to import the selected file into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将所选文件导入项目文件夹。</translation>
     </message>
     <message>
         <source>Failed to relink the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新链接所选文件。</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载丢失的文件</translation>
     </message>
     <message>
         <source>No missing files with a redownload URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有带重新下载网址的丢失文件。</translation>
     </message>
     <message>
         <source>Restored %1 of %2 missing files (%3 failed).</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复 %2 个丢失文件中的 %1 个（%3 个失败）。</translation>
     </message>
     <message>
         <source>Remove</source>
         <comment>remove duplicate files</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Commit</source>
         <comment>delete unused files</comment>
-        <translation type="unfinished"></translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Following files are not used in project. Move to trash? This operation is not undoable!</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件未在项目中使用。是否移至回收站？此操作无法撤销！</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾选</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>Do you want to save changes to the current file?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存对当前文件的更改？</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (只读)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Redownload missing files</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载丢失的文件</translation>
     </message>
 </context>
 <context>
     <name>Canvas</name>
     <message>
         <source>Arrange Items</source>
-        <translation type="unfinished"></translation>
+        <translation>排列元素</translation>
     </message>
     <message>
         <source>Duplicate items</source>
-        <translation type="unfinished"></translation>
+        <translation>复制元素</translation>
     </message>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>变换元素</translation>
     </message>
     <message>
         <source>Group Items</source>
-        <translation type="unfinished"></translation>
+        <translation>编组元素</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Crop selection</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪所选内容</translation>
     </message>
     <message>
         <source>Reset Items Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>重置元素裁剪</translation>
     </message>
     <message>
         <source>Reset local pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重置局部平移和缩放</translation>
     </message>
     <message>
         <source>Group Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>编组所选内容</translation>
     </message>
     <message>
         <source>Ungroup Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消编组所选内容</translation>
     </message>
     <message>
         <source>Delete selection</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选内容</translation>
     </message>
     <message>
         <source>Apply Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>应用构图叠加层</translation>
     </message>
     <message>
         <source>Remove Composition Overlays</source>
-        <translation type="unfinished"></translation>
+        <translation>移除构图叠加层</translation>
     </message>
     <message>
         <source>Next Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个构图叠加层</translation>
     </message>
     <message>
         <source>Previous Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个构图叠加层</translation>
     </message>
     <message>
         <source>UnRotate Items</source>
-        <translation type="unfinished"></translation>
+        <translation>取消元素旋转</translation>
     </message>
     <message>
         <source>Randomize Rotations</source>
-        <translation type="unfinished"></translation>
+        <translation>随机旋转</translation>
     </message>
     <message>
         <source>Normalize Items Size By Area</source>
-        <translation type="unfinished"></translation>
+        <translation>按面积统一元素尺寸</translation>
     </message>
     <message>
         <source>Normalize Items Size By Height</source>
-        <translation type="unfinished"></translation>
+        <translation>按高度统一元素尺寸</translation>
     </message>
     <message>
         <source>Normalize Items Size By Width</source>
-        <translation type="unfinished"></translation>
+        <translation>按宽度统一元素尺寸</translation>
     </message>
     <message>
         <source>Reset Items Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>重置元素变换</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation type="unfinished"></translation>
+        <translation>调整为源文件尺寸</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>(水平)</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>(垂直)</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待办</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Color Swatch</source>
-        <translation type="unfinished"></translation>
+        <translation>色板</translation>
     </message>
     <message>
         <source>Svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 帧</translation>
     </message>
 </context>
 <context>
     <name>CanvasState</name>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Apply changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改并退出</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃更改并退出</translation>
     </message>
 </context>
 <context>
     <name>CategoryListView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Edit Category</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分类</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分类</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatchItemEditor</name>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>RGBA</translation>
     </message>
     <message>
         <source>HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Show Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>显示说明</translation>
     </message>
 </context>
 <context>
     <name>CompositionOverlays</name>
     <message>
         <source>Basic Drawing Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>基础绘图网格</translation>
     </message>
     <message>
         <source>Artist Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>艺术家辅助线</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>构图</translation>
     </message>
     <message>
         <source>Advanced Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>高级构图</translation>
     </message>
     <message>
         <source>Dynamic Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>动态对称</translation>
     </message>
     <message>
         <source>Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>透视</translation>
     </message>
     <message>
         <source>Specialty Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊网格</translation>
     </message>
     <message>
         <source>Sacred Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>神圣几何</translation>
     </message>
     <message>
         <source>Typography Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>排版网格</translation>
     </message>
     <message>
         <source>Design Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>设计模板</translation>
     </message>
     <message>
         <source>Architecture Grids</source>
-        <translation type="unfinished"></translation>
+        <translation>建筑网格</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Structural Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>结构网格</translation>
     </message>
     <message>
         <source>Le Corbusier Modulor</source>
-        <translation type="unfinished"></translation>
+        <translation>勒·柯布西耶模度</translation>
     </message>
     <message>
         <source>Tartan Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>格子呢网格</translation>
     </message>
     <message>
         <source>Armature 14-line</source>
-        <translation type="unfinished"></translation>
+        <translation>14 线骨架</translation>
     </message>
     <message>
         <source>Rabatment</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形旋转分割</translation>
     </message>
     <message>
         <source>Baroque Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>巴洛克对角线</translation>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>反巴洛克对角线</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>互反线</translation>
     </message>
     <message>
         <source>Dynamic Symmetry Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>动态对称骨架</translation>
     </message>
     <message>
         <source>Harmonic Armature</source>
-        <translation type="unfinished"></translation>
+        <translation>和谐骨架</translation>
     </message>
     <message>
         <source>Portrait Face Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>肖像面部辅助线</translation>
     </message>
     <message>
         <source>Figure Proportion</source>
-        <translation type="unfinished"></translation>
+        <translation>人体比例</translation>
     </message>
     <message>
         <source>Mural Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>壁画放大网格</translation>
     </message>
     <message>
         <source>Loomis Head</source>
-        <translation type="unfinished"></translation>
+        <translation>路米斯头部画法</translation>
     </message>
     <message>
         <source>Diagonal Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线单元格</translation>
     </message>
     <message>
         <source>Cross-Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉对角线</translation>
     </message>
     <message>
         <source>Square Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>方形网格</translation>
     </message>
     <message>
         <source>Square Grid 8x8</source>
-        <translation type="unfinished"></translation>
+        <translation>方形网格 8x8</translation>
     </message>
     <message>
         <source>Rectangular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形网格</translation>
     </message>
     <message>
         <source>Rule of Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>三分法</translation>
     </message>
     <message>
         <source>Golden Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>黄金比例</translation>
     </message>
     <message>
         <source>Golden Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>黄金螺旋</translation>
     </message>
     <message>
         <source>Golden Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>黄金三角</translation>
     </message>
     <message>
         <source>Diagonal Method</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线法</translation>
     </message>
     <message>
         <source>Centre Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>中心十字</translation>
     </message>
     <message>
         <source>Rule of Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>五分法</translation>
     </message>
     <message>
         <source>Quadrant</source>
-        <translation type="unfinished"></translation>
+        <translation>四象限</translation>
     </message>
     <message>
         <source>Comic Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画分格</translation>
     </message>
     <message>
         <source>Storyboard Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>分镜框</translation>
     </message>
     <message>
         <source>Logo Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>标志构造</translation>
     </message>
     <message>
         <source>Icon Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>图标网格</translation>
     </message>
     <message>
         <source>Mobile App Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>移动应用布局</translation>
     </message>
     <message>
         <source>Poster &amp; Editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>海报与编辑排版</translation>
     </message>
     <message>
         <source>Social Media Safe</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体安全区</translation>
     </message>
     <message>
         <source>Safe Area</source>
-        <translation type="unfinished"></translation>
+        <translation>安全区域</translation>
     </message>
     <message>
         <source>Frame in Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>框中框</translation>
     </message>
     <message>
         <source>Root 2 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根号 2 矩形</translation>
     </message>
     <message>
         <source>Root 3 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根号 3 矩形</translation>
     </message>
     <message>
         <source>Root 4 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根号 4 矩形</translation>
     </message>
     <message>
         <source>Root 5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根号 5 矩形</translation>
     </message>
     <message>
         <source>Phi Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>黄金矩形 (Phi)</translation>
     </message>
     <message>
         <source>1.5 Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>1.5 矩形</translation>
     </message>
     <message>
         <source>Root Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>根号矩形</translation>
     </message>
     <message>
         <source>1-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>一点透视</translation>
     </message>
     <message>
         <source>2-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>两点透视</translation>
     </message>
     <message>
         <source>3-Point Perspective</source>
-        <translation type="unfinished"></translation>
+        <translation>三点透视</translation>
     </message>
     <message>
         <source>Isometric</source>
-        <translation type="unfinished"></translation>
+        <translation>等轴测</translation>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>二等轴测</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>三轴测</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
-        <translation type="unfinished"></translation>
+        <translation>五点透视/鱼眼</translation>
     </message>
     <message>
         <source>Flower of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之花</translation>
     </message>
     <message>
         <source>Seed of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之种</translation>
     </message>
     <message>
         <source>Metatron&apos;s Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>梅塔特隆立方体</translation>
     </message>
     <message>
         <source>Vesica Piscis</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼形交集</translation>
     </message>
     <message>
         <source>Sri Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>斯里扬特拉</translation>
     </message>
     <message>
         <source>Tree of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之树</translation>
     </message>
     <message>
         <source>Merkaba</source>
-        <translation type="unfinished"></translation>
+        <translation>梅尔卡巴</translation>
     </message>
     <message>
         <source>Hexagram</source>
-        <translation type="unfinished"></translation>
+        <translation>六芒星</translation>
     </message>
     <message>
         <source>Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>五芒星</translation>
     </message>
     <message>
         <source>Egg of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之卵</translation>
     </message>
     <message>
         <source>Fruit of Life</source>
-        <translation type="unfinished"></translation>
+        <translation>生命之果</translation>
     </message>
     <message>
         <source>Yin-Yang</source>
-        <translation type="unfinished"></translation>
+        <translation>阴阳</translation>
     </message>
     <message>
         <source>Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>九芒星</translation>
     </message>
     <message>
         <source>Islamic 8-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>伊斯兰八角星</translation>
     </message>
     <message>
         <source>Islamic 12-Point Star</source>
-        <translation type="unfinished"></translation>
+        <translation>伊斯兰十二角星</translation>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>博罗梅奥环</translation>
     </message>
     <message>
         <source>Torus Field</source>
-        <translation type="unfinished"></translation>
+        <translation>环面场</translation>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation type="unfinished"></translation>
+        <translation>无限 (Ain Soph)</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>凯尔特三角结</translation>
     </message>
     <message>
         <source>Platonic Solids</source>
-        <translation type="unfinished"></translation>
+        <translation>柏拉图立体</translation>
     </message>
     <message>
         <source>Triangular</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形</translation>
     </message>
     <message>
         <source>Hexagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>六边形</translation>
     </message>
     <message>
         <source>Radial / Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>放射状/圆形</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>点阵</translation>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>菱形</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
-        <translation type="unfinished"></translation>
+        <translation>极坐标/螺旋</translation>
     </message>
     <message>
         <source>Cross-Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>十字准线</translation>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>分栏网格</translation>
     </message>
     <message>
         <source>Modular Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>模块网格</translation>
     </message>
     <message>
         <source>Baseline Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>基线网格</translation>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>手稿网格</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>层级网格</translation>
     </message>
     <message>
         <source>8pt &amp; 4pt Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>8pt 与 4pt 间距</translation>
     </message>
     <message>
         <source>12-Column Web Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>12 栏网页网格</translation>
     </message>
 </context>
 <context>
     <name>CropSelectionState</name>
     <message>
         <source>Crop Images</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪图像</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>To move crop area, press</source>
-        <translation type="unfinished"></translation>
+        <translation>移动裁剪区域</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
-        <translation type="unfinished"></translation>
+        <translation>单击并拖动以创建裁剪区域</translation>
     </message>
 </context>
 <context>
     <name>DrawingState</name>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Color sampler</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色取样器</translation>
     </message>
     <message>
         <source>Brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔半径</translation>
     </message>
     <message>
         <source>Straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Continue drawing on the selected SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选 SVG 上继续绘图</translation>
     </message>
     <message>
         <source>Accept color</source>
-        <translation type="unfinished"></translation>
+        <translation>接受颜色</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>钢笔</translation>
     </message>
     <message>
         <source>Color picker</source>
-        <translation type="unfinished"></translation>
+        <translation>拾色器</translation>
     </message>
 </context>
 <context>
     <name>EdgeCreationState</name>
     <message>
         <source>Create edge</source>
-        <translation type="unfinished"></translation>
+        <translation>创建连线</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Drag to another item to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到另一个元素上以连接</translation>
     </message>
     <message>
         <source>Drop on empty space to create a linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>放到空白处以创建关联元素</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create linked item</source>
-        <translation type="unfinished"></translation>
+        <translation>创建关联元素</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
 </context>
 <context>
     <name>EdgeItemsEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>One direction</source>
-        <translation type="unfinished"></translation>
+        <translation>单向</translation>
     </message>
     <message>
         <source>Both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>双向</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Line direction</source>
-        <translation type="unfinished"></translation>
+        <translation>连线方向</translation>
     </message>
 </context>
 <context>
     <name>EmptyBoardWidget</name>
     <message>
         <source>Drag &amp;&amp; Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放</translation>
     </message>
     <message>
         <source>images, videos or urls</source>
-        <translation type="unfinished"></translation>
+        <translation>图像、视频或网址</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>There is no folder to download into</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可供下载的目标文件夹</translation>
     </message>
 </context>
 <context>
     <name>Gizmo</name>
     <message>
         <source>Transform Items</source>
-        <translation type="unfinished"></translation>
+        <translation>变换元素</translation>
     </message>
 </context>
 <context>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation type="unfinished"></translation>
+        <translation>更改组标签文字</translation>
     </message>
 </context>
 <context>
     <name>IdleState</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新编码</translation>
     </message>
     <message>
         <source>Cancel all Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消所有重新编码</translation>
     </message>
     <message>
         <source>Re-encode</source>
-        <translation type="unfinished"></translation>
+        <translation>重新编码</translation>
     </message>
     <message>
         <source>Re-encode all to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>全部重新编码为 H.264</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>Composition</source>
-        <translation type="unfinished"></translation>
+        <translation>构图</translation>
     </message>
     <message>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>传送门</translation>
     </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>
     <message>
         <source>Captioning timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成说明超时。</translation>
     </message>
     <message>
         <source>Could not generate a caption for the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为该图像生成说明。</translation>
     </message>
     <message>
         <source>AI captioning complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 说明已完成</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已为 %n 个元素生成说明</numerusform>
         </translation>
     </message>
 </context>
@@ -3183,77 +3194,80 @@ Error: %1</source>
     <name>ImageCaptioningView</name>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 说明</translation>
     </message>
     <message>
         <source>Captioning…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成说明…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>剩余 %n 项</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ImageItem</name>
     <message>
         <source>The downloaded file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存下载的文件</translation>
     </message>
     <message>
         <source>Failed to rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重命名文件</translation>
     </message>
     <message>
         <source>missed file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件丢失：%1</translation>
     </message>
     <message>
         <source>unable to load file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载文件：%1</translation>
     </message>
 </context>
 <context>
     <name>ImageQueueView</name>
     <message>
         <source>No active project</source>
-        <translation type="unfinished"></translation>
+        <translation>没有打开的项目</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消</translation>
     </message>
 </context>
 <context>
     <name>ImageTaggingSubsystem</name>
     <message>
         <source>Tagging timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加标签超时。</translation>
     </message>
     <message>
         <source>AI tagging complete</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 标签已完成</translation>
     </message>
     <message numerus="yes">
         <source>%n image(s) tagged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已为 %n 张图像添加标签</numerusform>
         </translation>
     </message>
 </context>
@@ -3261,5677 +3275,5689 @@ Error: %1</source>
     <name>ImageTaggingView</name>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 标签</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加标签…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation type="unfinished"></translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>剩余 %n 张图像</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemCreationState</name>
     <message>
         <source>Create Item</source>
-        <translation type="unfinished"></translation>
+        <translation>创建元素</translation>
     </message>
 </context>
 <context>
     <name>LineItem</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Circle Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>实心圆</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>菱形</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>实心菱形</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>箭头</translation>
     </message>
     <message>
         <source>Arrow Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>开放箭头</translation>
     </message>
     <message>
         <source>Arrow Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>实心箭头</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>短横线</translation>
     </message>
     <message>
         <source>Crows Foot (One)</source>
-        <translation type="unfinished"></translation>
+        <translation>鸦爪（一）</translation>
     </message>
     <message>
         <source>Crows Foot (Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>鸦爪（多）</translation>
     </message>
     <message>
         <source>Crows Foot (One+Many)</source>
-        <translation type="unfinished"></translation>
+        <translation>鸦爪（一对多）</translation>
     </message>
 </context>
 <context>
     <name>LinkPreviewFetcher</name>
     <message>
         <source>Unsupported URL</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的网址</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>Invalid language code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的语言代码：%1</translation>
     </message>
     <message>
         <source>Failed to load translation file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载翻译文件：%1</translation>
     </message>
     <message>
         <source>Failed to install translator for language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为该语言安装翻译器：%1</translation>
     </message>
     <message>
         <source>Failed to switch language</source>
-        <translation type="unfinished"></translation>
+        <translation>切换语言失败</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorWindow</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题笔记</translation>
     </message>
     <message>
         <source>Note not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记未保存</translation>
     </message>
     <message>
         <source>The note could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存笔记：%1</translation>
     </message>
     <message>
         <source>The note could not be saved: %1
 
 Close it and lose the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存笔记：%1
+
+是否关闭并丢弃更改？</translation>
     </message>
 </context>
 <context>
     <name>NoteItem</name>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题笔记</translation>
     </message>
 </context>
 <context>
     <name>NoteItemEditor</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PainterActionSet</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extend Key 4 Frames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Keys in Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel Perfect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brush Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrease Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Increase Brush Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non-distraction mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Frame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation Hints</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑笔记</translation>
     </message>
 </context>
 <context>
     <name>PortalPairCreationState</name>
     <message>
         <source>Place portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>放置传送门对</translation>
     </message>
     <message>
         <source>To zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>To pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>Place the second portal</source>
-        <translation type="unfinished"></translation>
+        <translation>放置第二个传送门</translation>
     </message>
     <message>
         <source>Place the first portal</source>
-        <translation type="unfinished"></translation>
+        <translation>放置第一个传送门</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Create portal pair</source>
-        <translation type="unfinished"></translation>
+        <translation>创建传送门对</translation>
     </message>
 </context>
 <context>
     <name>ProgressItem</name>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理...</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>Invalid folder for new project</source>
-        <translation type="unfinished"></translation>
+        <translation>新项目的文件夹无效</translation>
     </message>
     <message>
         <source>Cannot create project inside another project</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在其他项目内创建项目</translation>
     </message>
     <message>
         <source>Select New Project Location</source>
-        <translation type="unfinished"></translation>
+        <translation>选择新项目的位置</translation>
     </message>
 </context>
 <context>
     <name>ProjectsPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>画板</translation>
     </message>
     <message>
         <source>Toggle sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>切换侧边栏</translation>
     </message>
     <message>
         <source>Search Boards...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索画板...</translation>
     </message>
     <message>
         <source>Reload boards</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载画板</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>分类</translation>
     </message>
     <message>
         <source>Add category</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分类</translation>
     </message>
     <message>
         <source>Open existing board</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有画板</translation>
     </message>
     <message>
         <source>Open selected boards</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所选画板</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Right click to pick an image</source>
-        <translation type="unfinished"></translation>
+        <translation>右键单击以选择图像</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Rename Project</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名项目</translation>
     </message>
     <message>
         <source>Type new project name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入新的项目名称</translation>
     </message>
     <message>
         <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重命名项目。请确保您拥有必要的权限，且名称有效。</translation>
     </message>
     <message>
         <source>Failed to parse project file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析项目文件：%1</translation>
     </message>
     <message>
         <source>Failed to save the thumbnail.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存缩略图。</translation>
     </message>
     <message>
         <source>Delete Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>删除项目</translation>
     </message>
     <message>
         <source>Are you sure you want to move the selected projects to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要将所选项目移至回收站吗？</translation>
     </message>
     <message>
         <source>Your system does not support trash. Delete project permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的系统不支持回收站。是否永久删除项目？</translation>
     </message>
     <message>
         <source>Delete Project Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除项目</translation>
     </message>
     <message>
         <source>Failed to move project to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将项目移至回收站</translation>
     </message>
     <message>
         <source>Failed to delete project</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除项目</translation>
     </message>
     <message>
         <source>Failed to create project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建项目文件夹：%1</translation>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择项目文件夹</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件夹无效</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹是一个项目。请选择其他文件夹</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>删除且不再询问</translation>
     </message>
     <message>
         <source>Delete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分类</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the category &apos;%1&apos;?
 Projects in this category will become uncategorized.</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除分类“%1”吗？
+此分类中的项目将变为未分类。</translation>
     </message>
     <message>
         <source>No categories available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的分类</translation>
     </message>
     <message>
         <source>Add board</source>
-        <translation type="unfinished"></translation>
+        <translation>添加画板</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开项目</translation>
     </message>
     <message>
         <source>Open (Read Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>以只读方式打开</translation>
     </message>
     <message>
         <source>Pack board...</source>
-        <translation type="unfinished"></translation>
+        <translation>打包画板...</translation>
     </message>
     <message>
         <source>Import board...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入画板...</translation>
     </message>
     <message>
         <source>Rename project</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名项目</translation>
     </message>
     <message>
         <source>Edit thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑缩略图</translation>
     </message>
     <message>
         <source>Reveal in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Assign to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>分配到分类</translation>
     </message>
     <message>
         <source>Remove from Category</source>
-        <translation type="unfinished"></translation>
+        <translation>从分类中移除</translation>
     </message>
     <message>
         <source>Remove from Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>从 Tessary 中移除</translation>
     </message>
     <message>
         <source>Delete selected projects</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项目</translation>
     </message>
 </context>
 <context>
     <name>PropertiesWidget</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>评分</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列</translation>
     </message>
     <message>
         <source>Merge drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>合并绘图</translation>
     </message>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪视频</translation>
     </message>
     <message>
         <source>AI edit</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 编辑</translation>
     </message>
     <message>
         <source>Relink missing file</source>
-        <translation type="unfinished"></translation>
+        <translation>重新链接丢失的文件</translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载</translation>
     </message>
     <message>
         <source>Redownload the missing file from the web</source>
-        <translation type="unfinished"></translation>
+        <translation>从网络重新下载丢失的文件</translation>
     </message>
     <message>
         <source>Teleport to connected portal</source>
-        <translation type="unfinished"></translation>
+        <translation>传送到相连的传送门</translation>
     </message>
     <message>
         <source>Update portal zoom (uses current canvas zoom for teleporting)</source>
-        <translation type="unfinished"></translation>
+        <translation>更新传送门缩放（使用当前画布缩放进行传送）</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Lock item transform</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定元素变换</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑标签文字</translation>
     </message>
     <message>
         <source>Playback range</source>
-        <translation type="unfinished"></translation>
+        <translation>播放范围</translation>
     </message>
     <message>
         <source>Generate caption</source>
-        <translation type="unfinished"></translation>
+        <translation>生成说明</translation>
     </message>
     <message>
         <source>Generating…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在生成…</translation>
     </message>
     <message>
         <source>Edit link</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑链接</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Choose preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预览图像</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>切换页脚</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载丢失的文件</translation>
     </message>
     <message>
         <source>Failed to redownload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新下载该文件。</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>切换锁定</translation>
     </message>
     <message>
         <source>Change arrows left head</source>
-        <translation type="unfinished"></translation>
+        <translation>更改箭头左端样式</translation>
     </message>
     <message>
         <source>Change arrows right head</source>
-        <translation type="unfinished"></translation>
+        <translation>更改箭头右端样式</translation>
     </message>
     <message>
         <source>Set Images Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像不透明度</translation>
     </message>
     <message>
         <source>Set Images Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像颜色</translation>
     </message>
     <message>
         <source>Set Group Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置组不透明度</translation>
     </message>
     <message>
         <source>Set Group Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置组颜色</translation>
     </message>
     <message>
         <source>Set Gif Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 GIF 不透明度</translation>
     </message>
     <message>
         <source>Set Gif Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 GIF 颜色</translation>
     </message>
     <message>
         <source>Set Video Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置视频不透明度</translation>
     </message>
     <message>
         <source>Set Videos Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置视频颜色</translation>
     </message>
     <message>
         <source>Set Items Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素不透明度</translation>
     </message>
     <message>
         <source>Set Items Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素颜色</translation>
     </message>
     <message>
         <source>Set Drawing Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置绘图颜色</translation>
     </message>
     <message>
         <source>Set Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>设置圆角半径</translation>
     </message>
     <message>
         <source>Set Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>设置边框宽度</translation>
     </message>
     <message>
         <source>Set Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置颜色</translation>
     </message>
     <message>
         <source>Set Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>设置边框样式</translation>
     </message>
     <message>
         <source>Reset Item Border</source>
-        <translation type="unfinished"></translation>
+        <translation>重置元素边框</translation>
     </message>
     <message>
         <source>Set Color Swatch Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色板颜色</translation>
     </message>
     <message>
         <source>Set Color Swatch Format</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色板格式</translation>
     </message>
     <message>
         <source>Toggle Color Swatch Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>切换色板说明</translation>
     </message>
     <message>
         <source>Set Note Color</source>
-        <translation type="unfinished"></translation>
+        <translation>设置笔记颜色</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>标签文字</translation>
     </message>
     <message>
         <source>type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文字...</translation>
     </message>
     <message>
         <source>Set Label</source>
-        <translation type="unfinished"></translation>
+        <translation>设置标签文字</translation>
     </message>
     <message>
         <source>AI Captioning</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 说明</translation>
     </message>
     <message>
         <source>This item has no image to caption.</source>
-        <translation type="unfinished"></translation>
+        <translation>此元素没有可生成说明的图像。</translation>
     </message>
     <message>
         <source>Rename Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名音频</translation>
     </message>
     <message>
         <source>Enter a display name for the audio file:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入音频文件的显示名称：</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑标签</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Type tags below. Double click to add new tag, or use context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>在下方输入标签。双击可添加新标签，也可使用上下文菜单</translation>
     </message>
     <message>
         <source>Set tags</source>
-        <translation type="unfinished"></translation>
+        <translation>设置标签</translation>
     </message>
     <message>
         <source>AI Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 标签</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>Resizing large images...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在调整大图像尺寸...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Audio extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>音频已提取</translation>
     </message>
     <message>
         <source>Audio saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音频已保存到 %1</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频</translation>
     </message>
     <message>
         <source>Failed to extract audio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提取音频：%1</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>发现 %1 个重复文件（%2）。所选文件将被移至回收站，画板中的所有引用都会更新为保留的文件。文件移除操作无法撤销！只会扫描此画板内容文件夹中的文件；内容文件夹之外被引用的文件永远不会被修改或移除。</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾选</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部勾选</translation>
     </message>
     <message>
         <source>Keep: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>保留：%1  (%2)</translation>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2，被 %3 引用)</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键“%1”已被 %2 使用</translation>
     </message>
     <message>
         <source>Keyboard shortcut conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键冲突</translation>
     </message>
     <message>
         <source>Open shortcut settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开快捷键设置</translation>
     </message>
     <message>
         <source>Download cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>下载已取消</translation>
     </message>
     <message>
         <source>Only http and https links can be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>只能下载 http 和 https 链接</translation>
     </message>
     <message>
         <source>Resource not found in board content: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在画板内容中找不到资源：%1</translation>
     </message>
     <message>
         <source>External resource is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外部资源丢失：%1</translation>
     </message>
     <message>
         <source>Could not resolve a unique name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为 %1 确定唯一名称</translation>
     </message>
     <message>
         <source>Failed to copy resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制资源 %1</translation>
     </message>
     <message>
         <source>Failed to parse note file, copying as is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析笔记文件，将按原样复制：%1</translation>
     </message>
     <message>
         <source>Failed to read note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取笔记文件：%1</translation>
     </message>
     <message>
         <source>Failed to write note file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入笔记文件：%1</translation>
     </message>
     <message>
         <source>Packing %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打包 %1...</translation>
     </message>
     <message>
         <source>Writing manifest...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入清单文件...</translation>
     </message>
     <message>
         <source>Failed to write the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入包清单文件：%1</translation>
     </message>
     <message>
         <source>Writing board file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入画板文件...</translation>
     </message>
     <message>
         <source>Failed to write the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入画板文件：%1</translation>
     </message>
     <message>
         <source>Failed to write note data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入笔记数据：%1</translation>
     </message>
     <message>
         <source>Failed to create the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建画板包：%1</translation>
     </message>
     <message>
         <source>Packing was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>打包已取消</translation>
     </message>
     <message>
         <source>Failed to pack file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打包文件 %1：%2</translation>
     </message>
     <message>
         <source>Failed to finalize the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成画板包：%1</translation>
     </message>
     <message>
         <source>Board folder does not exist: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画板文件夹不存在：%1</translation>
     </message>
     <message>
         <source>No destination file was specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定目标文件</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no board file)</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹不是有效的画板（没有画板文件）</translation>
     </message>
     <message>
         <source>The selected folder is not a valid board (no content folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件夹不是有效的画板（没有内容文件夹）</translation>
     </message>
     <message>
         <source>Failed to read the board file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取画板文件：%1</translation>
     </message>
     <message>
         <source>Board package not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到画板包：%1</translation>
     </message>
     <message>
         <source>Failed to open the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开画板包：%1</translation>
     </message>
     <message>
         <source>The file is not a Tessary board package</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 Tessary 画板包</translation>
     </message>
     <message>
         <source>Failed to read the package manifest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取包清单文件：%1</translation>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>清单文件大得异常</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>包清单文件已损坏</translation>
     </message>
     <message>
         <source>The board package contains too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包包含的文件过多</translation>
     </message>
     <message>
         <source>The board package contains an invalid entry</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包包含无效条目</translation>
     </message>
     <message>
         <source>The board package contains an unsafe path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包包含不安全的路径：%1</translation>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包包含符号链接，这是不允许的</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查画板包：%1</translation>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包大得异常</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Failed to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>Import was canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>导入已取消</translation>
     </message>
     <message>
         <source>The board package has no board file</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包中没有画板文件</translation>
     </message>
     <message>
         <source>The board package has no content folder</source>
-        <translation type="unfinished"></translation>
+        <translation>画板包中没有内容文件夹</translation>
     </message>
     <message>
         <source>The destination folder is not empty: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹不为空：%1</translation>
     </message>
     <message>
         <source>Failed to create the destination folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目标文件夹：%1</translation>
     </message>
     <message>
         <source>Failed to finalize the import: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成导入：%1</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary 中用于读写 zip 压缩包的组件缺失</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
-        <translation type="unfinished"></translation>
+        <translation>该条目的实际大小超出了其声明的大小</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Icon:</source>
-        <translation type="unfinished"></translation>
+        <translation>图标：</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>新建分类</translation>
     </message>
     <message>
         <source>Untitled Note</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题笔记</translation>
     </message>
     <message>
         <source>Set Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>设置可见性</translation>
     </message>
     <message>
         <source>Reconnect edge</source>
-        <translation type="unfinished"></translation>
+        <translation>重新连接连线</translation>
     </message>
 </context>
 <context>
     <name>QWidget</name>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>（空）</translation>
     </message>
 </context>
 <context>
     <name>ScriptCompletion</name>
     <message>
         <source>local variable</source>
-        <translation type="unfinished"></translation>
+        <translation>局部变量</translation>
     </message>
     <message>
         <source>Optional filter table: uid, type, labelContains, tag or tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>可选的筛选表：uid、type、labelContains、tag 或 tags。</translation>
     </message>
     <message>
         <source>File paths, or a single path.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径，或单个路径。</translation>
     </message>
     <message>
         <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation type="unfinished"></translation>
+        <translation>排列模式：bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>元素或 UID。空列表会清除选择。</translation>
     </message>
     <message>
         <source>Board id from boards.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 boards.list() 的画板 ID。</translation>
     </message>
     <message>
         <source>Stable action id from actions.list().</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 actions.list() 的稳定操作 ID。</translation>
     </message>
     <message>
         <source>Form description table: title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>表单描述表：title、text 和 fields。</translation>
     </message>
     <message>
         <source>Text to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>要搜索的文本。</translation>
     </message>
     <message>
         <source>Horizontal scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景中的水平偏移或位置。</translation>
     </message>
     <message>
         <source>Vertical scene offset or position.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景中的垂直偏移或位置。</translation>
     </message>
     <message>
         <source>Scene point table or another item handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景坐标点表，或另一个元素句柄。</translation>
     </message>
     <message>
         <source>Capture options: maxSize and format.</source>
-        <translation type="unfinished"></translation>
+        <translation>截图选项：maxSize 和 format。</translation>
     </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>Returns</source>
-        <translation type="unfinished"></translation>
+        <translation>返回值</translation>
     </message>
     <message>
         <source>Tag selection</source>
-        <translation type="unfinished"></translation>
+        <translation>为所选内容添加标签</translation>
     </message>
     <message>
         <source>Find by tag</source>
-        <translation type="unfinished"></translation>
+        <translation>按标签查找</translation>
     </message>
     <message>
         <source>Arrange selection</source>
-        <translation type="unfinished"></translation>
+        <translation>排列所选内容</translation>
     </message>
     <message>
         <source>Group selection</source>
-        <translation type="unfinished"></translation>
+        <translation>编组所选内容</translation>
     </message>
     <message>
         <source>Import media</source>
-        <translation type="unfinished"></translation>
+        <translation>导入媒体</translation>
     </message>
     <message>
         <source>Board report</source>
-        <translation type="unfinished"></translation>
+        <translation>画板报告</translation>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>截取缩略图</translation>
     </message>
     <message>
         <source>Wait for media</source>
-        <translation type="unfinished"></translation>
+        <translation>等待媒体</translation>
     </message>
     <message>
         <source>Ask for input</source>
-        <translation type="unfinished"></translation>
+        <translation>请求输入</translation>
     </message>
     <message>
         <source>Transform selection</source>
-        <translation type="unfinished"></translation>
+        <translation>变换所选内容</translation>
     </message>
     <message>
         <source>Transform around a point</source>
-        <translation type="unfinished"></translation>
+        <translation>绕点变换</translation>
     </message>
     <message>
         <source>Duplicate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>复制为网格</translation>
     </message>
     <message>
         <source>Align and distribute</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐与分布</translation>
     </message>
     <message>
         <source>Batch edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>批量编辑标签文字</translation>
     </message>
     <message>
         <source>Layer order</source>
-        <translation type="unfinished"></translation>
+        <translation>层叠顺序</translation>
     </message>
     <message>
         <source>Create items</source>
-        <translation type="unfinished"></translation>
+        <translation>创建元素</translation>
     </message>
     <message>
         <source>Boards and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>画板与项目</translation>
     </message>
     <message>
         <source>Search and filter</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索与筛选</translation>
     </message>
     <message>
         <source>Clipboard workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板工作流</translation>
     </message>
     <message>
         <source>Plugin events and storage</source>
-        <translation type="unfinished"></translation>
+        <translation>插件事件与存储</translation>
     </message>
     <message>
         <source>Safe script errors</source>
-        <translation type="unfinished"></translation>
+        <translation>安全处理脚本错误</translation>
     </message>
     <message>
         <source>Ungroup selection</source>
-        <translation type="unfinished"></translation>
+        <translation>取消编组所选内容</translation>
     </message>
     <message>
         <source>One undo step</source>
-        <translation type="unfinished"></translation>
+        <translation>单步撤销</translation>
     </message>
     <message>
         <source>Actions and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>操作与设置</translation>
     </message>
 </context>
 <context>
     <name>ScriptDocument</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptingApi</name>
     <message>
         <source>Input field &apos;%1&apos; must have a non-empty &apos;values&apos; list.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”必须有一个非空的 &apos;values&apos; 列表。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has too many values (maximum 256).</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”的值过多（最多 256 个）。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; values must be strings.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”的值必须是字符串。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default index %2 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”的默认索引 %2 超出范围。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; default &apos;%2&apos; is not in its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”的默认值“%2”不在其可选值中。</translation>
     </message>
     <message>
         <source>An input field is missing its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>有一个输入字段缺少键名。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; has an unsupported type &apos;%2&apos;. Use string, int, float, bool or choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”的类型“%2”不受支持。请使用 string、int、float、bool 或 choice。</translation>
     </message>
     <message>
         <source>Input field &apos;%1&apos; is duplicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入字段“%1”重复。</translation>
     </message>
     <message>
         <source>An input form cannot have more than 64 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入表单的字段不能超过 64 个。</translation>
     </message>
     <message>
         <source>Input form field #%1 must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入表单字段 #%1 必须是表。</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must contain tables keyed by field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入表单的 &apos;fields&apos; 必须包含以字段名为键的表。</translation>
     </message>
     <message>
         <source>tessary.input.form expects a table with title, text and fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>tessary.input.form 需要一个包含 title、text 和 fields 的表。</translation>
     </message>
     <message>
         <source>Input form &apos;fields&apos; must be a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入表单的 &apos;fields&apos; 必须是表。</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>移动距离必须是有限值。</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位置必须是有限值。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>属性“%1”必须是有限的数值。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>属性“%1”必须包含有限的数值。</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>元素的缩放比例无效。</translation>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转角度必须是有限的数值。</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放系数必须是大于零的有限数值。</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>点坐标必须是有限值。</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
-        <translation type="unfinished"></translation>
+        <translation>点必须是包含数值 x 和 y 的表，或者是一个元素。</translation>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation type="unfinished"></translation>
+        <translation>间距必须是有限的数值。</translation>
     </message>
 </context>
 <context>
     <name>SearchBar</name>
     <message>
         <source>Start searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始搜索...</translation>
     </message>
 </context>
 <context>
     <name>SearchLineEdit</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
     <name>SvgItem</name>
     <message>
         <source>The drawing could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存绘图</translation>
     </message>
 </context>
 <context>
     <name>TabSwitcherPopup</name>
     <message>
         <source>Open boards</source>
-        <translation type="unfinished"></translation>
+        <translation>打开的画板</translation>
     </message>
 </context>
 <context>
     <name>TessaryApplication</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘格</translation>
     </message>
     <message>
         <source>Canvas background type</source>
-        <translation type="unfinished"></translation>
+        <translation>画布背景类型</translation>
     </message>
     <message>
         <source>Use with caution, as this setting affects canvas performance. None is fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>请谨慎使用，此设置会影响画布性能。“无”最快</translation>
     </message>
     <message>
         <source>Draw borders</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制边框</translation>
     </message>
     <message>
         <source>Draw borders around images, pdfs, videos and gifs</source>
-        <translation type="unfinished"></translation>
+        <translation>在图像、PDF、视频和 GIF 周围绘制边框</translation>
     </message>
     <message>
         <source>Image border color</source>
-        <translation type="unfinished"></translation>
+        <translation>图像边框颜色</translation>
     </message>
     <message>
         <source>Border color for image items</source>
-        <translation type="unfinished"></translation>
+        <translation>图像元素的边框颜色</translation>
     </message>
     <message>
         <source>GIF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 边框颜色</translation>
     </message>
     <message>
         <source>Border color for GIF items</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 元素的边框颜色</translation>
     </message>
     <message>
         <source>Video border color</source>
-        <translation type="unfinished"></translation>
+        <translation>视频边框颜色</translation>
     </message>
     <message>
         <source>Border color for video items</source>
-        <translation type="unfinished"></translation>
+        <translation>视频元素的边框颜色</translation>
     </message>
     <message>
         <source>PDF border color</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 边框颜色</translation>
     </message>
     <message>
         <source>Border color for PDF items</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 元素的边框颜色</translation>
     </message>
     <message>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>边框宽度</translation>
     </message>
     <message>
         <source>Width of the media item borders in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体元素边框的宽度（像素）</translation>
     </message>
     <message>
         <source>Draw group borders</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制组边框</translation>
     </message>
     <message>
         <source>Draw borders around groups</source>
-        <translation type="unfinished"></translation>
+        <translation>在组周围绘制边框</translation>
     </message>
     <message>
         <source>Show icons in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>在菜单中显示图标</translation>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation type="unfinished"></translation>
+        <translation>在菜单项旁显示图标。需要重启应用程序。在 macOS 上很有用</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Seek slider size</source>
-        <translation type="unfinished"></translation>
+        <translation>进度条尺寸</translation>
     </message>
     <message>
         <source>How wide seek slider is, wider - more accurate scrubbing</source>
-        <translation type="unfinished"></translation>
+        <translation>进度条的宽度，越宽拖动定位越精确</translation>
     </message>
     <message>
         <source>Use dedicated panel for playback controls</source>
-        <translation type="unfinished"></translation>
+        <translation>为播放控件使用独立面板</translation>
     </message>
     <message>
         <source>Show playback controls for videos, gifs, pdfs and audio in a separate panel below the selection instead of inside the properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选内容下方的独立面板中显示视频、GIF、PDF 和音频的播放控件，而不是在属性面板内显示</translation>
     </message>
     <message>
         <source>Auto-hide properties panel</source>
-        <translation type="unfinished"></translation>
+        <translation>自动隐藏属性面板</translation>
     </message>
     <message>
         <source>Hide the properties panel and the playback controls after the mouse is not moved for the configured time.</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标在设定时间内未移动时，隐藏属性面板和播放控件。</translation>
     </message>
     <message>
         <source>Auto-hide delay (in seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动隐藏延迟（秒）</translation>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标静止多少秒后隐藏属性面板</translation>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小的边框宽度</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口处于无边框模式时，用于调整大小的边框宽度</translation>
     </message>
     <message>
         <source>Move window threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>移动窗口阈值</translation>
     </message>
     <message>
         <source>Threshold in pixels when to start moving window after click</source>
-        <translation type="unfinished"></translation>
+        <translation>单击后开始移动窗口的阈值（像素）</translation>
     </message>
     <message>
         <source>Keep top bar in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>无边框模式下保留顶栏</translation>
     </message>
     <message>
         <source>Keep top bar visible when window is in frameless mode</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口处于无边框模式时保持顶栏可见</translation>
     </message>
     <message>
         <source>Title bar auto hide</source>
-        <translation type="unfinished"></translation>
+        <translation>自动隐藏标题栏</translation>
     </message>
     <message>
         <source>Automatically hide title bar when mouse is not near it</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标不在标题栏附近时自动隐藏标题栏</translation>
     </message>
     <message>
         <source>Show board tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>显示画板标签页</translation>
     </message>
     <message>
         <source>Show tabs for open boards when more than one board is open. Ctrl+Tab still works when tabs are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开多个画板时，为每个打开的画板显示标签页。隐藏标签页时 Ctrl+Tab 仍然可用。</translation>
     </message>
     <message>
         <source>To the right of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>指针右侧</translation>
     </message>
     <message>
         <source>To the left of the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>指针左侧</translation>
     </message>
     <message>
         <source>Context menus position</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文菜单位置</translation>
     </message>
     <message>
         <source>On which side from the pointer to show context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>在指针的哪一侧显示上下文菜单</translation>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，会在画板文件夹中存储一份副本，使画板便于移动。禁用后，会直接引用原始文件。</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将图像复制到画板文件夹</translation>
     </message>
     <message>
         <source>Copy GIFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将 GIF 复制到画板文件夹</translation>
     </message>
     <message>
         <source>Copy videos into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将视频复制到画板文件夹</translation>
     </message>
     <message>
         <source>Copy audio into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将音频复制到画板文件夹</translation>
     </message>
     <message>
         <source>Copy PDFs into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将 PDF 复制到画板文件夹</translation>
     </message>
     <message>
         <source>Copy SVG files into board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>将 SVG 文件复制到画板文件夹</translation>
     </message>
     <message>
         <source>Warn when deleting files outside the board folder</source>
-        <translation type="unfinished"></translation>
+        <translation>删除画板文件夹外的文件时发出警告</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>当“连同文件一起删除”会保留画板文件夹外的文件不动时，显示确认提示。</translation>
     </message>
     <message>
         <source>Projects location</source>
-        <translation type="unfinished"></translation>
+        <translation>项目位置</translation>
     </message>
     <message>
         <source>Folder where all your projects are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所有项目的文件夹。</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>询问</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Unsaved board behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存画板的处理方式</translation>
     </message>
     <message>
         <source>What to do when closing the board without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭未保存的画板时的处理方式</translation>
     </message>
     <message>
         <source>Auto open last scene on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时自动打开上次的画板</translation>
     </message>
     <message>
         <source>Automatically open the last scene you worked on</source>
-        <translation type="unfinished"></translation>
+        <translation>自动打开您上次处理的画板</translation>
     </message>
     <message>
         <source>Number of recent opened files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开文件的数量</translation>
     </message>
     <message>
         <source>Number of recent opened files to remember</source>
-        <translation type="unfinished"></translation>
+        <translation>要记住的最近打开文件数量</translation>
     </message>
     <message>
         <source>Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存</translation>
     </message>
     <message>
         <source>Automatically save the current scene</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存当前画板</translation>
     </message>
     <message>
         <source>Autosave delay</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存延迟</translation>
     </message>
     <message>
         <source>Seconds to wait after first change before autosaving</source>
-        <translation type="unfinished"></translation>
+        <translation>首次更改后等待多少秒再自动保存</translation>
     </message>
     <message>
         <source>Image LOD cache location</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 LOD 缓存位置</translation>
     </message>
     <message>
         <source>Folder for image level-of-detail disk cache. Leave empty for default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像细节层次 (LOD) 磁盘缓存所在的文件夹。留空则使用默认位置。</translation>
     </message>
     <message>
         <source>Increase brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>增大画笔大小</translation>
     </message>
     <message>
         <source>Increas brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>增大画笔大小的快捷键</translation>
     </message>
     <message>
         <source>Decrease brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>减小画笔大小</translation>
     </message>
     <message>
         <source>Decrease brush size shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>减小画笔大小的快捷键</translation>
     </message>
     <message>
         <source>Brush radius key</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔半径按键</translation>
     </message>
     <message>
         <source>Hold this key and move pointer to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此键并移动指针可更改画笔半径</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Brush radius drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔半径拖动方向</translation>
     </message>
     <message>
         <source>Move pointer vertically or horizontally to change brush radius</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直或水平移动指针以更改画笔半径</translation>
     </message>
     <message>
         <source>Invert brush size drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>反转画笔大小拖动方向</translation>
     </message>
     <message>
         <source>When changing brush radius with mouse drag, swap drag direction</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标拖动更改画笔半径时，交换拖动方向</translation>
     </message>
     <message>
         <source>Invert trackpad pan</source>
-        <translation type="unfinished"></translation>
+        <translation>反转触控板平移</translation>
     </message>
     <message>
         <source>Invert panning direction when using touch</source>
-        <translation type="unfinished"></translation>
+        <translation>使用触控时反转平移方向</translation>
     </message>
     <message>
         <source>Invert slider scroll direction</source>
-        <translation type="unfinished"></translation>
+        <translation>反转滑块滚动方向</translation>
     </message>
     <message>
         <source>Scroll up decreases the value and scroll down increases it on sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>在滑块上向上滚动减小数值，向下滚动增大数值。</translation>
     </message>
     <message>
         <source>Snapping grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附网格大小</translation>
     </message>
     <message>
         <source>Distance for snapping (in scene space)</source>
-        <translation type="unfinished"></translation>
+        <translation>吸附距离（场景空间）</translation>
     </message>
     <message>
         <source>Gizmo drag threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>变换控件拖动阈值</translation>
     </message>
     <message>
         <source>Drag distance after which, items translation starts</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动超过此距离后才开始移动元素</translation>
     </message>
     <message>
         <source>Alternative pan shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>备用平移快捷键</translation>
     </message>
     <message>
         <source>Another shortcut for panning, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个用于平移的快捷键，在使用数位板和数位屏时很有用</translation>
     </message>
     <message>
         <source>Alternative zoom shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>备用缩放快捷键</translation>
     </message>
     <message>
         <source>Another shortcut for zooming, useful when working with graphics and display tablets</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个用于缩放的快捷键，在使用数位板和数位屏时很有用</translation>
     </message>
     <message>
         <source>Alternative zoom axis</source>
-        <translation type="unfinished"></translation>
+        <translation>备用缩放轴向</translation>
     </message>
     <message>
         <source>Direction for zoom axis when using alternative zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>使用备用缩放时的缩放轴方向</translation>
     </message>
     <message>
         <source>Drag duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动复制</translation>
     </message>
     <message>
         <source>A shortcut to quickly duplicate items under mouse by dragging them</source>
-        <translation type="unfinished"></translation>
+        <translation>通过拖动快速复制鼠标下方元素的快捷键</translation>
     </message>
     <message>
         <source>Focus on item</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦到元素</translation>
     </message>
     <message>
         <source>Right mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标右键单击</translation>
     </message>
     <message>
         <source>Double click action</source>
-        <translation type="unfinished"></translation>
+        <translation>双击操作</translation>
     </message>
     <message>
         <source>What to do on double click</source>
-        <translation type="unfinished"></translation>
+        <translation>双击时执行的操作</translation>
     </message>
     <message>
         <source>Bring images to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将图像移到最前</translation>
     </message>
     <message>
         <source>Bring videos to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将视频移到最前</translation>
     </message>
     <message>
         <source>Bring text to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将文本移到最前</translation>
     </message>
     <message>
         <source>Bring GIFs to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将 GIF 移到最前</translation>
     </message>
     <message>
         <source>Bring lines to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将线条移到最前</translation>
     </message>
     <message>
         <source>Bring SVG items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将 SVG 元素移到最前</translation>
     </message>
     <message>
         <source>Bring groups to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将组移到最前</translation>
     </message>
     <message>
         <source>Bring shapes to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将形状移到最前</translation>
     </message>
     <message>
         <source>Bring PDF items to front when clicked</source>
-        <translation type="unfinished"></translation>
+        <translation>单击时将 PDF 元素移到最前</translation>
     </message>
     <message>
         <source>Automatically reencode unsupported codecs</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重新编码不支持的编解码器</translation>
     </message>
     <message>
         <source>Automatically reencode videos with unsupported codecs (e.g. AV1, VP9) to H.264 for smooth playback</source>
-        <translation type="unfinished"></translation>
+        <translation>自动将使用不支持的编解码器（如 AV1、VP9）的视频重新编码为 H.264，以便流畅播放</translation>
     </message>
     <message>
         <source>Auto arrange added images</source>
-        <translation type="unfinished"></translation>
+        <translation>自动排列添加的图像</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度递减最佳适配</translation>
     </message>
     <message>
         <source>Best Fit Decreasing Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度递减最佳适配</translation>
     </message>
     <message>
         <source>Maximal Empty Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>最大空白矩形</translation>
     </message>
     <message>
         <source>Addition date</source>
-        <translation type="unfinished"></translation>
+        <translation>添加日期</translation>
     </message>
     <message>
         <source>File creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>文件创建日期</translation>
     </message>
     <message>
         <source>File modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>文件修改日期</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Arrange items algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>元素排列算法</translation>
     </message>
     <message>
         <source>Arrange items spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>元素排列间距</translation>
     </message>
     <message>
         <source>Spacing between arranged items</source>
-        <translation type="unfinished"></translation>
+        <translation>排列后元素之间的间距</translation>
     </message>
     <message>
         <source>Randomize rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>随机旋转角度</translation>
     </message>
     <message>
         <source>Angle to use for &apos;Randomize Rotation&apos; command</source>
-        <translation type="unfinished"></translation>
+        <translation>“随机旋转”命令使用的角度</translation>
     </message>
     <message>
         <source>Select note text on edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑时选中笔记文本</translation>
     </message>
     <message>
         <source>Select all text when start editing text item</source>
-        <translation type="unfinished"></translation>
+        <translation>开始编辑文本元素时选中全部文本</translation>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频长跳转时长（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation type="unfinished"></translation>
+        <translation>对视频使用帧跳转时跳过的秒数</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频滚轮跳转时长（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在视频进度条上滚动鼠标滚轮时跳过的秒数</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 长跳转帧数</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>对 GIF 使用帧跳转时跳过的帧数</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 滚轮跳转帧数</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在 GIF 进度条上滚动鼠标滚轮时跳过的帧数</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 长跳转页数</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation type="unfinished"></translation>
+        <translation>对 PDF 使用帧跳转时跳过的页数</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 滚轮跳转页数</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在 PDF 进度条上滚动鼠标滚轮时跳过的页数</translation>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>音频长跳转时长（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation type="unfinished"></translation>
+        <translation>对音频元素使用帧跳转时跳过的秒数</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>音频滚轮跳转时长（秒）</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
-        <translation type="unfinished"></translation>
+        <translation>在音频进度条上滚动鼠标滚轮时跳过的秒数</translation>
     </message>
     <message>
         <source>Auto downscale large images</source>
-        <translation type="unfinished"></translation>
+        <translation>自动缩小大图像</translation>
     </message>
     <message>
         <source>Automatically downscale large images to save memory</source>
-        <translation type="unfinished"></translation>
+        <translation>自动缩小大图像以节省内存</translation>
     </message>
     <message>
         <source>Max dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>最大尺寸</translation>
     </message>
     <message>
         <source>If image width or height is larger than this value, it will be resized down. Aspect ratio will be preserved</source>
-        <translation type="unfinished"></translation>
+        <translation>如果图像宽度或高度超过此值，将被缩小。会保持宽高比</translation>
     </message>
     <message>
         <source>Suggest to trim long videos</source>
-        <translation type="unfinished"></translation>
+        <translation>建议修剪长视频</translation>
     </message>
     <message>
         <source>Suggest to trim videos by duration</source>
-        <translation type="unfinished"></translation>
+        <translation>根据时长建议修剪视频</translation>
     </message>
     <message>
         <source>Trim video max duration (in minutes)</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪视频的最大时长（分钟）</translation>
     </message>
     <message>
         <source>Open trim editor when videos longer than given number of minutes dragged onto canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>将长于指定分钟数的视频拖到画布上时，打开修剪编辑器</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>双线性</translation>
     </message>
     <message>
         <source>NearestNeighbor</source>
-        <translation type="unfinished"></translation>
+        <translation>最近邻</translation>
     </message>
     <message>
         <source>Image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>图像采样类型</translation>
     </message>
     <message>
         <source>Default image sampling type</source>
-        <translation type="unfinished"></translation>
+        <translation>默认的图像采样类型</translation>
     </message>
     <message>
         <source>Play one video at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一次只播放一个视频</translation>
     </message>
     <message>
         <source>Stop other videos when a new one starts playing. To keep canvas performance smooth. And lower video memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>新视频开始播放时停止其他视频，以保持画布流畅并降低显存占用</translation>
     </message>
     <message>
         <source>Play one audio at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>一次只播放一个音频</translation>
     </message>
     <message>
         <source>Stop other audio items when a new one starts playing. Lower canvas memory usage</source>
-        <translation type="unfinished"></translation>
+        <translation>新音频开始播放时停止其他音频元素，以降低画布的内存占用</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>元素</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>比较</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>性能</translation>
     </message>
     <message>
         <source>Saving / Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>保存/加载</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本</translation>
     </message>
     <message>
         <source>Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本编辑器</translation>
     </message>
     <message>
         <source>Enable scripting</source>
-        <translation type="unfinished"></translation>
+        <translation>启用脚本</translation>
     </message>
     <message>
         <source>Allow Luau scripts and script plugins to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许运行 Luau 脚本和脚本插件。</translation>
     </message>
     <message>
         <source>Script search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本搜索路径</translation>
     </message>
     <message>
         <source>Folders scanned for plugin.json manifests. The user scripts folder is always included.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描 plugin.json 清单文件的文件夹。始终包含用户脚本文件夹。</translation>
     </message>
     <message>
         <source>Load trusted plugins on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时加载受信任的插件</translation>
     </message>
     <message>
         <source>Load plugins that were already approved. New plugins ask for permission the first time they are seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载已批准的插件。新插件在首次发现时会请求权限。</translation>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本超时（毫秒）</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本在被中断前可运行的最长时间。</translation>
     </message>
     <message>
         <source>Show console on script error</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本出错时显示控制台</translation>
     </message>
     <message>
         <source>Open the Script Console when a script fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本运行失败时打开脚本控制台。</translation>
     </message>
     <message>
         <source>Enable automation server</source>
-        <translation type="unfinished"></translation>
+        <translation>启用自动化服务器</translation>
     </message>
     <message>
         <source>Listen on 127.0.0.1 for editor and LLM automation clients. Disabled by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 127.0.0.1 上侦听编辑器和 LLM 自动化客户端。默认禁用。</translation>
     </message>
     <message>
         <source>Automation server port</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化服务器端口</translation>
     </message>
     <message>
         <source>0 chooses a random loopback port at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>设为 0 时，启动时随机选择一个环回端口。</translation>
     </message>
     <message>
         <source>Allow remote scripts to edit the board</source>
-        <translation type="unfinished"></translation>
+        <translation>允许远程脚本编辑画板</translation>
     </message>
     <message>
         <source>When disabled, remote scripts can inspect the board but cannot change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用后，远程脚本可以查看画板，但无法更改。</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>新建脚本</translation>
     </message>
     <message>
         <source>Create a new script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>新建脚本标签页。</translation>
     </message>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>打开脚本</translation>
     </message>
     <message>
         <source>Open a script in a new tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>在新标签页中打开脚本。</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>保存脚本</translation>
     </message>
     <message>
         <source>Save the active script.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前脚本。</translation>
     </message>
     <message>
         <source>Save Script As</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本另存为</translation>
     </message>
     <message>
         <source>Save the active script as...</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前脚本另存为...</translation>
     </message>
     <message>
         <source>Close Script Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭脚本标签页</translation>
     </message>
     <message>
         <source>Close the active script tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭当前脚本标签页。</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>运行脚本</translation>
     </message>
     <message>
         <source>Run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选内容或整个脚本。</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选内容</translation>
     </message>
     <message>
         <source>Run the selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选文本。</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输出</translation>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输出窗格。</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>快速帮助</translation>
     </message>
     <message>
         <source>Show or hide the Quick Help panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏快速帮助面板。</translation>
     </message>
     <message>
         <source>Toggle Output Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>切换输出面板</translation>
     </message>
     <message>
         <source>Show or hide the script output panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏脚本输出面板。</translation>
     </message>
     <message>
         <source>Color sampler key</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色取样按键</translation>
     </message>
     <message>
         <source>Hold this key and left click, to start sample color on canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此键并单击左键，开始在画布上取样颜色</translation>
     </message>
     <message>
         <source>Item type hint key</source>
-        <translation type="unfinished"></translation>
+        <translation>元素类型提示按键</translation>
     </message>
     <message>
         <source>Hold this key to temporarily show item type hints</source>
-        <translation type="unfinished"></translation>
+        <translation>按住此键可临时显示元素类型提示</translation>
     </message>
     <message>
         <source>Auto check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查更新</translation>
     </message>
     <message>
         <source>Automatically check for updates on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时自动检查更新</translation>
     </message>
     <message>
         <source>Check interval (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>检查间隔（天）</translation>
     </message>
     <message>
         <source>How often to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新的频率</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典语</translation>
     </message>
     <message>
         <source>Mandarin Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Chinese Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文（台湾）</translation>
     </message>
     <message>
         <source>Chinese Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文（香港）</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>印地语</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>孟加拉语</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>User interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>用户界面语言</translation>
     </message>
     <message>
         <source>Confirm project category deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>删除项目分类时确认</translation>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>删除项目分类时显示确认对话框</translation>
     </message>
     <message>
         <source>Media Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体编辑</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source> e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>）。例如：</translation>
     </message>
     <message>
         <source>Warning: Using cookies may risk your account being blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：使用 Cookie 可能导致您的账户被封禁。</translation>
     </message>
     <message>
         <source>Only pass cookies if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>除非您清楚自己在做什么，否则不要传递 Cookie。</translation>
     </message>
     <message>
         <source>Social media downloader proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体下载器代理</translation>
     </message>
     <message>
         <source>Proxy server for </source>
-        <translation type="unfinished"></translation>
+        <translation>代理服务器（用于 </translation>
     </message>
     <message>
         <source>Social media downloader extra arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体下载器附加参数</translation>
     </message>
     <message>
         <source>Extra arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>附加参数（用于 </translation>
     </message>
     <message>
         <source>Social media downloader format selection arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体下载器格式选择参数</translation>
     </message>
     <message>
         <source>Format selection arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>格式选择参数（用于 </translation>
     </message>
     <message>
         <source>Social media downloader format sorting arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>社交媒体下载器格式排序参数</translation>
     </message>
     <message>
         <source>Format sorting arguments for </source>
-        <translation type="unfinished"></translation>
+        <translation>格式排序参数（用于 </translation>
     </message>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载媒体 (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>创建链接卡片</translation>
     </message>
     <message>
         <source>Default action for dropped web links</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放网页链接的默认操作</translation>
     </message>
     <message>
         <source>What happens when a web URL is dropped or pasted onto the board. Hold Ctrl while dropping to choose per drop.</source>
-        <translation type="unfinished"></translation>
+        <translation>网址被拖放或粘贴到画板上时的处理方式。拖放时按住 Ctrl 可逐次选择。</translation>
     </message>
     <message>
         <source>Loading workspace...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载工作区...</translation>
     </message>
 </context>
 <context>
     <name>TodoItem</name>
     <message>
         <source>Edit To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑待办</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>待办</translation>
     </message>
 </context>
 <context>
     <name>UndoView</name>
     <message>
         <source>Undo History</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销历史记录</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置更新服务。</translation>
     </message>
     <message>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新失败</translation>
     </message>
     <message>
         <source>Invalid response format</source>
-        <translation type="unfinished"></translation>
+        <translation>响应格式无效</translation>
     </message>
     <message>
         <source>Received invalid response from update server</source>
-        <translation type="unfinished"></translation>
+        <translation>从更新服务器收到无效响应</translation>
     </message>
     <message>
         <source>Update Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>You have the latest version!</source>
-        <translation type="unfinished"></translation>
+        <translation>您使用的已是最新版本！</translation>
     </message>
     <message>
         <source>Update Check Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新失败</translation>
     </message>
     <message>
         <source>No update URL available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的更新网址</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>下载错误</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载更新</translation>
     </message>
     <message>
         <source>Downloading version</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载版本</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Download Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
     <message>
         <source>Failed to download update</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载更新</translation>
     </message>
     <message>
         <source>Could not save downloaded file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存下载的文件</translation>
     </message>
     <message>
         <source>Download verification failed. The file may be corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载验证失败。文件可能已损坏。</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败</translation>
     </message>
     <message>
         <source>The update has been downloaded successfully. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已成功下载。是否立即安装？</translation>
     </message>
     <message>
         <source>The application will close to complete the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序将关闭以完成安装。</translation>
     </message>
     <message>
         <source>Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已就绪</translation>
     </message>
     <message>
         <source>Update Postponed</source>
-        <translation type="unfinished"></translation>
+        <translation>更新已推迟</translation>
     </message>
     <message>
         <source>You can install the update later by running</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以稍后运行以下文件来安装更新</translation>
     </message>
     <message>
         <source>Installation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>安装失败</translation>
     </message>
     <message>
         <source>Failed to launch installer. Please run it manually from</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动安装程序。请手动运行以下位置的安装程序</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>发布日期</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Critical Update</source>
-        <translation type="unfinished"></translation>
+        <translation>重要更新</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>新功能</translation>
     </message>
     <message>
         <source>Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>改进</translation>
     </message>
     <message>
         <source>Bug Fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>错误修复</translation>
     </message>
     <message>
         <source>New Version %1 is Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本 %1 已推出！</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增内容</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用更新</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过此版本</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后提醒我</translation>
     </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>Re-encoding to H.264...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新编码为 H.264...</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载帧...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的编解码器 - 需要重新编码</translation>
     </message>
     <message>
         <source>This video cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此视频</translation>
     </message>
     <message>
         <source>Cancel Re-encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消重新编码</translation>
     </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
     <message>
         <source>Trim video</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪视频</translation>
     </message>
     <message>
         <source>Commit</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Target width:</source>
-        <translation type="unfinished"></translation>
+        <translation>目标宽度：</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>一半</translation>
     </message>
     <message>
         <source>Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>四分之一</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>帧数</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>将修剪起点设为当前播放位置</translation>
     </message>
     <message>
         <source>Set end trim time to playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>将修剪终点设为当前播放位置</translation>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到：</translation>
     </message>
 </context>
 <context>
     <name>VideoUtils</name>
     <message>
         <source>Process failed to start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>进程启动失败：%1</translation>
     </message>
     <message>
         <source>ffmpeg failed with exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 失败，退出代码为 %1</translation>
     </message>
     <message>
         <source>Could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存帧 %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>未提取到任何帧</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定视频属性</translation>
     </message>
     <message>
         <source>Palette generation failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>调色板生成失败：%1</translation>
     </message>
     <message>
         <source>Could not create temporary file for in-place processing</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建用于就地处理的临时文件</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定视频时长</translation>
     </message>
     <message>
         <source>Failed to get video duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>获取视频时长失败：%1</translation>
     </message>
     <message>
         <source>The video is already being re-encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>该视频已在重新编码</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消</translation>
     </message>
     <message>
         <source>VideoUtilsSubsystem not available</source>
-        <translation type="unfinished"></translation>
+        <translation>VideoUtilsSubsystem 不可用</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilsSubsystem</name>
     <message>
         <source>Failed to query video info</source>
-        <translation type="unfinished"></translation>
+        <translation>查询视频信息失败</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>提取第一帧失败</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的编解码器 - 请重新编码为 H.264</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation type="unfinished"></translation>
+        <translation>提取帧失败</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItem</name>
     <message>
         <source>Fetching preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取预览...</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>预览不可用</translation>
     </message>
 </context>
 <context>
     <name>WebLinkItemEditor</name>
     <message>
         <source>Open link in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开链接</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message>
         <source>Refresh preview</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新预览</translation>
     </message>
     <message>
         <source>Edit title and description</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑标题和描述</translation>
     </message>
     <message>
         <source>Replace preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>替换预览图像</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>页脚</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>在底部显示网站名称和网站图标栏</translation>
     </message>
 </context>
 <context>
     <name>YtdlpUrlDragAndDropHandler</name>
     <message>
         <source>Download media (yt-dlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载媒体 (yt-dlp)</translation>
     </message>
     <message>
         <source>Create link card</source>
-        <translation type="unfinished"></translation>
+        <translation>创建链接卡片</translation>
     </message>
 </context>
 <context>
     <name>global</name>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>依次播放音频</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，此组中的音频元素将按 Y 坐标依次播放，而不是单个循环</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonActionSet</name>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一帧</translation>
     </message>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>转到开头</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>转到末尾</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>后退 10 帧</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前进 10 帧</translation>
     </message>
     <message>
         <source>Show A only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示 A</translation>
     </message>
     <message>
         <source>Show B only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示 B</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>划像</translation>
     </message>
     <message>
         <source>Vertical divider</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分割线</translation>
     </message>
     <message>
         <source>Horizontal divider</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分割线</translation>
     </message>
     <message>
         <source>Fit to window</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Zoom to 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放到 100%</translation>
     </message>
     <message>
         <source>Swap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>交换 A 和 B</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ComparisonViewport</name>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在缓冲...</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::GifFrameSource</name>
     <message>
         <source>No GIF file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供 GIF 文件路径。</translation>
     </message>
     <message>
         <source>Could not read GIF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 GIF：%1</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 不包含任何帧。</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::ImageFrameSource</name>
     <message>
         <source>No image file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供图像文件路径。</translation>
     </message>
     <message>
         <source>Could not read image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像：%1</translation>
     </message>
     <message>
         <source>Could not decode image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解码图像：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaComparisonWindow</name>
     <message>
         <source>A: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A：%1</translation>
     </message>
     <message>
         <source>B: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>B：%1</translation>
     </message>
     <message>
         <source>Buffering...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在缓冲...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Show version A only (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示版本 A (1)</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Show version B only (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示版本 B (2)</translation>
     </message>
     <message>
         <source>Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>划像</translation>
     </message>
     <message>
         <source>Wipe comparison (3)</source>
-        <translation type="unfinished"></translation>
+        <translation>划像比较 (3)</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Vertical divider (4)</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直分割线 (4)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Horizontal divider (5)</source>
-        <translation type="unfinished"></translation>
+        <translation>水平分割线 (5)</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>交换</translation>
     </message>
     <message>
         <source>Swap A and B (6)</source>
-        <translation type="unfinished"></translation>
+        <translation>交换 A 和 B (6)</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口 (F)</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Zoom to 100% (Ctrl+0)</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放到 100% (Ctrl+0)</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Dark checker</source>
-        <translation type="unfinished"></translation>
+        <translation>深色棋盘格</translation>
     </message>
     <message>
         <source>Light checker</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色棋盘格</translation>
     </message>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件。</translation>
     </message>
     <message>
         <source>Unsupported media type.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持的媒体类型。</translation>
     </message>
     <message>
         <source>Cannot Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>无法比较</translation>
     </message>
     <message>
         <source>Cannot compare &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法比较“%1”：
+%2</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::MediaFrameSource</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
     <name>hx::compare::VideoFrameSource</name>
     <message>
         <source>No video file path was provided.</source>
-        <translation type="unfinished"></translation>
+        <translation>未提供视频文件路径。</translation>
     </message>
     <message>
         <source>Could not open video: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开视频：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::fileutils</name>
     <message>
         <source>The content could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入内容</translation>
     </message>
 </context>
 <context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
-        <translation type="unfinished"></translation>
+        <translation>此安装版本无法播放音频和视频</translation>
     </message>
 </context>
 <context>
     <name>hx::net::NetworkReply</name>
     <message>
         <source>The network is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用</translation>
     </message>
     <message>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消</translation>
     </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
     <message>
         <source>Composition Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>构图叠加层</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加层分类</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Flip X</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>粗细</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>填充颜色</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::CanvasAppearancePanel</name>
     <message>
         <source>Checkerboard</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘格</translation>
     </message>
     <message>
         <source>Show the transparency checkerboard instead of a solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>显示透明棋盘格而非纯色</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>Canvas boundary line</source>
-        <translation type="unfinished"></translation>
+        <translation>画布边界线</translation>
     </message>
     <message>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框颜色</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Restore the default canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认的画布外观</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>实线</translation>
     </message>
     <message>
         <source>Dashed</source>
-        <translation type="unfinished"></translation>
+        <translation>虚线</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ColorPopup</name>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Pick custom color</source>
-        <translation type="unfinished"></translation>
+        <translation>选取自定义颜色</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::EditorTopBar</name>
     <message>
         <source>Brush settings (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔设置 (F5)</translation>
     </message>
     <message>
         <source>Layers (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 (F7)</translation>
     </message>
     <message>
         <source>Canvas appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>画布外观</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间轴</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Color (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色 (C)</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::KeyPropertiesDialog</name>
     <message>
         <source>Key Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>关键帧属性</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>帧数</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>位于第 %1 帧的关键帧</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>在后续帧上保持显示此关键帧的绘图</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation type="unfinished"></translation>
+        <translation>此关键帧之后额外保持的帧数</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::LayerPanel</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>正片叠底</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>滤色</translation>
     </message>
     <message>
         <source>Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>Darken</source>
-        <translation type="unfinished"></translation>
+        <translation>变暗</translation>
     </message>
     <message>
         <source>Lighten</source>
-        <translation type="unfinished"></translation>
+        <translation>变亮</translation>
     </message>
     <message>
         <source>Color Dodge</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色减淡</translation>
     </message>
     <message>
         <source>Color Burn</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色加深</translation>
     </message>
     <message>
         <source>Hard Light</source>
-        <translation type="unfinished"></translation>
+        <translation>强光</translation>
     </message>
     <message>
         <source>Soft Light</source>
-        <translation type="unfinished"></translation>
+        <translation>柔光</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>差值</translation>
     </message>
     <message>
         <source>Exclusion</source>
-        <translation type="unfinished"></translation>
+        <translation>排除</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>相加</translation>
     </message>
     <message>
         <source>Source Atop</source>
-        <translation type="unfinished"></translation>
+        <translation>源顶部</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>加亮</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Lock layer</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定图层</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Add White Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>添加白色蒙版</translation>
     </message>
     <message>
         <source>Add Black Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>添加黑色蒙版</translation>
     </message>
     <message>
         <source>%1 (locked)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（已锁定）</translation>
     </message>
     <message>
         <source>Rename layer</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名图层</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Edit Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑文本...</translation>
     </message>
     <message>
         <source>Rasterize Text</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格化文本</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvas</name>
     <message>
         <source>Image Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>图像图层</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintCanvasView</name>
     <message>
         <source>Radius: %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>半径：%1 px</translation>
     </message>
     <message>
         <source>Opacity: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：%1%</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>模糊</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation type="unfinished"></translation>
+        <translation>着色</translation>
     </message>
     <message>
         <source>Round Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>圆头画笔</translation>
     </message>
     <message>
         <source>Soft Round</source>
-        <translation type="unfinished"></translation>
+        <translation>柔边圆头</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>马克笔</translation>
     </message>
     <message>
         <source>Airbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>喷枪</translation>
     </message>
     <message>
         <source>Ink Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>墨水笔</translation>
     </message>
     <message>
         <source>Square Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>方头画笔</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterActionSet</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>箭头</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Rect Select</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形选择</translation>
     </message>
     <message>
         <source>Ellipse Select</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆选择</translation>
     </message>
     <message>
         <source>Lasso</source>
-        <translation type="unfinished"></translation>
+        <translation>套索</translation>
     </message>
     <message>
         <source>Polygon Select</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形选择</translation>
     </message>
     <message>
         <source>Magic Wand</source>
-        <translation type="unfinished"></translation>
+        <translation>魔棒</translation>
     </message>
     <message>
         <source>Color Range</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩范围</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选区</translation>
+    </message>
+    <message>
+        <source>Invert Selection</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add Layer</source>
+        <translation>添加图层</translation>
+    </message>
+    <message>
+        <source>Add White Mask</source>
+        <translation>添加白色蒙版</translation>
+    </message>
+    <message>
+        <source>Add Black Mask</source>
+        <translation>添加黑色蒙版</translation>
+    </message>
+    <message>
+        <source>Remove Layer</source>
+        <translation>移除图层</translation>
+    </message>
+    <message>
+        <source>Edit Text...</source>
+        <translation>编辑文本...</translation>
+    </message>
+    <message>
+        <source>Rasterize Text</source>
+        <translation>栅格化文本</translation>
+    </message>
+    <message>
+        <source>Insert Key</source>
+        <translation>插入关键帧</translation>
+    </message>
+    <message>
+        <source>Extend Key</source>
+        <translation>延长关键帧</translation>
+    </message>
+    <message>
+        <source>Extend Key 4 Frames</source>
+        <translation>将关键帧延长 4 帧</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>删除关键帧</translation>
+    </message>
+    <message>
+        <source>Copy Key</source>
+        <translation>复制关键帧</translation>
+    </message>
+    <message>
+        <source>Paste Key</source>
+        <translation>粘贴关键帧</translation>
+    </message>
+    <message>
+        <source>Delete Keys in Range</source>
+        <translation>删除范围内的关键帧</translation>
+    </message>
+    <message>
+        <source>Previous Key</source>
+        <translation>上一个关键帧</translation>
+    </message>
+    <message>
+        <source>Next Key</source>
+        <translation>下一个关键帧</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Pixel Perfect</source>
+        <translation>像素完美</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>颜色...</translation>
+    </message>
+    <message>
+        <source>Brush Settings</source>
+        <translation>画笔设置</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Size</source>
+        <translation>减小画笔大小</translation>
+    </message>
+    <message>
+        <source>Increase Brush Size</source>
+        <translation>增大画笔大小</translation>
+    </message>
+    <message>
+        <source>Decrease Brush Opacity</source>
+        <translation>降低画笔不透明度</translation>
+    </message>
+    <message>
+        <source>Increase Brush Opacity</source>
+        <translation>提高画笔不透明度</translation>
+    </message>
+    <message>
+        <source>Non-distraction mode</source>
+        <translation>专注模式</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Go to Start</source>
+        <translation>转到开头</translation>
+    </message>
+    <message>
+        <source>Go to End</source>
+        <translation>转到末尾</translation>
+    </message>
+    <message>
+        <source>Navigation Hints</source>
+        <translation>导航提示</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing up to the next key or the end of the timeline</source>
+        <translation>将此关键帧的绘图保持到下一个关键帧或时间轴末尾</translation>
+    </message>
+    <message>
+        <source>Hold this key&apos;s drawing for 4 frames</source>
+        <translation>将此关键帧的绘图保持 4 帧</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::PainterWidget</name>
     <message>
         <source>Document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文档 %1</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x%2  |  第 %3 帧  |  图层：%4</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Previous key</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个关键帧</translation>
     </message>
     <message>
         <source>Next key</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个关键帧</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>插入关键帧</translation>
     </message>
     <message>
         <source>Extend key</source>
-        <translation type="unfinished"></translation>
+        <translation>延长关键帧</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>将关键帧延长 4 帧</translation>
     </message>
     <message>
         <source>Delete key</source>
-        <translation type="unfinished"></translation>
+        <translation>删除关键帧</translation>
     </message>
     <message>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>复制关键帧</translation>
     </message>
     <message>
         <source>Paste key</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴关键帧</translation>
     </message>
     <message>
         <source>Delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选项</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一帧</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Brush size -</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔大小 -</translation>
     </message>
     <message>
         <source>Brush size +</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔大小 +</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Middle / Right drag</source>
-        <translation type="unfinished"></translation>
+        <translation>中键/右键拖动</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>平移</translation>
     </message>
     <message>
         <source>F / Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>F / Shift+F</translation>
     </message>
     <message>
         <source>Brush radius / opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔半径/不透明度</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pick color</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取颜色</translation>
     </message>
     <message>
         <source>Brush size</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔大小</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::Stabilizer</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Deferred</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TagPropertiesDialog</name>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新建标签</translation>
     </message>
     <message>
         <source>Tag name</source>
-        <translation type="unfinished"></translation>
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Tag color</source>
-        <translation type="unfinished"></translation>
+        <translation>标签颜色</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>正向</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>Ping-pong</source>
-        <translation type="unfinished"></translation>
+        <translation>往返</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TextInputDialog</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Type text...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文本...</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::TimelineWidget</name>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道 %1</translation>
     </message>
     <message>
         <source>%1 Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 图层</translation>
     </message>
     <message>
         <source>Play / pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>长度</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>帧数</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Range start</source>
-        <translation type="unfinished"></translation>
+        <translation>范围起点</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Range end</source>
-        <translation type="unfinished"></translation>
+        <translation>范围终点</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>范围</translation>
     </message>
     <message>
         <source>Loop between Start and End</source>
-        <translation type="unfinished"></translation>
+        <translation>在开始和结束之间循环</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation type="unfinished"></translation>
+        <translation>在后续帧上保持显示绘图</translation>
     </message>
     <message>
         <source>Delete Key</source>
-        <translation type="unfinished"></translation>
+        <translation>删除关键帧</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前帧上的关键帧</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Add Track</source>
-        <translation type="unfinished"></translation>
+        <translation>添加轨道</translation>
     </message>
     <message>
         <source>Add a track with its own layer</source>
-        <translation type="unfinished"></translation>
+        <translation>添加一条带独立图层的轨道</translation>
     </message>
     <message>
         <source>Onion skinning</source>
-        <translation type="unfinished"></translation>
+        <translation>洋葱皮</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标签 %1</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>新建标签</translation>
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>标签属性</translation>
     </message>
     <message>
         <source>Paste Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴关键帧</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation type="unfinished"></translation>
+        <translation>关键帧保持</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建标签...</translation>
     </message>
     <message>
         <source>Edit Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑标签...</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>删除标签</translation>
     </message>
     <message>
         <source>Rename track</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名轨道</translation>
     </message>
     <message>
         <source>Delete track</source>
-        <translation type="unfinished"></translation>
+        <translation>删除轨道</translation>
     </message>
     <message>
         <source>Delete key here</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此处的关键帧</translation>
     </message>
     <message>
         <source>Insert key here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此处插入关键帧</translation>
     </message>
     <message>
         <source>Key Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>关键帧属性...</translation>
     </message>
     <message>
         <source>Delete selected keys</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选关键帧</translation>
     </message>
     <message>
         <source>Select keys in range</source>
-        <translation type="unfinished"></translation>
+        <translation>选择范围内的关键帧</translation>
     </message>
     <message>
         <source>Select all keys</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所有关键帧</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全选</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Delete keys</source>
-        <translation type="unfinished"></translation>
+        <translation>删除关键帧</translation>
     </message>
 </context>
 <context>
     <name>hx::paint::ToolPropertiesPanel</name>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>硬度</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>间距</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑量</translation>
     </message>
     <message>
         <source>Fade in at stroke start</source>
-        <translation type="unfinished"></translation>
+        <translation>笔画起点淡入</translation>
     </message>
     <message>
         <source>Fade length</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入长度</translation>
     </message>
     <message>
         <source>Start size</source>
-        <translation type="unfinished"></translation>
+        <translation>起始大小</translation>
     </message>
     <message>
         <source>Pen pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>笔压</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>方形</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation type="unfinished"></translation>
+        <translation>羽化</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展/收缩</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>反转</translation>
     </message>
     <message>
         <source>Grow</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>收缩</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Drag on canvas to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布上拖动以移动。</translation>
     </message>
     <message>
         <source>Select a tool to see its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个工具以查看其属性。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::CurveProfile</name>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Ease In</source>
-        <translation type="unfinished"></translation>
+        <translation>缓入</translation>
     </message>
     <message>
         <source>Ease Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缓出</translation>
     </message>
     <message>
         <source>Ease In-Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缓入缓出</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>恒定</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::colorutils</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Eerie Black</source>
-        <translation type="unfinished"></translation>
+        <translation>深邃黑</translation>
     </message>
     <message>
         <source>Jet</source>
-        <translation type="unfinished"></translation>
+        <translation>煤黑</translation>
     </message>
     <message>
         <source>Charcoal</source>
-        <translation type="unfinished"></translation>
+        <translation>炭灰</translation>
     </message>
     <message>
         <source>Dark Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>暗灰</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Spanish Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙灰</translation>
     </message>
     <message>
         <source>Light Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰</translation>
     </message>
     <message>
         <source>Gainsboro</source>
-        <translation type="unfinished"></translation>
+        <translation>庚斯博罗灰</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>银色</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>铂金色</translation>
     </message>
     <message>
         <source>White Smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>白烟色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Blood Red</source>
-        <translation type="unfinished"></translation>
+        <translation>血红</translation>
     </message>
     <message>
         <source>Dark Red</source>
-        <translation type="unfinished"></translation>
+        <translation>深红</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>栗色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Crimson</source>
-        <translation type="unfinished"></translation>
+        <translation>绯红</translation>
     </message>
     <message>
         <source>Scarlet</source>
-        <translation type="unfinished"></translation>
+        <translation>猩红</translation>
     </message>
     <message>
         <source>Vermilion</source>
-        <translation type="unfinished"></translation>
+        <translation>朱红</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>珊瑚色</translation>
     </message>
     <message>
         <source>Salmon</source>
-        <translation type="unfinished"></translation>
+        <translation>鲑鱼红</translation>
     </message>
     <message>
         <source>Tomato</source>
-        <translation type="unfinished"></translation>
+        <translation>番茄红</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>玫瑰红</translation>
     </message>
     <message>
         <source>Raspberry</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盆子红</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>粉红</translation>
     </message>
     <message>
         <source>Hot Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>亮粉红</translation>
     </message>
     <message>
         <source>Deep Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>深粉红</translation>
     </message>
     <message>
         <source>Blush</source>
-        <translation type="unfinished"></translation>
+        <translation>腮红粉</translation>
     </message>
     <message>
         <source>Rust</source>
-        <translation type="unfinished"></translation>
+        <translation>铁锈色</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>焦橙</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Tangerine</source>
-        <translation type="unfinished"></translation>
+        <translation>橘色</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>琥珀色</translation>
     </message>
     <message>
         <source>Peach</source>
-        <translation type="unfinished"></translation>
+        <translation>桃色</translation>
     </message>
     <message>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>杏色</translation>
     </message>
     <message>
         <source>Dark Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>深棕</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>Sienna</source>
-        <translation type="unfinished"></translation>
+        <translation>赭色</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>铜色</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>青铜色</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished"></translation>
+        <translation>黄褐色</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>沙色</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>米色</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>奶油色</translation>
     </message>
     <message>
         <source>Goldenrod</source>
-        <translation type="unfinished"></translation>
+        <translation>金菊黄</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Lemon</source>
-        <translation type="unfinished"></translation>
+        <translation>柠檬黄</translation>
     </message>
     <message>
         <source>Canary</source>
-        <translation type="unfinished"></translation>
+        <translation>金丝雀黄</translation>
     </message>
     <message>
         <source>Chartreuse</source>
-        <translation type="unfinished"></translation>
+        <translation>黄绿</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>青柠色</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>柠檬绿</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>橄榄色</translation>
     </message>
     <message>
         <source>Mustard</source>
-        <translation type="unfinished"></translation>
+        <translation>芥末黄</translation>
     </message>
     <message>
         <source>Khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>卡其色</translation>
     </message>
     <message>
         <source>Cream Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>奶油黄</translation>
     </message>
     <message>
         <source>Ivory</source>
-        <translation type="unfinished"></translation>
+        <translation>象牙白</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished"></translation>
+        <translation>深绿</translation>
     </message>
     <message>
         <source>Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>森林绿</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Emerald</source>
-        <translation type="unfinished"></translation>
+        <translation>祖母绿</translation>
     </message>
     <message>
         <source>Shamrock</source>
-        <translation type="unfinished"></translation>
+        <translation>三叶草绿</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>薄荷绿</translation>
     </message>
     <message>
         <source>Seafoam</source>
-        <translation type="unfinished"></translation>
+        <translation>海沫绿</translation>
     </message>
     <message>
         <source>Spring Green</source>
-        <translation type="unfinished"></translation>
+        <translation>春绿</translation>
     </message>
     <message>
         <source>Jade</source>
-        <translation type="unfinished"></translation>
+        <translation>玉绿</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠尾草绿</translation>
     </message>
     <message>
         <source>Olive Green</source>
-        <translation type="unfinished"></translation>
+        <translation>橄榄绿</translation>
     </message>
     <message>
         <source>Fern</source>
-        <translation type="unfinished"></translation>
+        <translation>蕨绿</translation>
     </message>
     <message>
         <source>Moss</source>
-        <translation type="unfinished"></translation>
+        <translation>苔绿</translation>
     </message>
     <message>
         <source>Dark Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>深蓝绿</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝绿色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>绿松石色</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>水绿色</translation>
     </message>
     <message>
         <source>Mint Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>薄荷蓝绿</translation>
     </message>
     <message>
         <source>Light Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>浅青</translation>
     </message>
     <message>
         <source>Midnight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>午夜蓝</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>海军蓝</translation>
     </message>
     <message>
         <source>Dark Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>深蓝</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>宝蓝</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Dodger Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>道奇蓝</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <source>Cornflower</source>
-        <translation type="unfinished"></translation>
+        <translation>矢车菊蓝</translation>
     </message>
     <message>
         <source>Steel Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>钢蓝</translation>
     </message>
     <message>
         <source>Cadet Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>军服蓝</translation>
     </message>
     <message>
         <source>Powder Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>粉蓝</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>靛蓝</translation>
     </message>
     <message>
         <source>Periwinkle</source>
-        <translation type="unfinished"></translation>
+        <translation>长春花蓝</translation>
     </message>
     <message>
         <source>Azure</source>
-        <translation type="unfinished"></translation>
+        <translation>蔚蓝</translation>
     </message>
     <message>
         <source>Dark Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>深石板灰</translation>
     </message>
     <message>
         <source>Slate Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>石板灰</translation>
     </message>
     <message>
         <source>Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>石板色</translation>
     </message>
     <message>
         <source>Light Slate</source>
-        <translation type="unfinished"></translation>
+        <translation>浅石板灰</translation>
     </message>
     <message>
         <source>Cool Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>冷灰</translation>
     </message>
     <message>
         <source>Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝灰</translation>
     </message>
     <message>
         <source>Light Blue Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>浅蓝灰</translation>
     </message>
     <message>
         <source>Cadet Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>军服灰</translation>
     </message>
     <message>
         <source>Ash Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰烬色</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>深紫</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Amethyst</source>
-        <translation type="unfinished"></translation>
+        <translation>紫水晶色</translation>
     </message>
     <message>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>薰衣草紫</translation>
     </message>
     <message>
         <source>Thistle</source>
-        <translation type="unfinished"></translation>
+        <translation>蓟紫</translation>
     </message>
     <message>
         <source>Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>梅紫</translation>
     </message>
     <message>
         <source>Orchid</source>
-        <translation type="unfinished"></translation>
+        <translation>兰花紫</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>品红</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>紫红</translation>
     </message>
     <message>
         <source>Violet</source>
-        <translation type="unfinished"></translation>
+        <translation>紫罗兰</translation>
     </message>
     <message>
         <source>Wisteria</source>
-        <translation type="unfinished"></translation>
+        <translation>紫藤色</translation>
     </message>
     <message>
         <source>Lilac</source>
-        <translation type="unfinished"></translation>
+        <translation>丁香紫</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>雾色</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>灰玫瑰</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>雾霾蓝</translation>
     </message>
     <message>
         <source>Dusty Green</source>
-        <translation type="unfinished"></translation>
+        <translation>灰绿</translation>
     </message>
     <message>
         <source>Dusty Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>灰紫</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>灰褐色</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>淡紫</translation>
     </message>
     <message>
         <source>Pewter</source>
-        <translation type="unfinished"></translation>
+        <translation>锡灰</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>无效</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::AudioButton</name>
     <message>
         <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音/取消静音</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::components::WindowButtons</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AbstractBlock</name>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>添加块</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以重新排序</translation>
     </message>
     <message>
         <source>Delete block</source>
-        <translation type="unfinished"></translation>
+        <translation>删除块</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AlwaysOnTopButton</name>
     <message>
         <source>Toggle always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>切换始终置顶</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::AudioBlock</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BlockRegistry</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>清单</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::BorderEditor</name>
     <message>
         <source>No border</source>
-        <translation type="unfinished"></translation>
+        <translation>无边框</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>细</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>粗</translation>
     </message>
     <message>
         <source>Extra Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>特粗</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框颜色</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>边框宽度</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>边框样式</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角半径</translation>
     </message>
     <message>
         <source>Reset Border</source>
-        <translation type="unfinished"></translation>
+        <translation>重置边框</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CheckListBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>清单</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorButton</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ColorPicker</name>
     <message>
         <source>Pick Color</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取颜色</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::CurveEditor</name>
     <message>
         <source>Apply %1 profile</source>
-        <translation type="unfinished"></translation>
+        <translation>应用“%1”曲线</translation>
+    </message>
+</context>
+<context>
+    <name>hx::ui::widgets::EdgeOverlayToolbar</name>
+    <message>
+        <source>Pin (stays visible in non-distraction mode)</source>
+        <translation>固定（在专注模式下保持可见）</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::GifBlock</name>
     <message>
         <source>GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::HotbarEditor</name>
     <message>
         <source>Customize Hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义快捷栏</translation>
     </message>
     <message>
         <source>Drag and drop actions to and from the hotbar</source>
-        <translation type="unfinished"></translation>
+        <translation>将操作拖入或拖出快捷栏</translation>
     </message>
     <message>
         <source>Search actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索操作...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImageBlock</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ImagePreviewWidget</name>
     <message>
         <source>Reset View</source>
-        <translation type="unfinished"></translation>
+        <translation>重置视图</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::LoadingPage</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MarkdownBlock</name>
     <message>
         <source>Start typing or press &apos;+&apos; to create a new block... Or Drag and drop images, gifs or audio from the board</source>
-        <translation type="unfinished"></translation>
+        <translation>开始输入，或按“+”新建块... 也可以从画板拖放图像、GIF 或音频</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::MessageBoxDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>中止</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NoteEditorWidget</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationBellButton</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::NotificationTrayPopup</name>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>没有通知</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PathListEditor</name>
     <message>
         <source>Choose scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择脚本文件夹</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加...</translation>
     </message>
     <message>
         <source>Add a scripts search folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加脚本搜索文件夹</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Remove the selected scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选的脚本文件夹</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载...</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PdfPageSelectorDialog</name>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>选择页面</translation>
     </message>
     <message>
         <source>The pages cannot be shown: this installation lacks its PDF support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示页面：此安装版本缺少 PDF 支持。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PlaybackControls</name>
     <message>
         <source>Go to start</source>
-        <translation type="unfinished"></translation>
+        <translation>转到开头</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>后退 10 帧</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>转到上一帧</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>转到下一帧</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>前进 10 帧</translation>
     </message>
     <message>
         <source>Go to end</source>
-        <translation type="unfinished"></translation>
+        <translation>转到末尾</translation>
     </message>
     <message>
         <source>Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>播放进度</translation>
     </message>
     <message>
         <source>Select page</source>
-        <translation type="unfinished"></translation>
+        <translation>选择页面</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>播放速度</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::PointerInputButton</name>
     <message>
         <source>Click to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以捕获...</translation>
     </message>
     <message>
         <source>Press mouse/stylus button to capture...</source>
-        <translation type="unfinished"></translation>
+        <translation>按下鼠标/手写笔按键以捕获...</translation>
     </message>
     <message>
         <source>Click to capture mouse/stylus button
 Double-click to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以捕获鼠标/手写笔按键
+双击以清除</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Click to hide history</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以隐藏历史记录</translation>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (还有 %1 项)</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::SettingsEditor</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Search settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索设置...</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认设置</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置</translation>
     </message>
     <message>
         <source>Conflicts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>冲突：%1</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ShortcutConflictPopup</name>
     <message>
         <source>Rebind the conflicting shortcuts, then press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新绑定冲突的快捷键，然后按“应用”。</translation>
     </message>
     <message>
         <source>Shortcut conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键冲突</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is already assigned to &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已分配给“%2”。</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TagsEditor</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Add new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新标签</translation>
     </message>
     <message>
         <source>Auto-tag image</source>
-        <translation type="unfinished"></translation>
+        <translation>自动为图像添加标签</translation>
     </message>
     <message>
         <source>Tagging…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加标签…</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字颜色</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>文字突出显示</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Clear formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>清除格式</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ThumbnailEdit</name>
     <message>
         <source>Pick image...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像...</translation>
     </message>
     <message>
         <source>Reset pan and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>重置平移和缩放</translation>
     </message>
     <message>
         <source>Images </source>
-        <translation type="unfinished"></translation>
+        <translation>图像 </translation>
     </message>
     <message>
         <source>All files </source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 </translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像</translation>
     </message>
     <message>
         <source>Drop an image or right click to browse</source>
-        <translation type="unfinished"></translation>
+        <translation>拖入图像，或右键单击以浏览</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::TimecodeEdit</name>
     <message>
         <source>Supported formats: HH:MM:SS.mmm and 1h 34m 25s</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的格式：HH:MM:SS.mmm 和 1h 34m 25s</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::ToastWidget</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VideoTrimTimeline</name>
     <message>
         <source>Set start trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>将修剪起点设在此处</translation>
     </message>
     <message>
         <source>Set end trim time here</source>
-        <translation type="unfinished"></translation>
+        <translation>将修剪终点设在此处</translation>
     </message>
 </context>
 <context>
     <name>hx::ui::widgets::VoiceMemoRecorderWidget</name>
     <message>
         <source>type file name...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文件名...</translation>
     </message>
     <message>
         <source>Name for this voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>此语音备忘录的名称</translation>
     </message>
     <message>
         <source>Microphone input device</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风输入设备</translation>
     </message>
     <message>
         <source>Voice memo</source>
-        <translation type="unfinished"></translation>
+        <translation>语音备忘录</translation>
     </message>
     <message>
         <source>Play / stop preview</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/停止预览</translation>
     </message>
     <message>
         <source>Delete recording</source>
-        <translation type="unfinished"></translation>
+        <translation>删除录音</translation>
     </message>
     <message>
         <source>Recording gain (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>录音增益 (%)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Record / stop</source>
-        <translation type="unfinished"></translation>
+        <translation>录音/停止</translation>
     </message>
     <message>
         <source>No input device</source>
-        <translation type="unfinished"></translation>
+        <translation>没有输入设备</translation>
     </message>
     <message>
         <source>Microphone could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开麦克风</translation>
     </message>
     <message>
         <source>The microphone could not be opened. Check System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开麦克风。请检查“系统设置 &gt; 隐私与安全性 &gt; 麦克风”，然后重试。</translation>
     </message>
     <message>
         <source>No audio input device available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的音频输入设备</translation>
     </message>
     <message>
         <source>Microphone access needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要麦克风访问权限</translation>
     </message>
     <message>
         <source>Enable microphone access in System Settings &gt; Privacy &amp; Security &gt; Microphone, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在“系统设置 &gt; 隐私与安全性 &gt; 麦克风”中允许访问麦克风，然后重试。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Could not open the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开所选的音频文件。</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 集成</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 URL</translation>
     </message>
     <message>
         <source>Copy mcp.json</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 mcp.json</translation>
     </message>
     <message>
         <source>Copy system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>复制系统提示词</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>Connect a client</source>
-        <translation type="unfinished"></translation>
+        <translation>连接客户端</translation>
     </message>
     <message>
         <source>Local vision</source>
-        <translation type="unfinished"></translation>
+        <translation>本地视觉模型</translation>
     </message>
     <message>
         <source>AI system prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 系统提示词</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client to this running Tessary instance.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Unsloth Desktop（推荐）、LM Studio 或其他 MCP 客户端连接到正在运行的这个 Tessary 实例。</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Unsloth Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsloth Desktop</translation>
     </message>
     <message>
         <source>1. Open the MCP dialog in Unsloth Desktop and choose Add custom MCP.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 在 Unsloth Desktop 中打开 MCP 对话框，然后选择 Add custom MCP。</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 粘贴上面的服务器 URL，身份验证和请求头留空；令牌已包含在 URL 中。</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 保存并刷新工具列表。Tessary 中必须打开一个画板，画板工具才会出现。</translation>
     </message>
     <message>
         <source>If Remote/LAN access is enabled, the loopback URL still works on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果启用了远程/局域网访问，本机上仍可使用环回 URL。</translation>
     </message>
     <message>
         <source>LM Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>LM Studio</translation>
     </message>
     <message>
         <source>Add this entry to mcp.json, then enable it in LM Studio&apos;s MCP panel:</source>
-        <translation type="unfinished"></translation>
+        <translation>将此条目添加到 mcp.json，然后在 LM Studio 的 MCP 面板中启用它：</translation>
     </message>
     <message>
         <source>Any MCP client that accepts a streamable HTTP URL can use the same URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何支持可流式传输 HTTP URL 的 MCP 客户端都可以使用同一个 URL。</translation>
     </message>
     <message>
         <source>Local vision endpoint (used by analyze_images):</source>
-        <translation type="unfinished"></translation>
+        <translation>本地视觉端点（供 analyze_images 使用）：</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>端点</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥</translation>
     </message>
     <message>
         <source>Copy this system prompt into your AI client for better results with small local models:</source>
-        <translation type="unfinished"></translation>
+        <translation>将此系统提示词复制到您的 AI 客户端中，以便在使用小型本地模型时获得更好的效果：</translation>
     </message>
     <message>
         <source>Changes apply immediately. Restart your AI client after adding or changing the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改会立即生效。添加或更改服务器后，请重启您的 AI 客户端。</translation>
     </message>
     <message>
         <source>Enable MCP server</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 MCP 服务器</translation>
     </message>
     <message>
         <source>Allow MCP clients to edit boards</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 MCP 客户端编辑画板</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>Auto (first loaded model)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动（首个已加载的模型）</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>Endpoint unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>端点不可用：%1</translation>
     </message>
     <message>
         <source>Endpoint responded.</source>
-        <translation type="unfinished"></translation>
+        <translation>端点已响应。</translation>
     </message>
     <message>
         <source>Endpoint responded at %1. Models: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>端点已在 %1 响应。模型：%2</translation>
     </message>
     <message>
         <source>MCP server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 服务器正在运行。</translation>
     </message>
     <message>
         <source>MCP server is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 服务器已停止。</translation>
     </message>
     <message>
         <source>MCP server is stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 服务器已停止：%1</translation>
     </message>
     <message>
         <source>MCP server is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 服务器已禁用。</translation>
     </message>
     <message>
         <source>Enable the server to get the URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用服务器后即可获取 URL。</translation>
     </message>
     <message>
         <source>Images will be sent to this server. Use a trusted local endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像将被发送到此服务器。请使用可信的本地端点。</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptConsoleWindow</name>
     <message>
         <source>Open Script</source>
-        <translation type="unfinished"></translation>
+        <translation>打开脚本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 脚本 (*.luau *.lua)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件：%1</translation>
     </message>
     <message>
         <source>Save Script</source>
-        <translation type="unfinished"></translation>
+        <translation>保存脚本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 脚本 (*.luau)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已存在。是否替换？</translation>
     </message>
     <message>
         <source>Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的脚本</translation>
     </message>
     <message>
         <source>No recent scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>没有最近的脚本</translation>
     </message>
     <message>
         <source>Clear Recent Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>清除最近的脚本</translation>
     </message>
     <message>
         <source>New Script</source>
-        <translation type="unfinished"></translation>
+        <translation>新建脚本</translation>
     </message>
     <message>
         <source>Create a new script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>新建脚本标签页</translation>
     </message>
     <message>
         <source>Open Script...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开脚本...</translation>
     </message>
     <message>
         <source>Open a Luau script in a new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>在新标签页中打开 Luau 脚本</translation>
     </message>
     <message>
         <source>Save the active script</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前脚本</translation>
     </message>
     <message>
         <source>Save Script As...</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本另存为...</translation>
     </message>
     <message>
         <source>Save the active script under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>以新名称保存当前脚本</translation>
     </message>
     <message>
         <source>Register as Action...</source>
-        <translation type="unfinished"></translation>
+        <translation>注册为操作...</translation>
     </message>
     <message>
         <source>Add the script to the Scripts menu as a plugin action</source>
-        <translation type="unfinished"></translation>
+        <translation>将脚本作为插件操作添加到“脚本”菜单</translation>
     </message>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭标签页</translation>
     </message>
     <message>
         <source>Close the active script tab</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭当前脚本标签页</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>运行脚本</translation>
     </message>
     <message>
         <source>Run the selection, or the whole script when nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选内容；未选择任何内容时运行整个脚本</translation>
     </message>
     <message>
         <source>Run Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选内容</translation>
     </message>
     <message>
         <source>Run the selected text (Ctrl+Enter in the editor)</source>
-        <translation type="unfinished"></translation>
+        <translation>运行所选文本（在编辑器中按 Ctrl+Enter）</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载脚本</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载所有脚本插件</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输出</translation>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输出窗格</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Show or hide the script output panel</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏脚本输出面板</translation>
     </message>
     <message>
         <source>Wrap Text</source>
-        <translation type="unfinished"></translation>
+        <translation>自动换行</translation>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation type="unfinished"></translation>
+        <translation>切换输出窗格中的自动换行</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
-        <translation type="unfinished"></translation>
+        <translation>显示空白字符</translation>
     </message>
     <message>
         <source>Show tabs and spaces as visible characters</source>
-        <translation type="unfinished"></translation>
+        <translation>将制表符和空格显示为可见字符</translation>
     </message>
     <message>
         <source>Quick Help</source>
-        <translation type="unfinished"></translation>
+        <translation>快速帮助</translation>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation type="unfinished"></translation>
+        <translation>显示光标所在符号的文档面板</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 Luau 代码。按 Ctrl+Enter 运行所选内容或整个脚本。</translation>
     </message>
     <message>
         <source>Script output</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本输出</translation>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation type="unfinished"></translation>
+        <translation>将光标置于 API 成员上即可查看其文档。按 Ctrl+Space 列出补全项。</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1</translation>
     </message>
     <message>
         <source>At %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：%1:%2</translation>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成，用时 %1 毫秒</translation>
     </message>
     <message>
         <source>Register as Action</source>
-        <translation type="unfinished"></translation>
+        <translation>注册为操作</translation>
     </message>
     <message>
         <source>The script is empty. Write or select some code first.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本为空。请先编写或选择一些代码。</translation>
     </message>
     <message>
         <source>Action name</source>
-        <translation type="unfinished"></translation>
+        <translation>操作名称</translation>
     </message>
     <message>
         <source>Enter a name for the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入操作的名称。</translation>
     </message>
     <message>
         <source>Script action registered</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本操作已注册</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is available in the Scripts menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已添加到“脚本”菜单。</translation>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题 %1</translation>
     </message>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本控制台</translation>
     </message>
     <message>
         <source>Close Script</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭脚本</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”有未保存的更改。关闭前是否保存？</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>This form has no fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>此表单没有字段。</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>插件</translation>
     </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptingService</name>
     <message>
         <source>Script Console</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本控制台</translation>
     </message>
     <message>
         <source>Open the Tessary script console</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Tessary 脚本控制台</translation>
     </message>
     <message>
         <source>Run Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>运行脚本文件...</translation>
     </message>
     <message>
         <source>Run a .luau script file</source>
-        <translation type="unfinished"></translation>
+        <translation>运行 .luau 脚本文件</translation>
     </message>
     <message>
         <source>Reload Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载脚本</translation>
     </message>
     <message>
         <source>Reload all script plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载所有脚本插件</translation>
     </message>
     <message>
         <source>Open Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开脚本文件夹</translation>
     </message>
     <message>
         <source>Open the user scripts folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开用户脚本文件夹</translation>
     </message>
     <message>
         <source>Export Scripting Stubs...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出脚本存根...</translation>
     </message>
     <message>
         <source>Write tessary.d.luau for editor autocompletion</source>
-        <translation type="unfinished"></translation>
+        <translation>写入 tessary.d.luau 以供编辑器自动补全</translation>
     </message>
     <message>
         <source>MCP Integration...</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP 集成...</translation>
     </message>
     <message>
         <source>Connect Unsloth Desktop (recommended), LM Studio, or another MCP client</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 Unsloth Desktop（推荐）、LM Studio 或其他 MCP 客户端</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本</translation>
     </message>
     <message>
         <source>Run Script</source>
-        <translation type="unfinished"></translation>
+        <translation>运行脚本</translation>
     </message>
     <message>
         <source>Luau scripts (*.luau *.lua)</source>
-        <translation type="unfinished"></translation>
+        <translation>Luau 脚本 (*.luau *.lua)</translation>
     </message>
     <message>
         <source>Export Scripting Stubs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出脚本存根</translation>
     </message>
     <message>
         <source>Scripting stubs exported</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本存根已导出</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>Script action failed</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本操作失败</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以及另外 %n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>No additional permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>无额外权限</translation>
     </message>
     <message>
         <source>Allow the script plugin &quot;%1&quot; to run?
@@ -8940,11 +8966,16 @@ Requested permissions:
 %2
 
 Only trust scripts you understand. Scripts can modify the current board, but their changes are undoable.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否允许脚本插件“%1”运行？
+
+请求的权限：
+%2
+
+请只信任您理解的脚本。脚本可以修改当前画板，但其更改可以撤销。</translation>
     </message>
     <message>
         <source>Trust Script Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>信任脚本插件</translation>
     </message>
 </context>
 </TS>

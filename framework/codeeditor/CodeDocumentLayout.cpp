@@ -1,9 +1,11 @@
 #include "framework/codeeditor/CodeDocumentLayout.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -12,6 +14,12 @@ namespace {
 
 // QTextLine takes widths in 26.6 fixed point: this is wide enough for any line and far from its limit.
 constexpr qreal kUnwrappedLineWidthPx = 1'000'000;
+/// Paragraphs whose pictures are kept; more than a tall window shows.
+constexpr int kMostPictures = 256;
+/// Paragraphs wider than this are drawn as they are.
+constexpr int kWidestPicturePx = 4'096;
+/// Room beside the lines for glyphs that reach past their advance, such as italics.
+constexpr int kPictureOverhangPx = 16;
 
 } // namespace
 
@@ -31,6 +39,7 @@ qreal CodeDocumentLayout::LineWidth() const
 qreal CodeDocumentLayout::LayOut(const QTextBlock& block) const
 {
     QTextLayout* layout = block.layout();
+    m_pictures.remove(layout);
     const qreal width = LineWidth();
     QTextOption option = document()->defaultTextOption();
     if (width <= 0)
@@ -54,6 +63,7 @@ void CodeDocumentLayout::Resync() const
 {
     if (int(m_heights.size()) == document()->blockCount())
         return;
+    m_pictures.clear();
     m_heights.clear();
     m_widths.clear();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -236,7 +246,8 @@ void CodeDocumentLayout::draw(QPainter* painter, const PaintContext& context)
                 selections.append({qMax(from, 0), qMin(to, length) - qMax(from, 0), selection.format});
         }
         QTextLayout* layout = block.layout();
-        layout->draw(painter, QPointF(), selections, clip);
+        if (!selections.isEmpty() || !layout->preeditAreaText().isEmpty() || !DrawPicture(painter, block, bounds, clip))
+            layout->draw(painter, QPointF(), selections, clip);
 
         int cursor = context.cursorPosition;
         if (cursor < -1 && !layout->preeditAreaText().isEmpty())
@@ -244,6 +255,65 @@ void CodeDocumentLayout::draw(QPainter* painter, const PaintContext& context)
         else if (cursor >= start && cursor < start + length)
             layout->drawCursor(painter, QPointF(), cursor - start, cursorWidth);
     }
+}
+
+bool CodeDocumentLayout::DrawPicture(QPainter* painter, const QTextBlock& block, const QRectF& bounds,
+                                     const QRectF& clip) const
+{
+    // Only the pixels of an untransformed painter on an image can be copied as they would be drawn. A widget's
+    // painter paints on the image of its window.
+    const QTransform transform = painter->deviceTransform();
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!m_background.isValid() || transform.type() > QTransform::TxTranslate || !device ||
+        device->devType() != QInternal::Image || device->devicePixelRatio() != 1 ||
+        transform.dx() != qRound(transform.dx()) || transform.dy() != qRound(transform.dy()))
+        return false;
+    const QTextLayout* layout = block.layout();
+    const QRectF lines = layout->boundingRect().translated(layout->position());
+    const QPointF origin(qFloor(bounds.left()), qFloor(bounds.top()));
+    const QSize size(qCeil(lines.right() - origin.x()) + kPictureOverhangPx, qCeil(bounds.bottom() - origin.y()));
+    if (size.isEmpty() || size.width() > kWidestPicturePx)
+        return false;
+
+    const QRgb text = painter->pen().color().rgba();
+    const QRgb background = m_background.rgba();
+    auto found = m_pictures.find(layout);
+    if (found == m_pictures.end() || found->text != text || found->background != background ||
+        found->origin != origin) {
+        if (m_pictures.size() >= kMostPictures)
+            m_pictures.clear();
+        // Drawn once as it is: the next drawing, if any, makes the picture.
+        m_pictures.insert(layout, Picture{QImage(), origin, text, background});
+        return false;
+    }
+    if (found->image.isNull() || found->image.size() != size) {
+        QImage image(size, static_cast<const QImage*>(device)->format());
+        image.fill(m_background);
+        QPainter picture(&image);
+        picture.setRenderHints(painter->renderHints());
+        picture.setPen(painter->pen());
+        picture.translate(-origin);
+        layout->draw(&picture, QPointF());
+        picture.end();
+        found->image = std::move(image);
+    }
+    // Within the paragraph's band, so that the room below and beside it covers no other line; overhanging glyphs may
+    // reach past its width.
+    QRectF target = QRectF(origin, QSizeF(size)).intersected(clip);
+    target.setTop(qMax(target.top(), bounds.top()));
+    target.setBottom(qMin(target.bottom(), bounds.bottom()));
+    if (!target.isEmpty())
+        painter->drawImage(target, found->image, target.translated(-origin));
+    return true;
+}
+
+void CodeDocumentLayout::SetBackground(const QColor& colour)
+{
+    if (colour == m_background)
+        return;
+    m_background = colour;
+    m_pictures.clear();
 }
 
 int CodeDocumentLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const

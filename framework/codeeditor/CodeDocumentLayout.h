@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QHash>
+#include <QImage>
 
 #include <vector>
 
@@ -25,6 +28,9 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     /// Lays the paragraph out first when it has no lines, as the cursor's line movements expect.
     QRectF blockBoundingRect(const QTextBlock& block) const override;
+    /// The solid colour the text is drawn on, which lets it keep pictures of the paragraphs it drew; an invalid colour
+    /// keeps none.
+    void SetBackground(const QColor& colour);
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -45,6 +51,9 @@ private:
     qreal WidestLine() const;
     /// Places the paragraph's layout at its top and returns that top in document coordinates.
     QPointF Place(const QTextBlock& block) const;
+    /// Draws the paragraph's text from its picture, made on its second drawing; false when it has to be drawn as it
+    /// is, for its selections or a transformed painter.
+    bool DrawPicture(QPainter* painter, const QTextBlock& block, const QRectF& bounds, const QRectF& clip) const;
 
     // One entry per paragraph, in paragraph order. Tops are summed on demand from the first changed paragraph on.
     mutable std::vector<qreal> m_heights;
@@ -53,6 +62,20 @@ private:
     mutable int m_topsValid = 0;
     mutable qreal m_widest = -1;
     QSizeF m_reportedSize;
+
+    /// The text of paragraphs as drawn on their background, by their layouts. A popup moving over the text uncovers a
+    /// strip of many lines at each keystroke, and copying those pixels is far quicker than drawing the glyphs again.
+    struct Picture {
+        /// Null until the paragraph is drawn a second time as it is laid out: the line being typed never is.
+        QImage image;
+        /// Where the image's top-left corner lies in document coordinates.
+        QPointF origin;
+        QRgb text = 0;
+        QRgb background = 0;
+    };
+    /// Laying a paragraph out again drops its picture, before any other paragraph can have the same layout.
+    mutable QHash<const QTextLayout*, Picture> m_pictures;
+    QColor m_background;
 };
 
 } // namespace hx::ui::widgets

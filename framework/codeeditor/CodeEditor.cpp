@@ -334,6 +334,13 @@ void CodeEditor::paintEvent(QPaintEvent* event)
         WireGutter();
         RefreshGutter();
     }
+    if (auto* layout = document() ? qobject_cast<CodeDocumentLayout*>(document()->documentLayout()) : nullptr) {
+        // Text drawn on a solid colour can be copied onto it again.
+        const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+        const bool solid =
+            viewport()->autoFillBackground() && background.style() == Qt::SolidPattern && background.isOpaque();
+        layout->SetBackground(solid ? background.color() : QColor());
+    }
     // The text edit paints every line across the bounding rectangle of what needs painting. When the popup moves
     // along the line being typed, that is a narrow strip beside it and the line itself, with many lines between.
     const QRegion& region = event->region();

@@ -163,8 +163,8 @@ private:
     void RefreshGutter();
     /// Refreshes the gutter from the current document's changes.
     void WireGutter();
-    /// Where the popup goes and how wide it asks to be.
-    void ShowPopupAtCaret();
+    /// Where the popup goes and how wide it asks to be, with `currentRow` current.
+    void ShowPopupAtCaret(int currentRow = 0);
 
     // Options
     int m_tabWidth = 4;

@@ -137,7 +137,7 @@ void CodeEditor::UpdateCompletionPopup(bool explicitRequest)
     ShowPopupAtCaret();
 }
 
-void CodeEditor::ShowPopupAtCaret()
+void CodeEditor::ShowPopupAtCaret(int currentRow)
 {
     const QRect caret = cursorRect();
     // Measured again only when the font changes.
@@ -148,7 +148,7 @@ void CodeEditor::ShowPopupAtCaret()
         sampleWidth = QFontMetrics(measuredFont).horizontalAdvance(QString(30, u'M'));
     }
     const int width = qBound(kMinimumPopupWidthPx, sampleWidth + kPopupWidthPaddingPx, kMaximumPopupWidthPx);
-    m_completionPopup->ShowAt(QPoint(caret.left(), caret.top() + caret.height() + kPopupGapPx), width);
+    m_completionPopup->ShowAt(QPoint(caret.left(), caret.top() + caret.height() + kPopupGapPx), width, currentRow);
 }
 
 void CodeEditor::ShowCompletionPopup()
@@ -274,8 +274,7 @@ bool CodeEditor::UpdateCallSignaturePopup()
         return end();
     m_completionPopup->SetSignature(help.text);
     m_completionPopup->SetCompletions(parameters, kVisibleRows);
-    ShowPopupAtCaret();
-    m_completionPopup->SetCurrentRow(qBound(0, help.activeParameter, int(parameters.size()) - 1));
+    ShowPopupAtCaret(qBound(0, help.activeParameter, int(parameters.size()) - 1));
     return true;
 }
 

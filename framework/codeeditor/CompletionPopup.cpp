@@ -21,6 +21,8 @@ constexpr int kMarginPx = 4;
 constexpr int kMinimumWidthPx = 160;
 /// How many texts a label keeps the sizes of before it measures afresh.
 constexpr int kKnownLabelTexts = 64;
+/// How many sizes of the panel are kept painted: typing goes back and forth between a few.
+constexpr int kKnownPanels = 8;
 
 QColor Themed(ERole role)
 {
@@ -225,7 +227,9 @@ void CompletionPopup::SetCompletions(const QList<CodeCompletion>& entries, int m
         m_descriptionLabel->hide();
         return;
     }
-    SetCurrentRow(0);
+    // Placed by ShowAt(), which follows: placing here too would move the shown popup twice, and the editor would
+    // paint the text it uncovers in between.
+    MakeCurrent(0, false);
 }
 
 int CompletionPopup::RowHeight() const
@@ -233,7 +237,7 @@ int CompletionPopup::RowHeight() const
     return qMax(m_listView->sizeHintForRow(0), m_listView->fontMetrics().height() + 8);
 }
 
-bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth)
+bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth, int currentRow)
 {
     if (m_entries.isEmpty()) {
         hide();
@@ -241,12 +245,14 @@ bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth)
     }
     m_point = point;
     m_requestedWidth = requestedWidth;
+    // The current row first: its description decides the height, which decides the rows in view.
+    MakeCurrent(currentRow, false);
     Place();
+    KeepCurrentRowInView();
     show();
     // Raising repaints the popup even where it is on top already.
     if (parentWidget() && parentWidget()->children().constLast() != this)
         raise();
-    SetCurrentRow(0);
     return true;
 }
 
@@ -352,21 +358,32 @@ CodeCompletion CompletionPopup::CurrentCompletion() const
 
 void CompletionPopup::SetCurrentRow(int row)
 {
+    MakeCurrent(row, true);
+}
+
+void CompletionPopup::MakeCurrent(int row, bool place)
+{
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;
     const QModelIndex index = m_model->index(qBound(0, row, rows - 1), 0);
     if (m_listView->currentIndex() != index)
         m_listView->setCurrentIndex(index);
-    // The view repaints a row that it is asked to show although it is in view already.
-    if (!m_listView->viewport()->rect().contains(m_listView->visualRect(index)))
-        m_listView->scrollTo(index, QAbstractItemView::EnsureVisible);
+    KeepCurrentRowInView();
     const QString description = m_descriptionLabel->text();
     UpdateDescription();
     // Another entry's description may take more or fewer lines.
-    if (!isHidden() && m_descriptionLabel->text() != description)
+    if (place && !isHidden() && m_descriptionLabel->text() != description)
         Place();
     emit currentCompletionChanged(CurrentCompletion());
+}
+
+void CompletionPopup::KeepCurrentRowInView()
+{
+    const QModelIndex index = m_listView->currentIndex();
+    // The view repaints a row that it is asked to show although it is in view already.
+    if (index.isValid() && !m_listView->viewport()->rect().contains(m_listView->visualRect(index)))
+        m_listView->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void CompletionPopup::MoveSelection(int delta)
@@ -407,16 +424,40 @@ void CompletionPopup::UpdateDescription()
     m_descriptionLabel->show();
 }
 
-void CompletionPopup::paintEvent(QPaintEvent* /*event*/)
+void CompletionPopup::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    if (parentWidget())
-        painter.fillRect(rect(), parentWidget()->palette().color(parentWidget()->backgroundRole()));
-    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor corners =
+        parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole()) : QColor(Qt::transparent);
     const qreal radius = ThemeManager::Get()->Metric(PANEL, CORNER_RADIUS, 8);
-    painter.setPen(QPen(Themed(BORDER), 1));
-    painter.setBrush(Themed(BACKGROUND_LIGHT));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const QColor border = Themed(BORDER);
+    const QColor fill = Themed(BACKGROUND_LIGHT);
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2 %3 %4 %5 %6 %7")
+                            .arg(width())
+                            .arg(height())
+                            .arg(corners.rgba())
+                            .arg(border.rgba())
+                            .arg(fill.rgba())
+                            .arg(radius)
+                            .arg(ratio);
+    auto found = m_panels.find(key);
+    if (found == m_panels.end()) {
+        if (m_panels.size() >= kKnownPanels)
+            m_panels.clear();
+        QPixmap panel(size() * ratio);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(corners);
+        QPainter painter(&panel);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(border, 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter.end();
+        found = m_panels.insert(key, panel);
+    }
+    QPainter painter(this);
+    for (const QRect& part : event->region())
+        painter.drawPixmap(part, *found, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 } // namespace hx::ui::widgets

@@ -2,6 +2,8 @@
 
 #include "framework/codeeditor/CodeCompletion.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 class QFrame;
@@ -22,11 +24,13 @@ class CompletionPopup : public QWidget
 public:
     explicit CompletionPopup(QWidget* parent = nullptr);
 
-    /// Lists `entries`, showing at most `maxVisibleRows` (at least one) at once, with the first current.
+    /// Lists `entries`, showing at most `maxVisibleRows` (at least one) at once, with the first current. The popup
+    /// keeps its place and size until ShowAt(), which fits them to the new entries.
     void SetCompletions(const QList<CodeCompletion>& entries, int maxVisibleRows);
-    /// Sizes the popup for its entries at `point` (the caret's bottom-left corner), flipped above the caret when there
-    /// is more room there, and shows it. False, and hidden, without entries.
-    bool ShowAt(const QPoint& point, int requestedWidth);
+    /// Makes `currentRow` current (clamped to the rows), sizes the popup for its entries at `point` (the caret's
+    /// bottom-left corner), flipped above the caret when there is more room there, and shows it. False, and hidden,
+    /// without entries.
+    bool ShowAt(const QPoint& point, int requestedWidth, int currentRow = 0);
 
     /// Rich text; an empty text hides the line.
     void SetSignature(const QString& text);
@@ -59,6 +63,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// `place`: fit the popup to a description that changed while it is shown.
+    void MakeCurrent(int row, bool place);
+    void KeepCurrentRowInView();
     void UpdateDescription();
     /// Sizes and places the popup for its content at the last point asked for.
     void Place();
@@ -74,6 +81,8 @@ private:
     int m_visibleRows = 10;
     QPoint m_point;
     int m_requestedWidth = 0;
+    /// The panel painted for its sizes and colours: a rounded outline is slow to fill whenever the popup changes.
+    QHash<QString, QPixmap> m_panels;
 };
 
 } // namespace hx::ui::widgets

@@ -23,6 +23,8 @@ LineNumberGutter::LineNumberGutter(CodeEditor* editor, QWidget* parent)
     setObjectName(QStringLiteral("lineNumberGutter"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);
+    // It fills what it paints, so that the widget behind it need not paint there first at every keystroke.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
@@ -62,9 +64,11 @@ int LineNumberGutter::BlockLineHeight(int blockNumber) const
 
 void LineNumberGutter::paintEvent(QPaintEvent* event)
 {
-    if (!m_editor || !m_editor->document())
-        return;
     QPainter painter(this);
+    if (!m_editor || !m_editor->document()) {
+        painter.fillRect(event->rect(), palette().color(QPalette::Base));
+        return;
+    }
     painter.fillRect(event->rect(), m_editor->viewport()->palette().color(QPalette::Base));
     painter.setFont(m_editor->document()->defaultFont());
     painter.setPen(ThemeManager::Get()->Color(TEXT_MUTED, Qt::black));

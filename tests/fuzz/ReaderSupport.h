@@ -57,4 +57,8 @@ void ReadVisionReply(const QByteArray& input);
 void WriteVisionReplySeeds(const QDir& folder);
 void ReleaseVision();
 
+void ReadAutomationMessages(const QByteArray& input);
+void WriteAutomationMessageSeeds(const QDir& folder);
+void ReleaseAutomation();
+
 } // namespace readers

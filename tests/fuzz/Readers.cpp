@@ -29,6 +29,7 @@ constexpr Reader kReaders[] = {
     {"mcp_http", ReadMcpHttpRequest, WriteMcpHttpRequestSeeds},
     {"mcp_jsonrpc", ReadMcpMessages, WriteMcpMessageSeeds},
     {"vision_reply", ReadVisionReply, WriteVisionReplySeeds},
+    {"automation_messages", ReadAutomationMessages, WriteAutomationMessageSeeds},
 };
 
 std::optional<QTemporaryDir>& ScratchFolder()
@@ -60,6 +61,7 @@ void Shutdown()
     ReleaseLuau();
     ReleaseMcp();
     ReleaseVision();
+    ReleaseAutomation();
     Settle();
     ScratchFolder().reset();
 }

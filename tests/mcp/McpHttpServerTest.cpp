@@ -2,6 +2,7 @@
 
 #include "tests/mcp/RecordingBackend.h"
 #include "tests/support/Testing.h"
+#include "tests/support/VisionServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -340,6 +341,40 @@ TEST(McpHttpServer, SurvivesAClientLeavingDuringItsToolCall)
     test::FlushEvents();
     rig.LetServerCatchUp();
     EXPECT_EQ(rig.backend.runs.size(), 1);
+}
+
+// A client that went away while its tool's first script let the event loop run, before the request had been handed
+// over, used to leave the tool running on: the image was still sent to the vision server.
+TEST(McpHttpServer, DroppingAConnectionCancelsAToolThatStartedAtOnce)
+{
+    ServerRig rig;
+    test::VisionServer vision;
+    rig.backend.vision = {vision.BaseUrl(), "llava-1.6", ""};
+    Client client(rig.server->Port());
+    bool dropped = false;
+    rig.backend.answer = [&](const test::RecordingBackend::Run& run) {
+        if (run.chunkName != "mcp-analyze-capture")
+            return test::Returned(run.source);
+        QTimer::singleShot(0, [&] {
+            client.Drop();
+            rig.LetServerCatchUp();
+            dropped = true;
+        });
+        test::RunNestedLoopUntil([&] { return dropped; });
+        const QJsonObject item{{"uid", "a"}, {"type", "image"}, {"mime", "image/png"}, {"base64", "iVBORw0KGgo="}};
+        return test::Returned(QJsonObject{{"board", "board-1"}, {"items", QJsonArray{item}}});
+    };
+    client.Send(
+        Post(QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                       {"id", 1},
+                                       {"method", "tools/call"},
+                                       {"params", QJsonObject{{"name", "analyze_images"},
+                                                              {"arguments", QJsonObject{{"uids", QJsonArray{"a"}}}}}}})
+                 .toJson()));
+    ASSERT_TRUE(test::WaitUntil([&] { return dropped; }));
+    // The next call starts only once the dropped one has ended.
+    EXPECT_EQ(rig.Exchange(Post(RunScript(2, "after"))).status, 200);
+    EXPECT_EQ(vision.Http().RequestCount("/v1/chat/completions"), 0);
 }
 
 // Stopping the server while a tool's script let the event loop run used to delete the connection and the core

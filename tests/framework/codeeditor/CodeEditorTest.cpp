@@ -3,7 +3,9 @@
 #include "tests/support/WidgetInput.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextDocument>
 
 using namespace hx::ui::widgets;
@@ -229,4 +231,89 @@ TEST_F(EditorTest, LongLinesWrapAtTheWidthAndRewrapWhenItChanges)
     EXPECT_LT(editor.document()->firstBlock().layout()->lineCount(), lines);
     EXPECT_EQ(editor.cursorRect().top(), editor.cursorRect(QTextCursor(editor.document()->firstBlock())).top() +
                                              editor.document()->firstBlock().layout()->lineCount() * next.height());
+}
+
+namespace {
+
+/// Colours every "local" in italics, as a highlighter would.
+class ItalicLocals : public QSyntaxHighlighter
+{
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        QTextCharFormat format;
+        format.setFontItalic(true);
+        format.setForeground(Qt::darkCyan);
+        for (qsizetype at = text.indexOf("local"); at >= 0; at = text.indexOf("local", at + 1))
+            setFormat(int(at), 5, format);
+    }
+};
+
+/// The editor's text area as it stands in its window, not drawn anew.
+QImage ShownText(const CodeEditor& editor)
+{
+    QWidget* viewport = editor.viewport();
+    const QPoint at = viewport->mapTo(editor.window(), QPoint(0, 0));
+    return editor.screen()
+        ->grabWindow(editor.window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage();
+}
+
+} // namespace
+
+// The text that the completion popup uncovers as it moves is copied from what was drawn before: it must look as drawn
+// afresh, also where a line changed while the popup covered it.
+TEST_F(EditorTest, TextThePopupUncoversLooksAsDrawnAfresh)
+{
+    QStringList lines{"al"};
+    for (int line = 0; line < 30; ++line)
+        lines << QStringLiteral("local value%1 = tostring(%1) -- about the value").arg(line);
+    const auto prepare = [&](CodeEditor& shown) {
+        shown.setCursorWidth(0);
+        new ItalicLocals(shown.document());
+        shown.SetCompletions({Entry("alphabetical"), Entry("alphabet"), Entry("alpha")});
+    };
+    // Each key painted before the next, as a person types.
+    const auto typeShown = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            Type(key);
+            QCoreApplication::processEvents();
+        }
+    };
+    prepare(editor);
+    Start(lines.join(u'\n').replace("al\n", "al|\n"));
+    QCoreApplication::processEvents();
+    typeShown("pha");
+    ASSERT_TRUE(editor.IsCompletionPopupVisible());
+    const QRect covered = Popup()->geometry();
+    typeShown("bet");
+    // As wide as before, so that only the text tells the lines apart.
+    QTextCursor under(editor.document()->findBlockByNumber(3));
+    under.movePosition(QTextCursor::NextWord);
+    under.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    under.insertText("VALUE2");
+    Press(Qt::Key_Escape);
+    ASSERT_FALSE(editor.IsCompletionPopupVisible());
+    QCoreApplication::processEvents();
+
+    CodeEditor fresh;
+    prepare(fresh);
+    fresh.resize(editor.size());
+    fresh.setPlainText(editor.toPlainText());
+    fresh.setTextCursor(QTextCursor(fresh.document()->findBlockByNumber(0)));
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QCoreApplication::processEvents();
+
+    const QImage shown = ShownText(editor);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(covered.intersects(editor.cursorRect(under)));
+    EXPECT_EQ(shown, ShownText(fresh));
+    // Drawn again from the copies, it stays the same.
+    editor.viewport()->repaint();
+    editor.viewport()->repaint();
+    EXPECT_EQ(ShownText(editor), shown);
 }

@@ -53,5 +53,11 @@ void SearchLineEdit::changeEvent(QEvent* event)
 
 void SearchLineEdit::Translate()
 {
-    m_lineEdit->setPlaceholderText(tr("Search"));
+    // Owners that name what is searched set a placeholder of their own and translate it before their children hear of
+    // the change; only the default follows the language here.
+    const QString shown = m_lineEdit->placeholderText();
+    if (!shown.isEmpty() && shown != m_defaultPlaceholder)
+        return;
+    m_defaultPlaceholder = tr("Search");
+    m_lineEdit->setPlaceholderText(m_defaultPlaceholder);
 }
