@@ -12,7 +12,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -94,9 +97,17 @@ bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error)
 {
     std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
     if (!board) {
-        if (error)
-            *error = QCoreApplication::translate("Project", "The board file %1 cannot be read as a board.")
-                         .arg(QDir::toNativeSeparators(GetMainBoardFilePath()));
+        // The loader's own words, which say the same of the same file.
+        if (error) {
+            QFile file(GetMainBoardFilePath());
+            QJsonParseError parse{};
+            const bool opened = file.open(QIODevice::ReadOnly);
+            if (opened)
+                QJsonDocument::fromJson(file.readAll(), &parse);
+            *error = !opened ? QCoreApplication::translate("BoardLoader", "Could not open the board file.")
+                             : QCoreApplication::translate("BoardLoader", "Could not parse the board file: %1")
+                                   .arg(parse.errorString());
+        }
         return false;
     }
     board->insert(kThumbnailKey, PixmapToBase64(thumbnail));

@@ -193,7 +193,7 @@ void ProjectsPage::OnEditProjectThumbnail()
     if (project.UpdateThumbnail(QPixmap::fromImage(*thumbnail), &error))
         ReRenderItemCell(m_self->model->FindProject(path));
     else
-        ShowError(tr("Failed to save the thumbnail: %1").arg(error));
+        ShowError(tr("Failed to save the thumbnail.") + '\n' + error);
 }
 
 void ProjectsPage::OnForgetSelectedProjects()

@@ -143,7 +143,7 @@ TEST(Project, KeepsItsThumbnailInTheBoardFile)
     // The user is told why, not only that it failed.
     QString error;
     EXPECT_FALSE(damaged.UpdateThumbnail(picture, &error));
-    EXPECT_TRUE(error.contains("cannot be read as a board")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("Could not parse the board file: ")) << error.toStdString();
     EXPECT_EQ(test::ReadFile(damaged.GetMainBoardFilePath()), "{ half");
 }
 
