@@ -115,10 +115,10 @@ void PointerInputButton::FromString(const QString& text)
 QString PointerInputButton::GetDisplayText() const
 {
     if (!m_capturing)
-        return m_binding.IsEmpty() ? tr("Click to capture...") : ToString();
+        return m_binding.IsEmpty() ? tr("Click to capture...") : m_binding.ToDisplayString();
     QStringList tokens;
     for (const int key : input::SortKeysForDisplay(m_heldKeys))
-        tokens.append(input::KeyToString(key));
+        tokens.append(input::KeyToDisplayString(key));
     tokens.append(QStringLiteral("..."));
     return tokens.join(u'+');
 }
