@@ -5,8 +5,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace hx::ui::widgets::completion {
@@ -147,6 +149,9 @@ QTextDocument& Label::Document(int width) const
         QTextFrameFormat frame = document->rootFrame()->frameFormat();
         frame.setMargin(0);
         document->rootFrame()->setFrameFormat(frame);
+        // Drawn again at every keystroke that moves the popup: the lines keep their shaped glyphs.
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
     }
     const qreal textWidth = wordWrap() ? qMax(width, 0) : -1;
     if (document->textWidth() != textWidth)
