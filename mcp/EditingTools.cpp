@@ -30,35 +30,55 @@ QJsonArray NormalizeUpdates(const QJsonArray& updates, QString* message)
         if (!element.isObject())
             return refuse("Each update must be an object.");
         const QJsonObject entry = element.toObject();
-        const QString uid = entry.value(QStringLiteral("uid")).toString().trimmed();
+        const QString given = entry.value(QStringLiteral("uid")).toString();
+        const QString uid = given.trimmed();
         if (uid.isEmpty())
             return refuse("Each update needs a non-empty uid.");
 
-        QJsonObject record{{QStringLiteral("uid"), uid}};
-        if (const auto caption = entry.constFind(QStringLiteral("caption")); caption != entry.constEnd()) {
-            if (!caption->isString())
-                return refuse("caption must be a string.");
-            record.insert(QStringLiteral("caption"), *caption);
-        }
-        if (const auto tags = entry.constFind(QStringLiteral("tags")); tags != entry.constEnd()) {
-            if (!tags->isArray())
-                return refuse("tags must be an array of strings.");
-            QJsonArray kept;
+        const auto caption = entry.constFind(QStringLiteral("caption"));
+        if (caption != entry.constEnd() && !caption->isString())
+            return refuse("caption must be a string.");
+        const auto tags = entry.constFind(QStringLiteral("tags"));
+        if (tags != entry.constEnd() && !tags->isArray())
+            return refuse("tags must be an array of strings.");
+        QJsonArray kept;
+        bool tagsAsGiven = true;
+        if (tags != entry.constEnd()) {
             for (const QJsonValue& tag : tags->toArray()) {
-                if (const QString text = tag.toString().trimmed(); tag.isString() && !text.isEmpty())
-                    kept << text;
+                const QString text = tag.toString();
+                const QString trimmed = text.trimmed();
+                tagsAsGiven = tagsAsGiven && tag.isString() && !trimmed.isEmpty() && trimmed.size() == text.size();
+                if (tag.isString() && !trimmed.isEmpty())
+                    kept << trimmed;
             }
-            record.insert(QStringLiteral("tags"), kept);
         }
-        if (const auto rating = entry.constFind(QStringLiteral("rating")); rating != entry.constEnd()) {
+        const auto rating = entry.constFind(QStringLiteral("rating"));
+        bool ratingAsGiven = true;
+        if (rating != entry.constEnd()) {
             const double number = rating->toDouble(-1);
             if (!rating->isDouble() || number != std::trunc(number) || number < 0 || number > kMaxRating)
                 return refuse("rating must be an integer from 0 to 5.");
-            record.insert(QStringLiteral("rating"), int(number));
+            ratingAsGiven = *rating == QJsonValue(int(number));
         }
-        if (record.size() == 1)
+        const qsizetype members =
+            1 + (caption != entry.constEnd()) + (tags != entry.constEnd()) + (rating != entry.constEnd());
+        if (members == 1)
             return refuse("Each update needs at least one of caption, tags, or rating.");
-        records << record;
+
+        // An entry that already reads as its record is kept as it is: building 200 objects anew costs about as much
+        // as the script that applies them.
+        if (uid.size() == given.size() && tagsAsGiven && ratingAsGiven && members == entry.size()) {
+            records << entry;
+        } else {
+            QJsonObject record{{QStringLiteral("uid"), uid}};
+            if (caption != entry.constEnd())
+                record.insert(QStringLiteral("caption"), *caption);
+            if (tags != entry.constEnd())
+                record.insert(QStringLiteral("tags"), kept);
+            if (rating != entry.constEnd())
+                record.insert(QStringLiteral("rating"), int(rating->toDouble()));
+            records << record;
+        }
         if (records.size() > kMaxUpdates)
             return refuse("At most 200 updates are allowed per call.");
     }

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTranslator>
@@ -16,6 +18,8 @@ namespace {
 QPointer<QTranslator> g_appTranslator;
 /// Holds only the English plural forms, and lies beneath whichever language is chosen.
 QPointer<QTranslator> g_pluralTranslator;
+/// Qt's own texts (standard buttons, the fields' context menus, the shortcut field) in the chosen language.
+QPointer<QTranslator> g_qtTranslator;
 
 QString CataloguePath(const QDir& catalogues, const QString& languageCode)
 {
@@ -29,6 +33,26 @@ void InstallEnglishPlurals(const QDir& catalogues)
     g_pluralTranslator = new QTranslator(QCoreApplication::instance());
     if (g_pluralTranslator->load(CataloguePath(catalogues, QStringLiteral("en"))))
         QCoreApplication::installTranslator(g_pluralTranslator);
+}
+
+/// Qt ships no catalogue of its own for some languages; their texts stay English then, which is no error.
+void InstallQtCatalogue(const QString& languageCode, const QDir& catalogues)
+{
+    // Traditional Chinese of Hong Kong reads Taiwan's where Qt has none of its own.
+    QStringList codes{languageCode};
+    if (languageCode == QStringLiteral("zh_HK"))
+        codes << QStringLiteral("zh_TW");
+    // A package may ship Qt's catalogues beside ours; a build uses those of the Qt it runs on.
+    const QStringList folders{catalogues.absolutePath(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    g_qtTranslator = new QTranslator(QCoreApplication::instance());
+    for (const QString& code : codes) {
+        for (const QString& folder : folders) {
+            if (g_qtTranslator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+                QCoreApplication::installTranslator(g_qtTranslator);
+                return;
+            }
+        }
+    }
 }
 
 /// Returns what went wrong, or nothing.
@@ -49,6 +73,7 @@ QString InstallCatalogue(boardtypes::ELanguage language, const QDir& catalogues)
         return QCoreApplication::translate("Localization", "Failed to load translation file: %1").arg(path);
     if (!QCoreApplication::installTranslator(g_appTranslator))
         return QCoreApplication::translate("Localization", "Failed to install translator for language: %1").arg(code);
+    InstallQtCatalogue(code, catalogues);
     return {};
 }
 
@@ -58,6 +83,7 @@ void SwitchLanguage(boardtypes::ELanguage language, const QDir& catalogues)
 {
     // A translator that is deleted removes itself, which makes every widget take its texts anew.
     delete g_appTranslator;
+    delete g_qtTranslator;
     InstallEnglishPlurals(catalogues);
     if (language == boardtypes::ELanguage::en)
         return;

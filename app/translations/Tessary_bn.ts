@@ -696,11 +696,11 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Add Funds</source>
-        <translation>টাকা যোগ করুন</translation>
+        <translation>অর্থ যোগ করুন</translation>
     </message>
     <message>
         <source>Add funds to your AI credits in the browser</source>
-        <translation>ব্রাউজারে আপনার AI ক্রেডিটে টাকা যোগ করুন</translation>
+        <translation>ব্রাউজারে আপনার AI ক্রেডিটে অর্থ যোগ করুন</translation>
     </message>
     <message>
         <source>Go to account</source>
@@ -1800,7 +1800,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation>নমুনার রং কপি করুন</translation>
+        <translation>রঙের নমুনার রং কপি করুন</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
@@ -3952,7 +3952,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>%1টি ডুপ্লিকেট ফাইল (%2) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে হালনাগাদ হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</translation>
+        <translation>%1টি ডুপ্লিকেট ফাইল (%2) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</translation>
     </message>
     <message>
         <source>Uncheck All</source>
@@ -4096,7 +4096,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation>ম্যানিফেস্ট প্রত্যাশার চেয়ে অনেক বড়</translation>
+        <translation>ম্যানিফেস্ট অপ্রত্যাশিতভাবে বড়</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
@@ -4124,7 +4124,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation>বোর্ড প্যাকেজ প্রত্যাশার চেয়ে অনেক বড়</translation>
+        <translation>বোর্ড প্যাকেজ অপ্রত্যাশিতভাবে বড়</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
@@ -5022,7 +5022,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation>ভিডিওর লম্বা লাফের সময়কাল (সেকেন্ড)</translation>
+        <translation>ভিডিওর লম্বা জাম্পের সময়কাল (সেকেন্ড)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
@@ -5038,7 +5038,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation>GIF-এর লম্বা লাফের ফ্রেম</translation>
+        <translation>GIF-এর লম্বা জাম্পের ফ্রেম</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
@@ -5054,7 +5054,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation>PDF-এর লম্বা লাফের পৃষ্ঠা</translation>
+        <translation>PDF-এর লম্বা জাম্পের পৃষ্ঠা</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
@@ -5070,7 +5070,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation>অডিওর লম্বা লাফের সময়কাল (সেকেন্ড)</translation>
+        <translation>অডিওর লম্বা জাম্পের সময়কাল (সেকেন্ড)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
@@ -5338,7 +5338,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation>আউটপুট প্যান মুছুন।</translation>
+        <translation>আউটপুট প্যানেল মুছুন।</translation>
     </message>
     <message>
         <source>Quick Help</source>
@@ -5776,7 +5776,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Jump to:</source>
-        <translation>যেখানে যাবেন:</translation>
+        <translation>এই সময়ে যান:</translation>
     </message>
 </context>
 <context>
@@ -6180,6 +6180,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>বাম বোতাম</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>ডান বোতাম</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>মাঝের বোতাম</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>পিছনে</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>সামনে</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>টাস্ক</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>বোতাম %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>কলমের ডগা</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>কলমের পাশের বোতাম %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>কলমের বোতাম %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
@@ -6517,7 +6567,7 @@ Projects in this category will become uncategorized.</source>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation>ঝাপসা</translation>
+        <translation>ঝাপসা করুন</translation>
     </message>
     <message>
         <source>Colorize</source>
@@ -8739,7 +8789,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation>আউটপুট প্যান মুছুন</translation>
+        <translation>আউটপুট প্যানেল মুছুন</translation>
     </message>
     <message>
         <source>Output</source>
@@ -8755,7 +8805,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation>আউটপুট প্যানে লাইন র‍্যাপিং চালু/বন্ধ করুন</translation>
+        <translation>আউটপুট প্যানেলে লাইন র‍্যাপিং চালু/বন্ধ করুন</translation>
     </message>
     <message>
         <source>Show Whitespace</source>

@@ -522,7 +522,7 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     </message>
     <message>
         <source>Enter target width (px):</source>
-        <translation>Introduzca el ancho de destino (px):</translation>
+        <translation>Escriba el ancho de destino (px):</translation>
     </message>
     <message>
         <source>Exporting selection...</source>
@@ -708,7 +708,7 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation>Abrir el panel en el navegador</translation>
+        <translation>Abrir el panel de su cuenta en el navegador</translation>
     </message>
     <message>
         <source>AI Login...</source>
@@ -2452,7 +2452,7 @@ Error: %1</translation>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation>Ajustar al archivo de origen</translation>
+        <translation>Ajustar al tamaño del archivo de origen</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -3753,7 +3753,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Toggle Footer</source>
-        <translation>Alternar pie</translation>
+        <translation>Alternar pie de página</translation>
     </message>
     <message>
         <source>Redownload Missing File</source>
@@ -5888,7 +5888,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation>Pie</translation>
+        <translation>Pie de página</translation>
     </message>
     <message>
         <source>Show the site name and favicon strip at the bottom</source>
@@ -6177,6 +6177,56 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>No se pudo escribir el contenido</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Botón izq.</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Botón der.</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Botón %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Punta del lápiz</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Botón lateral %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Botón del lápiz %1</translation>
     </message>
 </context>
 <context>
@@ -8791,7 +8841,7 @@ Haga doble clic para borrar</translation>
     </message>
     <message>
         <source>Enter Luau code. Press Ctrl+Enter to run the selection or the whole script.</source>
-        <translation>Introduzca código Luau. Pulse Ctrl+Enter para ejecutar la selección o todo el script.</translation>
+        <translation>Escriba código Luau. Pulse Ctrl+Enter para ejecutar la selección o todo el script.</translation>
     </message>
     <message>
         <source>Script output</source>

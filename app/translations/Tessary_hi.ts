@@ -1232,11 +1232,11 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Open Documentation</source>
-        <translation>दस्तावेज़ खोलें</translation>
+        <translation>दस्तावेज़ीकरण खोलें</translation>
     </message>
     <message>
         <source>Open the online documentation in your browser</source>
-        <translation>ऑनलाइन दस्तावेज़ अपने ब्राउज़र में खोलें</translation>
+        <translation>ऑनलाइन दस्तावेज़ीकरण अपने ब्राउज़र में खोलें</translation>
     </message>
     <message>
         <source>Join Discord</source>
@@ -1692,7 +1692,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Cycle Composition Overlays</source>
-        <translation>कंपोज़िशन ओवरले बदलते जाएँ</translation>
+        <translation>कंपोज़िशन ओवरले क्रम से बदलें</translation>
     </message>
     <message>
         <source>Advance the selected items to the next composition overlay</source>
@@ -1700,7 +1700,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Cycle Composition Overlays Backward</source>
-        <translation>कंपोज़िशन ओवरले उल्टे क्रम में बदलें</translation>
+        <translation>कंपोज़िशन ओवरले उल्टे क्रम से बदलें</translation>
     </message>
     <message>
         <source>Advance the selected items to the previous composition overlay</source>
@@ -1800,7 +1800,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Copy Swatch Color</source>
-        <translation>नमूने का रंग कॉपी करें</translation>
+        <translation>रंग-नमूने का रंग कॉपी करें</translation>
     </message>
     <message>
         <source>Copy the color of the selected swatch</source>
@@ -2206,7 +2206,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Cannot save to a non-empty directory!</source>
-        <translation>खाली न होने वाली डायरेक्टरी में सहेजा नहीं जा सकता!</translation>
+        <translation>जो फ़ोल्डर खाली नहीं है, उसमें सहेजा नहीं जा सकता!</translation>
     </message>
     <message>
         <source>Save Project</source>
@@ -2337,7 +2337,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>सभी से चेक हटाएँ</translation>
+        <translation>सभी अनचेक करें</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -3187,8 +3187,8 @@ Error: %1</source>
     <message numerus="yes">
         <source>%n item(s) captioned</source>
         <translation>
-            <numerusform>%n आइटम का कैप्शन बना</numerusform>
-            <numerusform>%n आइटम के कैप्शन बने</numerusform>
+            <numerusform>%n आइटम का कैप्शन बनाया गया</numerusform>
+            <numerusform>%n आइटम के कैप्शन बनाए गए</numerusform>
         </translation>
     </message>
 </context>
@@ -3956,7 +3956,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation>सभी से चेक हटाएँ</translation>
+        <translation>सभी अनचेक करें</translation>
     </message>
     <message>
         <source>Check All</source>
@@ -4096,7 +4096,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation>मैनिफ़ेस्ट अपेक्षा से बहुत बड़ा है</translation>
+        <translation>मैनिफ़ेस्ट अप्रत्याशित रूप से बड़ा है</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
@@ -4124,7 +4124,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation>बोर्ड पैकेज अपेक्षा से बहुत बड़ा है</translation>
+        <translation>बोर्ड पैकेज अप्रत्याशित रूप से बड़ा है</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
@@ -4435,19 +4435,19 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation>खिसकाने की दूरी सीमित संख्या होनी चाहिए।</translation>
+        <translation>खिसकाने की दूरी परिमित संख्या होनी चाहिए।</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation>लक्ष्य स्थिति सीमित होनी चाहिए।</translation>
+        <translation>लक्ष्य स्थिति परिमित होनी चाहिए।</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
-        <translation>गुण &apos;%1&apos; एक सीमित संख्या होना चाहिए।</translation>
+        <translation>गुण &apos;%1&apos; एक परिमित संख्या होना चाहिए।</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must hold finite numbers.</source>
-        <translation>गुण &apos;%1&apos; में सीमित संख्याएँ होनी चाहिए।</translation>
+        <translation>गुण &apos;%1&apos; में परिमित संख्याएँ होनी चाहिए।</translation>
     </message>
     <message>
         <source>Item has an invalid scale.</source>
@@ -4455,15 +4455,15 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Rotation must be a finite number.</source>
-        <translation>घुमाव एक सीमित संख्या होना चाहिए।</translation>
+        <translation>घुमाव एक परिमित संख्या होना चाहिए।</translation>
     </message>
     <message>
         <source>Scale factor must be a finite number greater than zero.</source>
-        <translation>स्केल गुणक शून्य से बड़ी सीमित संख्या होना चाहिए।</translation>
+        <translation>स्केल गुणक शून्य से बड़ी परिमित संख्या होना चाहिए।</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation>बिंदु सीमित होना चाहिए।</translation>
+        <translation>बिंदु परिमित होना चाहिए।</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
@@ -4471,7 +4471,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Spacing must be a finite number.</source>
-        <translation>अंतराल एक सीमित संख्या होना चाहिए।</translation>
+        <translation>अंतराल एक परिमित संख्या होना चाहिए।</translation>
     </message>
 </context>
 <context>
@@ -4626,7 +4626,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Seconds of stationary mouse before the properties panel is hidden</source>
-        <translation>माउस कितने सेकंड स्थिर रहे तब गुण पैनल छिपे</translation>
+        <translation>गुण पैनल छिपने से पहले माउस कितने सेकंड स्थिर रहे</translation>
     </message>
     <message>
         <source>Resize border width</source>
@@ -5022,7 +5022,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Video long jump duration (seconds)</source>
-        <translation>वीडियो लंबी छलांग अवधि (सेकंड)</translation>
+        <translation>वीडियो लंबे जंप की अवधि (सेकंड)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
@@ -5030,7 +5030,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
-        <translation>वीडियो व्हील जंप अवधि (सेकंड)</translation>
+        <translation>वीडियो व्हील जंप की अवधि (सेकंड)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over a video seek slider</source>
@@ -5038,7 +5038,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation>GIF लंबी छलांग फ़्रेम</translation>
+        <translation>GIF लंबे जंप के फ़्रेम</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
@@ -5046,7 +5046,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation>GIF व्हील जंप फ़्रेम</translation>
+        <translation>GIF व्हील जंप के फ़्रेम</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
@@ -5054,7 +5054,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>PDF long jump pages</source>
-        <translation>PDF लंबी छलांग पेज</translation>
+        <translation>PDF लंबे जंप के पेज</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
@@ -5062,7 +5062,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
-        <translation>PDF व्हील जंप पेज</translation>
+        <translation>PDF व्हील जंप के पेज</translation>
     </message>
     <message>
         <source>How many pages to jump when scrolling the mouse wheel over a PDF seek slider</source>
@@ -5070,7 +5070,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Audio long jump duration (seconds)</source>
-        <translation>ऑडियो लंबी छलांग अवधि (सेकंड)</translation>
+        <translation>ऑडियो लंबे जंप की अवधि (सेकंड)</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
@@ -5078,7 +5078,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
-        <translation>ऑडियो व्हील जंप अवधि (सेकंड)</translation>
+        <translation>ऑडियो व्हील जंप की अवधि (सेकंड)</translation>
     </message>
     <message>
         <source>How many seconds to jump when scrolling the mouse wheel over an audio seek slider</source>
@@ -5338,7 +5338,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Clear the output pane.</source>
-        <translation>आउटपुट पेन साफ़ करें।</translation>
+        <translation>आउटपुट पैनल साफ़ करें।</translation>
     </message>
     <message>
         <source>Quick Help</source>
@@ -5446,7 +5446,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Show confirmation dialog when project projects category is being deleted</source>
-        <translation>प्रोजेक्ट की कोई श्रेणी हटाते समय पुष्टि संवाद दिखाएँ</translation>
+        <translation>प्रोजेक्ट की कोई श्रेणी हटाते समय पुष्टि डायलॉग दिखाएँ</translation>
     </message>
     <message>
         <source>Media Editing</source>
@@ -6180,6 +6180,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>बायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>दायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>मध्य बटन</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>टास्क</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>बटन %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>पेन की नोक</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>पेन का साइड बटन %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>पेन बटन %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
@@ -6517,7 +6567,7 @@ Projects in this category will become uncategorized.</source>
     <name>hx::paint::PaintRegistry</name>
     <message>
         <source>Blur</source>
-        <translation>धुंधला</translation>
+        <translation>धुंधला करें</translation>
     </message>
     <message>
         <source>Colorize</source>
@@ -8739,7 +8789,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Clear the output pane</source>
-        <translation>आउटपुट पेन साफ़ करें</translation>
+        <translation>आउटपुट पैनल साफ़ करें</translation>
     </message>
     <message>
         <source>Output</source>
@@ -8755,7 +8805,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Toggle line wrapping in the output pane</source>
-        <translation>आउटपुट पेन में लाइन रैपिंग चालू/बंद करें</translation>
+        <translation>आउटपुट पैनल में लाइन रैपिंग चालू/बंद करें</translation>
     </message>
     <message>
         <source>Show Whitespace</source>
@@ -8771,7 +8821,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Show the documentation panel for the symbol under the caret</source>
-        <translation>कैरेट के नीचे वाले सिंबल का दस्तावेज़ पैनल दिखाएँ</translation>
+        <translation>कैरेट के नीचे वाले सिंबल का दस्तावेज़ीकरण पैनल दिखाएँ</translation>
     </message>
     <message>
         <source>File</source>
@@ -8799,7 +8849,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Place the caret over an API member to see its documentation. Press Ctrl+Space to list completions.</source>
-        <translation>किसी API सदस्य का दस्तावेज़ देखने के लिए कैरेट उस पर रखें। पूर्णता सुझावों की सूची के लिए Ctrl+Space दबाएँ।</translation>
+        <translation>किसी API सदस्य का दस्तावेज़ीकरण देखने के लिए कैरेट उस पर रखें। पूर्णता सुझावों की सूची के लिए Ctrl+Space दबाएँ।</translation>
     </message>
     <message>
         <source>ERROR: %1</source>

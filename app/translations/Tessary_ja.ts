@@ -880,107 +880,107 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Find items on canvas</source>
-        <translation>キャンバス上のアイテムを検索</translation>
+        <translation>キャンバス上のアイテムを検索します</translation>
     </message>
     <message>
         <source>Open source file of selected item</source>
-        <translation>選択したアイテムのソースファイルを開く</translation>
+        <translation>選択したアイテムのソースファイルを開きます</translation>
     </message>
     <message>
         <source>Open source folder of selected item</source>
-        <translation>選択したアイテムのソースフォルダーを開く</translation>
+        <translation>選択したアイテムのソースフォルダーを開きます</translation>
     </message>
     <message>
         <source>Open web URL of selected item</source>
-        <translation>選択したアイテムの Web URL を開く</translation>
+        <translation>選択したアイテムの Web URL を開きます</translation>
     </message>
     <message>
         <source>Copy the web URL of selected item</source>
-        <translation>選択したアイテムの Web URL をコピー</translation>
+        <translation>選択したアイテムの Web URL をコピーします</translation>
     </message>
     <message>
         <source>Crop selected item</source>
-        <translation>選択したアイテムを切り抜き</translation>
+        <translation>選択したアイテムを切り抜きます</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation>選択した動画からフレームを抽出</translation>
+        <translation>選択した動画からフレームを抽出します</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
-        <translation>選択内容を新しい画像として抽出</translation>
+        <translation>選択内容を新しい画像として抽出します</translation>
     </message>
     <message>
         <source>Export selected items to folder</source>
-        <translation>選択したアイテムをフォルダーにエクスポート</translation>
+        <translation>選択したアイテムをフォルダーにエクスポートします</translation>
     </message>
     <message>
         <source>Reload images that have been modified</source>
-        <translation>変更された画像を再読み込み</translation>
+        <translation>変更された画像を再読み込みします</translation>
     </message>
     <message>
         <source>Flip selected items horizontally</source>
-        <translation>選択したアイテムを左右反転</translation>
+        <translation>選択したアイテムを左右に反転します</translation>
     </message>
     <message>
         <source>Flip selected items vertically</source>
-        <translation>選択したアイテムを上下反転</translation>
+        <translation>選択したアイテムを上下に反転します</translation>
     </message>
     <message>
         <source>Reset local pan and zoom for selected items</source>
-        <translation>選択したアイテムのローカルのパンとズームをリセット</translation>
+        <translation>選択したアイテムのローカルのパンとズームをリセットします</translation>
     </message>
     <message>
         <source>Reset rotation of selected items</source>
-        <translation>選択したアイテムの回転をリセット</translation>
+        <translation>選択したアイテムの回転をリセットします</translation>
     </message>
     <message>
         <source>Reset transform of selected items</source>
-        <translation>選択したアイテムの変形をリセット</translation>
+        <translation>選択したアイテムの変形をリセットします</translation>
     </message>
     <message>
         <source>Reset crop of selected items</source>
-        <translation>選択したアイテムの切り抜きをリセット</translation>
+        <translation>選択したアイテムの切り抜きをリセットします</translation>
     </message>
     <message>
         <source>Resize selected items to source file size</source>
-        <translation>選択したアイテムをソースファイルのサイズに変更</translation>
+        <translation>選択したアイテムをソースファイルのサイズに変更します</translation>
     </message>
     <message>
         <source>Randomize rotation of selected items</source>
-        <translation>選択したアイテムをランダムに回転</translation>
+        <translation>選択したアイテムをランダムに回転します</translation>
     </message>
     <message>
         <source>Normalize size of selected items</source>
-        <translation>選択したアイテムのサイズを揃える</translation>
+        <translation>選択したアイテムのサイズを揃えます</translation>
     </message>
     <message>
         <source>Toggle antialiasing for selected items</source>
-        <translation>選択したアイテムのアンチエイリアスを切り替え</translation>
+        <translation>選択したアイテムのアンチエイリアスを切り替えます</translation>
     </message>
     <message>
         <source>Select page for PDF item</source>
-        <translation>PDF アイテムのページを選択</translation>
+        <translation>PDF アイテムのページを選択します</translation>
     </message>
     <message>
         <source>Trim selected video item</source>
-        <translation>選択した動画アイテムをトリム</translation>
+        <translation>選択した動画アイテムをトリムします</translation>
     </message>
     <message>
         <source>Toggle play/pause for media items</source>
-        <translation>メディアアイテムの再生/一時停止を切り替え</translation>
+        <translation>メディアアイテムの再生/一時停止を切り替えます</translation>
     </message>
     <message>
         <source>Go to start of media</source>
-        <translation>メディアの先頭へ移動</translation>
+        <translation>メディアの先頭へ移動します</translation>
     </message>
     <message>
         <source>Go to end of media</source>
-        <translation>メディアの末尾へ移動</translation>
+        <translation>メディアの末尾へ移動します</translation>
     </message>
     <message>
         <source>Keep window always on top</source>
-        <translation>ウィンドウを常に最前面に表示</translation>
+        <translation>ウィンドウを常に最前面に表示します</translation>
     </message>
     <message>
         <source>Shows/Hides window title bar</source>
@@ -1660,7 +1660,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Annotate...</source>
-        <translation>注釈...</translation>
+        <translation>注釈を付ける...</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
@@ -2048,7 +2048,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Signed in as %1</source>
-        <translation>%1 としてサインイン中</translation>
+        <translation>%1 としてサインインしました</translation>
     </message>
     <message>
         <source>Sign-in complete. Welcome, %1.</source>
@@ -6080,7 +6080,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation>全体</translation>
+        <translation>全体表示</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
@@ -6175,6 +6175,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>ボタン %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>ペン先</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>ペンのサイドボタン %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>ペンボタン %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
@@ -6204,7 +6254,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation>オーバーレイの種類</translation>
+        <translation>オーバーレイのカテゴリ</translation>
     </message>
     <message>
         <source>Background</source>
@@ -6902,7 +6952,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Pick color</source>
-        <translation>色を拾う</translation>
+        <translation>色を取得</translation>
     </message>
     <message>
         <source>Brush size</source>
@@ -8646,7 +8696,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>「%1」は既に存在します。置き換えますか?</translation>
+        <translation>「%1」はすでに存在します。置き換えますか?</translation>
     </message>
     <message>
         <source>Recent Scripts</source>

@@ -237,7 +237,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Media Frame</source>
-        <translation>Quadro de origem</translation>
+        <translation>Frame de origem</translation>
     </message>
     <message>
         <source>The project content folder is not available.</source>
@@ -257,7 +257,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Preparing frames...</source>
-        <translation>Preparando quadros...</translation>
+        <translation>Preparando frames...</translation>
     </message>
     <message>
         <source>File</source>
@@ -308,7 +308,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <name>AnnotationFileWriter</name>
     <message>
         <source>Failed to encode annotation frame %1.</source>
-        <translation>Falha ao codificar o quadro %1 da anotação.</translation>
+        <translation>Falha ao codificar o frame %1 da anotação.</translation>
     </message>
     <message>
         <source>Annotation manifest is too large.</source>
@@ -323,15 +323,15 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <name>AnnotationFrameCache</name>
     <message>
         <source>Could not start the frame extraction thread.</source>
-        <translation>Não foi possível iniciar o processo de extração de quadros.</translation>
+        <translation>Não foi possível iniciar o processo de extração de frames.</translation>
     </message>
     <message>
         <source>Frame extraction was cancelled.</source>
-        <translation>A extração de quadros foi cancelada.</translation>
+        <translation>A extração de frames foi cancelada.</translation>
     </message>
     <message>
         <source>No frames could be extracted.</source>
-        <translation>Nenhum quadro pôde ser extraído.</translation>
+        <translation>Nenhum frame pôde ser extraído.</translation>
     </message>
     <message>
         <source>Could not read the GIF file.</source>
@@ -347,7 +347,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Could not write extracted frame %1.</source>
-        <translation>Não foi possível gravar o quadro extraído %1.</translation>
+        <translation>Não foi possível gravar o frame extraído %1.</translation>
     </message>
     <message>
         <source>Could not start ffmpeg: %1</source>
@@ -355,7 +355,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>ffmpeg failed to extract frames: %1</source>
-        <translation>O ffmpeg não conseguiu extrair os quadros: %1</translation>
+        <translation>O ffmpeg não conseguiu extrair os frames: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -363,7 +363,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>ffmpeg did not produce any frames.</source>
-        <translation>O ffmpeg não gerou nenhum quadro.</translation>
+        <translation>O ffmpeg não gerou nenhum frame.</translation>
     </message>
     <message>
         <source>Could not open the video file.</source>
@@ -530,15 +530,15 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Preparing high-res frames...</source>
-        <translation>Preparando quadros em alta resolução...</translation>
+        <translation>Preparando frames em alta resolução...</translation>
     </message>
     <message>
         <source>Rendering frames...</source>
-        <translation>Renderizando quadros...</translation>
+        <translation>Renderizando frames...</translation>
     </message>
     <message>
         <source>Extract frames</source>
-        <translation>Extrair quadros</translation>
+        <translation>Extrair frames</translation>
     </message>
     <message>
         <source>Rendering selection...</source>
@@ -574,15 +574,15 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Extracting frames...</source>
-        <translation>Extraindo quadros...</translation>
+        <translation>Extraindo frames...</translation>
     </message>
     <message>
         <source>Frames extracted</source>
-        <translation>Quadros extraídos</translation>
+        <translation>Frames extraídos</translation>
     </message>
     <message>
         <source>%1 frames extracted</source>
-        <translation>%1 quadros extraídos</translation>
+        <translation>%1 frames extraídos</translation>
     </message>
     <message>
         <source>Could not convert audio</source>
@@ -684,7 +684,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>AI Login</source>
-        <translation>Entrar na IA</translation>
+        <translation>Entrar na conta de IA</translation>
     </message>
     <message>
         <source>Check Balance</source>
@@ -708,11 +708,11 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Open the dashboard in your browser</source>
-        <translation>Abrir o painel no navegador</translation>
+        <translation>Abrir o painel da sua conta no navegador</translation>
     </message>
     <message>
         <source>AI Login...</source>
-        <translation>Entrar na IA...</translation>
+        <translation>Entrar na conta de IA...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
@@ -720,7 +720,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation>Sair da IA</translation>
+        <translation>Sair da conta de IA</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
@@ -904,7 +904,7 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Extract frame from selected video</source>
-        <translation>Extrair um quadro do vídeo selecionado</translation>
+        <translation>Extrair um frame do vídeo selecionado</translation>
     </message>
     <message>
         <source>Extract selection as new image</source>
@@ -1240,11 +1240,11 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Join Discord</source>
-        <translation>Entrar no Discord</translation>
+        <translation>Participar do Discord</translation>
     </message>
     <message>
         <source>Join our discord for support and feature suggestions!</source>
-        <translation>Entre no nosso Discord para obter suporte e sugerir recursos!</translation>
+        <translation>Participe do nosso Discord para obter suporte e sugerir recursos!</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -1284,19 +1284,19 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation>Ir para o próximo quadro</translation>
+        <translation>Ir para o próximo frame</translation>
     </message>
     <message>
         <source>Go to the next frame of the selected item</source>
-        <translation>Ir para o próximo quadro do item selecionado</translation>
+        <translation>Ir para o próximo frame do item selecionado</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation>Ir para o quadro anterior</translation>
+        <translation>Ir para o frame anterior</translation>
     </message>
     <message>
         <source>Go to the previous frame of the selected item</source>
-        <translation>Ir para o quadro anterior do item selecionado</translation>
+        <translation>Ir para o frame anterior do item selecionado</translation>
     </message>
     <message>
         <source>Go to time</source>
@@ -1356,11 +1356,11 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation>Voltar 10 quadros</translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation>Avançar 10 quadros</translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Examples: 00:05:30.250 or 5m 30s</source>
@@ -1652,11 +1652,11 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Extract Frame</source>
-        <translation>Extrair quadro</translation>
+        <translation>Extrair frame</translation>
     </message>
     <message>
         <source>For each selected item, save current frame as image</source>
-        <translation>Salvar o quadro atual de cada item selecionado como imagem</translation>
+        <translation>Salvar o frame atual de cada item selecionado como imagem</translation>
     </message>
     <message>
         <source>Annotate...</source>
@@ -1664,7 +1664,7 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Draw on each frame of the selected image, GIF, or video</source>
-        <translation>Desenhar em cada quadro da imagem, do GIF ou do vídeo selecionado</translation>
+        <translation>Desenhar em cada frame da imagem, do GIF ou do vídeo selecionado</translation>
     </message>
     <message>
         <source>Remove Annotation</source>
@@ -1828,7 +1828,7 @@ As alterações feitas no modo somente leitura nunca são salvas.</translation>
     </message>
     <message>
         <source>Copy the image data of the selected item. For videos/gifs/pdfs current frame/page will be taken</source>
-        <translation>Copiar os dados da imagem do item selecionado. Para vídeos, GIFs e PDFs, é usado o quadro ou a página atual</translation>
+        <translation>Copiar os dados da imagem do item selecionado. Para vídeos, GIFs e PDFs, é usado o frame ou a página atual</translation>
     </message>
     <message>
         <source>Cleanup...</source>
@@ -2516,7 +2516,7 @@ Erro: %1</translation>
     </message>
     <message>
         <source>%1 frames</source>
-        <translation>%1 quadros</translation>
+        <translation>%1 frames</translation>
     </message>
 </context>
 <context>
@@ -4160,7 +4160,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>The part of Tessary that reads and writes zip archives is missing</source>
-        <translation>Está faltando o componente do Tessary que lê e grava arquivos zip</translation>
+        <translation>Falta o componente do Tessary que lê e grava arquivos zip</translation>
     </message>
     <message>
         <source>The entry is larger than it claims to be</source>
@@ -5026,7 +5026,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on videos</source>
-        <translation>Quantos segundos pular ao usar o salto de quadros em vídeos</translation>
+        <translation>Quantos segundos pular ao usar o salto de frames em vídeos</translation>
     </message>
     <message>
         <source>Video wheel jump duration (seconds)</source>
@@ -5038,19 +5038,19 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>GIF long jump frames</source>
-        <translation>Quadros do salto longo em GIFs</translation>
+        <translation>Frames do salto longo em GIFs</translation>
     </message>
     <message>
         <source>How many frames to jump when using frame jump on GIFs</source>
-        <translation>Quantos quadros pular ao usar o salto de quadros em GIFs</translation>
+        <translation>Quantos frames pular ao usar o salto de frames em GIFs</translation>
     </message>
     <message>
         <source>GIF wheel jump frames</source>
-        <translation>Quadros do salto com a roda em GIFs</translation>
+        <translation>Frames do salto com a roda em GIFs</translation>
     </message>
     <message>
         <source>How many frames to jump when scrolling the mouse wheel over a GIF seek slider</source>
-        <translation>Quantos quadros pular ao girar a roda do mouse sobre a barra de reprodução de um GIF</translation>
+        <translation>Quantos frames pular ao girar a roda do mouse sobre a barra de reprodução de um GIF</translation>
     </message>
     <message>
         <source>PDF long jump pages</source>
@@ -5058,7 +5058,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>How many pages to jump when using frame jump on PDFs</source>
-        <translation>Quantas páginas pular ao usar o salto de quadros em PDFs</translation>
+        <translation>Quantas páginas pular ao usar o salto de frames em PDFs</translation>
     </message>
     <message>
         <source>PDF wheel jump pages</source>
@@ -5074,7 +5074,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>How many seconds to jump when using frame jump on audio items</source>
-        <translation>Quantos segundos pular ao usar o salto de quadros em itens de áudio</translation>
+        <translation>Quantos segundos pular ao usar o salto de frames em itens de áudio</translation>
     </message>
     <message>
         <source>Audio wheel jump duration (seconds)</source>
@@ -5709,7 +5709,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Loading frame...</source>
-        <translation>Carregando quadro...</translation>
+        <translation>Carregando frame...</translation>
     </message>
     <message>
         <source>Unsupported codec - Re-encode required</source>
@@ -5764,7 +5764,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation>Quadros</translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Set start trim time to playback position</source>
@@ -5795,11 +5795,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Failed to save frame %1</source>
-        <translation>Falha ao salvar o quadro %1</translation>
+        <translation>Falha ao salvar o frame %1</translation>
     </message>
     <message>
         <source>No frames extracted</source>
-        <translation>Nenhum quadro extraído</translation>
+        <translation>Nenhum frame extraído</translation>
     </message>
     <message>
         <source>Could not determine video properties</source>
@@ -5842,7 +5842,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Failed to extract first frame</source>
-        <translation>Falha ao extrair o primeiro quadro</translation>
+        <translation>Falha ao extrair o primeiro frame</translation>
     </message>
     <message>
         <source>Unsupported codec - re-encode to H.264</source>
@@ -5850,7 +5850,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Failed to extract frame</source>
-        <translation>Falha ao extrair o quadro</translation>
+        <translation>Falha ao extrair o frame</translation>
     </message>
 </context>
 <context>
@@ -5929,11 +5929,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Quadro anterior</translation>
+        <translation>Frame anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Próximo quadro</translation>
+        <translation>Próximo frame</translation>
     </message>
     <message>
         <source>Go to start</source>
@@ -5945,11 +5945,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Jump back 10 frames</source>
-        <translation>Voltar 10 quadros</translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation>Avançar 10 quadros</translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Show A only</source>
@@ -6003,7 +6003,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>GIF contains no frames.</source>
-        <translation>O GIF não contém quadros.</translation>
+        <translation>O GIF não contém frames.</translation>
     </message>
 </context>
 <context>
@@ -6177,6 +6177,56 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>Não foi possível gravar o conteúdo</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Botão esq.</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Botão dir.</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Botão %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Ponta da caneta</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Botão lateral %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Botão da caneta %1</translation>
     </message>
 </context>
 <context>
@@ -6357,19 +6407,19 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation>Quadros</translation>
+        <translation>Frames</translation>
     </message>
     <message>
         <source>Key at frame %1</source>
-        <translation>Chave no quadro %1</translation>
+        <translation>Chave no frame %1</translation>
     </message>
     <message>
         <source>Keep this key&apos;s drawing visible on later frames</source>
-        <translation>Manter o desenho desta chave visível nos quadros seguintes</translation>
+        <translation>Manter o desenho desta chave visível nos frames seguintes</translation>
     </message>
     <message>
         <source>Extra frames held after this key</source>
-        <translation>Quadros extras em que esta chave é mantida</translation>
+        <translation>Frames extras em que esta chave é mantida</translation>
     </message>
 </context>
 <context>
@@ -6680,7 +6730,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Extend Key 4 Frames</source>
-        <translation>Estender chave por 4 quadros</translation>
+        <translation>Estender chave por 4 frames</translation>
     </message>
     <message>
         <source>Delete Key</source>
@@ -6764,11 +6814,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Previous Frame</source>
-        <translation>Quadro anterior</translation>
+        <translation>Frame anterior</translation>
     </message>
     <message>
         <source>Next Frame</source>
-        <translation>Próximo quadro</translation>
+        <translation>Próximo frame</translation>
     </message>
     <message>
         <source>Go to Start</source>
@@ -6788,7 +6838,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Hold this key&apos;s drawing for 4 frames</source>
-        <translation>Manter o desenho desta chave por 4 quadros</translation>
+        <translation>Manter o desenho desta chave por 4 frames</translation>
     </message>
 </context>
 <context>
@@ -6799,7 +6849,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>%1x%2  |  Frame %3  |  Layer: %4</source>
-        <translation>%1x%2  |  Quadro %3  |  Camada: %4</translation>
+        <translation>%1x%2  |  Frame %3  |  Camada: %4</translation>
     </message>
     <message>
         <source>none</source>
@@ -6831,7 +6881,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Extend key 4 frames</source>
-        <translation>Estender chave por 4 quadros</translation>
+        <translation>Estender chave por 4 frames</translation>
     </message>
     <message>
         <source>Delete key</source>
@@ -6851,11 +6901,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Quadro anterior</translation>
+        <translation>Frame anterior</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Próximo quadro</translation>
+        <translation>Próximo frame</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -7011,7 +7061,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation>Quadro</translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Length</source>
@@ -7019,7 +7069,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Number of frames</source>
-        <translation>Número de quadros</translation>
+        <translation>Número de frames</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7051,7 +7101,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Keep drawings visible on later frames</source>
-        <translation>Manter os desenhos visíveis nos quadros seguintes</translation>
+        <translation>Manter os desenhos visíveis nos frames seguintes</translation>
     </message>
     <message>
         <source>Delete Key</source>
@@ -7059,7 +7109,7 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Delete key at the current frame</source>
-        <translation>Excluir a chave do quadro atual</translation>
+        <translation>Excluir a chave do frame atual</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -8154,11 +8204,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Jump backward 10 frames</source>
-        <translation>Voltar 10 quadros</translation>
+        <translation>Voltar 10 frames</translation>
     </message>
     <message>
         <source>Go to previous frame</source>
-        <translation>Ir para o quadro anterior</translation>
+        <translation>Ir para o frame anterior</translation>
     </message>
     <message>
         <source>Play/Pause</source>
@@ -8166,11 +8216,11 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
     <message>
         <source>Go to next frame</source>
-        <translation>Ir para o próximo quadro</translation>
+        <translation>Ir para o próximo frame</translation>
     </message>
     <message>
         <source>Jump forward 10 frames</source>
-        <translation>Avançar 10 quadros</translation>
+        <translation>Avançar 10 frames</translation>
     </message>
     <message>
         <source>Go to end</source>

@@ -2056,7 +2056,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation>Вход...</translation>
+        <translation>Выполняется вход...</translation>
     </message>
     <message>
         <source>Signed in.</source>
@@ -2453,11 +2453,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Resize To Source File</source>
-        <translation>Размер исходного файла</translation>
+        <translation>Возврат к размеру исходного файла</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation>Отразить</translation>
+        <translation>Отражение</translation>
     </message>
     <message>
         <source>Horizontally</source>
@@ -2653,7 +2653,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Sinister Diagonal</source>
-        <translation>Зловещая диагональ</translation>
+        <translation>Нисходящая диагональ</translation>
     </message>
     <message>
         <source>Reciprocal Lines</source>
@@ -2937,7 +2937,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Column Grid</source>
-        <translation>Сетка колонок</translation>
+        <translation>Колоночная сетка</translation>
     </message>
     <message>
         <source>Modular Grid</source>
@@ -2949,7 +2949,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Manuscript Grid</source>
-        <translation>Рукописная сетка</translation>
+        <translation>Манускриптная сетка</translation>
     </message>
     <message>
         <source>Hierarchical Grid</source>
@@ -4302,7 +4302,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Capture thumbnails</source>
-        <translation>Снимки миниатюр</translation>
+        <translation>Создание миниатюр</translation>
     </message>
     <message>
         <source>Wait for media</source>
@@ -4444,7 +4444,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation>Целевая позиция должна быть конечной.</translation>
+        <translation>Координаты целевой позиции должны быть конечными числами.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
@@ -4468,7 +4468,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation>Точка должна быть конечной.</translation>
+        <translation>Координаты точки должны быть конечными числами.</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
@@ -5923,7 +5923,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
-        <translation>Если включено, аудиоэлементы группы воспроизводятся по очереди сверху вниз, а не повторяются</translation>
+        <translation>Если включено, аудиоэлементы группы воспроизводятся по очереди сверху вниз, а не зацикливаются по отдельности</translation>
     </message>
 </context>
 <context>
@@ -6182,6 +6182,56 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>Не удалось записать содержимое</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>ЛКМ</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>ПКМ</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>СКМ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Кнопка %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Кончик пера</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Боковая кнопка пера %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Кнопка пера %1</translation>
     </message>
 </context>
 <context>
@@ -6725,7 +6775,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Pixel Perfect</source>
-        <translation>Пиксель в пиксель</translation>
+        <translation>Чёткие пиксели</translation>
     </message>
     <message>
         <source>Timeline</source>

@@ -684,7 +684,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     </message>
     <message>
         <source>AI Login</source>
-        <translation>AI-inloggning</translation>
+        <translation>Logga in på AI</translation>
     </message>
     <message>
         <source>Check Balance</source>
@@ -712,7 +712,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     </message>
     <message>
         <source>AI Login...</source>
-        <translation>AI-inloggning...</translation>
+        <translation>Loggar in på AI...</translation>
     </message>
     <message>
         <source>Sign in to the AI service</source>
@@ -720,7 +720,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     </message>
     <message>
         <source>AI Log Out</source>
-        <translation>AI-utloggning</translation>
+        <translation>Logga ut från AI</translation>
     </message>
     <message>
         <source>Sign out of the AI service</source>
@@ -2535,7 +2535,7 @@ Fel: %1</translation>
     </message>
     <message>
         <source>Discard changes and exit</source>
-        <translation>Ignorera ändringarna och avsluta</translation>
+        <translation>Förkasta ändringarna och avsluta</translation>
     </message>
 </context>
 <context>
@@ -3952,7 +3952,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>%1 dubblettfil(er) (%2) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras eller tas aldrig bort.</translation>
+        <translation>%1 dubblettfil(er) (%2) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</translation>
     </message>
     <message>
         <source>Uncheck All</source>
@@ -4435,11 +4435,11 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Move distance must be finite.</source>
-        <translation>Förflyttningsavståndet måste vara ändligt.</translation>
+        <translation>Förflyttningsavståndet måste vara ett ändligt tal.</translation>
     </message>
     <message>
         <source>Target position must be finite.</source>
-        <translation>Målpositionen måste vara ändlig.</translation>
+        <translation>Målpositionens koordinater måste vara ändliga tal.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; must be a finite number.</source>
@@ -4463,7 +4463,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Point must be finite.</source>
-        <translation>Punkten måste vara ändlig.</translation>
+        <translation>Punktens koordinater måste vara ändliga tal.</translation>
     </message>
     <message>
         <source>Point must be a table with numeric x and y, or an item.</source>
@@ -4718,7 +4718,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Show a confirmation when Delete with File would leave files outside the board folder untouched.</source>
-        <translation>Visa en bekräftelse när Ta bort med fil skulle lämna filer utanför tavelmappen orörda.</translation>
+        <translation>Visa en bekräftelse när ”Ta bort med fil” skulle lämna filer utanför tavelmappen orörda.</translation>
     </message>
     <message>
         <source>Projects location</source>
@@ -5914,7 +5914,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation>Spela ljud i tur och ordning</translation>
+        <translation>Ljud i tur och ordning</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
@@ -6177,6 +6177,56 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The content could not be written</source>
         <translation>Innehållet kunde inte skrivas</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Vänsterknapp</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Högerknapp</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Mittenknapp</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Uppgift</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Knapp %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Pennspets</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Pennans sidoknapp %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Pennknapp %1</translation>
     </message>
 </context>
 <context>
@@ -7099,7 +7149,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Key hold</source>
-        <translation>Kvarhållning av nyckelbild</translation>
+        <translation>Håll kvar nyckelbild</translation>
     </message>
     <message>
         <source>New Tag...</source>
@@ -7760,7 +7810,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Dusty Rose</source>
-        <translation>Dammig rosa</translation>
+        <translation>Gammelrosa</translation>
     </message>
     <message>
         <source>Dusty Blue</source>
@@ -8302,7 +8352,7 @@ Dubbelklicka för att rensa</translation>
     </message>
     <message>
         <source>Text highlight</source>
-        <translation>Markeringsfärg för text</translation>
+        <translation>Färg för textmarkering</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -8516,7 +8566,7 @@ Dubbelklicka för att rensa</translation>
     </message>
     <message>
         <source>2. Paste the server URL above and leave authentication and headers empty; the token is already in the URL.</source>
-        <translation>2. Klistra in server-URL:en ovan och lämna autentisering och rubriker tomma; token finns redan i URL:en.</translation>
+        <translation>2. Klistra in server-URL:en ovan och lämna autentisering och huvuden tomma; token finns redan i URL:en.</translation>
     </message>
     <message>
         <source>3. Save and refresh the tools. A board must be open in Tessary for the board tools to appear.</source>

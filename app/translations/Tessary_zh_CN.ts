@@ -2815,11 +2815,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Dimetric</source>
-        <translation>二等角</translation>
+        <translation>二等轴测</translation>
     </message>
     <message>
         <source>Trimetric</source>
-        <translation>三等角</translation>
+        <translation>三轴测</translation>
     </message>
     <message>
         <source>5-Point / Fisheye</source>
@@ -2887,7 +2887,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Borromean Rings</source>
-        <translation>博罗米恩环</translation>
+        <translation>博罗梅奥环</translation>
     </message>
     <message>
         <source>Torus Field</source>
@@ -2895,7 +2895,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Ain Soph</source>
-        <translation>无限之光</translation>
+        <translation>无限 (Ain Soph)</translation>
     </message>
     <message>
         <source>Celtic Triquetra</source>
@@ -3115,7 +3115,7 @@ Error: %1</source>
     <name>GroupLabel</name>
     <message>
         <source>Change group label</source>
-        <translation>更改组标签</translation>
+        <translation>更改组标签文字</translation>
     </message>
 </context>
 <context>
@@ -4625,7 +4625,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Resize border width</source>
-        <translation>调整大小边框宽度</translation>
+        <translation>调整大小的边框宽度</translation>
     </message>
     <message>
         <source>Width of the resize border when window is in frameless mode</source>
@@ -6080,7 +6080,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Fit</source>
-        <translation>适合</translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Fit to window (F)</source>
@@ -6175,6 +6175,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>左键</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>右键</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>中键</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>后退键</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>前进键</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>任务键</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>鼠标按键 %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>笔尖</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>笔杆按键 %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>笔按键 %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>
@@ -6204,7 +6254,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Overlay category</source>
-        <translation>叠加层类别</translation>
+        <translation>叠加层分类</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8834,7 +8884,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Untitled %1</source>
-        <translation>未命名 %1</translation>
+        <translation>无标题 %1</translation>
     </message>
     <message>
         <source>Script Console</source>

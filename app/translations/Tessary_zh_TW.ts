@@ -2024,7 +2024,7 @@ Changes made while in read-only mode are never saved.</source>
     </message>
     <message>
         <source>Browse the board without being able to modify it</source>
-        <translation>瀏覽畫板而不進行修改</translation>
+        <translation>瀏覽畫板，但無法修改</translation>
     </message>
     <message>
         <source>Hotbar slot %1</source>
@@ -3200,9 +3200,12 @@ Error: %1</source>
         <source>Captioning…</source>
         <translation>正在產生說明文字…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n item remaining</source>
-        <translation>剩餘 %n 個項目</translation>
+        <comment>%n items remaining</comment>
+        <translation>
+            <numerusform>剩餘 %n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3278,9 +3281,12 @@ Error: %1</source>
         <source>Tagging…</source>
         <translation>正在加上標籤…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n image remaining</source>
-        <translation>剩餘 %n 張圖片</translation>
+        <comment>%n images remaining</comment>
+        <translation>
+            <numerusform>剩餘 %n 張圖片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3557,11 +3563,11 @@ Close it and lose the changes?</source>
     </message>
     <message>
         <source>Select projects folder</source>
-        <translation>選取專案資料夾</translation>
+        <translation>選取專案存放資料夾</translation>
     </message>
     <message>
         <source>Invalid Projects Folder</source>
-        <translation>無效的專案資料夾</translation>
+        <translation>專案存放資料夾無效</translation>
     </message>
     <message>
         <source>Selected folder is a project. Choose another one</source>
@@ -4085,7 +4091,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The manifest is unexpectedly large</source>
-        <translation>資訊清單大得異常</translation>
+        <translation>資訊清單的大小超出預期</translation>
     </message>
     <message>
         <source>The package manifest is corrupted</source>
@@ -4105,7 +4111,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The board package contains a symbolic link, which is not allowed</source>
-        <translation>畫板封裝檔包含符號連結，這是不允許的</translation>
+        <translation>畫板封裝檔包含不允許使用的符號連結</translation>
     </message>
     <message>
         <source>Failed to inspect the board package: %1</source>
@@ -4113,7 +4119,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>The board package is unexpectedly large</source>
-        <translation>畫板封裝檔大得異常</translation>
+        <translation>畫板封裝檔的大小超出預期</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
@@ -4571,7 +4577,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Show icons next to menu items. This requires app restart. Useful on MacOS</source>
-        <translation>在選單項目旁顯示圖示。需要重新啟動應用程式。適用於 macOS</translation>
+        <translation>在選單項目旁顯示圖示。需要重新啟動應用程式。在 macOS 上特別實用</translation>
     </message>
     <message>
         <source>Small</source>
@@ -4675,7 +4681,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>When enabled, a copy is stored in the board folder so the board is portable. When disabled, the original file is referenced in place.</source>
-        <translation>啟用時，會在畫板資料夾中存放一份複本，讓畫板可以攜帶。停用時，會直接參照原始檔案。</translation>
+        <translation>啟用時，會在畫板資料夾中存放一份複本，讓畫板便於攜帶。停用時，會直接參照原始檔案。</translation>
     </message>
     <message>
         <source>Copy images into board folder</source>
@@ -5903,7 +5909,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Cycle Audio</source>
-        <translation>循環播放音訊</translation>
+        <translation>依序播放音訊</translation>
     </message>
     <message>
         <source>When enabled, audio items in this group play sequentially by Y position instead of looping</source>
@@ -6166,6 +6172,56 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The content could not be written</source>
         <translation>無法寫入內容</translation>
+    </message>
+</context>
+<context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>左鍵</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>右鍵</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>中鍵</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>返回鍵</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>前進鍵</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>工作鍵</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>滑鼠按鈕 %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>筆尖</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>筆桿按鈕 %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>筆按鈕 %1</translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,12 @@ Host& TheHost()
 QString Message(QByteArray line, const QString& scripts)
 {
     line.replace("$SCRIPTS", scripts.toUtf8());
-    const QJsonDocument document = QJsonDocument::fromJson(line);
+    // As the server reads it: bytes that are no UTF-8 come as replacement characters.
+    const QString text = QString::fromUtf8(line);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     QJsonObject request = document.object();
     if (!document.isObject() || request.value(QStringLiteral("method")).toString() != QLatin1String("script.run"))
-        return QString::fromUtf8(line);
+        return text;
     QJsonObject params = request.value(QStringLiteral("params")).toObject();
     const int timeout = params.value(QStringLiteral("timeoutMs")).toInt(-1);
     params.insert(QStringLiteral("timeoutMs"),

@@ -239,7 +239,7 @@ void EdgeOverlayToolbar::SetPinEnabled(bool enabled)
     m_pinButton->SetSize(kToolbarPinIconPx);
     m_pinButton->setCheckable(true);
     m_pinButton->setChecked(m_pinned);
-    m_pinButton->setToolTip(tr("Pin (stays visible in non-distraction mode)"));
+    TranslatePin();
     connect(m_pinButton, &QAbstractButton::toggled, this, &EdgeOverlayToolbar::SetPinned);
     if (layout())
         layout()->addWidget(m_pinButton);
@@ -329,12 +329,21 @@ void EdgeOverlayToolbar::HideIfOutOfView()
         hide();
 }
 
+void EdgeOverlayToolbar::TranslatePin()
+{
+    if (m_pinButton)
+        m_pinButton->setToolTip(tr("Pin (stays visible in non-distraction mode)"));
+}
+
 bool EdgeOverlayToolbar::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
         UpdateCursors();
         UpdatePosition();
+        break;
+    case QEvent::LanguageChange:
+        TranslatePin();
         break;
     case QEvent::ChildAdded:
     case QEvent::ChildPolished:

@@ -111,6 +111,7 @@ private:
     QPoint OutwardDirection() const;
     void ApplyEdgeToContent();
     void SlideTo(int offset);
+    void TranslatePin();
     void HideIfOutOfView();
     void SetGripCursor();
     QTransform InnerSideTransform() const;

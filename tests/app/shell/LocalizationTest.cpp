@@ -9,7 +9,11 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 
+#include <QApplication>
+#include <QGlyphRun>
 #include <QLibraryInfo>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -18,9 +22,16 @@ using boardtypes::ELanguage;
 /// Compiles the catalogues in data/ and returns their folder.
 QDir CompileCatalogues()
 {
-    for (const QString name : {"Tessary_en", "Tessary_sv"}) {
+    // Our own Swedish serves as Japanese and Hong Kong's too: what their cases look at is Qt's catalogue.
+    const std::pair<QString, QString> catalogues[] = {
+        {"Tessary_en", "Tessary_en"},
+        {"Tessary_sv", "Tessary_sv"},
+        {"Tessary_sv", "Tessary_ja"},
+        {"Tessary_sv", "Tessary_zh_HK"},
+    };
+    for (const auto& [source, name] : catalogues) {
         test::RunProcess(QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/lrelease",
-                         {test::SourcePath("tests/app/shell/data/" + name + ".ts"), "-qm",
+                         {test::SourcePath("tests/app/shell/data/" + source + ".ts"), "-qm",
                           test::ScratchPath("translations/" + name + ".qm")});
     }
     return test::ScratchPath("translations");
@@ -53,7 +64,7 @@ TEST(Localization, ReportsAFailureAndFallsBackToEnglish)
 {
     const QDir catalogues = CompileCatalogues();
     const std::pair<ELanguage, QString> cases[] = {
-        {ELanguage::zh_HK, "Failed to load translation file: " + catalogues.absoluteFilePath("Tessary_zh_HK.qm")},
+        {ELanguage::bn, "Failed to load translation file: " + catalogues.absoluteFilePath("Tessary_bn.qm")},
         {ELanguage(42), "Invalid language code: 42"},
     };
     for (const auto& [language, error] : cases) {
@@ -63,6 +74,21 @@ TEST(Localization, ReportsAFailureAndFallsBackToEnglish)
         EXPECT_EQ(boxes.Titles(), QStringList{"Failed to switch language"});
         EXPECT_EQ(boxes.Last().text, error);
         EXPECT_EQ(QCoreApplication::translate("TessaryApplication", "Language"), "Language");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << "nor Qt's texts change";
+    }
+}
+
+TEST(Localization, SwitchesQtsOwnTextsWithTheLanguage)
+{
+    // Qt's catalogues come with Qt (scripts/setup installs them on Linux); Hong Kong reads Taiwan's, as Qt has none.
+    const QDir catalogues = CompileCatalogues();
+    const std::pair<ELanguage, QString> cases[] = {{ELanguage::ja, "キャンセル"},
+                                                   {ELanguage::zh_HK, "取消"},
+                                                   {ELanguage::sv, "Cancel"},
+                                                   {ELanguage::en, "Cancel"}};
+    for (const auto& [language, cancel] : cases) {
+        localization::SwitchLanguage(language, catalogues);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel) << int(language);
     }
 }
 
@@ -85,4 +111,27 @@ TEST(Localization, FindsCataloguesBesideTheProgramInTheBundleOrInTheInstalledPre
     EXPECT_EQ(QCoreApplication::translate(
                   "BoardWindow", "%n file(s) were skipped because they changed while the dialog was open.", nullptr, 1),
               "1 file was skipped because it changed while the dialog was open.");
+}
+
+TEST(Localization, TheInterfaceFontFallsBackOnFontsForEveryScriptOfTheLanguages)
+{
+    // Fonts for these scripts come with the system (scripts/setup installs them on Linux).
+    const std::pair<const char*, QString> samples[] = {
+        {"ru", "Настройки"},        {"zh_CN", "搜索设置"}, {"zh_TW", "搜尋設定"}, {"zh_HK", "畫板資料夾"},
+        {"ja", "ボードを開く設定"}, {"hi", "सेटिंग्स खोजें"},   {"bn", "সেটিংস খুঁজুন"},
+    };
+    for (const auto& [language, text] : samples) {
+        QTextLayout layout(text, QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            families << run.rawFont().familyName();
+            // Glyph 0 is the box a font draws for a character it lacks.
+            EXPECT_FALSE(run.glyphIndexes().contains(0))
+                << language << " in " << run.rawFont().familyName().toStdString();
+        }
+        EXPECT_FALSE(families.isEmpty()) << language;
+    }
 }

@@ -26,6 +26,7 @@ SearchLineEdit::SearchLineEdit(QWidget* parent)
     m_lineEdit->setStyleSheet(hx::ui::GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), 1));
     m_lineEdit->setFocusPolicy(Qt::ClickFocus);
     m_lineEdit->installEventFilter(this);
+    hx::ui::KeepLineEditWideEnoughForText(m_lineEdit);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
@@ -53,5 +54,11 @@ void SearchLineEdit::changeEvent(QEvent* event)
 
 void SearchLineEdit::Translate()
 {
-    m_lineEdit->setPlaceholderText(tr("Search"));
+    // Owners that name what is searched set a placeholder of their own and translate it before their children hear of
+    // the change; only the default follows the language here.
+    const QString shown = m_lineEdit->placeholderText();
+    if (!shown.isEmpty() && shown != m_defaultPlaceholder)
+        return;
+    m_defaultPlaceholder = tr("Search");
+    m_lineEdit->setPlaceholderText(m_defaultPlaceholder);
 }

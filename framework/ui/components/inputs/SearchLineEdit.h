@@ -23,4 +23,5 @@ private:
     void Translate();
 
     QLineEdit* m_lineEdit;
+    QString m_defaultPlaceholder;
 };

@@ -4,7 +4,10 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/identifiers/Settings.h"
+#include "app/items/content/TextItem.h"
 #include "app/projects/page/ProjectsPage.h"
+#include "app/properties/PropertiesWidget.h"
+#include "app/shell/Localization.h"
 #include "app/shell/ServiceAddresses.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
@@ -12,11 +15,16 @@
 #include "framework/platform/Platform.h"
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/settings/editor/SettingsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTranslator>
 
 #include <functional>
 #include <list>
@@ -235,18 +243,81 @@ TEST_F(BoardMenus, ViewAndHelpEntriesShowTheirIcons)
     }
 }
 
-TEST_F(BoardMenus, HelpAndLanguageChangeReachTheirEntries)
+TEST_F(BoardMenus, HelpReachesItsEntries)
 {
     boxes.Answer("OK");
     Action(actions::ACTION_ABOUT)->trigger();
     EXPECT_EQ(boxes.Last().title, "About Tessary");
     EXPECT_TRUE(boxes.Last().text.contains("v1.")) << boxes.Last().text;
+}
 
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&window, &change);
-    EXPECT_EQ(Action(actions::ACTION_OPEN_BOARD_FOLDER)->text(), "Open board folder...");
-    EXPECT_EQ(Action(actions::ACTION_TOGGLE_ALWAYS_ON_TOP)->toolTip(), "Keep window always on top");
-    EXPECT_EQ(window.findChild<QMenu*>(actions::MAIN_MENU_EDIT)->title(), "Edit");
+TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnce)
+{
+    // A real catalogue, as the build compiles it beside the program.
+    const boardtypes::ELanguage chosen = boardtypes::ELanguage::zh_TW;
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(localization::CatalogueFolder().absoluteFilePath("Tessary_zh_TW.qm")));
+
+    OpenNewProject("board");
+    const auto item = QSharedPointer<TextItem>::create();
+    ActiveCanvas().AddItem(item);
+    item->setSelected(true);
+    ActiveCanvas().TryFillPropertiesOnSelection();
+    hx::ui::widgets::SettingsEditor* settings = window.EnsureSettingsEditor();
+    settings->show();
+    window.OpenProjectsPage();
+    test::FlushEvents();
+
+    const auto withText = [](const QWidget* root, const QString& text) -> const QWidget* {
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const auto* line = qobject_cast<const QLineEdit*>(widget);
+            if ((label && label->text() == text) || (line && line->placeholderText() == text) ||
+                widget->toolTip() == text)
+                return widget;
+        }
+        return nullptr;
+    };
+    const QWidget* rating = withText(ActiveCanvas().GetPropertiesWidget(), "Rating");
+    const auto* search = qobject_cast<const QLineEdit*>(withText(settings, "Search settings..."));
+    const auto* boards = qobject_cast<const QLabel*>(withText(CurrentPage(), "Boards"));
+    const auto* searchBoards = qobject_cast<const QLineEdit*>(withText(CurrentPage(), "Search Boards..."));
+    ASSERT_TRUE(rating && search && boards && searchBoards);
+    const auto shown = [&] {
+        test::FlushEvents();
+        return QStringList{window.findChild<QMenu*>(actions::MAIN_MENU_EDIT)->title(),
+                           Action(actions::ACTION_OPEN_BOARD_FOLDER)->text(),
+                           Action(actions::ACTION_TOGGLE_ALWAYS_ON_TOP)->toolTip(),
+                           rating->toolTip(),
+                           search->placeholderText(),
+                           boards->text(),
+                           searchBoards->placeholderText()};
+    };
+    const std::pair<const char*, const char*> texts[] = {
+        {"BoardWindow", "Edit"},
+        {"BoardWindow", "Open board folder..."},
+        {"BoardWindow", "Keep window always on top"},
+        {"PropertiesWidget", "Rating"},
+        {"hx::ui::widgets::SettingsEditor", "Search settings..."},
+        {"ProjectsPage", "Boards"},
+        // The search fields of the settings and of the projects page once showed the plain "Search" after a switch.
+        {"ProjectsPage", "Search Boards..."},
+    };
+    QStringList english, translated;
+    for (const auto& [context, source] : texts) {
+        english << source;
+        translated << catalogue.translate(context, source);
+        EXPECT_NE(translated.last(), "") << "the catalogue translates " << context << " " << source;
+    }
+
+    SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE, QVariant::fromValue(chosen));
+    EXPECT_EQ(shown(), translated);
+    EXPECT_EQ(boxes.Titles(), QStringList());
+
+    // English again; and the tool tips that only a language change sets.
+    SetPreference(Settings::Categories::SYSTEM, Settings::System::LANGUAGE,
+                  QVariant::fromValue(boardtypes::ELanguage::en));
+    EXPECT_EQ(shown(), english);
 }
 
 /// Calls `onPaint` at the first paint of the projects page.

@@ -1,7 +1,9 @@
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
 
 #include "framework/ui/components/containers/Separator.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
+#include "tests/support/Waiting.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
@@ -118,6 +120,22 @@ TEST_F(EdgeToolbar, PinReportsOnceAndSeparatorsTurnWithTheEdge)
     const hx::ui::Separator* separator = toolbar.InsertSeparator(99);
     toolbar.SetEdge(Qt::TopEdge);
     EXPECT_EQ(separator->maximumWidth(), 2);
+}
+
+TEST_F(EdgeToolbar, ThePinsToolTipFollowsALanguageChange)
+{
+    toolbar.SetPinEnabled(true);
+    const QString pin = "Pin (stays visible in non-distraction mode)";
+    const auto* button = toolbar.findChild<QAbstractButton*>();
+    ASSERT_TRUE(button);
+    {
+        const test::MarkingTranslator translator({{"hx::ui::widgets::EdgeOverlayToolbar", pin, {}}});
+        test::FlushEvents();
+        EXPECT_EQ(button->toolTip(),
+                  test::MarkingTranslator::kMarkedOpen + pin + test::MarkingTranslator::kMarkedClose);
+    }
+    test::FlushEvents();
+    EXPECT_EQ(button->toolTip(), pin);
 }
 
 } // namespace
