@@ -14,6 +14,9 @@
 namespace hx::ui::widgets::completion {
 namespace {
 
+/// Between the label of a row and its hint.
+constexpr int kHintGapPx = 16;
+
 /// How many texts a label keeps laid out.
 constexpr int kKnownLabelTexts = 64;
 constexpr int kRowPaddingPx = 16;
@@ -100,13 +103,16 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->drawRoundedRect(QRectF(item.rect).adjusted(2, 1, -2, -1), 4, 4);
     }
     const QRect text = item.rect.adjusted(10, 0, -10, 0);
-    const QString hint = index.data(kDetailRole).toString();
     const QFontMetrics metrics(item.font);
-    const int hintWidth = hint.isEmpty() ? 0 : metrics.horizontalAdvance(hint) + 16;
+    // The label is what is typed: it stays whole, and a long hint such as a full path gives way, losing its start,
+    // which repeats the owner typed in front of the caret.
+    const QString label = metrics.elidedText(item.text, Qt::ElideRight, text.width());
+    const int hintSpace = text.width() - metrics.horizontalAdvance(label) - kHintGapPx;
+    const QString hint = metrics.elidedText(index.data(kDetailRole).toString(), Qt::ElideLeft, hintSpace);
     painter->setFont(item.font);
     painter->setPen(theme->Color(TEXT, Qt::black));
-    painter->drawText(text.adjusted(0, 0, -hintWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text);
-    if (!hint.isEmpty()) {
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label);
+    if (hintSpace > 0 && !hint.isEmpty()) {
         painter->setPen(theme->Color(TEXT_MUTED, Qt::black));
         painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, hint);
     }
