@@ -1,12 +1,16 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/ImageItem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QLineEdit>
 #include <QUndoGroup>
@@ -103,6 +107,34 @@ TEST_F(SavesThatFail, SavingAProjectAsAnotherSaysWhyAndLeavesNothing)
         EXPECT_TRUE(boxes.Last().text.startsWith(reasons.value(name))) << boxes.Last().text.toStdString();
         EXPECT_TRUE(test::ListFiles(copy).isEmpty());
         EXPECT_TRUE(window.IsActiveTabDirty());
+    }
+}
+
+// A relinked file that the content folder could not take used to be reported without the reason.
+TEST_F(SavesThatFail, RelinkingAFileThatCannotBeCopiedInSaysWhy)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString picture = test::MakeImage("picture.png");
+    const QMap<QString, QString> reasons = {{"full", "No space left on device"}, {"locked", "Read-only file system"}};
+    for (const auto& [disk, name] : MakeFailingFolders([](const QString& name) { MakeProject(name + "/board"); })) {
+        SCOPED_TRACE(disk);
+        OpenBoard(name + "/board");
+        BoardCanvas& canvas = ActiveCanvas();
+        const QSharedPointer<BaseRectItem> item = canvas.CreateItem(
+            ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), test::ScratchPath("gone.png"), {0, 0}));
+        canvas.AddItem(item);
+        canvas.ReplaceSelectionWith({item->GetUID()});
+        desktop.AnswerFileDialog(picture);
+        window.OnRelinkMissingFile();
+
+        EXPECT_TRUE(
+            boxes.Last().text.startsWith("Failed to import the selected file into the project folder.\n\nError: "))
+            << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(reasons.value(name))) << boxes.Last().text.toStdString();
+        EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), test::ScratchPath("gone.png"));
     }
 }
 
