@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>প্রজেক্টের নতুন নাম লিখুন</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি। নিশ্চিত করুন যে আপনার প্রয়োজনীয় অনুমতি আছে এবং নামটি বৈধ।</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>প্রজেক্ট ফাইল পার্স করা যায়নি: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>নির্বাচিত প্রজেক্টগুলো মুছুন</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>প্রজেক্টের নামে স্ল্যাশ থাকতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি: %1</translation>
     </message>
 </context>
 <context>

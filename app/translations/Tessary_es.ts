@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>Escriba el nuevo nombre del proyecto</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>No se pudo cambiar el nombre del proyecto. Compruebe que tiene los permisos necesarios y que el nombre es válido.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>No se pudo analizar el archivo del proyecto: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Eliminar los proyectos seleccionados</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>El nombre de un proyecto no puede contener una barra.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>प्रोजेक्ट का नया नाम लिखें</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>प्रोजेक्ट का नाम नहीं बदला जा सका। सुनिश्चित करें कि आपके पास आवश्यक अनुमतियाँ हैं और नाम मान्य है।</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>प्रोजेक्ट फ़ाइल पार्स नहीं की जा सकी: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>चुने गए प्रोजेक्ट हटाएँ</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>प्रोजेक्ट के नाम में स्लैश नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>प्रोजेक्ट का नाम नहीं बदला जा सका: %1</translation>
     </message>
 </context>
 <context>

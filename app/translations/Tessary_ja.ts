@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>新しいプロジェクト名を入力</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>プロジェクト名を変更できませんでした。必要な権限があること、および名前が有効であることを確認してください。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>プロジェクトファイルを解析できませんでした: %1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>選択したプロジェクトを削除</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>プロジェクト名にスラッシュは使用できません。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>プロジェクト名を変更できませんでした: %1</translation>
     </message>
 </context>
 <context>

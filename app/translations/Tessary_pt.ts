@@ -3527,10 +3527,6 @@ Deseja fechá-la e perder as alterações?</translation>
         <translation>Digite o novo nome do projeto</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Falha ao renomear o projeto. Verifique se você tem as permissões necessárias e se o nome é válido.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Falha ao analisar o arquivo do projeto: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Excluir os projetos selecionados</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>O nome de um projeto não pode conter uma barra.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Falha ao renomear o projeto: %1</translation>
     </message>
 </context>
 <context>

@@ -3532,10 +3532,6 @@ Close it and lose the changes?</source>
         <translation>Введите новое имя проекта</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Не удалось переименовать проект. Убедитесь, что у вас есть необходимые права и имя допустимо.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Не удалось разобрать файл проекта: %1</translation>
     </message>
@@ -3660,6 +3656,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>Удалить выбранные проекты</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>Имя проекта не может содержать косую черту.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Не удалось переименовать проект: %1</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Vill du stänga den och förlora ändringarna?</translation>
         <translation>Ange ett nytt projektnamn</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Det gick inte att byta namn på projektet. Kontrollera att du har behörighet och att namnet är giltigt.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Det gick inte att tolka projektfilen: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Ta bort markerade projekt</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>Ett projektnamn får inte innehålla snedstreck.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Det gick inte att byta namn på projektet: %1</translation>
     </message>
 </context>
 <context>

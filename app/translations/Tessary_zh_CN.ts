@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>输入新的项目名称</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>无法重命名项目。请确保您拥有必要的权限，且名称有效。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>无法解析项目文件：%1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>删除所选项目</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>项目名称不能包含斜杠。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>无法重命名项目：%1</translation>
     </message>
 </context>
 <context>

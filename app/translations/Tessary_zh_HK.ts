@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>輸入新的專案名稱</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>無法重新命名專案。請確認您具有必要的權限，且名稱有效。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>無法解析專案檔案：%1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>刪除所選專案</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>專案名稱不能包含斜線。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>無法重新命名專案：%1</translation>
     </message>
 </context>
 <context>
