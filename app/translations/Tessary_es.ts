@@ -8469,6 +8469,13 @@ Haga doble clic para borrar</translation>
     </message>
 </context>
 <context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Se quitó el elemento</translation>
+    </message>
+</context>
+<context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>

@@ -8469,6 +8469,13 @@ Clique duas vezes para limpar</translation>
     </message>
 </context>
 <context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>O item foi removido</translation>
+    </message>
+</context>
+<context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>

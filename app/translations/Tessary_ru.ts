@@ -8474,6 +8474,13 @@ Double-click to clear</source>
     </message>
 </context>
 <context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Элемент был удалён</translation>
+    </message>
+</context>
+<context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>

@@ -8469,6 +8469,13 @@ Dubbelklicka för att rensa</translation>
     </message>
 </context>
 <context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Objektet togs bort</translation>
+    </message>
+</context>
+<context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>

@@ -8464,6 +8464,13 @@ Double-click to clear</source>
     </message>
 </context>
 <context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>該項目已被移除</translation>
+    </message>
+</context>
+<context>
     <name>tessary::scripting::McpIntegrationDialog</name>
     <message>
         <source>MCP Integration</source>
