@@ -5727,6 +5727,10 @@ Projects in this category will become uncategorized.</source>
         <source>Cancel Re-encoding</source>
         <translation>রি-এনকোডিং বাতিল করুন</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>ভিডিওটি রি-এনকোড করা যায়নি</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

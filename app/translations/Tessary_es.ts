@@ -5727,6 +5727,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Cancel Re-encoding</source>
         <translation>Cancelar recodificación</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>No se pudo recodificar el vídeo</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

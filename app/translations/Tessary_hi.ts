@@ -5727,6 +5727,10 @@ Projects in this category will become uncategorized.</source>
         <source>Cancel Re-encoding</source>
         <translation>री-एन्कोडिंग रद्द करें</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>वीडियो री-एन्कोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

@@ -5722,6 +5722,10 @@ Projects in this category will become uncategorized.</source>
         <source>Cancel Re-encoding</source>
         <translation>再エンコードをキャンセル</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>動画を再エンコードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

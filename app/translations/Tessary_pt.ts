@@ -5727,6 +5727,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Cancel Re-encoding</source>
         <translation>Cancelar recodificação</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Não foi possível recodificar o vídeo</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

@@ -5732,6 +5732,10 @@ Projects in this category will become uncategorized.</source>
         <source>Cancel Re-encoding</source>
         <translation>Отменить перекодирование</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Не удалось перекодировать видео</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

@@ -5727,6 +5727,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Cancel Re-encoding</source>
         <translation>Avbryt omkodning</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Det gick inte att koda om videon</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>

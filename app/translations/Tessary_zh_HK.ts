@@ -5722,6 +5722,10 @@ Projects in this category will become uncategorized.</source>
         <source>Cancel Re-encoding</source>
         <translation>取消重新編碼</translation>
     </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>無法重新編碼影片</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
