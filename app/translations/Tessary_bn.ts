@@ -4198,6 +4198,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>কানেক্টর পুনরায় সংযোগ</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>বোর্ড প্যাকেজ %1 চূড়ান্ত করা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 লেখা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>গন্তব্য ফোল্ডার %1 তৈরি করা যায়নি: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

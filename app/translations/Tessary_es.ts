@@ -4198,6 +4198,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Reconnect edge</source>
         <translation>Reconectar conector</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>No se pudo finalizar el paquete del tablero %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>No se pudo crear la carpeta de destino %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4198,6 +4198,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>कनेक्टर फिर से जोड़ना</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>बोर्ड पैकेज %1 को अंतिम रूप नहीं दिया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 नहीं लिखा जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>गंतव्य फ़ोल्डर %1 नहीं बनाया जा सका: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

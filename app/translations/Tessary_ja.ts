@@ -4193,6 +4193,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>接続線をつなぎ直す</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>ボードパッケージ %1 を完成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>出力先のフォルダー %1 を作成できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

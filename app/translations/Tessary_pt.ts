@@ -4198,6 +4198,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Reconnect edge</source>
         <translation>Reconectar conector</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Falha ao finalizar o pacote do quadro %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Falha ao gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Falha ao criar a pasta de destino %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

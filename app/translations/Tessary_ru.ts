@@ -4203,6 +4203,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>Переподключение связи</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Не удалось завершить создание пакета доски %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Не удалось создать папку назначения %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

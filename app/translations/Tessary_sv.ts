@@ -4198,6 +4198,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Reconnect edge</source>
         <translation>Anslut kopplingen på nytt</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Det gick inte att slutföra tavelpaketet %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Det gick inte att skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Det gick inte att skapa målmappen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4193,6 +4193,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>重新连接连线</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>无法完成画板包 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>无法创建目标文件夹 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

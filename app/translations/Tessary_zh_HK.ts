@@ -4193,6 +4193,18 @@ Projects in this category will become uncategorized.</source>
         <source>Reconnect edge</source>
         <translation>重新連接連線</translation>
     </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>無法完成畫板封裝檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>無法建立目的地資料夾 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
