@@ -285,8 +285,13 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
                 program.PressKeys("BackSpace");
                 return program.Title().endsWith('*');
             });
-            if (!changed || !firstSave)
-                return changed;
+            if (!changed) {
+                test::SaveScreenshot(program.Screenshot(), "kill-while-saving-unchanged");
+                ADD_FAILURE() << "The board never showed the change: its items were not taken away";
+                return false;
+            }
+            if (!firstSave)
+                return true;
             QFile::remove(board);
             const QStringList shown = program.Windows();
             const bool asked = test::WaitUntil([&] {
