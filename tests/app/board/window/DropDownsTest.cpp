@@ -5,6 +5,10 @@
 #include "app/items/structure/LineItem.h"
 #include "app/properties/PropertiesWidget.h"
 #include "framework/paint/editor/PainterWidget.h"
+#include "framework/paint/panels/CanvasAppearancePanel.h"
+#include "framework/paint/panels/EditorTopBar.h"
+#include "framework/paint/panels/LayerPanel.h"
+#include "framework/paint/panels/ToolPropertiesPanel.h"
 #include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/components/buttons/CategoryList.h"
 #include "framework/ui/components/inputs/FontDropdown.h"
@@ -135,6 +139,22 @@ TEST_F(DropDowns, ShowEveryEntryWholeInThePaintingEditorAndTheProjectsPage)
     editor.show();
     test::FlushEvents();
     QStringList clipped = ClippedEntries(editor, "painting editor");
+    using hx::paint::EditorTopBar;
+    const struct {
+        const char* name;
+        EditorTopBar::Role button;
+        QWidget* panel;
+    } panels[] = {
+        {"brush", EditorTopBar::BrushSettings, editor.ToolPanel()},
+        {"layers", EditorTopBar::Layers, editor.Layers()},
+        {"appearance", EditorTopBar::CanvasAppearance, editor.AppearancePanel()},
+    };
+    for (const auto& [name, button, panel] : panels) {
+        editor.TopBar()->TogglePopup(button);
+        ASSERT_TRUE(test::WaitUntil([panel] { return panel->isVisible(); })) << name;
+        clipped << ClippedEntries(*panel, QString("painting editor ") + name);
+        editor.TopBar()->TogglePopup(button);
+    }
 
     MakeProject("board");
     window.OpenProjectsPage();
