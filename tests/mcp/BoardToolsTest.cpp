@@ -135,14 +135,15 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
         return test::Returned(run.chunkName == "mcp-activate" ? QJsonValue(true)
                                                               : Json(R"({"updated": 2, "missing": {}})"));
     };
-    const ToolAnswer answer =
-        rig.Call("update_items", {
-                                     {"boardId", " b1 "},
-                                     {"tagMode", "Replace"},
-                                     {"updates", QJsonArray{Json(R"({"uid": " x ", "caption": "  spaced",
+    const ToolAnswer answer = rig.Call(
+        "update_items",
+        {
+            {"boardId", " b1 "},
+            {"tagMode", "Replace"},
+            {"updates", QJsonArray{Json(R"({"uid": "w", "rating": 0})"), Json(R"({"uid": " x ", "caption": "  spaced",
                                                                    "tags": [" cat ", "", 4, "dog"], "rating": 3.0, "other": 1})"),
-                                                            Json(R"({"uid": "y", "tags": []})")}},
-                                 });
+                                   Json(R"({"uid": "y", "tags": []})")}},
+        });
     EXPECT_FALSE(answer.isError);
     EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":2})");
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-activate", "mcp-update-items"}));
@@ -153,7 +154,8 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
     EXPECT_EQ(rig.LastOptions(),
               OptionsLine({{"boardId", "b1"},
                            {"tagMode", "add"},
-                           {"updates", QJsonArray{Json(R"({"uid": "x", "caption": "  spaced", "tags": ["cat", "dog"],
+                           {"updates", QJsonArray{Json(R"({"uid": "w", "rating": 0})"),
+                                                  Json(R"({"uid": "x", "caption": "  spaced", "tags": ["cat", "dog"],
                                                           "rating": 3})"),
                                                   Json(R"({"uid": "y", "tags": []})")}}}));
 
