@@ -1,12 +1,17 @@
 #include "app/canvas/Canvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/shell/factories/ItemFactory.h"
 #include "bench/Benchmark.h"
+#include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/CanvasDriver.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
+#include <QImageReader>
 #include <QTest>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -19,6 +24,7 @@ constexpr QSize kViewSize(1700, 900);
 constexpr int kColumns = 100;
 constexpr int kItemSide = 100;
 constexpr int kItemPitch = 120;
+constexpr int kPicturesShownTimeoutMs = 600'000;
 
 QPointF GridPosition(int index)
 {
@@ -52,24 +58,60 @@ struct GridBoard {
     Canvas canvas{hx::ui::UserPreferences::Get(), &undoGroup};
 };
 
+/// A shown canvas with a grid of pictures, each its own file, all in view and drawn at the level of detail that their
+/// size on screen needs.
+struct PictureGrid {
+    explicit PictureGrid(int count)
+    {
+        Show(canvas);
+        for (int i = 0; i < count; ++i) {
+            paths.append(test::MakeImage(QString("pictures/%1.png").arg(i), {kItemSide, kItemSide},
+                                         QColor::fromHsv(i * 37 % 360, 160, 100 + i % 150)));
+            canvas.AddItem(canvas.CreateItem(ImageItem::CreateJsonFromLocalFile({}, paths[i], GridPosition(i))));
+        }
+        canvas.OnFrameSelectedItems();
+        bench::Require(test::WaitUntil([&] { return IsEveryPictureShown(); }, kPicturesShownTimeoutMs),
+                       "every picture is shown");
+        bench::Require(canvas.GetVisibleItems().size() == count, "not every picture is in view");
+    }
+
+    bool IsEveryPictureShown()
+    {
+        const auto& cache = hx::ImageDiskLodCache::Get();
+        for (BaseRectItem* item : canvas.GetVisibleItems()) {
+            if (cache.GetStats().inFlight != 0 || !static_cast<ImageItem*>(item)->GetSourceSizeForLod().isValid())
+                return false;
+        }
+        canvas.viewport()->repaint();
+        return cache.GetStats().inFlight == 0;
+    }
+
+    QStringList paths;
+    QUndoGroup undoGroup;
+    Canvas canvas{hx::ui::UserPreferences::Get(), &undoGroup};
+};
+
+/// A pan step with 5,000 pictures in view, against a plain view of the same pictures at their size on screen.
 bench::Comparison ComparePanning()
 {
     constexpr int kItemCount = 5000;
     constexpr int kFrames = 21;
     int direction = 1;
 
-    GridBoard board(kItemCount);
+    PictureGrid board(kItemCount);
     const double ours = bench::MedianMs(kFrames, [&] {
         board.canvas.Pan(QPointF(direction = -direction, 0));
         board.canvas.viewport()->repaint();
     });
 
     const qreal scale = board.canvas.ViewScale();
-    QPixmap shown((QSizeF(kItemSide, kItemSide) * scale).toSize());
-    shown.fill(Qt::black);
+    const QSize shownSize = (QSizeF(kItemSide, kItemSide) * scale).toSize().expandedTo({1, 1});
     QGraphicsScene scene;
-    for (int i = 0; i < kItemCount; ++i)
-        scene.addPixmap(shown)->setPos(GridPosition(i) * scale);
+    for (int i = 0; i < kItemCount; ++i) {
+        QImageReader reader(board.paths[i]);
+        reader.setScaledSize(shownSize);
+        scene.addPixmap(QPixmap::fromImage(reader.read()))->setPos(GridPosition(i) * scale);
+    }
     QGraphicsView bare(&scene);
     Show(bare);
     const double floor = bench::MedianMs(kFrames, [&] {

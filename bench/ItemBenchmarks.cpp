@@ -7,7 +7,11 @@
 #include "bench/Benchmark.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUndoGroup>
 
 namespace {
@@ -41,7 +45,64 @@ void AddCluster(Canvas& canvas, const QPointF& origin)
     line->UpdateConstraints();
 }
 
-/// Writing 5,000 structural items to text and building them again, against the JSON library's share of that work.
+/// What any program must keep of a structural item: its kind, its uid, where it lies, and the uids of the items it ties
+/// together.
+struct PlainRecord {
+    QString kind;
+    QString uid;
+    QRectF sceneRect;
+    QStringList ties;
+};
+
+/// Every uid that `value` names, at any depth.
+void CollectUids(const QJsonValue& value, QStringList& uids)
+{
+    static const QRegularExpression uid("^\\{?[0-9a-fA-F]{8}-([0-9a-fA-F]{4}-){3}[0-9a-fA-F]{12}\\}?$");
+    if (value.isString() && uid.match(value.toString()).hasMatch())
+        uids.append(value.toString());
+    else if (value.isArray())
+        for (const QJsonValue& element : value.toArray())
+            CollectUids(element, uids);
+    else if (value.isObject())
+        for (const QJsonValue& element : value.toObject())
+            CollectUids(element, uids);
+}
+
+QList<PlainRecord> PlainRecords(const Canvas& canvas)
+{
+    QList<PlainRecord> records;
+    for (const QWeakPointer<BaseRectItem>& weak : canvas.GetCanvasItems(false)) {
+        const auto item = weak.toStrongRef();
+        const QString uid = item->GetUID().toString();
+        QStringList ties;
+        CollectUids(item->Serialize(), ties);
+        ties.removeAll(uid);
+        records.append({item->metaObject()->className(), uid, item->sceneBoundingRect(), ties});
+    }
+    return records;
+}
+
+/// The least that writing the same items to text and building them again takes: their plain records to compact text
+/// and back, and a plain graphics item for each.
+void RoundTripPlainly(const QList<PlainRecord>& records, QGraphicsScene& scene)
+{
+    QJsonArray rows;
+    for (const auto& [kind, uid, rect, ties] : records)
+        rows.append(
+            QJsonArray{kind, uid, rect.x(), rect.y(), rect.width(), rect.height(), QJsonArray::fromStringList(ties)});
+    const QByteArray text = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    scene.clear();
+    for (const QJsonValue& value : QJsonDocument::fromJson(text).array()) {
+        const QJsonArray row = value.toArray();
+        QGraphicsRectItem* item =
+            scene.addRect(row[2].toDouble(), row[3].toDouble(), row[4].toDouble(), row[5].toDouble());
+        item->setData(0, row[1].toString());
+        item->setData(1, row[6].toVariant());
+    }
+    bench::Require(scene.items().size() == records.size(), "plain items were lost");
+}
+
+/// Writing 5,000 structural items to text and building them again, against doing the same with plain records.
 bench::Comparison CompareItemRecords()
 {
     QUndoGroup undoGroup;
@@ -63,13 +124,17 @@ bench::Comparison CompareItemRecords()
         [&] { canvas.Deserialize(board); });
     bench::Require(canvas.GetCanvasItems(false).size() == kClusterCount * kItemsPerCluster, "items were lost");
 
+    const QList<PlainRecord> plain = PlainRecords(canvas);
+    QGraphicsScene scene;
+    const double plainMs = bench::MedianMs(5, [&] { RoundTripPlainly(plain, scene); });
+
     canvas.resize(1700, 900);
     canvas.show();
     canvas.OnFrameSelectedItems();
     const double paintMs = bench::MedianMs(9, [&] { canvas.grab(); });
 
     qInfo("records: %.0f ms, text: %.0f ms, items: %.0f ms, one frame: %.0f ms", saveMs, textMs, loadMs, paintMs);
-    return {saveMs + textMs + loadMs, textMs};
+    return {saveMs + textMs + loadMs, plainMs};
 }
 
 const bench::Registration kItemRecords("item-records-5000", 3, CompareItemRecords);

@@ -4,6 +4,7 @@
 #include "bench/Benchmark.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/input/InputManager.h"
+#include "framework/platform/Memory.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QtConcurrentMap>
 
@@ -180,6 +182,52 @@ QJsonArray ReadItemRecords(const QString& boardPath)
     return QJsonDocument::fromJson(file.readAll())["board"]["items"].toArray();
 }
 
+/// A picture that leaves the showing of its selection to the view.
+class PlainPicture : public QGraphicsPixmapItem
+{
+public:
+    using QGraphicsPixmapItem::QGraphicsPixmapItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        QStyleOptionGraphicsItem plain(*option);
+        plain.state &= ~QStyle::State_Selected;
+        QGraphicsPixmapItem::paint(painter, &plain, widget);
+    }
+};
+
+/// Outlines every selected item in one fill of whole pixels, the least that shows a large selection: Qt's own
+/// dashed box around each item costs several times more than the board's outline.
+class PlainView : public QGraphicsView
+{
+public:
+    using QGraphicsView::QGraphicsView;
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF&) override
+    {
+        constexpr int kOutlinePx = 2;
+        QList<QRect> strips;
+        const QTransform toViewport = painter->worldTransform();
+        for (const QGraphicsItem* item : scene()->selectedItems()) {
+            const QRect frame = toViewport.mapRect(item->sceneBoundingRect()).toRect();
+            const QRect outer = frame.adjusted(-1, -1, 1, 1);
+            strips.append({outer.left(), outer.top(), outer.width(), kOutlinePx});
+            strips.append({outer.left(), outer.bottom() - 1, outer.width(), kOutlinePx});
+            strips.append({outer.left(), outer.top(), kOutlinePx, outer.height()});
+            strips.append({outer.right() - 1, outer.top(), kOutlinePx, outer.height()});
+        }
+        if (strips.isEmpty())
+            return;
+        painter->save();
+        painter->resetTransform();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::white);
+        painter->drawRects(strips);
+        painter->restore();
+    }
+};
+
 /// The least that any program must do to show the same board: the same records read, each picture decoded at its size
 /// on screen on all cores, and one paint of a plain view.
 struct FloorBoard {
@@ -224,7 +272,9 @@ struct FloorBoard {
             });
             for (int i = 0; i < images.size(); ++i) {
                 bench::Require(!images[i].isNull(), "every picture decodes");
-                scene.addPixmap(QPixmap::fromImage(images[i]))->setPos(ShownRect(i).topLeft());
+                auto* picture = new PlainPicture(QPixmap::fromImage(images[i]));
+                picture->setPos(ShownRect(i).topLeft());
+                scene.addItem(picture);
             }
             view.viewport()->repaint();
         });
@@ -234,7 +284,7 @@ struct FloorBoard {
     const QList<PictureBoard::Picture> pictures;
     const qreal scale;
     QGraphicsScene scene;
-    QGraphicsView view{&scene};
+    PlainView view{&scene};
 };
 
 int RunsFor(int count)
@@ -319,6 +369,10 @@ bench::Comparison CompareSelect(int count)
             board->Canvas().scene()->clearSelection();
             QCoreApplication::processEvents();
         });
+    // Selecting every item is a walk of the list, which an index only slows down, and a repaint of the whole view,
+    // which the view would otherwise work out as the union of every item's rectangle.
+    floor->scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    floor->view.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     const QList<QGraphicsItem*> items = floor->scene.items();
     for (QGraphicsItem* item : items)
         item->setFlag(QGraphicsItem::ItemIsSelectable);
@@ -349,6 +403,35 @@ bench::Comparison CompareSave(int count)
     return {ours, plain};
 }
 
+double ProportionalBytes()
+{
+    const std::optional<qint64> bytes = hx::platform::ProportionalMemoryBytes();
+    bench::Require(bytes.has_value(), "the process's proportional memory can be read");
+    return double(*bytes);
+}
+
+/// What showing every picture adds to the process. The window is shown before, so that neither side counts its
+/// window's buffer.
+double ShownBytes(const std::function<void()>& show)
+{
+    const double before = ProportionalBytes();
+    show();
+    return ProportionalBytes() - before;
+}
+
+bench::Comparison CompareMemory(int count)
+{
+    constexpr double kMegabyte = 1e6;
+    PictureBoard board(count);
+    const double ours = ShownBytes([&] { board.ShownMs(); });
+    const qreal scale = board.Canvas().ViewScale();
+    bench::Require(board.CloseAndForgetPictures(), "the board does not close");
+    // The floor holds each picture once, at its size on screen: the visible pixmaps and nothing else.
+    FloorBoard floor(board, scale);
+    const double plain = ShownBytes([&] { floor.ShownMs(); });
+    return {ours / kMegabyte, plain / kMegabyte, "MB"};
+}
+
 struct Work {
     const char* name;
     double limit;
@@ -357,7 +440,7 @@ struct Work {
 
 constexpr Work kWork[] = {
     {"board-open", 3, CompareOpen},     {"board-shown", 3, CompareShown}, {"board-pan", 2, ComparePan},
-    {"board-select", 2, CompareSelect}, {"board-save", 3, CompareSave},
+    {"board-select", 2, CompareSelect}, {"board-save", 3, CompareSave},   {"board-memory", 2, CompareMemory},
 };
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -1,18 +1,18 @@
 #include "app/canvas/Canvas.h"
 #include "app/items/media/ImageItem.h"
 #include "bench/Benchmark.h"
+#include "bench/probes/PeakResident.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
-#include "framework/platform/Platform.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Waiting.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QUndoGroup>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,8 +37,14 @@ QStringList MakePhotos()
     return paths;
 }
 
+struct Shown {
+    double ms = 0;
+    /// Of the view once it frames every photo.
+    qreal scale = 1;
+};
+
 /// From adding the photos to an empty canvas until all have been drawn.
-double ShowPhotosMs(const QStringList& paths)
+Shown ShowPhotos(const QStringList& paths)
 {
     auto& cache = hx::ImageDiskLodCache::Get();
     cache.ClearMemoryCache();
@@ -48,7 +54,7 @@ double ShowPhotosMs(const QStringList& paths)
     canvas.show();
     bench::Require(QTest::qWaitForWindowExposed(&canvas), "the view is shown");
 
-    return bench::ElapsedMs([&] {
+    const double ms = bench::ElapsedMs([&] {
         for (int i = 0; i < paths.size(); ++i) {
             const QPointF position(i % kPhotosPerRow * kPhotoSize.width(), i / kPhotosPerRow * kPhotoSize.height());
             canvas.AddItem(canvas.CreateItem(ImageItem::CreateJsonFromLocalFile({}, paths[i], position)));
@@ -58,39 +64,48 @@ double ShowPhotosMs(const QStringList& paths)
         bench::Require(test::WaitUntil(allLoaded, kPhotoTimeoutMs), "every photo is loaded");
         canvas.viewport()->repaint();
     });
+    return {ms, canvas.ViewScale()};
 }
 
-double DecodePhotosMs(const QStringList& paths)
+struct FloorRun {
+    double ms = 0;
+    double peakBytes = 0;
+};
+
+/// The same photos shown by a plain program, each decoded at its size on screen at `scale`, on all cores.
+FloorRun ShowPhotosPlainly(const QStringList& paths, qreal scale)
 {
-    return bench::ElapsedMs([&] {
-        for (const QString& path : paths)
-            bench::Require(QImage(path).size() == kPhotoSize, "every photo decodes");
-    });
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QCoreApplication::applicationDirPath() + "/tessary_photos_floor_probe",
+                QStringList{QString::number(scale, 'g', 10), QString::number(kPhotosPerRow)} + paths);
+    bench::Require(probe.waitForFinished(kPhotoTimeoutMs) && probe.exitStatus() == QProcess::NormalExit &&
+                       probe.exitCode() == 0,
+                   "the plain program shows every photo");
+    const QList<QByteArray> figures = probe.readAllStandardOutput().simplified().split(' ');
+    bench::Require(figures.size() == 2, "the plain program gives its figures");
+    return {figures[0].toDouble(), figures[1].toDouble()};
 }
 
-double PeakResidentBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * (hx::platform::kIsMacOS ? 1 : 1024);
-}
-
-const bench::Registration kPhotosMemory("photos-memory", 0.10, [] {
+const bench::Registration kPhotosMemory("photos-memory", 3, [] {
     constexpr double kMegabyte = 1e6;
-    constexpr double kDecodedBytes = 4.0 * kPhotoCount * kPhotoSize.width() * kPhotoSize.height();
-    ShowPhotosMs(MakePhotos());
-    return bench::Comparison{PeakResidentBytes() / kMegabyte, kDecodedBytes / kMegabyte, "MB"};
+    const QStringList paths = MakePhotos();
+    const Shown shown = ShowPhotos(paths);
+    return bench::Comparison{bench::PeakResidentBytes() / kMegabyte,
+                             ShowPhotosPlainly(paths, shown.scale).peakBytes / kMegabyte, "MB"};
 });
 
-const bench::Registration kPhotosFirstView("photos-first-view", 1, [] {
+const bench::Registration kPhotosFirstView("photos-first-view", 3, [] {
     const QStringList paths = MakePhotos();
-    return bench::Comparison{ShowPhotosMs(paths), DecodePhotosMs(paths)};
+    const Shown shown = ShowPhotos(paths);
+    return bench::Comparison{shown.ms, ShowPhotosPlainly(paths, shown.scale).ms};
 });
 
-const bench::Registration kPhotosReopen("photos-reopen", 0.15, [] {
+const bench::Registration kPhotosReopen("photos-reopen", 3, [] {
     const QStringList paths = MakePhotos();
-    ShowPhotosMs(paths);
-    return bench::Comparison{bench::Median(3, [&] { return ShowPhotosMs(paths); }), DecodePhotosMs(paths)};
+    const qreal scale = ShowPhotos(paths).scale;
+    return bench::Comparison{bench::Median(3, [&] { return ShowPhotos(paths).ms; }),
+                             bench::Median(3, [&] { return ShowPhotosPlainly(paths, scale).ms; })};
 });
 
 } // namespace

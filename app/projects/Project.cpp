@@ -10,8 +10,12 @@
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -89,13 +93,25 @@ QPixmap Project::GetThumbnail() const
     return board ? Base64ToPixmap(board->value(kThumbnailKey).toString()) : QPixmap();
 }
 
-bool Project::UpdateThumbnail(const QPixmap& thumbnail)
+bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error)
 {
     std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
-    if (!board)
+    if (!board) {
+        // The loader's own words, which say the same of the same file.
+        if (error) {
+            QFile file(GetMainBoardFilePath());
+            QJsonParseError parse{};
+            const bool opened = file.open(QIODevice::ReadOnly);
+            if (opened)
+                QJsonDocument::fromJson(file.readAll(), &parse);
+            *error = !opened ? QCoreApplication::translate("BoardLoader", "Could not open the board file.")
+                             : QCoreApplication::translate("BoardLoader", "Could not parse the board file: %1")
+                                   .arg(parse.errorString());
+        }
         return false;
+    }
     board->insert(kThumbnailKey, PixmapToBase64(thumbnail));
-    return WriteJsonObjectFile(GetMainBoardFilePath(), *board);
+    return WriteJsonObjectFile(GetMainBoardFilePath(), *board, error);
 }
 
 void Project::RemoveEmptyFolders()

@@ -32,8 +32,8 @@ public:
 
     /// The picture stored in the main board file; null when there is none.
     QPixmap GetThumbnail() const;
-    /// A null pixmap clears it. On false the board file is as it was.
-    bool UpdateThumbnail(const QPixmap& thumbnail);
+    /// A null pixmap clears it. On false the board file is as it was, and `error`, when given, says why.
+    bool UpdateThumbnail(const QPixmap& thumbnail, QString* error = nullptr);
 
     /// Removes the content folder's direct sub-folders that hold nothing visible, except the protected ones.
     void RemoveEmptyFolders();

@@ -2,7 +2,7 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/editing/PropertyChanges.h"
-#include "app/canvas/undo/CommitDrawingSessionCommand.h"
+#include "app/canvas/undo/RecolorDrawingsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/ItemType.h"
@@ -174,15 +174,9 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
         return;
     if (!CanEdit())
         return;
-    // Each colour rewrites the drawing's file, so only the last of a quick run is applied. The step keeps each file
-    // as it was, since the strokes of one drawing need not share a colour.
+    // Each colour rewrites the drawing's file, so only the last of a quick run is applied.
     const QColor color = pending_svg_stroke_color_;
-    struct Recolored {
-        QUuid uid;
-        SvgItem::FileState before;
-        SvgItem::FileState after;
-    };
-    QList<Recolored> recolored;
+    QList<RecolorDrawingsCommand::Recoloring> recolored;
     for (const QWeakPointer<BaseRectItem>& entry : items_) {
         const QSharedPointer<BaseRectItem> item = entry.lock();
         auto* svg = qobject_cast<SvgItem*>(item.data());
@@ -197,10 +191,7 @@ void PropertiesWidget::OnSvgStrokeColorDebounceTimeout()
     if (recolored.isEmpty())
         return;
     const OwnEdit own(this);
-    const UndoMacro step(canvas_->GetUndoStack(), tr("Set Drawing Color"));
-    for (Recolored& drawing : recolored)
-        canvas_->PushCommand(
-            new CommitDrawingSessionCommand(canvas_, drawing.uid, std::move(drawing.before), std::move(drawing.after)));
+    canvas_->PushCommand(new RecolorDrawingsCommand(canvas_, std::move(recolored), tr("Set Drawing Color")));
 }
 
 void PropertiesWidget::OnCornerRadiusChanged(int radius)

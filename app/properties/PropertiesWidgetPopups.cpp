@@ -160,7 +160,8 @@ void PropertiesWidget::OnSpawnTagsDialog()
 {
     if (items_.size() != 1 || !canvas_)
         return;
-    const QSharedPointer<BaseRectItem> item = items_.first().lock();
+    // Held only while the dialog is built, so that nothing keeps the item alive while the dialog runs.
+    QSharedPointer<BaseRectItem> item = items_.first().lock();
     if (!item)
         return;
 
@@ -193,17 +194,28 @@ void PropertiesWidget::OnSpawnTagsDialog()
         if (suggest)
             ConnectTagSuggestions(editor, tagging, image);
     });
+    // The dialog runs its own event loop, in which the board, the panel's canvas or the item may go away.
+    const QPointer<Canvas> canvas = canvas_;
+    const QUuid uid = item->GetUID();
+    item.reset();
+    const QPointer<hx::ui::widgets::MessageBoxDialog> guard = dialog;
+    const QPointer<PropertiesWidget> self(this);
     dialog->exec();
+    if (!guard || !self)
+        return;
     dialog->deleteLater();
 
     const auto* editor = dialog->findChild<hx::ui::widgets::TagsEditor*>(QStringLiteral("TagsEditor"));
-    if (dialog->GetResult() != QMessageBox::Ok || !editor || !CanEdit())
+    if (dialog->GetResult() != QMessageBox::Ok || !editor || !canvas || canvas != canvas_ || !CanEdit())
         return;
-    auto* command = new SetPropertyCommand(canvas_, item->GetUID(), QStringLiteral("tags"), QVariant(item->GetTags()),
+    const QSharedPointer<BaseRectItem> target = canvas->GetItemByUuid(uid).lock();
+    if (!target)
+        return;
+    auto* command = new SetPropertyCommand(canvas, uid, QStringLiteral("tags"), QVariant(target->GetTags()),
                                            QVariant(editor->GetTags()));
     command->setText(tr("Set tags"));
     const OwnEdit own(this);
-    canvas_->PushCommand(command);
+    canvas->PushCommand(command);
 }
 
 void PropertiesWidget::ConnectTagSuggestions(hx::ui::widgets::TagsEditor* editor, ImageTaggingSubsystem* subsystem,

@@ -4,17 +4,13 @@
 
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingServiceSelf.h"
-#include "framework/fileutils/AtomicFile.h"
+#include "app/scripting/plugins/ScriptPluginStorage.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 
 namespace tessary::scripting {
 namespace {
-
-const QString kStorageFile = QStringLiteral("storage.json");
 
 /// The categories that scripts may write.
 bool IsAllowedSettingsCategory(const QString& category)
@@ -104,10 +100,7 @@ QJsonObject ScriptingService::StorageLoad(const QString& pluginId)
         return {};
 
     QDir().mkpath(folder);
-    QJsonObject object;
-    QFile file(QDir(folder).filePath(kStorageFile));
-    if (file.open(QIODevice::ReadOnly))
-        object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject object = ReadPluginStorage(folder);
     m_self->storageCache.insert(pluginId, object);
     return object;
 }
@@ -126,8 +119,7 @@ bool ScriptingService::StorageSave(const QString& pluginId, const QJsonObject& o
             *error = QStringLiteral("Could not create the folder %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    return hx::fileutils::WriteFileAtomically(QDir(folder).filePath(kStorageFile), bytes, error);
+    return WritePluginStorage(folder, object, error);
 }
 
 } // namespace tessary::scripting

@@ -6180,6 +6180,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>বাম বোতাম</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>ডান বোতাম</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>মাঝের বোতাম</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>পিছনে</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>সামনে</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>টাস্ক</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>বোতাম %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>কলমের ডগা</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>কলমের পাশের বোতাম %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>কলমের বোতাম %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

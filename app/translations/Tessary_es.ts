@@ -6180,6 +6180,56 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Botón izq.</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Botón der.</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Botón %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Punta del lápiz</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Botón lateral %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Botón del lápiz %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

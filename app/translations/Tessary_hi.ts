@@ -6180,6 +6180,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>बायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>दायाँ बटन</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>मध्य बटन</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>पीछे</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>टास्क</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>बटन %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>पेन की नोक</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>पेन का साइड बटन %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>पेन बटन %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

@@ -6180,6 +6180,56 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Botão esq.</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Botão dir.</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Botão %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Ponta da caneta</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Botão lateral %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Botão da caneta %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

@@ -6180,6 +6180,56 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>Vänsterknapp</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>Högerknapp</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>Mittenknapp</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>Uppgift</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>Knapp %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>Pennspets</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>Pennans sidoknapp %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>Pennknapp %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

@@ -6175,6 +6175,56 @@ Projects in this category will become uncategorized.</source>
     </message>
 </context>
 <context>
+    <name>hx::input::PointerBinding</name>
+    <message>
+        <source>Left MB</source>
+        <comment>left mouse button, short</comment>
+        <translation>左鍵</translation>
+    </message>
+    <message>
+        <source>Right MB</source>
+        <comment>right mouse button, short</comment>
+        <translation>右鍵</translation>
+    </message>
+    <message>
+        <source>Middle MB</source>
+        <comment>middle mouse button, short</comment>
+        <translation>中鍵</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>mouse button</comment>
+        <translation>返回鍵</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>mouse button</comment>
+        <translation>前進鍵</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>mouse button</comment>
+        <translation>工作鍵</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>mouse button by number</comment>
+        <translation>滑鼠按鈕 %1</translation>
+    </message>
+    <message>
+        <source>Pen tip</source>
+        <translation>筆尖</translation>
+    </message>
+    <message>
+        <source>Pen barrel %1</source>
+        <translation>筆桿按鈕 %1</translation>
+    </message>
+    <message>
+        <source>Pen button %1</source>
+        <translation>筆按鈕 %1</translation>
+    </message>
+</context>
+<context>
     <name>hx::media::MediaPlayer</name>
     <message>
         <source>Audio and video cannot be played on this installation</source>

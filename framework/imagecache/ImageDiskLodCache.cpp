@@ -423,6 +423,7 @@ ImageDiskLodCache::Stats ImageDiskLodCache::GetStats() const
         .inFlight = static_cast<int>(self->inFlight.size()),
         .waitingKeys = static_cast<int>(waitedFor),
         .generation = self->generation,
+        .workers = self->pool.maxThreadCount(),
     };
 }
 

@@ -51,6 +51,8 @@ public:
         /// Entries that somebody waits for.
         int waitingKeys = 0;
         quint64 generation = 0;
+        /// Threads that load at once: as many loads run while the rest wait in the queue.
+        int workers = 0;
     };
 
     /// The cache that the whole process shares.

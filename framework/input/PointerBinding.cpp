@@ -1,5 +1,6 @@
 #include "framework/input/PointerBinding.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -28,6 +29,37 @@ constexpr NamedCode kKeyNames[] = {
     {Qt::Key_Control, "Ctrl"}, {Qt::Key_Shift, "Shift"},   {Qt::Key_Alt, "Alt"},   {Qt::Key_Meta, "Meta"},
     {Qt::Key_Space, "Space"},  {Qt::Key_Return, "Return"}, {Qt::Key_Plus, "Plus"},
 };
+
+constexpr char kDisplayContext[] = "hx::input::PointerBinding";
+
+struct Text {
+    const char* source;
+    const char* comment = nullptr;
+};
+
+struct DisplayName {
+    int code;
+    Text text;
+};
+
+constexpr DisplayName kMouseButtonDisplayNames[] = {
+    {Qt::LeftButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Left MB", "left mouse button, short")},
+    {Qt::RightButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Right MB", "right mouse button, short")},
+    {Qt::MiddleButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Middle MB", "middle mouse button, short")},
+    {Qt::BackButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Back", "mouse button")},
+    {Qt::ForwardButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Forward", "mouse button")},
+    {Qt::TaskButton, QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Task", "mouse button")},
+};
+
+/// The barrel buttons of a stylus are numbered from 1 in the order of Qt's buttons after the tip.
+constexpr Qt::MouseButton kStylusBarrelButtons[] = {
+    Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton, Qt::TaskButton,
+};
+
+QString Translated(Text text)
+{
+    return QCoreApplication::translate(kDisplayContext, text.source, text.comment);
+}
 
 struct ModifierKey {
     Qt::KeyboardModifier modifier;
@@ -101,6 +133,20 @@ QString PointerBinding::ToString() const
     return tokens.join(u'+');
 }
 
+QString PointerBinding::ToDisplayString() const
+{
+    QStringList tokens;
+    for (const int key : keys)
+        tokens.append(KeyToDisplayString(key));
+    if (mouseButton != Qt::NoButton)
+        tokens.append(GetButtonDisplayName(mouseButton));
+    for (const NamedCode& row : kStylusButtonNames) {
+        if (const auto button = static_cast<Qt::MouseButton>(row.code); stylusButtons.testFlag(button))
+            tokens.append(GetStylusButtonDisplayName(button));
+    }
+    return tokens.join(u'+');
+}
+
 bool PointerBinding::IsEmpty() const
 {
     return mouseButton == Qt::NoButton && !stylusButtons;
@@ -132,6 +178,35 @@ QString GetButtonName(Qt::MouseButton button)
 QString GetStylusButtonName(Qt::MouseButton button)
 {
     return NameOfCode(kStylusButtonNames, button, QStringLiteral("PenBtn%1").arg(static_cast<int>(button)));
+}
+
+QString GetButtonDisplayName(Qt::MouseButton button)
+{
+    const auto row = std::ranges::find(kMouseButtonDisplayNames, int(button), &DisplayName::code);
+    if (row != std::end(kMouseButtonDisplayNames))
+        return Translated(row->text);
+    return Translated(QT_TRANSLATE_NOOP3("hx::input::PointerBinding", "Button %1", "mouse button by number"))
+        .arg(int(button));
+}
+
+QString GetStylusButtonDisplayName(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        return Translated({QT_TRANSLATE_NOOP("hx::input::PointerBinding", "Pen tip")});
+    const auto barrel = std::ranges::find(kStylusBarrelButtons, button);
+    if (barrel != std::end(kStylusBarrelButtons)) {
+        return Translated({QT_TRANSLATE_NOOP("hx::input::PointerBinding", "Pen barrel %1")})
+            .arg(barrel - std::begin(kStylusBarrelButtons) + 1);
+    }
+    return Translated({QT_TRANSLATE_NOOP("hx::input::PointerBinding", "Pen button %1")}).arg(int(button));
+}
+
+QString KeyToDisplayString(int key)
+{
+    // Qt's catalogues name the modifiers alone only among their shortcut texts.
+    if (std::ranges::find(kModifierKeys, key, &ModifierKey::key) != std::end(kModifierKeys))
+        return QCoreApplication::translate("QShortcut", KeyToString(key).toLatin1().constData());
+    return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 QString KeyToString(int key)

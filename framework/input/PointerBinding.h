@@ -7,7 +7,7 @@
 namespace hx::input {
 
 /// One mouse or stylus button with the keys held at the press. Its text form, such as "Ctrl+Shift+Left MB", is what
-/// settings store; it is never translated.
+/// settings store; it is never translated. People read the display form instead.
 struct PointerBinding {
     /// Qt::Key values, modifier keys included, in the order of the text.
     QList<int> keys;
@@ -18,6 +18,8 @@ struct PointerBinding {
     /// Tokens that name neither a button nor a key are dropped.
     static PointerBinding FromString(const QString& text);
     QString ToString() const;
+    /// In the current language, with the keys as Qt's own texts name them; never stored or read back.
+    QString ToDisplayString() const;
 
     /// Keys alone bind nothing.
     bool IsEmpty() const;
@@ -30,6 +32,10 @@ struct PointerBinding {
 
 QString GetButtonName(Qt::MouseButton button);
 QString GetStylusButtonName(Qt::MouseButton button);
+/// The names that people read, in the current language.
+QString GetButtonDisplayName(Qt::MouseButton button);
+QString GetStylusButtonDisplayName(Qt::MouseButton button);
+QString KeyToDisplayString(int key);
 QString KeyToString(int key);
 /// Qt::Key_unknown when `name` names no key.
 int KeyFromString(const QString& name);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kPointerButtonMinimumWidthPx = 100;
 constexpr int kPointerButtonFocusBorderPx = 1;
-/// How many average characters a line edit's own size hint makes room for.
-constexpr int kLineEditHintChars = 17;
 
 QList<Qt::MouseButton> MouseButtonList(const input::PointerBinding& binding)
 {
@@ -115,10 +113,10 @@ void PointerInputButton::FromString(const QString& text)
 QString PointerInputButton::GetDisplayText() const
 {
     if (!m_capturing)
-        return m_binding.IsEmpty() ? tr("Click to capture...") : ToString();
+        return m_binding.IsEmpty() ? tr("Click to capture...") : m_binding.ToDisplayString();
     QStringList tokens;
     for (const int key : input::SortKeysForDisplay(m_heldKeys))
-        tokens.append(input::KeyToString(key));
+        tokens.append(input::KeyToDisplayString(key));
     tokens.append(QStringLiteral("..."));
     return tokens.join(u'+');
 }
@@ -314,11 +312,8 @@ void PointerInputButton::UpdateDisplayText()
 QSize PointerInputButton::sizeHint() const
 {
     QSize hint = QLineEdit::sizeHint();
-    // What the base hint holds besides its characters: frame, margins and the clear button.
-    const QFontMetrics metrics = fontMetrics();
-    const int room = hint.width() - metrics.horizontalAdvance(QLatin1Char('x')) * kLineEditHintChars;
     const QString shown = text().isEmpty() ? placeholderText() : text();
-    hint.setWidth(std::max(hint.width(), metrics.horizontalAdvance(shown) + room));
+    hint.setWidth(std::max(hint.width(), LineEditWidthForText(*this, shown)));
     return hint;
 }
 

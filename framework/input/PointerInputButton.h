@@ -42,6 +42,7 @@ public:
     // The binding shown
     void FromString(const QString& text);
     QString ToString() const { return m_binding.ToString(); }
+    /// What the field shows: the display form of the binding, or the prompt to capture one.
     QString GetDisplayText() const;
     bool MatchesMousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const;
     bool MatchesTabletPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const;

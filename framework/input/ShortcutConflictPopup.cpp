@@ -285,8 +285,10 @@ QWidget* ShortcutConflictPopup::CreateEditor(int row)
     edit->setClearButtonEnabled(true);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     input::IgnoreKeyRepeat(edit);
-    if (auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit")))
+    if (auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"))) {
         line->setStyleSheet(GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), kConflictEditorBorderPx));
+        KeepLineEditWideEnoughForText(line);
+    }
     const QPointer<QKeySequenceEdit> guarded(edit);
     connect(edit, &QKeySequenceEdit::editingFinished, this, [this, row, guarded] {
         if (guarded)

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QJsonObject>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -109,6 +112,69 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole paletteRole, ERole the
     QPalette palette = widget->palette();
     palette.setColor(paletteRole, ThemeColor(themeRole));
     widget->setPalette(palette);
+}
+
+namespace {
+
+/// How many average characters a line edit's own size hint makes room for.
+constexpr int kLineEditHintChars = 17;
+
+/// Widens its line edit to the text shown. Owners re-set placeholders when they hear of a new language, in any order
+/// with the field itself, so the width follows a turn of the event loop later.
+class LineEditTextFitter : public QObject
+{
+public:
+    explicit LineEditTextFitter(QLineEdit* line)
+        : QObject(line)
+        , m_line(line)
+    {
+        line->installEventFilter(this);
+        connect(line, &QLineEdit::textChanged, this, &LineEditTextFitter::Fit);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::LanguageChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show:
+            QTimer::singleShot(0, this, &LineEditTextFitter::Fit);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        if (!m_line)
+            return;
+        const QString shown = m_line->text().isEmpty() ? m_line->placeholderText() : m_line->text();
+        m_line->setMinimumWidth(LineEditWidthForText(*m_line, shown));
+    }
+
+    QPointer<QLineEdit> m_line;
+};
+
+} // namespace
+
+int LineEditWidthForText(const QLineEdit& line, const QString& text)
+{
+    // What the line edit's own hint holds besides its characters: frame, margins and side buttons.
+    const QFontMetrics metrics = line.fontMetrics();
+    const int room =
+        line.QLineEdit::sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * kLineEditHintChars;
+    return metrics.horizontalAdvance(text) + room;
+}
+
+void KeepLineEditWideEnoughForText(QLineEdit* line)
+{
+    if (line)
+        new LineEditTextFitter(line);
 }
 
 void ClearLayout(QLayout* layout)

@@ -9,6 +9,7 @@
 
 class QJsonObject;
 class QLayout;
+class QLineEdit;
 class QWidget;
 
 namespace hx::ui {
@@ -45,6 +46,11 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole paletteRole, ERole the
 void ClearLayout(QLayout* layout);
 /// Takes the focus out of `widget`, hides it and deletes it later. Accepts null.
 void RetireWidget(QWidget* widget);
+/// The width at which `line` shows `text` whole, with its frame, margins and the buttons beside the text.
+int LineEditWidthForText(const QLineEdit& line, const QString& text);
+/// Keeps `line` at least as wide as its text, or its placeholder while it is empty: for fields whose texts a language
+/// or a long binding makes wider than a line edit's usual width. Follows changes of text, language and font.
+void KeepLineEditWideEnoughForText(QLineEdit* line);
 /// Where a popup of `size` goes: `margin` pixels above the global point `anchor`, else below it, on its screen.
 QRect FindSafePopupPosition(const QPoint& anchor, const QSize& size, int margin);
 /// Where a window of `size` goes to sit over `anchor`: centred on it, no larger than `available` and inside it.

@@ -4,19 +4,26 @@
 #include "app/projects/Project.h"
 #include "app/projects/package/BoardPackager.h"
 #include "app/projects/package/BoardUnpacker.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "app/scripting/console/ScriptDocument.h"
+#include "app/scripting/plugins/ScriptPluginContent.h"
+#include "app/scripting/plugins/ScriptPluginStorage.h"
 #include "framework/notes/NoteDocument.h"
 #include "tests/support/KilledSaves.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <optional>
@@ -26,8 +33,6 @@
 // killed save left beside it is checked after the product's own readers have opened the file, as the next start does.
 // The suite kills boards and notes; the saves that take longest to go through are left to scripts/kill-while-saving,
 // which sets TESSARY_KILL_EVERY_SAVE.
-//
-// TODO(scripting): plug-in storage and the console's session get a SaveCase each here once they save, as a note does.
 
 namespace {
 
@@ -280,8 +285,13 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
                 program.PressKeys("BackSpace");
                 return program.Title().endsWith('*');
             });
-            if (!changed || !firstSave)
-                return changed;
+            if (!changed) {
+                test::SaveScreenshot(program.Screenshot(), "kill-while-saving-unchanged");
+                ADD_FAILURE() << "The board never showed the change: its items were not taken away";
+                return false;
+            }
+            if (!firstSave)
+                return true;
             QFile::remove(board);
             const QStringList shown = program.Windows();
             const bool asked = test::WaitUntil([&] {
@@ -724,6 +734,185 @@ TEST(KillWhileSaving, PreferencesSavedForTheFirstTimeAreNoneOrTheNewOnes)
     QString settings;
     QStringList others;
     KillAtEveryCall(PreferencesCase("preferences, saved for the first time", true, settings, others));
+}
+
+/// The folder that the program keeps its scripts, plug-ins and their data in, in its home.
+QString ProgramData()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + "/Quorvant/Tessary";
+}
+
+/// A value kept by a plug-in's action, run from the command search as a user runs it, in the plug-in's storage: over
+/// what it kept at an earlier start or, as a new file, where it had kept nothing.
+SaveCase PluginStorageCase(const char* name, bool firstSave)
+{
+    const QString plugin = ProgramData() + "/scripts/keeper";
+    const QString data = ProgramData() + "/script_data/keeper";
+    const QJsonObject kept{{"kept", "old"}};
+    return {
+        name,
+        data + "/storage.json",
+        [=] {
+            QDir(plugin).removeRecursively();
+            QDir(data).removeRecursively();
+            const QByteArray manifest = R"({"id": "keeper", "actions": [{"id": "keep", "title": "Keep the Value"}]})";
+            test::WriteFile(plugin + "/plugin.json", manifest);
+            test::WriteFile(plugin + "/main.luau",
+                            "return { actions = { keep = function() tessary.storage.set('kept', 'new') end } }");
+            // Trusted as it is, as the user's answer at an earlier start left it, so that it loads without asking.
+            QSettings trust(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Quorvant/Tessary.conf", QSettings::IniFormat);
+            trust.setValue("scripting/trusted/keeper", tessary::scripting::ComputePluginHash(plugin, manifest));
+            if (!firstSave) {
+                QDir().mkpath(data);
+                EXPECT_TRUE(tessary::scripting::WritePluginStorage(data, kept));
+            }
+            return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
+        },
+        [](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+                return false;
+            program.PressKeys("ctrl+f");
+            program.Type("Keep the Value");
+            return true;
+        },
+        [](test::RunningProgram& program) { program.PressKeys("Return"); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            const QString storage = data + "/storage.json";
+            const std::optional<QByteArray> now = Contents(storage);
+            EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
+            const QJsonObject read = tessary::scripting::ReadPluginStorage(data);
+            if (!now)
+                EXPECT_EQ(read, QJsonObject());
+            else
+                EXPECT_EQ(read, now == old ? kept : QJsonObject({{"kept", "new"}}));
+            // The copy that a killed save left the plug-in never reads, and its next save takes away.
+            EXPECT_EQ(Strays(storage), QStringList());
+        },
+    };
+}
+
+TEST(KillWhileSaving, APluginsStorageSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    KillAtEveryCall(PluginStorageCase("plug-in storage, saved over the old one", false));
+}
+
+TEST(KillWhileSaving, APluginsStorageSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    KillAtEveryCall(PluginStorageCase("plug-in storage, saved for the first time", true));
+}
+
+constexpr char kKeptScript[] = "print('kept')";
+// Not at the start, where xdotool would take the dashes for its own.
+constexpr char kTypedScript[] = " -- more";
+
+/// The tabs that the console shows when it opens on the session in `folder`, as at the next start, by their texts.
+QStringList RestoredTabs(const QString& folder)
+{
+    qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", QFile::encodeName(folder));
+    QStringList texts;
+    {
+        const tessary::scripting::ScriptConsoleWindow console(nullptr, nullptr);
+        for (int index = 0; index < console.DocumentCount(); ++index)
+            texts << console.DocumentAt(index)->Document()->toPlainText();
+    }
+    qunsetenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR");
+    return texts;
+}
+
+/// A script typed into the console's one tab, which the session keeps a moment after the last key: over the session
+/// of an earlier start or, as a new one, where there was none.
+SaveCase ConsoleSessionCase(const char* name, bool firstSave, QString& console)
+{
+    const QString folder = ProgramData() + "/script_editor/session";
+    const QString session = folder + "/session.json";
+    const QString oldText = firstSave ? QString() : QString(kKeptScript);
+    const QString newText = oldText + kTypedScript;
+    return {
+        name,
+        session,
+        [=] {
+            QDir(folder).removeRecursively();
+            if (!firstSave) {
+                const QString copy = "tab-00000000-0000-4000-8000-000000000003.luau";
+                const QJsonObject tab{{"kind", "untitled"}, {"temp", copy}, {"path", ""}, {"displayName", "Kept"},
+                                      {"dirty", true},      {"cursor", 0},  {"scroll", 0}};
+                const QJsonObject old{{"version", 1}, {"active", 0}, {"untitledCounter", 2}, {"tabs", QJsonArray{tab}}};
+                test::WriteFile(session, QJsonDocument(old).toJson(QJsonDocument::Indented));
+                test::WriteFile(folder + '/' + copy, kKeptScript);
+            }
+            return QStringList{MakeProject(test::ScratchPath("Kept")).filePath("main.tessary")};
+        },
+        [=, &console](test::RunningProgram& program) {
+            if (!test::WaitUntil([&] { return program.Title().startsWith("Tessary - Kept"); }))
+                return false;
+            const QStringList shown = program.Windows();
+            const bool opened = test::WaitUntil([&] {
+                program.PressKeys("ctrl+alt+j");
+                return test::WaitUntil([&] { return program.Windows().size() > shown.size(); }, kKeyLostMs);
+            });
+            console = opened ? AwaitNewWindow(program, shown) : QString();
+            if (console.isEmpty())
+                return false;
+            program.PressKeys("ctrl+End", console);
+            return true;
+        },
+        [&console](test::RunningProgram& program) { program.Type(kTypedScript, console); },
+        [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
+            // A new tab's copy gets a name of its own each time.
+            static const QRegularExpression kCopyName(QStringLiteral("tab-[^\"]*\\.luau"));
+            const auto unnamed = [](const std::optional<QByteArray>& bytes) {
+                return bytes ? std::optional(QString::fromUtf8(*bytes).replace(kCopyName, "tab")) : std::nullopt;
+            };
+            const std::optional<QByteArray> now = Contents(session);
+            EXPECT_TRUE(now == old || unnamed(now) == unnamed(saved)) << now.value_or("(none)").toStdString();
+            // Every tab's copy that the session names is there, whole, and no other but one the save wrote before
+            // the session that names it.
+            static const QRegularExpression kTabCopy(QStringLiteral("^tab-.*\\.luau$"));
+            QStringList named;
+            for (const QJsonValue tab : QJsonDocument::fromJson(now.value_or("{}"))["tabs"].toArray())
+                named << tab["temp"].toString();
+            for (const QString& copy : named)
+                EXPECT_TRUE(QFileInfo::exists(folder + '/' + copy)) << copy.toStdString();
+            const QStringList copies = test::ListFiles(folder).filter(kTabCopy);
+            QStringList others = copies;
+            for (const QString& copy : copies) {
+                const QString text = QString::fromUtf8(test::ReadFile(folder + '/' + copy));
+                EXPECT_TRUE(text == oldText || text == newText) << copy.toStdString() << ": " << text.toStdString();
+                EXPECT_TRUE(named.contains(copy) || text == newText) << copy.toStdString();
+                others << CopiesBeside(folder + '/' + copy);
+            }
+            EXPECT_EQ(Strays(session, others), QStringList());
+            const QStringList tabs = RestoredTabs(folder);
+            if (!now) {
+                EXPECT_EQ(tabs, QStringList{QString()});
+            } else {
+                ASSERT_EQ(tabs.size(), 1);
+                EXPECT_TRUE(tabs[0] == oldText || tabs[0] == newText) << tabs[0].toStdString();
+            }
+        },
+        folder,
+        QRegularExpression(QStringLiteral("^tab-")),
+    };
+}
+
+TEST(KillWhileSaving, TheConsolesSessionSavedOverTheOldOneIsTheOldOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString console;
+    KillAtEveryCall(ConsoleSessionCase("console session, saved over the old one", false, console));
+}
+
+TEST(KillWhileSaving, TheConsolesSessionSavedForTheFirstTimeIsNoneOrTheNewOne)
+{
+    if (!IsLongRun())
+        GTEST_SKIP() << "scripts/kill-while-saving kills this save at each of its calls";
+    QString console;
+    KillAtEveryCall(ConsoleSessionCase("console session, saved for the first time", true, console));
 }
 
 } // namespace

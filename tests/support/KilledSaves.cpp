@@ -35,6 +35,8 @@ enum class Passing {
     Copy,
     /// "/proc/self/fd/12", by which a nameless file is given its name.
     Descriptor,
+    /// One of the save's fresh names, which the program makes anew each time, as with a random identifier.
+    Fresh,
 };
 
 /// Call it once the save is done, when its copies are gone.
@@ -104,9 +106,15 @@ struct SaveCalls {
 };
 
 /// Finds the save's calls in what a recording saw: those of the thread that changed something in `folder`, from the
-/// first that changes something there or takes its lock to the last change.
-SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder)
+/// first that changes something there or takes its lock to the last change. Files named as `fresh` names them are
+/// found by the count of calls alone.
+SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QString& folder,
+                        const QRegularExpression& fresh)
 {
+    const auto kindOf = [&](const QString& path) {
+        const bool isFresh = !fresh.pattern().isEmpty() && fresh.match(path.section('/', -1)).hasMatch();
+        return isFresh ? Passing::Fresh : PassingKind(path);
+    };
     SaveCalls save;
     QList<qint64> writers;
     QStringList changes;
@@ -143,7 +151,7 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
     // do more or less often each time. For the same reason the folder itself is no landmark but by its lock.
     const auto isLandmark = [&](const SystemCall& call) {
         const QString path = call.Paths().value(0);
-        if (path.isEmpty() || PassingKind(path) != Passing::No || (path == folder && call.name != "flock"))
+        if (path.isEmpty() || kindOf(path) != Passing::No || (path == folder && call.name != "flock"))
             return false;
         const auto alike = [&](const SystemCall& other) { return other.name == call.name && other.Names(path); };
         for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
@@ -198,7 +206,9 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
         KillPoint point;
         point.call = calls[i];
         const QString path = calls[i].Paths().value(0);
-        point.passing = path.isEmpty() ? Passing::No : PassingKind(path);
+        point.passing = path.isEmpty() ? Passing::No : kindOf(path);
+        if (point.passing == Passing::Fresh)
+            point.passing = Passing::No;
         // A temporary file is found by its name once it has one: from the nearest landmark after that, if any.
         qsizetype landmark = landmarks.last();
         if (point.passing != Passing::No) {
@@ -214,11 +224,11 @@ SaveCalls FindSaveCalls(const QMap<qint64, QList<SystemCall>>& threads, const QS
         point.landmarkPath = calls[landmark].Paths().value(0);
         point.landmarkCount = countAlike(-1, landmark, point.landmarkPath);
         if (landmark < i) {
-            point.path = point.passing != Passing::No || PassingKind(path) == Passing::No ? path : QString();
+            point.path = point.passing != Passing::No || kindOf(path) == Passing::No ? path : QString();
             point.count = countAlike(landmark, i, point.path);
             if (point.passing == Passing::Descriptor) {
                 point.passingTarget = descriptorTarget(path, i);
-                if (point.passingTarget.isEmpty()) {
+                if (point.passingTarget.isEmpty() || kindOf(point.passingTarget) == Passing::Fresh) {
                     point.passing = Passing::No;
                     point.path.clear();
                     point.count = countAlike(landmark, i, {});
@@ -336,7 +346,7 @@ void KillAtEveryCall(const SaveCase& save)
         return;
     }
     const QMap<qint64, QList<SystemCall>> threads = recording->Finish();
-    const SaveCalls calls = FindSaveCalls(threads, folder);
+    const SaveCalls calls = FindSaveCalls(threads, folder, save.freshNames);
     if (qEnvironmentVariableIsSet("TESSARY_KILL_CALLS")) {
         QFile out(qEnvironmentVariable("TESSARY_KILL_CALLS"));
         (void)out.open(QIODevice::WriteOnly);

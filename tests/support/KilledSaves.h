@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ struct SaveCase {
     std::function<void(const std::optional<QByteArray>& old, const QByteArray& saved)> check;
     /// The folder that the save writes in: the file's own unless given.
     QString folder = {};
+    /// The names of files in it that the save names anew each time, as a random identifier in them: their calls are
+    /// found again in the next run by their count alone.
+    QRegularExpression freshNames = {};
 };
 
 /// Records the save once with strace, then starts the program again for each of the save's calls on its folder and

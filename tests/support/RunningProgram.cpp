@@ -32,20 +32,13 @@ QRect WindowGeometry(const QString& window)
 RunningProgram::RunningProgram(QString program)
     : m_programPath(program.isEmpty() ? QCoreApplication::applicationDirPath() + "/tessary" : std::move(program))
 {
-    // The display lasts until `cat` sees its input close, which also happens if this process dies.
-    m_display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_display.start(SourcePath("scripts/with-display"), {"sh", "-c", "echo $DISPLAY; exec cat"});
-    if (!m_display.waitForReadyRead(kStartTimeoutMs))
-        qFatal("Cannot start a virtual display");
-    qputenv("DISPLAY", m_display.readLine().trimmed());
+    qputenv("DISPLAY", m_display.Name().toLocal8Bit());
 }
 
 RunningProgram::~RunningProgram()
 {
     m_program.kill();
     m_program.waitForFinished();
-    m_display.closeWriteChannel();
-    m_display.waitForFinished();
 }
 
 bool RunningProgram::Start(const QStringList& arguments)

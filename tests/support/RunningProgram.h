@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/VirtualDisplay.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -63,7 +65,7 @@ private:
     QString Activate(const QString& window);
 
     QString m_programPath;
-    QProcess m_display;
+    VirtualDisplay m_display;
     QProcess m_program;
     QString m_window;
     QString m_log;

@@ -93,10 +93,12 @@ bool SystemCall::Changes() const
 QString SystemCall::Shape() const
 {
     static const QRegularExpression kNumber(QStringLiteral("\\d+"));
+    static const QRegularExpression kIdentifier(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
     static const QRegularExpression kRandomName(QStringLiteral("\\.[A-Za-z0-9]{6}(?=$|\\.part$| )"));
     QStringList paths = Paths();
     for (QString& path : paths)
-        path.replace(kRandomName, ".XXXXXX").replace(kNumber, "N");
+        path.replace(kIdentifier, "ID").replace(kRandomName, ".XXXXXX").replace(kNumber, "N");
     return name + '(' + paths.join(", ") + ')';
 }
 

@@ -28,7 +28,7 @@ struct SystemCall {
     /// Whether it may change what is on the disk, or what the next call that does leaves there.
     bool Changes() const;
     /// Its name and paths, with what differs between two runs of the same calls masked: numbers, as in the names that
-    /// files without a name are shown by, and the random letters of temporary names.
+    /// files without a name are shown by, identifiers, and the random letters of temporary names.
     QString Shape() const;
 };
 

@@ -4,7 +4,7 @@
 #include "app/items/content/SvgItem.h"
 #include "app/items/undo/CommandIds.h"
 
-/// Swaps a drawing between two states of its file: before and after a session continued it, or a recolouring.
+/// Swaps a drawing between what it was before a session continued it and what it was afterwards.
 class CommitDrawingSessionCommand : public CanvasUndoCommand
 {
 public:

@@ -1,5 +1,6 @@
 #include "app/canvas/undo/CommitDrawingSessionCommand.h"
 #include "app/canvas/undo/MergeSvgDrawingsCommand.h"
+#include "app/canvas/undo/RecolorDrawingsCommand.h"
 
 #include "app/canvas/Canvas.h"
 
@@ -36,6 +37,31 @@ void CommitDrawingSessionCommand::ApplyFileState(const SvgItem::FileState& state
     auto* drawing = qobject_cast<SvgItem*>(FindItem(m_uid));
     if (drawing && !drawing->GetFilePath().isEmpty())
         drawing->RestoreFileState(state);
+}
+
+RecolorDrawingsCommand::RecolorDrawingsCommand(Canvas* canvas, QList<Recoloring> drawings, const QString& text)
+    : CanvasUndoCommand(canvas, text)
+    , m_drawings(std::move(drawings))
+{
+}
+
+bool RecolorDrawingsCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = AsSameClass<RecolorDrawingsCommand>(other);
+    if (!next || !std::ranges::equal(m_drawings, next->m_drawings, {}, &Recoloring::uid, &Recoloring::uid))
+        return false;
+    for (qsizetype i = 0; i < m_drawings.size(); ++i)
+        m_drawings[i].after = next->m_drawings[i].after;
+    return true;
+}
+
+void RecolorDrawingsCommand::Apply(SvgItem::FileState Recoloring::*state)
+{
+    for (const Recoloring& drawing : std::as_const(m_drawings)) {
+        auto* svg = qobject_cast<SvgItem*>(FindItem(drawing.uid));
+        if (svg && !svg->GetFilePath().isEmpty())
+            svg->RestoreFileState(drawing.*state);
+    }
 }
 
 MergeSvgDrawingsCommand::MergeSvgDrawingsCommand(Canvas* canvas, const QList<QUuid>& sourceUids, const QUuid& mergedUid,

@@ -50,6 +50,12 @@ QString FittedPlaceholderText(const QString& message, const QString& path, const
     return metrics.elidedText(shortened, Qt::ElideRight, box.width());
 }
 
+/// Scaled and moved but neither turned nor sheared, so that its edges run along rows and columns of pixels.
+bool IsUprightOnScreen(const QPainter* painter)
+{
+    return painter->worldTransform().type() <= QTransform::TxScale;
+}
+
 } // namespace
 
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -74,16 +80,23 @@ void ImageItem::Redraw()
 
 void ImageItem::DrawPicture(QPainter* painter, const QPixmap& picture) const
 {
+    // An upright picture shows no steps at its edges, which its border covers by default. Antialiased, each blit would
+    // go through the rasterizer in spans that Qt hands to its threads: with a few hundred pictures in view, that was
+    // most of a frame.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    if (IsUprightOnScreen(painter))
+        painter->setRenderHint(QPainter::Antialiasing, false);
     const QTransform panZoom = GetLocalZoomPanTr();
     const QRectF source = CalculateCropSourceRect(picture.width(), picture.height());
     if (IsCropped() || panZoom.isIdentity()) {
         painter->drawPixmap(rect(), picture, source);
-        return;
+    } else {
+        painter->save();
+        painter->setTransform(panZoom, true);
+        painter->drawPixmap(rect(), picture, source);
+        painter->restore();
     }
-    painter->save();
-    painter->setTransform(panZoom, true);
-    painter->drawPixmap(rect(), picture, source);
-    painter->restore();
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void ImageItem::DrawPendingFill(QPainter* painter) const

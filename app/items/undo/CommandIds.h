@@ -21,6 +21,7 @@ inline constexpr int kAddItemsToGroup = 112;
 inline constexpr int kBatchSetCurrentFrame = 113;
 inline constexpr int kMergeSvgDrawings = 114;
 inline constexpr int kCommitDrawingSession = 115;
+inline constexpr int kRecolorDrawings = 116;
 
 // Commands of single item types.
 inline constexpr int kSetLineControlPoint = 200;

@@ -189,10 +189,11 @@ void ProjectsPage::OnEditProjectThumbnail()
     const std::optional<QImage> thumbnail = AskForThumbnail(project.GetThumbnail());
     if (!thumbnail)
         return;
-    if (project.UpdateThumbnail(QPixmap::fromImage(*thumbnail)))
+    QString error;
+    if (project.UpdateThumbnail(QPixmap::fromImage(*thumbnail), &error))
         ReRenderItemCell(m_self->model->FindProject(path));
     else
-        ShowError(tr("Failed to save the thumbnail."));
+        ShowError(tr("Failed to save the thumbnail.") + '\n' + error);
 }
 
 void ProjectsPage::OnForgetSelectedProjects()

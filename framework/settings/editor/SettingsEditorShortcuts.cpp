@@ -115,8 +115,10 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
     input::IgnoreKeyRepeat(edit);
     m_self->keySequenceEditors.insert(name, edit);
     SetBorderStyle(edit, false);
-    if (QLineEdit* line = InnerLineEdit(edit))
+    if (QLineEdit* line = InnerLineEdit(edit)) {
         line->setAlignment(Qt::AlignCenter);
+        KeepLineEditWideEnoughForText(line);
+    }
     SetPaletteColor(edit, QPalette::Highlight, PRIMARY);
     ShowAlternatives(edit, item->Value().toString());
 

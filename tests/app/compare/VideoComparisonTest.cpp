@@ -10,9 +10,10 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
+
+#include <atomic>
 
 using hx::compare::ComparisonController;
 using hx::compare::ComparisonViewport;
@@ -180,18 +181,33 @@ TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
 
 TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)
 {
+    // Each source reads the whole clip ahead. A close that waited for the decoders to fill their buffers would hang
+    // the window for as long as that takes: each decoder ends within the frame it is decoding. Counted in frames, not
+    // in time, so that a busy machine cannot fail it.
     const QString clip = test::MakeVideo("long.mp4", {.size = {1280, 720}, .frames = 240, .framesPerSecond = 30});
     auto* window = compare::MediaComparisonWindow::Open(clip, clip);
     ASSERT_NE(window, nullptr);
     QPointer<compare::MediaComparisonWindow> alive = window;
     ASSERT_TRUE(test::WaitUntil([&] { return window->Controller()->SourceA()->HasFrame(0); }));
+    std::atomic<bool> closing = false;
+    std::atomic<int> decoded = 0;
+    std::atomic<int> decodedWhileClosing = 0;
+    for (MediaFrameSource* source : {window->Controller()->SourceA(), window->Controller()->SourceB()}) {
+        QObject::connect(
+            source, &MediaFrameSource::FrameAvailable, source,
+            [&](int) { ++(closing ? decodedWhileClosing : decoded); }, Qt::DirectConnection);
+    }
     window->Controller()->Play();
+    ASSERT_TRUE(test::WaitUntil([&] { return decoded > 0; }));
 
-    QElapsedTimer clock;
-    clock.start();
+    closing = true;
+    int remaining = 0;
+    for (MediaFrameSource* source : {window->Controller()->SourceA(), window->Controller()->SourceB()})
+        remaining += source->FrameCount() - 1 - source->BufferedFrameEnd();
+    ASSERT_GT(remaining, 0);
     window->close();
     delete window;
-    EXPECT_LT(clock.elapsed(), 1'000);
+    EXPECT_LT(decodedWhileClosing, remaining);
     EXPECT_TRUE(QSettings().childGroups().contains("compare::MediaComparisonWindow"));
 }
 

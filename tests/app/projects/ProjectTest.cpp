@@ -140,7 +140,10 @@ TEST(Project, KeepsItsThumbnailInTheBoardFile)
     EXPECT_EQ(ReadJsonObjectFile(project.GetMainBoardFilePath())->value("file_version").toInt(), 2);
 
     Project damaged = MakeProject("damaged", "{ half");
-    EXPECT_FALSE(damaged.UpdateThumbnail(picture));
+    // The user is told why, not only that it failed.
+    QString error;
+    EXPECT_FALSE(damaged.UpdateThumbnail(picture, &error));
+    EXPECT_TRUE(error.startsWith("Could not parse the board file: ")) << error.toStdString();
     EXPECT_EQ(test::ReadFile(damaged.GetMainBoardFilePath()), "{ half");
 }
 

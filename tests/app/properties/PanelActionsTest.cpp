@@ -77,6 +77,14 @@ TEST_F(PanelActions, QuickStrokeColoursAreOneStepAndUndoGivesEachStrokeItsOwnCol
     EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::white, Qt::magenta}));
     undoStack.redo();
     EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::cyan, Qt::cyan}));
+
+    // A colour chosen after the pause joined no step: one undo went back only to the colour before it.
+    ColorPopup()->SetColor(Qt::black);
+    ASSERT_TRUE(test::WaitUntil([&] { return twoColours->GetStrokeColor() == QColor(Qt::black); }));
+    test::FlushEvents();
+    EXPECT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_EQ(strokeColours(*twoColours), (QList<QColor>{Qt::white, Qt::magenta}));
     ColorPopup()->close();
 }
 

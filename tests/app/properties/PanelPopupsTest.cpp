@@ -173,4 +173,30 @@ TEST_F(PanelPopups, TheTagDialogAppliesAsOneStepForASingleItem)
     EXPECT_EQ(boxes.Shown().size(), 3);
 }
 
+TEST_F(PanelPopups, TheTagDialogAppliesNothingWhenItsItemOrBoardWentAwayWhileItRan)
+{
+    // The dialog runs its own event loop: Apply after the item was deleted, or the board closed, must neither touch
+    // a freed item or canvas nor record a step for them.
+    BaseRectItem* image = AddImage("a.png", {0, 0});
+    SelectAndFill({image});
+    const QUuid uid = image->GetUID();
+    const int before = Steps();
+    boxes.Answer("Apply", [this, uid](hx::ui::widgets::MessageBoxDialog& box) {
+        box.findChild<hx::ui::widgets::TagsEditor*>("TagsEditor")->SetTags({"sky"});
+        ActiveCanvas().RemoveItem(uid);
+    });
+    QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
+    EXPECT_TRUE(ActiveCanvas().GetItemByUuid(uid).isNull());
+    EXPECT_EQ(Steps(), before);
+
+    image = AddImage("b.png", {0, 0});
+    SelectAndFill({image});
+    const int tabs = TabTitles().size();
+    boxes.Answer("Apply",
+                 [this](hx::ui::widgets::MessageBoxDialog&) { window.CloseTab(window.ActiveTabIndex(), false); });
+    QTest::mouseClick(test::ByToolTip(Panel(), "Tags"), Qt::LeftButton);
+    test::FlushEvents();
+    EXPECT_EQ(TabTitles().size(), tabs - 1);
+}
+
 } // namespace

@@ -225,7 +225,8 @@ TEST_F(ImageCache, DeclinedAndStaleResultsAreNotKept)
 TEST_F(ImageCache, AFullQueueDropsItsOldestLoadAndServesCoarseLevelsFirst)
 {
     // Each worker is held by a load of its own. Only one is let go, so the queue drains one load at a time.
-    const int workers = qBound(1, QThread::idealThreadCount() / 2, 4);
+    const int workers = cache.GetStats().workers;
+    ASSERT_GE(workers, 1);
     const auto gate = std::make_shared<QSemaphore>();
     const auto openGate = qScopeGuard([&] { gate->release(workers); });
     int page = 0;

@@ -4,9 +4,11 @@
 #include "tests/support/Testing.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -26,6 +28,53 @@ TEST(PointerBinding, ReadsAndWritesItsText)
     };
     for (const auto& [text, written] : cases)
         EXPECT_EQ(PointerBinding::FromString(text).ToString(), written) << text;
+}
+
+/// Answers every text of one context with the source in capitals.
+class ShoutingTranslator : public QTranslator
+{
+public:
+    explicit ShoutingTranslator(const char* context)
+        : m_context(context)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~ShoutingTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return m_context == context ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray m_context;
+};
+
+TEST(PointerBinding, ShowsItsButtonsInTheCurrentLanguageButStoresThemAsTheyAre)
+{
+    const struct {
+        const char* binding;
+        const char* shown;
+    } cases[] = {
+        {"Ctrl+Shift+Left MB", "Ctrl+Shift+LEFT MB"},
+        {"Alt+Middle MB", "Alt+MIDDLE MB"},
+        {"Right MB+PenTip", "RIGHT MB+PEN TIP"},
+        {"Meta+PenBarrel2", "Meta+PEN BARREL 2"},
+        {"Space+Back", "Space+BACK"},
+        {"Button64", "BUTTON 64"},
+    };
+    const ShoutingTranslator translator("hx::input::PointerBinding");
+    for (const auto& [binding, shown] : cases) {
+        EXPECT_EQ(PointerBinding::FromString(binding).ToDisplayString(), shown) << binding;
+        EXPECT_EQ(PointerBinding::FromString(binding).ToString(), binding);
+    }
+
+    PointerInputButton button;
+    button.FromString("Alt+Left MB");
+    EXPECT_EQ(button.text(), "Alt+LEFT MB");
+    EXPECT_EQ(button.toolTip(), "Alt+LEFT MB");
+    EXPECT_EQ(button.ToString(), "Alt+Left MB");
 }
 
 TEST(PointerBinding, MatchesTheButtonWithExactlyItsModifiers)
@@ -109,7 +158,7 @@ TEST(PointerInputButton, CapturesCancelsAndClears)
     QTabletEvent pen(QEvent::TabletPress, QPointingDevice::primaryPointingDevice(), {}, {}, 1, 0, 0, 0, 0, 0,
                      Qt::AltModifier, Qt::RightButton, Qt::RightButton);
     QCoreApplication::sendEvent(&button, &pen);
-    EXPECT_EQ(button.text(), "Alt+PenBarrel1");
+    EXPECT_EQ(button.text(), "Alt+Pen barrel 1");
 
     button.clear();
     EXPECT_EQ(button.ToString(), "");

@@ -4,6 +4,7 @@
 #include "framework/platform/CredentialStore.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Media.h"
+#include "framework/platform/Memory.h"
 #include "framework/platform/Viewport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform = hx::platform;
@@ -113,4 +115,21 @@ TEST(Background, DropsTheResultWhenItsContextIsGone)
     QThreadPool::globalInstance()->waitForDone();
     ASSERT_TRUE(test::WaitUntil([&] { return !results.isEmpty(); }));
     EXPECT_EQ(results, QList<int>{2});
+}
+
+TEST(ProportionalMemory, CountsWhatTheProcessTouchesAndNoLongerWhatItFrees)
+{
+    if (!QFileInfo::exists("/proc/self/smaps_rollup"))
+        GTEST_SKIP() << "the system does not tell a process's proportional memory";
+    constexpr qint64 kBufferBytes = 64 << 20;
+    const std::optional<qint64> before = platform::ProportionalMemoryBytes();
+    ASSERT_TRUE(before);
+    auto buffer = std::make_unique<char[]>(kBufferBytes);
+    std::fill_n(buffer.get(), kBufferBytes, 1);
+    const std::optional<qint64> touched = platform::ProportionalMemoryBytes();
+    buffer.reset();
+    const std::optional<qint64> freed = platform::ProportionalMemoryBytes();
+    ASSERT_TRUE(touched && freed);
+    EXPECT_GE(*touched - *before, kBufferBytes * 9 / 10);
+    EXPECT_LE(*freed - *before, kBufferBytes / 10);
 }

@@ -8,6 +8,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/FolderPicker.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/inputs/EnumDropdown.h"
 #include "framework/ui/components/inputs/SearchLineEdit.h"
 #include "framework/ui/components/inputs/Toggle.h"
@@ -254,6 +255,28 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
     editor->hide();
     EXPECT_FALSE(editor->HasUnsavedChanges());
     EXPECT_TRUE(test::RunSecondProcess());
+}
+
+TEST_F(SettingsWindow, ShowsALongShortcutAndALongSearchPromptWhole)
+{
+    // As long as the prompt and the bindings run in the longer languages.
+    QLineEdit* search = editor->findChild<SearchLineEdit*>()->GetLineEdit();
+    search->setPlaceholderText("Search through every one of the settings and their descriptions...");
+    QLineEdit* shortcut = Shortcut("zoom_in")->findChild<QLineEdit*>();
+    Rebind(Shortcut("zoom_in"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::META | Qt::Key_Backspace));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(search, &change);
+    test::FlushEvents();
+
+    const struct {
+        QLineEdit* line;
+        QString text;
+    } fields[] = {{search, search->placeholderText()}, {shortcut, shortcut->text()}};
+    for (const auto& [line, text] : fields) {
+        EXPECT_GT(line->fontMetrics().horizontalAdvance(text), line->fontMetrics().horizontalAdvance('x') * 17)
+            << "longer than a line edit's usual width: " << text.toStdString();
+        EXPECT_GE(line->width(), hx::ui::LineEditWidthForText(*line, text)) << text.toStdString();
+    }
 }
 
 TEST_F(SettingsWindow, OpensOverItsWindowAndWithinItsScreen)

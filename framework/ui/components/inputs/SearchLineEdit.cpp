@@ -26,6 +26,7 @@ SearchLineEdit::SearchLineEdit(QWidget* parent)
     m_lineEdit->setStyleSheet(hx::ui::GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), 1));
     m_lineEdit->setFocusPolicy(Qt::ClickFocus);
     m_lineEdit->installEventFilter(this);
+    hx::ui::KeepLineEditWideEnoughForText(m_lineEdit);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});

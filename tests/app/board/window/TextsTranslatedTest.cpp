@@ -1,3 +1,5 @@
+#include "app/automation/McpIntegrationDialog.h"
+#include "app/automation/ServerHooks.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/items/content/ColorSwatchItem.h"
@@ -8,10 +10,17 @@
 #include "app/items/media/ImageItem.h"
 #include "app/items/structure/LineItem.h"
 #include "app/properties/PropertiesWidget.h"
+#include "app/scripting/ScriptingHooks.h"
+#include "app/scripting/ScriptingService.h"
+#include "app/scripting/console/ScriptConsoleModule.h"
+#include "app/scripting/console/ScriptConsoleWindow.h"
+#include "framework/codeeditor/CodeEditor.h"
 #include "framework/paint/editor/PainterWidget.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/components/buttons/CategoryList.h"
+#include "framework/ui/components/containers/CollapsibleGroup.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
@@ -37,10 +46,10 @@
 
 namespace {
 
-/// Words that stay as they are in every language: names of products, formats and tools.
+/// Words that stay as they are in every language: names of products, formats and tools, and of the script API.
 const QStringList kFixedNames = {
-    "Tessary", "Luau", "MCP", "yt-dlp", "ffmpeg", "FFmpeg", "Discord", "PNG", "JPG", "JPEG",
-    "GIF",     "PDF",  "SVG", "HTML",   "JSON",   "URL",    "RGB",     "HSV", "HEX",
+    "Tessary", "tessary", "Luau", "MCP", "yt-dlp", "ffmpeg", "FFmpeg", "Discord", "PNG", "JPG",
+    "JPEG",    "GIF",     "PDF",  "SVG", "HTML",   "JSON",   "URL",    "RGB",     "HSV", "HEX",
 };
 
 /// Whole texts that no catalogue of ours holds:
@@ -57,8 +66,8 @@ const QStringList kFixedTexts = {
 /// What the test's boards are called; their names show in tabs and titles.
 const QString kBoardName = "board";
 
-/// The letters of `text` that no translation produced, with fixed names and texts, key and pointer bindings (which
-/// show in their stored form), zoom factors, paths and the board's name taken out.
+/// The letters of `text` that no translation produced, with fixed names and texts, the names of keys in bindings
+/// (which Qt's own catalogues translate), zoom factors, paths and the board's name taken out.
 QString UntranslatedPart(QString text)
 {
     text = test::WithoutMarkedParts(text);
@@ -69,15 +78,16 @@ QString UntranslatedPart(QString text)
     }
     for (const QString& fixed : kFixedTexts)
         text.remove(fixed);
-    static const QString key =
-        R"((?:(?:Left|Right|Middle) MB|Ctrl|Shift|Alt|Meta|Esc|Space|Tab|Del|Delete|Backspace|Return|Enter|Home|End|)"
-        R"(PgUp|PgDown|Up|Down|Left|Right|Ins|F\d{1,2}|[A-Z0-9]))";
+    static const QString key = R"((?:Ctrl|Shift|Alt|Meta|Esc|Space|Tab|Del|Delete|Backspace|Return|Enter|Home|End|)"
+                               R"(PgUp|PgDown|Up|Down|Left|Right|Ins|F\d{1,2}|[A-Z0-9]))";
     static const QRegularExpression binding(QStringLiteral(R"(\b(?:%1\+)*%1\b)").arg(key));
     static const QRegularExpression factor(R"(\b\d+(?:\.\d+)?x\b)");
     static const QRegularExpression path(R"((?:^|\s)/\S+)");
+    // Where the script engine says an error happened: the chunk (which is translated) and the line.
+    static const QRegularExpression chunk(R"(\[string "[^"]*"\]:\d+:?)");
     static const QRegularExpression names(
         QStringLiteral("\\b(?:%1)\\b").arg(QStringList(kFixedNames + QStringList{kBoardName}).join('|')));
-    for (const QRegularExpression* fixed : {&path, &names, &binding, &factor})
+    for (const QRegularExpression* fixed : {&path, &chunk, &names, &binding, &factor})
         text.remove(*fixed);
     return std::ranges::any_of(text, [](QChar c) { return c.isLetter(); }) ? text : QString();
 }
@@ -312,6 +322,60 @@ TEST_F(TextsTranslated, ThePaintingEditor)
     test::FlushEvents();
     walk.AddWidgets(editor, "painting editor");
     ExpectEveryTextTranslated(60);
+}
+
+/// A started scripting service on the window, as the application has it.
+class ScriptingTextsTranslated : public TextsTranslated
+{
+protected:
+    ScriptingTextsTranslated()
+        : service(nullptr, &window)
+    {
+        tessary::scripting::RegisterScriptConsole();
+        tessary::scripting::RegisterServerHooks();
+        service.Initialize();
+        test::FlushEvents();
+    }
+    ~ScriptingTextsTranslated() override
+    {
+        service.Deinitialize();
+        tessary::scripting::RegisteredScriptingHooks() = {};
+    }
+
+    tessary::scripting::ScriptingService service;
+};
+
+TEST_F(ScriptingTextsTranslated, TheScriptConsoleItsMenusOutputAndQuickHelp)
+{
+    tessary::scripting::ScriptConsoleWindow console(&service, &window);
+    console.show();
+    test::FlushEvents();
+    walk.Add("console quick help", console.QuickHelpText());
+
+    // A run that fails, and one that succeeds, write their outcome below the script.
+    for (const char* script : {"error('boom')", "local answer = 42"}) {
+        console.Editor()->setPlainText(script);
+        console.RunActiveScript();
+        ASSERT_TRUE(test::WaitUntil([&] { return !console.OutputText().isEmpty(); })) << script;
+        for (const QString& line : console.OutputText().split('\n'))
+            walk.Add("console output", QString(line).remove("boom"));
+    }
+
+    walk.AddWidgets(console, "console");
+    ExpectEveryTextTranslated(80);
+}
+
+TEST_F(ScriptingTextsTranslated, TheMcpIntegrationDialog)
+{
+    auto* dialog = new tessary::scripting::McpIntegrationDialog(&window, &service);
+    hx::ui::widgets::MessageBoxDialog* box = dialog->MessageBox();
+    box->show();
+    for (auto* group : box->findChildren<hx::ui::widgets::CollapsibleGroup*>())
+        group->SetExpanded(true);
+    test::FlushEvents();
+    walk.AddWidgets(*box, "MCP dialog");
+    ExpectEveryTextTranslated(20);
+    box->close();
 }
 
 } // namespace
