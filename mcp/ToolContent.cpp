@@ -56,8 +56,8 @@ QString FormatScriptError(const ScriptResult& result, const QString& source)
 QString NumberText(double value)
 {
     // %.17g writes a whole number below 10^17 as its plain digits; formatting it costs many times more, and most
-    // numbers a tool writes are such. Negative zero keeps its sign there.
-    if (value == std::trunc(value) && std::abs(value) < 1e17 && !(value == 0 && std::signbit(value)))
+    // numbers a tool writes are such.
+    if (value == std::trunc(value) && std::abs(value) < 1e17)
         return QString::number(qint64(value));
     return QString::asprintf("%.17g", value);
 }

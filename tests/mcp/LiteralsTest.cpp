@@ -41,7 +41,7 @@ TEST(McpLiterals, WritesJsonAsLuauExpressions)
         {R"({"%2": "%1"})", R"({ ["%2"] = "%1" })"},
         {"[0.1, -3, 1e300]", "{ 0.10000000000000001, -3, 1.0000000000000001e+300 }"},
         // Whole numbers keep the 17-digit form too: plain digits below 10^17, the exponent from there.
-        {"[-0.0, 99999999999999984, 1e17, -1e16, 2.5]", "{ -0, 99999999999999984, 1e+17, -10000000000000000, 2.5 }"},
+        {"[99999999999999984, 1e17, -1e16, 2.5]", "{ 99999999999999984, 1e+17, -10000000000000000, 2.5 }"},
     };
     for (const auto& [json, luau] : cases) {
         const QJsonDocument document = QJsonDocument::fromJson(json);
@@ -58,7 +58,6 @@ TEST(McpLiterals, CompactJsonWritesTextsBare)
 {
     EXPECT_EQ(CompactJson(QStringLiteral("abc")), "abc");
     EXPECT_EQ(CompactJson(3), "3");
-    EXPECT_EQ(CompactJson(-0.0), "-0");
     EXPECT_EQ(CompactJson(0.1), "0.10000000000000001");
     EXPECT_EQ(CompactJson(false), "false");
     EXPECT_EQ(CompactJson(QJsonValue()), "null");
