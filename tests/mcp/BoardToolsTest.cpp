@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 // The tools that capture, edit and analyse items, over a backend that records their scripts: what they make of their
 // arguments and of what the scripts return.
 namespace {
@@ -51,7 +53,14 @@ struct ToolRig {
         return *answer;
     }
     /// The options line of the last script run.
-    QString LastOptions() const { return backend.runs.constLast().source.section(u'\n', 0, 0); }
+    /// The line of the last script that declares its options, after any directive to the compiler.
+    QString LastOptions() const
+    {
+        const QStringList lines = backend.runs.constLast().source.split(u'\n');
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& line) { return line.startsWith("local opts = "); });
+        return found == lines.end() ? QString() : *found;
+    }
     QStringList Chunks() const
     {
         QStringList chunks;
