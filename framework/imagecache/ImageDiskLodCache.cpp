@@ -198,9 +198,14 @@ QSharedPointer<QPixmap> ImageDiskLodCache::AcquireOrRequest(const Request& reque
     return fallback;
 }
 
-QSharedPointer<QPixmap> ImageDiskLodCache::FindInMemory(const QString& key)
+QSharedPointer<QPixmap> ImageDiskLodCache::FindInMemory(const QString& key, LodMemoryHint* hint)
 {
-    return self->memory.Find(key);
+    return self->memory.Find(key, hint);
+}
+
+QSharedPointer<QPixmap> ImageDiskLodCache::FindAgain(const LodMemoryHint& hint)
+{
+    return self->memory.FindAgain(hint);
 }
 
 QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& request)

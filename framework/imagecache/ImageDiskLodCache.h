@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/imagecache/LodMemoryTier.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QSharedPointer>
@@ -67,8 +69,11 @@ public:
     /// while, and requests for it are not called back.
     QSharedPointer<QPixmap> AcquireOrRequest(const Request& request, std::function<void()> onReady);
     /// The entry of `key` when it is in memory, counted as a use like a hit of AcquireOrRequest(): for callers that
-    /// ask at every paint, which build a request only when this misses.
-    QSharedPointer<QPixmap> FindInMemory(const QString& key);
+    /// ask at every paint, which build a request only when this misses. `hint` tells FindAgain() where it was.
+    QSharedPointer<QPixmap> FindInMemory(const QString& key, LodMemoryHint* hint = nullptr);
+    /// The entry that FindInMemory() found, without looking it up, and counted as a use. Null once any entry has come
+    /// into memory or left it since: the caller then asks FindInMemory() again.
+    QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
 
     // Releasing memory. Disk files stay, and a pixmap lives on for whoever still holds it.
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,

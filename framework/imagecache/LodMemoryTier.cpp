@@ -19,13 +19,25 @@ qint64 EstimatePixmapBytes(const QPixmap& pixmap)
 
 } // namespace
 
-QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& key)
+QSharedPointer<QPixmap> LodMemoryTier::Find(const QString& key, LodMemoryHint* hint)
 {
     const auto found = m_index.constFind(key);
     if (found == m_index.cend())
         return {};
     m_entries.splice(m_entries.begin(), m_entries, *found);
+    if (hint)
+        *hint = {m_stamp, &m_entries.front()};
     return m_entries.front().pixmap;
+}
+
+QSharedPointer<QPixmap> LodMemoryTier::FindAgain(const LodMemoryHint& hint)
+{
+    // With the same stamp, the entry has not left the list, and moving it to the front kept its position valid.
+    if (hint.stamp != m_stamp)
+        return {};
+    const Position position = static_cast<const Entry*>(hint.entry)->position;
+    m_entries.splice(m_entries.begin(), m_entries, position);
+    return position->pixmap;
 }
 
 QSharedPointer<QPixmap> LodMemoryTier::FindGhost(const QString& key) const
@@ -40,8 +52,10 @@ void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pi
         return;
 
     Release(key);
-    m_entries.push_front({key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs)});
+    m_entries.push_front({key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs), {}});
+    m_entries.front().position = m_entries.begin();
     m_index.insert(key, m_entries.begin());
+    ++m_stamp;
     m_bytes += m_entries.front().bytes;
     ++m_entriesPerSource[sourcePath];
 
@@ -66,6 +80,7 @@ void LodMemoryTier::Clear()
     m_entriesPerSource.clear();
     m_bytes = 0;
     m_ghosts.clear();
+    ++m_stamp;
 }
 
 LodMemoryTier::Position LodMemoryTier::ChooseVictim()
@@ -86,6 +101,7 @@ LodMemoryTier::Position LodMemoryTier::ChooseVictim()
 
 LodMemoryTier::Entry LodMemoryTier::Take(Position position)
 {
+    ++m_stamp;
     Entry entry = std::move(*position);
     m_entries.erase(position);
     m_index.remove(entry.key);

@@ -11,13 +11,22 @@
 
 namespace hx {
 
+/// Where LodMemoryTier::Find() found an entry: it is found there again without a lookup while the tier holds the same
+/// entries. Opaque to its holder.
+struct LodMemoryHint {
+    quint64 stamp = 0;
+    const void* entry = nullptr;
+};
+
 /// The pixmaps that ImageDiskLodCache holds in memory, by cache key, within an entry and a byte budget. The last few
 /// evicted ones linger as ghosts, which stand in while they load again.
 class LodMemoryTier
 {
 public:
     /// Counts as a use of the entry. Ghosts are not found.
-    QSharedPointer<QPixmap> Find(const QString& key);
+    QSharedPointer<QPixmap> Find(const QString& key, LodMemoryHint* hint = nullptr);
+    /// Counts as a use, like Find(). Null once an entry has come into the tier or left it since the hint was taken.
+    QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
     QSharedPointer<QPixmap> FindGhost(const QString& key) const;
 
     /// Evicts other entries as the budgets require.
@@ -42,6 +51,8 @@ private:
         qint64 bytes = 0;
         /// Until then, other entries are evicted first.
         QDeadlineTimer young;
+        /// Where the entry is in the list, for a hint.
+        std::list<Entry>::iterator position;
     };
     using Position = std::list<Entry>::iterator;
 
@@ -55,6 +66,8 @@ private:
     qint64 m_bytes = 0;
     /// Oldest first.
     QList<Entry> m_ghosts;
+    /// Changes whenever an entry comes or goes, which is what a hint must not have missed. No hint holds 0.
+    quint64 m_stamp = 1;
 };
 
 } // namespace hx

@@ -124,6 +124,27 @@ TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)
     EXPECT_EQ(cache.GetStats().inFlight, 1);
 }
 
+// A painter that keeps where it found its level asks again without a lookup, and its use still keeps the level
+// from being evicted.
+TEST_F(ImageCache, AHintFindsItsEntryAgainUntilMemoryChanges)
+{
+    cache.SetMemoryLimitBytes(2 * 125 * 75 * 4);
+    Load(At(3, 0));
+    Load(At(3, 1));
+    hx::LodMemoryHint hint;
+    const QSharedPointer<QPixmap> found = cache.FindInMemory(hx::ImageDiskLodCache::MakeCacheKey(At(3, 0)), &hint);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(SizeNow(At(3, 1)), QSize(125, 75));
+    EXPECT_EQ(cache.FindAgain(hint), found);
+
+    Load(At(3, 2));
+    EXPECT_FALSE(cache.FindAgain(hint)) << "an entry came and another went";
+    EXPECT_EQ(SizeNow(At(3, 0)), QSize(125, 75));
+    EXPECT_EQ(cache.GetStats().inFlight, 0);
+    EXPECT_EQ(SizeNow(At(3, 1)), QSize(125, 75));
+    EXPECT_EQ(cache.GetStats().inFlight, 1);
+}
+
 TEST_F(ImageCache, ASecondProcessIsServedFromDisk)
 {
     EXPECT_EQ(Load(At(2)), QSize(250, 150));
