@@ -171,6 +171,21 @@ private:
         hx::ImageDiskLodCache::LevelKeys keys;
     };
 
+    /// What the level that a paint drew was chosen for. While all of it stays the same, the next paint draws that
+    /// level again without choosing it or looking it up.
+    struct PaintedLevel {
+        /// The item's scale times the view's; NaN away from a canvas.
+        double scale = 0;
+        bool forceHighRes = false;
+        bool grayscale = false;
+        qint64 probeGeneration = -1;
+        std::optional<qint64> mtimeSecs;
+        std::optional<QSize> sourceSize;
+        int lod = 0;
+
+        bool operator==(const PaintedLevel&) const = default;
+    };
+
     bool StoreFilePath(const QString& path);
     void ForgetFileState();
     void OnFileDownloadReady(const FileDownloadResult& result, const QString& targetPath);
@@ -180,6 +195,10 @@ private:
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();
+    /// What the paint chooses its level by, just now; the level itself is left out.
+    PaintedLevel PaintingConditions() const;
+    /// Whether no level finer than `lod` is kept in memory for this item: released now, or none was needed.
+    bool ReleaseFinerLevels(int lod, bool skipAvailabilityCheck);
     void StandFrameUpright();
 
     QString m_filePath;
@@ -193,6 +212,9 @@ private:
     qint64 m_probeGeneration = 0;
     LodKeys m_lodKeys;
     QSharedPointer<QPixmap> m_heldFullResolution;
+    /// Set once the level drawn is exactly the wanted one and nothing finer is held for the item.
+    std::optional<PaintedLevel> m_paintedLevel;
+    hx::LodMemoryHint m_paintedLevelHint;
     QDeadlineTimer m_nextCacheRelease;
 
     QString m_annotationPath;

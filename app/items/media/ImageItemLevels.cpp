@@ -184,8 +184,35 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevel(const hx::ImageDiskLodCache::Req
     });
 }
 
+ImageItem::PaintedLevel ImageItem::PaintingConditions() const
+{
+    PaintedLevel conditions;
+    conditions.scale = GetOwningCanvas() ? double(GetScale()) * GetViewScale() : qQNaN();
+    conditions.forceHighRes = GetForceHighResRender();
+    conditions.grayscale = GetDrawGrayscale();
+    conditions.probeGeneration = m_probeGeneration;
+    conditions.mtimeSecs = m_mtimeSecs;
+    conditions.sourceSize = m_sourceSize;
+    return conditions;
+}
+
 QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 {
+    // Every item in view asks at every frame, and on a board of thousands the choice of level, the key and its lookup
+    // were a good part of a frame: while nothing that they depend on has changed, the level drawn last is drawn again.
+    auto& cache = hx::ImageDiskLodCache::Get();
+    PaintedLevel conditions = PaintingConditions();
+    if (m_paintedLevel) {
+        conditions.lod = m_paintedLevel->lod;
+        if (*m_paintedLevel == conditions) {
+            if (conditions.lod > 0)
+                m_heldFullResolution.reset();
+            if (QSharedPointer<QPixmap> again = cache.FindAgain(m_paintedLevelHint))
+                return again;
+        }
+    }
+    m_paintedLevel.reset();
+
     const int lod = GetWantedLOD();
     if (lod > 0)
         m_heldFullResolution.reset();
@@ -193,11 +220,15 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
         return {};
 
     // Nearly every paint finds its level in memory: a request, with its callbacks, is built only when it is not there.
-    auto& cache = hx::ImageDiskLodCache::Get();
     const QSize baseSize = GetSourceSizeForLod();
-    if (QSharedPointer<QPixmap> hit = cache.FindInMemory(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)])) {
-        if (levelofdetail::IsPixmapForLod(*hit, baseSize, lod))
-            ReleaseHigherResCacheEntries(lod, true);
+    const QString& key = GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)];
+    if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
+        // A release changes what memory holds, so the hint is taken after it.
+        if (levelofdetail::IsPixmapForLod(*hit, baseSize, lod) && ReleaseFinerLevels(lod, true) &&
+            cache.FindInMemory(key, &m_paintedLevelHint)) {
+            m_paintedLevel = PaintingConditions();
+            m_paintedLevel->lod = lod;
+        }
         return hit;
     }
 
@@ -215,21 +246,31 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
 
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
 {
+    ReleaseFinerLevels(lod, skipAvailabilityCheck);
+}
+
+bool ImageItem::ReleaseFinerLevels(int lod, bool skipAvailabilityCheck)
+{
     // At level 0 there is nothing finer, and the pause before the next release is not spent on that.
     lod = hx::ImageDiskLodCache::ClampLod(lod);
-    if (m_filePath.isEmpty() || lod == 0 || !m_nextCacheRelease.hasExpired() || IsSmallSource(GetSourceSizeForLod()))
-        return;
+    if (m_filePath.isEmpty())
+        return false;
+    if (lod == 0 || IsSmallSource(GetSourceSizeForLod()))
+        return true;
+    if (!m_nextCacheRelease.hasExpired())
+        return false;
 
     auto& cache = hx::ImageDiskLodCache::Get();
     if (!skipAvailabilityCheck) {
         const hx::ImageDiskLodCache::Request request = MakeLodRequest(lod);
         const QSharedPointer<QPixmap> pixmap = cache.AcquireOrRequest(request, {});
         if (!pixmap || !levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
-            return;
+            return false;
     }
     m_nextCacheRelease.setRemainingTime(levelofdetail::kReleaseIntervalMs);
     cache.ReleaseHigherResThan(GetLodCacheKeys(), lod);
     m_heldFullResolution.reset();
+    return true;
 }
 
 const QPixmap& ImageItem::GetFrame()
