@@ -61,6 +61,9 @@ QList<hx::paint::AnimationTag> ImageItem::GetAnnotationTags() const
 
 void ImageItem::DrawAnnotationOverlay(QPainter* painter) const
 {
+    // Most pictures have none, and finding out from the path would build strings at every frame.
+    if (!HasAnnotation())
+        return;
     const AnnotationFileReader* reader = GetAnnotationReader();
     if (!reader || !reader->IsValid())
         return;
