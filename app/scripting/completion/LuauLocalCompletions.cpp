@@ -85,7 +85,8 @@ QStringList DeclaredNames(const IncrementalMatches& matches)
 
 } // namespace
 
-QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, const QString& prefix)
+QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, const QString& prefix,
+                                                quint64 textVersion)
 {
     // A name left out by the prefix is still seen, so the names can be found once for every prefix.
     thread_local QStringList names;
@@ -97,7 +98,7 @@ QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, 
         bool valid = false;
     } last;
     IncrementalMatches& matches = DeclarationMatches();
-    if (matches.Update(ScanLuau(textBeforeCaret))) {
+    if (matches.Update(ScanLuau(textBeforeCaret, textVersion))) {
         names = DeclaredNames(matches);
         last.valid = false;
     }
