@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <filesystem>
+
 namespace contentfileutils {
 namespace {
 
@@ -145,12 +147,24 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB)
     return true;
 }
 
-QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath)
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error)
 {
     const QFileInfo sourceFile(sourcePath);
     const QDir folder(folderPath);
-    if (!sourceFile.isFile() || !HasContentFolder(folder) || !QDir().mkpath(folderPath))
+    if (!HasContentFolder(folder))
         return {};
+    if (!sourceFile.isFile()) {
+        if (QFile source(sourcePath); error && !source.open(QIODevice::ReadOnly))
+            *error = source.errorString();
+        return {};
+    }
+    std::error_code code;
+    std::filesystem::create_directories(QFile::encodeName(folderPath).toStdString(), code);
+    if (code) {
+        if (error)
+            *error = QString::fromStdString(code.message());
+        return {};
+    }
 
     QString source = CleanAbsolutePath(sourcePath);
     if (hx::fileutils::IsPathInsideFolder(folder.absolutePath(), source))
@@ -159,8 +173,15 @@ QString CopyFileToContentFolder(const QString& folderPath, const QString& source
         return existing;
 
     const QString name = UniqueContentFileName(folder, sourceFile.fileName());
+    if (name.isEmpty())
+        return {};
     const QString target = QDir::cleanPath(folder.absolutePath() + '/' + name);
-    return !name.isEmpty() && QFile::copy(source, target) ? target : QString();
+    if (QFile copy(source); !copy.copy(target)) {
+        if (error)
+            *error = copy.errorString();
+        return {};
+    }
+    return target;
 }
 
 QString MoveToContentPath(const QString& sourcePath, const QString& targetPath)

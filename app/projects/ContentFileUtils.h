@@ -68,8 +68,9 @@ bool HaveSameBytes(const QString& pathA, const QString& pathB);
 
 // Moving files in
 
-/// Never overwrites: reuses an identical file of the same name, or copies under a numbered name.
-QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath);
+/// Never overwrites: reuses an identical file of the same name, or copies under a numbered name. Empty on failure, with
+/// the file system's reason in `error` where it gave one.
+QString CopyFileToContentFolder(const QString& folderPath, const QString& sourcePath, QString* error = nullptr);
 
 /// Applies the storage policy to a note's attachment. When the copy fails, the result is the file where it was.
 QString ImportNoteMediaFile(const QDir& contentFolder, const QString& path);

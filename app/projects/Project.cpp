@@ -199,15 +199,18 @@ QString Project::CheckInContentFolderIfNotExists(const QString& path)
     return QFileInfo::exists(candidate) && hx::fileutils::IsPathInsideFolder(base, candidate) ? candidate : path;
 }
 
-QString Project::ImportFileIntoContentFolder(const QString& path)
+QString Project::ImportFileIntoContentFolder(const QString& path, QString* error)
 {
     const QFileInfo file(path);
-    if (!file.isFile())
+    if (!file.isFile()) {
+        if (QFile missing(path); error && !missing.open(QIODevice::ReadOnly))
+            *error = missing.errorString();
         return {};
+    }
     QString absolutePath = QDir::cleanPath(file.absoluteFilePath());
     if (!contentfileutils::WillStoreFileInContentFolder(GetCacheFolder(), absolutePath))
         return absolutePath;
-    return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath);
+    return contentfileutils::CopyFileToContentFolder(CurrentContentPath(), absolutePath, error);
 }
 
 QDir GetDefaultProjectsFolder()

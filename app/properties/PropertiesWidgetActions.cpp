@@ -15,13 +15,13 @@
 #include "app/items/undo/SetPropertyCommand.h"
 #include "app/properties/editors/ItemEditors.h"
 #include "framework/math/Math.h"
+#include "framework/platform/UserPrompts.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
@@ -104,8 +104,8 @@ void PropertiesWidget::OnWebLinkReplaceImageClicked()
     WebLinkItem* link = FirstSelectedWebLinkItem();
     if (!link || !CanEdit())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Choose preview image"), QString(),
-                                                      tr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
+    const QString path = hx::platform::AskOpenFile(this, tr("Choose preview image"), QString(),
+                                                   tr("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
     link = FirstSelectedWebLinkItem();
     if (path.isEmpty() || !link)
         return;

@@ -5,7 +5,9 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindow.h"
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/notifications/ToastManager.h"
+#include "framework/ui/windows/BaseWindow.h"
 
 #include <QUndoStack>
 #include <QUuid>
@@ -85,6 +87,10 @@ void ScriptingService::ShowConsole()
         m_self->consoleWindow = m_self->console ? m_self->console->Window() : nullptr;
         if (!m_self->consoleWindow)
             return;
+        // With no place of its own the console would open in a corner of the screen, away from its board.
+        if (const auto* base = qobject_cast<BaseWindow*>(m_self->consoleWindow.data());
+            base && !base->HasSavedGeometry())
+            hx::ui::PlaceWindowOver(m_self->consoleWindow, m_self->windowWidget);
         m_self->console->Translate();
     }
     m_self->consoleWindow->show();

@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>প্রজেক্টের নতুন নাম লিখুন</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি। নিশ্চিত করুন যে আপনার প্রয়োজনীয় অনুমতি আছে এবং নামটি বৈধ।</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>প্রজেক্ট ফাইল পার্স করা যায়নি: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>নির্বাচিত প্রজেক্টগুলো মুছুন</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>প্রজেক্টের নামে স্ল্যাশ থাকতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি: %1</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4197,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>কানেক্টর পুনরায় সংযোগ</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>বোর্ড প্যাকেজ %1 চূড়ান্ত করা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 লেখা যায়নি: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>গন্তব্য ফোল্ডার %1 তৈরি করা যায়নি: %2</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5738,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>রি-এনকোডিং বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>ভিডিওটি রি-এনকোড করা যায়নি</translation>
     </message>
 </context>
 <context>
@@ -8512,6 +8532,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>নির্বাচিত অডিও ফাইলটি খোলা যায়নি।</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>আইটেমটি সরিয়ে ফেলা হয়েছে</translation>
     </message>
 </context>
 <context>

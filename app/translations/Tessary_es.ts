@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>Escriba el nuevo nombre del proyecto</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>No se pudo cambiar el nombre del proyecto. Compruebe que tiene los permisos necesarios y que el nombre es válido.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>No se pudo analizar el archivo del proyecto: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Eliminar los proyectos seleccionados</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>El nombre de un proyecto no puede contener una barra.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4197,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Reconnect edge</source>
         <translation>Reconectar conector</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>No se pudo finalizar el paquete del tablero %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>No se pudo crear la carpeta de destino %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5738,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>Cancelar recodificación</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>No se pudo recodificar el vídeo</translation>
     </message>
 </context>
 <context>
@@ -8512,6 +8532,13 @@ Haga doble clic para borrar</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>No se pudo abrir el archivo de audio seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Se quitó el elemento</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Close it and lose the changes?</source>
         <translation>प्रोजेक्ट का नया नाम लिखें</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>प्रोजेक्ट का नाम नहीं बदला जा सका। सुनिश्चित करें कि आपके पास आवश्यक अनुमतियाँ हैं और नाम मान्य है।</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>प्रोजेक्ट फ़ाइल पार्स नहीं की जा सकी: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>चुने गए प्रोजेक्ट हटाएँ</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>प्रोजेक्ट के नाम में स्लैश नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>प्रोजेक्ट का नाम नहीं बदला जा सका: %1</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4197,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>कनेक्टर फिर से जोड़ना</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>बोर्ड पैकेज %1 को अंतिम रूप नहीं दिया जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 नहीं लिखा जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>गंतव्य फ़ोल्डर %1 नहीं बनाया जा सका: %2</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5738,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>री-एन्कोडिंग रद्द करें</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>वीडियो री-एन्कोड नहीं हो सका</translation>
     </message>
 </context>
 <context>
@@ -8512,6 +8532,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>चुनी गई ऑडियो फ़ाइल नहीं खोली जा सकी।</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>आइटम हटा दिया गया</translation>
     </message>
 </context>
 <context>

@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>新しいプロジェクト名を入力</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>プロジェクト名を変更できませんでした。必要な権限があること、および名前が有効であることを確認してください。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>プロジェクトファイルを解析できませんでした: %1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>選択したプロジェクトを削除</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>プロジェクト名にスラッシュは使用できません。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>プロジェクト名を変更できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4192,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>接続線をつなぎ直す</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>ボードパッケージ %1 を完成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>出力先のフォルダー %1 を作成できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5733,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>再エンコードをキャンセル</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>動画を再エンコードできませんでした</translation>
     </message>
 </context>
 <context>
@@ -8507,6 +8527,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>選択したオーディオファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>アイテムが削除されました</translation>
     </message>
 </context>
 <context>

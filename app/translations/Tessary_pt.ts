@@ -3527,10 +3527,6 @@ Deseja fechá-la e perder as alterações?</translation>
         <translation>Digite o novo nome do projeto</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Falha ao renomear o projeto. Verifique se você tem as permissões necessárias e se o nome é válido.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Falha ao analisar o arquivo do projeto: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Excluir os projetos selecionados</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>O nome de um projeto não pode conter uma barra.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Falha ao renomear o projeto: %1</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4197,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Reconnect edge</source>
         <translation>Reconectar conector</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Falha ao finalizar o pacote do quadro %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Falha ao gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Falha ao criar a pasta de destino %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5738,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>Cancelar recodificação</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Não foi possível recodificar o vídeo</translation>
     </message>
 </context>
 <context>
@@ -8512,6 +8532,13 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Não foi possível abrir o arquivo de áudio selecionado.</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>O item foi removido</translation>
     </message>
 </context>
 <context>

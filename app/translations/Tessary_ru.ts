@@ -3532,10 +3532,6 @@ Close it and lose the changes?</source>
         <translation>Введите новое имя проекта</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Не удалось переименовать проект. Убедитесь, что у вас есть необходимые права и имя допустимо.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Не удалось разобрать файл проекта: %1</translation>
     </message>
@@ -3660,6 +3656,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>Удалить выбранные проекты</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>Имя проекта не может содержать косую черту.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Не удалось переименовать проект: %1</translation>
     </message>
 </context>
 <context>
@@ -4198,6 +4202,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>Переподключение связи</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Не удалось завершить создание пакета доски %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Не удалось создать папку назначения %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5727,6 +5743,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>Отменить перекодирование</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Не удалось перекодировать видео</translation>
     </message>
 </context>
 <context>
@@ -8517,6 +8537,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Не удалось открыть выбранный аудиофайл.</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Элемент был удалён</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Vill du stänga den och förlora ändringarna?</translation>
         <translation>Ange ett nytt projektnamn</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>Det gick inte att byta namn på projektet. Kontrollera att du har behörighet och att namnet är giltigt.</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>Det gick inte att tolka projektfilen: %1</translation>
     </message>
@@ -3655,6 +3651,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Delete selected projects</source>
         <translation>Ta bort markerade projekt</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>Ett projektnamn får inte innehålla snedstreck.</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>Det gick inte att byta namn på projektet: %1</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4197,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Reconnect edge</source>
         <translation>Anslut kopplingen på nytt</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>Det gick inte att slutföra tavelpaketet %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>Det gick inte att skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>Det gick inte att skapa målmappen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5738,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>Avbryt omkodning</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>Det gick inte att koda om videon</translation>
     </message>
 </context>
 <context>
@@ -8512,6 +8532,13 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Det gick inte att öppna den valda ljudfilen.</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>Objektet togs bort</translation>
     </message>
 </context>
 <context>

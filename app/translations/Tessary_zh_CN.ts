@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>输入新的项目名称</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>无法重命名项目。请确保您拥有必要的权限，且名称有效。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>无法解析项目文件：%1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>删除所选项目</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>项目名称不能包含斜杠。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>无法重命名项目：%1</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4192,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>重新连接连线</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>无法完成画板包 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>无法创建目标文件夹 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5733,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>取消重新编码</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>无法重新编码视频</translation>
     </message>
 </context>
 <context>
@@ -8507,6 +8527,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>无法打开所选的音频文件。</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>该元素已被移除</translation>
     </message>
 </context>
 <context>

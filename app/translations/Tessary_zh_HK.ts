@@ -3522,10 +3522,6 @@ Close it and lose the changes?</source>
         <translation>輸入新的專案名稱</translation>
     </message>
     <message>
-        <source>Failed to rename project. Make sure you have the necessary permissions and the name is valid.</source>
-        <translation>無法重新命名專案。請確認您具有必要的權限，且名稱有效。</translation>
-    </message>
-    <message>
         <source>Failed to parse project file: %1</source>
         <translation>無法解析專案檔案：%1</translation>
     </message>
@@ -3650,6 +3646,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Delete selected projects</source>
         <translation>刪除所選專案</translation>
+    </message>
+    <message>
+        <source>A project name cannot contain a slash.</source>
+        <translation>專案名稱不能包含斜線。</translation>
+    </message>
+    <message>
+        <source>Failed to rename project: %1</source>
+        <translation>無法重新命名專案：%1</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4192,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Reconnect edge</source>
         <translation>重新連接連線</translation>
+    </message>
+    <message>
+        <source>Failed to finalize the board package %1: %2</source>
+        <translation>無法完成畫板封裝檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Failed to create the destination folder %1: %2</source>
+        <translation>無法建立目的地資料夾 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5733,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Cancel Re-encoding</source>
         <translation>取消重新編碼</translation>
+    </message>
+    <message>
+        <source>The video could not be re-encoded</source>
+        <translation>無法重新編碼影片</translation>
     </message>
 </context>
 <context>
@@ -8507,6 +8527,13 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>無法開啟所選的音訊檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>missingfile::BulkRedownloader</name>
+    <message>
+        <source>The item was removed</source>
+        <translation>該項目已被移除</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,19 @@ bool Overlaps(const QTextCursor& selection, const QTextCursor& match)
            match.selectionStart() < selection.selectionEnd();
 }
 
+// Two cursors that would edit the same text: their selections overlap, a caret lies inside or at the edge of the
+// other's selection, or both stand at the same place.
+bool Collide(const QTextCursor& first, const QTextCursor& second)
+{
+    if (first.hasSelection() && second.hasSelection())
+        return Overlaps(first, second);
+    const int firstStart = first.selectionStart();
+    const int firstEnd = first.selectionEnd();
+    const int secondStart = second.selectionStart();
+    const int secondEnd = second.selectionEnd();
+    return firstStart <= secondEnd && secondStart <= firstEnd;
+}
+
 } // namespace
 
 QList<QTextCursor> CodeEditor::AllCursors() const
@@ -31,7 +44,17 @@ void CodeEditor::ApplyToAllCursors(const std::function<void(QTextCursor&)>& edit
 
 void CodeEditor::EditAllCursors(const std::function<void(QTextCursor&)>& edit, bool joinPrevious)
 {
-    QList<QTextCursor> cursors = AllCursors();
+    // A selection made over the others (Select All) or an edit that ran two cursors together would
+    // otherwise type the same text once for each of them.
+    QList<QTextCursor> cursors;
+    for (const QTextCursor& cursor : AllCursors()) {
+        if (std::none_of(cursors.begin(), cursors.end(),
+                         [&cursor](const QTextCursor& kept) { return Collide(kept, cursor); }))
+            cursors.append(cursor);
+    }
+    // Typing over such a selection is an undo step of its own, as it is at one cursor.
+    if (cursors.size() < m_secondaryCursors.size() + 1)
+        joinPrevious = false;
     if (joinPrevious)
         cursors.front().joinPreviousEditBlock();
     else

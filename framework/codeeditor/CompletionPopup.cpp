@@ -1,27 +1,24 @@
 #include "framework/codeeditor/CompletionPopup.h"
 
+#include "framework/codeeditor/CompletionPopupParts.h"
+
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
 namespace hx::ui::widgets {
 namespace {
 
-constexpr int kDetailRole = Qt::UserRole + 1;
 constexpr int kMarginPx = 4;
 constexpr int kMinimumWidthPx = 160;
-/// How many texts a label keeps the sizes of before it measures afresh.
-constexpr int kKnownLabelTexts = 64;
-/// How many sizes of the panel are kept painted: typing goes back and forth between a few.
+/// How many widths of the panel are kept painted.
 constexpr int kKnownPanels = 8;
 
 QColor Themed(ERole role)
@@ -29,111 +26,15 @@ QColor Themed(ERole role)
     return ThemeManager::Get()->Color(role, Qt::black);
 }
 
-/// Draws a row as its label on the left and its hint on the right, the current row on a rounded background.
-class CompletionItemDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        if (item.state & QStyle::State_Selected) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(Themed(BACKGROUND));
-            painter->drawRoundedRect(QRectF(item.rect).adjusted(2, 1, -2, -1), 4, 4);
-        }
-        const QRect text = item.rect.adjusted(10, 0, -10, 0);
-        const QString hint = index.data(kDetailRole).toString();
-        const QFontMetrics metrics(item.font);
-        const int hintWidth = hint.isEmpty() ? 0 : metrics.horizontalAdvance(hint) + 16;
-        painter->setFont(item.font);
-        painter->setPen(Themed(TEXT));
-        painter->drawText(text.adjusted(0, 0, -hintWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text);
-        if (!hint.isEmpty()) {
-            painter->setPen(Themed(TEXT_MUTED));
-            painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, hint);
-        }
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem item = option;
-        initStyleOption(&item, index);
-        const QFontMetrics metrics(item.font);
-        const QString hint = index.data(kDetailRole).toString();
-        int width = metrics.horizontalAdvance(item.text) + 28;
-        if (!hint.isEmpty())
-            width += metrics.horizontalAdvance(hint) + 20;
-        return {width, qMax(22, metrics.height() + 16)};
-    }
-};
-
-/// A rich-text label that remembers its sizes for the texts it showed lately: laying rich text out is slow, a label
-/// lays it out several times over for its size hints whenever its text changes, and typing goes back and forth
-/// between a few entries. At a fixed width, which the popup gives it, its hints are its height for that width.
-class CompletionLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    int heightForWidth(int width) const override
-    {
-        Sizes& sizes = SizesOfText();
-        const auto found = sizes.heightsForWidths.constFind(width);
-        if (found != sizes.heightsForWidths.constEnd())
-            return *found;
-        return *sizes.heightsForWidths.insert(width, QLabel::heightForWidth(width));
-    }
-
-    QSize sizeHint() const override { return Hints().first; }
-    QSize minimumSizeHint() const override { return Hints().second; }
-
-private:
-    struct Sizes {
-        QHash<int, int> heightsForWidths;
-        /// The size hint and the minimum one, while not measured an empty size.
-        std::pair<QSize, QSize> hints;
-    };
-
-    std::pair<QSize, QSize> Hints() const
-    {
-        if (minimumWidth() > 0 && minimumWidth() == maximumWidth()) {
-            const QSize size(minimumWidth(), heightForWidth(minimumWidth()));
-            return {size, size};
-        }
-        Sizes& sizes = SizesOfText();
-        if (sizes.hints.first.isEmpty())
-            sizes.hints = {QLabel::sizeHint(), QLabel::minimumSizeHint()};
-        return sizes.hints;
-    }
-
-    Sizes& SizesOfText() const
-    {
-        if (m_font != font() || m_sizes.size() >= kKnownLabelTexts) {
-            m_font = font();
-            m_sizes.clear();
-        }
-        return m_sizes[text()];
-    }
-
-    mutable QFont m_font;
-    mutable QHash<QString, Sizes> m_sizes;
-};
-
 } // namespace
 
 CompletionPopup::CompletionPopup(QWidget* parent)
     : QWidget(parent)
-    , m_model(new QStandardItemModel(this))
+    , m_model(new completion::ListModel(this))
     , m_listView(new QListView(this))
-    , m_signatureLabel(new CompletionLabel(this))
+    , m_signatureLabel(new completion::Label(this))
     , m_separator(new QFrame(this))
-    , m_descriptionLabel(new CompletionLabel(this))
+    , m_descriptionLabel(new completion::Label(this))
 {
     setObjectName(QStringLiteral("codeCompletionPopup"));
     setFocusPolicy(Qt::NoFocus);
@@ -160,7 +61,7 @@ CompletionPopup::CompletionPopup(QWidget* parent)
 
     m_listView->setObjectName(QStringLiteral("codeCompletionList"));
     m_listView->setModel(m_model);
-    m_listView->setItemDelegate(new CompletionItemDelegate(m_listView));
+    m_listView->setItemDelegate(new completion::ItemDelegate(m_listView));
     m_listView->setFrameShape(QFrame::NoFrame);
     m_listView->setFocusPolicy(Qt::NoFocus);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -208,19 +109,8 @@ void CompletionPopup::SetCompletions(const QList<CodeCompletion>& entries, int m
         [](const CodeCompletion& a, const CodeCompletion& b) { return a.label == b.label && a.detail == b.detail; });
     m_entries = entries;
     m_visibleRows = qMax(1, maxVisibleRows);
-    if (!sameRows) {
-        // One insertion for all rows: the view then lays itself out once, not once per row.
-        m_model->setRowCount(0);
-        QList<QStandardItem*> items;
-        items.reserve(entries.size());
-        for (const CodeCompletion& entry : entries) {
-            auto* item = new QStandardItem(entry.label);
-            item->setData(entry.detail, kDetailRole);
-            item->setEditable(false);
-            items.append(item);
-        }
-        m_model->invisibleRootItem()->appendRows(items);
-    }
+    if (!sameRows)
+        m_model->SetEntries(entries);
     if (entries.isEmpty()) {
         m_signatureLabel->hide();
         m_separator->hide();
@@ -234,7 +124,7 @@ void CompletionPopup::SetCompletions(const QList<CodeCompletion>& entries, int m
 
 int CompletionPopup::RowHeight() const
 {
-    return qMax(m_listView->sizeHintForRow(0), m_listView->fontMetrics().height() + 8);
+    return qMax(completion::ItemDelegate::RowHeight(m_listView->font()), m_listView->fontMetrics().height() + 8);
 }
 
 bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth, int currentRow)
@@ -285,7 +175,8 @@ void CompletionPopup::Place()
     const int rows = std::min({int(m_entries.size()), m_visibleRows, qMax(1, (available - extra) / qMax(1, h))});
     const int height = rows * h + extra;
     // The list would take more than its rows when they are few, and the description below would lose its last lines.
-    m_listView->setFixedHeight(rows * h);
+    if (m_listView->minimumHeight() != rows * h || m_listView->maximumHeight() != rows * h)
+        m_listView->setFixedHeight(rows * h);
 
     QPoint position = point;
     if (area) {
@@ -294,8 +185,8 @@ void CompletionPopup::Place()
         position.setY(qMax(0, position.y()));
         position.setX(qBound(0, position.x(), qMax(0, area->width() - width)));
     }
-    move(position);
-    resize(width, height);
+    // In one step: moved and resized apart, the popup would uncover the text below it twice.
+    setGeometry(QRect(position, QSize(width, height)));
 }
 
 int CompletionPopup::HeightFor(QLabel* label, int width)
@@ -337,7 +228,7 @@ QString CompletionPopup::DescriptionText() const
 void CompletionPopup::Clear()
 {
     m_entries.clear();
-    m_model->setRowCount(0);
+    m_model->SetEntries({});
     ClearSignature();
     m_separator->hide();
     m_descriptionLabel->hide();
@@ -424,40 +315,75 @@ void CompletionPopup::UpdateDescription()
     m_descriptionLabel->show();
 }
 
+const CompletionPopup::Panel& CompletionPopup::PaintedPanel()
+{
+    Panel wanted;
+    wanted.corners =
+        parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole()) : QColor(Qt::transparent);
+    wanted.border = Themed(BORDER);
+    wanted.fill = Themed(BACKGROUND_LIGHT);
+    wanted.radius = ThemeManager::Get()->Metric(PANEL, CORNER_RADIUS, 8);
+    wanted.ratio = devicePixelRatioF();
+    // Between its rounded ends every row of the panel is the same, so it is painted once for each width, as high as its
+    // two ends and one such row between them. At a fractional scale a row of pixels is no row of the widget.
+    const int endRows = qCeil(wanted.radius) + 1;
+    const bool sliced = wanted.ratio == qFloor(wanted.ratio) && height() > 2 * endRows + 1;
+    wanted.endRows = sliced ? endRows : 0;
+    wanted.size = QSize(width(), sliced ? 2 * endRows + 1 : height());
+    const auto same = [&wanted](const Panel& panel) {
+        return panel.size == wanted.size && panel.endRows == wanted.endRows && panel.corners == wanted.corners &&
+               panel.border == wanted.border && panel.fill == wanted.fill && panel.radius == wanted.radius &&
+               panel.ratio == wanted.ratio;
+    };
+    if (const auto found = std::find_if(m_panels.begin(), m_panels.end(), same); found != m_panels.end())
+        return *found;
+
+    if (m_panels.size() >= kKnownPanels)
+        m_panels.erase(m_panels.begin());
+    const qreal ratio = wanted.ratio;
+    wanted.pixmap = QPixmap(wanted.size * ratio);
+    wanted.pixmap.setDevicePixelRatio(ratio);
+    wanted.pixmap.fill(wanted.corners);
+    QPainter painter(&wanted.pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(wanted.border, 1));
+    painter.setBrush(wanted.fill);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(wanted.size)).adjusted(0.5, 0.5, -0.5, -0.5), wanted.radius,
+                            wanted.radius);
+    painter.end();
+    if (sliced) {
+        wanted.middleRow =
+            wanted.pixmap.copy(QRect(0, qRound(endRows * ratio), qRound(width() * ratio), qRound(ratio)));
+        wanted.middleRow.setDevicePixelRatio(ratio);
+    }
+    m_panels.push_back(std::move(wanted));
+    return m_panels.back();
+}
+
 void CompletionPopup::paintEvent(QPaintEvent* event)
 {
-    const QColor corners =
-        parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole()) : QColor(Qt::transparent);
-    const qreal radius = ThemeManager::Get()->Metric(PANEL, CORNER_RADIUS, 8);
-    const QColor border = Themed(BORDER);
-    const QColor fill = Themed(BACKGROUND_LIGHT);
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1x%2 %3 %4 %5 %6 %7")
-                            .arg(width())
-                            .arg(height())
-                            .arg(corners.rgba())
-                            .arg(border.rgba())
-                            .arg(fill.rgba())
-                            .arg(radius)
-                            .arg(ratio);
-    auto found = m_panels.find(key);
-    if (found == m_panels.end()) {
-        if (m_panels.size() >= kKnownPanels)
-            m_panels.clear();
-        QPixmap panel(size() * ratio);
-        panel.setDevicePixelRatio(ratio);
-        panel.fill(corners);
-        QPainter painter(&panel);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(border, 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.end();
-        found = m_panels.insert(key, panel);
-    }
+    const Panel& panel = PaintedPanel();
+    const qreal ratio = panel.ratio;
+    const auto copy = [&](QPainter& painter, const QRect& target, int sourceTop) {
+        if (!target.isEmpty())
+            painter.drawPixmap(target, panel.pixmap,
+                               QRectF(QPointF(target.left(), sourceTop) * ratio, QSizeF(target.size()) * ratio));
+    };
     QPainter painter(this);
-    for (const QRect& part : event->region())
-        painter.drawPixmap(part, *found, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    for (const QRect& part : event->region()) {
+        if (panel.endRows == 0) {
+            copy(painter, part, part.top());
+            continue;
+        }
+        const int bottomEnd = height() - panel.endRows;
+        const QRect top = part & QRect(0, 0, width(), panel.endRows);
+        const QRect middle = part & QRect(0, panel.endRows, width(), bottomEnd - panel.endRows);
+        const QRect bottom = part & QRect(0, bottomEnd, width(), panel.endRows);
+        copy(painter, top, top.top());
+        if (!middle.isEmpty())
+            painter.drawTiledPixmap(middle, panel.middleRow, QPointF(middle.left(), 0));
+        copy(painter, bottom, bottom.top() - (height() - panel.size.height()));
+    }
 }
 
 } // namespace hx::ui::widgets

@@ -2,16 +2,20 @@
 
 #include "framework/codeeditor/CodeCompletion.h"
 
-#include <QHash>
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
+
+#include <vector>
 
 class QFrame;
 class QLabel;
 class QListView;
-class QStandardItemModel;
 
 namespace hx::ui::widgets {
+namespace completion {
+class ListModel;
+}
 
 /// The panel the code editor shows under the caret: a list of completions with a hint on the right of each row, a
 /// signature line above it while call-signature help is shown, and a description of the current entry below. It is a
@@ -63,6 +67,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The rounded panel behind the content, painted for a width and colours: a rounded outline is slow to fill
+    /// whenever the popup changes. Its middle row stands for every row between its ends, which are `endRows` high; 0
+    /// when it is painted whole, as high as the popup.
+    struct Panel {
+        QPixmap pixmap;
+        QPixmap middleRow;
+        QSize size;
+        int endRows = 0;
+        QColor corners;
+        QColor border;
+        QColor fill;
+        qreal radius = 0;
+        qreal ratio = 1;
+    };
+
     /// `place`: fit the popup to a description that changed while it is shown.
     void MakeCurrent(int row, bool place);
     void KeepCurrentRowInView();
@@ -71,8 +90,10 @@ private:
     void Place();
     int RowHeight() const;
     static int HeightFor(QLabel* label, int width);
+    /// The panel for the popup's width and the current colours.
+    const Panel& PaintedPanel();
 
-    QStandardItemModel* m_model = nullptr;
+    completion::ListModel* m_model = nullptr;
     QListView* m_listView = nullptr;
     QLabel* m_signatureLabel = nullptr;
     QFrame* m_separator = nullptr;
@@ -81,8 +102,8 @@ private:
     int m_visibleRows = 10;
     QPoint m_point;
     int m_requestedWidth = 0;
-    /// The panel painted for its sizes and colours: a rounded outline is slow to fill whenever the popup changes.
-    QHash<QString, QPixmap> m_panels;
+    /// The panels painted lately, the oldest first.
+    std::vector<Panel> m_panels;
 };
 
 } // namespace hx::ui::widgets

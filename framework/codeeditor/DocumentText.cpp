@@ -62,32 +62,40 @@ const QString& DocumentText::Text()
 QString DocumentText::TextBefore(int position)
 {
     const QString& text = Text();
-    if (position >= text.size())
-        return text;
-    if (position != m_beforePosition) {
-        m_before = text.left(qMax(0, position));
-        m_beforePosition = position;
+    position = int(qBound(qsizetype(0), qsizetype(position), text.size()));
+    // Typing moves the caret a character or two at a time: the copy grows or shrinks at its end, in place while no
+    // caller holds on to it.
+    if (m_beforePosition < 0 || m_before.size() != m_beforePosition) {
+        m_before = QString(text.constData(), position);
+    } else if (position < m_beforePosition) {
+        m_before.truncate(position);
+    } else if (position > m_beforePosition) {
+        m_before.append(QStringView(text).mid(m_beforePosition, position - m_beforePosition));
     }
+    m_beforePosition = position;
     return m_before;
 }
 
 void DocumentText::OnContentsChange(int from, int removed, int added)
 {
-    m_beforePosition = -1;
-    if (!m_valid || !m_document)
+    if (!m_valid || !m_document || from < 0) {
+        m_beforePosition = -1;
         return;
+    }
+    // The text before the change stays as it was.
+    if (from < m_beforePosition) {
+        m_before.truncate(from);
+        m_beforePosition = from;
+    }
     // The document may count its final separator into a change, and a change of formats alone reports text that
     // stayed the same: the size after the change decides how much to read back.
     const qsizetype size = m_document->characterCount() - 1;
     const qsizetype oldSize = m_text.size();
-    if (from < 0 || from > oldSize) {
-        m_valid = false;
-        return;
-    }
     const qsizetype removedChars = qMin<qsizetype>(qMax(removed, 0), oldSize - from);
     const qsizetype addedChars = size - (oldSize - removedChars);
-    if (addedChars < 0 || from + addedChars > size || qAbs(addedChars - added) > 1) {
+    if (from > oldSize || addedChars < 0 || from + addedChars > size || qAbs(addedChars - added) > 1) {
         m_valid = false;
+        m_beforePosition = -1;
         return;
     }
     m_text.replace(from, removedChars, Read(from, int(addedChars)));

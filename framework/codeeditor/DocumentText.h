@@ -24,7 +24,9 @@ public:
 
     /// The whole plain text; empty without a document.
     const QString& Text();
-    /// The plain text from the start to `position`. Asked again before the next change, it is the same string.
+    /// The plain text from the start to `position`. Asked again before the next change, it is the same string. A
+    /// caller that lets go of it before the next call saves a copy of the whole text: it then follows the caret in
+    /// place.
     QString TextBefore(int position);
 
 private:
@@ -36,6 +38,7 @@ private:
     QString m_text;
     /// False until the text is read whole, and again when a change could not be followed.
     bool m_valid = false;
+    /// The text before m_beforePosition; -1 when it has to be read afresh.
     QString m_before;
     int m_beforePosition = -1;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace hx::fileutils {
 namespace {
@@ -149,6 +150,16 @@ bool ReplaceFile(const QString& source, const QString& target, QString* error)
         return false;
     QFile::remove(source);
     return true;
+}
+
+bool RenameWithoutReplacing(const QString& source, const QString& target, QString* error)
+{
+    // rename() itself would put a folder in the place of an empty one.
+    if (const QFileInfo existing(target); existing.exists() || existing.isSymLink())
+        return FailWith(error, QString::fromStdString(std::make_error_code(std::errc::file_exists).message()));
+    std::error_code code;
+    std::filesystem::rename(NativePath(source), NativePath(target), code);
+    return !code || FailWith(error, QString::fromStdString(code.message()));
 }
 
 bool IsSameFile(const QString& path, const QString& other)

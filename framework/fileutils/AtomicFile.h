@@ -29,6 +29,9 @@ namespace hx::fileutils {
 /// Moves `source` to `target`, replacing what is there, also across volumes. On failure both are as they were.
 [[nodiscard]] bool ReplaceFile(const QString& source, const QString& target, QString* error = nullptr);
 
+/// Renames a file or folder within its volume, and refuses a `target` that exists rather than replace it.
+[[nodiscard]] bool RenameWithoutReplacing(const QString& source, const QString& target, QString* error = nullptr);
+
 /// Removes what saves of `path` that were cut off, by a crash or a power cut, left beside it: the temporary copies,
 /// named like "name.Ab12Cd" or "name.Ab12Cd.part", that a save writes before it puts the copy in the file's place. A
 /// copy that a save of any process is writing right now stays. Writing does this by itself; call it where a user's file

@@ -139,8 +139,13 @@ BoardPackOutcome WritePackage(const QString& destination, const QList<PackEntry>
         }
     }
 
-    if (!archive.Finalize())
-        return PackFailure(QObject::tr("Failed to finalize the board package: %1").arg(destination));
+    // The reason, such as a full disk, is the user's to mend.
+    if (!archive.Finalize()) {
+        const QString reason = archive.GetError();
+        return PackFailure(reason.isEmpty()
+                               ? QObject::tr("Failed to finalize the board package: %1").arg(destination)
+                               : QObject::tr("Failed to finalize the board package %1: %2").arg(destination, reason));
+    }
     return {EBoardPackStatus::Ok, {}};
 }
 

@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 constexpr quint64 kMaxPackageEntries = 100'000;
@@ -157,10 +160,17 @@ QString ExtractEntry(ziparchive::IReader& archive, quint64 index, const QString&
     const ziparchive::ECopyResult result = target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
                                                ? archive.CopyEntry(index, target)
                                                : ziparchive::ECopyResult::WriteFailed;
+    // Before closing, which forgets the error of a write.
+    QString reason = target.error() != QFileDevice::NoError ? target.errorString() : QString();
     target.close();
+    if (reason.isEmpty() && target.error() != QFileDevice::NoError)
+        reason = target.errorString();
     if (result == ziparchive::ECopyResult::ReadFailed)
         return QObject::tr("Failed to read %1: %2").arg(name, archive.GetError());
-    if (result == ziparchive::ECopyResult::WriteFailed || target.error() != QFileDevice::NoError)
+    // The reason, such as a full disk, is the user's to mend.
+    if (!reason.isEmpty())
+        return QObject::tr("Failed to write %1: %2").arg(targetPath, reason);
+    if (result == ziparchive::ECopyResult::WriteFailed)
         return QObject::tr("Failed to write %1").arg(targetPath);
     return {};
 }
@@ -214,8 +224,9 @@ BoardUnpackResult BoardUnpacker::Unpack(const QString& packagePath, const QDir& 
     if (!contentfileutils::HasContentFolder(destination))
         return Refuse(notCreated);
     ImportFolder folder(destination);
-    if (!QDir().mkpath(path))
-        return Refuse(notCreated);
+    if (std::error_code code; !std::filesystem::create_directories(QFile::encodeName(path).toStdString(), code) && code)
+        return Refuse(QObject::tr("Failed to create the destination folder %1: %2")
+                          .arg(path, QString::fromStdString(code.message())));
 
     if (const BoardPackOutcome outcome = ExtractBoard(*archive, folder, progress); !outcome.IsOk())
         return {outcome, header.manifest};

@@ -6,6 +6,7 @@
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/page/ProjectsPageSelf.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/UserPrompts.h"
@@ -33,15 +34,17 @@ constexpr int kThumbnailDialogDragHeightPx = 100;
 constexpr QSize kThumbnailEditorMinSizePx(400, 400);
 
 /// Renames the folder within its parent, and takes along what the application keeps by the project's path.
-bool RenameProjectFolder(const QString& oldPath, const QString& newName)
+bool RenameProjectFolder(const QString& oldPath, const QString& newName, QString* error)
 {
     // A name, not a path: "../x" would move the project out of its folder.
-    if (QDir::fromNativeSeparators(newName).contains('/') || newName == "." || newName == "..")
+    if (QDir::fromNativeSeparators(newName).contains('/')) {
+        *error = ProjectsPage::tr("A project name cannot contain a slash.");
         return false;
+    }
     const QString oldBoardFile = projectlayout::FindBoardFile(oldPath);
     const bool wasKnown = projects_memory::IsKnownProject(oldBoardFile);
     const QString newPath = QFileInfo(oldPath).dir().absoluteFilePath(newName);
-    if (!QDir().rename(oldPath, newPath))
+    if (!hx::fileutils::RenameWithoutReplacing(oldPath, newPath, error))
         return false;
 
     // Only a remembered project is remembered under its new name: one in the projects root is found there.
@@ -156,8 +159,8 @@ void ProjectsPage::OnRenameFirstSelectedProject()
         MessageBoxDialog::GetText(this, tr("Rename Project"), tr("Type new project name"), folder.fileName());
     if (button != QMessageBox::Ok || name.isEmpty() || name == folder.fileName())
         return;
-    if (!RenameProjectFolder(path, name)) {
-        ShowError(tr("Failed to rename project. Make sure you have the necessary permissions and the name is valid."));
+    if (QString reason; !RenameProjectFolder(path, name, &reason)) {
+        ShowError(tr("Failed to rename project: %1").arg(reason));
         return;
     }
 

@@ -89,22 +89,41 @@ QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, 
 {
     // A name left out by the prefix is still seen, so the names can be found once for every prefix.
     thread_local QStringList names;
+    // The entries of the last call: typing a name narrows them down, and most keystrokes declare nothing new.
+    thread_local struct {
+        QString prefix;
+        QString detail;
+        QList<CodeCompletion> completions;
+        bool valid = false;
+    } last;
     IncrementalMatches& matches = DeclarationMatches();
-    if (matches.Update(ScanLuau(textBeforeCaret)))
+    if (matches.Update(ScanLuau(textBeforeCaret))) {
         names = DeclaredNames(matches);
+        last.valid = false;
+    }
 
     const QString detail = QCoreApplication::translate("ScriptCompletion", "local variable");
+    if (last.valid && last.detail == detail && last.prefix == prefix)
+        return last.completions;
     QList<CodeCompletion> completions;
-    for (const QString& name : names) {
-        if (!prefix.isEmpty() && !name.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        CodeCompletion entry;
-        entry.label = name;
-        entry.detail = detail;
-        entry.kind = "variable";
-        entry.documentation = detail;
-        completions.append(entry);
+    if (last.valid && last.detail == detail && prefix.startsWith(last.prefix, Qt::CaseInsensitive)) {
+        for (const CodeCompletion& entry : std::as_const(last.completions)) {
+            if (entry.label.startsWith(prefix, Qt::CaseInsensitive))
+                completions.append(entry);
+        }
+    } else {
+        for (const QString& name : std::as_const(names)) {
+            if (!prefix.isEmpty() && !name.startsWith(prefix, Qt::CaseInsensitive))
+                continue;
+            CodeCompletion entry;
+            entry.label = name;
+            entry.detail = detail;
+            entry.kind = "variable";
+            entry.documentation = detail;
+            completions.append(entry);
+        }
     }
+    last = {prefix, detail, completions, true};
     return completions;
 }
 

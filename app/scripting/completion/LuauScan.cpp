@@ -12,6 +12,8 @@ using State = LuauScan::State;
 constexpr int kLookahead = 3;
 
 struct ScanCache {
+    /// A copy of its own, which follows each new text where it differs: holding on to the caller's text would make
+    /// the caller copy it whole at its next change.
     QString input;
     LuauScan scan;
 };
@@ -131,7 +133,6 @@ const LuauScan& ScanLuau(const QString& text)
         scan.lineStarts.push_back({});
         cache.input = QString();
     } else if (text.size() == cache.input.size() && CommonPrefixLength(text, cache.input) == text.size()) {
-        cache.input = text;
         return scan;
     }
     // Everything before the last line start that the changed characters cannot have been read from stays as it was.
@@ -142,7 +143,8 @@ const LuauScan& ScanLuau(const QString& text)
     scan.lineStarts.erase(std::max(after, scan.lineStarts.begin() + 1), scan.lineStarts.end());
     const LuauScan::LineStart from = scan.lineStarts.back();
     ScanFrom(text, from, scan);
-    cache.input = text;
+    cache.input.truncate(unchanged);
+    cache.input.append(QStringView(text).mid(unchanged));
     ++scan.version;
     scan.unchangedByVersion[scan.version % LuauScan::kHistory] = from.position;
     return scan;

@@ -106,9 +106,16 @@ const CodeCompletion* FindScriptCompletion(const QList<CodeCompletion>& completi
     const QString name = QString(path).replace(u':', u'.');
     const QString last = name.mid(name.lastIndexOf(u'.') + 1);
     const CodeCompletion* handleMember = nullptr;
+    // Asked at every keystroke in a call: the entry's full name is compared in its parts, not put together.
+    const auto named = [&name](const CodeCompletion& entry) {
+        if (entry.scope.isEmpty())
+            return entry.label == name;
+        const qsizetype dot = entry.scope.size();
+        return name.size() == dot + 1 + entry.label.size() && name[dot] == u'.' && name.startsWith(entry.scope) &&
+               name.endsWith(entry.label);
+    };
     for (const CodeCompletion& entry : completions) {
-        const QString key = entry.scope.isEmpty() ? entry.label : entry.scope + u'.' + entry.label;
-        if (key == name)
+        if (named(entry))
             return &entry;
         if (entry.scope == u"*" && entry.label == last)
             handleMember = &entry;

@@ -1,5 +1,7 @@
 #include "app/scripting/plugins/ScriptPluginContent.h"
 
+#include "framework/fileutils/FileUtils.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -88,13 +90,8 @@ QString ComputePluginHash(const QString& folder, const QByteArray& manifest)
 
 QString ContainedFilePath(const QString& folder, const QString& path)
 {
-    const QFileInfo root(folder);
-    const QString rootPath = root.canonicalFilePath().isEmpty() ? root.absoluteFilePath() : root.canonicalFilePath();
     const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!info.isFile() || canonical.isEmpty() || !canonical.startsWith(rootPath + u'/'))
-        return {};
-    return canonical;
+    return info.isFile() && hx::fileutils::IsPathInsideFolder(folder, path) ? info.canonicalFilePath() : QString();
 }
 
 } // namespace tessary::scripting

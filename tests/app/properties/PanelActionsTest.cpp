@@ -2,6 +2,7 @@
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/SvgItem.h"
 #include "app/items/content/TextItem.h"
+#include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/PdfItem.h"
 #include "app/items/media/audio/AudioItem.h"
@@ -20,6 +21,8 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/app/properties/PanelFixture.h"
+#include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
@@ -220,6 +223,26 @@ TEST_F(PanelActions, RenamingAudioIsAStepAndAnEmptyNameKeepsTheOld)
     EXPECT_EQ(undoStack.count(), 1);
     undoStack.undo();
     EXPECT_EQ(audio->GetOriginalFileName(), "Tone");
+}
+
+// The panel asked for a card's picture with a dialog of its own, which neither a test nor a script could answer.
+TEST_F(PanelActions, ReplacingACardsPictureAsksThroughTheFileDialogsAndIsOneStep)
+{
+    auto* card = Add<WebLinkItem>({300, 300, 240, 160});
+    SelectAndFill({card});
+    const QString picture = test::MakeImage("card.png");
+    test::ScriptedDesktop desktop;
+    desktop.AnswerFileDialog(picture);
+    Click("Replace preview image");
+    ASSERT_EQ(desktop.Prompts().size(), 1);
+    EXPECT_EQ(desktop.Prompts().first().title, "Choose preview image");
+    EXPECT_EQ(desktop.Prompts().first().filter, "Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)");
+    EXPECT_EQ(card->GetPreviewImagePath(), picture);
+    EXPECT_TRUE(card->IsCustomImage());
+    ASSERT_EQ(undoStack.count(), 1);
+    undoStack.undo();
+    EXPECT_TRUE(card->GetPreviewImagePath().isEmpty());
+    EXPECT_FALSE(card->IsCustomImage());
 }
 
 TEST_F(PanelActions, LockAndAudioCyclingAreOneStepForTheWholeSelection)

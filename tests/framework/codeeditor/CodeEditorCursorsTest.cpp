@@ -65,6 +65,29 @@ TEST_F(EditorTest, TypingAtSeveralCursorsIsOneUndoStep)
     EXPECT_EQ(Shown(), "x = coun\n|\ny = coun\n|\nz = coun\n|");
 }
 
+// Select All with the extra cursors still set used to type every letter once for each cursor, as did carets that an
+// edit had run together.
+TEST_F(EditorTest, CursorsThatMeetTypeOnce)
+{
+    Start("a|b ab ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("cd");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type("z");
+    EXPECT_EQ(Shown(), "z|");
+    editor.undo();
+    EXPECT_EQ(editor.toPlainText(), "cd cd cd");
+
+    Start("|ab| ab ab");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(Shown(), "||ab");
+    Type("x");
+    EXPECT_EQ(Shown(), "x|ab");
+}
+
 TEST_F(EditorTest, BackspaceAtSeveralCursorsRemovesTheirSelections)
 {
     Start("|ab| ab ab");

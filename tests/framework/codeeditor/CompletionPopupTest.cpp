@@ -90,6 +90,27 @@ TEST_F(CompletionPopupTest, StaysInsideTheArea)
     }
 }
 
+// A hint as long as a member's full path used to cut the end off the label beside it.
+TEST_F(CompletionPopupTest, ARowShowsItsWholeLabelBesideALongHint)
+{
+    const auto labelPixels = [this](const QString& hint) {
+        CodeCompletion first;
+        first.label = "createText";
+        CodeCompletion second;
+        second.label = "createColorSwatch";
+        second.detail = hint;
+        popup->SetCompletions({first, second}, 10);
+        EXPECT_TRUE(popup->ShowAt({0, 0}, 340));
+        auto* list = popup->findChild<QListView*>("codeCompletionList");
+        const QRect row = list->visualRect(list->model()->index(1, 0));
+        const int labelWidth = QFontMetrics(list->font()).horizontalAdvance(second.label);
+        return list->viewport()->grab().toImage().copy(row.left(), row.top(), 10 + labelWidth + 4, row.height());
+    };
+    const QImage alone = labelPixels({});
+    EXPECT_EQ(labelPixels("tessary.items.createColorSwatch"), alone);
+    EXPECT_EQ(labelPixels(QString("x").repeated(200)), alone);
+}
+
 TEST_F(CompletionPopupTest, MovesWithoutWrappingAndReportsTheCurrentEntry)
 {
     popup->SetCompletions(Entries(8), 10);

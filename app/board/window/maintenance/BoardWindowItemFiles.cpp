@@ -20,6 +20,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
+#include <QFile>
 #include <QStackedWidget>
 
 #include <utility>
@@ -97,6 +98,12 @@ QString AskForReplacementFile(QWidget* parent, const QString& title, const IFile
                                      BoardWindow::tr("Supported Files (%1)").arg(patterns.join(u' ')));
 }
 
+/// The file system's reason, such as a folder without the right to write, is the user's to mend.
+QString WithReason(const QString& failure, const QString& reason)
+{
+    return reason.isEmpty() ? failure : BoardWindow::tr("%1\n\nError: %2").arg(failure, reason);
+}
+
 } // namespace
 
 void BoardWindow::OnDeleteWithFile()
@@ -143,9 +150,11 @@ void BoardWindow::OnRelinkMissingFile()
         MessageBoxDialog::Warning(this, title, tr("The selected file type is not supported by this item."));
         return;
     }
-    const QString imported = Project::ImportFileIntoContentFolder(chosen);
+    QString reason;
+    const QString imported = Project::ImportFileIntoContentFolder(chosen, &reason);
     if (imported.isEmpty()) {
-        MessageBoxDialog::Error(this, title, tr("Failed to import the selected file into the project folder."));
+        MessageBoxDialog::Error(this, title,
+                                WithReason(tr("Failed to import the selected file into the project folder."), reason));
         return;
     }
     // Recorded as well as done, or the board would count as unchanged and the new path would never be saved.
@@ -153,8 +162,12 @@ void BoardWindow::OnRelinkMissingFile()
     change.Set(*item, item->HasAttribute(QStringLiteral("svgPath")) ? "svgPath" : "filePath", imported);
     fileItem->RelinkFile(imported);
     change.Push(Canvas::FromItem(item), title);
-    if (fileItem->IsFileMissing())
-        MessageBoxDialog::Error(this, title, tr("Failed to relink the selected file."));
+    if (fileItem->IsFileMissing()) {
+        QFile file(imported);
+        MessageBoxDialog::Error(this, title,
+                                WithReason(tr("Failed to relink the selected file."),
+                                           file.open(QIODevice::ReadOnly) ? QString() : file.errorString()));
+    }
 }
 
 void BoardWindow::OnRedownloadMissingFiles()

@@ -104,7 +104,7 @@ void BulkRedownloader::StartJob(int jobIndex)
     connect(item.data(), &BaseRectItem::downloaded, this, [this, jobIndex] { OnJobFinished(jobIndex, true, {}); });
     connect(item.data(), &BaseRectItem::downloadFailed, this, fail);
     // Queued, because an item dies in the middle of an undo step or of clearing the board.
-    const auto giveUp = [fail] { fail(QStringLiteral("The item was removed")); };
+    const auto giveUp = [fail] { fail(BulkRedownloader::tr("The item was removed")); };
     connect(item.data(), &QObject::destroyed, this, giveUp, Qt::QueuedConnection);
     item->SetDownloadUrl(job.url);
     item->Download(true);

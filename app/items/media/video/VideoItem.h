@@ -190,6 +190,7 @@ private:
 
     void CheckForAutoReencode(bool fromRecord);
     void ClearReencodeState();
+    void WarnReencodeFailed(const QString& reason) const;
 
     void DrawVideoPicture(QPainter* painter);
     void DrawUncroppedPicture(QPainter* painter);

@@ -8,12 +8,16 @@
 #include "app/media/jobs/VideoJobs.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "app/shell/Notifications.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/icons/Icons.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QDebug>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 
 namespace {
@@ -66,8 +70,10 @@ void VideoItem::ReencodeToH264(bool requestedByUser)
         MarkBoardModified();
     }
 
-    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>())
+    if (auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>()) {
+        m_self->reencodeRequestedByUser = m_self->reencodeRequestedByUser || requestedByUser;
         videoUtils->EnqueueReencode(QPointer(this));
+    }
 }
 
 bool VideoItem::IsReencoding() const
@@ -101,8 +107,11 @@ void VideoItem::StartReencoding()
         if (videoUtils)
             videoUtils->OnReencodeCompleted(item.data());
     };
-    const auto fail = [finish](const QString& message) {
+    const auto fail = [finish, item = QPointer(this), cancelled](const QString& message) {
         qWarning() << "Re-encode failed:" << message;
+        // The user who asked is told why; a cancelled job was meant to stop.
+        if (item && item->m_self->reencodeRequestedByUser && !*cancelled)
+            item->WarnReencodeFailed(message);
         finish(false);
     };
     const auto showProgress = [item = QPointer(this), cancelled](int percent) {
@@ -123,8 +132,21 @@ void VideoItem::CancelReencode()
     ClearReencodeState();
 }
 
+void VideoItem::WarnReencodeFailed(const QString& reason) const
+{
+    const ItemHost* canvas = GetOwningCanvas();
+    if (!canvas || !canvas->GetView())
+        return;
+    ShowNotification(canvas->GetView()->window(),
+                     {.id = QStringLiteral("video_reencode_failed"),
+                      .title = tr("The video could not be re-encoded"),
+                      .message = reason,
+                      .icon = hx::ui::IconFromFile(QStringLiteral(":/resources/icons/warning.svg"))});
+}
+
 void VideoItem::ClearReencodeState()
 {
+    m_self->reencodeRequestedByUser = false;
     m_self->reencodeCancelled.reset();
     m_self->reencodePercent = 0;
     m_self->cancelButtonRect = {};

@@ -113,4 +113,6 @@ struct VideoItem::Self {
     int reencodePercent = 0;
     QRectF cancelButtonRect;
     bool autoReencodeCheckScheduled = false;
+    /// The user asked for the re-encode that is waiting or running, and hears if it fails.
+    bool reencodeRequestedByUser = false;
 };

@@ -1,14 +1,20 @@
+#include "app/board/canvas/BoardCanvas.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
+#include "app/items/media/ImageItem.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteStorage.h"
 #include "framework/notes/NoteEditorWidget.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/MediaFixtures.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QUndoGroup>
 
 #include <functional>
@@ -18,6 +24,8 @@ namespace {
 using test::FailingDisks;
 
 constexpr qint64 kSmallDiskBytes = 4 << 20;
+/// What the system says of a write to each of the folders of MakeFailingFolders().
+const QMap<QString, QString> kReasons = {{"full", "No space left on device"}, {"locked", "Read-only file system"}};
 
 struct FailingFolder {
     const char* disk;
@@ -106,6 +114,33 @@ TEST_F(SavesThatFail, SavingAProjectAsAnotherSaysWhyAndLeavesNothing)
     }
 }
 
+// A relinked file that the content folder could not take used to be reported without the reason.
+TEST_F(SavesThatFail, RelinkingAFileThatCannotBeCopiedInSaysWhy)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString picture = test::MakeImage("picture.png");
+    for (const auto& [disk, name] : MakeFailingFolders([](const QString& name) { MakeProject(name + "/board"); })) {
+        SCOPED_TRACE(disk);
+        OpenBoard(name + "/board");
+        BoardCanvas& canvas = ActiveCanvas();
+        const QSharedPointer<BaseRectItem> item = canvas.CreateItem(
+            ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), test::ScratchPath("gone.png"), {0, 0}));
+        canvas.AddItem(item);
+        canvas.ReplaceSelectionWith({item->GetUID()});
+        desktop.AnswerFileDialog(picture);
+        window.OnRelinkMissingFile();
+
+        EXPECT_TRUE(
+            boxes.Last().text.startsWith("Failed to import the selected file into the project folder.\n\nError: "))
+            << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(kReasons.value(name))) << boxes.Last().text.toStdString();
+        EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), test::ScratchPath("gone.png"));
+    }
+}
+
 TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
 {
     if (!test::IsSecondProcess())
@@ -124,7 +159,9 @@ TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
         desktop.AnswerFileDialog(test::ScratchPath(name + "/old.tspack"));
         window.OnPackProjectRequested(source);
         EXPECT_EQ(boxes.Last().title, "Pack Board");
+        // With the reason, which the package used to leave out.
         EXPECT_TRUE(boxes.Last().text.startsWith("Failed to")) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(kReasons.value(name))) << boxes.Last().text.toStdString();
 
         // Packing an edited board saves it first, and a save that fails packs nothing.
         OpenBoard(name + "/board");
@@ -136,6 +173,34 @@ TEST_F(SavesThatFail, APackageKeepsTheOldOneAndAnUnsavedBoardIsNotPacked)
         test::FlushEvents();
         EXPECT_EQ(desktop.Prompts().size(), prompts);
         EXPECT_TRUE(window.IsActiveTabDirty());
+        EXPECT_EQ(Contents(folder), before);
+    }
+}
+
+// An import that could not be written said which file it failed on, and not why.
+TEST_F(SavesThatFail, AnImportThatCannotBeWrittenSaysWhyAndLeavesNothing)
+{
+    if (!test::IsSecondProcess())
+        return FailingDisks::RunWithOwnMounts();
+
+    const QDir project = OpenNewProject("walk", 1);
+    desktop.AnswerFileDialog(test::ScratchPath("walk.tspack"));
+    window.OnPackProjectRequested(project);
+    const QString package = test::ScratchPath("walk.tspack");
+    ASSERT_TRUE(QFileInfo::exists(package));
+    for (const auto& [disk, name] : MakeFailingFolders([](const QString&) {})) {
+        SCOPED_TRACE(disk);
+        const QString folder = test::ScratchPath(name);
+        const QMap<QString, QByteArray> before = Contents(folder);
+        boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+            auto* field = box.findChild<QLineEdit*>();
+            field->selectAll();
+            QTest::keyClicks(field, folder + "/walk");
+        });
+        window.ImportBoardPackage(package);
+        EXPECT_EQ(boxes.Last().title, "Import Board");
+        EXPECT_TRUE(boxes.Last().text.startsWith("Failed to")) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(kReasons.value(name))) << boxes.Last().text.toStdString();
         EXPECT_EQ(Contents(folder), before);
     }
 }

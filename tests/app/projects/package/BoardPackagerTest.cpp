@@ -123,7 +123,10 @@ TEST(BoardPackager, KeepsAnOlderPackageWhenCanceledOrFailing)
 
     const BoardPackResult failed =
         BoardPackager::Pack(options, [&](int done, int, const QString&) { return done < 3 || QFile::remove(first); });
-    EXPECT_EQ(failed.message, "Failed to finalize the board package: " + options.destination);
+    // With the reason, which the message used to leave out.
+    EXPECT_TRUE(failed.message.startsWith("Failed to finalize the board package " + options.destination + ": "))
+        << failed.message.toStdString();
+    EXPECT_TRUE(failed.message.contains("No such file or directory")) << failed.message.toStdString();
 
     EXPECT_EQ(test::ReadFile(options.destination), "older");
     EXPECT_EQ(test::ListFiles(test::ScratchPath("out")), QStringList{"p.tspack"});

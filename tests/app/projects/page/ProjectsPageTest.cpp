@@ -176,11 +176,24 @@ TEST_F(ProjectsPageTest, RenamingStaysInTheParentFolderAndKeepsMemoryAndCategory
     Show();
     ClickRow(grid, "Old");
 
-    for (const QString& refused : QStringList{"../x", "..", test::ScratchPath("y"), "Taken"}) {
+    // The reason is the file system's, not a guess at permissions or the name.
+    const struct {
+        QString name;
+        const char* reason;
+    } refusals[] = {
+        {"../x", "A project name cannot contain a slash."},
+        {"..", "File exists"},
+        {test::ScratchPath("y"), "A project name cannot contain a slash."},
+        {"Taken", "File exists"},
+        {QString(300, u'n'), "File name too long"},
+    };
+    for (const auto& [refused, reason] : refusals) {
         boxes.AnswerWithText(refused);
         QTest::keyClick(&grid, Qt::Key_F2);
         EXPECT_EQ(boxes.Last().title, "Error") << qPrintable(refused);
+        EXPECT_EQ(boxes.Last().text, QString("Failed to rename project: ") + reason) << qPrintable(refused);
     }
+    EXPECT_TRUE(QFileInfo::exists(path));
     boxes.AnswerWithText("New");
     QTest::keyClick(&grid, Qt::Key_F2);
     EXPECT_EQ(continueButton.text(), "Open New");

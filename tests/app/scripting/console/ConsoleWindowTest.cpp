@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextDocument>
@@ -181,6 +182,25 @@ TEST_F(ConsoleWindow, OnlyTheFirstShowSetsTheSplittersToThreeQuarters)
     console->show();
     test::FlushEvents();
     EXPECT_EQ(splitter->sizes(), chosen);
+}
+
+// Opened for the first time, the console stood in the top-left corner of the screen, away from the board window.
+TEST_F(ConsoleWindow, OpensOverTheBoardWindowUntilItHasAPlaceOfItsOwn)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(QRect(screen.left(), screen.center().y(), screen.width(), screen.height() / 2));
+    service.ShowConsole();
+    QWidget* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<tessary::scripting::ScriptConsoleWindow*>(widget))
+            shown = widget;
+    }
+    ASSERT_TRUE(shown && shown->isVisible());
+    const QRect place = shown->frameGeometry();
+    EXPECT_TRUE(screen.contains(place));
+    // Over the middle of the board window, which stands too low on the screen for it to fit there.
+    EXPECT_EQ(place.center().x(), window.frameGeometry().center().x());
+    EXPECT_EQ(place.bottom(), screen.bottom());
 }
 
 TEST_F(ConsoleWindow, QuickHelpDocumentsTheMemberAtTheCaretOrSaysHowToGetThere)

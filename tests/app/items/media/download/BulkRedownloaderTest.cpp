@@ -4,6 +4,7 @@
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/SourceTexts.h"
 
 using missingfile::BulkRedownloader;
 
@@ -78,7 +79,10 @@ TEST_F(Redownload, EndsWithNothingToDoAndWhenItsItemIsRemoved)
     server.Route("/slow.png", {.delivery = test::HttpResponse::EDelivery::Silent});
     const QUuid uid = AddMissing("/slow.png")->GetUID();
     BulkRedownloader run(&canvas);
+    const QString removed = "The item was removed";
+    const test::MarkingTranslator translator({{"missingfile::BulkRedownloader", removed, {}}});
     EXPECT_EQ(Run(run, [&] { canvas.RemoveItem(uid); }), (QVariantList{0, 1, 1}));
-    // The reasons used to go to the log only, and the summary said how many failed but not why.
-    EXPECT_EQ(run.FailureReasons(), QStringList{"The item was removed"});
+    // The reasons used to go to the log only, and the summary said how many failed but not why; in the user's language.
+    EXPECT_EQ(run.FailureReasons(),
+              QStringList{test::MarkingTranslator::kMarkedOpen + removed + test::MarkingTranslator::kMarkedClose});
 }

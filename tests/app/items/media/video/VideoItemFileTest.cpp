@@ -4,6 +4,7 @@
 #include "tests/app/items/media/video/VideoFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Toasts.h"
 
 #include <QThreadPool>
 
@@ -172,4 +173,24 @@ TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)
     canvas.RemoveItem(videos[1]->GetUID());
     EXPECT_TRUE(test::WaitUntil([&] { return videos[2]->GetCodecName() == "h264"; }));
     EXPECT_EQ(test::ReadFile(videos[0]->GetFilePath()), original);
+    // What the user stopped is no failure to tell of.
+    EXPECT_EQ(test::ShownToasts(), QStringList());
+}
+
+// A re-encode that the user asked for used to fail without a word: the overlay went, and the reason went to the log.
+TEST_F(VideoFile, AReencodeThatFailsTellsTheUserWhy)
+{
+    SetPreference(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false);
+    auto* video = Add<VideoItem>({0, 0, 320, 128});
+    video->SetFilePath(test::WriteFile("content/gone.mp4", test::ReadFile(MakeAv1("av1.mp4"))));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCodecName() == "av1"; }));
+    QFile::remove(video->GetFilePath());
+
+    video->ReencodeToH264(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return !video->IsReencoding() && !test::ShownToasts().isEmpty(); }));
+    const QStringList toasts = test::ShownToasts();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts[0].startsWith("The video could not be re-encoded: ")) << toasts[0].toStdString();
+    EXPECT_GT(toasts[0].size(), QString("The video could not be re-encoded: ").size());
+    EXPECT_EQ(video->GetCodecName(), "av1");
 }
