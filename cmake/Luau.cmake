@@ -48,11 +48,14 @@ foreach(lib luauvm luaucompiler luaubytecode luauast luaucommon)
     list(APPEND luau_libs ${luau_lib_dir}/${CMAKE_STATIC_LIBRARY_PREFIX}${lib}${CMAKE_STATIC_LIBRARY_SUFFIX})
 endforeach()
 
-# A debug build gets Luau's own assertions, which catch a wrong use of its API where it happens.
+# A debug build gets Luau's own assertions, which catch a wrong use of its API where it happens. The crate's build
+# leaves them on unless NDEBUG is defined, and in a release build they cost scripts a good part of their time.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     set(luau_profile)
+    set(luau_cxxflags)
 else()
     set(luau_profile --release)
+    set(luau_cxxflags -DNDEBUG)
 endif()
 set(luau_compiler ${CMAKE_CXX_COMPILER})
 if(CCACHE_PROGRAM)
@@ -61,7 +64,7 @@ endif()
 add_custom_command(
     OUTPUT ${luau_libs}
     COMMAND ${CMAKE_COMMAND} -E env TESSARY_LUAU_OUT_DIR=${luau_build_dir}/lib "CXX=${luau_compiler}"
-            CCACHE_NOHASHDIR=1 --unset=CXXFLAGS
+            CCACHE_NOHASHDIR=1 "LUAU_CXXFLAGS=${luau_cxxflags}" --unset=CXXFLAGS
             ${CARGO_EXECUTABLE} build --quiet --locked -j ${TESSARY_CARGO_JOBS} ${luau_profile}
             --manifest-path ${luau_manifest} --target-dir ${luau_build_dir}/cargo
     DEPENDS ${luau_manifest} ${PROJECT_SOURCE_DIR}/cmake/luau/Cargo.lock ${PROJECT_SOURCE_DIR}/cmake/luau/build.rs

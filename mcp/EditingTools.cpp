@@ -4,6 +4,7 @@
 #include "mcp/ToolContent.h"
 #include "mcp/ToolScripts.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The tools that change boards: "update_items", "group_items" and "ungroup_items". Each asks for the write permission
@@ -18,41 +19,44 @@ constexpr qsizetype kMaxUngroupUids = 100;
 constexpr qsizetype kMaxLabelChars = 200;
 constexpr int kMaxRating = 5;
 
+/// Whether every element of `tags` is a string that trimming leaves as it is and not empty.
+bool TagsAsGiven(const QJsonArray& tags)
+{
+    return std::all_of(tags.begin(), tags.end(), [](const QJsonValueConstRef& tag) {
+        const QString text = tag.toString();
+        return tag.isString() && !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
+    });
+}
+
 /// The entries of "updates" checked and normalised, or nothing with the message of the first bad one.
 QJsonArray NormalizeUpdates(const QJsonArray& updates, QString* message)
 {
-    QJsonArray records;
     const auto refuse = [message](const char* text) {
         *message = QString::fromLatin1(text);
         return QJsonArray();
     };
+    // Entries that already read as their records are kept as they came, and while every entry does, so is the
+    // array: building 200 records anew costs about as much as the script that applies them.
+    QJsonArray records;
+    bool allAsGiven = true;
+    qsizetype count = 0;
     for (const QJsonValue& element : updates) {
         if (!element.isObject())
             return refuse("Each update must be an object.");
         const QJsonObject entry = element.toObject();
-        const QString given = entry.value(QStringLiteral("uid")).toString();
+        const QString given = entry.value(QLatin1StringView("uid")).toString();
         const QString uid = given.trimmed();
         if (uid.isEmpty())
             return refuse("Each update needs a non-empty uid.");
 
-        const auto caption = entry.constFind(QStringLiteral("caption"));
+        const auto caption = entry.constFind(QLatin1StringView("caption"));
         if (caption != entry.constEnd() && !caption->isString())
             return refuse("caption must be a string.");
-        const auto tags = entry.constFind(QStringLiteral("tags"));
+        const auto tags = entry.constFind(QLatin1StringView("tags"));
         if (tags != entry.constEnd() && !tags->isArray())
             return refuse("tags must be an array of strings.");
-        QJsonArray kept;
-        bool tagsAsGiven = true;
-        if (tags != entry.constEnd()) {
-            for (const QJsonValue& tag : tags->toArray()) {
-                const QString text = tag.toString();
-                const QString trimmed = text.trimmed();
-                tagsAsGiven = tagsAsGiven && tag.isString() && !trimmed.isEmpty() && trimmed.size() == text.size();
-                if (tag.isString() && !trimmed.isEmpty())
-                    kept << trimmed;
-            }
-        }
-        const auto rating = entry.constFind(QStringLiteral("rating"));
+        const bool tagsAsGiven = tags == entry.constEnd() || TagsAsGiven(tags->toArray());
+        const auto rating = entry.constFind(QLatin1StringView("rating"));
         bool ratingAsGiven = true;
         if (rating != entry.constEnd()) {
             const double number = rating->toDouble(-1);
@@ -65,24 +69,35 @@ QJsonArray NormalizeUpdates(const QJsonArray& updates, QString* message)
         if (members == 1)
             return refuse("Each update needs at least one of caption, tags, or rating.");
 
-        // An entry that already reads as its record is kept as it is: building 200 objects anew costs about as much
-        // as the script that applies them.
-        if (uid.size() == given.size() && tagsAsGiven && ratingAsGiven && members == entry.size()) {
-            records << entry;
+        const bool asGiven = uid.size() == given.size() && tagsAsGiven && ratingAsGiven && members == entry.size();
+        if (allAsGiven && !asGiven) {
+            allAsGiven = false;
+            for (qsizetype i = 0; i < count; ++i)
+                records << updates[i];
+        }
+        if (asGiven) {
+            if (!allAsGiven)
+                records << entry;
         } else {
             QJsonObject record{{QStringLiteral("uid"), uid}};
             if (caption != entry.constEnd())
                 record.insert(QStringLiteral("caption"), *caption);
-            if (tags != entry.constEnd())
+            if (tags != entry.constEnd()) {
+                QJsonArray kept;
+                for (const QJsonValue& tag : tags->toArray()) {
+                    if (const QString trimmed = tag.toString().trimmed(); tag.isString() && !trimmed.isEmpty())
+                        kept << trimmed;
+                }
                 record.insert(QStringLiteral("tags"), kept);
+            }
             if (rating != entry.constEnd())
                 record.insert(QStringLiteral("rating"), int(rating->toDouble()));
             records << record;
         }
-        if (records.size() > kMaxUpdates)
+        if (++count > kMaxUpdates)
             return refuse("At most 200 updates are allowed per call.");
     }
-    return records;
+    return allAsGiven ? updates : records;
 }
 
 QString TagMode(const QJsonObject& args)

@@ -14,11 +14,18 @@ namespace {
 
 // Everything is appended to one text: a board's worth of updates is written at every call.
 
-void AppendQuoted(QString& out, const QString& text)
+void AppendQuoted(QString& out, QStringView text)
 {
     out += u'"';
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
+    // Runs that need no escape are copied whole; most texts are one such run.
+    const char16_t* run = text.utf16();
+    const char16_t* const end = run + text.size();
+    for (const char16_t* at = run; at != end; ++at) {
+        const char16_t code = *at;
+        if (code >= 32 && code != u'"' && code != u'\\' && code != 127)
+            continue;
+        out.append(QStringView(run, at));
+        run = at + 1;
         switch (code) {
         case u'\t':
             out += QLatin1StringView("\\t");
@@ -35,16 +42,14 @@ void AppendQuoted(QString& out, const QString& text)
         case u'\\':
             out += QLatin1StringView("\\\\");
             break;
-        default:
+        default: {
             // Three digits always, so that a digit after the escape is not read as part of it.
-            if (code < 32 || code == 127) {
-                const char digits[] = {'\\', char('0' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10)};
-                out += QLatin1StringView(digits, sizeof(digits));
-            } else {
-                out += c;
-            }
+            const char digits[] = {'\\', char('0' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10)};
+            out += QLatin1StringView(digits, sizeof(digits));
+        }
         }
     }
+    out.append(QStringView(run, end));
     out += u'"';
 }
 

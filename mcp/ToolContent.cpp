@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace tessary::mcp {
 
 QJsonObject TextContent(const QString& text)
@@ -53,6 +55,10 @@ QString FormatScriptError(const ScriptResult& result, const QString& source)
 
 QString NumberText(double value)
 {
+    // %.17g writes a whole number below 10^17 as its plain digits; formatting it costs many times more, and most
+    // numbers a tool writes are such.
+    if (value == std::trunc(value) && std::abs(value) < 1e17)
+        return QString::number(qint64(value));
     return QString::asprintf("%.17g", value);
 }
 

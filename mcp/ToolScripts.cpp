@@ -48,12 +48,17 @@ end
 return { board = board.id, items = records }
 )lua";
 
-const char* const kUpdate = R"lua(local opts = %1
-local result = { updated = 0, missing = {} }
+// Compiled once for one run over a literal of up to 200 records, where the optimiser's passes over the literal cost
+// more than they save.
+const char* const kUpdate = R"lua(--!optimize 0
+local opts = %1
+local get = tessary.items.get
+local mode = opts.tagMode
+local updated, missing = 0, {}
 for _, update in ipairs(opts.updates) do
-    local item = tessary.items.get(update.uid)
+    local item = get(update.uid)
     if item == nil then
-        table.insert(result.missing, update.uid)
+        missing[#missing + 1] = update.uid
     else
         if update.caption ~= nil then
             item.label = update.caption
@@ -61,19 +66,20 @@ for _, update in ipairs(opts.updates) do
         if update.rating ~= nil then
             item.rating = update.rating
         end
-        if update.tags ~= nil then
-            if opts.tagMode == "replace" then
-                item.tags = update.tags
-            elseif opts.tagMode == "remove" then
-                item:removeTags(update.tags)
+        local tags = update.tags
+        if tags ~= nil then
+            if mode == "replace" then
+                item.tags = tags
+            elseif mode == "remove" then
+                item:removeTags(tags)
             else
-                item:addTags(update.tags)
+                item:addTags(tags)
             end
         end
-        result.updated = result.updated + 1
+        updated = updated + 1
     end
 end
-return result
+return { updated = updated, missing = missing }
 )lua";
 
 const char* const kGroup = R"lua(local opts = %1

@@ -3,6 +3,7 @@
 #include "framework/platform/Fonts.h"
 #include "framework/platform/Media.h"
 
+#include <QCoreApplication>
 #include <QSurfaceFormat>
 
 namespace {
@@ -33,9 +34,7 @@ void PrepareProcess()
     PrepareVideoDecoding();
     hx::platform::PrepareFontsInBackground();
 
-    // No Qt::AA_ShareOpenGLContexts: it makes a context at the application's construction, which is half the time to
-    // the first window, for the sake of OpenGL widgets that move between windows. A board's viewport stays in its
-    // window and shares with that window's context alone; a moved one would make its context anew.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QSurfaceFormat format;
     format.setSamples(kSurfaceSamples);
     format.setDepthBufferSize(kDepthBufferBits);

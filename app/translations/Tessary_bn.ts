@@ -4272,6 +4272,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>ক্যাপচার বিকল্প: maxSize ও format।</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Luau-তে অন্তর্নির্মিত।</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>ডেটা টেবিল থেকে তৈরি একটি ফর্ম দেখায় এবং একটি Future ফেরত দেয়, যার ফল ফিল্ডের key অনুযায়ী সাজানো একটি টেবিল, বা বাতিল করলে nil।</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>ফিল্ডের ধরন: string, int, float, bool ও choice। ঐচ্ছিক key: placeholder (স্ট্রিং), min/max (সংখ্যা), values (choice-এর জন্য স্ট্রিং তালিকা) এবং choice ফিল্ডের জন্য 1 থেকে শুরু হওয়া ডিফল্ট ইনডেক্স।</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>অন্তর্নির্মিত ফাংশন</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Tessary স্ক্রিপ্টিং API-এর প্রবেশপথ। অ্যাপ্লিকেশনের সব অ্যাক্সেস এই টেবিলের মাধ্যমে হয়।</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>খোলা বোর্ড</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>খোলা বোর্ড। সক্রিয় বোর্ডের জন্য boards.active() এবং সবগুলোর জন্য boards.list() ব্যবহার করুন।</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>বর্তমান নির্বাচন</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>বোর্ডের বর্তমান নির্বাচন। পরিবর্তন সঙ্গে সঙ্গে ক্যানভাসে দেখা যায়।</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>ক্যানভাসের আইটেম</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>ক্যানভাসের আইটেম: খোঁজা, ইমপোর্ট, তৈরি, মোছা, গ্রুপ করা, ডুপ্লিকেট করা ও সাজানো।</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>অ্যাপ্লিকেশনের অ্যাকশন</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>অ্যাপ্লিকেশনের অ্যাকশন। run() কোনো অ্যাকশনকে তার স্থায়ী id দিয়ে চালায়।</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>পূর্বাবস্থার স্ট্যাক</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>পূর্বাবস্থায় ফেরানোর অ্যাক্সেস। পুরো স্ক্রিপ্টের একবার চালানো এমনিতেই এক ধাপ; begin()/commit() স্পষ্টভাবে গ্রুপ করে।</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>ইভেন্ট সাবস্ক্রিপশন</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>প্লাগইনের জন্য বোর্ড ইভেন্ট। ইভেন্ট শুধু ইনস্টল করা প্লাগইনের জন্য উপলব্ধ, কনসোলের অস্থায়ী স্ক্রিপ্টের জন্য নয়।</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>বিলম্বিত কলব্যাক</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>বিলম্বিত কলব্যাক। শুধু ইনস্টল করা প্লাগইনের জন্য উপলব্ধ।</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>প্লাগইন স্টোরেজ</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>প্রতিটি প্লাগইনের নিজস্ব JSON স্টোরেজ। শুধু ইনস্টল করা প্লাগইনের জন্য উপলব্ধ।</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>পছন্দসমূহ</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>অনুমোদিত পছন্দগুলো পড়ুন ও লিখুন।</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>বর্তমান প্রজেক্ট</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>বর্তমান প্রজেক্ট ফোল্ডার ও সংরক্ষণের কাজ।</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>ক্লিপবোর্ড</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>বর্তমান নির্বাচন কপি, কাট ও পেস্ট করুন।</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>ছবি সহায়ক</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>রিপোর্ট বা বাইরের টুলের জন্য আইটেমের থাম্বনেইল base64 ছবিতে রেন্ডার করুন।</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessary অ্যাপ্লিকেশনের সংস্করণ।</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>স্ক্রিপ্টিং API-এর সংস্করণ।</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>সক্রিয় বোর্ডে খুঁজুন এবং মিলে যাওয়া আইটেম ও অ্যাকশন ফেরত দিন।</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>স্ক্রিপ্টের আউটপুটে একটি বার্তা লিখুন।</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Tessary-তে একটি অস্থায়ী বিজ্ঞপ্তি দেখান।</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>সক্রিয় বোর্ড ফেরত দেয়, বা কোনো বোর্ড খোলা না থাকলে nil।</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>সব খোলা বোর্ড ফেরত দেয়।</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>প্রদত্ত id-এর খোলা বোর্ডে চলে যায়। id-গুলোর তালিকা পেতে boards.list() ব্যবহার করুন।</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>ব্যবহারকারীর ইনপুট</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>ব্যবহারকারীর কাছে সাধারণ মান চায়। form() একটি মোডাল ফর্ম দেখায় এবং একটি Future ফেরত দেয়; মানগুলো পেতে :await() কল করুন।</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>নির্বাচিত আইটেমগুলো হ্যান্ডেল হিসেবে ফেরত দেয়।</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>নির্বাচিত আইটেমগুলোর UID ফেরত দেয়।</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>নির্বাচনকে প্রদত্ত আইটেম বা UID দিয়ে বদলে দেয়। খালি তালিকা নির্বাচন মুছে দেয়।</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>সক্রিয় বোর্ডের সব আইটেমের নির্বাচন বাতিল করে।</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>বর্তমান নির্বাচনে আইটেম যোগ করে।</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>বর্তমান নির্বাচন থেকে আইটেম সরায়।</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>আইটেম API।</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>uid, type, labelContains এবং tag বা tags অনুযায়ী আইটেম ফিল্টার করে।</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>ডিস্ক থেকে ফাইল ইমপোর্ট করে। বিকল্প: x, y ও spread।</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>আইটেমগুলোকে একটি নতুন গ্রুপ আইটেমে গ্রুপ করে।</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>অ্যাকশন API।</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>id দিয়ে অ্যাপ্লিকেশনের অ্যাকশন চালায়।</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>কোনো অ্যাকশনে শর্টকাট দেয় এবং সেটি পছন্দসমূহে সংরক্ষণ করে।</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>পূর্বাবস্থার স্ট্যাকের কাজ।</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>বোর্ডের ইভেন্টে সাবস্ক্রাইব করে (শুধু প্লাগইন)।</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>পরে একটি কলব্যাক চালায় (শুধু প্লাগইন)।</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>প্রতিটি প্লাগইনের নিজস্ব JSON স্টোরেজ (শুধু প্লাগইন)।</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>একটি অনুমোদিত পছন্দ পড়ে।</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>একটি অনুমোদিত পছন্দ লেখে।</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>প্রজেক্টের তথ্য ও সংরক্ষণ।</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>ক্লিপবোর্ডের কাজ।</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>একটি আইটেমকে base64 JPEG বা PNG-তে রেন্ডার করে। বিকল্প: maxSize ও format।</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>সিন স্পেসে ডিগ্রিতে ঘড়ির কাঁটার দিকে ঘূর্ণন। মান দিলে আইটেমটি তার দৃশ্যমান কেন্দ্রের চারপাশে ঘোরে।</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>সিন স্পেসে সমান স্কেল। মান দিলে আইটেমটি তার দৃশ্যমান কেন্দ্রের চারপাশে স্কেল হয়। টেক্সট আইটেম স্কেল রাখার বদলে width/height দিয়ে আকার বদলায়।</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>আইটেমটিকে সিন স্পেসের একটি অফসেট পরিমাণ সরায়।</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>আইটেমের সিন মূলবিন্দু x, y-তে সরায়।</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>আইটেমটিকে তার কেন্দ্রের চারপাশে ঘড়ির কাঁটার দিকে ঘোরায়।</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>সিনের একটি বিন্দু বা অন্য আইটেমের দৃশ্যমান কেন্দ্রের চারপাশে ঘোরায়। ঘূর্ণন আপেক্ষিক।</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>আইটেমটিকে তার কেন্দ্রের চারপাশে সমানভাবে স্কেল করে।</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>সিনের একটি বিন্দু বা অন্য আইটেমের দৃশ্যমান কেন্দ্রের চারপাশে স্কেল করে। গুণক আপেক্ষিক।</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>হ্যান্ডেলের বৈশিষ্ট্য</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>আইটেম বা বোর্ডের বৈশিষ্ট্য।</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>হ্যান্ডেলের মেথড</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>আইটেম বা বোর্ডের মেথড।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4272,6 +4272,302 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Capture options: maxSize and format.</source>
         <translation>Opciones de captura: maxSize y format.</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Integrado en Luau.</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>Muestra un formulario creado a partir de una tabla de datos y devuelve un Future que se resuelve en una tabla indexada por la clave de cada campo, o en nil si se cancela.</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>Tipos de campo: string, int, float, bool y choice. Claves opcionales: placeholder (cadena), min/max (números), values (lista de cadenas para choice) y un índice predeterminado, empezando por 1, para los campos choice.</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>función integrada</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>API de Tessary</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Punto de entrada de la API de scripts de Tessary. Todo el acceso a la aplicación pasa por esta tabla.</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>Tableros abiertos</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>Tableros abiertos. Use boards.active() para el tablero activo y boards.list() para todos.</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>Selección actual</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>La selección actual del tablero. Los cambios se reflejan en el lienzo de inmediato.</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>Elementos del lienzo</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>Elementos del lienzo: consultar, importar, crear, eliminar, agrupar, duplicar y organizar.</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>Acciones de la aplicación</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>Acciones de la aplicación. run() ejecuta una acción por su identificador estable.</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>Pila de deshacer</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>Acceso a deshacer. Una ejecución completa del script ya es un solo paso de deshacer; begin()/commit() agrupan de forma explícita.</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>Suscripciones a eventos</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>Eventos del tablero para complementos. Los eventos solo están disponibles para los complementos instalados, no para los scripts temporales de la consola.</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>Llamadas diferidas</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>Llamadas diferidas. Solo disponible para los complementos instalados.</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>Almacenamiento del complemento</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>Almacenamiento JSON por complemento. Solo disponible para los complementos instalados.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>Leer y escribir las preferencias permitidas.</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>Proyecto actual</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>La carpeta del proyecto actual y las operaciones de guardado.</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>Copiar, cortar y pegar la selección actual.</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>Utilidad de imágenes</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>Renderizar miniaturas de elementos como imágenes base64 para informes o herramientas externas.</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Versión de la aplicación Tessary.</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>Versión de la API de scripts.</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>Buscar en el tablero activo y devolver los elementos y acciones que coincidan.</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>Escribir un mensaje en la salida del script.</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Mostrar una notificación temporal en Tessary.</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>Devuelve el tablero activo, o nil si no hay ningún tablero abierto.</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>Devuelve todos los tableros abiertos.</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>Cambia al tablero abierto con el identificador indicado. Use boards.list() para obtener los identificadores.</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>Entrada del usuario</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>Pide al usuario valores simples. form() muestra un formulario modal y devuelve un Future; llame a :await() para obtener los valores.</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>Devuelve los elementos seleccionados como referencias.</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>Devuelve los UID de los elementos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>Sustituye la selección por los elementos o UID indicados. Una lista vacía la borra.</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>Deselecciona todos los elementos del tablero activo.</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>Añade elementos a la selección actual.</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>Quita elementos de la selección actual.</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>API de elementos.</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>Filtra elementos por uid, type, labelContains y tag o tags.</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>Importa archivos del disco. Opciones: x, y, spread.</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>Agrupa elementos en un nuevo elemento de grupo.</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>API de acciones.</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>Ejecuta una acción de la aplicación por su identificador.</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>Asigna un atajo a una acción y lo guarda en las preferencias.</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>Operación de la pila de deshacer.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>Se suscribe a un evento del tablero (solo complementos).</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>Ejecuta una función más tarde (solo complementos).</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>Almacenamiento JSON por complemento (solo complementos).</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>Lee una preferencia permitida.</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>Escribe una preferencia permitida.</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>Información del proyecto y guardado.</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>Operación del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>Renderiza un elemento como JPEG o PNG en base64. Opciones: maxSize y format.</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>Rotación en sentido horario, en grados, en el espacio de la escena. Al asignarla, el elemento gira alrededor de su centro visual.</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>Escala uniforme en el espacio de la escena. Al asignarla, el elemento se escala alrededor de su centro visual. Los elementos de texto cambian de tamaño mediante width/height en lugar de conservar una escala.</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>Mueve el elemento según un desplazamiento en el espacio de la escena.</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>Mueve el origen del elemento en la escena a x, y.</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>Gira el elemento en sentido horario alrededor de su centro.</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>Gira alrededor de un punto de la escena o del centro visual de otro elemento. La rotación es relativa.</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>Escala el elemento de forma uniforme alrededor de su centro.</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>Escala alrededor de un punto de la escena o del centro visual de otro elemento. El factor es relativo.</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>propiedad de referencia</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>Propiedad de elemento o tablero.</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>método de referencia</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>Método de elemento o tablero.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4272,6 +4272,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>कैप्चर विकल्प: maxSize और format।</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Luau में अंतर्निहित।</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>डेटा टेबल से बना फ़ॉर्म दिखाता है और एक Future लौटाता है, जिसका परिणाम फ़ील्ड की key वाली टेबल होता है, या रद्द करने पर nil।</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>फ़ील्ड के प्रकार: string, int, float, bool और choice। वैकल्पिक keys: placeholder (स्ट्रिंग), min/max (संख्याएँ), values (choice के लिए स्ट्रिंग सूची) और choice फ़ील्ड के लिए 1 से शुरू होने वाला डिफ़ॉल्ट इंडेक्स।</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>अंतर्निहित फ़ंक्शन</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Tessary स्क्रिप्टिंग API का प्रवेश बिंदु। ऐप्लिकेशन तक सारी पहुँच इसी टेबल से होती है।</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>खुले बोर्ड</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>खुले बोर्ड। सक्रिय बोर्ड के लिए boards.active() और सभी के लिए boards.list() का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>वर्तमान चयन</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>बोर्ड का वर्तमान चयन। बदलाव तुरंत कैनवस पर दिखते हैं।</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>कैनवस आइटम</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>कैनवस आइटम: खोजना, इंपोर्ट करना, बनाना, हटाना, समूह बनाना, डुप्लिकेट करना और व्यवस्थित करना।</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>ऐप्लिकेशन ऐक्शन</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>ऐप्लिकेशन ऐक्शन। run() किसी ऐक्शन को उसकी स्थिर id से चलाता है।</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>पूर्ववत स्टैक</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>पूर्ववत तक पहुँच। पूरी स्क्रिप्ट का एक रन पहले से ही एक पूर्ववत चरण है; begin()/commit() स्पष्ट रूप से समूह बनाते हैं।</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>इवेंट सदस्यताएँ</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>प्लगइन के लिए बोर्ड इवेंट। इवेंट केवल इंस्टॉल किए गए प्लगइन के लिए उपलब्ध हैं, कंसोल की अस्थायी स्क्रिप्ट के लिए नहीं।</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>विलंबित कॉलबैक</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>विलंबित कॉलबैक। केवल इंस्टॉल किए गए प्लगइन के लिए उपलब्ध।</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>प्लगइन स्टोरेज</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>हर प्लगइन का अपना JSON स्टोरेज। केवल इंस्टॉल किए गए प्लगइन के लिए उपलब्ध।</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>प्राथमिकताएँ</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>अनुमत प्राथमिकताएँ पढ़ें और लिखें।</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>वर्तमान प्रोजेक्ट</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>वर्तमान प्रोजेक्ट फ़ोल्डर और सहेजने की क्रियाएँ।</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>क्लिपबोर्ड</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>वर्तमान चयन को कॉपी, कट और पेस्ट करें।</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>छवि सहायक</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>रिपोर्ट या बाहरी टूल के लिए आइटम थंबनेल को base64 छवियों में रेंडर करें।</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessary ऐप्लिकेशन का संस्करण।</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>स्क्रिप्टिंग API का संस्करण।</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>सक्रिय बोर्ड में खोजें और मिलते-जुलते आइटम और ऐक्शन लौटाएँ।</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>स्क्रिप्ट आउटपुट में संदेश लिखें।</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Tessary में अस्थायी सूचना दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>सक्रिय बोर्ड लौटाता है, या कोई बोर्ड खुला न होने पर nil।</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>सभी खुले बोर्ड लौटाता है।</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>दी गई id वाले खुले बोर्ड पर जाता है। id की सूची के लिए boards.list() का उपयोग करें।</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>उपयोगकर्ता इनपुट</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>उपयोगकर्ता से सरल मान माँगता है। form() एक मोडल फ़ॉर्म दिखाता है और Future लौटाता है; मान पाने के लिए :await() कॉल करें।</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>चयनित आइटम को हैंडल के रूप में लौटाता है।</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>चयनित आइटम के UID लौटाता है।</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>चयन को दिए गए आइटम या UID से बदलता है। खाली सूची चयन हटा देती है।</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>सक्रिय बोर्ड के सभी आइटम का चयन हटाता है।</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>वर्तमान चयन में आइटम जोड़ता है।</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>वर्तमान चयन से आइटम हटाता है।</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>आइटम API।</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>uid, type, labelContains और tag या tags के अनुसार आइटम फ़िल्टर करता है।</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>डिस्क से फ़ाइलें इंपोर्ट करता है। विकल्प: x, y और spread।</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>आइटम को एक नए समूह आइटम में समूहित करता है।</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>ऐक्शन API।</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>id से ऐप्लिकेशन ऐक्शन चलाता है।</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>किसी ऐक्शन को शॉर्टकट देता है और उसे प्राथमिकताओं में सहेजता है।</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>पूर्ववत स्टैक की क्रिया।</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>बोर्ड इवेंट की सदस्यता लेता है (केवल प्लगइन)।</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>कॉलबैक को बाद में चलाता है (केवल प्लगइन)।</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>हर प्लगइन का अपना JSON स्टोरेज (केवल प्लगइन)।</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>अनुमत प्राथमिकता पढ़ता है।</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>अनुमत प्राथमिकता लिखता है।</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>प्रोजेक्ट की जानकारी और सहेजना।</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>क्लिपबोर्ड क्रिया।</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>आइटम को base64 JPEG या PNG में रेंडर करता है। विकल्प: maxSize और format।</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>सीन स्पेस में डिग्री में दक्षिणावर्त घुमाव। मान देने पर आइटम अपने विज़ुअल केंद्र के चारों ओर घूमता है।</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>सीन स्पेस में एकसमान स्केल। मान देने पर आइटम अपने विज़ुअल केंद्र के चारों ओर स्केल होता है। टेक्स्ट आइटम स्केल रखने के बजाय width/height से आकार बदलते हैं।</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>आइटम को सीन स्पेस के ऑफ़सेट जितना खिसकाता है।</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>आइटम के सीन मूल बिंदु को x, y पर ले जाता है।</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>आइटम को उसके केंद्र के चारों ओर दक्षिणावर्त घुमाता है।</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>किसी सीन बिंदु या किसी अन्य आइटम के विज़ुअल केंद्र के चारों ओर घुमाता है। घुमाव सापेक्ष है।</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>आइटम को उसके केंद्र के चारों ओर एकसमान रूप से स्केल करता है।</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>किसी सीन बिंदु या किसी अन्य आइटम के विज़ुअल केंद्र के चारों ओर स्केल करता है। गुणक सापेक्ष है।</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>हैंडल गुण</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>आइटम या बोर्ड का गुण।</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>हैंडल मेथड</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>आइटम या बोर्ड का मेथड।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4267,6 +4267,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>キャプチャのオプション: maxSize と format。</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Luau の組み込み機能。</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>データテーブルから作成したフォームを表示し、Future を返します。Future は、フィールドのキーをキーとするテーブルに解決されます。キャンセルした場合は nil になります。</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>フィールドの型: string、int、float、bool、choice。省略可能なキー: placeholder (文字列)、min/max (数値)、values (choice 用の文字列リスト)、choice フィールド用の 1 から始まる既定のインデックス。</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>組み込み関数</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Tessary スクリプト API のエントリポイントです。アプリケーションへのアクセスはすべてこのテーブルを通じて行います。</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>開いているボード</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>開いているボード。アクティブなボードは boards.active()、すべてのボードは boards.list() で取得します。</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>現在の選択範囲</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>ボードの現在の選択範囲。変更はすぐにキャンバスに反映されます。</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>キャンバスのアイテム</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>キャンバスのアイテム: 検索、インポート、作成、削除、グループ化、複製、配置。</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>アプリケーションのアクション</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>アプリケーションのアクション。run() は固定の ID でアクションを実行します。</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>元に戻す履歴</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>元に戻す操作へのアクセス。スクリプトの 1 回の実行は、それだけで元に戻す 1 ステップになります。begin()/commit() で明示的にまとめることもできます。</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>イベントの購読</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>プラグイン向けのボードイベント。イベントはインストール済みのプラグインでのみ利用でき、コンソールの一時的なスクリプトでは利用できません。</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>遅延コールバック</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>遅延コールバック。インストール済みのプラグインでのみ利用できます。</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>プラグインのストレージ</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>プラグインごとの JSON ストレージ。インストール済みのプラグインでのみ利用できます。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>許可リストにある環境設定を読み書きします。</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>現在のプロジェクト</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>現在のプロジェクトフォルダーと保存操作。</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>現在の選択範囲をコピー、切り取り、貼り付けします。</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>画像ヘルパー</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>レポートや外部ツール向けに、アイテムのサムネイルを base64 画像としてレンダリングします。</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessary アプリケーションのバージョン。</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>スクリプト API のバージョン。</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>アクティブなボードを検索し、一致するアイテムとアクションを返します。</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>スクリプトの出力にメッセージを書き込みます。</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Tessary に一時的な通知を表示します。</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>アクティブなボードを返します。ボードが開いていない場合は nil を返します。</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>開いているすべてのボードを返します。</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>指定した ID の開いているボードに切り替えます。ID の一覧は boards.list() で取得します。</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>ユーザー入力</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>基本的な値の入力をユーザーに求めます。form() はモーダルフォームを表示して Future を返します。値を取得するには :await() を呼び出します。</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>選択したアイテムをハンドルとして返します。</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>選択したアイテムの UID を返します。</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>選択範囲を指定したアイテムまたは UID で置き換えます。空のリストを渡すと選択が解除されます。</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>アクティブなボードのすべてのアイテムの選択を解除します。</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>現在の選択範囲にアイテムを追加します。</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>現在の選択範囲からアイテムを除外します。</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>アイテム API。</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>uid、type、labelContains、tag または tags でアイテムを絞り込みます。</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>ディスクからファイルをインポートします。オプション: x、y、spread。</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>アイテムを新しいグループアイテムにまとめます。</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>アクション API。</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>ID を指定してアプリケーションのアクションを実行します。</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>アクションにショートカットを割り当て、環境設定に保存します。</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>元に戻す履歴の操作。</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>ボードのイベントを購読します (プラグインのみ)。</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>コールバックを後で実行します (プラグインのみ)。</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>プラグインごとの JSON ストレージ (プラグインのみ)。</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>許可リストにある環境設定を読み取ります。</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>許可リストにある環境設定を書き込みます。</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>プロジェクトの情報と保存。</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>クリップボードの操作。</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>アイテムを base64 の JPEG または PNG にレンダリングします。オプション: maxSize、format。</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>シーン座標での時計回りの回転角度 (度)。値を設定すると、アイテムの見た目の中心を軸に回転します。</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>シーン座標での均等な拡大率。値を設定すると、アイテムの見た目の中心を基点に拡大縮小します。テキストアイテムは拡大率を保持せず、width/height でサイズが変わります。</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>シーン座標のオフセット分だけアイテムを移動します。</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>アイテムのシーン上の原点を x, y に移動します。</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>中心を軸にアイテムを時計回りに回転します。</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>シーン上の点または別のアイテムの見た目の中心を軸に回転します。回転量は相対値です。</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>中心を基点にアイテムを均等に拡大縮小します。</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>シーン上の点または別のアイテムの見た目の中心を基点に拡大縮小します。倍率は相対値です。</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>ハンドルのプロパティ</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>アイテムまたはボードのプロパティ。</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>ハンドルのメソッド</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>アイテムまたはボードのメソッド。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

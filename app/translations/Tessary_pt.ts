@@ -4272,6 +4272,302 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Capture options: maxSize and format.</source>
         <translation>Opções de captura: maxSize e format.</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Integrado ao Luau.</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>Mostra um formulário criado a partir de uma tabela de dados e retorna um Future que resolve para uma tabela indexada pela chave de cada campo, ou nil quando cancelado.</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>Tipos de campo: string, int, float, bool e choice. Chaves opcionais: placeholder (string), min/max (números), values (lista de strings para choice) e um índice padrão, começando em 1, para campos choice.</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>função integrada</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>API do Tessary</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Ponto de entrada da API de scripts do Tessary. Todo o acesso ao aplicativo passa por esta tabela.</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>Quadros abertos</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>Quadros abertos. Use boards.active() para o quadro ativo e boards.list() para todos.</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>Seleção atual</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>A seleção atual do quadro. As alterações aparecem na tela imediatamente.</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>Itens da tela</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>Itens da tela: consultar, importar, criar, excluir, agrupar, duplicar e organizar.</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>Ações do aplicativo</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>Ações do aplicativo. run() executa uma ação pelo seu ID estável.</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>Pilha de desfazer</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>Acesso ao desfazer. Uma execução inteira do script já é uma única etapa de desfazer; begin()/commit() agrupam explicitamente.</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>Inscrições em eventos</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>Eventos do quadro para plug-ins. Os eventos só estão disponíveis para plug-ins instalados, não para scripts temporários do console.</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>Callbacks adiados</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>Callbacks adiados. Disponível apenas para plug-ins instalados.</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>Armazenamento do plug-in</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>Armazenamento JSON por plug-in. Disponível apenas para plug-ins instalados.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>Ler e gravar as preferências permitidas.</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>Projeto atual</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>A pasta do projeto atual e as operações de salvamento.</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>Copiar, recortar e colar a seleção atual.</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>Utilitário de imagens</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>Renderizar miniaturas de itens como imagens base64 para relatórios ou ferramentas externas.</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Versão do aplicativo Tessary.</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>Versão da API de scripts.</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>Pesquisar no quadro ativo e retornar os itens e ações correspondentes.</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>Escrever uma mensagem na saída do script.</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Mostrar uma notificação temporária no Tessary.</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>Retorna o quadro ativo, ou nil quando nenhum quadro está aberto.</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>Retorna todos os quadros abertos.</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>Alterna para o quadro aberto com o ID informado. Use boards.list() para listar os IDs.</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>Entrada do usuário</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>Pede ao usuário valores simples. form() mostra um formulário modal e retorna um Future; chame :await() para obter os valores.</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>Retorna os itens selecionados como referências.</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>Retorna os UIDs dos itens selecionados.</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>Substitui a seleção pelos itens ou UIDs informados. Uma lista vazia limpa a seleção.</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>Desmarca todos os itens do quadro ativo.</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>Adiciona itens à seleção atual.</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>Remove itens da seleção atual.</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>API de itens.</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>Filtra itens por uid, type, labelContains e tag ou tags.</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>Importa arquivos do disco. Opções: x, y e spread.</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>Agrupa itens em um novo item de grupo.</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>API de ações.</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>Executa uma ação do aplicativo pelo ID.</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>Atribui um atalho a uma ação e o salva nas preferências.</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>Operação da pilha de desfazer.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>Inscreve-se em um evento do quadro (somente plug-ins).</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>Executa um callback mais tarde (somente plug-ins).</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>Armazenamento JSON por plug-in (somente plug-ins).</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>Lê uma preferência permitida.</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>Grava uma preferência permitida.</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>Informações do projeto e salvamento.</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>Operação da área de transferência.</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>Renderiza um item como JPEG ou PNG em base64. Opções: maxSize e format.</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>Rotação no sentido horário, em graus, no espaço da cena. Ao atribuí-la, o item gira em torno do seu centro visual.</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>Escala uniforme no espaço da cena. Ao atribuí-la, o item é dimensionado em torno do seu centro visual. Itens de texto são redimensionados por width/height em vez de manter uma escala.</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>Move o item por um deslocamento no espaço da cena.</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>Move a origem do item na cena para x, y.</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>Gira o item no sentido horário em torno do seu centro.</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>Gira em torno de um ponto da cena ou do centro visual de outro item. A rotação é relativa.</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>Dimensiona o item uniformemente em torno do seu centro.</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>Dimensiona em torno de um ponto da cena ou do centro visual de outro item. O fator é relativo.</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>propriedade de referência</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>Propriedade de item ou quadro.</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>método de referência</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>Método de item ou quadro.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

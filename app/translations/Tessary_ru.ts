@@ -4277,6 +4277,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>Параметры снимка: maxSize и format.</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Встроено в Luau.</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>Показывает форму, построенную по таблице данных, и возвращает Future, который разрешается в таблицу с ключами полей или в nil, если форму отменили.</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>Типы полей: string, int, float, bool и choice. Необязательные ключи: placeholder (строка), min/max (числа), values (список строк для choice) и индекс значения по умолчанию (с 1) для полей choice.</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>встроенная функция</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>API Tessary</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Точка входа в API скриптов Tessary. Весь доступ к приложению идёт через эту таблицу.</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>Открытые доски</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>Открытые доски. boards.active() возвращает активную доску, boards.list() — все.</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>Текущее выделение</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>Текущее выделение на доске. Изменения сразу отображаются на холсте.</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>Элементы холста</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>Элементы холста: поиск, импорт, создание, удаление, группировка, дублирование и упорядочение.</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>Действия приложения</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>Действия приложения. run() запускает действие по его постоянному идентификатору.</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>Стек отмены</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>Доступ к отмене. Весь запуск скрипта уже является одним шагом отмены; begin()/commit() группируют изменения явно.</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>Подписки на события</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>События доски для плагинов. События доступны только установленным плагинам, а не временным скриптам консоли.</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>Отложенные вызовы</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>Отложенные вызовы. Доступны только установленным плагинам.</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>Хранилище плагина</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>Хранилище JSON для каждого плагина. Доступно только установленным плагинам.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>Чтение и запись разрешённых настроек.</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>Текущий проект</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>Папка текущего проекта и операции сохранения.</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>Копирование, вырезание и вставка текущего выделения.</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>Работа с изображениями</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>Отрисовка миниатюр элементов в изображения base64 для отчётов и внешних инструментов.</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Версия приложения Tessary.</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>Версия API скриптов.</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>Ищет на активной доске и возвращает подходящие элементы и действия.</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>Записывает сообщение в вывод скрипта.</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Показывает в Tessary временное уведомление.</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>Возвращает активную доску или nil, если ни одна доска не открыта.</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>Возвращает все открытые доски.</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>Переключается на открытую доску с указанным идентификатором. Идентификаторы можно получить через boards.list().</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>Ввод пользователя</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>Запрашивает у пользователя простые значения. form() показывает модальную форму и возвращает Future; вызовите :await(), чтобы получить значения.</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>Возвращает выделенные элементы как дескрипторы.</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>Возвращает UID выделенных элементов.</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>Заменяет выделение указанными элементами или UID. Пустой список снимает выделение.</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>Снимает выделение со всех элементов активной доски.</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>Добавляет элементы к текущему выделению.</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>Исключает элементы из текущего выделения.</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>API элементов.</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>Фильтрует элементы по uid, type, labelContains и tag или tags.</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>Импортирует файлы с диска. Параметры: x, y и spread.</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>Объединяет элементы в новую группу.</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>API действий.</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>Запускает действие приложения по идентификатору.</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>Назначает действию сочетание клавиш и сохраняет его в настройках.</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>Операция со стеком отмены.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>Подписывается на событие доски (только для плагинов).</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>Выполняет функцию обратного вызова позже (только для плагинов).</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>Хранилище JSON для каждого плагина (только для плагинов).</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>Читает разрешённую настройку.</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>Записывает разрешённую настройку.</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>Сведения о проекте и сохранение.</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>Операция с буфером обмена.</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>Отрисовывает элемент в JPEG или PNG в кодировке base64. Параметры: maxSize и format.</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>Поворот по часовой стрелке в градусах в пространстве сцены. При присваивании элемент поворачивается вокруг своего визуального центра.</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>Равномерный масштаб в пространстве сцены. При присваивании элемент масштабируется вокруг своего визуального центра. Текстовые элементы вместо масштаба меняют размер через width/height.</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>Сдвигает элемент на смещение в пространстве сцены.</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>Перемещает начало координат элемента в сцене в точку x, y.</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>Поворачивает элемент по часовой стрелке вокруг его центра.</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>Поворачивает вокруг точки сцены или визуального центра другого элемента. Поворот относительный.</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>Равномерно масштабирует элемент вокруг его центра.</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>Масштабирует вокруг точки сцены или визуального центра другого элемента. Коэффициент относительный.</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>свойство дескриптора</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>Свойство элемента или доски.</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>метод дескриптора</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>Метод элемента или доски.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

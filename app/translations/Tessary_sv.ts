@@ -4272,6 +4272,302 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Capture options: maxSize and format.</source>
         <translation>Alternativ för ögonblicksbilden: maxSize och format.</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Inbyggt i Luau.</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell med fältens nycklar som nycklar, eller nil om formuläret avbryts.</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>Fälttyper: string, int, float, bool och choice. Valfria nycklar: placeholder (sträng), min/max (tal), values (stränglista för choice) och ett standardindex som börjar på 1 för choice-fält.</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>inbyggd funktion</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary-API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Startpunkten för Tessarys skript-API. All åtkomst till programmet går via den här tabellen.</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>Öppna tavlor</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>Öppna tavlor. boards.active() ger den aktiva tavlan och boards.list() alla.</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>Aktuell markering</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>Tavlans aktuella markering. Ändringar visas direkt på arbetsytan.</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>Objekt på arbetsytan</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>Objekt på arbetsytan: sök, importera, skapa, ta bort, gruppera, duplicera och ordna.</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>Programåtgärder</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>Programåtgärder. run() kör en åtgärd utifrån dess stabila id.</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>Ångrastack</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>Åtkomst till ångra. En hel skriptkörning är redan ett ångrasteg; begin()/commit() grupperar uttryckligen.</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>Händelseprenumerationer</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>Tavelhändelser för tillägg. Händelser är bara tillgängliga för installerade tillägg, inte för tillfälliga skript i konsolen.</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>Fördröjda återanrop</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>Fördröjda återanrop. Bara tillgängligt för installerade tillägg.</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>Tilläggslagring</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>JSON-lagring per tillägg. Bara tillgänglig för installerade tillägg.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>Läs och skriv tillåtna inställningar.</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>Aktuellt projekt</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>Det aktuella projektets mapp och sparåtgärder.</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Urklipp</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>Kopiera, klipp ut och klistra in den aktuella markeringen.</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>Bildhjälp</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>Rendera objektminiatyrer till base64-bilder för rapporter eller externa verktyg.</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessarys programversion.</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>Skript-API:ets version.</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>Sök på den aktiva tavlan och returnera matchande objekt och åtgärder.</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>Skriv ett meddelande till skriptets utdata.</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>Visa ett tillfälligt meddelande i Tessary.</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>Returnerar den aktiva tavlan, eller nil om ingen tavla är öppen.</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>Returnerar alla öppna tavlor.</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>Växlar till den öppna tavlan med angivet id. Använd boards.list() för att lista id:n.</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>Användarinmatning</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>Ber användaren om enkla värden. form() visar ett modalt formulär och returnerar en Future; anropa :await() för att få värdena.</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>Returnerar de markerade objekten som handtag.</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>Returnerar UID:erna för de markerade objekten.</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>Ersätter markeringen med angivna objekt eller UID:er. En tom lista rensar den.</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>Avmarkerar alla objekt på den aktiva tavlan.</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>Lägger till objekt i den aktuella markeringen.</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>Tar bort objekt från den aktuella markeringen.</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>Objekt-API.</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>Filtrerar objekt efter uid, type, labelContains och tag eller tags.</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>Importerar filer från disken. Alternativ: x, y och spread.</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>Grupperar objekt i ett nytt gruppobjekt.</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>Åtgärds-API.</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>Kör en programåtgärd utifrån id.</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>Tilldelar en åtgärd ett kortkommando och sparar det i inställningarna.</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>Åtgärd i ångrastacken.</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>Prenumererar på en tavelhändelse (endast tillägg).</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>Kör ett återanrop senare (endast tillägg).</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>JSON-lagring per tillägg (endast tillägg).</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>Läser en tillåten inställning.</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>Skriver en tillåten inställning.</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>Projektinformation och sparande.</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>Urklippsåtgärd.</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>Renderar ett objekt till en base64-kodad JPEG eller PNG. Alternativ: maxSize och format.</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>Medurs rotation i grader, i scenens koordinater. Tilldelning roterar runt objektets visuella mittpunkt.</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>Enhetlig skala i scenens koordinater. Tilldelning skalar runt objektets visuella mittpunkt. Textobjekt ändrar storlek via width/height i stället för att behålla en skala.</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>Flyttar objektet med en förskjutning i scenen.</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>Flyttar objektets origo i scenen till x, y.</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>Roterar objektet medurs runt dess mittpunkt.</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>Roterar runt en punkt i scenen eller ett annat objekts visuella mittpunkt. Rotationen är relativ.</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>Skalar objektet enhetligt runt dess mittpunkt.</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>Skalar runt en punkt i scenen eller ett annat objekts visuella mittpunkt. Faktorn är relativ.</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>handtagsegenskap</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>Egenskap för objekt eller tavla.</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>handtagsmetod</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>Metod för objekt eller tavla.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4267,6 +4267,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>截图选项：maxSize 和 format。</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Luau 内置功能。</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>显示根据数据表构建的表单，并返回一个 Future；其结果为以字段 key 为键的表，取消时为 nil。</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>字段类型：string、int、float、bool 和 choice。可选键：placeholder（字符串）、min/max（数字）、values（choice 的字符串列表），以及 choice 字段从 1 开始的默认索引。</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>内置函数</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Tessary 脚本 API 的入口。对应用程序的所有访问都通过此表进行。</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>打开的画板</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>打开的画板。使用 boards.active() 获取当前画板，使用 boards.list() 获取全部画板。</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>当前选择</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>画板上的当前选择。更改会立即反映在画布上。</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>画布元素</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>画布元素：查询、导入、创建、删除、编组、复制和排列。</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>应用程序操作</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>应用程序操作。run() 按稳定 ID 触发操作。</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>撤销栈</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>撤销访问。一次完整的脚本运行本身就是一个撤销步骤；可用 begin()/commit() 显式编组。</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>事件订阅</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>供插件使用的画板事件。事件仅对已安装的插件可用，控制台中的临时脚本无法使用。</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>延迟回调</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>延迟回调。仅对已安装的插件可用。</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>插件存储</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>每个插件独立的 JSON 存储。仅对已安装的插件可用。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>读取和写入允许列表中的首选项。</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>当前项目</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>当前项目文件夹及保存操作。</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>复制、剪切和粘贴当前所选内容。</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>图像工具</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>将元素缩略图渲染为 base64 图像，用于报告或外部工具。</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessary 应用程序版本。</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>脚本 API 版本。</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>搜索当前画板，返回匹配的元素和操作。</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>向脚本输出写入一条消息。</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>在 Tessary 中显示一条临时通知。</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>返回当前画板；没有打开的画板时返回 nil。</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>返回所有已打开的画板。</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>切换到具有指定 ID 的已打开画板。使用 boards.list() 列出 ID。</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>用户输入</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>向用户询问基本类型的值。form() 显示一个模态表单并返回 Future；调用 :await() 获取这些值。</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>以句柄形式返回所选元素。</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>返回所选元素的 UID。</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>用给定的元素或 UID 替换当前选择。空列表会清除选择。</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>取消选择当前画板上的所有元素。</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>将元素添加到当前选择。</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>从当前选择中移除元素。</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>元素 API。</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>按 uid、type、labelContains 和 tag 或 tags 筛选元素。</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>从磁盘导入文件。选项：x、y 和 spread。</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>将元素编组为一个新的组元素。</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>操作 API。</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>按 ID 触发应用程序操作。</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>为操作指定快捷键并保存到首选项中。</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>撤销栈操作。</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>订阅画板事件（仅限插件）。</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>稍后运行回调（仅限插件）。</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>每个插件独立的 JSON 存储（仅限插件）。</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>读取允许列表中的首选项。</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>写入允许列表中的首选项。</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>项目信息与保存。</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>剪贴板操作。</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>将元素渲染为 base64 编码的 JPEG 或 PNG。选项：maxSize 和 format。</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>场景空间中的顺时针旋转角度（度）。赋值时围绕元素的视觉中心旋转。</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>场景空间中的等比缩放。赋值时围绕元素的视觉中心缩放。文本元素通过 width/height 调整大小，而不保留缩放值。</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>按场景空间中的偏移量移动元素。</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>将元素在场景中的原点移动到 x, y。</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>围绕元素中心顺时针旋转元素。</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>围绕场景中的点或另一个元素的视觉中心旋转。旋转为相对值。</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>围绕元素中心等比缩放元素。</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>围绕场景中的点或另一个元素的视觉中心缩放。缩放系数为相对值。</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>句柄属性</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>元素或画板的属性。</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>句柄方法</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>元素或画板的方法。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

@@ -4267,6 +4267,302 @@ Projects in this category will become uncategorized.</source>
         <source>Capture options: maxSize and format.</source>
         <translation>擷取選項：maxSize 和 format。</translation>
     </message>
+    <message>
+        <source>Luau builtin.</source>
+        <translation>Luau 內置功能。</translation>
+    </message>
+    <message>
+        <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
+        <translation>顯示根據資料表建立的表單，並傳回 Future；其結果為以欄位 key 為鍵的表，取消時為 nil。</translation>
+    </message>
+    <message>
+        <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
+        <translation>欄位類型：string、int、float、bool 和 choice。選用的鍵：placeholder（字串）、min/max（數字）、values（choice 的字串清單），以及 choice 欄位由 1 開始的預設索引。</translation>
+    </message>
+    <message>
+        <source>builtin</source>
+        <translation>內置函數</translation>
+    </message>
+    <message>
+        <source>Tessary API</source>
+        <translation>Tessary API</translation>
+    </message>
+    <message>
+        <source>Entry point of the Tessary scripting API. All application access goes through this table.</source>
+        <translation>Tessary 腳本 API 的入口。所有對應用程式的存取都經由這個表進行。</translation>
+    </message>
+    <message>
+        <source>Open boards</source>
+        <translation>開啟的畫板</translation>
+    </message>
+    <message>
+        <source>Open boards. Use boards.active() for the focused board and boards.list() for all.</source>
+        <translation>開啟的畫板。使用 boards.active() 取得目前畫板，使用 boards.list() 取得全部畫板。</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>目前選取範圍</translation>
+    </message>
+    <message>
+        <source>The current board selection. Changes are reflected on the canvas immediately.</source>
+        <translation>畫板上目前的選取範圍。變更會即時反映在畫布上。</translation>
+    </message>
+    <message>
+        <source>Canvas items</source>
+        <translation>畫布項目</translation>
+    </message>
+    <message>
+        <source>Canvas items: query, import, create, delete, group, duplicate and arrange.</source>
+        <translation>畫布項目：查詢、匯入、建立、刪除、群組、建立副本和排列。</translation>
+    </message>
+    <message>
+        <source>Application actions</source>
+        <translation>應用程式動作</translation>
+    </message>
+    <message>
+        <source>Application actions. run() triggers an action by its stable id.</source>
+        <translation>應用程式動作。run() 按固定 ID 觸發動作。</translation>
+    </message>
+    <message>
+        <source>Undo stack</source>
+        <translation>復原堆疊</translation>
+    </message>
+    <message>
+        <source>Undo access. A whole script run is already one undo step; begin()/commit() group explicitly.</source>
+        <translation>復原存取。一次完整的腳本執行本身已是一個復原步驟；可用 begin()/commit() 明確地群組。</translation>
+    </message>
+    <message>
+        <source>Event subscriptions</source>
+        <translation>事件訂閱</translation>
+    </message>
+    <message>
+        <source>Board events for plugins. Events are only available to installed plugins, not to transient console scripts.</source>
+        <translation>供插件使用的畫板事件。事件只供已安裝的插件使用，控制台中的臨時腳本不能使用。</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks</source>
+        <translation>延遲回調</translation>
+    </message>
+    <message>
+        <source>Deferred callbacks. Only available to installed plugins.</source>
+        <translation>延遲回調。只供已安裝的插件使用。</translation>
+    </message>
+    <message>
+        <source>Plugin storage</source>
+        <translation>插件儲存空間</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage. Only available to installed plugins.</source>
+        <translation>每個插件各自的 JSON 儲存空間。只供已安裝的插件使用。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Read and write allowlisted preferences.</source>
+        <translation>讀取和寫入允許清單中的偏好設定。</translation>
+    </message>
+    <message>
+        <source>Current project</source>
+        <translation>目前專案</translation>
+    </message>
+    <message>
+        <source>The current project folder and save operations.</source>
+        <translation>目前的專案資料夾及儲存操作。</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪貼簿</translation>
+    </message>
+    <message>
+        <source>Copy, cut and paste the current selection.</source>
+        <translation>複製、剪下和貼上目前的選取範圍。</translation>
+    </message>
+    <message>
+        <source>Image helper</source>
+        <translation>圖片工具</translation>
+    </message>
+    <message>
+        <source>Render item thumbnails to base64 images for reports or external tools.</source>
+        <translation>將項目縮圖渲染為 base64 圖片，供報告或外部工具使用。</translation>
+    </message>
+    <message>
+        <source>Tessary application version.</source>
+        <translation>Tessary 應用程式版本。</translation>
+    </message>
+    <message>
+        <source>Scripting API version.</source>
+        <translation>腳本 API 版本。</translation>
+    </message>
+    <message>
+        <source>Search the active board and return matching items and actions.</source>
+        <translation>搜尋目前畫板，並傳回相符的項目和動作。</translation>
+    </message>
+    <message>
+        <source>Write a message to the script output.</source>
+        <translation>將訊息寫入腳本輸出。</translation>
+    </message>
+    <message>
+        <source>Show a transient notification in Tessary.</source>
+        <translation>在 Tessary 中顯示臨時通知。</translation>
+    </message>
+    <message>
+        <source>Returns the focused board, or nil when no board is open.</source>
+        <translation>傳回目前畫板；沒有已開啟的畫板時傳回 nil。</translation>
+    </message>
+    <message>
+        <source>Returns every open board.</source>
+        <translation>傳回所有已開啟的畫板。</translation>
+    </message>
+    <message>
+        <source>Switches to the open board with the given id. Use boards.list() to enumerate ids.</source>
+        <translation>切換至具有指定 ID 的已開啟畫板。使用 boards.list() 列出 ID。</translation>
+    </message>
+    <message>
+        <source>User input</source>
+        <translation>用戶輸入</translation>
+    </message>
+    <message>
+        <source>Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to get the values.</source>
+        <translation>要求用戶輸入基本類型的值。form() 會顯示模態表單並傳回 Future；呼叫 :await() 即可取得這些值。</translation>
+    </message>
+    <message>
+        <source>Returns the selected items as handles.</source>
+        <translation>以控制代碼的形式傳回已選取的項目。</translation>
+    </message>
+    <message>
+        <source>Returns the UIDs of the selected items.</source>
+        <translation>傳回已選取項目的 UID。</translation>
+    </message>
+    <message>
+        <source>Replaces the selection with the given items or UIDs. An empty list clears it.</source>
+        <translation>以指定的項目或 UID 取代選取範圍。空白清單會清除選取範圍。</translation>
+    </message>
+    <message>
+        <source>Deselects every item on the active board.</source>
+        <translation>取消選取目前畫板上的所有項目。</translation>
+    </message>
+    <message>
+        <source>Adds items to the current selection.</source>
+        <translation>將項目加入目前的選取範圍。</translation>
+    </message>
+    <message>
+        <source>Removes items from the current selection.</source>
+        <translation>從目前的選取範圍移除項目。</translation>
+    </message>
+    <message>
+        <source>Items API.</source>
+        <translation>項目 API。</translation>
+    </message>
+    <message>
+        <source>Filters items by uid, type, labelContains and tag(s).</source>
+        <translation>按 uid、type、labelContains 和 tag 或 tags 篩選項目。</translation>
+    </message>
+    <message>
+        <source>Imports files from disk. Options: x, y and spread.</source>
+        <translation>從磁碟匯入檔案。選項：x、y 和 spread。</translation>
+    </message>
+    <message>
+        <source>Groups items into a new group item.</source>
+        <translation>將項目組成新的群組項目。</translation>
+    </message>
+    <message>
+        <source>Actions API.</source>
+        <translation>動作 API。</translation>
+    </message>
+    <message>
+        <source>Triggers an application action by id.</source>
+        <translation>按 ID 觸發應用程式動作。</translation>
+    </message>
+    <message>
+        <source>Assigns a shortcut to an action and stores it in preferences.</source>
+        <translation>為動作指定快捷鍵，並儲存在偏好設定中。</translation>
+    </message>
+    <message>
+        <source>Undo stack operation.</source>
+        <translation>復原堆疊操作。</translation>
+    </message>
+    <message>
+        <source>Subscribes to a board event (plugins only).</source>
+        <translation>訂閱畫板事件（只限插件）。</translation>
+    </message>
+    <message>
+        <source>Runs a callback later (plugins only).</source>
+        <translation>稍後執行回調（只限插件）。</translation>
+    </message>
+    <message>
+        <source>Per-plugin JSON storage (plugins only).</source>
+        <translation>每個插件各自的 JSON 儲存空間（只限插件）。</translation>
+    </message>
+    <message>
+        <source>Reads an allowlisted preference.</source>
+        <translation>讀取允許清單中的偏好設定。</translation>
+    </message>
+    <message>
+        <source>Writes an allowlisted preference.</source>
+        <translation>寫入允許清單中的偏好設定。</translation>
+    </message>
+    <message>
+        <source>Project information and save.</source>
+        <translation>專案資訊與儲存。</translation>
+    </message>
+    <message>
+        <source>Clipboard operation.</source>
+        <translation>剪貼簿操作。</translation>
+    </message>
+    <message>
+        <source>Renders an item to a base64 JPEG or PNG. Options: maxSize and format.</source>
+        <translation>將項目渲染為 base64 編碼的 JPEG 或 PNG。選項：maxSize 和 format。</translation>
+    </message>
+    <message>
+        <source>Clockwise rotation in degrees, in scene space. Assigning it rotates around the item&apos;s visual center.</source>
+        <translation>場景空間中的順時針旋轉角度（度）。設定值時會圍繞項目的視覺中心旋轉。</translation>
+    </message>
+    <message>
+        <source>Uniform scale in scene space. Assigning it scales around the item&apos;s visual center. Text items resize through width/height instead of keeping a scale.</source>
+        <translation>場景空間中的等比縮放。設定值時會圍繞項目的視覺中心縮放。文字項目會透過 width/height 調整大小，而不會保留縮放比例。</translation>
+    </message>
+    <message>
+        <source>Moves the item by a scene-space offset.</source>
+        <translation>按場景空間中的位移移動項目。</translation>
+    </message>
+    <message>
+        <source>Moves the item&apos;s scene origin to x, y.</source>
+        <translation>將項目在場景中的原點移至 x, y。</translation>
+    </message>
+    <message>
+        <source>Rotates the item clockwise around its center.</source>
+        <translation>圍繞項目中心順時針旋轉項目。</translation>
+    </message>
+    <message>
+        <source>Rotates around a scene point or another item&apos;s visual center. The rotation is relative.</source>
+        <translation>圍繞場景中的某點或另一個項目的視覺中心旋轉。旋轉為相對值。</translation>
+    </message>
+    <message>
+        <source>Scales the item uniformly around its center.</source>
+        <translation>圍繞項目中心等比縮放項目。</translation>
+    </message>
+    <message>
+        <source>Scales around a scene point or another item&apos;s visual center. The factor is relative.</source>
+        <translation>圍繞場景中的某點或另一個項目的視覺中心縮放。縮放系數為相對值。</translation>
+    </message>
+    <message>
+        <source>handle property</source>
+        <translation>控制代碼屬性</translation>
+    </message>
+    <message>
+        <source>Item or board property.</source>
+        <translation>項目或畫板的屬性。</translation>
+    </message>
+    <message>
+        <source>handle method</source>
+        <translation>控制代碼方法</translation>
+    </message>
+    <message>
+        <source>Item or board method.</source>
+        <translation>項目或畫板的方法。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptConsoleWindow</name>

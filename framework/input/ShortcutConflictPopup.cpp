@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace hx::ui::widgets {
@@ -289,6 +290,7 @@ QWidget* ShortcutConflictPopup::CreateEditor(int row)
         line->setStyleSheet(GetFocusBorderStyleSheet(QStringLiteral("QLineEdit"), kConflictEditorBorderPx));
         KeepLineEditWideEnoughForText(line);
     }
+    input::ShowAlternatives(edit, data.value);
     const QPointer<QKeySequenceEdit> guarded(edit);
     connect(edit, &QKeySequenceEdit::editingFinished, this, [this, row, guarded] {
         if (guarded)
@@ -303,8 +305,14 @@ QString ShortcutConflictPopup::CurrentValue(int row) const
     QWidget* editor = m_self->editors.value(row);
     if (const auto* button = qobject_cast<PointerInputButton*>(editor))
         return button->ToString();
-    if (const auto* edit = qobject_cast<QKeySequenceEdit*>(editor))
+    if (const auto* edit = qobject_cast<QKeySequenceEdit*>(editor)) {
+        // Until another key is recorded, the field's one key stands for all the alternatives the row holds.
+        const QString& stored = m_self->rows[row].value;
+        const QList<QKeySequence> keys = input::ShortcutKeys(stored);
+        if (keys.size() > 1 && edit->keySequence() == keys.first())
+            return stored;
         return edit->keySequence().toString(QKeySequence::PortableText);
+    }
     return {};
 }
 
@@ -348,8 +356,18 @@ bool ShortcutConflictPopup::FindConflictFor(int row, const QString& value, QStri
             *conflictName = name;
         return true;
     };
+    const Row& data = m_self->rows[row];
+    const QList<QKeySequence> keys =
+        data.kind == Row::EKind::Keyboard ? input::ShortcutKeys(value) : QList<QKeySequence>();
+    const auto sharesAKey = [&keys](const QString& otherValue) {
+        return std::ranges::any_of(input::ShortcutKeys(otherValue),
+                                   [&keys](const QKeySequence& held) { return keys.contains(held); });
+    };
     for (int other = 0; other < m_self->rows.size(); ++other) {
-        if (other != row && CurrentValue(other) == value)
+        if (other == row || m_self->rows[other].kind != data.kind)
+            continue;
+        const QString otherValue = CurrentValue(other);
+        if (data.kind == Row::EKind::Keyboard ? sharesAKey(otherValue) : otherValue == value)
             return found(m_self->rows[other].displayName);
     }
 
@@ -357,7 +375,6 @@ bool ShortcutConflictPopup::FindConflictFor(int row, const QString& value, QStri
     QSet<QString> editedKeys;
     for (const Row& each : m_self->rows)
         editedKeys.insert(each.key);
-    const Row& data = m_self->rows[row];
     const auto preferences = UserPreferences::Get();
     if (data.kind == Row::EKind::Pointer) {
         if (!preferences)
@@ -375,11 +392,12 @@ bool ShortcutConflictPopup::FindConflictFor(int row, const QString& value, QStri
         }
     }
     if (preferences) {
-        const QKeySequence sequence = QKeySequence::fromString(value, QKeySequence::PortableText);
-        for (const SettingItem* item :
-             preferences->FindConflictingShortcutSettings(sequence, data.key, data.shortcutContext)) {
-            if (!editedKeys.contains(item->Key()))
-                return found(item->Name());
+        for (const QKeySequence& sequence : keys) {
+            for (const SettingItem* item :
+                 preferences->FindConflictingShortcutSettings(sequence, data.key, data.shortcutContext)) {
+                if (!editedKeys.contains(item->Key()))
+                    return found(item->Name());
+            }
         }
     }
     return false;

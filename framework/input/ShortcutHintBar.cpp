@@ -49,6 +49,12 @@ int EntryWidth(const QString& keys, const QString& label)
            kCapPaddingWidthPx + kCapToLabelPx;
 }
 
+/// The least of a label that an entry too wide for its row keeps.
+QString Ellipsis()
+{
+    return QStringLiteral("\u2026");
+}
+
 QColor WithAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
@@ -68,12 +74,14 @@ ShortcutHintBar::ShortcutHintBar(QWidget* parent)
     SetPadding(kHintPaddingPx);
     SetAlignment(Qt::AlignTop | Qt::AlignHCenter);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // With nothing that fits, the bar takes no room at all.
+    setMinimumSize(0, 0);
 }
 
 void ShortcutHintBar::SetHints(const QList<Hint>& hints)
 {
     m_hints = hints;
-    InvalidateSizeHint();
+    Relayout();
     update();
 }
 
@@ -81,8 +89,19 @@ void ShortcutHintBar::SetHorizontalInsets(int left, int right)
 {
     m_leftInset = std::max(0, left);
     m_rightInset = std::max(0, right);
-    SetAlignmentOffsetX((m_leftInset - m_rightInset) / 2);
+    Relayout();
+}
+
+void ShortcutHintBar::Relayout()
+{
     InvalidateSizeHint();
+    // Centred between the insets; when they leave no room, still between the parent's sides.
+    int offset = (m_leftInset - m_rightInset) / 2;
+    if (const QWidget* host = parentWidget()) {
+        const int limit = std::max(0, (host->width() - std::max(0, CachedSizeHint().width())) / 2 - GetPadding());
+        offset = std::clamp(offset, -limit, limit);
+    }
+    SetAlignmentOffsetX(offset);
 }
 
 int ShortcutHintBar::AvailableWidth() const
@@ -111,11 +130,17 @@ QList<ShortcutHintBar::RowLayout> ShortcutHintBar::BuildLayout() const
             int width = EntryWidth(m_hints[next].keys, m_hints[next].label);
             if (row.count > 0)
                 width += kSeparatorPx;
-            // A row takes its first entry whatever its width.
-            if (row.count > 0 && row.width + width > available)
+            if (row.width + width > available)
                 break;
             row.width += width;
             ++row.count;
+            ++next;
+        }
+        if (row.count == 0) {
+            // An entry wider than the whole room keeps its keys and as much of its label as fits.
+            if (2 * kRowEndPx + EntryWidth(m_hints[next].keys, Ellipsis()) > available)
+                break;
+            row = {next, 1, available, true};
             ++next;
         }
         rows.append(row);
@@ -140,7 +165,7 @@ bool ShortcutHintBar::eventFilter(QObject* watched, QEvent* event)
     const bool handled = EdgeOverlayToolbar::eventFilter(watched, event);
     // The rows depend on the parent's width.
     if (watched == parent() && event->type() == QEvent::Resize)
-        InvalidateSizeHint();
+        Relayout();
     return handled;
 }
 
@@ -186,11 +211,16 @@ void ShortcutHintBar::paintEvent(QPaintEvent*)
             painter.drawText(cap, Qt::AlignCenter, hint.keys);
             x += capWidth + kCapToLabelPx;
 
-            const int labelWidth = labelMetrics.horizontalAdvance(hint.label);
+            QString text = hint.label;
+            int labelWidth = labelMetrics.horizontalAdvance(text);
+            if (row.elided) {
+                labelWidth = std::max(0, static_cast<int>(left + row.width - kRowEndPx - x));
+                text = labelMetrics.elidedText(hint.label, Qt::ElideRight, labelWidth);
+            }
             const QRectF label(x, centreY - labelMetrics.height() / 2.0, labelWidth, labelMetrics.height());
             painter.setFont(labelFont);
             painter.setPen(theme->Color(TEXT_MUTED, Qt::black));
-            painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, hint.label);
+            painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
             x += labelWidth;
 
             if (i + 1 < row.first + row.count) {

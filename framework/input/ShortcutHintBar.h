@@ -8,7 +8,7 @@
 namespace hx::ui::widgets {
 
 /// A translucent strip of key caps with labels at the top of its parent. It lets the mouse through, and leaves out
-/// the hints that do not fit into two rows.
+/// the hints that do not fit into two rows; it never reaches past its parent's sides.
 class ShortcutHintBar : public EdgeOverlayToolbar
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ public:
         int first = 0;
         int count = 0;
         int width = 0;
+        /// The row's only entry, whose label is cut short to fit the room.
+        bool elided = false;
     };
 
     explicit ShortcutHintBar(QWidget* parent);
@@ -42,6 +44,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Relayout();
+
     QList<Hint> m_hints;
     int m_leftInset = 0;
     int m_rightInset = 0;

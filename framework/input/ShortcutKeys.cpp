@@ -1,5 +1,8 @@
 #include "framework/input/ShortcutKeys.h"
 
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+
 namespace hx::input {
 
 QList<QKeySequence> ShortcutKeys(const QString& text)
@@ -13,6 +16,14 @@ QList<QKeySequence> ShortcutKeys(const QString& text)
 QString ShortcutText(const QList<QKeySequence>& keys)
 {
     return QKeySequence::listToString(keys, QKeySequence::PortableText);
+}
+
+void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)
+{
+    const QList<QKeySequence> keys = ShortcutKeys(stored);
+    auto* line = edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
+    if (line && keys.size() > 1)
+        line->setText(QKeySequence::listToString(keys, QKeySequence::NativeText));
 }
 
 } // namespace hx::input

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 // The tools that capture, edit and analyse items, over a backend that records their scripts: what they make of their
 // arguments and of what the scripts return.
 namespace {
@@ -51,7 +53,14 @@ struct ToolRig {
         return *answer;
     }
     /// The options line of the last script run.
-    QString LastOptions() const { return backend.runs.constLast().source.section(u'\n', 0, 0); }
+    /// The line of the last script that declares its options, after any directive to the compiler.
+    QString LastOptions() const
+    {
+        const QStringList lines = backend.runs.constLast().source.split(u'\n');
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString& line) { return line.startsWith("local opts = "); });
+        return found == lines.end() ? QString() : *found;
+    }
     QStringList Chunks() const
     {
         QStringList chunks;
@@ -135,14 +144,15 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
         return test::Returned(run.chunkName == "mcp-activate" ? QJsonValue(true)
                                                               : Json(R"({"updated": 2, "missing": {}})"));
     };
-    const ToolAnswer answer =
-        rig.Call("update_items", {
-                                     {"boardId", " b1 "},
-                                     {"tagMode", "Replace"},
-                                     {"updates", QJsonArray{Json(R"({"uid": " x ", "caption": "  spaced",
+    const ToolAnswer answer = rig.Call(
+        "update_items",
+        {
+            {"boardId", " b1 "},
+            {"tagMode", "Replace"},
+            {"updates", QJsonArray{Json(R"({"uid": "w", "rating": 0})"), Json(R"({"uid": " x ", "caption": "  spaced",
                                                                    "tags": [" cat ", "", 4, "dog"], "rating": 3.0, "other": 1})"),
-                                                            Json(R"({"uid": "y", "tags": []})")}},
-                                 });
+                                   Json(R"({"uid": "y", "tags": []})")}},
+        });
     EXPECT_FALSE(answer.isError);
     EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":2})");
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-activate", "mcp-update-items"}));
@@ -153,7 +163,8 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
     EXPECT_EQ(rig.LastOptions(),
               OptionsLine({{"boardId", "b1"},
                            {"tagMode", "add"},
-                           {"updates", QJsonArray{Json(R"({"uid": "x", "caption": "  spaced", "tags": ["cat", "dog"],
+                           {"updates", QJsonArray{Json(R"({"uid": "w", "rating": 0})"),
+                                                  Json(R"({"uid": "x", "caption": "  spaced", "tags": ["cat", "dog"],
                                                           "rating": 3})"),
                                                   Json(R"({"uid": "y", "tags": []})")}}}));
 

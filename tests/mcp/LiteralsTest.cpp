@@ -40,6 +40,8 @@ TEST(McpLiterals, WritesJsonAsLuauExpressions)
         {R"({"limit": 50, "boardId": "x"})", R"({ ["boardId"] = "x", ["limit"] = 50 })"},
         {R"({"%2": "%1"})", R"({ ["%2"] = "%1" })"},
         {"[0.1, -3, 1e300]", "{ 0.10000000000000001, -3, 1.0000000000000001e+300 }"},
+        // Whole numbers keep the 17-digit form too: plain digits below 10^17, the exponent from there.
+        {"[99999999999999984, 1e17, -1e16, 2.5]", "{ 99999999999999984, 1e+17, -10000000000000000, 2.5 }"},
     };
     for (const auto& [json, luau] : cases) {
         const QJsonDocument document = QJsonDocument::fromJson(json);

@@ -40,9 +40,17 @@ Resolved ResolveArgument(lua_State* L)
     return target;
 }
 
-[[noreturn]] void RaiseRefusedProperty(lua_State* L, const QString& name)
+/// The name of the property at `index`, as the script gave it.
+QByteArrayView PropertyNameAt(lua_State* L, int index)
 {
-    luaL_error(L, "Unknown or read-only property: %s", name.toUtf8().constData());
+    size_t length = 0;
+    const char* name = luaL_checklstring(L, index, &length);
+    return {name, qsizetype(length)};
+}
+
+[[noreturn]] void RaiseRefusedProperty(lua_State* L, QByteArrayView name)
+{
+    luaL_error(L, "Unknown or read-only property: %s", name.toByteArray().constData());
 }
 
 int ItemGet(lua_State* L)
@@ -58,7 +66,7 @@ int ItemGet(lua_State* L)
 int ItemSet(lua_State* L)
 {
     const Resolved target = ResolveArgument(L);
-    const QString name = LuaString(L, 2);
+    const QByteArrayView name = PropertyNameAt(L, 2);
     if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, 3))
         RaiseRefusedProperty(L, name);
     return 0;
@@ -72,7 +80,7 @@ int ItemSetProperties(lua_State* L)
     lua_pushnil(L);
     while (lua_next(L, 2) != 0) {
         if (lua_type(L, -2) == LUA_TSTRING) {
-            const QString name = QString::fromUtf8(lua_tostring(L, -2));
+            const QByteArrayView name = PropertyNameAt(L, -2);
             if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, -1))
                 RaiseRefusedProperty(L, name);
         }
@@ -83,7 +91,7 @@ int ItemSetProperties(lua_State* L)
 
 void WriteTags(lua_State* L, const Resolved& target, const QStringList& tags)
 {
-    SetItemPropertyVariant(L, target.handle->service, target.canvas, target.item, QStringLiteral("tags"), tags);
+    SetItemPropertyVariant(L, target.handle->service, target.canvas, target.item, "tags", tags);
 }
 
 int ItemAddTags(lua_State* L)
@@ -309,11 +317,11 @@ int ItemIndex(lua_State* L)
 int ItemNewIndex(lua_State* L)
 {
     const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
-    const QString key = LuaString(L, 2);
+    const QByteArrayView key = PropertyNameAt(L, 2);
     if (PushMethod(L, 2))
         luaL_error(L, "Item methods are read-only");
     if (key == "uid" || key == "type")
-        luaL_error(L, "Item property is read-only: %s", key.toUtf8().constData());
+        luaL_error(L, "Item property is read-only: %s", key.data());
     BoardCanvas* canvas = nullptr;
     BaseRectItem* item = ResolveItem(L, *handle, &canvas);
     if (!SetItemProperty(L, handle->service, canvas, item, key, 3))

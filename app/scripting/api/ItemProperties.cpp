@@ -28,6 +28,7 @@
 #include "framework/scripting/LuaValueConversion.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMetaProperty>
 
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "lua.h"
 #include "lualib.h"
@@ -166,9 +168,32 @@ const std::unordered_map<std::string_view, Reader> kReaders = {
 };
 // clang-format on
 
-std::string_view ViewOf(const QByteArray& bytes)
+std::string_view ViewOf(QByteArrayView bytes)
 {
-    return {bytes.constData(), size_t(bytes.size())};
+    return {bytes.data(), size_t(bytes.size())};
+}
+
+QString TextOf(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+/// The index of the Qt property `name` of `meta`, or -1. A look-up by name compares the names of every property of
+/// the class and its bases, so each property found is remembered for its class. Scripts reach items on the GUI
+/// thread only.
+int PropertyIndex(const QMetaObject* meta, std::string_view name)
+{
+    using Key = std::pair<const QMetaObject*, QByteArray>;
+    static QHash<Key, int> found;
+    if (const auto known = found.constFind(Key(meta, QByteArray::fromRawData(name.data(), qsizetype(name.size()))));
+        known != found.cend())
+        return *known;
+    // Only names the class has are kept, so that a script trying names cannot grow the table.
+    Key key(meta, QByteArray(name.data(), qsizetype(name.size())));
+    const int index = meta->indexOfProperty(key.second.constData());
+    if (index >= 0)
+        found.insert(std::move(key), index);
+    return index;
 }
 
 // ---- Converting a Luau value for a write ----
@@ -267,10 +292,10 @@ void RequireFinite(lua_State* L, const QString& name, const QVariant& value)
 }
 
 /// The names whose values go straight into the board file as numbers.
-bool NeedsFiniteNumber(const QString& name)
+bool NeedsFiniteNumber(std::string_view name)
 {
-    static const QStringList kNames = {"x", "y", "width", "height", "z", "opacity", "itemOpacity"};
-    return kNames.contains(name);
+    static constexpr std::string_view kNames[] = {"x", "y", "width", "height", "z", "opacity", "itemOpacity"};
+    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
 // ---- Applying a converted value ----
@@ -351,31 +376,49 @@ const std::unordered_map<std::string_view, Writer> kWriters = {
 };
 
 bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                     const QString& name, QVariant value)
+                     std::string_view name, QVariant value)
 {
-    const QByteArray utf8 = name.toUtf8();
     const QMetaObject* meta = item.metaObject();
-    const int index = meta->indexOfProperty(utf8.constData());
-    if (index < 0 || !meta->property(index).isWritable())
+    const int index = PropertyIndex(meta, name);
+    if (index < 0)
         return false;
     const QMetaProperty property = meta->property(index);
+    if (!property.isWritable())
+        return false;
     if (value.metaType() != property.metaType() && !value.convert(property.metaType()))
         return false;
     const QVariant current = property.read(&item);
     if (value == current)
         return true;
     EnsureSceneWritable(L, service, canvas);
-    canvas->PushCommand(new SetPropertyCommand(canvas, item.GetUID(), name, current, value));
+    canvas->PushCommand(new SetPropertyCommand(canvas, item.GetUID(), TextOf(name), current, value));
     return true;
 }
 
-QString PropertyName(const QString& name)
+std::string_view PropertyName(std::string_view name)
 {
     if (name == "caption")
-        return QStringLiteral("label");
+        return "label";
     if (name == "downloadURL")
-        return QStringLiteral("downloadUrl");
+        return "downloadUrl";
     return name;
+}
+
+/// Writes a value already converted for the property `mapped`, the name that `PropertyName` gives for `name`.
+bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
+                       std::string_view name, std::string_view mapped, const QVariant& value)
+{
+    CheckSceneWritable(L, service, canvas);
+    if (NeedsFiniteNumber(mapped))
+        RequireFinite(L, TextOf(name), value.toDouble());
+    if (mapped == "opacity")
+        mapped = "itemOpacity";
+    else if (mapped == "label" && dynamic_cast<const ItemGroup*>(&item))
+        mapped = "labelText";
+
+    if (const auto writer = kWriters.find(mapped); writer != kWriters.end())
+        return writer->second(L, service, canvas, item, value);
+    return WriteQtProperty(L, service, canvas, item, mapped, value);
 }
 
 } // namespace
@@ -394,7 +437,7 @@ QString FriendlyType(const BaseRectItem* item)
 bool PushGenericProperty(lua_State* L, const BaseRectItem* item, QByteArrayView name)
 {
     const QMetaObject* meta = item->metaObject();
-    const int index = meta->indexOfProperty(name.toByteArray().constData());
+    const int index = PropertyIndex(meta, ViewOf(name));
     if (index < 0 || !meta->property(index).isReadable())
         return false;
     hx::scripting::PushQVariant(L, meta->property(index).read(item));
@@ -466,12 +509,13 @@ QVariant LuaToVariantForType(lua_State* L, int index, const QMetaType& type)
 }
 
 bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
-                     const QString& name, int valueIndex)
+                     QByteArrayView given, int valueIndex)
 {
+    const std::string_view name = ViewOf(given);
     if (!item || name == "uid" || name == "type")
         return false;
     valueIndex = lua_absindex(L, valueIndex);
-    const QString mapped = PropertyName(name);
+    const std::string_view mapped = PropertyName(name);
     QVariant value;
     if (mapped == "label") {
         value = LuaString(L, valueIndex);
@@ -481,40 +525,27 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
         value = qlonglong(LuaCheckInteger(L, valueIndex));
     } else if (mapped == "locked" || mapped == "visible") {
         value = bool(lua_toboolean(L, valueIndex));
-    } else if (kWriters.contains(ViewOf(mapped.toUtf8())) || mapped == "opacity") {
+    } else if (kWriters.contains(mapped) || mapped == "opacity") {
         value = luaL_checknumber(L, valueIndex);
     } else {
         const QMetaObject* meta = item->metaObject();
-        const int index = meta->indexOfProperty(mapped.toUtf8().constData());
+        const int index = PropertyIndex(meta, mapped);
         if (index < 0 || !meta->property(index).isWritable())
             return false;
-        const QMetaType type = meta->property(index).metaType();
-        value = LuaToVariantForType(L, valueIndex, type);
-        RequireFinite(L, name, value);
+        value = LuaToVariantForType(L, valueIndex, meta->property(index).metaType());
+        RequireFinite(L, TextOf(name), value);
     }
-    if (!value.isValid())
+    if (!value.isValid() || !canvas)
         return false;
-    return SetItemPropertyVariant(L, service, canvas, item, mapped, value);
+    return WriteItemProperty(L, service, canvas, *item, name, mapped, value);
 }
 
 bool SetItemPropertyVariant(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
-                            const QString& name, const QVariant& value)
+                            QByteArrayView name, const QVariant& value)
 {
     if (!canvas || !item)
         return false;
-    CheckSceneWritable(L, service, canvas);
-
-    QString mapped = PropertyName(name);
-    if (NeedsFiniteNumber(mapped))
-        RequireFinite(L, name, value.toDouble());
-    if (mapped == "opacity")
-        mapped = QStringLiteral("itemOpacity");
-    else if (mapped == "label" && dynamic_cast<const ItemGroup*>(item))
-        mapped = QStringLiteral("labelText");
-
-    if (const auto writer = kWriters.find(ViewOf(mapped.toUtf8())); writer != kWriters.end())
-        return writer->second(L, service, canvas, *item, value);
-    return WriteQtProperty(L, service, canvas, *item, mapped, value);
+    return WriteItemProperty(L, service, canvas, *item, ViewOf(name), PropertyName(ViewOf(name)), value);
 }
 
 void PushItemSnapshot(lua_State* L, BaseRectItem* item)

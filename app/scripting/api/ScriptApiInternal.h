@@ -133,11 +133,11 @@ QString FriendlyType(const BaseRectItem* item);
 /// False, pushing nothing, when the item has no such property. Names are UTF-8, as scripts give them.
 bool PushItemProperty(lua_State* L, BaseRectItem* item, QByteArrayView name);
 bool PushGenericProperty(lua_State* L, const BaseRectItem* item, QByteArrayView name);
-/// False when the name is no writable property or the value does not convert.
+/// False when the name is no writable property or the value does not convert. Names are UTF-8, as scripts give them.
 bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
-                     const QString& name, int valueIndex);
+                     QByteArrayView name, int valueIndex);
 bool SetItemPropertyVariant(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem* item,
-                            const QString& name, const QVariant& value);
+                            QByteArrayView name, const QVariant& value);
 QVariant LuaToVariantForType(lua_State* L, int index, const QMetaType& type);
 void PushItemSnapshot(lua_State* L, BaseRectItem* item);
 void PushBoardSnapshot(lua_State* L, ScriptingService* service, BoardCanvas* canvas);

@@ -11,7 +11,14 @@ namespace {
 
 using hx::ui::widgets::CodeCompletion;
 
-constexpr const char* kLuauBuiltin = "Luau builtin.";
+constexpr const char* kLuauBuiltin = QT_TRANSLATE_NOOP("ScriptCompletion", "Luau builtin.");
+
+/// A text of the catalogue in the language of the user interface. Only descriptions are translated: names, types,
+/// call hints and examples are code.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ScriptCompletion", text);
+}
 
 /// The entries of one build and the scope and label of each, so that a second entry of the same name in the same
 /// scope is left out.
@@ -58,11 +65,12 @@ void AddProperty(Catalogue& catalogue, const QString& scope, const QString& labe
 void AddLuauLibrary(Catalogue& catalogue, const QString& library, const QList<QString>& functions,
                     const QList<QString>& properties)
 {
-    AddNamespace(catalogue, {}, library, kLuauBuiltin, kLuauBuiltin);
+    const QString builtin = Tr(kLuauBuiltin);
+    AddNamespace(catalogue, {}, library, builtin, builtin);
     for (const QString& function : functions)
-        AddFunction(catalogue, library, function, QStringLiteral("%1.%2(...)").arg(library, function), kLuauBuiltin);
+        AddFunction(catalogue, library, function, QStringLiteral("%1.%2(...)").arg(library, function), builtin);
     for (const QString& property : properties)
-        AddProperty(catalogue, library, property, "number", kLuauBuiltin);
+        AddProperty(catalogue, library, property, "number", builtin);
 }
 
 // The names of the catalogue's table-driven parts.
@@ -160,7 +168,8 @@ const QList<QString>& HandleMethods()
     return names;
 }
 
-/// A group of API functions whose details follow one pattern, with texts of their own for a few of them.
+/// A group of API functions whose details follow one pattern, with texts of their own for a few of them. The texts are
+/// marked for translation, the pattern is code.
 struct ApiGroup {
     const char* scope;
     const char* detailPattern;
@@ -172,22 +181,23 @@ struct ApiGroup {
 void AddGroup(Catalogue& catalogue, const ApiGroup& group)
 {
     for (const QString& name : group.names) {
-        QString documentation = group.documentation;
+        const char* documentation = group.documentation;
         for (const auto& [caseName, text] : group.cases) {
             if (name == caseName) {
                 documentation = text;
                 break;
             }
         }
-        AddFunction(catalogue, group.scope, name, QString(group.detailPattern).arg(name), documentation);
+        AddFunction(catalogue, group.scope, name, QString(group.detailPattern).arg(name), Tr(documentation));
     }
 }
 
 QString FormDocumentation()
 {
     return QStringList{
-        "Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or "
-        "nil when cancelled.",
+        Tr(QT_TRANSLATE_NOOP("ScriptCompletion",
+                             "Shows a form built from a data table and returns a Future that resolves to a table keyed "
+                             "by field key, or nil when cancelled.")),
         "data = { title = 'Import', text = 'Choose options', fields = {",
         "  { key = 'name', label = 'Name', type = 'string', default = '' },",
         "  { key = 'count', label = 'Count', type = 'int', default = 1, min = 1, max = 100 },",
@@ -197,8 +207,10 @@ QString FormDocumentation()
         "} }",
         "local values = tessary.input.form(data):await()",
         "if values then print(values.name, values.count) end",
-        "Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), "
-        "values (string list for choice) and a 1-based default index for choice fields.",
+        Tr(QT_TRANSLATE_NOOP("ScriptCompletion",
+                             "Field types: string, int, float, bool and choice. Optional keys: placeholder (string), "
+                             "min/max (numbers), values (string list for choice) and a 1-based default index for "
+                             "choice fields.")),
     }
         .join(u'\n');
 }
@@ -207,10 +219,12 @@ void AddLuau(Catalogue& catalogue)
 {
     for (const QString& keyword : Keywords())
         Add(catalogue, {}, keyword, {}, "keyword", keyword, {});
-    for (const QString& builtin : Builtins())
-        AddFunction(catalogue, {}, builtin, "builtin", kLuauBuiltin);
-    AddNamespace(catalogue, {}, "_G", kLuauBuiltin, kLuauBuiltin);
-    AddProperty(catalogue, {}, "_VERSION", "string", kLuauBuiltin);
+    const QString builtin = Tr(kLuauBuiltin);
+    const QString builtinHint = Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "builtin"));
+    for (const QString& name : Builtins())
+        AddFunction(catalogue, {}, name, builtinHint, builtin);
+    AddNamespace(catalogue, {}, "_G", builtin, builtin);
+    AddProperty(catalogue, {}, "_VERSION", "string", builtin);
 
     AddLuauLibrary(catalogue, "coroutine",
                    {"close", "create", "isyieldable", "resume", "running", "status", "wrap", "yield"}, {});
@@ -230,7 +244,7 @@ void AddLuau(Catalogue& catalogue)
                    {});
     AddLuauLibrary(catalogue, "os", {"clock", "date", "difftime", "time"}, {});
     AddLuauLibrary(catalogue, "utf8", {"char", "codepoint", "codes", "len", "offset"}, {});
-    AddProperty(catalogue, "utf8", "charpattern", "string", kLuauBuiltin);
+    AddProperty(catalogue, "utf8", "charpattern", "string", builtin);
     AddLuauLibrary(catalogue, "bit32",
                    {"arshift", "band", "bnot", "bor", "btest", "bxor", "byteswap", "countlz", "countrz", "extract",
                     "lrotate", "lshift", "replace", "rrotate", "rshift"},
@@ -247,112 +261,225 @@ void AddLuau(Catalogue& catalogue)
                    {});
 }
 
+/// A function or property with a description of its own. The detail is code; the description is marked for
+/// translation.
+struct Member {
+    const char* scope;
+    const char* label;
+    const char* detail;
+    const char* documentation;
+};
+
+using Adder = void (*)(Catalogue&, const QString&, const QString&, const QString&, const QString&);
+
+void AddEach(Catalogue& catalogue, Adder add, std::initializer_list<Member> members)
+{
+    for (const Member& member : members)
+        add(catalogue, member.scope, member.label, member.detail, Tr(member.documentation));
+}
+
 void AddApi(Catalogue& catalogue)
 {
-    AddNamespace(catalogue, {}, "tessary", "Tessary API",
-                 "Entry point of the Tessary scripting API. All application access goes through this table.");
+    AddNamespace(catalogue, {}, "tessary", Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "Tessary API")),
+                 Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "Entry point of the Tessary scripting API. All application "
+                                                          "access goes through this table.")));
     const std::pair<const char*, std::pair<const char*, const char*>> tables[] = {
         {"boards",
-         {"Open boards", "Open boards. Use boards.active() for the focused board and boards.list() for all."}},
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Open boards"),
+          QT_TRANSLATE_NOOP("ScriptCompletion",
+                            "Open boards. Use boards.active() for the focused board and boards.list() for all.")}},
         {"selection",
-         {"Current selection", "The current board selection. Changes are reflected on the canvas immediately."}},
-        {"items", {"Canvas items", "Canvas items: query, import, create, delete, group, duplicate and arrange."}},
-        {"actions", {"Application actions", "Application actions. run() triggers an action by its stable id."}},
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Current selection"),
+          QT_TRANSLATE_NOOP("ScriptCompletion",
+                            "The current board selection. Changes are reflected on the canvas immediately.")}},
+        {"items",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Canvas items"),
+          QT_TRANSLATE_NOOP("ScriptCompletion",
+                            "Canvas items: query, import, create, delete, group, duplicate and arrange.")}},
+        {"actions",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Application actions"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Application actions. run() triggers an action by its stable id.")}},
         {"undo",
-         {"Undo stack",
-          "Undo access. A whole script run is already one undo step; begin()/commit() group explicitly."}},
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Undo stack"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Undo access. A whole script run is already one undo step; "
+                                                "begin()/commit() group explicitly.")}},
         {"events",
-         {"Event subscriptions",
-          "Board events for plugins. Events are only available to installed plugins, not to transient console "
-          "scripts."}},
-        {"async", {"Deferred callbacks", "Deferred callbacks. Only available to installed plugins."}},
-        {"storage", {"Plugin storage", "Per-plugin JSON storage. Only available to installed plugins."}},
-        {"settings", {"Preferences", "Read and write allowlisted preferences."}},
-        {"project", {"Current project", "The current project folder and save operations."}},
-        {"clipboard", {"Clipboard", "Copy, cut and paste the current selection."}},
-        {"image", {"Image helper", "Render item thumbnails to base64 images for reports or external tools."}},
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Event subscriptions"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Board events for plugins. Events are only available to installed "
+                                                "plugins, not to transient console scripts.")}},
+        {"async",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Deferred callbacks"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Deferred callbacks. Only available to installed plugins.")}},
+        {"storage",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Plugin storage"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Per-plugin JSON storage. Only available to installed plugins.")}},
+        {"settings",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Preferences"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Read and write allowlisted preferences.")}},
+        {"project",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Current project"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "The current project folder and save operations.")}},
+        {"clipboard",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Clipboard"),
+          QT_TRANSLATE_NOOP("ScriptCompletion", "Copy, cut and paste the current selection.")}},
+        {"image",
+         {QT_TRANSLATE_NOOP("ScriptCompletion", "Image helper"),
+          QT_TRANSLATE_NOOP("ScriptCompletion",
+                            "Render item thumbnails to base64 images for reports or external tools.")}},
     };
     for (const auto& [label, texts] : tables)
-        AddNamespace(catalogue, "tessary", label, texts.first, texts.second);
+        AddNamespace(catalogue, "tessary", label, Tr(texts.first), Tr(texts.second));
 
-    AddProperty(catalogue, "tessary", "version", "string", "Tessary application version.");
-    AddProperty(catalogue, "tessary", "apiVersion", "number", "Scripting API version.");
-    AddFunction(catalogue, "tessary", "search", "search(query: string)",
-                "Search the active board and return matching items and actions.");
-    AddFunction(catalogue, "tessary", "log", "log(message: string)", "Write a message to the script output.");
-    AddFunction(catalogue, "tessary", "notify", "notify(message: string)", "Show a transient notification in Tessary.");
+    AddEach(catalogue, AddProperty,
+            {
+                {"tessary", "version", "string", QT_TRANSLATE_NOOP("ScriptCompletion", "Tessary application version.")},
+                {"tessary", "apiVersion", "number", QT_TRANSLATE_NOOP("ScriptCompletion", "Scripting API version.")},
+            });
+    AddEach(
+        catalogue, AddFunction,
+        {
+            {"tessary", "search", "search(query: string)",
+             QT_TRANSLATE_NOOP("ScriptCompletion", "Search the active board and return matching items and actions.")},
+            {"tessary", "log", "log(message: string)",
+             QT_TRANSLATE_NOOP("ScriptCompletion", "Write a message to the script output.")},
+            {"tessary", "notify", "notify(message: string)",
+             QT_TRANSLATE_NOOP("ScriptCompletion", "Show a transient notification in Tessary.")},
+            {"tessary.boards", "active", "active() -> Board?",
+             QT_TRANSLATE_NOOP("ScriptCompletion", "Returns the focused board, or nil when no board is open.")},
+            {"tessary.boards", "list", "list() -> {Board}",
+             QT_TRANSLATE_NOOP("ScriptCompletion", "Returns every open board.")},
+            {"tessary.boards", "activate", "activate(board_id: string) -> boolean",
+             QT_TRANSLATE_NOOP("ScriptCompletion",
+                               "Switches to the open board with the given id. Use boards.list() to enumerate ids.")},
+        });
 
-    AddFunction(catalogue, "tessary.boards", "active", "active() -> Board?",
-                "Returns the focused board, or nil when no board is open.");
-    AddFunction(catalogue, "tessary.boards", "list", "list() -> {Board}", "Returns every open board.");
-    AddFunction(catalogue, "tessary.boards", "activate", "activate(board_id: string) -> boolean",
-                "Switches to the open board with the given id. Use boards.list() to enumerate ids.");
-
-    AddNamespace(catalogue, "tessary", "input", "User input",
-                 "Asks the user for primitive values. form() shows a modal form and returns a Future; call :await() to "
-                 "get the values.");
+    AddNamespace(
+        catalogue, "tessary", "input", Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "User input")),
+        Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "Asks the user for primitive values. form() shows a modal "
+                                                 "form and returns a Future; call :await() to get the values.")));
     AddFunction(catalogue, "tessary.input", "form", "form(data) -> Future<{[string]: any}?>", FormDocumentation());
 
-    const char* selection = "tessary.selection";
-    AddFunction(catalogue, selection, "items", "items() -> {Item}", "Returns the selected items as handles.");
-    AddFunction(catalogue, selection, "uids", "uids() -> {string}", "Returns the UIDs of the selected items.");
-    AddFunction(catalogue, selection, "set", "set(items: {Item | string})",
-                "Replaces the selection with the given items or UIDs. An empty list clears it.");
-    AddFunction(catalogue, selection, "clear", "clear()", "Deselects every item on the active board.");
-    AddFunction(catalogue, selection, "add", "add(items: {Item | string})", "Adds items to the current selection.");
-    AddFunction(catalogue, selection, "remove", "remove(items: {Item | string})",
-                "Removes items from the current selection.");
+    AddEach(catalogue, AddFunction,
+            {
+                {"tessary.selection", "items", "items() -> {Item}",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Returns the selected items as handles.")},
+                {"tessary.selection", "uids", "uids() -> {string}",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Returns the UIDs of the selected items.")},
+                {"tessary.selection", "set", "set(items: {Item | string})",
+                 QT_TRANSLATE_NOOP("ScriptCompletion",
+                                   "Replaces the selection with the given items or UIDs. An empty list clears it.")},
+                {"tessary.selection", "clear", "clear()",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Deselects every item on the active board.")},
+                {"tessary.selection", "add", "add(items: {Item | string})",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Adds items to the current selection.")},
+                {"tessary.selection", "remove", "remove(items: {Item | string})",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Removes items from the current selection.")},
+            });
 
-    AddGroup(catalogue, {"tessary.items",
-                         "tessary.items.%1",
-                         "Items API.",
-                         {{"find", "Filters items by uid, type, labelContains and tag(s)."},
-                          {"import", "Imports files from disk. Options: x, y and spread."},
-                          {"group", "Groups items into a new group item."}},
-                         ItemApi()});
-    AddGroup(catalogue, {"tessary.actions",
-                         "tessary.actions.%1",
-                         "Actions API.",
-                         {{"run", "Triggers an application action by id."},
-                          {"setShortcut", "Assigns a shortcut to an action and stores it in preferences."}},
-                         ActionApi()});
-    AddGroup(catalogue, {"tessary.undo", "tessary.undo.%1", "Undo stack operation.", {}, UndoApi()});
     AddGroup(catalogue,
-             {"tessary.events", "tessary.events.%1", "Subscribes to a board event (plugins only).", {}, EventApi()});
-    AddGroup(catalogue, {"tessary.async", "tessary.async.%1", "Runs a callback later (plugins only).", {}, AsyncApi()});
+             {"tessary.items",
+              "tessary.items.%1",
+              QT_TRANSLATE_NOOP("ScriptCompletion", "Items API."),
+              {{"find", QT_TRANSLATE_NOOP("ScriptCompletion", "Filters items by uid, type, labelContains and tag(s).")},
+               {"import", QT_TRANSLATE_NOOP("ScriptCompletion", "Imports files from disk. Options: x, y and spread.")},
+               {"group", QT_TRANSLATE_NOOP("ScriptCompletion", "Groups items into a new group item.")}},
+              ItemApi()});
     AddGroup(catalogue,
-             {"tessary.storage", "tessary.storage.%1", "Per-plugin JSON storage (plugins only).", {}, StorageApi()});
+             {"tessary.actions",
+              "tessary.actions.%1",
+              QT_TRANSLATE_NOOP("ScriptCompletion", "Actions API."),
+              {{"run", QT_TRANSLATE_NOOP("ScriptCompletion", "Triggers an application action by id.")},
+               {"setShortcut", QT_TRANSLATE_NOOP("ScriptCompletion",
+                                                 "Assigns a shortcut to an action and stores it in preferences.")}},
+              ActionApi()});
+    AddGroup(catalogue, {"tessary.undo",
+                         "tessary.undo.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Undo stack operation."),
+                         {},
+                         UndoApi()});
+    AddGroup(catalogue, {"tessary.events",
+                         "tessary.events.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Subscribes to a board event (plugins only)."),
+                         {},
+                         EventApi()});
+    AddGroup(catalogue, {"tessary.async",
+                         "tessary.async.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Runs a callback later (plugins only)."),
+                         {},
+                         AsyncApi()});
+    AddGroup(catalogue, {"tessary.storage",
+                         "tessary.storage.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Per-plugin JSON storage (plugins only)."),
+                         {},
+                         StorageApi()});
 
-    AddFunction(catalogue, "tessary.settings", "get", "get(category, key)", "Reads an allowlisted preference.");
-    AddFunction(catalogue, "tessary.settings", "set", "set(category, key, value)", "Writes an allowlisted preference.");
+    AddEach(catalogue, AddFunction,
+            {
+                {"tessary.settings", "get", "get(category, key)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Reads an allowlisted preference.")},
+                {"tessary.settings", "set", "set(category, key, value)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Writes an allowlisted preference.")},
+            });
 
-    AddGroup(catalogue, {"tessary.project", "tessary.project.%1", "Project information and save.", {}, ProjectApi()});
-    AddGroup(catalogue, {"tessary.clipboard", "tessary.clipboard.%1", "Clipboard operation.", {}, ClipboardApi()});
+    AddGroup(catalogue, {"tessary.project",
+                         "tessary.project.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Project information and save."),
+                         {},
+                         ProjectApi()});
+    AddGroup(catalogue, {"tessary.clipboard",
+                         "tessary.clipboard.%1",
+                         QT_TRANSLATE_NOOP("ScriptCompletion", "Clipboard operation."),
+                         {},
+                         ClipboardApi()});
 
-    AddFunction(catalogue, "tessary.image", "capture", "capture(item, options?)",
-                "Renders an item to a base64 JPEG or PNG. Options: maxSize and format.");
+    AddEach(catalogue, AddFunction,
+            {
+                {"tessary.image", "capture", "capture(item, options?)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion",
+                                   "Renders an item to a base64 JPEG or PNG. Options: maxSize and format.")},
+            });
 }
 
 void AddHandleMembers(Catalogue& catalogue)
 {
-    AddProperty(catalogue, "*", "rotation", "rotation: number",
-                "Clockwise rotation in degrees, in scene space. Assigning it rotates around the item's visual center.");
-    AddProperty(catalogue, "*", "scale", "scale: number",
-                "Uniform scale in scene space. Assigning it scales around the item's visual center. Text items resize "
-                "through width/height instead of keeping a scale.");
-    AddFunction(catalogue, "*", "moveBy", "moveBy(dx, dy)", "Moves the item by a scene-space offset.");
-    AddFunction(catalogue, "*", "moveTo", "moveTo(x, y)", "Moves the item's scene origin to x, y.");
-    AddFunction(catalogue, "*", "rotateBy", "rotateBy(degrees)", "Rotates the item clockwise around its center.");
-    AddFunction(catalogue, "*", "rotateAround", "rotateAround(point | item, degrees)",
-                "Rotates around a scene point or another item's visual center. The rotation is relative.");
-    AddFunction(catalogue, "*", "scaleBy", "scaleBy(factor)", "Scales the item uniformly around its center.");
-    AddFunction(catalogue, "*", "scaleAround", "scaleAround(point | item, factor)",
-                "Scales around a scene point or another item's visual center. The factor is relative.");
+    AddEach(catalogue, AddProperty,
+            {
+                {"*", "rotation", "rotation: number",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Clockwise rotation in degrees, in scene space. Assigning it "
+                                                       "rotates around the item's visual center.")},
+                {"*", "scale", "scale: number",
+                 QT_TRANSLATE_NOOP("ScriptCompletion",
+                                   "Uniform scale in scene space. Assigning it scales around the item's visual "
+                                   "center. Text items resize through width/height instead of keeping a scale.")},
+            });
+    AddEach(catalogue, AddFunction,
+            {
+                {"*", "moveBy", "moveBy(dx, dy)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Moves the item by a scene-space offset.")},
+                {"*", "moveTo", "moveTo(x, y)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Moves the item's scene origin to x, y.")},
+                {"*", "rotateBy", "rotateBy(degrees)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Rotates the item clockwise around its center.")},
+                {"*", "rotateAround", "rotateAround(point | item, degrees)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion",
+                                   "Rotates around a scene point or another item's visual center. The rotation is "
+                                   "relative.")},
+                {"*", "scaleBy", "scaleBy(factor)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion", "Scales the item uniformly around its center.")},
+                {"*", "scaleAround", "scaleAround(point | item, factor)",
+                 QT_TRANSLATE_NOOP("ScriptCompletion",
+                                   "Scales around a scene point or another item's visual center. The factor is "
+                                   "relative.")},
+            });
 
+    const QString propertyHint = Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "handle property"));
+    const QString property = Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "Item or board property."));
     for (const QString& name : HandleProperties())
-        AddProperty(catalogue, "*", name, "handle property", "Item or board property.");
+        AddProperty(catalogue, "*", name, propertyHint, property);
+    const QString methodHint = Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "handle method"));
+    const QString method = Tr(QT_TRANSLATE_NOOP("ScriptCompletion", "Item or board method."));
     for (const QString& name : HandleMethods())
-        AddFunction(catalogue, "*", name, "handle method", "Item or board method.");
+        AddFunction(catalogue, "*", name, methodHint, method);
 }
 
 /// Keys are the function's qualified name and the parameter's, joined by "::".
@@ -416,7 +543,7 @@ QString ScriptParameterDescription(const QString& qualifiedName, const QString& 
     const QString key = qualifiedName + "::" + parameterName;
     for (const auto& [name, description] : ParameterDescriptions()) {
         if (key == QLatin1String(name))
-            return QCoreApplication::translate("ScriptCompletion", description);
+            return Tr(description);
     }
     return {};
 }

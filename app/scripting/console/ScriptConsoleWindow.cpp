@@ -199,7 +199,8 @@ void ScriptConsoleWindow::ApplyEditorDefaults()
     m_editor->SetCommentPrefix(QStringLiteral("--"));
     m_editor->SetCompletionEnabled(true);
 
-    // Built once: plug-ins and settings that change later do not change what the API declares.
+    // Built again only for a new language: plug-ins and settings that change later do not change what the API
+    // declares.
     m_completions = BuildScriptCompletions(m_service);
     InstallScriptCompletion(m_editor, &m_completions);
 
@@ -217,8 +218,14 @@ QString ScriptConsoleWindow::windowStateSettingsKey() const
 
 void ScriptConsoleWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The catalogue holds its descriptions in the language it was built in.
+        if (m_editor) {
+            m_completions = BuildScriptCompletions(m_service);
+            m_editor->SetCompletions(m_completions);
+        }
         Translate();
+    }
     ModernMainWindow::changeEvent(event);
 }
 

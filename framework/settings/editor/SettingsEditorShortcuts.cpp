@@ -59,14 +59,6 @@ QLineEdit* InnerLineEdit(const QKeySequenceEdit* edit)
     return edit->findChild<QLineEdit*>(QStringLiteral("qt_keysequenceedit_lineedit"));
 }
 
-/// Shows every key of a shortcut with alternatives, which the field itself cannot hold, until one is recorded.
-void ShowAlternatives(const QKeySequenceEdit* edit, const QString& stored)
-{
-    const QList<QKeySequence> keys = input::ShortcutKeys(stored);
-    if (QLineEdit* line = InnerLineEdit(edit); line && keys.size() > 1)
-        line->setText(QKeySequence::listToString(keys, QKeySequence::NativeText));
-}
-
 void SetBorderStyle(QKeySequenceEdit* edit, bool danger)
 {
     const auto sheet = danger ? &GetDangerBorderStyleSheet : &GetFocusBorderStyleSheet;
@@ -120,7 +112,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
         KeepLineEditWideEnoughForText(line);
     }
     SetPaletteColor(edit, QPalette::Highlight, PRIMARY);
-    ShowAlternatives(edit, item->Value().toString());
+    input::ShowAlternatives(edit, item->Value().toString());
 
     connect(edit, &QKeySequenceEdit::editingFinished, this, [this, edit, name, categoryKey, key, item] {
         if (m_self->keySequenceEditors.value(name) == edit)
@@ -132,7 +124,7 @@ QWidget* SettingsEditor::CreateKeySequenceEditor(SettingItem* item, QWidget* con
             return;
         const QKeySequence sequence = FromPortable(value.toString());
         guarded->setKeySequence(sequence);
-        ShowAlternatives(guarded, value.toString());
+        input::ShowAlternatives(guarded, value.toString());
         // The default is now the binding to fall back to.
         guarded->setProperty(kInitialInputValueProperty, QVariant::fromValue(sequence));
         if (const auto manager = input::InputManager::Get()) {
@@ -372,7 +364,7 @@ void SettingsEditor::RefreshShortcutRows()
             QWidget* row = m_self->rows.value(action->objectName());
             if (auto* edit = row ? row->findChild<QKeySequenceEdit*>() : nullptr) {
                 edit->setKeySequence(action->shortcut());
-                ShowAlternatives(edit, input::ShortcutText(action->shortcuts()));
+                input::ShowAlternatives(edit, input::ShortcutText(action->shortcuts()));
             }
         }
     }

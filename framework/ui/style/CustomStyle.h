@@ -29,6 +29,8 @@ public:
     /// How far from an entry's left edge the texts of a menu with icons start. A widget put into such a menu indents
     /// its text by as much, to line up with the entries.
     static int MenuTextIndent();
+    /// How far from an entry's right edge its texts end.
+    static int MenuTextEndMargin();
     /// The font of a push button's "corner_shortcut" text.
     static QFont CornerShortcutFont();
 

@@ -36,6 +36,11 @@ int CustomStyle::MenuTextIndent()
     return kMenuIconWidthPx + 2 * kMenuItemPaddingPx;
 }
 
+int CustomStyle::MenuTextEndMargin()
+{
+    return kMenuItemPaddingPx;
+}
+
 void CustomStyle::DrawMenuPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const
 {
     if (widget && widget->testAttribute(Qt::WA_TranslucentBackground)) {
@@ -94,7 +99,7 @@ void CustomStyle::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter* pai
     option.icon.paint(painter, iconRect, Qt::AlignCenter,
                       option.state.testFlag(State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
 
-    const QRect textRect = rect.adjusted(iconWidth + 2 * kMenuItemPaddingPx, 0, -kMenuItemPaddingPx, 0);
+    const QRect textRect = rect.adjusted(iconWidth + 2 * kMenuItemPaddingPx, 0, -MenuTextEndMargin(), 0);
     const QColor textColor = MenuItemTextColor(option, widget);
     painter->setPen(textColor);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,

@@ -112,8 +112,17 @@ QSize CustomStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
 {
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     switch (type) {
-    case CT_MenuItem:
-        return {base.width(), std::max(base.height(), kMenuItemMinimumHeightPx)};
+    case CT_MenuItem: {
+        // A drop-down's list asks without the size of the entry's text, which then came out of the room for the text.
+        int width = base.width();
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (item && qobject_cast<const QComboBox*>(widget)) {
+            const QString text = QString(item->text).replace(QLatin1String("&&"), QLatin1String("&"));
+            width = std::max(width,
+                             QFontMetrics(item->font).horizontalAdvance(text) + MenuTextIndent() + MenuTextEndMargin());
+        }
+        return {width, std::max(base.height(), kMenuItemMinimumHeightPx)};
+    }
     case CT_PushButton:
     case CT_GroupBox:
         return base + kExtraPadding;

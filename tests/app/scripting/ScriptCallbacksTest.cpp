@@ -123,6 +123,8 @@ TEST_F(ScriptCallbacks, ACallbackFromTheEventLoopHasTheLimitsOfARun)
     ASSERT_TRUE(test::WaitUntil([&] { return !CallbackErrors().isEmpty(); }));
     EXPECT_TRUE(CallbackErrors()[0].contains("Script timed out"));
 
+    // Time enough that a loaded machine reaches the memory limit first.
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::TIMEOUT_MS, 60'000);
     EXPECT_TRUE(
         RunAsPlugin("", "defer(function() local t = {} while true do t[#t + 1] = string.rep('x', 4096) .. #t end end)")
             .ok);

@@ -1,11 +1,13 @@
 #include "framework/input/ShortcutConflictPopup.h"
 
 #include "framework/input/InputManager.h"
+#include "framework/input/ShortcutKeys.h"
 #include "tests/support/Testing.h"
 
 #include <QAction>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -138,6 +140,29 @@ TEST_F(ConflictPopup, ApplyingWithoutChangesReportsNoRows)
     QTest::mouseClick(Button("Apply"), Qt::LeftButton);
     ASSERT_EQ(accepted.size(), 1);
     EXPECT_TRUE(accepted[0][0].value<QList<Row>>().isEmpty());
+}
+
+// A binding with alternatives, such as Delete on Linux, came into the popup as its first key only: its other key
+// showed no conflict, and applying wrote the first key alone over both though the row was never touched.
+TEST_F(ConflictPopup, ARowWithAlternativesKeepsAndChecksEveryKey)
+{
+    popup->Open({Row::EKind::Keyboard, "Zoom in", "keys", "zoom_in", "Backspace", {}},
+                {{Row::EKind::Keyboard, "Delete", "keys", "delete", "Del; Backspace", {}}});
+    ASSERT_TRUE(test::WaitUntil([&] { return popup->isVisible(); }));
+    Enter(0, "Backspace");
+    EXPECT_FALSE(Button("Apply")->isEnabled());
+    EXPECT_TRUE(Message().contains("Delete")) << Message().toStdString();
+    EXPECT_EQ(Edit(1)->findChild<QLineEdit*>()->text(),
+              QKeySequence::listToString(hx::input::ShortcutKeys("Del; Backspace"), QKeySequence::NativeText));
+
+    Enter(0, "Ctrl+B");
+    ASSERT_TRUE(Button("Apply")->isEnabled());
+    QSignalSpy accepted(popup, &ShortcutConflictPopup::accepted);
+    QTest::mouseClick(Button("Apply"), Qt::LeftButton);
+    ASSERT_EQ(accepted.size(), 1);
+    const auto rows = accepted[0][0].value<QList<Row>>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].key, "zoom_in");
 }
 
 } // namespace

@@ -42,11 +42,43 @@ TEST(ShortcutHintBar, FillsAtMostTwoRowsThatFitTheParent)
     canvas.resize(2000, 400);
     EXPECT_EQ(bar.BuildLayout().size(), 1);
 
-    // A single entry wider than everything still forms its row.
-    canvas.resize(20, 400);
-    bar.SetHints({{"Ctrl+Shift+Alt+F12", "A very long description of a key"}});
+    // An entry wider than the room keeps its keys and as much of its label as fits; with room for less, none shows.
+    const ShortcutHintBar::Hint wide{"Ctrl+Shift+Alt+F12", "A very long description of a key"};
+    bar.SetHints({wide});
+    canvas.resize(2 * 8 + 18 + EntryWidth({wide.keys, ""}) + 40, 400);
     ASSERT_EQ(bar.BuildLayout().size(), 1);
     EXPECT_EQ(bar.BuildLayout()[0].count, 1);
+    EXPECT_TRUE(bar.BuildLayout()[0].elided);
+    EXPECT_EQ(bar.width(), bar.AvailableWidth());
+    canvas.resize(20, 400);
+    EXPECT_TRUE(bar.BuildLayout().isEmpty());
+    EXPECT_EQ(bar.width(), 0);
+}
+
+// The bar ran past the painting editor's right edge: an entry wider than the room still took a row of its own, and
+// insets wider than the editor pushed the bar beyond it.
+TEST(ShortcutHintBar, StaysWithinItsParentAtEveryWidth)
+{
+    QWidget window;
+    window.resize(1400, 400);
+    QWidget canvas(&window);
+    ShortcutHintBar bar(&canvas);
+    bar.SetHints({{"Space", "Pan the canvas"},
+                  {"Ctrl+Shift+Z", "Redo the last undone change"},
+                  {"Alt+Right", "Go to the next key frame"},
+                  {"F", "Fit the canvas to the window"}});
+    window.show();
+    for (const int left : {0, 150, 700}) {
+        bar.SetHorizontalInsets(left, 0);
+        for (const int width : {1200, 640, 300, 160, 90, 40, 10}) {
+            canvas.resize(width, 400);
+            const std::string where = std::to_string(width) + " wide, " + std::to_string(left) + " kept clear";
+            EXPECT_GE(bar.x(), 0) << where;
+            EXPECT_LE(bar.x() + bar.width(), width) << where;
+            for (const ShortcutHintBar::RowLayout& row : bar.BuildLayout())
+                EXPECT_LE(row.width, bar.AvailableWidth()) << where;
+        }
+    }
 }
 
 TEST(ShortcutHintBar, CentresBetweenTheInsetsAndLetsClicksThrough)

@@ -94,6 +94,24 @@ TEST_F(ItemHandles, AWriteThatChangesNothingRecordsNothing)
     EXPECT_EQ(UndoStack().count(), 0);
 }
 
+TEST_F(ItemHandles, FindAPropertyOnlyOnTheKindsThatHaveIt)
+{
+    // A text box's own property, once written, is not found on a group, where its place holds the group's members.
+    const QJsonValue outcome = Eval(QString(R"(
+        local text = tessary.items.createText("<p>Hi</p>", {x = 300, y = 0})
+        text.html = "<p>Bye</p>"
+        local group = tessary.items.group({%1, %2})
+        local ok, message = pcall(function() group.html = "<p>Bye</p>" end)
+        return {ok = ok, message = message, members = #group.children, readsNothing = group.html == nil}
+    )")
+                                        .arg(HandleOf(AddBox({0, 0})), HandleOf(AddBox({200, 0}))));
+    EXPECT_EQ(outcome["ok"], false);
+    EXPECT_TRUE(outcome["message"].toString().endsWith("Unknown or read-only property: html"))
+        << qPrintable(outcome["message"].toString());
+    EXPECT_EQ(outcome["members"], 2);
+    EXPECT_EQ(outcome["readsNothing"], true);
+}
+
 TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
 {
     BaseRectItem* box = AddBox();

@@ -3,6 +3,7 @@
 #include "app/scripting/plugins/ScriptStubs.h"
 
 #include "tests/app/scripting/completion/ApiStubs.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
 
 #include <QSet>
@@ -136,6 +137,62 @@ TEST(ScriptCompletions, DescribeEachEntry)
     };
     EXPECT_LT(indexOf("scaleAround"), indexOf("uid"));
     EXPECT_EQ(indexOf("rotation") + 1, indexOf("scale"));
+}
+
+// The popup and quick help showed the API's descriptions in English whatever the language.
+TEST(ScriptCompletions, TranslateTheirDescriptionsButNotTheirCode)
+{
+    const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+    const QList<CodeCompletion> catalogue = BuildScriptCompletions(ApiStubs());
+    ASSERT_EQ(catalogue.size(), 333);
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+
+    for (const CodeCompletion& entry : catalogue) {
+        for (const QString& code : {entry.label, entry.insertText, entry.kind, entry.scope, entry.signature})
+            EXPECT_EQ(test::WithoutMarkedParts(code), code) << entry.label;
+        if (entry.kind != u"keyword" && entry.label != u"form") {
+            EXPECT_TRUE(test::WithoutMarkedParts(entry.documentation).isEmpty()) << entry.documentation;
+        }
+        // A detail is either a description or code, never a mixture.
+        EXPECT_TRUE(test::WithoutMarkedParts(entry.detail).isEmpty() ||
+                    test::WithoutMarkedParts(entry.detail) == entry.detail)
+            << entry.detail;
+    }
+
+    const struct {
+        const char* scope;
+        const char* label;
+        QString detail;
+    } details[] = {
+        {"", "string", marked("Luau builtin.")},
+        {"", "print", marked("builtin")},
+        {"", "tessary", marked("Tessary API")},
+        {"tessary", "boards", marked("Open boards")},
+        {"*", "uid", marked("handle property")},
+        {"*", "saveAs", marked("handle method")},
+        {"math", "abs", "math.abs(...)"},
+        {"math", "pi", "number"},
+        {"tessary", "version", "string"},
+        {"tessary.items", "find", "tessary.items.find"},
+        {"tessary.boards", "activate", "activate(board_id: string) -> boolean"},
+        {"*", "rotation", "rotation: number"},
+    };
+    for (const auto& [scope, label, detail] : details)
+        EXPECT_EQ(Only(catalogue, scope, label).detail, detail) << label;
+    EXPECT_EQ(Only(catalogue, "tessary.items", "find").documentation,
+              marked("Filters items by uid, type, labelContains and tag(s)."));
+    EXPECT_EQ(Only(catalogue, "tessary.items", "delete").documentation, marked("Items API."));
+
+    // The example in the middle is code; the sentences around it are not.
+    const QStringList form = Only(catalogue, "tessary.input", "form").documentation.split(u'\n');
+    ASSERT_EQ(form.size(), 11);
+    EXPECT_TRUE(test::WithoutMarkedParts(form.first()).isEmpty());
+    EXPECT_TRUE(test::WithoutMarkedParts(form.last()).isEmpty());
+    EXPECT_EQ(form[8], "local values = tessary.input.form(data):await()");
+    for (const QString& line : form.mid(1, 9))
+        EXPECT_EQ(test::WithoutMarkedParts(line), line);
 }
 
 TEST(ScriptCompletions, TakeTheApisSignaturesFromItsStubs)

@@ -244,6 +244,8 @@ TEST_F(ConsoleWindow, EveryTextFollowsTheLanguageAtOnce)
                  "Hilfe"},
             };
             const QByteArray where(context);
+            if (where == "ScriptCompletion")
+                return source == QByteArrayView("Luau builtin.") ? "Luau-Grundfunktion." : QString();
             return where == "tessary::scripting::ScriptConsoleWindow" || where == "ScriptConsoleWindow"
                        ? words.value(source)
                        : QString();
@@ -264,6 +266,8 @@ TEST_F(ConsoleWindow, EveryTextFollowsTheLanguageAtOnce)
     console->NewDocument();
     EXPECT_EQ(console->ActiveDocumentTitle(), "Unbenannt 2");
     EXPECT_EQ(console->QuickHelpText(), "tessary\nHilfe");
+    Type("math.abs");
+    EXPECT_EQ(console->QuickHelpText(), "abs\nmath.abs(...)\nLuau-Grundfunktion.");
     QCoreApplication::removeTranslator(&german);
     test::FlushEvents();
     EXPECT_EQ(Action("script_editor.run")->text(), "Run Script");
