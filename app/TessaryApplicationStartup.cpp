@@ -12,6 +12,7 @@
 #include "app/shell/TessaryAppConfig.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/SettingsLock.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -19,6 +20,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QSettings>
 
 #include <cstdio>
 #include <utility>
@@ -84,6 +86,8 @@ void TessaryApplication::InitializeUserPreferences()
     // Lets the desktop match the windows to the installed entry and its icon.
     setDesktopFileName(TessaryAppConfig().GetApplicationId());
     setWindowIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/tessary.svg")));
+    // The window writes the recent files as it makes its menus.
+    hx::ui::ReleaseAbandonedLock(QSettings().fileName());
 
     InitPreferences();
     hx::ui::InitAppCursors();

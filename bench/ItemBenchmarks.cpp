@@ -6,6 +6,7 @@
 #include "app/items/structure/PortalItem.h"
 #include "bench/Benchmark.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/stringutils/JsonText.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -113,7 +114,7 @@ bench::Comparison CompareItemRecords()
     QJsonObject board;
     const double saveMs = bench::MedianMs(5, [&] { board = canvas.Serialize(false, false); });
     const double textMs =
-        bench::MedianMs(5, [&] { board = QJsonDocument::fromJson(QJsonDocument(board).toJson()).object(); });
+        bench::MedianMs(5, [&] { board = QJsonDocument::fromJson(hx::jsontext::Indented(board)).object(); });
     const QJsonArray records = board["items"].toArray();
     const double loadMs = bench::MedianMs(
         5,

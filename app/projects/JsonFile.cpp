@@ -1,6 +1,7 @@
 #include "app/projects/JsonFile.h"
 
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/stringutils/JsonText.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -18,5 +19,5 @@ std::optional<QJsonObject> ReadJsonObjectFile(const QString& path)
 
 bool WriteJsonObjectFile(const QString& path, const QJsonObject& object, QString* error)
 {
-    return hx::fileutils::WriteFileAtomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+    return hx::fileutils::WriteFileAtomically(path, hx::jsontext::Indented(object), error);
 }

@@ -171,6 +171,14 @@ QString CodeEditor::TextBeforeCaret() const
     return m_documentText->TextBefore(textCursor().position());
 }
 
+quint64 CodeEditor::TextBeforeCaretVersion() const
+{
+    if (!document())
+        return 0;
+    TextBeforeCaret();
+    return m_documentText->TextBeforeVersion();
+}
+
 QString CodeEditor::SelectedTextOrAll() const
 {
     const QTextCursor cursor = textCursor();

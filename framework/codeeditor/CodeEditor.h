@@ -68,6 +68,8 @@ public:
     QString IndentUnit() const;
     /// The whole plain text from its start to the caret.
     QString TextBeforeCaret() const;
+    /// The number of the text TextBeforeCaret() gives now; the same number always means the same text, in any editor.
+    quint64 TextBeforeCaretVersion() const;
     /// The selection with its paragraphs joined by "\n", or the whole text without one.
     QString SelectedTextOrAll() const;
     /// The dotted or colon path that ends at the caret, such as "tessary.items.find"; empty when there is none.

@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <atomic>
+
 namespace hx::ui::widgets {
 namespace {
 
@@ -24,6 +26,13 @@ void ToPlainText(QString& text)
             break;
         }
     }
+}
+
+/// Shared by every instance, so that a reader fed by several editors never takes one's text for another's.
+quint64 NextVersion()
+{
+    static std::atomic<quint64> last = 0;
+    return ++last;
 }
 
 } // namespace
@@ -67,12 +76,16 @@ QString DocumentText::TextBefore(int position)
     // caller holds on to it.
     if (m_beforePosition < 0 || m_before.size() != m_beforePosition) {
         m_before = QString(text.constData(), position);
+        m_beforeVersion = NextVersion();
+    } else if (position == m_beforePosition) {
+        return m_before;
     } else if (position < m_beforePosition) {
         m_before.truncate(position);
     } else if (position > m_beforePosition) {
         m_before.append(QStringView(text).mid(m_beforePosition, position - m_beforePosition));
     }
     m_beforePosition = position;
+    m_beforeVersion = NextVersion();
     return m_before;
 }
 
@@ -86,6 +99,7 @@ void DocumentText::OnContentsChange(int from, int removed, int added)
     if (from < m_beforePosition) {
         m_before.truncate(from);
         m_beforePosition = from;
+        m_beforeVersion = NextVersion();
     }
     // The document may count its final separator into a change, and a change of formats alone reports text that
     // stayed the same: the size after the change decides how much to read back.

@@ -28,6 +28,9 @@ public:
     /// caller that lets go of it before the next call saves a copy of the whole text: it then follows the caret in
     /// place.
     QString TextBefore(int position);
+    /// Names the text that TextBefore() gave last: a reader that keeps what it found in a text can tell by this
+    /// number, without comparing, that it is handed the same text again. No other text of any instance has had it.
+    quint64 TextBeforeVersion() const { return m_beforeVersion; }
 
 private:
     void OnContentsChange(int from, int removed, int added);
@@ -41,6 +44,7 @@ private:
     /// The text before m_beforePosition; -1 when it has to be read afresh.
     QString m_before;
     int m_beforePosition = -1;
+    quint64 m_beforeVersion = 0;
 };
 
 } // namespace hx::ui::widgets

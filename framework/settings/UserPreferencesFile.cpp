@@ -2,6 +2,7 @@
 #include "framework/settings/SettingItem.h"
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/SettingsKeys.h"
+#include "framework/settings/SettingsLock.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -87,6 +88,8 @@ QSettings UserPreferences::GetUserSettings() const
 
 void UserPreferences::LoadSettings()
 {
+    // Before the defaults are written to a missing file, which would wait on a lock that a crash left.
+    ReleaseAbandonedLock(FilePath(m_name));
     QSettings file = GetUserSettings();
     for (const QString& group : file.childGroups()) {
         file.beginGroup(group);

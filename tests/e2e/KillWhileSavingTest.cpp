@@ -167,6 +167,19 @@ QString AwaitWindow(test::RunningProgram& program, const QString& title, const Q
     return program.IsRunning() ? found : QString();
 }
 
+/// Presses `keys` in `window` until the window goes, or the program does. On a busy machine a key may be lost, and the
+/// completions of a typed file name may show late, after the typing: a Return then only closes their list.
+void PressUntilGone(test::RunningProgram& program, const QString& keys, const QString& window)
+{
+    (void)test::WaitUntil(
+        [&] {
+            program.PressKeys(keys, window);
+            return test::WaitUntil([&] { return !program.IsRunning() || !program.Windows().contains(window); },
+                                   kKeyLostMs);
+        },
+        kLongestStepMs);
+}
+
 /// Those of them that opening or saving the file takes away: not a copy whose six characters read as a word, as in
 /// "board.backup", which may be a person's.
 QStringList RemovableCopiesBeside(const QString& file)
@@ -305,7 +318,12 @@ SaveCase BoardCase(const char* name, const QString& projectFolder, bool firstSav
             program.Type(board, dialog);
             return true;
         },
-        [=, &dialog](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "ctrl+s", dialog); },
+        [=, &dialog](test::RunningProgram& program) {
+            if (firstSave)
+                PressUntilGone(program, "Return", dialog);
+            else
+                program.PressKeys("ctrl+s");
+        },
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             const std::optional<QByteArray> now = Contents(board);
             EXPECT_TRUE(now == old || now == saved) << now.value_or("(none)").toStdString();
@@ -540,7 +558,9 @@ SaveCase PackageCase(const char* name, const QString& package, bool firstSave, Q
             question = AwaitWindow(program, "Pack Board", {dialog});
             return !question.isEmpty();
         },
-        [=, &question](test::RunningProgram& program) { program.PressKeys(firstSave ? "Return" : "alt+y", question); },
+        [=, &question](test::RunningProgram& program) {
+            PressUntilGone(program, firstSave ? "Return" : "alt+y", question);
+        },
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             // A package holds the time it was made: a whole one is told by what it unpacks to.
             const auto unpacked = [](const QString& path) {

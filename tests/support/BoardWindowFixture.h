@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QJsonObject>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QTransform>
 #include <QUndoStack>
 
 namespace test {
@@ -31,6 +34,17 @@ protected:
     qsizetype ItemCount() const { return ActiveCanvas().GetCanvasItems(false).size(); }
     /// Adds a portal to the active board as an undo step.
     QUuid Edit();
+    /// Adds an item of that kind covering `rect` to the active board, without an undo step.
+    template <typename Item>
+    Item* AddItemAt(const QRectF& rect)
+    {
+        const auto item = QSharedPointer<Item>::create();
+        item->SetWidth(float(rect.width()));
+        item->SetHeight(float(rect.height()));
+        item->SetSceneTransform(QTransform::fromTranslate(rect.x(), rect.y()));
+        ActiveCanvas().AddItem(item);
+        return item.data();
+    }
     /// Saves the active board and waits for the outcome.
     bool SaveAndWait();
     QStringList TabTitles() const;

@@ -21,11 +21,14 @@ bool IsPathProperty(const QString& name)
     return kNames.contains(name);
 }
 
-QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& contentFolder)
+/// False, and `record` untouched, when it holds no path inside the content folder; most records hold none, and
+/// leaving them as they are spares copying them.
+bool ConvertFilePathsToProjectRelative(QJsonObject& record, const QDir& contentFolder)
 {
     QJsonArray properties = record.value(itemrecord::kProperties).toArray();
+    bool converted = false;
     for (qsizetype index = 0; index < properties.size(); ++index) {
-        QJsonObject property = properties.at(index).toObject();
+        const QJsonObject property = properties.at(index).toObject();
         if (!IsPathProperty(property.value(itemrecord::kName).toString()))
             continue;
         const QString path = property.value(itemrecord::kValue).toString();
@@ -33,12 +36,15 @@ QJsonObject ConvertFilePathsToProjectRelative(QJsonObject record, const QDir& co
                                      ? hx::fileutils::RelativePathInsideFolder(contentFolder.absolutePath(), path)
                                      : QString();
         if (!relative.isEmpty()) {
-            property.insert(itemrecord::kValue, relative);
-            properties.replace(index, property);
+            QJsonObject relativeProperty = property;
+            relativeProperty.insert(itemrecord::kValue, relative);
+            properties.replace(index, relativeProperty);
+            converted = true;
         }
     }
-    record.insert(itemrecord::kProperties, properties);
-    return record;
+    if (converted)
+        record.insert(itemrecord::kProperties, properties);
+    return converted;
 }
 
 bool HasBothEnds(const Canvas& canvas, const EdgeItem& edge)
@@ -57,11 +63,17 @@ QJsonObject BoardCanvas::Serialize(bool selectedOnly, bool newUids)
         return board;
 
     const QDir contentFolder(project->GetContentFolder().absolutePath());
-    const QJsonArray records = board.value(kItemsKey).toArray();
-    QJsonArray converted;
-    for (const QJsonValue record : records)
-        converted.append(ConvertFilePathsToProjectRelative(record.toObject(), contentFolder));
-    board.insert(kItemsKey, converted);
+    QJsonArray records = board.value(kItemsKey).toArray();
+    bool converted = false;
+    for (qsizetype index = 0; index < records.size(); ++index) {
+        if (QJsonObject record = records.at(index).toObject();
+            ConvertFilePathsToProjectRelative(record, contentFolder)) {
+            records.replace(index, record);
+            converted = true;
+        }
+    }
+    if (converted)
+        board.insert(kItemsKey, records);
     return board;
 }
 

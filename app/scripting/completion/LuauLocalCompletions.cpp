@@ -57,17 +57,20 @@ IncrementalMatches& DeclarationMatches()
 QStringList DeclaredNames(const IncrementalMatches& matches)
 {
     QStringList names;
-    QSet<QString> seen;
-    const auto addName = [&](const QString& text) {
-        const QString name = text.trimmed();
+    // Views into the matches' captures, which outlive this call: a long script declares thousands of names, most of
+    // them seen before, and only a new one is copied.
+    QSet<QStringView> seen;
+    seen.reserve(1024);
+    const auto addName = [&](QStringView text) {
+        const QStringView name = text.trimmed();
         if (name.isEmpty() || name == u"_" || seen.contains(name))
             return;
         seen.insert(name);
-        names.append(name);
+        names.append(name.toString());
     };
     const auto addList = [&](const QString& list) {
-        for (const QString& part : list.split(u',')) {
-            const QString trimmed = part.trimmed();
+        for (const QStringView part : QStringView(list).tokenize(u',')) {
+            const QStringView trimmed = part.trimmed();
             const qsizetype colon = trimmed.indexOf(u':');
             addName(colon >= 0 ? trimmed.left(colon) : trimmed);
         }
@@ -85,7 +88,8 @@ QStringList DeclaredNames(const IncrementalMatches& matches)
 
 } // namespace
 
-QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, const QString& prefix)
+QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, const QString& prefix,
+                                                quint64 textVersion)
 {
     // A name left out by the prefix is still seen, so the names can be found once for every prefix.
     thread_local QStringList names;
@@ -97,7 +101,7 @@ QList<CodeCompletion> BuildLuauLocalCompletions(const QString& textBeforeCaret, 
         bool valid = false;
     } last;
     IncrementalMatches& matches = DeclarationMatches();
-    if (matches.Update(ScanLuau(textBeforeCaret))) {
+    if (matches.Update(ScanLuau(textBeforeCaret, textVersion))) {
         names = DeclaredNames(matches);
         last.valid = false;
     }

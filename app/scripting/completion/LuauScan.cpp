@@ -15,6 +15,8 @@ struct ScanCache {
     /// A copy of its own, which follows each new text where it differs: holding on to the caller's text would make
     /// the caller copy it whole at its next change.
     QString input;
+    /// What the caller named `input`; 0 when it did not.
+    quint64 inputVersion = 0;
     LuauScan scan;
 };
 
@@ -125,18 +127,22 @@ int CommonPrefixLength(const QString& a, const QString& b)
     return int(index);
 }
 
-const LuauScan& ScanLuau(const QString& text)
+const LuauScan& ScanLuau(const QString& text, quint64 textVersion)
 {
     thread_local ScanCache cache;
     LuauScan& scan = cache.scan;
-    if (scan.lineStarts.empty()) {
+    const bool first = scan.lineStarts.empty();
+    if (first) {
         scan.lineStarts.push_back({});
         cache.input = QString();
-    } else if (text.size() == cache.input.size() && CommonPrefixLength(text, cache.input) == text.size()) {
+    } else if (textVersion != 0 && textVersion == cache.inputVersion && text.size() == cache.input.size()) {
         return scan;
     }
-    // Everything before the last line start that the changed characters cannot have been read from stays as it was.
     const int unchanged = CommonPrefixLength(text, cache.input);
+    cache.inputVersion = textVersion;
+    if (!first && unchanged == text.size() && text.size() == cache.input.size())
+        return scan;
+    // Everything before the last line start that the changed characters cannot have been read from stays as it was.
     const auto after =
         std::upper_bound(scan.lineStarts.begin(), scan.lineStarts.end(), unchanged - kLookahead,
                          [](int position, const LuauScan::LineStart& start) { return position < start.position; });

@@ -49,8 +49,10 @@ struct LuauScan {
 };
 
 /// Scans `text`, starting again from the last line start before the first character that differs from the text
-/// scanned before. The result stays valid until the next call on the same thread.
-const LuauScan& ScanLuau(const QString& text);
+/// scanned before. The result stays valid until the next call on the same thread. A `textVersion` other than 0 names
+/// the text (as the code editor numbers the text before its caret): asked again for the version scanned last, the scan
+/// is taken as it stands, without reading the text.
+const LuauScan& ScanLuau(const QString& text, quint64 textVersion = 0);
 
 /// Blanks comments and string literals (see SanitizedLuau).
 SanitizedLuau SanitizeLuau(const QString& text);

@@ -229,9 +229,9 @@ const QList<QString>& ApiTypes()
 
 } // namespace
 
-bool IsLuauTypeContext(const QString& textBeforeCaret)
+bool IsLuauTypeContext(const QString& textBeforeCaret, quint64 textVersion)
 {
-    const LuauScan& scan = ScanLuau(textBeforeCaret);
+    const LuauScan& scan = ScanLuau(textBeforeCaret, textVersion);
     // The editor asks several times for each keystroke.
     thread_local quint64 knownVersion = 0;
     thread_local bool known = false;
@@ -272,7 +272,8 @@ bool DecideTypeContext(const LuauScan& scan)
 
 } // namespace
 
-QList<CodeCompletion> BuildLuauTypeCompletions(const QString& textBeforeCaret, const QString& prefix)
+QList<CodeCompletion> BuildLuauTypeCompletions(const QString& textBeforeCaret, const QString& prefix,
+                                               quint64 textVersion)
 {
     QList<CodeCompletion> completions;
     QSet<QString> seen;
@@ -301,7 +302,7 @@ QList<CodeCompletion> BuildLuauTypeCompletions(const QString& textBeforeCaret, c
         addType(name);
 
     IncrementalMatches& matches = DeclaredTypeMatches();
-    matches.Update(ScanLuau(textBeforeCaret));
+    matches.Update(ScanLuau(textBeforeCaret, textVersion));
     for (const IncrementalMatches::Match& alias : matches.Matches(0))
         addType(alias.captured);
     for (const IncrementalMatches::Match& generic : matches.Matches(1)) {

@@ -10,14 +10,19 @@ namespace tessary::scripting {
 void InstallScriptCompletion(hx::ui::widgets::CodeEditor* editor,
                              const QList<hx::ui::widgets::CodeCompletion>* catalogue)
 {
-    editor->SetTypeContextPredicate(&IsLuauTypeContext);
-    editor->SetLocalCompletionProvider([](const QString& text, const QString& prefix) {
-        return IsLuauTypeContext(text) ? BuildLuauTypeCompletions(text, prefix)
-                                       : BuildLuauLocalCompletions(text, prefix);
+    // The editor hands each of them the text before its caret, several times a keystroke: its version spares the scan
+    // comparing that text with the one it read before.
+    editor->SetTypeContextPredicate(
+        [editor](const QString& text) { return IsLuauTypeContext(text, editor->TextBeforeCaretVersion()); });
+    editor->SetLocalCompletionProvider([editor](const QString& text, const QString& prefix) {
+        const quint64 version = editor->TextBeforeCaretVersion();
+        return IsLuauTypeContext(text, version) ? BuildLuauTypeCompletions(text, prefix, version)
+                                                : BuildLuauLocalCompletions(text, prefix, version);
     });
     editor->SetCompletions(*catalogue);
-    editor->SetCallSignatureProvider(
-        [catalogue](const QString& text) { return BuildScriptSignatureHelp(*catalogue, text); });
+    editor->SetCallSignatureProvider([editor, catalogue](const QString& text) {
+        return BuildScriptSignatureHelp(*catalogue, text, editor->TextBeforeCaretVersion());
+    });
 }
 
 } // namespace tessary::scripting

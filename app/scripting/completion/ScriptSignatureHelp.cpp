@@ -34,10 +34,10 @@ QString CalleeBefore(const QString& code, int open)
 
 } // namespace
 
-ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret)
+ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret, quint64 textVersion)
 {
     ScriptCallContext context;
-    const LuauScan& scan = ScanLuau(textBeforeCaret);
+    const LuauScan& scan = ScanLuau(textBeforeCaret, textVersion);
     if (scan.sanitized.unterminated)
         return context;
     const QString& code = scan.sanitized.code;
@@ -123,10 +123,11 @@ const CodeCompletion* FindScriptCompletion(const QList<CodeCompletion>& completi
     return handleMember;
 }
 
-CodeSignatureHelp BuildScriptSignatureHelp(const QList<CodeCompletion>& completions, const QString& textBeforeCaret)
+CodeSignatureHelp BuildScriptSignatureHelp(const QList<CodeCompletion>& completions, const QString& textBeforeCaret,
+                                           quint64 textVersion)
 {
     CodeSignatureHelp help;
-    const ScriptCallContext context = DetectScriptCallContext(textBeforeCaret);
+    const ScriptCallContext context = DetectScriptCallContext(textBeforeCaret, textVersion);
     if (!context.valid)
         return help;
     const CodeCompletion* entry = FindScriptCompletion(completions, context.callee);

@@ -16,8 +16,8 @@ struct ScriptCallContext {
 };
 
 /// The call open at the end of `textBeforeCaret`; none when the text ends in a comment or string, inside an index or
-/// a table constructor, or after a statement's ";".
-ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret);
+/// a table constructor, or after a statement's ";". `textVersion` as for ScanLuau().
+ScriptCallContext DetectScriptCallContext(const QString& textBeforeCaret, quint64 textVersion = 0);
 
 /// The entry that `path` names ("tessary.items.find"), or, for a method of a handle variable ("item:moveBy"), the
 /// last handle member of that name. Null when there is none; valid while `completions` is unchanged.
@@ -25,8 +25,8 @@ const hx::ui::widgets::CodeCompletion* FindScriptCompletion(const QList<hx::ui::
                                                             const QString& path);
 
 /// The signature of the call open before the caret, with the argument being typed emphasised and one row per
-/// parameter; not valid when the call names no entry with parameters.
+/// parameter; not valid when the call names no entry with parameters. `textVersion` as for ScanLuau().
 hx::ui::widgets::CodeSignatureHelp BuildScriptSignatureHelp(const QList<hx::ui::widgets::CodeCompletion>& completions,
-                                                            const QString& textBeforeCaret);
+                                                            const QString& textBeforeCaret, quint64 textVersion = 0);
 
 } // namespace tessary::scripting

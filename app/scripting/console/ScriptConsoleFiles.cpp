@@ -47,6 +47,8 @@ bool ScriptConsoleWindow::OpenScriptPath(const QString& path)
         const ScriptDocument* document = m_documents[size_t(index)].get();
         if (document->HasFilePath() && hx::fileutils::IsSamePath(PathKey(document->FilePath()), key)) {
             ActivateDocument(index);
+            if (m_editor)
+                m_editor->setFocus();
             return true;
         }
     }
@@ -77,8 +79,10 @@ bool ScriptConsoleWindow::OpenScriptPath(const QString& path)
     }
 
     if (intoShown) {
-        if (m_editor)
+        if (m_editor) {
             m_editor->moveCursor(QTextCursor::Start);
+            m_editor->setFocus();
+        }
         RefreshTabBar();
         UpdateWindowTitle();
     } else {

@@ -8,6 +8,8 @@
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
 
+#include <map>
+
 using namespace hx::ui::widgets;
 
 TEST_F(EditorTest, IndentsByTheTabWidthWithinItsBounds)
@@ -120,9 +122,15 @@ TEST_F(EditorTest, FindsThePathThatEndsAtTheCaret)
 TEST_F(EditorTest, TextBeforeTheCaretFollowsEveryKindOfChange)
 {
     Start("local a = 1\n|local b = 2");
-    const auto agrees = [this](const char* step) {
+    // Readers take a version they have seen for the text they read with it.
+    std::map<quint64, QString> textOfVersion;
+    const auto agrees = [this, &textOfVersion](const char* step) {
         const QString all = editor.toPlainText();
-        EXPECT_EQ(editor.TextBeforeCaret(), all.left(editor.textCursor().position())) << step;
+        const QString before = editor.TextBeforeCaret();
+        EXPECT_EQ(before, all.left(editor.textCursor().position())) << step;
+        const quint64 version = editor.TextBeforeCaretVersion();
+        EXPECT_EQ(textOfVersion.try_emplace(version, before).first->second, before)
+            << step << ": one version, one text";
     };
     agrees("start");
     Type("x = 'y'");

@@ -6,15 +6,14 @@
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/notes/NoteItem.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/projects/package/BoardFolderExport.h"
-#include "framework/fileutils/AtomicFile.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QDirIterator>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -79,7 +78,7 @@ bool StageBoardNotes(const Canvas& canvas, const NoteStorage& from, const QDir& 
 bool WriteExportedBoard(const QString& path, const QJsonObject& document, QString* error)
 {
     QString reason;
-    if (hx::fileutils::WriteFileAtomically(path, QJsonDocument(document).toJson(QJsonDocument::Indented), &reason))
+    if (WriteJsonObjectFile(path, document, &reason))
         return true;
     *error = BoardWindow::tr("Failed to save board file: %1").arg(reason);
     return false;

@@ -122,6 +122,17 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItRep
     EXPECT_FALSE(ReadBoardFile(BoardPath(project)).contains("thumbnail"));
 }
 
+// Saving writes the same bytes as every earlier version did: the board, its keys in order, four spaces a level.
+TEST_F(BoardFiles, ABoardIsSavedToTheExactBytesOfItsFormat)
+{
+    const QDir project = MakeProject("bytes");
+    test::WriteFile(BoardPath(project), test::ReadFile(test::SourcePath("tests/app/items/data/structure.tessary")));
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project)));
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_EQ(test::ReadFile(BoardPath(project)),
+              test::ReadFile(test::SourcePath("tests/app/board/window/data/structure-saved.tessary")));
+}
+
 TEST_F(BoardFiles, EditsMadeWhileTheBoardIsWrittenStayUnsaved)
 {
     const QDir project = OpenNewProject("meanwhile");

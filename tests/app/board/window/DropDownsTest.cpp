@@ -79,17 +79,6 @@ class DropDowns : public test::BoardWindowFixture
 {
 protected:
     DropDowns() { PropertiesWidget::ClearLastItemsHash(); }
-
-    template <typename Item>
-    Item* Add(const QRectF& rect)
-    {
-        const auto item = QSharedPointer<Item>::create();
-        item->SetWidth(float(rect.width()));
-        item->SetHeight(float(rect.height()));
-        item->SetSceneTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-        ActiveCanvas().AddItem(item);
-        return item.data();
-    }
 };
 
 // The border width list showed "No bord..." and "Extra Th...", the swatch's formats "He", "RG", "HS" and "Of", and
@@ -116,9 +105,9 @@ TEST_F(DropDowns, ShowEveryEntryWholeInThePropertiesPanel)
         const char* kind;
         BaseRectItem* item;
     } selections[] = {
-        {"text", Add<TextItem>({0, 0, 200, 100})},     {"image", Add<ImageItem>({300, 0, 200, 100})},
-        {"shape", Add<ShapeItem>({600, 0, 100, 100})}, {"swatch", Add<ColorSwatchItem>({800, 0, 100, 100})},
-        {"line", Add<LineItem>({0, 300, 100, 100})},
+        {"text", AddItemAt<TextItem>({0, 0, 200, 100})},     {"image", AddItemAt<ImageItem>({300, 0, 200, 100})},
+        {"shape", AddItemAt<ShapeItem>({600, 0, 100, 100})}, {"swatch", AddItemAt<ColorSwatchItem>({800, 0, 100, 100})},
+        {"line", AddItemAt<LineItem>({0, 300, 100, 100})},
     };
     QStringList clipped;
     for (const auto& [kind, item] : selections) {

@@ -209,17 +209,6 @@ class TextsTranslated : public MarkedLanguage, public test::BoardWindowFixture
 protected:
     TextsTranslated() { PropertiesWidget::ClearLastItemsHash(); }
 
-    template <typename Item>
-    Item* Add(const QRectF& rect)
-    {
-        const auto item = QSharedPointer<Item>::create();
-        item->SetWidth(float(rect.width()));
-        item->SetHeight(float(rect.height()));
-        item->SetSceneTransform(QTransform::fromTranslate(rect.x(), rect.y()));
-        ActiveCanvas().AddItem(item);
-        return item.data();
-    }
-
     void Select(const QList<BaseRectItem*>& items)
     {
         ActiveCanvas().scene()->clearSelection();
@@ -255,9 +244,9 @@ TEST_F(TextsTranslated, TheWindowItsMenusAndTheCanvasMenus)
     walk.AddWidgets(window, "window");
     AddContextMenu("empty canvas context");
 
-    auto* text = Add<TextItem>({0, 0, 200, 100});
-    auto* image = Add<ImageItem>({300, 0, 200, 100});
-    auto* shape = Add<ShapeItem>({600, 0, 100, 100});
+    auto* text = AddItemAt<TextItem>({0, 0, 200, 100});
+    auto* image = AddItemAt<ImageItem>({300, 0, 200, 100});
+    auto* shape = AddItemAt<ShapeItem>({600, 0, 100, 100});
     for (const QList<BaseRectItem*>& selection : QList<QList<BaseRectItem*>>{{text}, {image}, {shape}, {text, image}}) {
         Select(selection);
         AddContextMenu("item context");
@@ -284,16 +273,16 @@ TEST_F(TextsTranslated, ThePropertiesPanelForSeveralKinds)
 {
     OpenNewProject(kBoardName);
     BoardCanvas& canvas = ActiveCanvas();
-    auto* text = Add<TextItem>({0, 0, 200, 100});
+    auto* text = AddItemAt<TextItem>({0, 0, 200, 100});
     const QList<QList<BaseRectItem*>> selections = {
         {text},
-        {Add<ImageItem>({300, 0, 200, 100})},
-        {Add<ShapeItem>({600, 0, 100, 100})},
-        {Add<ColorSwatchItem>({800, 0, 100, 100})},
-        {Add<LineItem>({0, 300, 100, 100})},
-        {Add<TodoItem>({300, 300, 200, 200})},
-        {Add<WebLinkItem>({600, 300, 200, 200})},
-        {text, Add<ShapeItem>({900, 300, 100, 100})},
+        {AddItemAt<ImageItem>({300, 0, 200, 100})},
+        {AddItemAt<ShapeItem>({600, 0, 100, 100})},
+        {AddItemAt<ColorSwatchItem>({800, 0, 100, 100})},
+        {AddItemAt<LineItem>({0, 300, 100, 100})},
+        {AddItemAt<TodoItem>({300, 300, 200, 200})},
+        {AddItemAt<WebLinkItem>({600, 300, 200, 200})},
+        {text, AddItemAt<ShapeItem>({900, 300, 100, 100})},
     };
     for (const QList<BaseRectItem*>& selection : selections) {
         Select(selection);

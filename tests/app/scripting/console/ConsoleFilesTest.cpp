@@ -167,4 +167,19 @@ TEST_F(ConsoleFiles, OpenAsksForALuauScriptInTheScriptsFolder)
     EXPECT_EQ(console->DocumentCount(), 1) << "a cancelled dialog opens nothing";
 }
 
+// The typing focus stayed where it was, so that keys typed after opening a script went elsewhere.
+TEST_F(ConsoleFiles, AnOpenedScriptTakesTheTypingFocus)
+{
+    const QString tidy = test::WriteFile("tidy.luau", "print('tidy')\n");
+    const QString other = test::WriteFile("other.luau", "print('other')\n");
+    for (const QString& path : {tidy, other, other}) {
+        console->OutputView()->setFocus();
+        ASSERT_TRUE(test::WaitUntil([this] { return console->OutputView()->hasFocus(); }));
+        desktop.AnswerFileDialog(path);
+        Action("script_editor.open")->trigger();
+        EXPECT_TRUE(test::WaitUntil([this] { return console->Editor()->hasFocus(); })) << path;
+    }
+    EXPECT_EQ(TabTitles(), (QStringList{"tidy.luau", "other.luau"}));
+}
+
 } // namespace
