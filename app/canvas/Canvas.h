@@ -434,6 +434,7 @@ public:
     void SetRenderMode(ECanvasRenderMode mode);
     void SetHighlightItemsUnderCursor(bool highlight);
     void SetDrawItemTypeHintsEnabled(bool enabled);
+    quint64 GetPaintingFrame() const override;
     /// The items in `sceneRect` on a transparent ground, at `scale` pixels per scene unit.
     QImage RenderToImage(const QRectF& sceneRect, double scale);
 

@@ -91,6 +91,8 @@ struct Canvas::Self {
     PixmapBuilder* backgroundPattern = nullptr; ///< Null for a plain colour.
     bool highlightItemsUnderCursor = false;
     bool drawItemTypeHints = false;
+    quint64 framesPainted = 0; ///< Of the whole viewport.
+    quint64 paintingFrame = 0; ///< 0 outside paintEvent().
 
     // Widgets over the board
     QRubberBand* rubberBand = nullptr;

@@ -220,6 +220,11 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& r
     return {};
 }
 
+quint64 ImageDiskLodCache::MemoryClears() const
+{
+    return self->memory.Clears();
+}
+
 void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& key,
                                                 std::function<void()> onReady)
 {

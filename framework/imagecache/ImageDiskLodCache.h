@@ -74,6 +74,12 @@ public:
     /// The entry that FindInMemory() found, without looking it up, and counted as a use. Null once any entry has come
     /// into memory or left it since: the caller then asks FindInMemory() again.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
+    /// What AcquireOrRequest() gives on a miss, the nearest level in memory or an evicted copy, without loading the
+    /// wanted level: for a requester that must not ask for it again.
+    QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
+    /// Changes whenever memory is emptied as a whole, rather than entry by entry: whoever held back from asking for a
+    /// level that memory let go must then ask again.
+    quint64 MemoryClears() const;
 
     // Releasing memory. Disk files stay, and a pixmap lives on for whoever still holds it.
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,
@@ -109,7 +115,6 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(ImageDiskLodCache)
 
-    QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
     void ScheduleRequestIfNeeded(const Request& request, const QString& key, std::function<void()> onReady);
     void TakeArrivals();
     void FinishLoadOnGui(const QString& key, const QImage& image, const QString& sourcePath);

@@ -81,6 +81,7 @@ void LodMemoryTier::Clear()
     m_bytes = 0;
     m_ghosts.clear();
     ++m_stamp;
+    ++m_clears;
 }
 
 LodMemoryTier::Position LodMemoryTier::ChooseVictim()

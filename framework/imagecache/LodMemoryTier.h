@@ -37,6 +37,8 @@ public:
 
     qsizetype Count() const { return m_index.size(); }
     qint64 Bytes() const { return m_bytes; }
+    /// How often Clear() has emptied the tier.
+    quint64 Clears() const { return m_clears; }
 
     // The budgets apply from the next insertion on.
     int entryLimit = 10'000;
@@ -68,6 +70,7 @@ private:
     QList<Entry> m_ghosts;
     /// Changes whenever an entry comes or goes, which is what a hint must not have missed. No hint holds 0.
     quint64 m_stamp = 1;
+    quint64 m_clears = 0;
 };
 
 } // namespace hx

@@ -12,6 +12,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -91,8 +93,17 @@ void Canvas::SetDrawItemTypeHintsEnabled(bool enabled)
     viewport()->update();
 }
 
+quint64 Canvas::GetPaintingFrame() const
+{
+    return m_self->paintingFrame;
+}
+
 void Canvas::paintEvent(QPaintEvent* event)
 {
+    // A widget over the board that changes has only the part under it repainted, which is not a frame of its own.
+    if (QRegion(viewport()->rect()).subtracted(event->region()).isEmpty())
+        ++m_self->framesPainted;
+    const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
     QGraphicsView::paintEvent(event);
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;

@@ -3,6 +3,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/interfaces/ILocalPanZoom.h"
+#include "app/items/media/LevelOfDetail.h"
 #include "framework/fileutils/FileStamp.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/paint/AnimationTag.h"
@@ -151,6 +152,8 @@ protected:
     /// Where the file of the download URL is kept.
     QString GetDownloadTargetPath() const;
     static const QPixmap& NullPixmap();
+    /// For ShownLevel::BeginPaint().
+    quint64 GetViewPaintingFrame() const;
 
     /// Fills the frame with `picture`, whatever its resolution, honouring the crop and the pan and zoom.
     void DrawPicture(QPainter* painter, const QPixmap& picture) const;
@@ -215,6 +218,7 @@ private:
     /// Set once the level drawn is exactly the wanted one and nothing finer is held for the item.
     std::optional<PaintedLevel> m_paintedLevel;
     hx::LodMemoryHint m_paintedLevelHint;
+    levelofdetail::ShownLevel m_shownLevel;
     QDeadlineTimer m_nextCacheRelease;
 
     QString m_annotationPath;

@@ -1,3 +1,4 @@
+#include "app/items/ItemHost.h"
 #include "app/items/media/ImageItem.h"
 #include "app/items/media/LevelOfDetail.h"
 #include "framework/async/Background.h"
@@ -201,6 +202,9 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     // Every item in view asks at every frame, and on a board of thousands the choice of level, the key and its lookup
     // were a good part of a frame: while nothing that they depend on has changed, the level drawn last is drawn again.
     auto& cache = hx::ImageDiskLodCache::Get();
+    // Coming into view, the item looks its level up, which tells what it shows from then on.
+    if (!m_shownLevel.BeginPaint(GetViewPaintingFrame()))
+        m_paintedLevel.reset();
     PaintedLevel conditions = PaintingConditions();
     if (m_paintedLevel) {
         conditions.lod = m_paintedLevel->lod;
@@ -223,6 +227,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     const QSize baseSize = GetSourceSizeForLod();
     const QString& key = GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(lod)];
     if (QSharedPointer<QPixmap> hit = cache.FindInMemory(key)) {
+        m_shownLevel.Shows(key);
         // A release changes what memory holds, so the hint is taken after it.
         if (levelofdetail::IsPixmapForLod(*hit, baseSize, lod) && ReleaseFinerLevels(lod, true) &&
             cache.FindInMemory(key, &m_paintedLevelHint)) {
@@ -233,14 +238,19 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     }
 
     hx::ImageDiskLodCache::Request request = MakeLodRequest(lod);
+    if (m_shownLevel.HasShown(key))
+        return cache.FindFallbackInMemory(request);
     request.stillWanted = [item = QPointer(this), lod, mtimeSecs = request.sourceMtimeSecs,
                            grayscale = request.grayscale] {
         return item && item->scene() && item->GetFileMtimeUtcSecs() == mtimeSecs &&
                item->GetDrawGrayscale() == grayscale && (item->GetWantedLOD() == lod || item->GetCurrentLOD() == lod);
     };
     QSharedPointer<QPixmap> pixmap = AcquireLevel(request);
-    if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod))
+    if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, lod)) {
+        // Also the very level when only its evicted copy is left, as of one larger than the memory budget.
+        m_shownLevel.Shows(key);
         ReleaseHigherResCacheEntries(lod, true);
+    }
     return pixmap;
 }
 
@@ -280,6 +290,12 @@ const QPixmap& ImageItem::GetFrame()
         return NullPixmap();
     m_heldFullResolution = pixmap;
     return *pixmap;
+}
+
+quint64 ImageItem::GetViewPaintingFrame() const
+{
+    const ItemHost* canvas = GetOwningCanvas();
+    return canvas ? canvas->GetPaintingFrame() : 0;
 }
 
 const QPixmap& ImageItem::NullPixmap()

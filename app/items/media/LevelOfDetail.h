@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <algorithm>
 
@@ -32,5 +33,50 @@ inline bool IsPixmapForLod(const QPixmap& pixmap, const QSize& sourceSize, int l
     return sourceSize.isValid() && pixmap.size() == QSize(std::max(1, sourceSize.width() / divisor),
                                                           std::max(1, sourceSize.height() / divisor));
 }
+
+/// The level that a picture has shown since it came into view. With more pictures in view than the cache keeps in
+/// memory, each one that arrives pushes out another's level; asked for again, that would push out a third, and so on
+/// while the view stands still. So a picture that has stayed in view since its level arrived makes do with what the
+/// cache still has, and asks again once it has left the view, or once the cache's memory has been emptied.
+class ShownLevel
+{
+public:
+    /// Starts a paint, in the view's frame `viewFrame`, or 0 for a paint that is not the view's. A frame painted
+    /// without the picture forgets what it showed. True when the view painted the picture in its previous frame too.
+    bool BeginPaint(quint64 viewFrame)
+    {
+        m_viewPaint = viewFrame != 0;
+        if (!m_viewPaint)
+            return false;
+        const bool stayed = m_lastFrame != 0 && viewFrame - m_lastFrame <= 1;
+        if (!stayed)
+            m_key.clear();
+        m_lastFrame = viewFrame;
+        return stayed;
+    }
+
+    /// The wanted level, of cache key `key`, is being drawn.
+    void Shows(const QString& key)
+    {
+        if (!m_viewPaint)
+            return;
+        m_key = key;
+        m_memoryClears = hx::ImageDiskLodCache::Get().MemoryClears();
+    }
+
+    /// Whether the view's paints have drawn the level of `key` since the picture came into view: then it is not asked
+    /// for again.
+    bool HasShown(const QString& key) const
+    {
+        return m_viewPaint && !m_key.isEmpty() && m_key == key &&
+               m_memoryClears == hx::ImageDiskLodCache::Get().MemoryClears();
+    }
+
+private:
+    QString m_key;
+    quint64 m_memoryClears = 0;
+    quint64 m_lastFrame = 0;
+    bool m_viewPaint = false;
+};
 
 } // namespace levelofdetail

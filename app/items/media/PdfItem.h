@@ -130,4 +130,5 @@ private:
     /// The pages whose renders may stay in the cache, most recently shown first.
     QList<int> m_residentPages;
     QDeadlineTimer m_nextPageRelease;
+    levelofdetail::ShownLevel m_shownPage;
 };

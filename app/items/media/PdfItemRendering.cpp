@@ -100,14 +100,22 @@ QSharedPointer<QPixmap> PdfItem::AcquirePageForPainting()
 
     hx::ImageDiskLodCache::Request request = MakePageRequest(m_committedLod);
     request.requester = quintptr(this);
-    QSharedPointer<QPixmap> pixmap =
-        hx::ImageDiskLodCache::Get().AcquireOrRequest(request, [item = QPointer(this), page = m_currentPage] {
-            if (item)
-                item->OnCacheReadyForPage(page);
-        });
+    const int level = hx::ImageDiskLodCache::ClampLod(request.level);
+    request.levelKeys[level] = hx::ImageDiskLodCache::MakeCacheKey(request);
+    auto& cache = hx::ImageDiskLodCache::Get();
+    m_shownPage.BeginPaint(GetViewPaintingFrame());
+    if (m_shownPage.HasShown(request.levelKeys[level]))
+        return cache.FindFallbackInMemory(request);
+
+    QSharedPointer<QPixmap> pixmap = cache.AcquireOrRequest(request, [item = QPointer(this), page = m_currentPage] {
+        if (item)
+            item->OnCacheReadyForPage(page);
+    });
     // A finer render stands in until the wanted one has arrived.
-    if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, request.level))
+    if (pixmap && levelofdetail::IsPixmapForLod(*pixmap, request.baseSize, request.level)) {
+        m_shownPage.Shows(request.levelKeys[level]);
         ReleaseHigherResCacheEntriesForCurrentPage(request.level);
+    }
     return pixmap;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 class ImageItemTest : public test::PictureFixture
@@ -54,6 +56,41 @@ TEST_F(ImageItemTest, KeepsOnlyTheLevelThatTheZoomNeeds)
     item->SetFilePath(test::MakeImage("icon.png", {256, 256}));
     EXPECT_EQ(item->GetCurrentLOD(), 1) << "before the probe has answered";
     EXPECT_TRUE(test::WaitUntil([&] { return item->GetCurrentLOD() == 0; }));
+}
+
+// With more pictures in view than the image cache keeps in memory, each picture that arrived pushed out another that
+// was in view, which asked for itself again, and so on: the board never came to rest and kept decoding while nobody
+// touched it.
+TEST_F(ImageItemTest, MorePicturesInViewThanTheCacheHoldsComeToRest)
+{
+    constexpr int kPictures = 12;
+    LimitMemoryEntries(kPictures - 4);
+    QList<std::pair<QPointF, QColor>> pictures;
+    ImageItem* item = nullptr;
+    for (int i = 0; i < kPictures; ++i) {
+        const QColor color(QColor::fromHsv(i * 360 / kPictures, 255, 255).rgb());
+        const QPointF at(i % 4 * 100, i / 4 * 100);
+        item = AddFile<ImageItem>(test::MakeImage(QString("picture%1.png").arg(i), {64, 48}, color), at);
+        pictures.append({at + QPointF(32, 24), color});
+    }
+    // Those that memory let go are drawn from its last evicted copies.
+    const auto allShown = [&] {
+        return std::ranges::all_of(pictures,
+                                   [&](const auto& picture) { return ColorAt(picture.first) == picture.second; });
+    };
+    ASSERT_TRUE(SettlesWithoutLoads());
+    EXPECT_EQ(CacheStats().memoryEntries, kPictures - 4);
+    EXPECT_TRUE(allShown());
+
+    // Out of view and back, they ask again for what memory no longer holds, and the board comes to rest again.
+    EXPECT_GT(LoadsAfterLookingAwayAndBack(), 0);
+    EXPECT_TRUE(SettlesWithoutLoads());
+    EXPECT_TRUE(allShown());
+
+    // Reloading one empties the cache's memory, and those that stayed in view ask again as well.
+    item->ReloadFile();
+    EXPECT_TRUE(SettlesWithoutLoads());
+    EXPECT_TRUE(allShown());
 }
 
 // A phone photo lay on its side: the item took the size of the stored pixels, and drew them as stored, not as the

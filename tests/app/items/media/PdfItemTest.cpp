@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -57,6 +58,22 @@ TEST_F(PdfItemTest, TurnsPagesAndKeepsOnlyTheShownOne)
     EXPECT_EQ(item->GetCurrentFrame(), 0);
     item->Seek(0.5);
     EXPECT_EQ(item->GetCurrentFrame(), 1);
+}
+
+// As with pictures, more pages in view than the image cache keeps in memory kept asking for each other's renders.
+TEST_F(PdfItemTest, MorePagesInViewThanTheCacheHoldsComeToRest)
+{
+    constexpr int kPages = 8;
+    LimitMemoryEntries(kPages - 3);
+    const QString blank = MakeBlankPdf({{60, 40}});
+    for (int i = 0; i < kPages; ++i) {
+        const QString copy = test::ScratchPath(QString("blank%1.pdf").arg(i));
+        ASSERT_TRUE(QFile::copy(blank, copy));
+        AddFile<PdfItem>(copy, {i % 4 * 100.0, i / 4 * 100.0});
+    }
+    ASSERT_TRUE(SettlesWithoutLoads());
+    EXPECT_GT(LoadsAfterLookingAwayAndBack(), 0);
+    EXPECT_TRUE(SettlesWithoutLoads());
 }
 
 TEST_F(PdfItemTest, ClosesAFinishedDocumentWithoutWaitingForTheEventLoop)

@@ -40,6 +40,11 @@ protected:
         hx::ImageDiskLodCache::Get().ClearMemoryCache();
         hx::ImageDiskLodCache::Get().ClearDiskCache();
     }
+    ~PictureFixture() override
+    {
+        if (m_entriesLimited)
+            hx::ImageDiskLodCache::Get().SetMemoryLruLimit(hx::LodMemoryTier().entryLimit);
+    }
 
     template <typename Item>
     Item* AddRecord(const QJsonObject& record)
@@ -92,6 +97,44 @@ protected:
 
     static hx::ImageDiskLodCache::Stats CacheStats() { return hx::ImageDiskLodCache::Get().GetStats(); }
 
+    /// For the rest of the test, the cache keeps at most that many entries in memory.
+    void LimitMemoryEntries(int entries)
+    {
+        hx::ImageDiskLodCache::Get().SetMemoryLruLimit(entries);
+        m_entriesLimited = true;
+    }
+
+    /// The loads that the cache has under way once the view has painted a frame.
+    int LoadsAfterFrame()
+    {
+        canvas.viewport()->repaint();
+        return CacheStats().inFlight;
+    }
+
+    /// Has nothing to load, and starts nothing over the next frames either.
+    [[nodiscard]] bool SettlesWithoutLoads()
+    {
+        if (!WaitUntil([&] { return LoadsAfterFrame() == 0; }))
+            return false;
+        for (int frame = 0; frame < 5; ++frame) {
+            FlushEvents();
+            if (LoadsAfterFrame() != 0)
+                return false;
+        }
+        return true;
+    }
+
+    /// Moves the view away for a frame and back: the loads under way after the first frame back.
+    int LoadsAfterLookingAwayAndBack()
+    {
+        const QTransform view = canvas.transform();
+        const QRectF place = canvas.sceneRect();
+        canvas.SetView(view, place.translated(100'000, 0));
+        EXPECT_EQ(LoadsAfterFrame(), 0) << "nothing in view";
+        canvas.SetView(view, place);
+        return LoadsAfterFrame();
+    }
+
     /// Waits until the cache's memory holds one picture, of this size.
     [[nodiscard]] bool KeepsOnly(const QSize& size)
     {
@@ -107,6 +150,9 @@ protected:
         EXPECT_TRUE(AnnotationFileWriter::Save(path, data));
         return path;
     }
+
+private:
+    bool m_entriesLimited = false;
 };
 
 } // namespace test
