@@ -95,6 +95,7 @@ void Canvas::ConfigureView()
 void Canvas::ConfigureViewport()
 {
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    UpdateViewportFill();
 }
 
 void Canvas::ChooseViewport()

@@ -519,6 +519,9 @@ private:
     // CanvasSelection.cpp
     void OnSceneSelectionChanged();
 
+    // view/CanvasBackground.cpp
+    void UpdateViewportFill();
+
     // CanvasGroups.cpp
     ItemGroup* FindGroupDropTarget(const QList<BaseRectItem*>& dragged, const QPointF& scenePos,
                                    Qt::ItemSelectionMode mode) const;

@@ -51,12 +51,22 @@ void Canvas::UpdateCanvasColorFromTheme()
 
 void Canvas::RedrawGrid()
 {
-    if (!m_self->backgroundPattern) {
+    if (m_self->backgroundPattern) {
+        m_self->backgroundPattern->ResetCache();
+        setBackgroundBrush(m_self->backgroundPattern->Draw());
+    } else {
         setBackgroundBrush(hx::ui::ThemeColor(hx::ui::BACKGROUND));
-        return;
     }
-    m_self->backgroundPattern->ResetCache();
-    setBackgroundBrush(m_self->backgroundPattern->Draw());
+    UpdateViewportFill();
+}
+
+void Canvas::UpdateViewportFill()
+{
+    // The background covers the whole viewport at every frame. Where nothing shows through it, neither the viewport's
+    // own fill nor what lies beneath it needs painting first: a pass over every pixel, for nothing. An OpenGL viewport
+    // never fills itself.
+    if (!viewport()->inherits("QOpenGLWidget"))
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, backgroundBrush().isOpaque());
 }
 
 void Canvas::OnThemeModified()

@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/ThemeManager.h"
 
 #include <QFileInfo>
@@ -148,7 +149,7 @@ void ImageItem::DrawOptionalImageBorder(QPainter* painter) const
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
     painter->setPen(m_mediaBorderPen);
-    painter->drawRect(rect());
+    hx::ui::DrawOutlinedRect(painter, rect());
     painter->setPen(pen);
     painter->setBrush(brush);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);

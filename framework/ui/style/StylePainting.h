@@ -40,4 +40,9 @@ void FillRoundedRect(QPainter* painter, const QRectF& rect, qreal radius, const 
 void DrawBorderedRect(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill, const QColor& border,
                       int borderWidth);
 
+/// Draws `rect` with the painter's pen and brush, to the same pixels as `QPainter::drawRect`. Meant for the thin
+/// outlines that many items draw at every frame: with a cosmetic pen at most one pixel wide on a raster device, upright
+/// and unclipped, it takes less than half the time.
+void DrawOutlinedRect(QPainter* painter, const QRectF& rect);
+
 } // namespace hx::ui

@@ -29,6 +29,34 @@ TEST_F(CanvasPainting, TheBackgroundFollowsThePreferenceAndTheTheme)
     }
 }
 
+TEST_F(CanvasPainting, TheBackgroundCoversEveryPixelAtAnyZoomAndPosition)
+{
+    // The viewport does not fill itself under an opaque background, so whatever the background leaves uncovered
+    // would show what lay beneath.
+    const QColor beneath(255, 0, 255);
+    const struct {
+        float scale;
+        QPointF position;
+    } views[] = {
+        {1, {0, 0}}, {0.013f, {-3.37f, 8.81f}}, {0.37f, {1e5f, -2.5e4f}}, {2.9f, {0.5f, 0.25f}}, {30, {7.3f, 1.1f}}};
+    for (const QVariant& pattern : {QVariant(0), QVariant(1)}) {
+        SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::CANVAS_BACKGROUND_TYPE, pattern);
+        for (const auto& [scale, position] : views) {
+            canvas.SetView(QTransform::fromScale(scale, scale), QRectF(position, QSizeF(1, 1)));
+            QImage frame(canvas.viewport()->size(), QImage::Format_RGB32);
+            frame.fill(beneath);
+            canvas.viewport()->render(&frame);
+            int uncovered = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x)
+                    uncovered += frame.pixelColor(x, y) == beneath;
+            }
+            EXPECT_EQ(uncovered, 0) << "pattern " << pattern.toInt() << ", scale " << scale << " at " << position.x()
+                                    << ", " << position.y();
+        }
+    }
+}
+
 TEST_F(CanvasPainting, OutlinesEachItemOfAMultipleSelection)
 {
     BaseRectItem* first = AddBox({100, 100, 100, 100});
