@@ -56,6 +56,16 @@ namespace hx::ui {
 class UserPreferences;
 }
 
+/// Which kinds of item a canvas's selection holds: what the window's entries ask at every change of it.
+struct CanvasSelectionKinds {
+    bool pictures = false; ///< An ImageItem, or an item of a class built on it.
+    bool webLinks = false;
+    bool overlayHosts = false; ///< An item that draws composition overlays.
+    QUuid solePortal;          ///< Null unless exactly one of the items is a portal.
+
+    bool operator==(const CanvasSelectionKinds&) const = default;
+};
+
 /// The view of one board. It owns the scene, the items, the undo stack and the interaction states.
 ///
 /// Items belong to a registry keyed by uid. Everyone else keeps a uid or a weak pointer and looks the item up again;
@@ -167,6 +177,8 @@ public:
     bool IsSelectionOnlyEdges() const;
     /// Empty unless the selection is one board item.
     QWeakPointer<BaseRectItem> GetSoleSelectedItem() const;
+    /// Kept until the selection changes, since an item's kind is its class.
+    CanvasSelectionKinds GetSelectionKinds() const;
 
     // Groups (CanvasGroups.cpp). Only DropItemsIntoGroup() records an undo step.
 

@@ -4,6 +4,9 @@
 #include "app/canvas/LiveItems.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/ItemType.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
+#include "app/items/structure/PortalItem.h"
 
 #include <QPainterPath>
 
@@ -38,13 +41,15 @@ private:
 void Canvas::OnSceneSelectionChanged()
 {
     // Selecting or removing many items comes here once for each, so nothing here may walk the selection.
+    m_self->selectionKinds.reset();
     ScheduleGizmoRefit();
 }
 
 void Canvas::SelectAllItems()
 {
     const SelectionBatch batch(scene());
-    for (const QSharedPointer<BaseRectItem>& item : m_self->items.values())
+    // In place: a copy of the registry would touch every item's reference count, twice.
+    for (const QSharedPointer<BaseRectItem>& item : std::as_const(m_self->items))
         item->setSelected(true);
 }
 
@@ -131,6 +136,31 @@ bool Canvas::IsSelectionOnlyEdges() const
 QWeakPointer<BaseRectItem> Canvas::GetSoleSelectedItem() const
 {
     return GetItemByUuid(m_self->GetSelectionFacts(*scene()).soleItem);
+}
+
+CanvasSelectionKinds Canvas::GetSelectionKinds() const
+{
+    std::optional<CanvasSelectionKinds>& kinds = m_self->selectionKinds;
+    if (kinds)
+        return *kinds;
+
+    kinds.emplace();
+    int portals = 0;
+    QUuid portal;
+    for (QGraphicsItem* item : scene()->selectedItems()) {
+        // Each cast is made only until it has answered, as a selection is mostly of one kind.
+        kinds->pictures = kinds->pictures || dynamic_cast<const ImageItem*>(item);
+        kinds->webLinks = kinds->webLinks || qgraphicsitem_cast<const WebLinkItem*>(item);
+        if (!kinds->overlayHosts) {
+            const auto* boardItem = dynamic_cast<const BaseRectItem*>(item);
+            kinds->overlayHosts = boardItem && boardItem->DrawsCompositionOverlays();
+        }
+        if (const auto* found = qgraphicsitem_cast<const PortalItem*>(item); found && ++portals == 1)
+            portal = found->GetUID();
+    }
+    if (portals == 1)
+        kinds->solePortal = portal;
+    return *kinds;
 }
 
 const CanvasSelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene& scene)

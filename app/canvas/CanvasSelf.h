@@ -60,8 +60,9 @@ struct Canvas::Self {
     // The selection
     QSet<QUuid> storedSelection;
     std::optional<CanvasSelectionFacts> selectionFacts;
-    QRectF selectionBoundingRectCache; ///< Null when not cached.
-    Gizmo* gizmo = nullptr;            ///< Belongs to the scene.
+    std::optional<CanvasSelectionKinds> selectionKinds; ///< Kept through moves, which refit the gizmo.
+    QRectF selectionBoundingRectCache;                  ///< Null when not cached.
+    Gizmo* gizmo = nullptr;                             ///< Belongs to the scene.
     QTimer gizmoRefitTimer;
     std::unique_ptr<SnapManager> snapManager;
 

@@ -171,8 +171,8 @@ void BoardWindow::CreateAiMenu()
         const Canvas* canvas = GetActiveCanvas();
         if (!canvas)
             return false;
-        return !canvas->GetCanvasItems<ImageItem>(true).isEmpty() ||
-               (links && !canvas->GetCanvasItems<WebLinkItem>(true).isEmpty());
+        const CanvasSelectionKinds kinds = canvas->GetSelectionKinds();
+        return kinds.pictures || (links && kinds.webLinks);
     };
     const QList<QAction*> made =
         AddActions(menu, {

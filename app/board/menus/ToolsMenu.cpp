@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QSize kOverlayIconSizePx(64, 64);
@@ -62,8 +60,7 @@ void BoardWindow::CreateToolsMenu()
     menus::ActionOptions overlays = idle;
     overlays.available = [this] {
         const Canvas* canvas = GetActiveCanvas();
-        return canvas &&
-               std::ranges::any_of(canvas->GetCanvasItems<BaseRectItem>(true), &BaseRectItem::DrawsCompositionOverlays);
+        return canvas && canvas->GetSelectionKinds().overlayHosts;
     };
 
     AddActions(

@@ -19,8 +19,9 @@ bool IsOneLinkedPortalSelected(const Canvas* canvas)
 {
     if (!canvas)
         return false;
-    const QList<PortalItem*> portals = canvas->GetCanvasItems<PortalItem>(true);
-    return portals.size() == 1 && portals.first()->HasValidLink();
+    const auto* portal =
+        qgraphicsitem_cast<PortalItem*>(canvas->FindItemByUuid(canvas->GetSelectionKinds().solePortal));
+    return portal && portal->HasValidLink();
 }
 
 } // namespace

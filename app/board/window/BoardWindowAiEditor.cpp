@@ -3,8 +3,6 @@
 #include "app/ai/AiImageEditor.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
-#include "app/items/link/WebLinkItem.h"
-#include "app/items/media/ImageItem.h"
 #include "framework/input/InputManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
@@ -47,9 +45,8 @@ void BoardWindow::UpdateAiEditActionState()
     const BoardCanvas* canvas = GetActiveBoardCanvas();
     if (!edit || !tag || !caption || !canvas)
         return;
-    const bool images = !canvas->GetCanvasItems<ImageItem>(true).isEmpty();
-    const bool links = !canvas->GetCanvasItems<WebLinkItem>(true).isEmpty();
-    edit->setEnabled(images);
-    tag->setEnabled(images);
-    caption->setEnabled(images || links);
+    const CanvasSelectionKinds kinds = canvas->GetSelectionKinds();
+    edit->setEnabled(kinds.pictures);
+    tag->setEnabled(kinds.pictures);
+    caption->setEnabled(kinds.pictures || kinds.webLinks);
 }

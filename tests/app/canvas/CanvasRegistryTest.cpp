@@ -1,6 +1,9 @@
 #include "app/canvas/LiveItems.h"
+#include "app/items/link/WebLinkItem.h"
+#include "app/items/media/ImageItem.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/PortalItem.h"
 #include "app/items/undo/SetItemZValueCommand.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/support/CanvasFixture.h"
@@ -118,6 +121,42 @@ TEST_F(CanvasRegistry, SelectsManyWithOneSignalAndRestoresWhatIsLeft)
     canvas.AddItem(QSharedPointer<BaseRectItem>::create(removed));
     canvas.RestoreSelection();
     EXPECT_EQ(SelectedUids(), QSet{kept});
+}
+
+// What the selection holds is kept from one change of it to the next, so every way of changing it must be seen.
+TEST_F(CanvasRegistry, WhatTheSelectionHoldsFollowsEveryChangeOfIt)
+{
+    AddBox();
+    BaseRectItem* picture = Add<ImageItem>({200, 0, 100, 100});
+    const QUuid link = Add<WebLinkItem>({400, 0, 100, 100})->GetUID();
+    const QUuid portal = Add<PortalItem>({600, 0, 100, 100})->GetUID();
+    const QUuid otherPortal = Add<PortalItem>({800, 0, 100, 100})->GetUID();
+    using Kinds = CanvasSelectionKinds;
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Kinds holds;
+    } steps[] = {
+        {"select all", [&] { canvas.SelectAllItems(); }, {.pictures = true, .webLinks = true, .overlayHosts = true}},
+        {"a removal",
+         [&] { canvas.RemoveItem(otherPortal); },
+         {.pictures = true, .webLinks = true, .overlayHosts = true, .solePortal = portal}},
+        {"a replacement", [&] { canvas.ReplaceSelectionWith(QList{link}); }, {.webLinks = true, .overlayHosts = true}},
+        {"one more", [&] { picture->setSelected(true); }, {.pictures = true, .webLinks = true, .overlayHosts = true}},
+        {"a rubber band",
+         [&] {
+             canvas.UpdateSelectionArea({550, -50, 100, 200}, false);
+         },
+         {.solePortal = portal}},
+        {"clearing", [&] { canvas.scene()->clearSelection(); }, {}},
+    };
+    for (const auto& [change, make, holds] : steps) {
+        // Each step changes the answer, so that one kept too long shows.
+        ASSERT_NE(canvas.GetSelectionKinds(), holds) << "before " << change;
+        make();
+        EXPECT_EQ(canvas.GetSelectionKinds(), holds) << "after " << change;
+    }
 }
 
 TEST_F(CanvasRegistry, DroppedItemsChangeGroupsInOneStep)
