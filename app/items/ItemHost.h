@@ -87,7 +87,8 @@ public:
     virtual QPointF GetMousePressScenePos() const = 0;
     /// While the view paints, the number of its frame, one more than the last; 0 at other times, as when the scene is
     /// rendered into an image. The view repaints in full, so an item painted in the previous frame was in view then. A
-    /// paint of a part of the view, as under a widget over it, keeps the number of the frame it touches up.
+    /// paint of a part of the view, as under a widget over it, keeps the number of the frame it touches up; a view that
+    /// has been hidden skips a number.
     virtual quint64 GetPaintingFrame() const = 0;
     /// Calls `slot` after each change of the view's scale, until `context` is destroyed or the connection is broken.
     virtual QMetaObject::Connection ConnectViewScaleChanged(const QObject* context, std::function<void()> slot) = 0;

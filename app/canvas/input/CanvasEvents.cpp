@@ -124,6 +124,9 @@ void Canvas::focusInEvent(QFocusEvent* event)
 
 void Canvas::showEvent(QShowEvent* event)
 {
+    // A hidden view paints nothing while other boards may take the image cache's memory, so its first frame back does
+    // not follow its last one: a picture must not count as having stayed in view through it.
+    ++m_self->framesPainted;
     ChooseViewport();
     QGraphicsView::showEvent(event);
     RedrawGrid();

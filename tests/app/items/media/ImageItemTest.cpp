@@ -93,6 +93,20 @@ TEST_F(ImageItemTest, MorePicturesInViewThanTheCacheHoldsComeToRest)
     EXPECT_TRUE(allShown());
 }
 
+// A board whose tab came back drew its pictures from what memory still held of them, and where other boards had pushed
+// them out meanwhile, evicted copies and all, they stayed dark until they were moved out of view and back.
+TEST_F(ImageItemTest, APictureShownAgainAsksForWhatMemoryLetGoWhileItWasHidden)
+{
+    const QString path = test::MakeImage("hidden.png", {64, 48}, Qt::red);
+    const ImageItem* item = AddFile<ImageItem>(path);
+    ASSERT_TRUE(Shows({32, 24}, Qt::red));
+
+    canvas.hide();
+    hx::ImageDiskLodCache::Get().ReleaseAllLodsForPage(path, item->GetFileMtimeUtcSecs(), false);
+    canvas.show();
+    EXPECT_TRUE(Shows({32, 24}, Qt::red));
+}
+
 // A phone photo lay on its side: the item took the size of the stored pixels, and drew them as stored, not as the
 // photo's orientation tag turns them.
 TEST_F(ImageItemTest, APhonePhotoStandsUpright)
