@@ -220,9 +220,9 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& r
     return {};
 }
 
-quint64 ImageDiskLodCache::MemoryClears() const
+quint64 ImageDiskLodCache::MemoryReleases() const
 {
-    return self->memory.Clears();
+    return self->memory.Releases();
 }
 
 void ImageDiskLodCache::ScheduleRequestIfNeeded(const Request& request, const QString& key,

@@ -77,9 +77,10 @@ public:
     /// What AcquireOrRequest() gives on a miss, the nearest level in memory or an evicted copy, without loading the
     /// wanted level: for a requester that must not ask for it again.
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);
-    /// Changes whenever memory is emptied as a whole, rather than entry by entry: whoever held back from asking for a
-    /// level that memory let go must then ask again.
-    quint64 MemoryClears() const;
+    /// Changes whenever memory lets entries go on request rather than to make room for others, as when it is emptied or
+    /// a finer level of a picture is released: whoever held back from asking for a level that memory let go must then
+    /// ask again.
+    quint64 MemoryReleases() const;
 
     // Releasing memory. Disk files stay, and a pixmap lives on for whoever still holds it.
     void ReleaseHigherResThan(const QString& sourcePath, qint64 sourceMtimeSecs, bool grayscale, int level,

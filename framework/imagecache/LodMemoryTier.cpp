@@ -51,7 +51,7 @@ void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pi
     if (!pixmap || pixmap->isNull())
         return;
 
-    Release(key);
+    Drop(key);
     m_entries.push_front({key, sourcePath, pixmap, EstimatePixmapBytes(*pixmap), QDeadlineTimer(kMinEvictAgeMs), {}});
     m_entries.front().position = m_entries.begin();
     m_index.insert(key, m_entries.begin());
@@ -68,9 +68,18 @@ void LodMemoryTier::Insert(const QString& key, const QSharedPointer<QPixmap>& pi
 
 void LodMemoryTier::Release(const QString& key)
 {
-    if (const auto found = m_index.constFind(key); found != m_index.cend())
+    if (Drop(key))
+        ++m_releases;
+}
+
+bool LodMemoryTier::Drop(const QString& key)
+{
+    bool dropped = false;
+    if (const auto found = m_index.constFind(key); found != m_index.cend()) {
         Take(*found);
-    m_ghosts.removeIf([&key](const Entry& ghost) { return ghost.key == key; });
+        dropped = true;
+    }
+    return m_ghosts.removeIf([&key](const Entry& ghost) { return ghost.key == key; }) > 0 || dropped;
 }
 
 void LodMemoryTier::Clear()
@@ -81,7 +90,7 @@ void LodMemoryTier::Clear()
     m_bytes = 0;
     m_ghosts.clear();
     ++m_stamp;
-    ++m_clears;
+    ++m_releases;
 }
 
 LodMemoryTier::Position LodMemoryTier::ChooseVictim()

@@ -37,8 +37,9 @@ public:
 
     qsizetype Count() const { return m_index.size(); }
     qint64 Bytes() const { return m_bytes; }
-    /// How often Clear() has emptied the tier.
-    quint64 Clears() const { return m_clears; }
+    /// How often the tier has let entries go other than to make room for others: emptied by Clear(), or an entry or
+    /// ghost dropped by Release().
+    quint64 Releases() const { return m_releases; }
 
     // The budgets apply from the next insertion on.
     int entryLimit = 10'000;
@@ -58,6 +59,8 @@ private:
     };
     using Position = std::list<Entry>::iterator;
 
+    /// Whether there was an entry or a ghost of `key` to drop.
+    bool Drop(const QString& key);
     Position ChooseVictim();
     Entry Take(Position position);
 
@@ -70,7 +73,7 @@ private:
     QList<Entry> m_ghosts;
     /// Changes whenever an entry comes or goes, which is what a hint must not have missed. No hint holds 0.
     quint64 m_stamp = 1;
-    quint64 m_clears = 0;
+    quint64 m_releases = 0;
 };
 
 } // namespace hx

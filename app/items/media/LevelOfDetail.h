@@ -37,7 +37,8 @@ inline bool IsPixmapForLod(const QPixmap& pixmap, const QSize& sourceSize, int l
 /// The level that a picture has shown since it came into view. With more pictures in view than the cache keeps in
 /// memory, each one that arrives pushes out another's level; asked for again, that would push out a third, and so on
 /// while the view stands still. So a picture that has stayed in view since its level arrived makes do with what the
-/// cache still has, and asks again once it has left the view, or once the cache's memory has been emptied.
+/// cache still has, and asks again once it has left the view, or once memory has let entries go on request: emptied,
+/// or the finer levels of a file released, which another picture of the same file may still be drawing.
 class ShownLevel
 {
 public:
@@ -61,7 +62,7 @@ public:
         if (!m_viewPaint)
             return;
         m_key = key;
-        m_memoryClears = hx::ImageDiskLodCache::Get().MemoryClears();
+        m_memoryReleases = hx::ImageDiskLodCache::Get().MemoryReleases();
     }
 
     /// Whether the view's paints have drawn the level of `key` since the picture came into view: then it is not asked
@@ -69,12 +70,12 @@ public:
     bool HasShown(const QString& key) const
     {
         return m_viewPaint && !m_key.isEmpty() && m_key == key &&
-               m_memoryClears == hx::ImageDiskLodCache::Get().MemoryClears();
+               m_memoryReleases == hx::ImageDiskLodCache::Get().MemoryReleases();
     }
 
 private:
     QString m_key;
-    quint64 m_memoryClears = 0;
+    quint64 m_memoryReleases = 0;
     quint64 m_lastFrame = 0;
     bool m_viewPaint = false;
 };

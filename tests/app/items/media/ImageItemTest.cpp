@@ -107,6 +107,32 @@ TEST_F(ImageItemTest, APictureShownAgainAsksForWhatMemoryLetGoWhileItWasHidden)
     EXPECT_TRUE(Shows({32, 24}, Qt::red));
 }
 
+// The small copy of a picture let go of the finer level that a large copy of the same file was drawing, and the large
+// one, having stayed in view, made do with the small one's coarse level: it stayed blurred.
+TEST_F(ImageItemTest, ALargeCopyOfAPictureKeepsItsDetailBesideASmallOne)
+{
+    QImage fine(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < fine.height(); ++y) {
+        for (int x = 0; x < fine.width(); ++x)
+            fine.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+    }
+    const QString path = test::ScratchPath("fine.png");
+    ASSERT_TRUE(fine.save(path));
+    const ImageItem* large = AddFile<ImageItem>(path);
+    ImageItem* small = AddFile<ImageItem>(path);
+    small->SetSceneTransform(QTransform::fromScale(0.1, 0.1) * QTransform::fromTranslate(600, 500));
+    ASSERT_TRUE(Shows({10, 10}, Qt::black));
+    ASSERT_EQ(large->GetCurrentLOD(), 0);
+    ASSERT_EQ(small->GetCurrentLOD(), 2);
+
+    // The small one releases the full level once its own has come.
+    ASSERT_TRUE(test::WaitUntil([&] {
+        canvas.viewport()->repaint();
+        return CacheStats().memoryEntries == 1;
+    }));
+    EXPECT_TRUE(Shows({10, 10}, Qt::black));
+}
+
 // A phone photo lay on its side: the item took the size of the stored pixels, and drew them as stored, not as the
 // photo's orientation tag turns them.
 TEST_F(ImageItemTest, APhonePhotoStandsUpright)
