@@ -21,6 +21,7 @@
 #include "app/media/av/AvVideoReader.h"
 #include "app/notes/NoteItem.h"
 #include "bench/Benchmark.h"
+#include "bench/probes/PeakResident.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/Memory.h"
@@ -64,8 +65,10 @@ constexpr QSize kLargestPicture(4000, 3000);
 constexpr int kPictureQuality = 80;
 constexpr qreal kItemSpacing = 40;
 constexpr int kPanFrames = 21;
-// A board that takes longer than this to show is reported as a miss, with what had loaded by then.
+// A board that takes longer than this to show, or holds more memory than a machine shared with other work can give, is
+// reported as a miss, with what had loaded by then.
 constexpr int kShownLimitMs = 900'000;
+constexpr double kResidentLimitBytes = 8e9;
 
 /// Neighbouring inputs give unrelated outputs, so that no row or column of a board shares a size.
 quint32 Scrambled(quint32 value)
@@ -444,12 +447,21 @@ struct LargeBoard {
     {
         QElapsedTimer timer;
         timer.start();
-        if (!test::WaitUntil([&] { return IsEverythingShown(); }, kShownLimitMs)) {
+        bool tooLarge = false;
+        const bool shown = test::WaitUntil(
+            [&] {
+                tooLarge = bench::PeakResidentBytes() > kResidentLimitBytes;
+                return tooLarge || IsEverythingShown();
+            },
+            kShownLimitMs);
+        if (!shown || tooLarge) {
             const QList<QWeakPointer<BaseRectItem>> items = Canvas().GetCanvasItems(false);
             const auto waiting =
                 std::ranges::count_if(items, [](const auto& item) { return !IsReady(*item.toStrongRef()); });
-            unfinished = QString("not shown after %1 s: %2 items without pixels, %3 levels loading")
-                             .arg(kShownLimitMs / 1000)
+            unfinished = QString("%1 after %2 s: %3 items without pixels, %4 levels loading")
+                             .arg(tooLarge ? QString("past %1 GB resident").arg(kResidentLimitBytes / 1e9)
+                                           : QString("not shown"))
+                             .arg(timer.elapsed() / 1000)
                              .arg(waiting)
                              .arg(hx::ImageDiskLodCache::Get().GetStats().inFlight);
             qWarning("%s", qPrintable(unfinished));
