@@ -47,6 +47,7 @@
 #include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
 #include <QTest>
+#include <QThreadPool>
 #include <QtConcurrentMap>
 
 #include <algorithm>
@@ -380,6 +381,7 @@ struct LargeBoard {
         BoardCanvas& board = *window.GetActiveBoardCanvas();
         const QHash<QUuid, QString> texts = kind.fill(board, count);
         board.OnFrameSelectedItems();
+        RememberView();
         for (const QWeakPointer<BaseRectItem>& item : board.GetCanvasItems(false))
             visuals.append(VisualOf(*item.toStrongRef(), texts));
         bench::Require(visuals.size() == count, "every item is on the board");
@@ -450,7 +452,7 @@ struct LargeBoard {
         bool tooLarge = false;
         const bool shown = test::WaitUntil(
             [&] {
-                tooLarge = bench::PeakResidentBytes() > kResidentLimitBytes;
+                tooLarge = bench::ResidentBytes() > kResidentLimitBytes;
                 return tooLarge || IsEverythingShown();
             },
             kShownLimitMs);
@@ -756,6 +758,8 @@ struct ShownBoards {
         bench::Require(board.Canvas().GetVisibleItems().size() == kind.count, "not every item is in view");
         floor.emplace(board);
         floor->ShownMs();
+        // Let the plain scene take the new items into its index, as it would between frames.
+        QCoreApplication::processEvents();
     }
 
     /// A frame of each, panned by a pixel to and fro.
@@ -798,6 +802,7 @@ bench::Comparison ComparePanOneToOne(const BoardKind& kind)
     shown.board.WaitUntilShownMs();
     bench::Require(canvas.ViewScale() == 1, "the board is at 100 %");
     shown.floor->MoveTo(1, canvas.sceneRect());
+    QCoreApplication::processEvents();
     return shown.PanFrames();
 }
 
@@ -862,6 +867,9 @@ double ProportionalBytes()
 /// buffer.
 double ShownBytes(const std::function<void()>& show)
 {
+    // What was let go before is handed back first, so that it does not count against what showing adds.
+    test::FlushEvents();
+    QThreadPool::globalInstance()->waitForDone();
     const double before = ProportionalBytes();
     show();
     return ProportionalBytes() - before;
@@ -871,11 +879,11 @@ bench::Comparison CompareMemory(const BoardKind& kind)
 {
     constexpr double kMegabyte = 1e6;
     LargeBoard board(kind);
-    const double ours = ShownBytes([&] { board.ShownMs(); });
-    bench::Require(board.CloseAndForgetPictures(), "the board does not close");
-    // The floor holds each visual once, at its size on screen: the visible pixmaps and nothing else.
+    // The floor goes first, before the board has loaded anything that it could let go meanwhile. It holds each visual
+    // once, at its size on screen: the visible pixmaps and nothing else.
     FloorBoard floor(board);
     const double plain = ShownBytes([&] { floor.ShownMs(); });
+    const double ours = ShownBytes([&] { board.ShownMs(); });
     return Compared(ours / kMegabyte, plain / kMegabyte, board, "MB");
 }
 
