@@ -906,7 +906,7 @@ constexpr int kKindsCount = 5000;
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Work& work : kWork) {
-        for (const int count : {500, 5000}) {
+        for (const int count : {500, 5000, 50000}) {
             bench::Registration(qPrintable(QString("%1-%2").arg(work.name).arg(count)), work.limit,
                                 [compare = work.compare, count] {
                                     return compare({count, FillWithPictures});
