@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QScopedValueRollback>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -16,9 +17,14 @@ namespace {
 struct RecordSchema {
     struct StoredProperty {
         QMetaProperty property;
-        QJsonObject entry; ///< Complete but for the value.
+        QJsonObject entry; ///< Complete but for the value, which is null.
         bool isUid = false;
     };
+
+    /// Where the action and the value lie in every entry: filling them in place spares the search and the growth that
+    /// inserting takes.
+    qsizetype actionAt = 0;
+    qsizetype valueAt = 0;
 
     QList<StoredProperty> stored;
     QHash<QString, QMetaProperty> byName;
@@ -38,6 +44,9 @@ RecordSchema BuildRecordSchema(const QMetaObject& metaObject)
         entry.insert(itemrecord::kType, QLatin1String(property.typeName()));
         entry.insert(itemrecord::kName, name);
         entry.insert(itemrecord::kAction, itemrecord::kActionNone);
+        entry.insert(itemrecord::kValue, QJsonValue::Null);
+        schema.actionAt = std::distance(entry.constBegin(), entry.constFind(itemrecord::kAction));
+        schema.valueAt = std::distance(entry.constBegin(), entry.constFind(itemrecord::kValue));
         schema.stored.append({property, entry, name == itemrecord::kUidProperty});
     }
     return schema;
@@ -87,14 +96,17 @@ bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVaria
 
 QJsonObject BaseRectItem::Serialize(bool newUid) const
 {
+    const RecordSchema& schema = RecordSchemaOf(*this);
     QJsonArray entries;
-    for (const RecordSchema::StoredProperty& stored : RecordSchemaOf(*this).stored) {
+    for (const RecordSchema::StoredProperty& stored : schema.stored) {
         const bool renew = newUid && stored.isUid;
         QJsonObject entry = stored.entry;
-        entry.insert(itemrecord::kValue,
-                     serialization::toJsonValue(renew ? QVariant(QUuid::createUuid()) : stored.property.read(this)));
+        const QJsonObject::iterator first = entry.begin();
         if (renew)
-            entry.insert(itemrecord::kAction, itemrecord::kActionRenewUid);
+            first[schema.actionAt] = itemrecord::kActionRenewUid;
+        // A value without a JSON form takes its key along, as an insert of it would.
+        first[schema.valueAt] =
+            serialization::toJsonValue(renew ? QVariant(QUuid::createUuid()) : stored.property.read(this));
         entries.append(entry);
     }
 

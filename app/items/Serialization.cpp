@@ -10,34 +10,66 @@
 #include <QTransform>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace serialization {
 namespace {
 
+/// The keys of one kind of object, made once: filling a copy of it costs a fraction of inserting key by key, which
+/// counts when a board of thousands of items is written.
+class Layout
+{
+public:
+    /// `keys` in the order in which a `QJsonObject` keeps them, which is the order that `Fill` takes values in.
+    Layout(std::initializer_list<QLatin1String> keys)
+    {
+        for (const QLatin1String key : keys)
+            m_object.insert(key, 0);
+        Q_ASSERT(std::ranges::equal(keys, m_object.keys(), {}, [](QLatin1String key) { return QString(key); }));
+    }
+
+    QJsonObject Fill(std::initializer_list<QJsonValue> values) const
+    {
+        Q_ASSERT(qsizetype(values.size()) == m_object.size());
+        QJsonObject object = m_object;
+        auto value = values.begin();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = *value++;
+        return object;
+    }
+
+private:
+    QJsonObject m_object;
+};
+
 template <typename Point>
 QJsonObject PointToJson(const Point& point)
 {
-    return {{u"x"_s, point.x()}, {u"y"_s, point.y()}};
+    static const Layout layout{"x"_L1, "y"_L1};
+    return layout.Fill({point.x(), point.y()});
 }
 
 template <typename Rect>
 QJsonObject RectToJson(const Rect& rect)
 {
-    return {{u"height"_s, rect.height()}, {u"width"_s, rect.width()}, {u"x"_s, rect.x()}, {u"y"_s, rect.y()}};
+    static const Layout layout{"height"_L1, "width"_L1, "x"_L1, "y"_L1};
+    return layout.Fill({rect.height(), rect.width(), rect.x(), rect.y()});
 }
 
 QJsonObject RgbaToJson(const QColor& color)
 {
+    static const Layout layout{"a"_L1, "b"_L1, "g"_L1, "r"_L1};
     const QColor rgb = color.toRgb();
-    return {{u"a"_s, rgb.alpha()}, {u"b"_s, rgb.blue()}, {u"g"_s, rgb.green()}, {u"r"_s, rgb.red()}};
+    return layout.Fill({rgb.alpha(), rgb.blue(), rgb.green(), rgb.red()});
 }
 
 QJsonObject TransformToJson(const QTransform& t)
 {
-    return {{u"m11"_s, t.m11()}, {u"m12"_s, t.m12()}, {u"m13"_s, t.m13()}, //
-            {u"m21"_s, t.m21()}, {u"m22"_s, t.m22()}, {u"m23"_s, t.m23()}, //
-            {u"m31"_s, t.m31()}, {u"m32"_s, t.m32()}, {u"m33"_s, t.m33()}};
+    static const Layout layout{"m11"_L1, "m12"_L1, "m13"_L1, "m21"_L1, "m22"_L1,
+                               "m23"_L1, "m31"_L1, "m32"_L1, "m33"_L1};
+    return layout.Fill({t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()});
 }
 
 QJsonArray PolygonToJson(const QPolygonF& polygon)

@@ -107,14 +107,25 @@ QString RealPath(const QString& path)
 
 QString RelativePathInsideFolder(const QString& folder, const QString& path)
 {
-    if (folder.isEmpty() || path.isEmpty())
+    return RealFolder(folder).RelativePathOf(path);
+}
+
+RealFolder::RealFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    m_real = RealPath(folder);
+    m_prefix = m_real.endsWith(u'/') ? m_real : m_real + u'/';
+}
+
+QString RealFolder::RelativePathOf(const QString& path) const
+{
+    if (m_real.isEmpty() || path.isEmpty())
         return {};
-    const QString outer = RealPath(folder);
     const QString inner = RealPath(path);
-    if (inner == outer)
+    if (inner == m_real)
         return QStringLiteral(".");
-    const QString prefix = outer.endsWith(u'/') ? outer : outer + u'/';
-    return inner.startsWith(prefix) ? inner.mid(prefix.size()) : QString();
+    return inner.startsWith(m_prefix) ? inner.mid(m_prefix.size()) : QString();
 }
 
 bool IsPathInsideFolder(const QString& folder, const QString& path)

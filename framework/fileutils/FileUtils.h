@@ -30,6 +30,19 @@ bool IsPathInsideFolder(const QString& folder, const QString& path);
 /// `path` relative to `folder` when it lies inside, "." for the folder itself; else empty.
 QString RelativePathInsideFolder(const QString& folder, const QString& path);
 
+/// A folder looked up once, for `RelativePathInsideFolder` of many paths: a board's files, say, at every save.
+class RealFolder
+{
+public:
+    explicit RealFolder(const QString& folder);
+
+    QString RelativePathOf(const QString& path) const;
+
+private:
+    QString m_real; ///< Empty for an empty folder, which holds nothing.
+    QString m_prefix;
+};
+
 /// Whether two paths name one file: the same text, or two names that the file system leads to one existing file (links,
 /// and names that differ only in case on a disk that ignores case). So letter case counts where the disk counts it.
 bool IsSamePath(const QString& path, const QString& other);

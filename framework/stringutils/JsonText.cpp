@@ -4,7 +4,9 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QLocale>
+#include <QtConcurrentMap>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -15,6 +17,9 @@ namespace {
 constexpr int kIndentWidth = 4;
 /// Bytes that one UTF-16 unit can take at most: a control character written as \u00XX.
 constexpr qsizetype kMostBytesPerUnit = 6;
+/// An array this long, such as the items of a large board, is written on several threads, in slices of this many.
+constexpr qsizetype kSharedWritingElements = 256;
+constexpr qsizetype kElementsPerSlice = 64;
 
 /// Writes the indented form of Qt's JSON writer: one member or element a line, an empty container opened and closed on
 /// lines of its own, numbers stored as integers in full and the others in their shortest form.
@@ -46,14 +51,38 @@ private:
     void Array(const QCborArray& array, int level)
     {
         Append("[\n");
-        qsizetype left = array.size();
-        for (const QCborValue& element : array) {
-            Indent(level + 1);
-            Value(element, level + 1);
-            Append(--left ? ",\n" : "\n");
-        }
+        if (m_mayShare && array.size() >= kSharedWritingElements)
+            ShareElements(array, level + 1);
+        else
+            Elements(array, 0, array.size(), level + 1);
         Indent(level);
         Append(']');
+    }
+
+    void Elements(const QCborArray& array, qsizetype first, qsizetype end, int level)
+    {
+        for (qsizetype i = first; i < end; ++i) {
+            Indent(level);
+            Value(array.at(i), level);
+            Append(i + 1 < array.size() ? ",\n" : "\n");
+        }
+    }
+
+    /// Writes slices of the elements on the pool's threads and joins them in order: the text of an element depends on
+    /// nothing but the element and its depth. The slices write their own arrays alone.
+    void ShareElements(const QCborArray& array, int level)
+    {
+        QList<qsizetype> firsts;
+        for (qsizetype first = 0; first < array.size(); first += kElementsPerSlice)
+            firsts.append(first);
+        const QList<QByteArray> slices = QtConcurrent::blockingMapped(firsts, [&](qsizetype first) {
+            Writer slice;
+            slice.m_mayShare = false;
+            slice.Elements(array, first, std::min(first + kElementsPerSlice, array.size()), level);
+            return slice.Finish();
+        });
+        for (const QByteArray& slice : slices)
+            Append(slice);
     }
 
     void Value(const QCborValue& value, int level)
@@ -216,6 +245,7 @@ private:
 
     QByteArray m_text; ///< Its size is what has been made room for, and only the first `m_used` bytes are written.
     qsizetype m_used = 0;
+    bool m_mayShare = true;
 };
 
 } // namespace

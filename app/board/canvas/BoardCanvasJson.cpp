@@ -23,7 +23,7 @@ bool IsPathProperty(const QString& name)
 
 /// False, and `record` untouched, when it holds no path inside the content folder; most records hold none, and
 /// leaving them as they are spares copying them.
-bool ConvertFilePathsToProjectRelative(QJsonObject& record, const QDir& contentFolder)
+bool ConvertFilePathsToProjectRelative(QJsonObject& record, const hx::fileutils::RealFolder& contentFolder)
 {
     QJsonArray properties = record.value(itemrecord::kProperties).toArray();
     bool converted = false;
@@ -32,9 +32,7 @@ bool ConvertFilePathsToProjectRelative(QJsonObject& record, const QDir& contentF
         if (!IsPathProperty(property.value(itemrecord::kName).toString()))
             continue;
         const QString path = property.value(itemrecord::kValue).toString();
-        const QString relative = QDir::isAbsolutePath(path)
-                                     ? hx::fileutils::RelativePathInsideFolder(contentFolder.absolutePath(), path)
-                                     : QString();
+        const QString relative = QDir::isAbsolutePath(path) ? contentFolder.RelativePathOf(path) : QString();
         if (!relative.isEmpty()) {
             QJsonObject relativeProperty = property;
             relativeProperty.insert(itemrecord::kValue, relative);
@@ -62,7 +60,7 @@ QJsonObject BoardCanvas::Serialize(bool selectedOnly, bool newUids)
     if (!project->IsValid())
         return board;
 
-    const QDir contentFolder(project->GetContentFolder().absolutePath());
+    const hx::fileutils::RealFolder contentFolder(project->GetContentFolder().absolutePath());
     QJsonArray records = board.value(kItemsKey).toArray();
     bool converted = false;
     for (qsizetype index = 0; index < records.size(); ++index) {

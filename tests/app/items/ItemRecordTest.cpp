@@ -153,6 +153,9 @@ TEST_F(ItemRecord, OnlyACopyGetsAFreshUidEachTime)
         uids << copy.GetUID();
     }
     EXPECT_EQ(uids.size(), 4);
+
+    // Each class writes its records from one pattern, which the copy must have left as it was.
+    EXPECT_EQ(item.Serialize(false), saved.GetJsonObject());
 }
 
 TEST_F(ItemRecord, EveryReferenceToAnItemFollowsItsNewUid)

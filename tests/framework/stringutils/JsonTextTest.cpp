@@ -34,11 +34,17 @@ TEST(JsonText, WritesTheBytesOfQtsIndentedForm)
                              qQNaN(),
                              std::numeric_limits<qint64>::min(),
                              9'007'199'254'740'993.0};
+    // Long arrays, such as the items of a large board, are written in slices that must join without a seam.
+    QJsonArray many;
+    for (int i = 0; i < 700; ++i)
+        many.append(i % 3 ? QJsonValue(QJsonObject{{"n", i}, {"list", QJsonArray{i, odd, QJsonArray{}}}}) : i);
+    many.append(many);
     const QJsonObject cases[] = {
         {},
         {{"empty array", QJsonArray{}}, {"empty object", QJsonObject{}}},
         {{"numbers", numbers}, {"others", QJsonArray{QJsonValue(), true, false, ""}}},
         {{odd, odd}, {"nested", QJsonArray{QJsonArray{QJsonObject{{"deep", QJsonArray{1, QJsonObject{}}}}}}}},
+        {{"many", many}, {"one more", QJsonArray{many, many}}},
     };
     for (const QJsonObject& object : cases)
         EXPECT_EQ(Indented(object), QJsonDocument(object).toJson(QJsonDocument::Indented))
