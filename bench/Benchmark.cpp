@@ -34,14 +34,19 @@ QMap<QString, RegisteredBenchmark>& RegisteredBenchmarks()
 bool RunAndReport(const QString& name, const QString& reportPath)
 {
     const RegisteredBenchmark benchmark = RegisteredBenchmarks().value(name);
-    const auto [ours, floor, unit] = benchmark.run();
+    const auto [ours, floor, unit, unfinished] = benchmark.run();
     const double ratio = ours / floor;
     std::printf("%-20s ours %10.4g %-3s floor %10.4g %-3s ratio %7.3g  limit %g%s\n", qPrintable(name), ours,
                 qPrintable(unit), floor, qPrintable(unit), ratio, benchmark.limit,
                 ratio > benchmark.limit ? "  MISSED" : "");
+    if (!unfinished.isEmpty())
+        std::printf("%-20s unfinished: %s\n", qPrintable(name), qPrintable(unfinished));
 
     QJsonObject report = QJsonDocument::fromJson(test::ReadFile(reportPath)).object();
-    report[name] = QJsonObject{{"ours", ours}, {"floor", floor}, {"unit", unit}, {"ratio", ratio}};
+    QJsonObject figures{{"ours", ours}, {"floor", floor}, {"unit", unit}, {"ratio", ratio}};
+    if (!unfinished.isEmpty())
+        figures["unfinished"] = unfinished;
+    report[name] = figures;
     return hx::fileutils::WriteFileAtomically(reportPath, QJsonDocument(report).toJson());
 }
 

@@ -17,6 +17,8 @@ struct Comparison {
     double ours = 0;
     double floor = 0;
     QString unit = "ms";
+    /// Why the figure of ours is only a lower bound, when it is one: the work did not finish in the time allowed.
+    QString unfinished;
 };
 
 struct Registration {

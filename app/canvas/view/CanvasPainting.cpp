@@ -100,8 +100,9 @@ quint64 Canvas::GetPaintingFrame() const
 
 void Canvas::paintEvent(QPaintEvent* event)
 {
-    // A widget over the board that changes has only the part under it repainted, which is not a frame of its own.
-    if (QRegion(viewport()->rect()).subtracted(event->region()).isEmpty())
+    // A widget over the board that changes has only the part under it repainted, which is not a frame of its own. A
+    // frame leaves out only what opaque widgets hide, such as the window's title bar.
+    if (viewport()->visibleRegion().subtracted(event->region()).isEmpty())
         ++m_self->framesPainted;
     const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
     QGraphicsView::paintEvent(event);

@@ -65,6 +65,12 @@ TEST_F(ImageItemTest, MorePicturesInViewThanTheCacheHoldsComeToRest)
 {
     constexpr int kPictures = 12;
     LimitMemoryEntries(kPictures - 4);
+    // Beside a widget that hides a strip of the view, as the window's title bar does: the frames that left that strip
+    // out were not counted as frames, and every picture asked for its level again at each of them.
+    QWidget bar(canvas.viewport());
+    bar.setAutoFillBackground(true);
+    bar.setGeometry(0, canvas.viewport()->height() - 30, canvas.viewport()->width(), 30);
+    bar.show();
     QList<std::pair<QPointF, QColor>> pictures;
     ImageItem* item = nullptr;
     for (int i = 0; i < kPictures; ++i) {
