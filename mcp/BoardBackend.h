@@ -54,8 +54,9 @@ public:
     /// Whether the user lets MCP clients change boards, read anew at every call.
     virtual bool AllowWrites() const = 0;
     /// Runs `source` to its end and returns its outcome; it never throws. It may write only when `allowWrites` is true
-    /// and `AllowWrites()` holds. A negative time-out takes the application's default, 0 none. The run may spin an
-    /// event loop of its own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
+    /// and `AllowWrites()` holds. A negative time-out takes the application's default; 0 or one past the longest the
+    /// application allows takes that longest, for a client's run always ends. The run may spin an event loop of its
+    /// own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
                                    ResultSize resultSize) = 0;
     /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once

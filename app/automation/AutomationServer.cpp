@@ -344,6 +344,7 @@ QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const Q
     options.timeoutMs = timeout.isDouble() ? timeout.toInt(-1) : -1;
     options.showConsoleOnError = false;
     options.environmentRef = -1;
+    options.caller = ScriptCaller::AutomationClient;
 
     QString source = params.value(QStringLiteral("source")).toString();
     if (source.isEmpty()) {

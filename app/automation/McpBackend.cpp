@@ -54,6 +54,7 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
+    options.caller = ScriptCaller::McpClient;
     if (resultSize == tessary::mcp::ResultSize::Whole)
         options.maxResultItems = 0;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);

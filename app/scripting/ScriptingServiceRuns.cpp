@@ -86,6 +86,10 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
         options.name = QStringLiteral("script");
     if (options.timeoutMs < 0)
         options.timeoutMs = DefaultTimeoutMs();
+    // A run blocks the event loop, and with it the request that would cancel it: an outside program must not be able
+    // to hold the window for good.
+    if (options.caller != ScriptCaller::Tessary && (options.timeoutMs == 0 || options.timeoutMs > kMaxTimeoutMs))
+        options.timeoutMs = kMaxTimeoutMs;
 
     ScriptRunContext context;
     context.service = this;
@@ -94,6 +98,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     context.name = options.name;
     context.ephemeral = options.ephemeral;
     context.allowSceneWrite = options.allowSceneWrite;
+    context.caller = options.caller;
     const bool ownEnvironment = options.environmentRef == -1;
     context.environmentRef = ownEnvironment ? engine->CreateEnvironment() : options.environmentRef;
     PushRun(&context);
@@ -278,6 +283,11 @@ int ScriptingService::DefaultTimeoutMs() const
     const int value =
         hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::TIMEOUT_MS).toInt(&ok);
     return ok ? std::clamp(value, kMinTimeoutMs, kMaxTimeoutMs) : kFallbackTimeoutMs;
+}
+
+int ScriptingService::MaxTimeoutMs()
+{
+    return kMaxTimeoutMs;
 }
 
 } // namespace tessary::scripting

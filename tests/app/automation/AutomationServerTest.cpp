@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/shell/factories/ItemFactory.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/automation/AutomationClient.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -194,6 +195,48 @@ TEST_F(AutomationServerTest, SendsLogLinesWhileTheScriptRuns)
     EXPECT_TRUE(reply["data"]["result"]["error"]["message"].toString().endsWith("Script timed out"));
     // As the client heard them.
     EXPECT_GT(reply["at"].toDouble() - log["at"].toDouble(), 1.0);
+}
+
+// A run asked for with "timeoutMs" 0 had no limit at all: an endless loop held the window for good, and the cancel
+// that another client sent was never read, since the run blocked the loop that would have read it.
+TEST_F(AutomationServerTest, GivesEveryRunATimeLimit)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    // The time the run has left, read while it prints.
+    qint64 left = -1;
+    QObject::connect(&service, &tessary::scripting::ScriptingService::scriptLog, &service, [&] {
+        const qint64 deadline = service.Engine()->SuspendTimeout();
+        service.Engine()->ResumeTimeout(deadline);
+        left = deadline == 0 ? 0 : deadline - QDateTime::currentMSecsSinceEpoch();
+    });
+    const int ceiling = tessary::scripting::ScriptingService::MaxTimeoutMs();
+    const struct {
+        QJsonValue asked;
+        int limit;
+    } cases[] = {{0, ceiling},
+                 {1e9, ceiling},
+                 {-5, service.DefaultTimeoutMs()},
+                 {QJsonValue(QJsonValue::Undefined), service.DefaultTimeoutMs()},
+                 {1500, 1500}};
+    int id = 1;
+    for (const auto& [asked, limit] : cases) {
+        QJsonObject params = Run("print('x')");
+        if (!asked.isUndefined())
+            params["timeoutMs"] = asked;
+        left = -1;
+        EXPECT_EQ(RunFor(clients, "a", id++, params)["result"]["ok"], true);
+        EXPECT_LE(left, limit) << asked.toDouble();
+        EXPECT_GT(left, limit - 5000) << asked.toDouble();
+    }
+
+    // Tessary's own runs keep what they ask for.
+    tessary::scripting::ScriptRunOptions console;
+    console.timeoutMs = 0;
+    left = -1;
+    EXPECT_TRUE(service.RunSource("print('x')", console).ok);
+    EXPECT_EQ(left, 0);
 }
 
 TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
