@@ -9237,6 +9237,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>এই ফর্মে কোনো ফিল্ড নেই।</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>একটি MCP ক্লায়েন্ট জানতে চাইছে:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>একটি অটোমেশন ক্লায়েন্ট জানতে চাইছে:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

@@ -9237,6 +9237,14 @@ Haga doble clic para borrar</translation>
         <source>This form has no fields.</source>
         <translation>Este formulario no tiene campos.</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Lo pide un cliente MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Lo pide un cliente de automatización:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

@@ -9237,6 +9237,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>इस फ़ॉर्म में कोई फ़ील्ड नहीं है।</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>एक MCP क्लाइंट पूछ रहा है:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>एक ऑटोमेशन क्लाइंट पूछ रहा है:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

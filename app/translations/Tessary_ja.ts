@@ -9232,6 +9232,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>このフォームにはフィールドがありません。</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>MCP クライアントからの入力要求:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>オートメーションクライアントからの入力要求:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

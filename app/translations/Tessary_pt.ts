@@ -9237,6 +9237,14 @@ Clique duas vezes para limpar</translation>
         <source>This form has no fields.</source>
         <translation>Este formulário não tem campos.</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Pedido por um cliente MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Pedido por um cliente de automação:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

@@ -9242,6 +9242,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>В этой форме нет полей.</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Запрос от клиента MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Запрос от клиента автоматизации:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

@@ -9237,6 +9237,14 @@ Dubbelklicka för att rensa</translation>
         <source>This form has no fields.</source>
         <translation>Formuläret har inga fält.</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Frågas av en MCP-klient:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Frågas av en automatiseringsklient:</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

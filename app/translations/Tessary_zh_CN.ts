@@ -9232,6 +9232,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>此表单没有字段。</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>由 MCP 客户端请求：</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>由自动化客户端请求：</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

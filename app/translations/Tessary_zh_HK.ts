@@ -9232,6 +9232,14 @@ Double-click to clear</source>
         <source>This form has no fields.</source>
         <translation>此表單沒有任何欄位。</translation>
     </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>由 MCP 用戶端要求：</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>由自動化用戶端要求：</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptPluginManager</name>

@@ -319,6 +319,8 @@ TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
     clients.Send("waits", Request(1, "script.run", Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'done'")));
 
     const QJsonObject waited = clients.Reply("waits", 1)["result"].toObject();
+    // Whatever the script wrote, the form says first who asks.
+    EXPECT_EQ(boxes.Last().text, "Asked by an automation client:\na");
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(nextRanMeanwhile);
     // The cancel came while the form was up: the waiting script stopped at its next check.
