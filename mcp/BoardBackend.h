@@ -34,9 +34,9 @@ struct VisionConfig {
     QString apiKey;
 };
 
-/// How much of a script's returned value comes back. A client's own script keeps the engine's limit on entries, which
-/// stops a runaway table; the library's fixed scripts return whole boards and pages of up to 500 rows, which that
-/// limit would cut short.
+/// How much of a script's returned value may come back. A client's own script has a limit on entries, which stops a
+/// runaway table; the library's fixed scripts return whole boards and pages of up to 500 rows, and have none. A value
+/// past the limit is never cut short: the run fails with an error that names the limit.
 enum class ResultSize {
     Bounded,
     Whole,

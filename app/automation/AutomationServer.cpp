@@ -345,6 +345,7 @@ QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const Q
     options.showConsoleOnError = false;
     options.environmentRef = -1;
     options.caller = ScriptCaller::AutomationClient;
+    options.maxResultItems = kMaxSentResultItems;
 
     QString source = params.value(QStringLiteral("source")).toString();
     if (source.isEmpty()) {

@@ -55,8 +55,7 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
     options.caller = ScriptCaller::McpClient;
-    if (resultSize == tessary::mcp::ResultSize::Whole)
-        options.maxResultItems = 0;
+    options.maxResultItems = resultSize == tessary::mcp::ResultSize::Whole ? 0 : kMaxSentResultItems;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);
 
     result.ok = outcome.ok;

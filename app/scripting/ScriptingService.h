@@ -40,6 +40,10 @@ class ScriptPluginManager;
 class ScriptingService;
 struct ScriptInputForm;
 
+/// The most table entries in all of a value that a server sends its client: the snapshot of a board of many thousand
+/// items fits, and a runaway table still stops.
+inline constexpr int kMaxSentResultItems = 1'000'000;
+
 /// What a caller asks of one run.
 struct ScriptRunOptions {
     /// Empty: a fresh uid without braces.
@@ -62,7 +66,8 @@ struct ScriptRunOptions {
     /// The most entries of the returned value that become JSON, nested ones included, as the engine bounds them by
     /// default; 0 or less for no limit.
     int maxResultItems = 10000;
-    /// Whose script it is.
+    /// Whose script it is. An outside caller cannot tell the "<truncated>" of a value that a limit cut from what the
+    /// script returned: for it, a cut value fails the run.
     ScriptCaller caller = ScriptCaller::Tessary;
 };
 

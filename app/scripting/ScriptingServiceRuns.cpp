@@ -125,6 +125,19 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     outcome.chunk = result.error.chunk;
     outcome.line = result.error.line;
     outcome.durationMs = result.durationMs;
+    if (outcome.ok && options.caller != ScriptCaller::Tessary && result.valueCut.Any()) {
+        outcome.ok = false;
+        outcome.value = QJsonValue();
+        outcome.error =
+            result.valueCut.items
+                ? QStringLiteral("Script result has more than %1 table entries; return less, such as a "
+                                 "page of items")
+                      .arg(execution.maxItems)
+                : QStringLiteral("Script result is nested more than %1 tables deep").arg(execution.maxDepth);
+        outcome.traceback = outcome.error;
+        outcome.chunk = options.name;
+        outcome.line = -1;
+    }
     if (resultRef)
         outcome.resultRef = *resultRef;
     else if (localRef > 0)

@@ -299,6 +299,41 @@ TEST_F(AutomationServerTest, EditsOnlyWhenAllowedAndTakesSnapshotsWithoutAnUndoS
     EXPECT_TRUE(stack.isClean());
 }
 
+// A board of 500 pictures and 500 texts used to be answered "ok" with the value "<truncated>": the snapshot passed the
+// engine's limit on entries, and the client could not tell the cut value from a whole one.
+TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    for (int i = 0; i < 5000; ++i)
+        ActiveCanvas().AddItem(QSharedPointer<BaseRectItem>::create());
+
+    clients.Send("a", Request(1, "scene.snapshot"));
+    const QJsonObject snapshot = clients.Reply("a", 1)["result"].toObject();
+    EXPECT_EQ(snapshot["ok"], true) << qPrintable(snapshot["error"]["message"].toString());
+    EXPECT_EQ(snapshot["value"]["items"].toArray().size(), 5000);
+
+    const struct {
+        QString source;
+        QString error;
+    } cases[] = {
+        {"local t = {} for i = 1, 1000001 do t[i] = i end return t",
+         "Script result has more than 1000000 table entries; return less, such as a page of items"},
+        {"local t = {} local c = t for i = 1, 40 do c.x = {} c = c.x end return 1, t",
+         "Script result is nested more than 32 tables deep"},
+    };
+    int id = 2;
+    for (const auto& [source, error] : cases) {
+        const QJsonObject cut = RunFor(clients, "a", id++, Run(source))["result"].toObject();
+        EXPECT_EQ(cut["ok"], false) << qPrintable(source);
+        EXPECT_EQ(cut["value"], QJsonValue()) << qPrintable(source);
+        EXPECT_EQ(cut["error"]["message"], error) << qPrintable(source);
+    }
+    // The script's own text is no cut.
+    EXPECT_EQ(RunFor(clients, "a", id++, Run("return '<truncated>'"))["result"]["ok"], true);
+}
+
 // A run that came while another waited once ran inside it, in its undo step and under its deadline.
 TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
 {

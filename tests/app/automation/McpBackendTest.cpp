@@ -133,8 +133,15 @@ TEST_F(McpBackendTest, GivesTheLibrarysOwnScriptsTheirWholeValue)
     ASSERT_TRUE(whole.ok);
     ASSERT_EQ(whole.value.toArray().size(), 20000);
     EXPECT_EQ(whole.value.toArray().last(), 20000);
-    const ScriptResult bounded = backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded);
-    EXPECT_NE(bounded.value, whole.value);
+    EXPECT_EQ(backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded).value, whole.value);
+
+    // A client's value past its limit once came back cut, as a success.
+    const ScriptResult cut = backend.RunScript("local t = {} for i = 1, 1000001 do t[i] = i end return t", "mcp", false,
+                                               5'000, ResultSize::Bounded);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.errorMessage,
+              "Script result has more than 1000000 table entries; return less, such as a page of items");
+    EXPECT_EQ(cut.chunk, "mcp");
 }
 
 // A client's script once brought up a form in words of its own alone, a password field under "Tessary needs to sign
