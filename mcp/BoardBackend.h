@@ -59,6 +59,9 @@ public:
     /// own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
                                    ResultSize resultSize) = 0;
+    /// Stops the client's script that runs now, at its next check: its call was cancelled while the script let the
+    /// event loop run (it waits for the user). Nothing happens when no client's script runs.
+    virtual void InterruptRun() {}
     /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once
     /// the last has ended. A script that waits lets the event loop run, and one started meanwhile would run inside
     /// it, in its undo step and under its deadline.

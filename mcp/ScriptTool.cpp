@@ -53,6 +53,15 @@ void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& c
         AnswerText(callback, error, true);
         return;
     }
+    // A script that waits for the user lets the event loop run, in which the call may be cancelled or time out: it
+    // must then stop, not go on to change the board behind the answer the client already has.
+    if (context.setCancelHandler) {
+        BoardBackend* backend = m_backend;
+        context.setCancelHandler([backend] {
+            if (backend)
+                backend->InterruptRun();
+        });
+    }
     const ScriptResult result = RunScript(source, chunkName, true, timeoutMs, ResultSize::Bounded);
     if (!result.ok) {
         AnswerText(callback, FormatScriptError(result, source), true);

@@ -3,6 +3,7 @@
 #include "app/automation/ScriptLogs.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QJsonObject>
@@ -67,6 +68,13 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     result.line = outcome.line;
     result.durationMs = outcome.durationMs;
     return result;
+}
+
+void McpBackend::InterruptRun()
+{
+    const ScriptRunContext* run = m_service ? m_service->CurrentRun() : nullptr;
+    if (run && run->caller == ScriptCaller::McpClient && m_service->Engine())
+        m_service->Engine()->RequestInterrupt();
 }
 
 void McpBackend::WhenIdle(std::function<void()> resume)
