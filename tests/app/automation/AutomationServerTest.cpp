@@ -219,7 +219,7 @@ TEST_F(AutomationServerTest, GivesEveryRunATimeLimit)
                  {1e9, ceiling},
                  {-5, service.DefaultTimeoutMs()},
                  {QJsonValue(QJsonValue::Undefined), service.DefaultTimeoutMs()},
-                 {1500, 1500}};
+                 {5000, 5000}};
     int id = 1;
     for (const auto& [asked, limit] : cases) {
         QJsonObject params = Run("print('x')");
