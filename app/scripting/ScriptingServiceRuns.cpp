@@ -125,15 +125,17 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     outcome.chunk = result.error.chunk;
     outcome.line = result.error.line;
     outcome.durationMs = result.durationMs;
+    // A caller outside cannot tell a table cut to "<truncated>" from what the script returned, and would take it for
+    // the answer. The script did run: what it changed stays, as after any error.
     if (outcome.ok && options.caller != ScriptCaller::Tessary && result.valueCut.Any()) {
         outcome.ok = false;
         outcome.value = QJsonValue();
-        outcome.error =
-            result.valueCut.items
-                ? QStringLiteral("Script result has more than %1 table entries; return less, such as a "
-                                 "page of items")
-                      .arg(execution.maxItems)
-                : QStringLiteral("Script result is nested more than %1 tables deep").arg(execution.maxDepth);
+        outcome.error = result.valueCut.items
+                            ? QStringLiteral("The script ran, but its result has more than %1 table entries: return "
+                                             "less, such as a page of items")
+                                  .arg(execution.maxItems)
+                            : QStringLiteral("The script ran, but its result is nested more than %1 tables deep")
+                                  .arg(execution.maxDepth);
         outcome.traceback = outcome.error;
         outcome.chunk = options.name;
         outcome.line = -1;

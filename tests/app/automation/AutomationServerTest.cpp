@@ -319,9 +319,9 @@ TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
         QString error;
     } cases[] = {
         {"local t = {} for i = 1, 1000001 do t[i] = i end return t",
-         "Script result has more than 1000000 table entries; return less, such as a page of items"},
+         "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items"},
         {"local t = {} local c = t for i = 1, 40 do c.x = {} c = c.x end return 1, t",
-         "Script result is nested more than 32 tables deep"},
+         "The script ran, but its result is nested more than 32 tables deep"},
     };
     int id = 2;
     for (const auto& [source, error] : cases) {

@@ -139,8 +139,9 @@ TEST_F(McpBackendTest, GivesTheLibrarysOwnScriptsTheirWholeValue)
     const ScriptResult cut = backend.RunScript("local t = {} for i = 1, 1000001 do t[i] = i end return t", "mcp", false,
                                                5'000, ResultSize::Bounded);
     EXPECT_FALSE(cut.ok);
-    EXPECT_EQ(cut.errorMessage,
-              "Script result has more than 1000000 table entries; return less, such as a page of items");
+    EXPECT_EQ(
+        cut.errorMessage,
+        "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items");
     EXPECT_EQ(cut.chunk, "mcp");
 }
 
