@@ -239,7 +239,7 @@ void VideoTrimEditor::Self::ShowDecodedFrame(qint64 frame)
                                   return;
                               alive->m_self->viewport->still = picture.toImage();
                               alive->m_self->viewport->update();
-                              alive->UpdateTimecodeDisplay();
+                              alive->OnPositionChanged(alive->m_self->player->position());
                           },
                           {});
 }
@@ -371,7 +371,10 @@ void VideoTrimEditor::OnPositionChanged(qint64 position)
     Self& self = *m_self;
     if (self.player->playbackState() == hx::media::MediaPlayer::PlayingState)
         self.CheckPositionForLooping(position);
-    const qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
+    qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
+    // A player that cannot seek stays where it is while the frame in view is decoded here.
+    if (!self.PlayerSeeks() && !self.viewport->still.isNull())
+        shown = qint64(trimframes::BoundaryMs(self.ShownFrame(), self.Duration(), self.FrameRate()));
     double normalized = self.HasDuration() ? double(shown) / double(self.Duration()) : 0;
     const double scale = self.timeline->Scale();
     if (scale > 1) {

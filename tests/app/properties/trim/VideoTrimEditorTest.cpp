@@ -281,6 +281,7 @@ TEST_F(TrimEditor, TrimsAWebmAsItTrimsAnMp4)
     EXPECT_TRUE(test::WaitUntil([&] { return inView() == 29; })) << inView();
     Click("Go to next frame");
     EXPECT_TRUE(test::WaitUntil([&] { return inView() == 30; })) << inView();
+    test::SaveScreenshot(editor, "trim-webm");
     ClickText("Commit");
     ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
     ASSERT_EQ(finished.count(), 1);
