@@ -6094,6 +6094,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>এই সময়ে যান:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>এই ভিডিওর দৈর্ঘ্য পড়া যাচ্ছে না, তাই এটি ট্রিম করা যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6152,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem উপলভ্য নেই</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>ট্রিম করার পরিসরটি খালি</translation>
     </message>
 </context>
 <context>

@@ -6094,6 +6094,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Jump to:</source>
         <translation>Saltar a:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>No se puede leer la duración de este vídeo, así que no se puede acortar.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6152,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem no está disponible</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>El intervalo que acortar está vacío</translation>
     </message>
 </context>
 <context>

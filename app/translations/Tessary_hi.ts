@@ -6094,6 +6094,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>यहाँ जाएँ:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>इस वीडियो की अवधि पढ़ी नहीं जा सकती, इसलिए इसे ट्रिम नहीं किया जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6152,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>ट्रिम करने की सीमा खाली है</translation>
     </message>
 </context>
 <context>

@@ -6089,6 +6089,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>ジャンプ先:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>この動画の長さを読み取れないため、トリムできません。</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6143,6 +6147,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem を利用できません</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>トリムする範囲が空です</translation>
     </message>
 </context>
 <context>

@@ -6094,6 +6094,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Jump to:</source>
         <translation>Ir para:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Não é possível ler a duração deste vídeo, por isso ele não pode ser aparado.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6152,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem não está disponível</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>O intervalo a aparar está vazio</translation>
     </message>
 </context>
 <context>

@@ -6099,6 +6099,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>Перейти к:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Не удаётся прочитать длительность этого видео, поэтому его нельзя обрезать.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6153,6 +6157,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem недоступен</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>Диапазон для обрезки пуст</translation>
     </message>
 </context>
 <context>

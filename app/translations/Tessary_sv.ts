@@ -6094,6 +6094,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Jump to:</source>
         <translation>Hoppa till:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Videons längd går inte att läsa, så den kan inte trimmas.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6152,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem är inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>Intervallet att trimma är tomt</translation>
     </message>
 </context>
 <context>

@@ -6089,6 +6089,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>跳至：</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>無法讀取此影片的長度，因此無法修剪。</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6143,6 +6147,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem 無法使用</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>要修剪的範圍是空的</translation>
     </message>
 </context>
 <context>
