@@ -8659,6 +8659,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>ট্যাগ দেওয়া হচ্ছে…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>মুছুন</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

@@ -8659,6 +8659,10 @@ Haga doble clic para borrar</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

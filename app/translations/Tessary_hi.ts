@@ -8659,6 +8659,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>टैग किए जा रहे हैं…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

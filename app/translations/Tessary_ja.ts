@@ -8654,6 +8654,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>タグ付け中…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

@@ -8659,6 +8659,10 @@ Clique duas vezes para limpar</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

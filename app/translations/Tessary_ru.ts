@@ -8664,6 +8664,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>Тегирование…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

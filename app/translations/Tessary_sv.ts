@@ -8659,6 +8659,10 @@ Dubbelklicka för att rensa</translation>
         <source>Tagging…</source>
         <translation>Taggar…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>

@@ -8654,6 +8654,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>正在添加标签…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
