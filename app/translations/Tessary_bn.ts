@@ -2363,6 +2363,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>হারানো ফাইলগুলো আবার ডাউনলোড করুন</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI ফিচারের জন্য একটি সাইন-ইন পরিষেবা দরকার, কিন্তু কোনোটি কনফিগার করা নেই।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2363,6 +2363,10 @@ Error: %1</translation>
         <source>Redownload missing files</source>
         <translation>Volver a descargar archivos que faltan</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Las funciones de IA necesitan un servicio de inicio de sesión, y no hay ninguno configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2363,6 +2363,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>गुम फ़ाइलें फिर से डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI सुविधाओं के लिए साइन-इन सेवा चाहिए, पर कोई कॉन्फ़िगर नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

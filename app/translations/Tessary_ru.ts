@@ -2364,6 +2364,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>Повторная загрузка отсутствующих файлов</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Для функций ИИ нужен сервис входа, но он не настроен.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2363,6 +2363,10 @@ Fel: %1</translation>
         <source>Redownload missing files</source>
         <translation>Ladda ned saknade filer igen</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI-funktionerna behöver en inloggningstjänst, och ingen är konfigurerad.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2362,6 +2362,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>重新下载丢失的文件</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 功能需要登录服务，但尚未配置。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
