@@ -7592,7 +7592,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation>Desvanecer</translation>
+        <translation>Calar</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>

@@ -2928,7 +2928,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation>हीरा / समचतुर्भुज</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
@@ -3321,11 +3321,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond</source>
-        <translation>हीरा</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation>भरा हीरा</translation>
+        <translation>भरा समचतुर्भुज</translation>
     </message>
     <message>
         <source>Arrow</source>

@@ -4282,7 +4282,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
-        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell med fältens nycklar som nycklar, eller nil om formuläret avbryts.</translation>
+        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell indexerad efter fältnyckel, eller nil om formuläret avbryts.</translation>
     </message>
     <message>
         <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
