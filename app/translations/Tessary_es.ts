@@ -2363,6 +2363,10 @@ Error: %1</translation>
         <source>Redownload missing files</source>
         <translation>Volver a descargar archivos que faltan</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Las funciones de IA necesitan un servicio de inicio de sesión, y no hay ninguno configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -7596,7 +7600,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation>Desvanecer</translation>
+        <translation>Calar</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
@@ -8666,6 +8670,10 @@ Haga doble clic para borrar</translation>
     <message>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

@@ -2363,6 +2363,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>गुम फ़ाइलें फिर से डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI सुविधाओं के लिए साइन-इन सेवा चाहिए, पर कोई कॉन्फ़िगर नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2924,7 +2928,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation>हीरा / समचतुर्भुज</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
@@ -3317,11 +3321,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond</source>
-        <translation>हीरा</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation>भरा हीरा</translation>
+        <translation>भरा समचतुर्भुज</translation>
     </message>
     <message>
         <source>Arrow</source>
@@ -8666,6 +8670,10 @@ Double-click to clear</source>
     <message>
         <source>Tagging…</source>
         <translation>टैग किए जा रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>

@@ -2362,6 +2362,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>見つからないファイルを再ダウンロード</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 機能にはサインインサービスが必要ですが、設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -8661,6 +8665,10 @@ Double-click to clear</source>
     <message>
         <source>Tagging…</source>
         <translation>タグ付け中…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>

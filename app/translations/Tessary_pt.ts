@@ -2363,6 +2363,10 @@ Erro: %1</translation>
         <source>Redownload missing files</source>
         <translation>Baixar novamente arquivos ausentes</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Os recursos de IA precisam de um serviço de login, e nenhum está configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -8666,6 +8670,10 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>

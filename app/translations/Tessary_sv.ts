@@ -2363,6 +2363,10 @@ Fel: %1</translation>
         <source>Redownload missing files</source>
         <translation>Ladda ned saknade filer igen</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI-funktionerna behöver en inloggningstjänst, och ingen är konfigurerad.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4278,7 +4282,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
-        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell med fältens nycklar som nycklar, eller nil om formuläret avbryts.</translation>
+        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell indexerad efter fältnyckel, eller nil om formuläret avbryts.</translation>
     </message>
     <message>
         <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
@@ -8666,6 +8670,10 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>Tagging…</source>
         <translation>Taggar…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
     </message>
 </context>
 <context>

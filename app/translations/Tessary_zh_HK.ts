@@ -2362,6 +2362,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>重新下載遺失的檔案</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 功能需要登入服務，但尚未設定。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -8661,6 +8665,10 @@ Double-click to clear</source>
     <message>
         <source>Tagging…</source>
         <translation>正在加上標籤…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
