@@ -11,6 +11,8 @@
 #include <QKeySequence>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 using test::PluginFixture;
@@ -18,18 +20,21 @@ using test::PluginFixture;
 const QString kPluginId = QStringLiteral("example.date-stamp");
 const QString kStampAction = QStringLiteral("script.example.date-stamp.stamp");
 
-/// A fenced block of the guide that a marker line `<!-- example file: PATH -->` or `<!-- example: console -->` puts
-/// just before it.
+/// A fenced block of the guide that a marker line puts just before it: `<!-- example file: PATH -->` for a file of the
+/// example plug-in, `<!-- example: console -->` for a script of the console, `<!-- example: trust question -->` for the
+/// text of the question.
 struct Example {
-    /// Relative to the scripts folder; empty for a console example.
+    /// Relative to the scripts folder; empty for the other kinds.
     QString file;
+    /// "console" or "trust question"; empty for a file.
+    QString kind;
     QString text;
 };
 
 QList<Example> GuideExamples()
 {
     const QStringList lines = QString::fromUtf8(test::ReadFile(test::SourcePath("docs/scripting.md"))).split('\n');
-    static const QRegularExpression marker(R"(^<!-- example(?: file: (\S+)|: console) -->$)");
+    static const QRegularExpression marker(R"(^<!-- example(?: file: (\S+)|: (console|trust question)) -->$)");
     QList<Example> examples;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QRegularExpressionMatch match = marker.match(lines[index]);
@@ -40,7 +45,7 @@ QList<Example> GuideExamples()
         QStringList body;
         for (index += 2; index < lines.size() && lines[index] != "```"; ++index)
             body << lines[index];
-        examples << Example{match.captured(1), body.join('\n') + '\n'};
+        examples << Example{match.captured(1), match.captured(2), body.join('\n') + '\n'};
     }
     return examples;
 }
@@ -100,9 +105,10 @@ TEST_F(ScriptingGuide, TheExamplePluginIsOfferedForTrustAndItsActionsRun)
     Reload();
     ASSERT_EQ(boxes.Shown().size(), 1);
     EXPECT_EQ(boxes.Last().title, "Trust Script Plugin");
-    EXPECT_TRUE(boxes.Last().text.startsWith("Allow the script plugin \"Date Stamp\" to run?\n\nRequested "
-                                             "permissions:\nscene.read\nscene.write\n\n"))
-        << boxes.Last().text.toStdString();
+    const QList<Example> examples = GuideExamples();
+    const auto question = std::ranges::find(examples, QString("trust question"), &Example::kind);
+    ASSERT_NE(question, examples.end());
+    EXPECT_EQ(boxes.Last().text + '\n', question->text);
     ASSERT_EQ(LoadedIds(), QStringList{kPluginId}) << TakeWarnings().join('\n').toStdString();
 
     const QAction* stamp = hx::input::InputManager::Get()->GetAction(kStampAction);
@@ -146,7 +152,7 @@ TEST_F(ScriptingGuide, TheConsoleExamplesRunOnTheActiveBoard)
     OpenSelectedBoard();
     int ran = 0;
     for (const Example& example : GuideExamples()) {
-        if (!example.file.isEmpty())
+        if (example.kind != "console")
             continue;
         tessary::scripting::ScriptRunOptions options;
         options.showConsoleOnError = false;
