@@ -114,9 +114,14 @@ TEST_F(ScriptingGuide, TheExamplePluginIsOfferedForTrustAndItsActionsRun)
     const QAction* stamp = hx::input::InputManager::Get()->GetAction(kStampAction);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->text(), "Stamp Selection");
-    EXPECT_EQ(stamp->shortcut(), QKeySequence("Ctrl+Alt+Shift+D"));
+    EXPECT_EQ(stamp->shortcut(), QKeySequence("Ctrl+Alt+Shift+T"));
 
-    Trigger(kStampAction);
+    // The manifest's shortcut, pressed in the window, runs the action: no other action of the program holds it,
+    // which would make the key run neither.
+    window.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([this] { return window.isActiveWindow(); }));
+    const QKeyCombination keys = stamp->shortcut()[0];
+    QTest::keyClick(&window, keys.key(), keys.keyboardModifiers());
     static const QRegularExpression dateTag(R"(^stamped-\d{4}-\d{2}-\d{2}$)");
     const QJsonArray tags = Evaluate("local tags = {}\n"
                                      "for _, item in tessary.items.all() do\n"
