@@ -4,14 +4,13 @@
 #include "app/scripting/ScriptingPaths.h"
 #include "framework/input/InputManager.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
+#include "tests/support/GuideExamples.h"
 
 #include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
@@ -20,34 +19,9 @@ using test::PluginFixture;
 const QString kPluginId = QStringLiteral("example.date-stamp");
 const QString kStampAction = QStringLiteral("script.example.date-stamp.stamp");
 
-/// A fenced block of the guide that a marker line puts just before it: `<!-- example file: PATH -->` for a file of the
-/// example plug-in, `<!-- example: console -->` for a script of the console, `<!-- example: trust question -->` for the
-/// text of the question.
-struct Example {
-    /// Relative to the scripts folder; empty for the other kinds.
-    QString file;
-    /// "console" or "trust question"; empty for a file.
-    QString kind;
-    QString text;
-};
-
-QList<Example> GuideExamples()
+QList<test::GuideExample> GuideExamples()
 {
-    const QStringList lines = QString::fromUtf8(test::ReadFile(test::SourcePath("docs/scripting.md"))).split('\n');
-    static const QRegularExpression marker(R"(^<!-- example(?: file: (\S+)|: (console|trust question)) -->$)");
-    QList<Example> examples;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QRegularExpressionMatch match = marker.match(lines[index]);
-        if (!match.hasMatch())
-            continue;
-        // A marker that stands before no block would leave its example untested.
-        EXPECT_TRUE(index + 1 < lines.size() && lines[index + 1].startsWith("```")) << "marker on line " << index + 1;
-        QStringList body;
-        for (index += 2; index < lines.size() && lines[index] != "```"; ++index)
-            body << lines[index];
-        examples << Example{match.captured(1), match.captured(2), body.join('\n') + '\n'};
-    }
-    return examples;
+    return test::GuideExamples("scripting.md");
 }
 
 class ScriptingGuide : public PluginFixture
@@ -57,7 +31,7 @@ protected:
     static void InstallExamplePlugin()
     {
         QStringList files;
-        for (const Example& example : GuideExamples()) {
+        for (const test::GuideExample& example : GuideExamples()) {
             if (!example.file.isEmpty()) {
                 test::WriteFile(tessary::scripting::paths::ScriptsFolder() + '/' + example.file, example.text.toUtf8());
                 files << example.file;
@@ -85,7 +59,7 @@ protected:
 TEST_F(ScriptingGuide, TheManifestExampleHoldsEveryField)
 {
     QJsonObject manifest;
-    for (const Example& example : GuideExamples()) {
+    for (const test::GuideExample& example : GuideExamples()) {
         if (example.file.endsWith("plugin.json"))
             manifest = QJsonDocument::fromJson(example.text.toUtf8()).object();
     }
@@ -105,10 +79,7 @@ TEST_F(ScriptingGuide, TheExamplePluginIsOfferedForTrustAndItsActionsRun)
     Reload();
     ASSERT_EQ(boxes.Shown().size(), 1);
     EXPECT_EQ(boxes.Last().title, "Trust Script Plugin");
-    const QList<Example> examples = GuideExamples();
-    const auto question = std::ranges::find(examples, QString("trust question"), &Example::kind);
-    ASSERT_NE(question, examples.end());
-    EXPECT_EQ(boxes.Last().text + '\n', question->text);
+    EXPECT_EQ(boxes.Last().text + '\n', test::GuideExampleText("scripting.md", "trust question"));
     ASSERT_EQ(LoadedIds(), QStringList{kPluginId}) << TakeWarnings().join('\n').toStdString();
 
     const QAction* stamp = hx::input::InputManager::Get()->GetAction(kStampAction);
@@ -156,7 +127,7 @@ TEST_F(ScriptingGuide, TheConsoleExamplesRunOnTheActiveBoard)
 {
     OpenSelectedBoard();
     int ran = 0;
-    for (const Example& example : GuideExamples()) {
+    for (const test::GuideExample& example : GuideExamples()) {
         if (example.kind != "console")
             continue;
         tessary::scripting::ScriptRunOptions options;
