@@ -31,16 +31,66 @@ QStringList LoopbackCandidates()
             QStringLiteral("http://127.0.0.1:8000/v1")};
 }
 
-QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int status)
+constexpr qsizetype kMaxPlainReasonChars = 500;
+
+/// The words of one member that a server gives its reason in: a text, or a list of the checks that failed, each a
+/// text or an object with a "message" or "msg" and perhaps the "loc" of the field it is about.
+QString ReasonText(const QJsonValue& value)
 {
-    QString message;
-    const QJsonObject root = QJsonDocument::fromJson(body).object();
-    message = root.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
-    if (message.isEmpty())
-        message = root.value(QStringLiteral("message")).toString();
+    if (value.isString())
+        return value.toString().trimmed();
+    QStringList parts;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject check = entry.toObject();
+        QString text =
+            entry.isString() ? entry.toString().trimmed() : ReasonText(check.value(QStringLiteral("message")));
+        if (text.isEmpty())
+            text = ReasonText(check.value(QStringLiteral("msg")));
+        if (text.isEmpty())
+            continue;
+        QStringList location;
+        for (const QJsonValue& step : check.value(QStringLiteral("loc")).toArray())
+            location << (step.isString() ? step.toString() : QString::number(step.toInteger()));
+        parts << (location.isEmpty() ? text : location.join(u'.') + QStringLiteral(": ") + text);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+/// The server's own reason for a failure, wherever its body carries it: OpenAI's "error" object, a top-level
+/// "message", an "error" that is a text, a "detail" as web frameworks write it, or a short body of plain text.
+QString ServerReason(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isObject()) {
+        const QJsonObject root = document.object();
+        const QJsonObject error = root.value(QStringLiteral("error")).toObject();
+        for (const QJsonValue& candidate :
+             {error.value(QStringLiteral("message")), root.value(QStringLiteral("message")),
+              root.value(QStringLiteral("error")), error.value(QStringLiteral("detail")),
+              root.value(QStringLiteral("detail"))}) {
+            if (QString reason = ReasonText(candidate); !reason.isEmpty())
+                return reason;
+        }
+        return {};
+    }
+    if (!document.isNull())
+        return {};
+    // A page of HTML says nothing that fits in a line.
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.isEmpty() || text.startsWith(u'<') || text.size() > kMaxPlainReasonChars)
+        return {};
+    return text.simplified();
+}
+
+/// `baseUrl` is the server asked: a failure without an HTTP answer names it, since the network layer's text does not.
+QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int status, const QString& baseUrl)
+{
+    QString message = ServerReason(body);
     if (message.isEmpty())
         message = reply ? reply->errorString() : QStringLiteral("Network error");
-    return status > 0 ? QStringLiteral("HTTP %1: %2").arg(status).arg(message) : message;
+    if (status > 0)
+        return QStringLiteral("HTTP %1: %2").arg(status).arg(message);
+    return QStringLiteral("Vision server at %1: %2").arg(baseUrl, message);
 }
 
 QStringList ParseModels(const QJsonDocument& document)
@@ -373,7 +423,7 @@ void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, Probe
         VisionProbeResult result;
         result.baseUrl = baseUrl;
         if (Failed(reply, status))
-            result.error = ReplyError(reply, body, status);
+            result.error = ReplyError(reply, body, status, baseUrl);
         else
             result.models = ParseModels(QJsonDocument::fromJson(body));
         callback(result);
@@ -477,7 +527,8 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
             AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
                        [=](const QString&, const QStringList& tags, const QString& tagsError) {
                            QStringList all = errors;
-                           if (!tagsError.isEmpty())
+                           // Both halves fail alike against a server that cannot be reached: said once.
+                           if (!tagsError.isEmpty() && !all.contains(tagsError))
                                all << tagsError;
                            callback(kept, tagsError.isEmpty() ? tags : QStringList(), all.join(QStringLiteral("; ")));
                        });
@@ -507,10 +558,10 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
         {QStringLiteral("stream"), false},
     };
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    Send(reply, [mode, maxChars, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer,
-                                                                 int status) {
+    Send(reply, [baseUrl = config.baseUrl, mode, maxChars,
+                 callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer, int status) {
         if (Failed(reply, status)) {
-            callback(QString(), QStringList(), ReplyError(reply, answer, status));
+            callback(QString(), QStringList(), ReplyError(reply, answer, status, baseUrl));
             return;
         }
         const QJsonArray choices = QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();

@@ -187,6 +187,55 @@ TEST(VisionClient, SaysWhyARequestFailed)
     EXPECT_EQ(unusable.error, "The local vision endpoint is not configured. Set it in Scripts > MCP Integration.");
 }
 
+// The server's own reason for a failure was dropped unless it stood in "error.message" or "message": an unknown model
+// gave "server replied: Bad Request" alone.
+TEST(VisionClient, KeepsTheServersReasonWhereverItsReplyCarriesIt)
+{
+    const struct {
+        int status;
+        const char* body;
+        const char* contentType;
+        const char* error;
+    } cases[] = {
+        {401, R"({"error": {"message": "model not loaded"}})", "application/json", "HTTP 401: model not loaded"},
+        {404, R"({"error": "model 'tiny' not found"})", "application/json", "HTTP 404: model 'tiny' not found"},
+        {400, R"({"detail": "Model 'tiny' is not available."})", "application/json",
+         "HTTP 400: Model 'tiny' is not available."},
+        {422, R"({"detail": [{"loc": ["body", "model"], "msg": "Field required", "type": "missing"}]})",
+         "application/json", "HTTP 422: body.model: Field required"},
+        {500, "  Model failed to load:\n out of memory ", "text/plain",
+         "HTTP 500: Model failed to load: out of memory"},
+    };
+    for (const auto& [status, body, contentType, error] : cases) {
+        test::HttpServer server;
+        server.Route("/v1/chat/completions",
+                     test::HttpResponse{.status = status, .body = body, .contentType = contentType});
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {server.Url("/v1").toString(), "tiny", ""}, "caption").error, QString(error)) << body;
+    }
+
+    // A page of HTML is no reason: the network layer's text stands, which names the address.
+    test::HttpServer server;
+    server.Route(
+        "/v1/chat/completions",
+        test::HttpResponse{.status = 502, .body = "<html><body>Bad Gateway</body></html>", .contentType = "text/html"});
+    VisionClient client;
+    const QString error = Analyze(client, {server.Url("/v1").toString(), "tiny", ""}, "caption").error;
+    EXPECT_TRUE(error.startsWith("HTTP 502: ")) << qPrintable(error);
+    EXPECT_TRUE(error.contains(server.Url("/v1/chat/completions").toString())) << qPrintable(error);
+}
+
+// Caption and tags against a closed port answered "Connection refused; Connection refused", which did not say where.
+TEST(VisionClient, NamesAServerItCouldNotReachOnce)
+{
+    const QString closed = QString("http://127.0.0.1:%1/v1").arg(ClosedPort());
+    VisionClient client;
+    const Analysis both = Analyze(client, {closed, "llava-1.6", ""}, "both");
+    EXPECT_TRUE(both.error.startsWith("Vision server at " + closed + ": ")) << qPrintable(both.error);
+    EXPECT_EQ(both.error.count(closed), 1) << qPrintable(both.error);
+    EXPECT_FALSE(both.error.contains(';')) << qPrintable(both.error);
+}
+
 TEST(VisionClient, SendsTheImageForACaptionThenForTags)
 {
     test::VisionServer server;
