@@ -1,5 +1,7 @@
 #include "mcp/VisionClient.h"
 
+#include "mcp/McpCore.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,15 +9,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace tessary::mcp {
 namespace {
 
 constexpr int kModelListTimeoutMs = 5'000;
-constexpr int kAnalysisTimeoutMs = 30'000;
+constexpr qint64 kMsPerSecond = 1'000;
 constexpr int kMaxTags = 10;
 constexpr qsizetype kMaxTagChars = 40;
 constexpr double kTemperature = 0.2;
@@ -386,48 +391,66 @@ void VisionClient::AbortAll()
     }
 }
 
-void VisionClient::Send(QNetworkReply* reply, std::function<void(QNetworkReply*, const QByteArray&, int)> done)
+void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, ReplyHandler done)
 {
     m_inFlight << reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        const QByteArray body = reply->readAll();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        m_inFlight.removeAll(reply);
-        reply->deleteLater();
-        done(reply, body, status);
+    // The whole answer counts, not a pause in it: a model answers a request that is not streamed all at once, so the
+    // first byte comes only with the last. Aborting closes the connection, which is how a server hears to stop.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    // Never early, so that the time is up once it fires.
+    limit->setTimerType(Qt::PreciseTimer);
+    auto timedOut = std::make_shared<bool>(false);
+    connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
     });
+    limit->start(int(std::clamp<qint64>(timeoutMs, 0, std::numeric_limits<int>::max())));
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, limit, timedOut, baseUrl, timeoutMs, done = std::move(done)] {
+                limit->stop();
+                const QByteArray body = reply->readAll();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                m_inFlight.removeAll(reply);
+                reply->deleteLater();
+                QString error;
+                if (*timedOut) {
+                    const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
+                    error =
+                        QStringLiteral("The vision server at %1 did not answer within %2 s.").arg(baseUrl).arg(seconds);
+                } else if (reply->error() != QNetworkReply::NoError || status >= 400) {
+                    error = ReplyError(reply, body, status, baseUrl);
+                }
+                done(body, error);
+            });
 }
 
 namespace {
 
-QNetworkRequest Request(const QString& url, const QString& apiKey, int timeoutMs)
+QNetworkRequest Request(const QString& url, const QString& apiKey)
 {
     QNetworkRequest request(QUrl(url, QUrl::StrictMode));
-    request.setTransferTimeout(timeoutMs);
+    // Send() bounds the whole answer instead.
+    request.setTransferTimeout(0);
     if (const QString key = apiKey.trimmed(); !key.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
     return request;
-}
-
-bool Failed(const QNetworkReply* reply, int status)
-{
-    return reply->error() != QNetworkReply::NoError || status >= 400;
 }
 
 } // namespace
 
 void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
 {
-    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey, kModelListTimeoutMs));
-    Send(reply, [baseUrl, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& body, int status) {
-        VisionProbeResult result;
-        result.baseUrl = baseUrl;
-        if (Failed(reply, status))
-            result.error = ReplyError(reply, body, status, baseUrl);
-        else
-            result.models = ParseModels(QJsonDocument::fromJson(body));
-        callback(result);
-    });
+    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey));
+    Send(reply, baseUrl, kModelListTimeoutMs,
+         [baseUrl, callback = std::move(callback)](const QByteArray& body, const QString& error) {
+             VisionProbeResult result;
+             result.baseUrl = baseUrl;
+             result.error = error;
+             if (error.isEmpty())
+                 result.models = ParseModels(QJsonDocument::fromJson(body));
+             callback(result);
+         });
 }
 
 void VisionClient::Probe(const VisionConfig& config, ProbeCallback callback)
@@ -497,7 +520,8 @@ void VisionClient::Resolve(const VisionConfig& config, ResolveCallback callback)
 }
 
 void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
-                           const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+                           const QString& mode, const QString& language, int maxChars, QDeadlineTimer deadline,
+                           AnalyzeCallback callback)
 {
     VisionConfig settled = config;
     settled.baseUrl = vision::NormalizeBaseUrl(config.baseUrl);
@@ -507,24 +531,24 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
         return;
     }
     if (mode != QLatin1StringView("both")) {
-        AnalyzeOne(settled, imageBase64, mimeType, mode, language, maxChars, std::move(callback));
+        AnalyzeOne(settled, imageBase64, mimeType, mode, language, maxChars, deadline, std::move(callback));
         return;
     }
 
     const quint64 aborts = m_aborts;
     AnalyzeOne(
-        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars,
+        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars, deadline,
         [=, this, callback = std::move(callback)](const QString& caption, const QStringList&, const QString& error) {
             QStringList errors;
             if (!error.isEmpty())
                 errors << error;
             const QString kept = error.isEmpty() ? caption : QString();
-            // Cancelled: the image is not sent again.
-            if (m_aborts != aborts) {
+            // Cancelled, or the time ran out on the caption: the image is not sent again.
+            if (m_aborts != aborts || (!error.isEmpty() && deadline.hasExpired())) {
                 callback(kept, QStringList(), errors.join(QStringLiteral("; ")));
                 return;
             }
-            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
+            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars, deadline,
                        [=](const QString&, const QStringList& tags, const QString& tagsError) {
                            QStringList all = errors;
                            // Both halves fail alike against a server that cannot be reached: said once.
@@ -536,10 +560,15 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
 }
 
 void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
-                              const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+                              const QString& mode, const QString& language, int maxChars, QDeadlineTimer deadline,
+                              AnalyzeCallback callback)
 {
-    QNetworkRequest request =
-        Request(config.baseUrl + QStringLiteral("/chat/completions"), config.apiKey, kAnalysisTimeoutMs);
+    const qint64 timeoutMs = deadline.remainingTime();
+    if (timeoutMs == 0) {
+        callback(QString(), QStringList(), QStringLiteral("No time was left to ask the vision server."));
+        return;
+    }
+    QNetworkRequest request = Request(config.baseUrl + QStringLiteral("/chat/completions"), config.apiKey);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QJsonArray content{
         QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
@@ -558,31 +587,34 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
         {QStringLiteral("stream"), false},
     };
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    Send(reply, [baseUrl = config.baseUrl, mode, maxChars,
-                 callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer, int status) {
-        if (Failed(reply, status)) {
-            callback(QString(), QStringList(), ReplyError(reply, answer, status, baseUrl));
-            return;
-        }
-        const QJsonArray choices = QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
-        if (choices.isEmpty()) {
-            callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
-            return;
-        }
-        const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
-        QString text = ContentFromMessage(message);
-        if (text.trimmed().isEmpty())
-            text = message.value(QStringLiteral("reasoning_content")).toString();
-        if (mode == QLatin1StringView("tags")) {
-            const QStringList tags = vision::ParseTags(text);
-            callback(QString(), tags,
-                     tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
-        } else {
-            const QString caption = vision::ParseCaption(text, maxChars);
-            callback(caption, QStringList(),
-                     caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.") : QString());
-        }
-    });
+    // Forever has no time left to count: it is bounded by the longest a call may last.
+    Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
+         [mode, maxChars, callback = std::move(callback)](const QByteArray& answer, const QString& error) {
+             if (!error.isEmpty()) {
+                 callback(QString(), QStringList(), error);
+                 return;
+             }
+             const QJsonArray choices =
+                 QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+             if (choices.isEmpty()) {
+                 callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
+                 return;
+             }
+             const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
+             QString text = ContentFromMessage(message);
+             if (text.trimmed().isEmpty())
+                 text = message.value(QStringLiteral("reasoning_content")).toString();
+             if (mode == QLatin1StringView("tags")) {
+                 const QStringList tags = vision::ParseTags(text);
+                 callback(QString(), tags,
+                          tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
+             } else {
+                 const QString caption = vision::ParseCaption(text, maxChars);
+                 callback(caption, QStringList(),
+                          caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.")
+                                            : QString());
+             }
+         });
 }
 
 } // namespace tessary::mcp

@@ -5,6 +5,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace {
@@ -37,10 +38,11 @@ struct Analysis {
     int calls = 0;
 };
 
-Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString& mode, int maxChars = 160)
+Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString& mode, int maxChars = 160,
+                 QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
 {
     Analysis analysis;
-    client.Analyze(config, JpegBase64(Qt::red), "image/jpeg", mode, "", maxChars,
+    client.Analyze(config, JpegBase64(Qt::red), "image/jpeg", mode, "", maxChars, deadline,
                    [&](const QString& caption, const QStringList& tags, const QString& error) {
                        ++analysis.calls;
                        analysis.caption = caption;
@@ -267,6 +269,28 @@ TEST(VisionClient, SendsTheImageForACaptionThenForTags)
     EXPECT_TRUE(failed.tags.isEmpty());
 }
 
+// Every analysis ended at 30 s with "Operation canceled", however long the call might still wait: a local model that
+// takes minutes never answered, and the server worked on for nobody.
+TEST(VisionClient, WaitsForASlowServerUntilItsDeadlineThenStopsItsRequest)
+{
+    test::VisionServer server;
+    server.holdAnswers = true;
+    VisionClient client;
+    QElapsedTimer waited;
+    waited.start();
+    const Analysis late = Analyze(client, {server.BaseUrl(), "llava-1.6", ""}, "both", 160, QDeadlineTimer(2'000));
+    EXPECT_GE(waited.elapsed(), 1'900);
+    EXPECT_EQ(late.error, QString("The vision server at %1 did not answer within 2 s.").arg(server.BaseUrl()));
+    // The server hears that nobody waits any more, and is not sent the image again for the tags.
+    EXPECT_TRUE(test::WaitUntil([&] { return server.Http().HeldOpenCount() == 0; }));
+    EXPECT_EQ(server.Http().HeldCount(), 1);
+
+    // With no time left the image is not sent at all.
+    const Analysis none = Analyze(client, {server.BaseUrl(), "llava-1.6", ""}, "caption", 160, QDeadlineTimer(0));
+    EXPECT_EQ(none.error, "No time was left to ask the vision server.");
+    EXPECT_EQ(server.Chats().size(), 1);
+}
+
 // Cancelling a caption and tags analysis once sent the image again for the tags.
 TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
 {
@@ -275,6 +299,7 @@ TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
     VisionClient client;
     Analysis analysis;
     client.Analyze({server.BaseUrl(), "llava-1.6", ""}, JpegBase64(Qt::blue), "image/jpeg", "both", "", 160,
+                   QDeadlineTimer(QDeadlineTimer::Forever),
                    [&](const QString& caption, const QStringList& tags, const QString& error) {
                        ++analysis.calls;
                        analysis.caption = caption;
