@@ -1,4 +1,5 @@
 #include "mcp/LuaLiterals.h"
+#include "mcp/McpCore.h"
 #include "mcp/McpTools.h"
 #include "mcp/ToolArguments.h"
 #include "mcp/ToolContent.h"
@@ -19,6 +20,10 @@ constexpr int kDefaultMaxChars = 160;
 constexpr int kMinMaxChars = 40;
 constexpr int kMaxMaxChars = 300;
 constexpr int kApplyTimeoutMs = 30'000;
+/// Of the time a call has left, what the vision server may not take: the results still have to be written and sent
+/// before the client is told that the call timed out. At most this, and at most a quarter of the time left.
+constexpr qint64 kAnswerReserveMs = 5'000;
+constexpr qint64 kAnswerReserveShare = 4;
 
 const QString kCancelled = QStringLiteral("Cancelled.");
 
@@ -47,8 +52,22 @@ struct McpTools::Analysis {
     QJsonArray results;
     int successes = 0;
 
+    /// By when the vision server must have answered, for all images together.
+    QDeadlineTimer visionDeadline;
+
     bool Cancelled() const { return context.cancelled && context.cancelled->load(); }
 };
+
+namespace {
+
+/// Leaves time to answer before `callDeadline`; a call without one may last as long as any call.
+QDeadlineTimer VisionDeadline(const QDeadlineTimer& callDeadline)
+{
+    const qint64 left = callDeadline.isForever() ? kCallTimeoutMs : callDeadline.remainingTime();
+    return QDeadlineTimer(left - std::min(kAnswerReserveMs, left / kAnswerReserveShare));
+}
+
+} // namespace
 
 void McpTools::HandleAnalyzeImages(const ToolContext& context, const ToolCallback& callback)
 {
@@ -60,6 +79,7 @@ void McpTools::HandleAnalyzeImages(const ToolContext& context, const ToolCallbac
         return;
     }
     analysis->context = context;
+    analysis->visionDeadline = VisionDeadline(context.deadline);
     analysis->callback = callback;
     analysis->mode = Mode(args);
     analysis->apply = BoolArg(args, QStringLiteral("apply"), true);
@@ -137,6 +157,7 @@ void McpTools::AnalyzeNext(const std::shared_ptr<Analysis>& analysis)
         }
         // The client reports in its own context, which goes only with this object.
         m_vision->Analyze(analysis->vision, base64, mime, analysis->mode, analysis->language, analysis->maxChars,
+                          analysis->visionDeadline,
                           [this, analysis, uid](const QString& caption, const QStringList& tags, const QString& error) {
                               QJsonObject entry{{QStringLiteral("uid"), uid}};
                               if (!caption.isEmpty())

@@ -118,7 +118,7 @@ QString McpCore::IdKey(const QJsonValue& id)
            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), id}}).toJson(QJsonDocument::Compact));
 }
 
-void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call)
+void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call, QDeadlineTimer deadline)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QString method = StringMember(request, QStringLiteral("method"));
@@ -143,7 +143,7 @@ void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, qui
     } else if (method == QLatin1StringView("tools/list")) {
         RespondList(id, ToolsListResult(), reply);
     } else if (method == QLatin1StringView("tools/call")) {
-        HandleToolCall(request, reply, call);
+        HandleToolCall(request, reply, call, deadline);
     } else if (method == QLatin1StringView("resources/list")) {
         RespondList(id, ResourcesListResult(), reply);
     } else if (method == QLatin1StringView("resources/templates/list")) {
@@ -219,7 +219,8 @@ void McpCore::RespondList(const QJsonValue& id, QJsonObject result, const ReplyF
 
 // Tool calls
 
-void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number)
+void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number,
+                             QDeadlineTimer deadline)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QJsonObject params = ObjectMember(request, QStringLiteral("params"));
@@ -235,6 +236,7 @@ void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& re
     call.reply = reply;
     call.cancelled = std::make_shared<std::atomic_bool>(false);
     call.number = ++m_lastNumber;
+    call.deadline = deadline;
     m_queue.enqueue(call);
     if (number)
         *number = call.number;
@@ -281,6 +283,7 @@ void McpCore::RunNextTool()
         ToolContext context;
         context.arguments = call.arguments;
         context.cancelled = call.cancelled;
+        context.deadline = call.deadline;
         context.setCancelHandler = [self, number = call.number](std::function<void()> handler) {
             if (self && self->m_running && self->m_currentNumber == number)
                 self->m_currentCancelHandler = std::move(handler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -35,6 +36,10 @@ inline constexpr int kRequestCancelled = -32800;
 inline constexpr int kUnauthorized = -32001;
 } // namespace jsonrpc
 
+/// How long a client may wait for the answer to one request, from the moment its connection opens: as long as a
+/// client of the protocol waits by default. A tool that waits on something slow answers before then.
+inline constexpr int kCallTimeoutMs = 300'000;
+
 inline constexpr char kServerName[] = "tessary";
 inline constexpr char kServerTitle[] = "Tessary";
 
@@ -53,7 +58,9 @@ public:
     /// Answers `request` through `reply`: before returning, or for a tool call once its tool is done. A tool call gets
     /// the number that CancelCall() takes to cancel this very call, stored in `call` (when not null) before its tool
     /// starts, since the tool may let the event loop run before this returns; `call` is left alone otherwise.
-    void HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call = nullptr);
+    /// `deadline` is when the transport gives up on the answer; the tool learns it.
+    void HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call = nullptr,
+                       QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     void HandleNotification(const QJsonObject& message);
     /// Cancels every call with that id: a client's "notifications/cancelled".
     void CancelRequest(const QJsonValue& id);
@@ -94,6 +101,7 @@ private:
         ReplyFunction reply;
         std::shared_ptr<std::atomic_bool> cancelled;
         quint64 number = 0;
+        QDeadlineTimer deadline;
     };
 
     void HandleInitialize(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply);
@@ -102,7 +110,8 @@ private:
     void HandleGetPrompt(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply);
     void RespondList(const QJsonValue& id, QJsonObject result, const ReplyFunction& reply) const;
 
-    void HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number);
+    void HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number,
+                        QDeadlineTimer deadline);
     /// Runs the next tool once the backend has no script running.
     void StartNextTool();
     void RunNextTool();

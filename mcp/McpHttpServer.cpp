@@ -113,6 +113,8 @@ private:
     QByteArray m_buffer;
     QHash<QByteArray, QByteArray> m_headers;
     QTimer* m_timer = nullptr;
+    /// When m_timer fires.
+    QDeadlineTimer m_deadline;
     QString m_method;
     QString m_path;
     qint64 m_contentLength = -1;
@@ -141,6 +143,7 @@ McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, McpCore* c
     m_timer->setInterval(timeoutMs);
     connect(m_timer, &QTimer::timeout, this, [this] { OnTimeout(); });
     m_timer->start();
+    m_deadline.setRemainingTime(timeoutMs);
 }
 
 McpHttpServer::ClientConnection::~ClientConnection()
@@ -327,7 +330,7 @@ void McpHttpServer::ClientConnection::Dispatch(const QByteArray& body)
             if (self)
                 self->SendJson(200, response);
         },
-        &m_pendingCall);
+        &m_pendingCall, m_deadline);
 }
 
 void McpHttpServer::ClientConnection::SendJson(int status, const QJsonObject& message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mcp/McpCore.h"
+
 #include <QObject>
 
 class QTcpServer;
@@ -7,7 +9,6 @@ class QTcpServer;
 namespace tessary::mcp {
 
 class BoardBackend;
-class McpCore;
 
 /// The loopback HTTP endpoint of the MCP server: one JSON-RPC message per POST, one POST per connection, answered as
 /// plain JSON or one server-sent event, the connection closed after every answer. It listens on 127.0.0.1 alone and
@@ -30,8 +31,9 @@ public:
     /// "http://127.0.0.1:%1/mcp/%2" while running, else empty.
     QString Url() const;
     bool IsRunning() const;
-    /// How long a connection may take from its start to its answer, for the connections accepted from now on; 5
-    /// minutes unless set. A call still running then is cancelled, and the client told "Request timed out".
+    /// How long a connection may take from its start to its answer, for the connections accepted from now on;
+    /// kCallTimeoutMs unless set. A tool call learns when that time ends. A call still running then is cancelled, and
+    /// the client told "Request timed out".
     void SetRequestTimeoutMs(int timeoutMs) { m_requestTimeoutMs = timeoutMs; }
 
 private:
@@ -44,7 +46,7 @@ private:
     McpCore* m_core = nullptr;
     quint16 m_port = 0;
     QString m_token;
-    int m_requestTimeoutMs = 300'000;
+    int m_requestTimeoutMs = kCallTimeoutMs;
 };
 
 } // namespace tessary::mcp

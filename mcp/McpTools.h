@@ -3,6 +3,7 @@
 #include "mcp/BoardBackend.h"
 #include "mcp/ToolDefinitions.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -21,6 +22,9 @@ struct ToolContext {
     QJsonObject arguments;
     /// Set when the client cancels the call; a tool that waits reads it when its wait ends.
     std::shared_ptr<std::atomic_bool> cancelled;
+    /// When the client is told that the call timed out, which cancels it; a tool that waits on something slow gives up
+    /// in time to answer before then. Forever when the transport sets no limit.
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};
     /// Registers the one action that runs when the call is cancelled while it runs; a second call replaces it.
     std::function<void(std::function<void()>)> setCancelHandler;
 };

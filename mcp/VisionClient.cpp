@@ -1,5 +1,7 @@
 #include "mcp/VisionClient.h"
 
+#include "mcp/McpCore.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,15 +9,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace tessary::mcp {
 namespace {
 
 constexpr int kModelListTimeoutMs = 5'000;
-constexpr int kAnalysisTimeoutMs = 30'000;
+constexpr qint64 kMsPerSecond = 1'000;
 constexpr int kMaxTags = 10;
 constexpr qsizetype kMaxTagChars = 40;
 constexpr double kTemperature = 0.2;
@@ -31,16 +36,66 @@ QStringList LoopbackCandidates()
             QStringLiteral("http://127.0.0.1:8000/v1")};
 }
 
-QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int status)
+constexpr qsizetype kMaxPlainReasonChars = 500;
+
+/// The words of one member that a server gives its reason in: a text, or a list of the checks that failed, each a
+/// text or an object with a "message" or "msg" and perhaps the "loc" of the field it is about.
+QString ReasonText(const QJsonValue& value)
 {
-    QString message;
-    const QJsonObject root = QJsonDocument::fromJson(body).object();
-    message = root.value(QStringLiteral("error")).toObject().value(QStringLiteral("message")).toString();
-    if (message.isEmpty())
-        message = root.value(QStringLiteral("message")).toString();
+    if (value.isString())
+        return value.toString().trimmed();
+    QStringList parts;
+    for (const QJsonValue& entry : value.toArray()) {
+        const QJsonObject check = entry.toObject();
+        QString text =
+            entry.isString() ? entry.toString().trimmed() : ReasonText(check.value(QStringLiteral("message")));
+        if (text.isEmpty())
+            text = ReasonText(check.value(QStringLiteral("msg")));
+        if (text.isEmpty())
+            continue;
+        QStringList location;
+        for (const QJsonValue& step : check.value(QStringLiteral("loc")).toArray())
+            location << (step.isString() ? step.toString() : QString::number(step.toInteger()));
+        parts << (location.isEmpty() ? text : location.join(u'.') + QStringLiteral(": ") + text);
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+/// The server's own reason for a failure, wherever its body carries it: OpenAI's "error" object, a top-level
+/// "message", an "error" that is a text, a "detail" as web frameworks write it, or a short body of plain text.
+QString ServerReason(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (document.isObject()) {
+        const QJsonObject root = document.object();
+        const QJsonObject error = root.value(QStringLiteral("error")).toObject();
+        for (const QJsonValue& candidate :
+             {error.value(QStringLiteral("message")), root.value(QStringLiteral("message")),
+              root.value(QStringLiteral("error")), error.value(QStringLiteral("detail")),
+              root.value(QStringLiteral("detail"))}) {
+            if (QString reason = ReasonText(candidate); !reason.isEmpty())
+                return reason;
+        }
+        return {};
+    }
+    if (!document.isNull())
+        return {};
+    // A page of HTML says nothing that fits in a line.
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.isEmpty() || text.startsWith(u'<') || text.size() > kMaxPlainReasonChars)
+        return {};
+    return text.simplified();
+}
+
+/// `baseUrl` is the server asked: a failure without an HTTP answer names it, since the network layer's text does not.
+QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int status, const QString& baseUrl)
+{
+    QString message = ServerReason(body);
     if (message.isEmpty())
         message = reply ? reply->errorString() : QStringLiteral("Network error");
-    return status > 0 ? QStringLiteral("HTTP %1: %2").arg(status).arg(message) : message;
+    if (status > 0)
+        return QStringLiteral("HTTP %1: %2").arg(status).arg(message);
+    return QStringLiteral("Vision server at %1: %2").arg(baseUrl, message);
 }
 
 QStringList ParseModels(const QJsonDocument& document)
@@ -336,48 +391,66 @@ void VisionClient::AbortAll()
     }
 }
 
-void VisionClient::Send(QNetworkReply* reply, std::function<void(QNetworkReply*, const QByteArray&, int)> done)
+void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, ReplyHandler done)
 {
     m_inFlight << reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        const QByteArray body = reply->readAll();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        m_inFlight.removeAll(reply);
-        reply->deleteLater();
-        done(reply, body, status);
+    // The whole answer counts, not a pause in it: a model answers a request that is not streamed all at once, so the
+    // first byte comes only with the last. Aborting closes the connection, which is how a server hears to stop.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    // Never early, so that the time is up once it fires.
+    limit->setTimerType(Qt::PreciseTimer);
+    auto timedOut = std::make_shared<bool>(false);
+    connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
     });
+    limit->start(int(std::clamp<qint64>(timeoutMs, 0, std::numeric_limits<int>::max())));
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, limit, timedOut, baseUrl, timeoutMs, done = std::move(done)] {
+                limit->stop();
+                const QByteArray body = reply->readAll();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                m_inFlight.removeAll(reply);
+                reply->deleteLater();
+                QString error;
+                if (*timedOut) {
+                    const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
+                    error =
+                        QStringLiteral("The vision server at %1 did not answer within %2 s.").arg(baseUrl).arg(seconds);
+                } else if (reply->error() != QNetworkReply::NoError || status >= 400) {
+                    error = ReplyError(reply, body, status, baseUrl);
+                }
+                done(body, error);
+            });
 }
 
 namespace {
 
-QNetworkRequest Request(const QString& url, const QString& apiKey, int timeoutMs)
+QNetworkRequest Request(const QString& url, const QString& apiKey)
 {
     QNetworkRequest request(QUrl(url, QUrl::StrictMode));
-    request.setTransferTimeout(timeoutMs);
+    // Send() bounds the whole answer instead.
+    request.setTransferTimeout(0);
     if (const QString key = apiKey.trimmed(); !key.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
     return request;
-}
-
-bool Failed(const QNetworkReply* reply, int status)
-{
-    return reply->error() != QNetworkReply::NoError || status >= 400;
 }
 
 } // namespace
 
 void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
 {
-    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey, kModelListTimeoutMs));
-    Send(reply, [baseUrl, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& body, int status) {
-        VisionProbeResult result;
-        result.baseUrl = baseUrl;
-        if (Failed(reply, status))
-            result.error = ReplyError(reply, body, status);
-        else
-            result.models = ParseModels(QJsonDocument::fromJson(body));
-        callback(result);
-    });
+    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey));
+    Send(reply, baseUrl, kModelListTimeoutMs,
+         [baseUrl, callback = std::move(callback)](const QByteArray& body, const QString& error) {
+             VisionProbeResult result;
+             result.baseUrl = baseUrl;
+             result.error = error;
+             if (error.isEmpty())
+                 result.models = ParseModels(QJsonDocument::fromJson(body));
+             callback(result);
+         });
 }
 
 void VisionClient::Probe(const VisionConfig& config, ProbeCallback callback)
@@ -447,7 +520,8 @@ void VisionClient::Resolve(const VisionConfig& config, ResolveCallback callback)
 }
 
 void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
-                           const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+                           const QString& mode, const QString& language, int maxChars, QDeadlineTimer deadline,
+                           AnalyzeCallback callback)
 {
     VisionConfig settled = config;
     settled.baseUrl = vision::NormalizeBaseUrl(config.baseUrl);
@@ -457,27 +531,28 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
         return;
     }
     if (mode != QLatin1StringView("both")) {
-        AnalyzeOne(settled, imageBase64, mimeType, mode, language, maxChars, std::move(callback));
+        AnalyzeOne(settled, imageBase64, mimeType, mode, language, maxChars, deadline, std::move(callback));
         return;
     }
 
     const quint64 aborts = m_aborts;
     AnalyzeOne(
-        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars,
+        settled, imageBase64, mimeType, QStringLiteral("caption"), language, maxChars, deadline,
         [=, this, callback = std::move(callback)](const QString& caption, const QStringList&, const QString& error) {
             QStringList errors;
             if (!error.isEmpty())
                 errors << error;
             const QString kept = error.isEmpty() ? caption : QString();
-            // Cancelled: the image is not sent again.
-            if (m_aborts != aborts) {
+            // Cancelled, or the time ran out on the caption: the image is not sent again.
+            if (m_aborts != aborts || (!error.isEmpty() && deadline.hasExpired())) {
                 callback(kept, QStringList(), errors.join(QStringLiteral("; ")));
                 return;
             }
-            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars,
+            AnalyzeOne(settled, imageBase64, mimeType, QStringLiteral("tags"), language, maxChars, deadline,
                        [=](const QString&, const QStringList& tags, const QString& tagsError) {
                            QStringList all = errors;
-                           if (!tagsError.isEmpty())
+                           // Both halves fail alike against a server that cannot be reached: said once.
+                           if (!tagsError.isEmpty() && !all.contains(tagsError))
                                all << tagsError;
                            callback(kept, tagsError.isEmpty() ? tags : QStringList(), all.join(QStringLiteral("; ")));
                        });
@@ -485,10 +560,15 @@ void VisionClient::Analyze(const VisionConfig& config, const QString& imageBase6
 }
 
 void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
-                              const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback)
+                              const QString& mode, const QString& language, int maxChars, QDeadlineTimer deadline,
+                              AnalyzeCallback callback)
 {
-    QNetworkRequest request =
-        Request(config.baseUrl + QStringLiteral("/chat/completions"), config.apiKey, kAnalysisTimeoutMs);
+    const qint64 timeoutMs = deadline.remainingTime();
+    if (timeoutMs == 0) {
+        callback(QString(), QStringList(), QStringLiteral("No time was left to ask the vision server."));
+        return;
+    }
+    QNetworkRequest request = Request(config.baseUrl + QStringLiteral("/chat/completions"), config.apiKey);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QJsonArray content{
         QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
@@ -507,31 +587,34 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
         {QStringLiteral("stream"), false},
     };
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    Send(reply, [mode, maxChars, callback = std::move(callback)](QNetworkReply* reply, const QByteArray& answer,
-                                                                 int status) {
-        if (Failed(reply, status)) {
-            callback(QString(), QStringList(), ReplyError(reply, answer, status));
-            return;
-        }
-        const QJsonArray choices = QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
-        if (choices.isEmpty()) {
-            callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
-            return;
-        }
-        const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
-        QString text = ContentFromMessage(message);
-        if (text.trimmed().isEmpty())
-            text = message.value(QStringLiteral("reasoning_content")).toString();
-        if (mode == QLatin1StringView("tags")) {
-            const QStringList tags = vision::ParseTags(text);
-            callback(QString(), tags,
-                     tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
-        } else {
-            const QString caption = vision::ParseCaption(text, maxChars);
-            callback(caption, QStringList(),
-                     caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.") : QString());
-        }
-    });
+    // Forever has no time left to count: it is bounded by the longest a call may last.
+    Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
+         [mode, maxChars, callback = std::move(callback)](const QByteArray& answer, const QString& error) {
+             if (!error.isEmpty()) {
+                 callback(QString(), QStringList(), error);
+                 return;
+             }
+             const QJsonArray choices =
+                 QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+             if (choices.isEmpty()) {
+                 callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
+                 return;
+             }
+             const QJsonObject message = choices.first().toObject().value(QStringLiteral("message")).toObject();
+             QString text = ContentFromMessage(message);
+             if (text.trimmed().isEmpty())
+                 text = message.value(QStringLiteral("reasoning_content")).toString();
+             if (mode == QLatin1StringView("tags")) {
+                 const QStringList tags = vision::ParseTags(text);
+                 callback(QString(), tags,
+                          tags.isEmpty() ? QStringLiteral("The vision model returned no usable tags.") : QString());
+             } else {
+                 const QString caption = vision::ParseCaption(text, maxChars);
+                 callback(caption, QStringList(),
+                          caption.isEmpty() ? QStringLiteral("The vision model returned an empty caption.")
+                                            : QString());
+             }
+         });
 }
 
 } // namespace tessary::mcp

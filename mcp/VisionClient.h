@@ -2,6 +2,7 @@
 
 #include "mcp/BoardBackend.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -50,9 +51,10 @@ public:
     /// Calls back before returning when the base URL and the model are both set; otherwise probes and picks a model.
     void Resolve(const VisionConfig& config, ResolveCallback callback);
     /// `mode` "tags", "both" or anything else for a caption; `maxChars` 0 or less cuts nothing. An unusable
-    /// configuration is reported before this returns.
+    /// configuration is reported before this returns. The server has until `deadline` to answer (for both halves
+    /// of "both"): a local model may take minutes. Then its request is aborted and the error says so.
     void Analyze(const VisionConfig& config, const QString& imageBase64, const QString& mimeType, const QString& mode,
-                 const QString& language, int maxChars, AnalyzeCallback callback);
+                 const QString& language, int maxChars, QDeadlineTimer deadline, AnalyzeCallback callback);
     /// Aborts every request in flight; each reports its cancellation through its callback. A caption and tags
     /// analysis that is cut short sends no second request.
     void AbortAll();
@@ -69,9 +71,13 @@ private:
     void ProbeNext(const std::shared_ptr<LoopbackProbe>& probe);
     void ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback);
     void AnalyzeOne(const VisionConfig& config, const QString& imageBase64, const QString& mimeType,
-                    const QString& mode, const QString& language, int maxChars, AnalyzeCallback callback);
-    /// Sends the request and hands the finished reply, with its body and status, to `done`.
-    void Send(QNetworkReply* reply, std::function<void(QNetworkReply*, const QByteArray&, int)> done);
+                    const QString& mode, const QString& language, int maxChars, QDeadlineTimer deadline,
+                    AnalyzeCallback callback);
+    /// Body, and the error worded for the user; empty on success.
+    using ReplyHandler = std::function<void(const QByteArray& body, const QString& error)>;
+    /// Tracks the request, aborts it after `timeoutMs` and hands the outcome to `done`. `baseUrl` names the server
+    /// in errors.
+    void Send(QNetworkReply* reply, const QString& baseUrl, qint64 timeoutMs, ReplyHandler done);
 
     QNetworkAccessManager* m_network = nullptr;
     QList<QPointer<QNetworkReply>> m_inFlight;

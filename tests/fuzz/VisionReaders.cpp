@@ -123,7 +123,7 @@ void ReadVisionReply(const QByteArray& input)
     });
     config.model = QStringLiteral("model");
     host->client.Analyze(config, QStringLiteral("iVBORw0KGgo="), QStringLiteral("image/png"), QStringLiteral("both"),
-                         QStringLiteral("en"), kMaxCaptionChars,
+                         QStringLiteral("en"), kMaxCaptionChars, QDeadlineTimer(QDeadlineTimer::Forever),
                          [&analyses](const QString& caption, const QStringList& tags, const QString&) {
                              ++analyses;
                              Require(caption.size() <= kMaxCaptionChars, "a caption keeps its bound");

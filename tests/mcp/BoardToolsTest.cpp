@@ -32,11 +32,13 @@ struct ToolRig {
     std::function<void()> cancelHandler;
 
     /// Starts the call; the answer may come later.
-    std::shared_ptr<ToolAnswer> Start(const QString& name, const QJsonObject& arguments)
+    std::shared_ptr<ToolAnswer> Start(const QString& name, const QJsonObject& arguments,
+                                      QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
     {
         auto answer = std::make_shared<ToolAnswer>();
         ToolContext context;
         context.arguments = arguments;
+        context.deadline = deadline;
         context.cancelled = cancelled;
         context.setCancelHandler = [this](std::function<void()> handler) { cancelHandler = std::move(handler); };
         tools.Call(name, context, [answer](const QJsonArray& content, bool isError) {
@@ -387,6 +389,35 @@ TEST(AnalyzeImages, CancellingDuringAnImageSendsNoMoreAndWritesNothing)
     rig.vision.Http().ReleaseHeld();
     test::FlushEvents();
     EXPECT_EQ(rig.vision.Chats().size(), 2);
+    EXPECT_EQ(answer->calls, 1);
+}
+
+// The vision server had 30 s for each image whatever the call's own limit: a slow local model never answered, and a
+// call that outlasted its limit wrote its results after the client had been told that it timed out.
+TEST(AnalyzeImages, AnswersWithinTheCallsTimeWhenTheServerIsSlow)
+{
+    AnalysisRig rig;
+    rig.backend.vision.model = "llava-1.6";
+    rig.vision.holdAnswers = true;
+    const QDeadlineTimer callDeadline(4'000);
+    const std::shared_ptr<ToolAnswer> answer =
+        rig.Start("analyze_images", {{"uids", QJsonArray{"a", "b", "c"}}}, callDeadline);
+    ASSERT_TRUE(test::WaitUntil([&] { return answer->calls > 0; }));
+    EXPECT_FALSE(callDeadline.hasExpired());
+    EXPECT_TRUE(answer->isError);
+    const QJsonArray results = Json(answer->Text().toUtf8())["results"].toArray();
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_TRUE(results[0]["error"].toString().startsWith("The vision server at " + rig.vision.BaseUrl() +
+                                                          " did not answer within "))
+        << qPrintable(answer->Text());
+    EXPECT_EQ(results[2], Json(R"({"uid": "c", "error": "No time was left to ask the vision server."})"));
+    EXPECT_TRUE(test::WaitUntil([&] { return rig.vision.Http().HeldOpenCount() == 0; }));
+
+    // An answer that comes after all that is heard by nobody.
+    rig.vision.Http().ReleaseHeld();
+    test::FlushEvents();
+    EXPECT_EQ(rig.vision.Chats().size(), 1);
+    EXPECT_EQ(rig.Chunks(), QStringList({"mcp-analyze-capture"}));
     EXPECT_EQ(answer->calls, 1);
 }
 

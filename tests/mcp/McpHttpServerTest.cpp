@@ -379,23 +379,18 @@ TEST(McpHttpServer, DroppingAConnectionCancelsAToolThatStartedAtOnce)
     EXPECT_EQ(vision.Http().RequestCount("/v1/chat/completions"), 0);
 }
 
-// A call answered "Request timed out" used to run on: the captions the vision server sent afterwards were written to
-// the board all the same, and a client that retried the failed call wrote them twice.
-TEST(McpHttpServer, ACallThatTimedOutWritesNothingAfterwards)
+namespace {
+
+/// A backend whose capture gives one red picture, for "analyze_images".
+void CaptureOnePicture(ServerRig& rig)
 {
-    ServerRig rig;
-    rig.server->SetRequestTimeoutMs(1000);
-    test::VisionServer vision;
-    vision.holdAnswers = true;
-    rig.backend.vision = {vision.BaseUrl(), "llava-1.6", ""};
-    rig.backend.writesAllowed = true;
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    rig.backend.answer = [&png](const test::RecordingBackend::Run& run) {
+    rig.backend.answer = [png](const test::RecordingBackend::Run& run) {
         if (run.chunkName == "mcp-activate")
             return test::Returned(true);
         if (run.chunkName != "mcp-analyze-capture")
@@ -404,30 +399,85 @@ TEST(McpHttpServer, ACallThatTimedOutWritesNothingAfterwards)
             {"uid", "a"}, {"type", "image"}, {"mime", "image/png"}, {"base64", QString::fromLatin1(png.toBase64())}};
         return test::Returned(QJsonObject{{"board", "board-1"}, {"items", QJsonArray{item}}});
     };
+}
+
+QByteArray AnalyzeCall(int id)
+{
+    return Post(
+        QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                  {"id", id},
+                                  {"method", "tools/call"},
+                                  {"params", QJsonObject{{"name", "analyze_images"},
+                                                         {"arguments", QJsonObject{{"uids", QJsonArray{"a"}}}}}}})
+            .toJson());
+}
+
+QStringList Chunks(const ServerRig& rig)
+{
+    QStringList chunks;
+    for (const test::RecordingBackend::Run& run : rig.backend.runs)
+        chunks << run.chunkName;
+    return chunks;
+}
+
+} // namespace
+
+// A call answered "Request timed out" used to run on: what the vision server sent afterwards went on to the capture
+// and the analysis, and a client that retried the failed call had its pictures captioned and written twice.
+TEST(McpHttpServer, ACallThatTimedOutWritesNothingAfterwards)
+{
+    ServerRig rig;
+    rig.server->SetRequestTimeoutMs(1000);
+    // No model set: the call waits for the server's list of models when its time runs out.
+    test::HttpServer vision;
+    vision.Route("/v1/models", test::HttpResponse{.body = R"({"data": [{"id": "llava-1.6"}]})",
+                                                  .contentType = "application/json",
+                                                  .delivery = test::HttpResponse::EDelivery::Held});
+    rig.backend.vision = {vision.Url("/v1").toString(), "", ""};
+    rig.backend.writesAllowed = true;
+    CaptureOnePicture(rig);
     Client client(rig.server->Port());
-    client.Send(
-        Post(QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
-                                       {"id", 7},
-                                       {"method", "tools/call"},
-                                       {"params", QJsonObject{{"name", "analyze_images"},
-                                                              {"arguments", QJsonObject{{"uids", QJsonArray{"a"}}}}}}})
-                 .toJson()));
+    client.Send(AnalyzeCall(7));
     const Response response = client.Finish();
     EXPECT_EQ(response.status, 504);
     EXPECT_EQ(response.json()["error"]["message"], "Request timed out");
 
     // The vision server answers only now, after the client was told that its call failed.
-    vision.Http().ReleaseHeld();
+    vision.ReleaseHeld();
     rig.LetServerCatchUp();
     // Tool calls run one at a time: this one runs once the timed-out call has ended, whichever way it ended.
     rig.server->SetRequestTimeoutMs(test::kDefaultTimeoutMs);
     EXPECT_EQ(rig.Exchange(Post(RunScript(2, "after"))).status, 200);
-    QStringList chunks;
-    for (const test::RecordingBackend::Run& run : rig.backend.runs)
-        chunks << run.chunkName;
-    EXPECT_FALSE(chunks.contains("mcp-analyze-apply")) << qPrintable(chunks.join(", "));
-    EXPECT_EQ(chunks.constLast(), "mcp");
-    EXPECT_TRUE(vision.Violations().isEmpty()) << qPrintable(vision.Violations().join("\n"));
+    EXPECT_EQ(Chunks(rig), QStringList({"mcp"}));
+    EXPECT_EQ(vision.RequestCount("/v1/chat/completions"), 0);
+}
+
+// The vision server had 30 s however long the call itself might last; now it has what the call has left, less the
+// time to answer, so that the client hears which picture the server did not answer for rather than a bare time-out.
+TEST(McpHttpServer, AnAnalysisAnswersWithinTheCallsOwnLimit)
+{
+    ServerRig rig;
+    rig.server->SetRequestTimeoutMs(6000);
+    test::VisionServer vision;
+    vision.holdAnswers = true;
+    rig.backend.vision = {vision.BaseUrl(), "llava-1.6", ""};
+    rig.backend.writesAllowed = true;
+    CaptureOnePicture(rig);
+    Client client(rig.server->Port());
+    client.Send(AnalyzeCall(8));
+    const Response response = client.Finish();
+    ASSERT_EQ(response.status, 200);
+    const QJsonObject result = response.json()["result"].toObject();
+    EXPECT_EQ(result["isError"], true);
+    const QString text = result["content"][0]["text"].toString();
+    EXPECT_TRUE(QJsonDocument::fromJson(text.toUtf8())["results"][0]["error"].toString().startsWith(
+        "The vision server at " + vision.BaseUrl() + " did not answer within "))
+        << qPrintable(text);
+    // Its request was given up, so the server hears that nobody waits for it.
+    EXPECT_TRUE(test::WaitUntil([&] { return vision.Http().HeldOpenCount() == 0; }));
+    vision.Http().ReleaseHeld();
+    rig.LetServerCatchUp();
+    EXPECT_EQ(Chunks(rig), QStringList({"mcp-analyze-capture"}));
 }
 
 // Stopping the server while a tool's script let the event loop run used to delete the connection and the core

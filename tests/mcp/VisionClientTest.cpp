@@ -5,6 +5,7 @@
 #include "tests/support/Waiting.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace {
@@ -37,10 +38,11 @@ struct Analysis {
     int calls = 0;
 };
 
-Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString& mode, int maxChars = 160)
+Analysis Analyze(VisionClient& client, const VisionConfig& config, const QString& mode, int maxChars = 160,
+                 QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever))
 {
     Analysis analysis;
-    client.Analyze(config, JpegBase64(Qt::red), "image/jpeg", mode, "", maxChars,
+    client.Analyze(config, JpegBase64(Qt::red), "image/jpeg", mode, "", maxChars, deadline,
                    [&](const QString& caption, const QStringList& tags, const QString& error) {
                        ++analysis.calls;
                        analysis.caption = caption;
@@ -187,6 +189,55 @@ TEST(VisionClient, SaysWhyARequestFailed)
     EXPECT_EQ(unusable.error, "The local vision endpoint is not configured. Set it in Scripts > MCP Integration.");
 }
 
+// The server's own reason for a failure was dropped unless it stood in "error.message" or "message": an unknown model
+// gave "server replied: Bad Request" alone.
+TEST(VisionClient, KeepsTheServersReasonWhereverItsReplyCarriesIt)
+{
+    const struct {
+        int status;
+        const char* body;
+        const char* contentType;
+        const char* error;
+    } cases[] = {
+        {401, R"({"error": {"message": "model not loaded"}})", "application/json", "HTTP 401: model not loaded"},
+        {404, R"({"error": "model 'tiny' not found"})", "application/json", "HTTP 404: model 'tiny' not found"},
+        {400, R"({"detail": "Model 'tiny' is not available."})", "application/json",
+         "HTTP 400: Model 'tiny' is not available."},
+        {422, R"({"detail": [{"loc": ["body", "model"], "msg": "Field required", "type": "missing"}]})",
+         "application/json", "HTTP 422: body.model: Field required"},
+        {500, "  Model failed to load:\n out of memory ", "text/plain",
+         "HTTP 500: Model failed to load: out of memory"},
+    };
+    for (const auto& [status, body, contentType, error] : cases) {
+        test::HttpServer server;
+        server.Route("/v1/chat/completions",
+                     test::HttpResponse{.status = status, .body = body, .contentType = contentType});
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {server.Url("/v1").toString(), "tiny", ""}, "caption").error, QString(error)) << body;
+    }
+
+    // A page of HTML is no reason: the network layer's text stands, which names the address.
+    test::HttpServer server;
+    server.Route(
+        "/v1/chat/completions",
+        test::HttpResponse{.status = 502, .body = "<html><body>Bad Gateway</body></html>", .contentType = "text/html"});
+    VisionClient client;
+    const QString error = Analyze(client, {server.Url("/v1").toString(), "tiny", ""}, "caption").error;
+    EXPECT_TRUE(error.startsWith("HTTP 502: ")) << qPrintable(error);
+    EXPECT_TRUE(error.contains(server.Url("/v1/chat/completions").toString())) << qPrintable(error);
+}
+
+// Caption and tags against a closed port answered "Connection refused; Connection refused", which did not say where.
+TEST(VisionClient, NamesAServerItCouldNotReachOnce)
+{
+    const QString closed = QString("http://127.0.0.1:%1/v1").arg(ClosedPort());
+    VisionClient client;
+    const Analysis both = Analyze(client, {closed, "llava-1.6", ""}, "both");
+    EXPECT_TRUE(both.error.startsWith("Vision server at " + closed + ": ")) << qPrintable(both.error);
+    EXPECT_EQ(both.error.count(closed), 1) << qPrintable(both.error);
+    EXPECT_FALSE(both.error.contains(';')) << qPrintable(both.error);
+}
+
 TEST(VisionClient, SendsTheImageForACaptionThenForTags)
 {
     test::VisionServer server;
@@ -218,6 +269,28 @@ TEST(VisionClient, SendsTheImageForACaptionThenForTags)
     EXPECT_TRUE(failed.tags.isEmpty());
 }
 
+// Every analysis ended at 30 s with "Operation canceled", however long the call might still wait: a local model that
+// takes minutes never answered, and the server worked on for nobody.
+TEST(VisionClient, WaitsForASlowServerUntilItsDeadlineThenStopsItsRequest)
+{
+    test::VisionServer server;
+    server.holdAnswers = true;
+    VisionClient client;
+    QElapsedTimer waited;
+    waited.start();
+    const Analysis late = Analyze(client, {server.BaseUrl(), "llava-1.6", ""}, "both", 160, QDeadlineTimer(2'000));
+    EXPECT_GE(waited.elapsed(), 1'900);
+    EXPECT_EQ(late.error, QString("The vision server at %1 did not answer within 2 s.").arg(server.BaseUrl()));
+    // The server hears that nobody waits any more, and is not sent the image again for the tags.
+    EXPECT_TRUE(test::WaitUntil([&] { return server.Http().HeldOpenCount() == 0; }));
+    EXPECT_EQ(server.Http().HeldCount(), 1);
+
+    // With no time left the image is not sent at all.
+    const Analysis none = Analyze(client, {server.BaseUrl(), "llava-1.6", ""}, "caption", 160, QDeadlineTimer(0));
+    EXPECT_EQ(none.error, "No time was left to ask the vision server.");
+    EXPECT_EQ(server.Chats().size(), 1);
+}
+
 // Cancelling a caption and tags analysis once sent the image again for the tags.
 TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
 {
@@ -226,6 +299,7 @@ TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
     VisionClient client;
     Analysis analysis;
     client.Analyze({server.BaseUrl(), "llava-1.6", ""}, JpegBase64(Qt::blue), "image/jpeg", "both", "", 160,
+                   QDeadlineTimer(QDeadlineTimer::Forever),
                    [&](const QString& caption, const QStringList& tags, const QString& error) {
                        ++analysis.calls;
                        analysis.caption = caption;

@@ -93,6 +93,13 @@ void HttpServer::Answer(QTcpSocket* socket, const HttpRequest& request)
     Write(socket, request.method, response);
 }
 
+qsizetype HttpServer::HeldOpenCount() const
+{
+    return std::count_if(m_held.begin(), m_held.end(), [](const HeldAnswer& held) {
+        return held.socket && held.socket->state() == QAbstractSocket::ConnectedState;
+    });
+}
+
 void HttpServer::ReleaseHeld()
 {
     for (HeldAnswer& held : std::exchange(m_held, {})) {

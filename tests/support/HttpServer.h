@@ -56,6 +56,8 @@ public:
     /// Sends the answers held back so far, in the order of their requests.
     void ReleaseHeld();
     qsizetype HeldCount() const { return m_held.size(); }
+    /// Of those, the ones whose client is still connected.
+    qsizetype HeldOpenCount() const;
 
 private:
     void Accept(QTcpSocket* socket);

@@ -120,6 +120,17 @@ public:
 
     // ---- Painting (ImageItemPainting.cpp) ----
 
+    /// While one lives, image items paint their file's own pixels at the resolution they are drawn at, decoded on the
+    /// spot when memory holds no level that fine: for a picture of the board taken at once, which must show neither
+    /// the fill of a level still loading nor the coarse level of a picture out of view. GUI thread only.
+    class ScopedFilePixels
+    {
+    public:
+        ScopedFilePixels() { ++s_filePixelScopes; }
+        ~ScopedFilePixels() { --s_filePixelScopes; }
+        Q_DISABLE_COPY_MOVE(ScopedFilePixels)
+    };
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     bool DrawsCompositionOverlays() const override { return true; }
     void Redraw() override;
@@ -200,6 +211,10 @@ private:
     hx::ImageDiskLodCache::Request MakeLodRequest(int lod);
     QSharedPointer<QPixmap> AcquireLevel(const hx::ImageDiskLodCache::Request& request);
     QSharedPointer<QPixmap> AcquireLevelForPainting();
+    /// For a paint under ScopedFilePixels: the coarsest level with a pixel of the file for each pixel that `painter`
+    /// draws, from memory or else decoded now; null when the file cannot be read.
+    QSharedPointer<QPixmap> AcquireFilePixels(const QPainter& painter);
+    static inline int s_filePixelScopes = 0;
     /// What the paint chooses its level by, just now; the level itself is left out.
     PaintedLevel PaintingConditions() const;
     /// Whether no level finer than `lod` is kept in memory for this item: released now, or none was needed.

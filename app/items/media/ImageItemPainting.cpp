@@ -1,5 +1,6 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
+#include "framework/imagecache/UprightImages.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/style/StylePainting.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -62,7 +63,8 @@ bool IsUprightOnScreen(const QPainter* painter)
 void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     BaseRectItem::paint(painter, option, widget);
-    const QSharedPointer<QPixmap> pixmap = AcquireLevelForPainting();
+    const QSharedPointer<QPixmap> pixmap =
+        s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
     if (pixmap && !pixmap->isNull())
         DrawPicture(painter, *pixmap);
     else if (IsFileMissing() || IsKnownUnreadable())
@@ -71,6 +73,47 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         DrawPendingFill(painter);
     ClearFrameDirty();
     DrawDecorations(painter);
+}
+
+QSharedPointer<QPixmap> ImageItem::AcquireFilePixels(const QPainter& painter)
+{
+    if (m_filePath.isEmpty() || IsFileMissing())
+        return {};
+    const QSize source = GetSourceSize();
+    if (!source.isValid())
+        return {};
+
+    // Pixels drawn for each pixel of the file, along the side that needs more of them.
+    const QTransform toDevice = painter.combinedTransform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QRectF shown = CalculateCropSourceRect(source.width(), source.height());
+    qreal zoom = 1;
+    if (!IsCropped())
+        zoom = std::hypot(GetLocalZoomPanTr().m11(), GetLocalZoomPanTr().m12());
+    const qreal drawnPerFilePixel =
+        ratio * zoom *
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()) * GetWidth() / std::max<qreal>(1, shown.width()),
+                 std::hypot(toDevice.m21(), toDevice.m22()) * GetHeight() / std::max<qreal>(1, shown.height()));
+    int lod = 0;
+    while (lod < hx::ImageDiskLodCache::kMaxLod &&
+           1.0 / hx::ImageDiskLodCache::LodScaleDivisor(lod + 1) >= drawnPerFilePixel)
+        ++lod;
+
+    auto& cache = hx::ImageDiskLodCache::Get();
+    const hx::ImageDiskLodCache::LevelKeys& keys = GetLodCacheKeys();
+    for (int level = lod; level >= 0; --level) {
+        QSharedPointer<QPixmap> held = cache.FindInMemory(keys[level]);
+        if (held && levelofdetail::IsPixmapForLod(*held, source, level))
+            return held;
+    }
+    const int divisor = hx::ImageDiskLodCache::LodScaleDivisor(lod);
+    QImage image = hx::upright::ReadImage(
+        m_filePath, QSize(std::max(1, source.width() / divisor), std::max(1, source.height() / divisor)));
+    if (image.isNull())
+        return {};
+    if (GetDrawGrayscale())
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return QSharedPointer<QPixmap>::create(QPixmap::fromImage(std::move(image)));
 }
 
 void ImageItem::Redraw()

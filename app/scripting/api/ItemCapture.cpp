@@ -2,6 +2,7 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
+#include "app/items/media/ImageItem.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -54,7 +55,12 @@ void PushCapture(lua_State* L, BoardCanvas* canvas, BaseRectItem& item, int opti
     const QRectF area = item.sceneBoundingRect();
     const qreal longestSide = std::max(area.width(), area.height());
     const qreal scale = longestSide > options.maxSize ? options.maxSize / longestSide : 1.0;
-    QImage image = canvas->RenderToImage(area, scale);
+    QImage image;
+    {
+        // The capture is taken now, and of pictures that may never have been shown.
+        const ImageItem::ScopedFilePixels filePixels;
+        image = canvas->RenderToImage(area, scale);
+    }
     if (image.isNull())
         luaL_error(L, "Could not render item");
     image.setDevicePixelRatio(1);

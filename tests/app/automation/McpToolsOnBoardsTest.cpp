@@ -10,6 +10,8 @@
 #include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -149,6 +151,64 @@ TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
     EXPECT_TRUE(answer.isError);
     EXPECT_EQ(answer.Text(0), QString("Item %1 was not found.").arg(uid.toUpper()));
     EXPECT_EQ(Call("capture_items", {{"boardId", uid}, {"uids", QJsonArray{uid}}}).Text(), "No board is open.");
+}
+
+// A picture captured just after its import, or one outside the view, was sent as the dark fill that stands in for
+// a level still loading: the model captioned a grey square, and the caption became the picture's label.
+TEST_F(McpToolsOnBoards, CapturesSendThePicturesOwnPixelsAtOnceAndOutOfView)
+{
+    const struct {
+        const char* name;
+        QSize size;
+        QColor color;
+        QPointF position;
+    } pictures[] = {
+        {"fresh-orange.png", {1600, 1200}, QColor(240, 140, 20), {0, 0}},
+        {"far-teal.png", {400, 300}, QColor(20, 150, 160), {60'000, 40'000}},
+    };
+    VisionServer vision;
+    qputenv("TESSARY_VISION_BASE_URL", vision.BaseUrl().toUtf8());
+    const auto unset = qScopeGuard([] { qunsetenv("TESSARY_VISION_BASE_URL"); });
+
+    const auto sameColor = [](const QColor& seen, const QColor& wanted) {
+        return std::abs(seen.red() - wanted.red()) < 12 && std::abs(seen.green() - wanted.green()) < 12 &&
+               std::abs(seen.blue() - wanted.blue()) < 12;
+    };
+    for (const auto& [name, size, color, position] : pictures) {
+        const QString uid =
+            ActiveCanvas().AddItemFromlocalFile(MakeImage(name, size, color), position).toString(QUuid::WithoutBraces);
+        ASSERT_FALSE(uid.isEmpty()) << name;
+
+        const ToolAnswer captured = Call("capture_items", {{"uids", QJsonArray{uid}}});
+        ASSERT_FALSE(captured.isError) << qPrintable(captured.Text());
+        const QImage image = Decoded(captured.content[1].toObject());
+        ASSERT_FALSE(image.isNull()) << name;
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_TRUE(sameColor(middle, color)) << name << " " << qPrintable(middle.name());
+
+        const int chats = int(vision.Chats().size());
+        const ToolAnswer analysed = Call("analyze_images", {{"uids", QJsonArray{uid}}, {"apply", false}});
+        ASSERT_FALSE(analysed.isError) << qPrintable(analysed.Text());
+        ASSERT_EQ(vision.Chats().size(), chats + 1);
+        const QImage sent = vision.Chats().constLast().image;
+        EXPECT_TRUE(sameColor(sent.pixelColor(sent.width() / 2, sent.height() / 2), color)) << name;
+    }
+
+    // Decoded as finely as it is drawn: captured at its own size, a stripe of four pixels stays a stripe.
+    QImage stripes(800, 600, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixelColor(x, y, (x / 4) % 2 ? Qt::white : Qt::black);
+    }
+    const QString path = QFileInfo(MakeImage("unused.png")).dir().filePath("stripes.png");
+    ASSERT_TRUE(stripes.save(path));
+    const QString uid = ActiveCanvas().AddItemFromlocalFile(path, {-5'000, 0}).toString(QUuid::WithoutBraces);
+    const ToolAnswer captured = Call("capture_items", {{"uids", QJsonArray{uid}}, {"maxSize", 800}, {"format", "png"}});
+    ASSERT_FALSE(captured.isError) << qPrintable(captured.Text());
+    const QImage image = Decoded(captured.content[1].toObject());
+    ASSERT_EQ(image.size(), QSize(800, 600));
+    EXPECT_LT(qGray(image.pixel(401, 300)), 60);
+    EXPECT_GT(qGray(image.pixel(405, 300)), 195);
 }
 
 TEST_F(McpToolsOnBoards, TwoHundredUpdatesAreOneUndoStepAndReadBackExactly)
