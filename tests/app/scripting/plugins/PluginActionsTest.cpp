@@ -105,6 +105,22 @@ TEST_F(PluginActions, DeclaredActionsAreApplicationActionsInAPluginsMenuThatLast
     EXPECT_FALSE(Registered("script.tools.tag_all"));
 }
 
+// An empty or blank title or name used to be kept, so the menu showed an entry without words.
+TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsId)
+{
+    WritePlugin("blank",
+                Manifest("blank", {{"name", ""},
+                                   {"actions", QJsonArray{Action("arrange", {{"title", ""}}),
+                                                          Action("tidy", {{"title", " \t"}})}}}),
+                {{"main.luau", ""}});
+    WritePlugin("spaced", Manifest("spaced", {{"name", "  "}}), {{"main.luau", ""}});
+    Trust("blank");
+    Trust("spaced");
+    Reload();
+
+    EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>{{"blank", {"arrange", "tidy"}}, {"spaced", {}}}));
+}
+
 TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
 {
     WritePlugin("keys", Manifest("keys", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+G"}})}}}),
