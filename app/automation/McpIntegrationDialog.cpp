@@ -16,12 +16,18 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/ThemeManager.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tessary::scripting {
 namespace {
@@ -191,11 +197,19 @@ void McpIntegrationDialog::BuildClientGroup(QWidget* parent, QVBoxLayout* layout
     m_configBox = new hx::ui::widgets::TextEdit(body);
     m_configBox->setObjectName(QStringLiteral("mcpConfigText"));
     m_configBox->setReadOnly(true);
-    // Wrapped, the entry would read as broken JSON.
-    m_configBox->setLineWrapMode(QTextEdit::NoWrap);
+    // The address with its token is wider than the dialog: it breaks where the box ends, which changes only how it
+    // looks, and the JSON's own lines stay as they are.
+    m_configBox->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_configBox->setWordWrapMode(QTextOption::WrapAnywhere);
     m_configBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_configBox->setMinimumHeight(kConfigMinHeightPx);
     m_configBox->setMaximumHeight(kConfigMaxHeightPx);
+    // As tall as the entry, within those bounds, so that the whole of it shows without a scroll.
+    connect(m_configBox->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, m_configBox,
+            [box = m_configBox](const QSizeF& size) {
+                const int needed = int(std::ceil(size.height())) + 2 * box->frameWidth();
+                box->setMinimumHeight(std::clamp(needed, kConfigMinHeightPx, kConfigMaxHeightPx));
+            });
     m_copyConfigButton = new hx::ui::components::Button(body);
     m_anyClientNote = NewLabel(body, nullptr, true);
     column->addWidget(m_firstClientSteps);

@@ -73,12 +73,12 @@ void ScriptingService::StartMcpServer()
         return;
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
     if (!preferences) {
-        m_self->mcpLastError = QStringLiteral("Preferences are not available.");
+        m_self->mcpLastError = tr("Preferences are not available.");
         emit mcpServerStateChanged(false, 0);
         return;
     }
     if (IsScriptingSwitchedOff()) {
-        m_self->mcpLastError = QStringLiteral("Scripting is disabled.");
+        m_self->mcpLastError = tr("Scripting is disabled.");
         emit mcpServerStateChanged(false, 0);
         return;
     }

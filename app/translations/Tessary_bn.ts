@@ -9380,5 +9380,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>স্ক্রিপ্ট প্লাগইনে আস্থা রাখুন</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>পছন্দসমূহ উপলভ্য নয়।</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>স্ক্রিপ্টিং নিষ্ক্রিয়।</translation>
+    </message>
 </context>
 </TS>

@@ -9380,5 +9380,13 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>Trust Script Plugin</source>
         <translation>Confiar en el complemento de script</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>Las preferencias no están disponibles.</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>Los scripts están deshabilitados.</translation>
+    </message>
 </context>
 </TS>

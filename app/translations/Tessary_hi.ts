@@ -9380,5 +9380,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>स्क्रिप्ट प्लगइन पर भरोसा करें</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>प्राथमिकताएँ उपलब्ध नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>स्क्रिप्टिंग अक्षम है।</translation>
+    </message>
 </context>
 </TS>

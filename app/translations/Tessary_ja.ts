@@ -9374,5 +9374,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>スクリプトプラグインを信頼</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>環境設定を利用できません。</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>スクリプトは無効です。</translation>
+    </message>
 </context>
 </TS>

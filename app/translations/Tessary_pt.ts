@@ -9380,5 +9380,13 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>Trust Script Plugin</source>
         <translation>Confiar no plug-in de script</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>As preferências não estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>Os scripts estão desabilitados.</translation>
+    </message>
 </context>
 </TS>

@@ -9386,5 +9386,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>Доверие скриптовому плагину</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>Настройки недоступны.</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>Скрипты выключены.</translation>
+    </message>
 </context>
 </TS>

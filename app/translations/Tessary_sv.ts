@@ -9380,5 +9380,13 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>Trust Script Plugin</source>
         <translation>Lita på skripttillägg</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>Inställningarna är inte tillgängliga.</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>Skript är inaktiverade.</translation>
+    </message>
 </context>
 </TS>

@@ -9374,5 +9374,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>信任脚本插件</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>首选项不可用。</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>脚本已禁用。</translation>
+    </message>
 </context>
 </TS>

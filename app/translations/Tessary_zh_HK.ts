@@ -9374,5 +9374,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Trust Script Plugin</source>
         <translation>信任腳本插件</translation>
     </message>
+    <message>
+        <source>Preferences are not available.</source>
+        <translation>偏好設定無法使用。</translation>
+    </message>
+    <message>
+        <source>Scripting is disabled.</source>
+        <translation>腳本已停用。</translation>
+    </message>
 </context>
 </TS>

@@ -652,9 +652,11 @@ void ReadPluginManifest(const QByteArray& input)
         return;
     }
     Require(manifest.id == manifest.id.trimmed(), "the id is trimmed");
+    Require(manifest.id.isEmpty() || !manifest.name.trimmed().isEmpty(), "a plug-in has a name");
     Require(manifest.actions.size() <= kMaxPluginActions, "the actions are bounded");
     for (const ScriptActionManifest& action : manifest.actions) {
         Require(!action.id.isEmpty() && !action.title.isEmpty(), "an action has an id and a title");
+        Require(!action.title.trimmed().isEmpty() || action.title == action.id, "a blank title gives way to the id");
         (void)QKeySequence::fromString(action.shortcut, QKeySequence::PortableText);
     }
     (void)GrantsSceneWrite(manifest.permissions);

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 constexpr qreal kSizeBadgeLetterSpacingPercent = 110;
@@ -32,8 +34,10 @@ void GizmoSizeBadgeItem::UpdateColors()
 
 void GizmoSizeBadgeItem::UpdatePosition()
 {
-    const QSize size = m_gizmo->rect().size().toSize();
-    setText(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
+    // Written from the doubles: an item larger than an int holds, which a board file may give, has no QSize.
+    const QSizeF size = m_gizmo->rect().size();
+    setText(
+        QStringLiteral("%1 x %2").arg(std::round(size.width()), 0, 'f', 0).arg(std::round(size.height()), 0, 'f', 0));
 
     if (const Canvas* canvas = Canvas::FromItem(this)) {
         const QRectF frame = m_gizmo->sceneBoundingRect();

@@ -77,11 +77,17 @@ int ItemSetProperties(lua_State* L)
     CheckItem(L, 1);
     luaL_checktype(L, 2, LUA_TTABLE);
     const Resolved target = ResolveArgument(L);
+    // The table is walked from a copy, and each value is read from the table's own place: an argument error about a
+    // value then names the caller's argument 2, not a slot of this loop that no call has.
+    lua_settop(L, 2);
+    lua_pushvalue(L, 2);
     lua_pushnil(L);
-    while (lua_next(L, 2) != 0) {
+    while (lua_next(L, 3) != 0) {
         if (lua_type(L, -2) == LUA_TSTRING) {
             const QByteArrayView name = PropertyNameAt(L, -2);
-            if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, -1))
+            lua_pushvalue(L, -1);
+            lua_replace(L, 2);
+            if (!SetItemProperty(L, target.handle->service, target.canvas, target.item, name, 2))
                 RaiseRefusedProperty(L, name);
         }
         lua_pop(L, 1);

@@ -112,7 +112,17 @@ QList<QUuid> LuaUidList(lua_State* L, int index)
     uids.reserve(length);
     for (int i = 1; i <= length; ++i) {
         lua_rawgeti(L, index, i);
-        const QUuid uid = LuaUidAt(L, -1);
+        QUuid uid;
+        if (lua_type(L, -1) != LUA_TUSERDATA) {
+            uid = LuaUidAt(L, -1);
+        } else if (const auto* item = static_cast<const ItemHandle*>(TestUserdata(L, -1, kItemMetatable))) {
+            uid = item->itemUid;
+        } else {
+            // The element sits above the arguments, so the error names the list's own argument and the position.
+            const QByteArray reason = QByteArray(kItemMetatable) + " expected at index " + QByteArray::number(i) +
+                                      ", got " + luaL_typename(L, -1);
+            luaL_argerror(L, index, reason.constData());
+        }
         lua_pop(L, 1);
         if (!uid.isNull())
             uids.append(uid);

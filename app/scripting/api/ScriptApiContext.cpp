@@ -51,7 +51,7 @@ void SetRegistryValue(lua_State* L, const void* key)
     lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
-void* CheckUserdata(lua_State* L, int index, const char* metatable)
+void* TestUserdata(lua_State* L, int index, const char* metatable)
 {
     index = lua_absindex(L, index);
     void* data = lua_touserdata(L, index);
@@ -62,7 +62,14 @@ void* CheckUserdata(lua_State* L, int index, const char* metatable)
         if (matches)
             return data;
     }
-    luaL_typeerror(L, index, metatable);
+    return nullptr;
+}
+
+void* CheckUserdata(lua_State* L, int index, const char* metatable)
+{
+    if (void* data = TestUserdata(L, index, metatable))
+        return data;
+    luaL_typeerror(L, lua_absindex(L, index), metatable);
 }
 
 bool PushMethod(lua_State* L, int keyIndex)

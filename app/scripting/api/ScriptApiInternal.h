@@ -116,7 +116,11 @@ qint64 LuaCheckInteger(lua_State* L, int index);
 QPointF LuaPoint(lua_State* L, int index, const QPointF& fallback);
 /// As LuaPoint(), raising "Target position must be finite." for a coordinate that is not.
 QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback);
+/// The uid of a string, a number or an item handle; null for other values. Another userdata raises Luau's argument
+/// type error.
 QUuid LuaUidAt(lua_State* L, int index);
+/// The uids of one value of LuaUidAt() or of a table of them, null ones left out. A userdata in the table that is no
+/// item handle raises the argument error of the table's argument, naming the position in it.
 QList<QUuid> LuaUidList(lua_State* L, int index);
 QStringList LuaStringList(lua_State* L, int index);
 /// The live items of the board with these uids, in order.
@@ -242,6 +246,8 @@ void PushRegistryValue(lua_State* L, const void* key);
 void SetRegistryValue(lua_State* L, const void* key);
 /// As `luaL_checkudata`, for a metatable made by RegisterMetatable() or registered under its name's address.
 void* CheckUserdata(lua_State* L, int index, const char* metatable);
+/// As CheckUserdata(), giving null instead of raising.
+void* TestUserdata(lua_State* L, int index, const char* metatable);
 using LuaFunction = int (*)(lua_State*);
 /// The metamethods of a handle; any may be null.
 struct Metamethods {

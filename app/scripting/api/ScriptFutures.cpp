@@ -101,8 +101,11 @@ constexpr ApiFunction kMethods[] = {
 int FutureIndex(lua_State* L)
 {
     CheckFuture(L, 1);
-    const char* key = luaL_checklstring(L, 2, nullptr);
+    // Only a name can be a method; a key of any other type is as unknown as a name that is none.
+    const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
     for (const ApiFunction& method : kMethods) {
+        if (!key)
+            break;
         if (qstrcmp(key, method.name) == 0) {
             lua_pushcfunction(L, method.fn, method.name);
             return 1;

@@ -12,6 +12,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUuid>
 
 namespace tessary::scripting {
@@ -39,9 +42,16 @@ bool ScriptConsoleWindow::RunActiveScript()
 {
     if (!m_service || !m_editor)
         return false;
-    const QString source = m_editor->SelectedTextOrAll();
+    QString source = m_editor->SelectedTextOrAll();
     if (source.trimmed().isEmpty())
         return false;
+    // A selection runs where it stands: as many line breaks and blanks before it as the document has before its
+    // start, so that errors, tracebacks and log lines name the document's own lines.
+    if (const QTextCursor cursor = m_editor->textCursor(); cursor.hasSelection()) {
+        const QTextBlock first = m_editor->document()->findBlock(cursor.selectionStart());
+        source.prepend(QString(cursor.selectionStart() - first.position(), u' '));
+        source.prepend(QString(first.blockNumber(), u'\n'));
+    }
 
     const ScriptDocument* document = ActiveDocument();
     if (m_outputView)

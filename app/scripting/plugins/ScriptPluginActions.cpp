@@ -122,6 +122,11 @@ void ScriptPluginManager::DeletePluginsMenu()
 
 void ScriptPluginManager::RefreshShortcuts()
 {
+    // The window makes its actions, and a shortcut row for every registered action, when the input manager is first
+    // asked for one. That has to be over before the rows are looked up here: otherwise it happens in the middle of
+    // this pass, the first time a new row asks for its action's text, and the action ends up with two rows.
+    if (hx::input::InputManager* input = hx::input::InputManager::Get())
+        (void)input->GetActions();
     const QList<QAction*> actions = Actions();
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
     hx::ui::SettingsCategory* category =

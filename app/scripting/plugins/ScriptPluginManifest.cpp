@@ -14,6 +14,14 @@ QString StringOr(const QJsonObject& object, const char* key, const QString& fall
     return value.isString() ? value.toString() : fallback;
 }
 
+/// A text that is shown as a label: one that is empty or blank would leave its entry without words, so it is as
+/// missing as one that is absent.
+QString LabelOr(const QJsonObject& object, const char* key, const QString& fallback)
+{
+    const QString text = StringOr(object, key, {});
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
 QList<ScriptActionManifest> ReadActions(const QJsonValue& value, qsizetype* dropped)
 {
     QList<ScriptActionManifest> actions;
@@ -29,7 +37,7 @@ QList<ScriptActionManifest> ReadActions(const QJsonValue& value, qsizetype* drop
             ++*dropped;
             continue;
         }
-        action.title = StringOr(object, "title", action.id);
+        action.title = LabelOr(object, "title", action.id);
         action.tooltip = StringOr(object, "tooltip", {});
         action.shortcut = StringOr(object, "shortcut", {});
         actions << action;
@@ -56,7 +64,7 @@ bool ParseScriptPluginManifest(const QByteArray& bytes, ScriptPluginManifest* ma
     const QJsonValue api = object.value(QLatin1String("api"));
     read.api = api.isDouble() ? api.toInteger(1) : 1;
     read.main = StringOr(object, "main", read.main);
-    read.name = StringOr(object, "name", read.id);
+    read.name = LabelOr(object, "name", read.id);
     read.version = StringOr(object, "version", {});
     for (const QJsonValue& permission : object.value(QLatin1String("permissions")).toArray()) {
         if (permission.isString())

@@ -13,7 +13,7 @@ namespace tessary::scripting {
 struct ScriptActionManifest {
     /// Never empty; neither trimmed nor unique.
     QString id;
-    /// The id when the manifest has none.
+    /// The id when the manifest has none, or an empty or blank one.
     QString title;
     QString tooltip;
     /// A key sequence in Qt's portable text form; empty for none.
@@ -27,7 +27,7 @@ struct ScriptPluginManifest {
     qint64 api = 1;
     /// Relative to the plug-in folder.
     QString main = QStringLiteral("main.luau");
-    /// The id when the manifest has none.
+    /// The id when the manifest has none, or an empty or blank one.
     QString name;
     QString version;
     /// The string entries, in file order.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -130,6 +131,16 @@ TEST_F(McpDialogTest, ShowsTheUrlOnceTheServerIsSwitchedOnAndKeepsItsToken)
     EXPECT_EQ(Saved(Scripting::MCP_ENABLED).toBool(), true);
     EXPECT_FALSE(Saved(Scripting::MCP_TOKEN).isValid());
     const QString token = url.section('/', -1);
+
+    // The entry with its whole token used to run past the box at the dialog's first size, behind a sideways scroll.
+    box->show();
+    auto* config = Named<hx::ui::widgets::TextEdit>("mcpConfigText");
+    QTRY_VERIFY(config->isVisible());
+    EXPECT_EQ(box->size(), QSize(600, 640));
+    EXPECT_EQ(config->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(config->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(Config().contains(url + "\"\n")) << "the copied text keeps its own lines";
+    SaveScreenshot(Named<QScrollArea>("mcpContentScroll")->widget(), "mcp-integration-shown");
 
     const int next = FreePort();
     Port()->setValue(next);

@@ -212,6 +212,11 @@ TEST_F(GizmoTest, TheSizeBadgeGivesWholeUnitsAndKeepsItsSizeAndGapOnScreen)
         EXPECT_NEAR(shown.left(), atOne.left(), 0.5) << scale;
         EXPECT_EQ(shown.size(), atOne.size()) << scale;
     }
+
+    // A size beyond what an int holds, which a board file may give, came out as some other number.
+    Select({AddBox({0, 0, 2199023255552.0, 5})}); // 2^41, which a float holds exactly
+    canvas.grab();
+    EXPECT_EQ(badge->text(), "2199023255552 x 5");
 }
 
 TEST_F(GizmoTest, RotatesAboutTheCentreAndWithShiftByFifteenDegrees)

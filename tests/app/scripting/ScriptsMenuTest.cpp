@@ -342,6 +342,26 @@ TEST_F(ScriptsModules, WithScriptingOffNeitherServerStarts)
     SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);
     EXPECT_FALSE(mcp->running);
     EXPECT_EQ(service.McpLastError(), "Scripting is disabled.");
+
+    // The reason is shown in the MCP dialog, so it is in the user's language.
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(context) == "tessary::scripting::ScriptingService" &&
+                           QByteArray(source) == "Scripting is disabled."
+                       ? QStringLiteral("Skripte sind ausgeschaltet.")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    German german;
+    QCoreApplication::installTranslator(&german);
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, false);
+    SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(service.McpLastError(), "Skripte sind ausgeschaltet.");
 }
 
 TEST_F(ScriptsModules, AServiceOutlivingItsWindowStopsTheServersAndRunsWithoutBoards)

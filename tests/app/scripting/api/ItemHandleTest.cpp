@@ -128,6 +128,10 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
         {"item.normalizedCropRegion = 5", "Unknown or read-only property: normalizedCropRegion"},
         {"item.noSuchProperty = 1", "Unknown or read-only property: noSuchProperty"},
         {"item.rating = 2.5", "invalid argument #3 to '__newindex' (number has no integer representation)"},
+        // A value of the table used to be reported by its slot in the walk, an argument the call does not have.
+        {"item:setProperties({rating = 2.5})",
+         "invalid argument #2 to 'setProperties' (number has no integer representation)"},
+        {"item:setProperties({label = {}})", "invalid argument #2 to 'setProperties' (string expected, got table)"},
         {"item.rotation = 0/0", "Rotation must be a finite number."},
         {"item.scale = -1", "Scale factor must be a finite number greater than zero."},
         // A number that is not finite used to reach the board file, which then no longer placed the item.

@@ -105,15 +105,37 @@ TEST_F(ScriptApi, SelectsWithoutUndoSteps)
     Eval("tessary.selection.clear()");
     EXPECT_EQ(Eval("return #tessary.selection.uids()").toInt(), 0);
 
-    // A list is read from its array part; a board handle is no item.
-    EXPECT_TRUE(
-        ErrorOf("tessary.selection.set({tessary.boards.active()})").endsWith("(tessary.Item expected, got userdata)"));
-
     window.SetReadOnlyMode(true);
     Eval(QString("tessary.selection.set({%1, 'no uid', 5})").arg(HandleOf(b)));
     EXPECT_EQ(Strings(Eval("return tessary.selection.uids()")), QStringList{uidB});
     EXPECT_EQ(ErrorOf(QString("tessary.items.delete('%1')").arg(uidA)), "Board is read-only");
     EXPECT_EQ(UndoStack().count(), 0);
+}
+
+// A handle of another kind in a list used to be reported as the argument after the caller's last one, which no call
+// has; the error names the caller's argument and the position in the list.
+TEST_F(ScriptApi, AListWithAHandleOfAnotherKindNamesTheArgumentAndThePosition)
+{
+    AddBox();
+    const QString box = "tessary.items.all()[1]";
+    const QString board = "tessary.boards.active()";
+    const struct {
+        QString call;
+        QString error;
+    } cases[] = {
+        {"tessary.selection.set({BOARD})",
+         "invalid argument #1 to 'set' (tessary.Item expected at index 1, got userdata)"},
+        {"tessary.items.delete({BOX, 'no uid', BOARD})",
+         "invalid argument #1 to 'delete' (tessary.Item expected at index 3, got userdata)"},
+        {"BOARD:frame({BOX, BOARD})",
+         "invalid argument #2 to 'frame' (tessary.Item expected at index 2, got userdata)"},
+        {"tessary.selection.add(BOARD)", "invalid argument #1 to 'add' (tessary.Item expected, got userdata)"},
+    };
+    for (const auto& [call, error] : cases) {
+        const QString source = QString(call).replace("BOX", box).replace("BOARD", board);
+        EXPECT_EQ(ErrorOf(source), error) << source;
+    }
+    EXPECT_EQ(Eval(QString("tessary.selection.set({%1}) return #tessary.selection.uids()").arg(box)).toInt(), 1);
 }
 
 TEST_F(ScriptApi, CreatesDeletesAndGroupsItems)

@@ -35,6 +35,22 @@ TEST_F(ScriptFutures, SettleOnceAndSayHow)
     EXPECT_FALSE(states.contains("other"));
 }
 
+// A key that is no name, a table for one, raised an argument error where every other unknown key gives nil.
+TEST_F(ScriptFutures, GiveNilForEveryKeyThatIsNoMethod)
+{
+    EXPECT_EQ(Eval(R"(
+        local f = tessary.items.createNote():awaitReady()
+        local found = {}
+        for _, key in {'nothing', 1, true, {}, f} do
+            table.insert(found, tostring(f[key]))
+        end
+        table.insert(found, type(f.await))
+        return table.concat(found, ' ')
+    )")
+                  .toString(),
+              "nil nil nil nil nil function");
+}
+
 TEST_F(ScriptFutures, CancelAPendingFuture)
 {
     const QString path = ScratchPath("cancelled.tessary");

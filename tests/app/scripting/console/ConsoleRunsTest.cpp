@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     EXPECT_EQ(categories.last(), ScriptOutputCategory::Trace) << "the traceback ends the outcome";
     EXPECT_FALSE(console->OutputText().contains("Finished in")) << "a failed run shows no time";
 
-    // With a selection only that runs, and its lines count from the selection's first.
+    // With a selection only that runs.
     Editor().moveCursor(QTextCursor::Start);
     Press(Qt::Key_Down, Qt::ShiftModifier);
     Press(Qt::Key_F5);
@@ -59,6 +62,35 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     EXPECT_EQ(Output()[1], "hello ([string \"<Untitled 1>\"]:1)");
     EXPECT_TRUE(Output()[2].startsWith("Finished in ")) << Output()[2];
     EXPECT_EQ(Categories().last(), ScriptOutputCategory::Success);
+}
+
+// A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
+TEST_F(ConsoleRuns, ASelectionReportsTheDocumentsLines)
+{
+    SetScript("local a = 1\n\n\n\nprint('five')\n\nerror('seven')\nprint('not run')\n");
+    QTextCursor selection(Editor().document()->findBlockByNumber(4));
+    selection.setPosition(Editor().document()->findBlockByNumber(6).position() + 14, QTextCursor::KeepAnchor);
+    Editor().setTextCursor(selection);
+    Press(Qt::Key_F5);
+    QStringList output = Output();
+    ASSERT_GE(output.size(), 4) << console->OutputText();
+    EXPECT_EQ(output[1], "five ([string \"<Untitled 1>\"]:5)");
+    EXPECT_EQ(output[2], "ERROR: [string \"<Untitled 1>\"]:7: seven");
+    EXPECT_TRUE(output.mid(3).join('\n').contains("\"]:7")) << console->OutputText();
+    EXPECT_FALSE(console->OutputText().contains("\"]:3")) << console->OutputText();
+
+    // One that starts inside a line keeps that line too.
+    SetScript("local t = {}\nlocal b = 2 print(b)\n");
+    selection = QTextCursor(Editor().document()->findBlockByNumber(1));
+    selection.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 12);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Editor().setTextCursor(selection);
+    ASSERT_EQ(Editor().textCursor().selectedText(), "print(b)");
+    Press(Qt::Key_F5);
+    output = Output();
+    ASSERT_GE(output.size(), 2) << console->OutputText();
+    EXPECT_EQ(output[1], "nil ([string \"<Untitled 1>\"]:2)");
+    EXPECT_EQ(Editor().toPlainText(), "local t = {}\nlocal b = 2 print(b)\n") << "the document stays as it was";
 }
 
 TEST_F(ConsoleRuns, ControlReturnAndShiftF5RunAsF5Does)

@@ -1,4 +1,5 @@
 #include "app/board/tabs/BoardTabBar.h"
+#include "app/board/tabs/BoardTabButton.h"
 #include "app/projects/Project.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
@@ -46,6 +47,23 @@ TEST_F(ConsoleTabs, AFreshConsoleHasOneUntitledTabAndClosingItGivesTheNextNumber
     EXPECT_EQ(console->ActiveDocumentIndex(), 0);
     EXPECT_EQ(Editor().document(), Document(0).Document());
     EXPECT_TRUE(boxes.Shown().isEmpty()) << "a clean tab goes without a question";
+}
+
+TEST_F(ConsoleTabs, TitlesTooLongForTheirTabsAreCutAndKeepTheWholeNameAsATip)
+{
+    for (int count = 1; count < 12; ++count)
+        console->NewDocument();
+    const auto* bar = console->findChild<BoardTabBar*>();
+    ASSERT_EQ(bar->Count(), 12);
+    for (int index = 0; index < bar->Count(); ++index) {
+        const BoardTabButton* button = bar->Button(index);
+        const QString name = QString("Untitled %1").arg(index + 1);
+        EXPECT_EQ(button->toolTip(), name);
+        const QString shown = button->ElidedTitle();
+        EXPECT_TRUE(shown == name || (shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))))
+            << qPrintable(shown);
+        EXPECT_LE(button->geometry().right(), bar->width()) << "tab " << index << " lies inside the bar";
+    }
 }
 
 TEST_F(ConsoleTabs, ClosingTheShownTabShowsTheNextOneWithItsOwnCaretAndScroll)

@@ -1,6 +1,9 @@
+#include "app/board/window/ActionRow.h"
+#include "app/board/window/tools/ShortcutConflicts.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
+#include "framework/settings/SettingsCategory.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
@@ -105,6 +108,22 @@ TEST_F(PluginActions, DeclaredActionsAreApplicationActionsInAPluginsMenuThatLast
     EXPECT_FALSE(Registered("script.tools.tag_all"));
 }
 
+// An empty or blank title or name used to be kept, so the menu showed an entry without words.
+TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsId)
+{
+    WritePlugin("blank",
+                Manifest("blank", {{"name", ""},
+                                   {"actions", QJsonArray{Action("arrange", {{"title", ""}}),
+                                                          Action("tidy", {{"title", " \t"}})}}}),
+                {{"main.luau", ""}});
+    WritePlugin("spaced", Manifest("spaced", {{"name", "  "}}), {{"main.luau", ""}});
+    Trust("blank");
+    Trust("spaced");
+    Reload();
+
+    EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>{{"blank", {"arrange", "tidy"}}, {"spaced", {}}}));
+}
+
 TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
 {
     WritePlugin("keys", Manifest("keys", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+G"}})}}}),
@@ -131,6 +150,32 @@ TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
     service.RefreshScriptShortcuts();
     EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence("Ctrl+Alt+G"));
     EXPECT_EQ(ShortcutRow("script.keys.go"), "Ctrl+Alt+G");
+}
+
+// At a start the window makes its actions, and a shortcut row for every registered action, only once something first
+// asks the input manager for one; the plug-ins' pass could be first, and its action got a second row in the middle
+// of it: a toast then said at every start that the plug-in's shortcut was used by the action and the action again.
+TEST_F(PluginActions, AnActionHasOneShortcutRowWhenTheWindowMakesItsRowsDuringTheLoad)
+{
+    WritePlugin("grid",
+                Manifest("grid", {{"actions", QJsonArray{Action("grid", {{"title", "Grid selected images"},
+                                                                         {"shortcut", "Ctrl+Alt+G"}})}}}),
+                {{"main.luau", "return { actions = { grid = function() end } }"}});
+    Trust("grid");
+    hx::ui::SettingsCategory* shortcuts = hx::ui::UserPreferences::Get()->GetCategory(Settings::Categories::SHORTCUTS);
+    hx::input::InputManager::Get()->SetPendingRegistration(
+        [shortcuts] { menus::AddShortcutSettings(*shortcuts, hx::input::InputManager::Get()->GetActions()); });
+    Reload();
+
+    int rows = 0;
+    for (const hx::ui::SettingItem* row : shortcuts->Settings())
+        rows += row->Key() == "script.grid.grid";
+    EXPECT_EQ(rows, 1);
+    for (const shortcutconflict::ShortcutConflict& conflict :
+         shortcutconflict::FindShortcutConflicts(hx::ui::UserPreferences::Get(), nullptr))
+        EXPECT_NE(conflict.sequence, "Ctrl+Alt+G") << conflict.entries.size() << " entries";
+    ASSERT_TRUE(Registered("script.grid.grid"));
+    EXPECT_EQ(Registered("script.grid.grid")->shortcut(), QKeySequence("Ctrl+Alt+G"));
 }
 
 // The rows of plug-in actions join the preferences after the file was read: the user's shortcut and the plug-in's
