@@ -186,7 +186,7 @@ TEST_F(AiEditor, RunsAnEditFromThePanelToANewSelectedItemOnTheBoard)
     Run(*panel, "edit", "make it night");
     EXPECT_TRUE(editor->IsRunning());
     ASSERT_TRUE(test::WaitUntil([&] { return !ItemsOf<ProgressItem>().isEmpty(); }));
-    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }, 15000));
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor->IsRunning(); }));
 
     const QList<ImageItem*> results = Results();
     ASSERT_EQ(results.size(), 1);

@@ -234,7 +234,7 @@ TEST_F(PropertiesPanel, HidesAtRestAndComesBackOnAMove)
     // The pointer moves off the panel.
     Panel().setAttribute(Qt::WA_UnderMouse, false);
     EXPECT_FALSE(Panel().ShouldDeferAutoHide());
-    ASSERT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }, 5000));
+    ASSERT_TRUE(test::WaitUntil([&] { return !Panel().isVisible(); }));
     Panel().NotifyMouseActivity();
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_TRUE(Panel().findChild<ImageItemEditor*>()->isVisible());

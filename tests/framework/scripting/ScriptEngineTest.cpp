@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -158,11 +159,19 @@ TEST(ScriptEngine, StopsARunWhenAnInterruptIsRequestedDuringIt)
 TEST(ScriptEngine, StopsARunWhenAnotherThreadRequestsAnInterrupt)
 {
     ScriptEngine engine;
+    // The request waits for the run to begin: one made before it is dropped, and then nothing would end the loop.
+    static std::atomic_bool running;
+    running = false;
+    AddHostFunction(engine, "begin", [](lua_State*) {
+        running = true;
+        return 0;
+    });
     std::thread requester([&engine] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kShortTimeoutMs));
+        while (!running)
+            std::this_thread::yield();
         engine.RequestInterrupt();
     });
-    const ScriptResult result = engine.Execute("while true do end", Limited(0));
+    const ScriptResult result = engine.Execute("begin() while true do end", Limited(0));
     requester.join();
     EXPECT_TRUE(result.error.message.endsWith("Script interrupted")) << result.error.message.toStdString();
 }
@@ -211,16 +220,17 @@ TEST(ScriptEngine, KeepsRaisingALimitThatAScriptCaught)
         ScriptEngine::FromLua(L)->RequestInterrupt();
         return 0;
     });
-    // Each attempt ends by itself, so that a run that escapes its limit still ends, returning "escaped".
+    // Each attempt ends by itself, so that a run that escapes its limit still ends, returning "escaped". A caught
+    // attempt ends at the limit, so their length only gives a late watchdog on a busy machine time to catch them.
     const struct {
         const char* attempt;
         ScriptExecutionOptions options;
         const char* message;
     } cases[] = {
-        {"local t = os.clock() while os.clock() - t < 0.3 do end", Limited(kShortTimeoutMs), "Script timed out"},
+        {"local t = os.clock() while os.clock() - t < 2 do end", Limited(kShortTimeoutMs), "Script timed out"},
         {"local t = {} for j = 1, 300000 do t[j] = 'x' .. j end", Limited(0, 4 * 1024 * 1024),
          "Script memory limit exceeded"},
-        {"requestInterrupt() local t = os.clock() while os.clock() - t < 0.3 do end", Limited(0), "Script interrupted"},
+        {"requestInterrupt() local t = os.clock() while os.clock() - t < 2 do end", Limited(0), "Script interrupted"},
     };
     for (const auto& [attempt, options, message] : cases) {
         const QString source =
@@ -391,11 +401,15 @@ TEST(ScriptEngine, SharesTheOuterRunsLimitsAndLogWithANestedRun)
 TEST(ScriptEngine, GivesASuspendedRunAtLeastOneMoreSecond)
 {
     ScriptEngine engine;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    engine.ResumeTimeout(now - 5000);
-    EXPECT_NEAR(double(engine.SuspendTimeout() - now), 1000.0, 100.0);
-    engine.ResumeTimeout(now + 60000);
-    EXPECT_NEAR(double(engine.SuspendTimeout() - now), 60000.0, 100.0);
+    // The engine reads the clock between these two readings, however long a busy machine keeps them apart.
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    engine.ResumeTimeout(before - 5000);
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+    const qint64 resumed = engine.SuspendTimeout();
+    EXPECT_GE(resumed, before + 1000);
+    EXPECT_LE(resumed, after + 1000);
+    engine.ResumeTimeout(before + 60000);
+    EXPECT_EQ(engine.SuspendTimeout(), before + 60000);
     engine.ResumeTimeout(0);
     EXPECT_EQ(engine.SuspendTimeout(), 0);
 }

@@ -308,7 +308,11 @@ TEST_F(BoardMenusDownload, ADownloadedVideoIsCentredOnceAndThenLeftWhereItIsPut)
     boxes.AnswerWithText(server.Url("/clip.mp4").toString());
     Trigger(ACTION_YTDLP_DOWNLOAD);
 
-    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); }));
+    // The item comes when yt-dlp has ended: a Python program that starts tools of its own, which a machine under load
+    // can take far longer than a wait inside the program to finish, so it gets the bound of the board's downloads.
+    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetCanvasItems<VideoItem>(false).isEmpty(); },
+                                4 * test::kDefaultTimeoutMs))
+        << qPrintable(boxes.Last().title + ": " + boxes.Last().text);
     VideoItem* video = ActiveCanvas().GetCanvasItems<VideoItem>(false).first();
     ASSERT_TRUE(test::WaitUntil([&] { return video->IsSourceSizeLoaded(); }));
     test::FlushEvents();

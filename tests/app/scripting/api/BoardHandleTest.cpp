@@ -159,15 +159,15 @@ TEST_F(BoardHandles, LeaveTheBoardSavedWhenTheRunThatSavedItEnds)
     // The write ends while the run waits in its step, or after the run.
     EXPECT_TRUE(Eval(QString("%1.x = 5; return tessary.boards.active():saveAs('%2'):await()").arg(HandleOf(box), path))
                     .toBool());
-    EXPECT_TRUE(WaitUntil(saved, 5000));
+    EXPECT_TRUE(WaitUntil(saved));
     Eval(QString("%1.x = 10; tessary.boards.active():save()").arg(HandleOf(box)));
-    EXPECT_TRUE(WaitUntil(saved, 5000));
+    EXPECT_TRUE(WaitUntil(saved));
     EXPECT_FALSE(Eval("return tessary.boards.active().dirty").toBool());
     // A step that closes empty leaves the history as it was.
     Eval(QString("%1.x = 12").arg(HandleOf(box)));
     const QString text = WriteFile("notes.txt", "no picture");
     Eval(QString("tessary.items.import('%1'); tessary.boards.active():saveAs('%2'):await()").arg(text, path));
-    EXPECT_TRUE(WaitUntil(saved, 5000));
+    EXPECT_TRUE(WaitUntil(saved));
     EXPECT_EQ(UndoStack().count(), 3);
 
     // A change after the save is not in the file.

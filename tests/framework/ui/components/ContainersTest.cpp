@@ -80,13 +80,13 @@ TEST(Panel, SnapsToItsMarginsWhenDroppedFromAHeaderDrag)
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.setGeometry(100, 100, 600, 500);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
     Panel panel(&window);
     panel.setWindowFlag(Qt::Tool);
     panel.SetEdgeConstrainEnabled(true);
     panel.setGeometry(300, 300, 200, 150);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, test::kDefaultTimeoutMs));
     ASSERT_TRUE(test::WaitUntil([&] { return panel.geometry().topLeft() == QPoint(300, 300); }));
 
     // Dropped 19 px from the parent's right edge, far from the others.

@@ -196,10 +196,10 @@ TEST_F(Toasts, StayAboveAFocusedWindowThatFillsTheScreen)
     full.setGeometry(full.screen()->geometry());
     full.show();
     full.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&full));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&full, test::kDefaultTimeoutMs));
 
     ToastWidget* toast = Show({.id = "a", .title = "Title"}, &full);
-    ASSERT_TRUE(toast && QTest::qWaitForWindowExposed(toast));
+    ASSERT_TRUE(toast && QTest::qWaitForWindowExposed(toast, test::kDefaultTimeoutMs));
     EXPECT_TRUE(test::WaitUntil([&] {
         const QList<WId> stack = StackedWindows();
         return stack.contains(full.winId()) && stack.indexOf(toast->winId()) > stack.indexOf(full.winId());

@@ -83,7 +83,7 @@ TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
     if (test::IsSecondProcess()) {
         window.RestoreWindowStateFromSettings();
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
         EXPECT_TRUE(test::WaitUntil([&] { return window.geometry() == resized; }))
             << testing::PrintToString(window.geometry());
         EXPECT_NEAR(window.windowOpacity(), 0.8, kOpacityTolerance);
@@ -93,7 +93,7 @@ TEST(BaseWindow, AFramelessWindowFollowsARealPointerAndComesBackWhereItWasLeft)
     window.SetFrameless(true);
     window.setGeometry(moved.translated(-100, -60));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, test::kDefaultTimeoutMs));
     ASSERT_TRUE(test::WaitUntil([&] { return window.geometry() == moved.translated(-100, -60); }));
 
     // Anywhere in a frameless window the right button drags it.

@@ -97,11 +97,16 @@ TEST_F(VideoPlayback, AJumpWhilePlayingGoesOnFromThatFrame)
     ASSERT_TRUE(WaitForPlayerFrame(video));
     for (const int target : {150, 40, 200}) {
         video->JumpToFrame(target);
-        ASSERT_TRUE(QSignalSpy(video, &VideoItem::NormalizedPositionChanged).wait(test::kDefaultTimeoutMs));
-        // A busy machine drops frames, but none may come from before the jump.
-        EXPECT_GE(video->GetCurrentFrame(), target);
-        EXPECT_LT(video->GetCurrentFrame(), target + 30);
-        EXPECT_EQ(test::FrameNumberOf(video->GetFrame().toImage()), video->GetCurrentFrame());
+        // Every position shown after the jump, up to the first at or past its frame: a busy machine drops frames and
+        // delivers them late, but none may come from before the jump, nor from far beyond it.
+        const QList<int> shown =
+            Watch(video, [&](const QList<int>& frames) { return !frames.isEmpty() && frames.last() >= target; });
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_GE(shown.first(), target) << testing::PrintToString(shown);
+        EXPECT_LT(shown.first(), target + 30) << testing::PrintToString(shown);
+        // The position is that of a frame the player delivered, not only of the jump.
+        EXPECT_TRUE(test::WaitUntil(
+            [&] { return test::FrameNumberOf(video->GetFrame().toImage()) == video->GetCurrentFrame(); }));
     }
 }
 
