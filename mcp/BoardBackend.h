@@ -34,9 +34,9 @@ struct VisionConfig {
     QString apiKey;
 };
 
-/// How much of a script's returned value comes back. A client's own script keeps the engine's limit on entries, which
-/// stops a runaway table; the library's fixed scripts return whole boards and pages of up to 500 rows, which that
-/// limit would cut short.
+/// How much of a script's returned value may come back. A client's own script has a limit on entries, which stops a
+/// runaway table; the library's fixed scripts return whole boards and pages of up to 500 rows, and have none. A value
+/// past the limit is never cut short: the run fails with an error that names the limit.
 enum class ResultSize {
     Bounded,
     Whole,
@@ -54,10 +54,14 @@ public:
     /// Whether the user lets MCP clients change boards, read anew at every call.
     virtual bool AllowWrites() const = 0;
     /// Runs `source` to its end and returns its outcome; it never throws. It may write only when `allowWrites` is true
-    /// and `AllowWrites()` holds. A negative time-out takes the application's default, 0 none. The run may spin an
-    /// event loop of its own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
+    /// and `AllowWrites()` holds. A negative time-out takes the application's default; 0 or one past the longest the
+    /// application allows takes that longest, for a client's run always ends. The run may spin an event loop of its
+    /// own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
                                    ResultSize resultSize) = 0;
+    /// Stops the client's script that runs now, at its next check: its call was cancelled while the script let the
+    /// event loop run (it waits for the user). Nothing happens when no client's script runs.
+    virtual void InterruptRun() {}
     /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once
     /// the last has ended. A script that waits lets the event loop run, and one started meanwhile would run inside
     /// it, in its undo step and under its deadline.

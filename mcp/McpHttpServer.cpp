@@ -19,7 +19,6 @@ using namespace jsonrpc;
 
 constexpr qsizetype kMaxHeaderBytes = 32 * 1024;
 constexpr qint64 kMaxBodyBytes = 4 * 1024 * 1024;
-constexpr int kConnectionTimeoutMs = 300'000;
 
 QJsonObject ErrorResponse(const QJsonValue& id, int code, const QString& message)
 {
@@ -86,7 +85,7 @@ bool IsJsonScalar(const QByteArray& body)
 class McpHttpServer::ClientConnection : public QObject
 {
 public:
-    ClientConnection(QTcpSocket* socket, McpCore* core, const QString& token, QObject* parent);
+    ClientConnection(QTcpSocket* socket, McpCore* core, const QString& token, int timeoutMs, QObject* parent);
     ~ClientConnection() override;
 
     /// Inside its own handling, which a tool's script may have let the event loop run from: not to be deleted.
@@ -128,7 +127,7 @@ private:
 };
 
 McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, McpCore* core, const QString& token,
-                                                  QObject* parent)
+                                                  int timeoutMs, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
     , m_core(core)
@@ -139,7 +138,7 @@ McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, McpCore* c
     connect(m_socket, &QTcpSocket::readyRead, this, [this] { OnReadyRead(); });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { OnDisconnected(); });
     m_timer->setSingleShot(true);
-    m_timer->setInterval(kConnectionTimeoutMs);
+    m_timer->setInterval(timeoutMs);
     connect(m_timer, &QTimer::timeout, this, [this] { OnTimeout(); });
     m_timer->start();
 }
@@ -370,8 +369,12 @@ void McpHttpServer::ClientConnection::SendRaw(int status, const QByteArray& body
 
 void McpHttpServer::ClientConnection::OnTimeout()
 {
-    if (!m_answered)
-        SendJson(504, ErrorResponse(m_pendingId, kRequestTimedOut, QStringLiteral("Request timed out")));
+    if (m_answered)
+        return;
+    SendJson(504, ErrorResponse(m_pendingId, kRequestTimedOut, QStringLiteral("Request timed out")));
+    // A client told that its call failed may well call again: the call must not go on to change the board behind
+    // that answer. Answered first, so that the reply of the cancelled call finds the connection answered.
+    CancelPending();
 }
 
 void McpHttpServer::ClientConnection::OnDisconnected()
@@ -473,7 +476,7 @@ void McpHttpServer::OnNewConnection()
     while (m_tcpServer && m_tcpServer->hasPendingConnections()) {
         QTcpSocket* socket = m_tcpServer->nextPendingConnection();
         if (socket)
-            new ClientConnection(socket, m_core, m_token, m_tcpServer);
+            new ClientConnection(socket, m_core, m_token, m_requestTimeoutMs, m_tcpServer);
     }
 }
 

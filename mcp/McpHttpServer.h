@@ -30,6 +30,9 @@ public:
     /// "http://127.0.0.1:%1/mcp/%2" while running, else empty.
     QString Url() const;
     bool IsRunning() const;
+    /// How long a connection may take from its start to its answer, for the connections accepted from now on; 5
+    /// minutes unless set. A call still running then is cancelled, and the client told "Request timed out".
+    void SetRequestTimeoutMs(int timeoutMs) { m_requestTimeoutMs = timeoutMs; }
 
 private:
     class ClientConnection;
@@ -41,6 +44,7 @@ private:
     McpCore* m_core = nullptr;
     quint16 m_port = 0;
     QString m_token;
+    int m_requestTimeoutMs = 300'000;
 };
 
 } // namespace tessary::mcp

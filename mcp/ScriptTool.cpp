@@ -53,6 +53,15 @@ void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& c
         AnswerText(callback, error, true);
         return;
     }
+    // A script that waits for the user lets the event loop run, in which the call may be cancelled or time out: it
+    // must then stop, not go on to change the board behind the answer the client already has.
+    if (context.setCancelHandler) {
+        BoardBackend* backend = m_backend;
+        context.setCancelHandler([backend] {
+            if (backend)
+                backend->InterruptRun();
+        });
+    }
     const ScriptResult result = RunScript(source, chunkName, true, timeoutMs, ResultSize::Bounded);
     if (!result.ok) {
         AnswerText(callback, FormatScriptError(result, source), true);
@@ -62,8 +71,17 @@ void McpTools::HandleRunScript(const ToolContext& context, const ToolCallback& c
         CompactJson(QJsonObject{{QStringLiteral("value"), result.value.isUndefined() ? QJsonValue() : result.value},
                                 {QStringLiteral("logs"), result.logs},
                                 {QStringLiteral("durationMs"), result.durationMs}});
-    if (text.size() > kMaxAnswerChars)
-        text = text.left(kMaxAnswerChars) + QStringLiteral("\n... (truncated)");
+    // Cut short, the text would no longer parse, and the client could not tell what it lacks.
+    if (text.size() > kMaxAnswerChars) {
+        AnswerText(callback,
+                   QStringLiteral("The result is too large: its JSON text has %1 characters, more than the %2 that "
+                                  "run_script returns. Return less, such as a page of items or only the fields you "
+                                  "need.")
+                       .arg(text.size())
+                       .arg(kMaxAnswerChars),
+                   true);
+        return;
+    }
     AnswerText(callback, text, false);
 }
 

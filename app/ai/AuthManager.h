@@ -56,6 +56,8 @@ public:
     void SetIssuerUrl(const QString& url) { m_issuerUrl = url; }
     void SetClientId(const QString& clientId) { m_clientId = clientId; }
     void SetRedirectHost(const QString& host) { m_redirectHost = host; }
+    /// There is an address to sign in at: without one, a sign-in can only fail.
+    bool IsConfigured() const { return !IssuerUrl().isEmpty(); }
 
     // The sign-in as it stands.
     AuthState GetState() const { return m_state; }

@@ -344,6 +344,8 @@ QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const Q
     options.timeoutMs = timeout.isDouble() ? timeout.toInt(-1) : -1;
     options.showConsoleOnError = false;
     options.environmentRef = -1;
+    options.caller = ScriptCaller::AutomationClient;
+    options.maxResultItems = kMaxSentResultItems;
 
     QString source = params.value(QStringLiteral("source")).toString();
     if (source.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "app/automation/ScriptLogs.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QJsonObject>
@@ -54,8 +55,8 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     options.allowSceneWrite = allowWrites && AllowWrites();
     options.timeoutMs = timeoutMs;
     options.showConsoleOnError = false;
-    if (resultSize == tessary::mcp::ResultSize::Whole)
-        options.maxResultItems = 0;
+    options.caller = ScriptCaller::McpClient;
+    options.maxResultItems = resultSize == tessary::mcp::ResultSize::Whole ? 0 : kMaxSentResultItems;
     const ScriptRunOutcome outcome = m_service->RunSource(source, options);
 
     result.ok = outcome.ok;
@@ -67,6 +68,13 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
     result.line = outcome.line;
     result.durationMs = outcome.durationMs;
     return result;
+}
+
+void McpBackend::InterruptRun()
+{
+    const ScriptRunContext* run = m_service ? m_service->CurrentRun() : nullptr;
+    if (run && run->caller == ScriptCaller::McpClient && m_service->Engine())
+        m_service->Engine()->RequestInterrupt();
 }
 
 void McpBackend::WhenIdle(std::function<void()> resume)

@@ -20,6 +20,8 @@ public:
     bool AllowWrites() const override;
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
                                          int timeoutMs, tessary::mcp::ResultSize resultSize) override;
+    /// Leaves the scripts of the console, plug-ins and the automation server alone.
+    void InterruptRun() override;
     /// Also waits for the scripts of the automation server, the console and plug-ins.
     void WhenIdle(std::function<void()> resume) override;
     QString Stubs() override;

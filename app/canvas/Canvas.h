@@ -351,6 +351,8 @@ public:
     // The pointer (input/CanvasPointer.cpp)
 
     QPointF GetSceneMousePosition() const override;
+    /// Whether the pointer is over the board in the active window: only then is what follows it drawn.
+    bool IsPointerOverViewport() const;
     QPointF GetMousePressScenePos() const override;
     QWidget* GetRubberBand() const;
     /// While set, mouse events are left to the window.

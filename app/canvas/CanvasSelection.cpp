@@ -10,6 +10,8 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -35,6 +37,27 @@ private:
     QGraphicsScene* m_scene;
     bool m_wasBlocked;
 };
+
+/// The item's outline in the scene, as the user sized it. The shape of a plain card takes in the half of its border's
+/// stroke that lies outside it, which made a 360 x 280 link card with a border of 1 read "361 x 281".
+QRectF SizedSceneRect(const QGraphicsItem& item)
+{
+    // The shape of a group is only its header.
+    if (item.type() == itemtype::kGroup)
+        return item.sceneBoundingRect();
+    const QRectF shapeBounds = item.shape().boundingRect();
+    // The stroke is taken in even when the border is not drawn: of a pen of a width other than 1 with no line.
+    if (const auto* card = dynamic_cast<const BaseRectItem*>(&item)) {
+        const qreal half = std::max(0.0, card->pen().widthF()) / 2;
+        const QRectF stroked = card->rect().adjusted(-half, -half, half, half);
+        constexpr qreal kSameUnits = 1e-6;
+        const auto same = [](qreal a, qreal b) { return std::abs(a - b) < kSameUnits; };
+        if (same(shapeBounds.left(), stroked.left()) && same(shapeBounds.top(), stroked.top()) &&
+            same(shapeBounds.right(), stroked.right()) && same(shapeBounds.bottom(), stroked.bottom()))
+            return item.mapToScene(card->rect()).boundingRect();
+    }
+    return item.mapToScene(item.shape()).boundingRect();
+}
 
 } // namespace
 
@@ -173,9 +196,7 @@ const CanvasSelectionFacts& Canvas::Self::GetSelectionFacts(const QGraphicsScene
     facts.emplace();
     facts->onlyEdges = !selected.isEmpty();
     for (const QGraphicsItem* item : selected) {
-        // The shape of a group is only its header.
-        facts->shapeRect |= item->type() == itemtype::kGroup ? item->sceneBoundingRect()
-                                                             : item->mapToScene(item->shape()).boundingRect();
+        facts->shapeRect |= SizedSceneRect(*item);
         facts->onlyEdges = facts->onlyEdges && item->type() == itemtype::kEdge;
     }
     if (const auto* sole = selected.size() == 1 ? dynamic_cast<const BaseRectItem*>(selected.first()) : nullptr)

@@ -43,6 +43,34 @@ QPen FoldPen(const QColor& colour)
     return QPen(QBrush(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+/// Below this the title is no longer read at a glance, and it is cut at the card's edge instead.
+constexpr qreal kSmallestTitlePt = 6;
+constexpr int kTitleFitSteps = 6;
+
+/// `font`, or a smaller size of it where the whole of `title`, wrapped, would not fit `area`: the title keeps its
+/// size on screen at every zoom, and on a card small on screen its last lines were cut off.
+QFont FittedTitleFont(QFont font, const QString& title, const QRect& area, int flags)
+{
+    const auto fits = [&](const QFont& candidate) {
+        const QRect needed = QFontMetrics(candidate).boundingRect(area, flags, title);
+        return needed.height() <= area.height() && needed.width() <= area.width();
+    };
+    if (font.pointSizeF() <= kSmallestTitlePt || fits(font))
+        return font;
+    qreal large = font.pointSizeF();
+    qreal small = kSmallestTitlePt;
+    font.setPointSizeF(small);
+    if (!fits(font))
+        return font;
+    for (int step = 0; step < kTitleFitSteps; ++step) {
+        const qreal middle = (small + large) / 2;
+        font.setPointSizeF(middle);
+        (fits(font) ? small : large) = middle;
+    }
+    font.setPointSizeF(small);
+    return font;
+}
+
 } // namespace
 
 NoteItem::NoteItem(const QUuid& uid, QGraphicsItem* parent)
@@ -272,7 +300,10 @@ void NoteItem::PaintTitleAndPreview(QPainter& painter, const QSizeF& size)
     const qreal W = size.width();
     const qreal H = size.height();
     const int flags = Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;
-    const QFont titleFont = hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_LARGE);
+    const int aw = int(W) - 2 * kTextMarginPx;
+    const int ah = int(H) - 2 * kTextMarginPx;
+    const QFont titleFont = FittedTitleFont(hx::ui::ThemeManager::Get()->font(hx::ui::TYPOGRAPHY_LARGE), m_displayTitle,
+                                            QRect(kTextMarginPx, kTextMarginPx, aw, ah), flags);
     painter.setFont(titleFont);
     painter.setPen(m_textColor);
     painter.drawText(QRectF(kTextMarginPx, kTextMarginPx, W - 2 * kTextMarginPx, H - 2 * kTextMarginPx), flags,
@@ -285,8 +316,6 @@ void NoteItem::PaintTitleAndPreview(QPainter& painter, const QSizeF& size)
 
     if (!m_preview)
         return;
-    const int aw = int(W) - 2 * kTextMarginPx;
-    const int ah = int(H) - 2 * kTextMarginPx;
     const int titleHeight = QFontMetrics(titleFont)
                                 .boundingRect(QRect(kTextMarginPx, kTextMarginPx, aw, ah), flags, m_displayTitle)
                                 .height();

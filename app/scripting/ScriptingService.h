@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scripting/ScriptCaller.h"
 #include "app/shell/subsystems/AppSubsystem.h"
 #include "framework/scripting/ScriptLog.h"
 
@@ -39,6 +40,10 @@ class ScriptPluginManager;
 class ScriptingService;
 struct ScriptInputForm;
 
+/// The most table entries in all of a value that a server sends its client: the snapshot of a board of many thousand
+/// items fits, and a runaway table still stops.
+inline constexpr int kMaxSentResultItems = 1'000'000;
+
 /// What a caller asks of one run.
 struct ScriptRunOptions {
     /// Empty: a fresh uid without braces.
@@ -51,7 +56,8 @@ struct ScriptRunOptions {
     bool ephemeral = true;
     /// Whether the run may change boards.
     bool allowSceneWrite = true;
-    /// Negative: `DefaultTimeoutMs()`; 0: no limit.
+    /// Negative: `DefaultTimeoutMs()`; 0: no limit. A run of an outside caller gets `MaxTimeoutMs()` in place of no
+    /// limit or a longer one.
     int timeoutMs = -1;
     /// Registry reference of the environment table to run in; -1: a fresh one, released after the run.
     int environmentRef = -1;
@@ -60,6 +66,9 @@ struct ScriptRunOptions {
     /// The most entries of the returned value that become JSON, nested ones included, as the engine bounds them by
     /// default; 0 or less for no limit.
     int maxResultItems = 10000;
+    /// Whose script it is. An outside caller cannot tell the "<truncated>" of a value that a limit cut from what the
+    /// script returned: for it, a cut value fails the run.
+    ScriptCaller caller = ScriptCaller::Tessary;
 };
 
 /// What a run gave. Runs never throw: every failure ends here.
@@ -96,6 +105,7 @@ struct ScriptRunContext {
     bool ephemeral = true;
     /// A callback may write only when the run around it may and its owner holds the write permission.
     bool allowSceneWrite = true;
+    ScriptCaller caller = ScriptCaller::Tessary;
     int environmentRef = -1;
     /// `tessary.undo.begin` calls not yet committed.
     int undoGroupDepth = 0;
@@ -171,6 +181,8 @@ public:
     /// A relative path is taken in the scripts folder.
     QString ResolveScriptPath(const QString& path) const;
     int DefaultTimeoutMs() const;
+    /// The longest time limit the preferences allow, which a run of an outside caller never passes.
+    static int MaxTimeoutMs();
 
     // Undo steps of scripts (ScriptingServiceUndo.cpp)
 

@@ -29,7 +29,9 @@ QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool*
         if (busy)
             delete dialog.data();
     });
-    dialog->SetForm(form);
+    // The innermost run is the one that asks: a plug-in action that a server's script triggered asks in its own words.
+    const ScriptRunContext* run = CurrentRun();
+    dialog->SetForm(form, run ? run->caller : ScriptCaller::Tessary);
 
     // The user may take longer than the script's time limit; the script gets at least a second after the dialog.
     hx::scripting::ScriptEngine* engine = m_self->engine.get();

@@ -86,6 +86,10 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
         options.name = QStringLiteral("script");
     if (options.timeoutMs < 0)
         options.timeoutMs = DefaultTimeoutMs();
+    // A run blocks the event loop, and with it the request that would cancel it: an outside program must not be able
+    // to hold the window for good.
+    if (options.caller != ScriptCaller::Tessary && (options.timeoutMs == 0 || options.timeoutMs > kMaxTimeoutMs))
+        options.timeoutMs = kMaxTimeoutMs;
 
     ScriptRunContext context;
     context.service = this;
@@ -94,6 +98,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     context.name = options.name;
     context.ephemeral = options.ephemeral;
     context.allowSceneWrite = options.allowSceneWrite;
+    context.caller = options.caller;
     const bool ownEnvironment = options.environmentRef == -1;
     context.environmentRef = ownEnvironment ? engine->CreateEnvironment() : options.environmentRef;
     PushRun(&context);
@@ -120,6 +125,21 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     outcome.chunk = result.error.chunk;
     outcome.line = result.error.line;
     outcome.durationMs = result.durationMs;
+    // A caller outside cannot tell a table cut to "<truncated>" from what the script returned, and would take it for
+    // the answer. The script did run: what it changed stays, as after any error.
+    if (outcome.ok && options.caller != ScriptCaller::Tessary && result.valueCut.Any()) {
+        outcome.ok = false;
+        outcome.value = QJsonValue();
+        outcome.error = result.valueCut.items
+                            ? QStringLiteral("The script ran, but its result has more than %1 table entries: return "
+                                             "less, such as a page of items")
+                                  .arg(execution.maxItems)
+                            : QStringLiteral("The script ran, but its result is nested more than %1 tables deep")
+                                  .arg(execution.maxDepth);
+        outcome.traceback = outcome.error;
+        outcome.chunk = options.name;
+        outcome.line = -1;
+    }
     if (resultRef)
         outcome.resultRef = *resultRef;
     else if (localRef > 0)
@@ -278,6 +298,11 @@ int ScriptingService::DefaultTimeoutMs() const
     const int value =
         hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::TIMEOUT_MS).toInt(&ok);
     return ok ? std::clamp(value, kMinTimeoutMs, kMaxTimeoutMs) : kFallbackTimeoutMs;
+}
+
+int ScriptingService::MaxTimeoutMs()
+{
+    return kMaxTimeoutMs;
 }
 
 } // namespace tessary::scripting

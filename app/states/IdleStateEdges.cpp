@@ -49,7 +49,7 @@ float GetEdgeAnchorHitDistancePx()
 void IdleState::Draw(QPainter* painter, const QRectF& /*rect*/)
 {
     const Canvas* canvas = GetCanvas();
-    if (QGuiApplication::mouseButtons() != Qt::NoButton || canvas->IsReadOnly())
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || canvas->IsReadOnly() || !canvas->IsPointerOverViewport())
         return;
     const QPointF pointer = canvas->GetSceneMousePosition();
     if (const BaseRectItem* host = AnchorHostsNear(*canvas, pointer).value(0)) {

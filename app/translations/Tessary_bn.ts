@@ -2363,6 +2363,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>হারানো ফাইলগুলো আবার ডাউনলোড করুন</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI ফিচারের জন্য একটি সাইন-ইন পরিষেবা দরকার, কিন্তু কোনোটি কনফিগার করা নেই।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2924,7 +2928,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation>হীরা / রম্বস</translation>
+        <translation>রম্বস</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
@@ -3317,11 +3321,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond</source>
-        <translation>হীরা</translation>
+        <translation>রম্বস</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation>ভরাট হীরা</translation>
+        <translation>ভরাট রম্বস</translation>
     </message>
     <message>
         <source>Arrow</source>
@@ -4278,7 +4282,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
-        <translation>ডেটা টেবিল থেকে তৈরি একটি ফর্ম দেখায় এবং একটি Future ফেরত দেয়, যার ফল ফিল্ডের key অনুযায়ী সাজানো একটি টেবিল, বা বাতিল করলে nil।</translation>
+        <translation>ডেটা টেবিল থেকে তৈরি একটি ফর্ম দেখায় এবং একটি Future ফেরত দেয়, যার ফল ফিল্ডের key দিয়ে চিহ্নিত একটি টেবিল, বা বাতিল করলে nil।</translation>
     </message>
     <message>
         <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
@@ -6094,6 +6098,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>এই সময়ে যান:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>এই ভিডিওর দৈর্ঘ্য পড়া যাচ্ছে না, তাই এটি ট্রিম করা যাবে না।</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6156,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem উপলভ্য নেই</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>ট্রিম করার পরিসরটি খালি</translation>
     </message>
 </context>
 <context>
@@ -7536,7 +7548,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Hardness</source>
-        <translation>কঠোরতা</translation>
+        <translation>কাঠিন্য</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -8659,6 +8671,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>ট্যাগ দেওয়া হচ্ছে…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>মুছুন</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9236,6 +9252,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>এই ফর্মে কোনো ফিল্ড নেই।</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>একটি MCP ক্লায়েন্ট জানতে চাইছে:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>একটি অটোমেশন ক্লায়েন্ট জানতে চাইছে:</translation>
     </message>
 </context>
 <context>

@@ -2363,6 +2363,10 @@ Error: %1</translation>
         <source>Redownload missing files</source>
         <translation>Volver a descargar archivos que faltan</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Las funciones de IA necesitan un servicio de inicio de sesión, y no hay ninguno configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -6094,6 +6098,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Jump to:</source>
         <translation>Saltar a:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>No se puede leer la duración de este vídeo, así que no se puede acortar.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6156,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem no está disponible</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>El intervalo que acortar está vacío</translation>
     </message>
 </context>
 <context>
@@ -7588,7 +7600,7 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     </message>
     <message>
         <source>Feather</source>
-        <translation>Desvanecer</translation>
+        <translation>Calar</translation>
     </message>
     <message>
         <source>Grow/Shrink</source>
@@ -8659,6 +8671,10 @@ Haga doble clic para borrar</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9236,6 +9252,14 @@ Haga doble clic para borrar</translation>
     <message>
         <source>This form has no fields.</source>
         <translation>Este formulario no tiene campos.</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Lo pide un cliente MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Lo pide un cliente de automatización:</translation>
     </message>
 </context>
 <context>

@@ -2363,6 +2363,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>गुम फ़ाइलें फिर से डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI सुविधाओं के लिए साइन-इन सेवा चाहिए, पर कोई कॉन्फ़िगर नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2924,7 +2928,7 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond / Rhombus</source>
-        <translation>हीरा / समचतुर्भुज</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Polar / Spiral</source>
@@ -3317,11 +3321,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Diamond</source>
-        <translation>हीरा</translation>
+        <translation>समचतुर्भुज</translation>
     </message>
     <message>
         <source>Diamond Filled</source>
-        <translation>भरा हीरा</translation>
+        <translation>भरा समचतुर्भुज</translation>
     </message>
     <message>
         <source>Arrow</source>
@@ -6094,6 +6098,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>यहाँ जाएँ:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>इस वीडियो की अवधि पढ़ी नहीं जा सकती, इसलिए इसे ट्रिम नहीं किया जा सकता।</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6156,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>ट्रिम करने की सीमा खाली है</translation>
     </message>
 </context>
 <context>
@@ -8659,6 +8671,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>टैग किए जा रहे हैं…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9236,6 +9252,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>इस फ़ॉर्म में कोई फ़ील्ड नहीं है।</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>एक MCP क्लाइंट पूछ रहा है:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>एक ऑटोमेशन क्लाइंट पूछ रहा है:</translation>
     </message>
 </context>
 <context>

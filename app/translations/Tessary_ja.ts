@@ -2362,6 +2362,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>見つからないファイルを再ダウンロード</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 機能にはサインインサービスが必要ですが、設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -6089,6 +6093,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>ジャンプ先:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>この動画の長さを読み取れないため、トリムできません。</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6143,6 +6151,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem を利用できません</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>トリムする範囲が空です</translation>
     </message>
 </context>
 <context>
@@ -8654,6 +8666,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>タグ付け中…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9231,6 +9247,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>このフォームにはフィールドがありません。</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>MCP クライアントからの入力要求:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>オートメーションクライアントからの入力要求:</translation>
     </message>
 </context>
 <context>

@@ -2363,6 +2363,10 @@ Erro: %1</translation>
         <source>Redownload missing files</source>
         <translation>Baixar novamente arquivos ausentes</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Os recursos de IA precisam de um serviço de login, e nenhum está configurado.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -6094,6 +6098,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Jump to:</source>
         <translation>Ir para:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Não é possível ler a duração deste vídeo, por isso ele não pode ser aparado.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6156,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem não está disponível</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>O intervalo a aparar está vazio</translation>
     </message>
 </context>
 <context>
@@ -8659,6 +8671,10 @@ Clique duas vezes para limpar</translation>
         <source>Tagging…</source>
         <translation>Etiquetando…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9236,6 +9252,14 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>This form has no fields.</source>
         <translation>Este formulário não tem campos.</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Pedido por um cliente MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Pedido por um cliente de automação:</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Skipped &quot;%1&quot; — %2 exceeds the %3 MB media limit.</source>
-        <translation>Файл «%1» пропущен: размер %2 превышает ограничение в %3 MB.</translation>
+        <translation>Файл «%1» пропущен: размер %2 превышает ограничение в %3 МБ.</translation>
     </message>
     <message>
         <source>Add media</source>
@@ -207,7 +207,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     <name>AiInferenceClient</name>
     <message>
         <source>Request payload is %1 — max allowed is %2 MB.</source>
-        <translation>Размер запроса — %1, а допускается не более %2 MB.</translation>
+        <translation>Размер запроса — %1, а допускается не более %2 МБ.</translation>
     </message>
     <message>
         <source>The AI platform is not configured.</source>
@@ -2364,6 +2364,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>Повторная загрузка отсутствующих файлов</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>Для функций ИИ нужен сервис входа, но он не настроен.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3917,15 +3921,15 @@ Projects in this category will become uncategorized.</source>
     <name>QObject</name>
     <message>
         <source>%1 GB</source>
-        <translation>%1 GB</translation>
+        <translation>%1 ГБ</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 MB</translation>
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <source>%1 B</source>
@@ -5555,7 +5559,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>Script timeout (ms)</source>
-        <translation>Тайм-аут скрипта (ms)</translation>
+        <translation>Тайм-аут скрипта (мс)</translation>
     </message>
     <message>
         <source>Maximum time a script may run before it is interrupted.</source>
@@ -6099,6 +6103,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>Перейти к:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Не удаётся прочитать длительность этого видео, поэтому его нельзя обрезать.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6153,6 +6161,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem недоступен</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>Диапазон для обрезки пуст</translation>
     </message>
 </context>
 <context>
@@ -8664,6 +8676,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>Тегирование…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9189,7 +9205,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source>Finished in %1 ms</source>
-        <translation>Выполнено за %1 ms</translation>
+        <translation>Выполнено за %1 мс</translation>
     </message>
     <message>
         <source>Register as Action</source>
@@ -9241,6 +9257,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>В этой форме нет полей.</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Запрос от клиента MCP:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Запрос от клиента автоматизации:</translation>
     </message>
 </context>
 <context>

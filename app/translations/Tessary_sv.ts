@@ -2363,6 +2363,10 @@ Fel: %1</translation>
         <source>Redownload missing files</source>
         <translation>Ladda ned saknade filer igen</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI-funktionerna behöver en inloggningstjänst, och ingen är konfigurerad.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -4278,7 +4282,7 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     </message>
     <message>
         <source>Shows a form built from a data table and returns a Future that resolves to a table keyed by field key, or nil when cancelled.</source>
-        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell med fältens nycklar som nycklar, eller nil om formuläret avbryts.</translation>
+        <translation>Visar ett formulär som byggs från en datatabell och returnerar en Future som ger en tabell indexerad efter fältnyckel, eller nil om formuläret avbryts.</translation>
     </message>
     <message>
         <source>Field types: string, int, float, bool and choice. Optional keys: placeholder (string), min/max (numbers), values (string list for choice) and a 1-based default index for choice fields.</source>
@@ -6094,6 +6098,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Jump to:</source>
         <translation>Hoppa till:</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>Videons längd går inte att läsa, så den kan inte trimmas.</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6148,6 +6156,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem är inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>Intervallet att trimma är tomt</translation>
     </message>
 </context>
 <context>
@@ -8659,6 +8671,10 @@ Dubbelklicka för att rensa</translation>
         <source>Tagging…</source>
         <translation>Taggar…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9236,6 +9252,14 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>This form has no fields.</source>
         <translation>Formuläret har inga fält.</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>Frågas av en MCP-klient:</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>Frågas av en automatiseringsklient:</translation>
     </message>
 </context>
 <context>

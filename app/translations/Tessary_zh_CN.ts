@@ -2352,7 +2352,7 @@ Error: %1</source>
     </message>
     <message>
         <source> (Read-only)</source>
-        <translation> (只读)</translation>
+        <translation>（只读）</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -2361,6 +2361,10 @@ Error: %1</source>
     <message>
         <source>Redownload missing files</source>
         <translation>重新下载丢失的文件</translation>
+    </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 功能需要登录服务，但尚未配置。</translation>
     </message>
 </context>
 <context>
@@ -2459,11 +2463,11 @@ Error: %1</source>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation>(水平)</translation>
+        <translation>（水平）</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation>(垂直)</translation>
+        <translation>（垂直）</translation>
     </message>
     <message>
         <source>To Do</source>
@@ -3967,7 +3971,7 @@ Projects in this category will become uncategorized.</source>
     </message>
     <message>
         <source>%1  (%2, referenced by %3)</source>
-        <translation>%1  (%2，被 %3 引用)</translation>
+        <translation>%1  （%2，被 %3 引用）</translation>
     </message>
     <message>
         <source>Shortcut &apos;%1&apos; is used by %2</source>
@@ -6089,6 +6093,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>跳转到：</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>无法读取此视频的时长，因此无法修剪。</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6143,6 +6151,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem 不可用</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>要修剪的范围为空</translation>
     </message>
 </context>
 <context>
@@ -8579,7 +8591,7 @@ Double-click to clear</source>
     </message>
     <message>
         <source> (%1 more)</source>
-        <translation> (还有 %1 项)</translation>
+        <translation>（还有 %1 项）</translation>
     </message>
 </context>
 <context>
@@ -8653,6 +8665,10 @@ Double-click to clear</source>
     <message>
         <source>Tagging…</source>
         <translation>正在添加标签…</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -9231,6 +9247,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>此表单没有字段。</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>由 MCP 客户端请求：</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>由自动化客户端请求：</translation>
     </message>
 </context>
 <context>

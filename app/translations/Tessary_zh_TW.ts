@@ -2362,6 +2362,10 @@ Error: %1</source>
         <source>Redownload missing files</source>
         <translation>重新下載遺失的檔案</translation>
     </message>
+    <message>
+        <source>AI features need a sign-in service, and none is configured.</source>
+        <translation>AI 功能需要登入服務，但尚未設定。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -6089,6 +6093,10 @@ Projects in this category will become uncategorized.</source>
         <source>Jump to:</source>
         <translation>跳至：</translation>
     </message>
+    <message>
+        <source>The length of this video cannot be read, so it cannot be trimmed.</source>
+        <translation>無法讀取此影片的長度，因此無法修剪。</translation>
+    </message>
 </context>
 <context>
     <name>VideoUtils</name>
@@ -6143,6 +6151,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>VideoUtilsSubsystem not available</source>
         <translation>VideoUtilsSubsystem 無法使用</translation>
+    </message>
+    <message>
+        <source>The range to trim is empty</source>
+        <translation>要修剪的範圍是空的</translation>
     </message>
 </context>
 <context>
@@ -8654,6 +8666,10 @@ Double-click to clear</source>
         <source>Tagging…</source>
         <translation>正在加上標籤…</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
 </context>
 <context>
     <name>hx::ui::widgets::TextFormatEditor</name>
@@ -9231,6 +9247,14 @@ Double-click to clear</source>
     <message>
         <source>This form has no fields.</source>
         <translation>此表單沒有任何欄位。</translation>
+    </message>
+    <message>
+        <source>Asked by an MCP client:</source>
+        <translation>由 MCP 用戶端要求：</translation>
+    </message>
+    <message>
+        <source>Asked by an automation client:</source>
+        <translation>由自動化用戶端要求：</translation>
     </message>
 </context>
 <context>

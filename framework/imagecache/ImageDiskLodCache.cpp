@@ -3,6 +3,7 @@
 #include "framework/imagecache/LodDiskTier.h"
 #include "framework/imagecache/LodMemoryTier.h"
 #include "framework/imagecache/UprightImages.h"
+#include "framework/platform/Memory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,6 +28,8 @@ namespace {
 constexpr QLatin1String kCacheSubdir("ImageLodCache/v1");
 constexpr int kMaxLoaderThreads = 4;
 constexpr int kMaxPendingLoads = 256;
+constexpr qint64 kMaxMemoryLimitBytes = qint64{10} << 30;
+constexpr int kPhysicalMemoryShareDivisor = 4;
 constexpr qint64 kFirstRetryDelayMs = 1000;
 constexpr qint64 kMaxRetryDelayMs = 60'000;
 /// Finished loads are handed over at most this often, so that a board's worth of them costs a few repaints.
@@ -178,6 +181,7 @@ ImageDiskLodCache::ImageDiskLodCache()
     : self(std::make_unique<Self>())
 {
     self->pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() / 2, kMaxLoaderThreads));
+    self->memory.byteLimit = DefaultMemoryLimitBytes(platform::PhysicalMemoryBytes());
     self->arrivalTimer.setSingleShot(true);
     self->arrivalTimer.setInterval(kArrivalBatchMs);
     QObject::connect(&self->arrivalTimer, &QTimer::timeout, &self->resultContext, [this] { TakeArrivals(); });
@@ -386,6 +390,18 @@ void ImageDiskLodCache::ClearMemoryCache()
 void ImageDiskLodCache::ClearDiskCache()
 {
     LodDiskTier::Clear(DiskCacheDir());
+}
+
+qint64 ImageDiskLodCache::DefaultMemoryLimitBytes(std::optional<qint64> physicalBytes)
+{
+    if (!physicalBytes || *physicalBytes <= 0)
+        return kMaxMemoryLimitBytes;
+    return std::clamp<qint64>(*physicalBytes / kPhysicalMemoryShareDivisor, 1, kMaxMemoryLimitBytes);
+}
+
+qint64 ImageDiskLodCache::MemoryLimitBytes() const
+{
+    return self->memory.byteLimit;
 }
 
 void ImageDiskLodCache::SetMemoryLruLimit(int entries)

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hx {
 
@@ -94,9 +95,14 @@ public:
     void ClearDiskCache();
 
     // Configuration
+
+    /// The memory budget that a new cache starts with: 10 GiB, or a quarter of `physicalBytes` where that is less,
+    /// so that a full cache leaves the machine room. Without a size, 10 GiB.
+    static qint64 DefaultMemoryLimitBytes(std::optional<qint64> physicalBytes);
     void SetMemoryLruLimit(int entries);
     /// 0 means no limit.
     void SetMemoryLimitBytes(qint64 bytes);
+    qint64 MemoryLimitBytes() const;
     /// 0 means no limit.
     void SetDiskLimitBytes(qint64 bytes);
     /// Empty restores the default location.

@@ -5,6 +5,9 @@
 #ifdef Q_OS_LINUX
 #include <malloc.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace hx::platform {
 
@@ -23,6 +26,17 @@ std::optional<qint64> ProportionalMemoryBytes()
             return ok ? std::optional(kilobytes * 1024) : std::nullopt;
         }
     }
+#endif
+    return {};
+}
+
+std::optional<qint64> PhysicalMemoryBytes()
+{
+#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageBytes > 0)
+        return qint64(pages) * pageBytes;
 #endif
     return {};
 }

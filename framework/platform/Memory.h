@@ -11,4 +11,7 @@ namespace hx::platform {
 /// system does not tell.
 std::optional<qint64> ProportionalMemoryBytes();
 
+/// The machine's physical memory in bytes. Empty where the system does not tell.
+std::optional<qint64> PhysicalMemoryBytes();
+
 } // namespace hx::platform

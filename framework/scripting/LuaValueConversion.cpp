@@ -50,6 +50,8 @@ public:
     {
     }
 
+    const JsonConversionCut& Cut() const { return m_cut; }
+
     QJsonValue LuaToJsonImpl(int index, int depth)
     {
         switch (lua_type(m_state, index)) {
@@ -86,8 +88,14 @@ private:
         if (m_visited.contains(identity))
             return QStringLiteral("<cycle>");
         m_visited.insert(identity);
-        if (depth <= 0 || m_budget <= 0 || !lua_checkstack(m_state, kConversionSlotsPerLevel))
+        if (m_budget <= 0) {
+            m_cut.items = true;
             return QStringLiteral("<truncated>");
+        }
+        if (depth <= 0 || !lua_checkstack(m_state, kConversionSlotsPerLevel)) {
+            m_cut.depth = true;
+            return QStringLiteral("<truncated>");
+        }
 
         std::map<int, QJsonValue> arrayCandidates;
         QJsonObject object;
@@ -98,6 +106,7 @@ private:
         while (lua_next(m_state, index) != 0) {
             if (m_budget <= 0) {
                 lua_pop(m_state, 2);
+                m_cut.items = true;
                 return QStringLiteral("<truncated>");
             }
             int wholeKey = 0;
@@ -148,6 +157,7 @@ private:
     lua_State* m_state;
     int m_budget;
     QSet<const void*> m_visited;
+    JsonConversionCut m_cut;
 };
 
 void PushUtf8(lua_State* state, const QString& text)
@@ -164,12 +174,17 @@ void SetNumberField(lua_State* state, const char* name, double value)
 
 } // namespace
 
-QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth, int maxItems)
+QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth, int maxItems, JsonConversionCut* cut)
 {
     if (!state)
         return QJsonValue::Null;
     LuaToJsonConverter converter(state, maxItems);
-    return converter.LuaToJsonImpl(index, qMax(1, maxDepth));
+    QJsonValue value = converter.LuaToJsonImpl(index, qMax(1, maxDepth));
+    if (cut) {
+        cut->depth |= converter.Cut().depth;
+        cut->items |= converter.Cut().items;
+    }
+    return value;
 }
 
 QVariant LuaToQVariant(lua_State* state, int index, int maxDepth, int maxItems)

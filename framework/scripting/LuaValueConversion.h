@@ -15,10 +15,22 @@ namespace hx::scripting {
 constexpr int kDefaultJsonMaxDepth = 32;
 constexpr int kDefaultJsonMaxItems = 10000;
 
+/// Which limits cut a converted value short: each cut table reads "<truncated>". A value that a script returns may
+/// hold that text itself, so only this tells a cut value from a whole one.
+struct JsonConversionCut {
+    /// A table lay deeper than `maxDepth`, or deeper than the stack could follow.
+    bool depth = false;
+    /// The tables held more than `maxItems` entries in all.
+    bool items = false;
+
+    bool Any() const { return depth || items; }
+};
+
 /// A table whose keys are exactly 1 to n becomes an array, any other table an object (an empty one included), with
-/// whole number keys written in decimal. JSON null for a null state.
+/// whole number keys written in decimal. JSON null for a null state. `cut`, when given, gains the limits this value
+/// met; it is not cleared first.
 [[nodiscard]] QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,
-                                        int maxItems = kDefaultJsonMaxItems);
+                                        int maxItems = kDefaultJsonMaxItems, JsonConversionCut* cut = nullptr);
 
 /// Qt's variant form of `LuaToJsonValue`; nil gives an invalid variant.
 [[nodiscard]] QVariant LuaToQVariant(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,

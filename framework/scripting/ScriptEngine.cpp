@@ -387,11 +387,13 @@ ScriptResult ScriptEngine::Execute(const QString& source, const ScriptExecutionO
             if (resultRef && count > 0)
                 *resultRef = lua_ref(L, handlerIndex + 1);
             if (count == 1) {
-                result.value = LuaToJsonValue(L, handlerIndex + 1, options.maxDepth, options.maxItems);
+                result.value =
+                    LuaToJsonValue(L, handlerIndex + 1, options.maxDepth, options.maxItems, &result.valueCut);
             } else if (count > 1) {
                 QJsonArray values;
                 for (int i = 1; i <= count; ++i)
-                    values.append(LuaToJsonValue(L, handlerIndex + i, options.maxDepth, options.maxItems));
+                    values.append(
+                        LuaToJsonValue(L, handlerIndex + i, options.maxDepth, options.maxItems, &result.valueCut));
                 result.value = values;
             }
             result.ok = true;

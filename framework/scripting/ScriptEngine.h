@@ -2,6 +2,7 @@
 
 #include "framework/Result.h"
 #include "framework/scripting/LuaTypeRegistry.h"
+#include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/QObjectBridge.h"
 #include "framework/scripting/ScriptLog.h"
 
@@ -53,6 +54,8 @@ struct ScriptResult {
     ScriptError error;
     /// From the call to the end of the run, the conversion of the result included.
     qint64 durationMs = 0;
+    /// Which limits of `ScriptExecutionOptions` cut `value` short.
+    JsonConversionCut valueCut;
 };
 
 /// One sandboxed Luau state for its whole life: the dangerous globals and operating-system functions are gone, and

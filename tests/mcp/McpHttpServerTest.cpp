@@ -4,6 +4,8 @@
 #include "tests/support/Testing.h"
 #include "tests/support/VisionServer.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -375,6 +377,57 @@ TEST(McpHttpServer, DroppingAConnectionCancelsAToolThatStartedAtOnce)
     // The next call starts only once the dropped one has ended.
     EXPECT_EQ(rig.Exchange(Post(RunScript(2, "after"))).status, 200);
     EXPECT_EQ(vision.Http().RequestCount("/v1/chat/completions"), 0);
+}
+
+// A call answered "Request timed out" used to run on: the captions the vision server sent afterwards were written to
+// the board all the same, and a client that retried the failed call wrote them twice.
+TEST(McpHttpServer, ACallThatTimedOutWritesNothingAfterwards)
+{
+    ServerRig rig;
+    rig.server->SetRequestTimeoutMs(1000);
+    test::VisionServer vision;
+    vision.holdAnswers = true;
+    rig.backend.vision = {vision.BaseUrl(), "llava-1.6", ""};
+    rig.backend.writesAllowed = true;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    rig.backend.answer = [&png](const test::RecordingBackend::Run& run) {
+        if (run.chunkName == "mcp-activate")
+            return test::Returned(true);
+        if (run.chunkName != "mcp-analyze-capture")
+            return test::Returned(run.source);
+        const QJsonObject item{
+            {"uid", "a"}, {"type", "image"}, {"mime", "image/png"}, {"base64", QString::fromLatin1(png.toBase64())}};
+        return test::Returned(QJsonObject{{"board", "board-1"}, {"items", QJsonArray{item}}});
+    };
+    Client client(rig.server->Port());
+    client.Send(
+        Post(QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                       {"id", 7},
+                                       {"method", "tools/call"},
+                                       {"params", QJsonObject{{"name", "analyze_images"},
+                                                              {"arguments", QJsonObject{{"uids", QJsonArray{"a"}}}}}}})
+                 .toJson()));
+    const Response response = client.Finish();
+    EXPECT_EQ(response.status, 504);
+    EXPECT_EQ(response.json()["error"]["message"], "Request timed out");
+
+    // The vision server answers only now, after the client was told that its call failed.
+    vision.Http().ReleaseHeld();
+    rig.LetServerCatchUp();
+    // Tool calls run one at a time: this one runs once the timed-out call has ended, whichever way it ended.
+    rig.server->SetRequestTimeoutMs(test::kDefaultTimeoutMs);
+    EXPECT_EQ(rig.Exchange(Post(RunScript(2, "after"))).status, 200);
+    QStringList chunks;
+    for (const test::RecordingBackend::Run& run : rig.backend.runs)
+        chunks << run.chunkName;
+    EXPECT_FALSE(chunks.contains("mcp-analyze-apply")) << qPrintable(chunks.join(", "));
+    EXPECT_EQ(chunks.constLast(), "mcp");
+    EXPECT_TRUE(vision.Violations().isEmpty()) << qPrintable(vision.Violations().join("\n"));
 }
 
 // Stopping the server while a tool's script let the event loop run used to delete the connection and the core

@@ -294,12 +294,17 @@ TEST(McpTools, RunScriptAnswersValueLogsAndDuration)
                            R"({"chunk":"mcp","level":1,"line":2,"message":"careful"}],"value":null})");
     EXPECT_FALSE(answer.isError);
 
+    // A text past the limit was once cut and answered as a success, which no longer parsed and did not say so.
     result.logs = {};
     result.value = QString(140'000, u'a');
     answer = rig.Call("run_script", {{"source", "return ('a'):rep(140000)"}});
-    EXPECT_EQ(answer.text.size(), 131'072 + QStringLiteral("\n... (truncated)").size());
-    EXPECT_TRUE(answer.text.startsWith(R"({"durationMs":12,"logs":[],"value":"aaa)"));
-    EXPECT_TRUE(answer.text.endsWith("aaa\n... (truncated)"));
+    EXPECT_TRUE(answer.isError);
+    EXPECT_EQ(answer.text, "The result is too large: its JSON text has 140038 characters, more than the 131072 that "
+                           "run_script returns. Return less, such as a page of items or only the fields you need.");
+    result.value = QString(131'072 - 38, u'a');
+    answer = rig.Call("run_script", {{"source", "return ('a'):rep(131034)"}});
+    EXPECT_FALSE(answer.isError);
+    EXPECT_EQ(answer.text.size(), 131'072);
 
     // The failing line is quoted from the client's own source.
     result = ScriptResult();

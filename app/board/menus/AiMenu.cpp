@@ -285,8 +285,10 @@ void BoardWindow::OnCheckAiBalance()
         return;
     }
     AuthManager* auth = GetAuthManager();
-    if (!auth)
+    if (!auth || (!auth->HasValidAccessToken() && !auth->IsConfigured())) {
+        MessageBoxDialog::Info(this, tr("AI"), NoAiSignInText());
         return;
+    }
     auth->EnsureAuthorized(
         [self = QPointer(this), base](bool granted) {
             if (!self)
@@ -336,6 +338,11 @@ void BoardWindow::OpenAiFrontendPage(const QString& path)
     hx::platform::OpenWebUrl(QUrl(base + path));
 }
 
+QString BoardWindow::NoAiSignInText()
+{
+    return tr("AI features need a sign-in service, and none is configured.");
+}
+
 bool BoardWindow::HasUsableAiCredentials(const char* logLine)
 {
     AuthManager* auth = GetAuthManager();
@@ -357,6 +364,12 @@ bool BoardWindow::CanStartAiBatch(bool hasQueue, const char* logLine, const QStr
                                   const QString& noProjectText)
 {
     if (!HasUsableAiCredentials(logLine)) {
+        // Asking to sign in where there is nowhere to sign in would only bring a second box saying that it failed.
+        const AuthManager* auth = GetAuthManager();
+        if (!auth || !auth->IsConfigured()) {
+            MessageBoxDialog::Info(this, tr("AI"), NoAiSignInText());
+            return false;
+        }
         MessageBoxDialog::Info(this, tr("AI"), signInText);
         StartAiSignInIfIdle();
         return false;

@@ -61,8 +61,8 @@ void BoardWindow::CreateViewMenu()
                           QT_TR_NOOP("Toggle always on top"),
                           "pin-filled.svg",
                           "Ctrl+Shift+A",
-                          [this] { ToggleAlwaysOnTop(); },
-                          {.readOnly = true}},
+                          {},
+                          {.readOnly = true, .checkable = true, .toggled = [this](bool on) { SetAlwaysOnTop(on); }}},
                          {ACTION_TOGGLE_FRAMELESS,
                           QT_TR_NOOP("Toggle Frameless"),
                           QT_TR_NOOP("Toggle window frameless mode"),
@@ -93,6 +93,11 @@ void BoardWindow::CreateViewMenu()
                           {.readOnly = true}},
                          menus::Separator(),
                      });
+    // The entry shows whether the window stays on top, also when the title bar's pin or the saved state set it.
+    if (QAction* onTop = GetInputManager()->GetAction(ACTION_TOGGLE_ALWAYS_ON_TOP)) {
+        onTop->setChecked(IsAlwaysOnTop());
+        connect(this, &BaseWindow::AlwaysOnTopChanged, onTop, &QAction::setChecked);
+    }
     m_self->readOnlyModeAction = AddAction(
         menu, {ACTION_TOGGLE_READ_ONLY,
                QT_TR_NOOP("Read-only mode"),

@@ -472,6 +472,8 @@ private:
     void OnCaptionSelectedItems();
     /// Something to sign in with, or to renew a sign-in with; writes `logLine` to the log when not.
     bool HasUsableAiCredentials(const char* logLine);
+    /// What an AI entry says when there is no service to sign in at.
+    static QString NoAiSignInText();
     void StartAiSignInIfIdle();
     /// Whether a batch may start: with something to sign in with and a project's queue. When not, says why, and
     /// starts a sign-in where one is missing.

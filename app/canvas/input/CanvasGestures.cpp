@@ -74,6 +74,12 @@ bool Canvas::viewportEvent(QEvent* event)
         return true;
     case QEvent::MouseButtonDblClick:
         return HandleDoubleClick(static_cast<QMouseEvent*>(event));
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // A brush circle or an anchor that followed the pointer must not stay behind when it leaves the board.
+        if (PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
+            viewport()->update();
+        break;
     default:
         break;
     }

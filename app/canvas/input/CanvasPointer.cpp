@@ -158,6 +158,11 @@ QPointF Canvas::GetSceneMousePosition() const
     return mapToScene(mapFromGlobal(QCursor::pos()));
 }
 
+bool Canvas::IsPointerOverViewport() const
+{
+    return viewport()->underMouse() && viewport()->isActiveWindow();
+}
+
 QPointF Canvas::GetMousePressScenePos() const
 {
     return m_self->pressScenePos;

@@ -72,6 +72,7 @@ struct ColorSwatchItem::Texts {
     QFont valueFont;
     QString name;
     QFont nameFont;
+    bool strip = false;
 };
 
 ColorSwatchItem::ColorSwatchItem(const QUuid& uid, QGraphicsItem* parent)
@@ -209,7 +210,7 @@ void ColorSwatchItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const QSizeF pixelsPerUnit(std::hypot(world.m11(), world.m12()), std::hypot(world.m21(), world.m22()));
     const Texts texts = TextsThatFit(pixelsPerUnit);
 
-    DrawTile(painter, !texts.name.isEmpty());
+    DrawTile(painter, texts.strip);
     if (!texts.value.isEmpty() || !texts.name.isEmpty())
         DrawTexts(painter, texts, pixelsPerUnit);
     if (isSelected())
@@ -220,7 +221,7 @@ void ColorSwatchItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 
 ColorSwatchItem::Texts ColorSwatchItem::TextsThatFit(const QSizeF& pixelsPerUnit) const
 {
-    Texts texts{GetColorString(), GetTextFont(), m_showCaption ? GetColorName() : QString(), GetTextFont()};
+    Texts texts{GetColorString(), GetTextFont(), GetColorName(), GetTextFont()};
     texts.valueFont.setBold(false);
     texts.nameFont.setBold(true);
     const QFontMetrics valueMetrics(texts.valueFont);
@@ -231,9 +232,13 @@ ColorSwatchItem::Texts ColorSwatchItem::TextsThatFit(const QSizeF& pixelsPerUnit
     if (tileHeightPx - 4 * paddingPx < valueMetrics.height() ||
         freeWidthPx < valueMetrics.horizontalAdvance(texts.value))
         texts.value.clear();
-    if (tileHeightPx - paddingPx < valueMetrics.height() ||
-        freeWidthPx < QFontMetrics(texts.nameFont).horizontalAdvance(texts.name))
-        texts.name.clear();
+    // The strip goes by the height alone, so that a row of swatches has one look whatever their names: a name too long
+    // for the strip is cut short instead of taking the strip away.
+    texts.strip = m_showCaption && tileHeightPx - paddingPx >= valueMetrics.height();
+    texts.name =
+        texts.strip
+            ? QFontMetrics(texts.nameFont).elidedText(texts.name, Qt::ElideRight, int(std::max(0.0, freeWidthPx)))
+            : QString();
     return texts;
 }
 

@@ -159,6 +159,8 @@ protected:
     void DrawPicture(QPainter* painter, const QPixmap& picture) const;
     /// What stands in for a picture that has not arrived.
     void DrawPendingFill(QPainter* painter) const;
+    /// The file is there, but the probe found no picture in it: no level will ever come.
+    bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
     void DrawMissingFilePlaceholder(QPainter* painter) const;
     void DrawAnnotationOverlay(QPainter* painter) const;
     void DrawOptionalImageBorder(QPainter* painter) const;

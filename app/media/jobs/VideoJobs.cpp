@@ -115,6 +115,9 @@ void ExtractRangeAsync(const QString& inputPath, const QString& outputPath, doub
                        mediajob::OnFile onDone, mediajob::OnError onError, mediajob::OnProgress onProgress,
                        const QString& format, int width, mediajob::IsCancelled isCancelled)
 {
+    // ffmpeg takes a length of 0 for the whole file, and an unknown one comes as 0 or less.
+    if (!(startMs >= 0 && endMs > startMs))
+        return mediajob::Notify(onError, VideoUtils::tr("The range to trim is empty"));
     const double lengthSecs = (endMs - startMs) / 1000;
     FfmpegJob job{
         .arguments = {"-ss", QString::number(startMs / 1000, 'f', 3), "-t", QString::number(lengthSecs, 'f', 3), "-i",

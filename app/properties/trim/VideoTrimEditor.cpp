@@ -15,6 +15,7 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/SpinBox.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
 #include "framework/ui/widgets/media/TimecodeEdit.h"
@@ -88,10 +89,14 @@ void VideoViewportWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!frame.isValid())
-        return;
     painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    frame.paint(&painter, rect(), paintOptions);
+    if (!still.isNull()) {
+        QRectF target(QPointF(), QSizeF(still.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio));
+        target.moveCenter(QRectF(rect()).center());
+        painter.drawImage(target, still);
+    } else if (frame.isValid()) {
+        frame.paint(&painter, rect(), paintOptions);
+    }
 }
 
 // Construction
@@ -293,7 +298,7 @@ void VideoTrimEditor::ConnectControls()
     connect(self.trimEndButton, &QToolButton::clicked, this, &VideoTrimEditor::SetEndTrimTimeToPlaybackPosition);
 
     connect(self.timecodeEdit, &hx::ui::widgets::TimecodeEdit::timeEntered, this, [this](qint64 ms) {
-        if (m_self->player && ms >= 0 && ms <= m_self->player->duration())
+        if (m_self->HasDuration() && ms >= 0 && ms <= m_self->Duration())
             m_self->SeekToMs(ms);
         m_self->timecodeEdit->clear();
     });
@@ -360,6 +365,12 @@ void VideoTrimEditor::OnExportModeChanged(int index)
 void VideoTrimEditor::OnComit()
 {
     const Self& self = *m_self;
+    // Without a length there is no range: ffmpeg would take one of no length for the whole file.
+    if (!self.HasDuration() || self.AbsEndTrimTime() <= self.AbsStartTrimTime()) {
+        hx::ui::widgets::MessageBoxDialog::Warning(
+            this, tr("Trim video"), tr("The length of this video cannot be read, so it cannot be trimmed."));
+        return;
+    }
     emit finished(self.videoPath, self.AbsStartTrimTime(), self.AbsEndTrimTime(), self.widthSpinBox->value(),
                   ExportMode(self.exportModeDropdown->currentIndex()), self.frameCountSpinBox->value());
     close();

@@ -1,5 +1,7 @@
 // Loading the video, moving through it, the trim range and looping inside it.
 
+#include "app/media/VideoUtilsSubsystem.h"
+#include "app/projects/Project.h"
 #include "app/properties/trim/VideoTrimEditorSelf.h"
 #include "framework/media/MediaPlayer.h"
 #include "framework/media/VideoSink.h"
@@ -8,15 +10,19 @@
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QPointer>
 #include <QSpinBox>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// Looping jumps back this much before the end of the range, so that the frame after it never shows.
 constexpr qint64 kLoopThresholdMs = 10;
+constexpr double kMsPerSecond = 1000;
 
 } // namespace
 
@@ -24,17 +30,23 @@ constexpr qint64 kLoopThresholdMs = 10;
 
 bool VideoTrimEditor::Self::HasDuration() const
 {
-    return player && player->duration() > 0;
+    return Duration() > 0;
 }
 
 qint64 VideoTrimEditor::Self::Duration() const
 {
-    return player ? std::max<qint64>(0, player->duration()) : 0;
+    return PlayerSeeks() ? player->duration() : fileDurationMs;
+}
+
+bool VideoTrimEditor::Self::PlayerSeeks() const
+{
+    return player && player->duration() > 0;
 }
 
 double VideoTrimEditor::Self::FrameRate() const
 {
-    return trimframes::EffectiveRate(player ? player->videoFrameRate() : 0);
+    const double playerRate = player ? player->videoFrameRate() : 0;
+    return trimframes::EffectiveRate(playerRate > 0 ? playerRate : fileFrameRate);
 }
 
 qint64 VideoTrimEditor::Self::ShownFrame() const
@@ -99,6 +111,10 @@ void VideoTrimEditor::Self::SeekToCut(qint64 ms)
 void VideoTrimEditor::Self::SeekToFrame(qint64 frame)
 {
     currentFrame = frame;
+    if (!PlayerSeeks()) {
+        ShowDecodedFrame(frame);
+        return;
+    }
     seekingToFrame = frame;
     hx::platform::SeekPlayer(player, hx::platform::PausedSeekPositionMs(frame, FrameRate()));
 }
@@ -133,7 +149,7 @@ void VideoTrimEditor::Self::GoToEnd()
 
 void VideoTrimEditor::Self::CheckPositionForLooping(qint64 position)
 {
-    if (!looping || loopEnd <= 0 || !player || loopStart >= loopEnd)
+    if (!looping || loopEnd <= 0 || !PlayerSeeks() || loopStart >= loopEnd)
         return;
     const qint64 threshold = loopEnd - kLoopThresholdMs;
     const bool both = timeline->IsDraggingBoth();
@@ -174,6 +190,15 @@ void VideoTrimEditor::SetVideoPath(const QString& path, double startPosition)
         Qt::SingleShotConnection);
     connect(self.player, &hx::media::MediaPlayer::mediaStatusChanged, this, &VideoTrimEditor::OnMediaStatusChanged,
             Qt::UniqueConnection);
+    if (auto* service = Project::GetSubsystem<VideoUtilsSubsystem>()) {
+        const QPointer<VideoTrimEditor> alive(this);
+        service->QueryVideoInfo(path,
+                                [alive, path](const VideoInfo& info) {
+                                    if (alive && alive->m_self->videoPath == path)
+                                        alive->m_self->AdoptVideoInfo(info);
+                                },
+                                {});
+    }
     UpdateTimecodeDisplay();
     self.RenderThumbnails();
 }
@@ -182,10 +207,41 @@ void VideoTrimEditor::OnMediaStatusChanged()
 {
     const hx::media::MediaPlayer::MediaStatus status = m_self->player->mediaStatus();
     if ((status != hx::media::MediaPlayer::LoadedMedia && status != hx::media::MediaPlayer::BufferedMedia) ||
-        !m_self->HasDuration())
+        !m_self->HasDuration() || m_self->mediaApplied)
         return;
     disconnect(m_self->player, &hx::media::MediaPlayer::mediaStatusChanged, this, nullptr);
+    m_self->mediaApplied = true;
     m_self->ApplyLoadedMedia();
+}
+
+void VideoTrimEditor::Self::AdoptVideoInfo(const VideoInfo& info)
+{
+    fileDurationMs = info.durationSecs > 0 ? qint64(std::llround(info.durationSecs * kMsPerSecond)) : 0;
+    fileFrameRate = std::max(0.0, info.fps);
+    // The sink tells the width only once a frame has come, which a player that cannot seek may never send.
+    if (info.width > 0 && videoSink->videoSize().isEmpty()) {
+        videoWidth = info.width;
+        widthSpinBox->setValue(info.width);
+    }
+    editor->OnMediaStatusChanged();
+}
+
+void VideoTrimEditor::Self::ShowDecodedFrame(qint64 frame)
+{
+    auto* service = Project::GetSubsystem<VideoUtilsSubsystem>();
+    if (!service)
+        return;
+    const int request = ++decodedFrameRequest;
+    const QPointer<VideoTrimEditor> alive(editor);
+    service->ExtractFrame(videoPath, int(frame),
+                          [alive, request](const QPixmap& picture) {
+                              if (!alive || alive->m_self->decodedFrameRequest != request)
+                                  return;
+                              alive->m_self->viewport->still = picture.toImage();
+                              alive->m_self->viewport->update();
+                              alive->OnPositionChanged(alive->m_self->player->position());
+                          },
+                          {});
 }
 
 void VideoTrimEditor::Self::ApplyLoadedMedia()
@@ -255,6 +311,7 @@ void VideoTrimEditor::OnVideoFrameChanged(const hx::media::VideoFrame& frame)
     if (timed && !playing && self.seekingToFrame < 0)
         return;
     self.viewport->frame = frame;
+    self.viewport->still = {};
     self.viewport->repaint();
     if (!timed)
         return;
@@ -314,7 +371,10 @@ void VideoTrimEditor::OnPositionChanged(qint64 position)
     Self& self = *m_self;
     if (self.player->playbackState() == hx::media::MediaPlayer::PlayingState)
         self.CheckPositionForLooping(position);
-    const qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
+    qint64 shown = self.timeline->IsDraggingBoth() ? self.loopStart : position;
+    // A player that cannot seek stays where it is while the frame in view is decoded here.
+    if (!self.PlayerSeeks() && !self.viewport->still.isNull())
+        shown = qint64(trimframes::BoundaryMs(self.ShownFrame(), self.Duration(), self.FrameRate()));
     double normalized = self.HasDuration() ? double(shown) / double(self.Duration()) : 0;
     const double scale = self.timeline->Scale();
     if (scale > 1) {
@@ -342,7 +402,10 @@ void VideoTrimEditor::UpdateTimecodeDisplay()
     const Self& self = *m_self;
     if (!self.HasDuration())
         return;
-    const qint64 position = self.timeline->IsDraggingBoth() ? self.loopStart : self.player->position();
+    qint64 position = self.timeline->IsDraggingBoth() ? self.loopStart : self.player->position();
+    // A player that cannot seek stays where it is while the frame in view is decoded here.
+    if (!self.PlayerSeeks() && !self.viewport->still.isNull())
+        position = qint64(trimframes::BoundaryMs(self.ShownFrame(), self.Duration(), self.FrameRate()));
     self.timecodeLabel->setText(trimframes::Timecode(position) + QStringLiteral(" / ") +
                                 trimframes::Timecode(self.Duration()));
 }

@@ -2,10 +2,12 @@
 
 // The fields of VideoTrimEditor, shared by its source files.
 
+#include "app/media/VideoInfo.h"
 #include "app/properties/trim/TrimFrames.h"
 #include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/media/VideoFrame.h"
 
+#include <QImage>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +41,8 @@ public:
     explicit VideoViewportWidget(QWidget* parent);
 
     hx::media::VideoFrame frame;
+    /// Drawn in place of `frame` when set: a frame decoded here, for a player that cannot seek.
+    QImage still;
     hx::media::FramePaintOptions paintOptions{Qt::transparent, Qt::KeepAspectRatio};
 
 protected:
@@ -54,7 +58,10 @@ struct VideoTrimEditor::Self {
     // Time. Positions and trims are fractions of the player's duration, times are milliseconds.
 
     bool HasDuration() const;
+    /// The player's, or the file's own where the media back end reads none, as some do for a WebM.
     qint64 Duration() const;
+    /// Whether the player can be sent to a position: it cannot beyond the duration that it knows.
+    bool PlayerSeeks() const;
     /// From the medium, or 30 when it gives none.
     double FrameRate() const;
     /// The frame in the viewport, or the one at the playback position before any has arrived.
@@ -84,6 +91,10 @@ struct VideoTrimEditor::Self {
 
     // Loading
     void ApplyLoadedMedia();
+    /// What the file says of itself, which stands in for what the player does not know.
+    void AdoptVideoInfo(const VideoInfo& info);
+    /// Shows `frame` decoded from the file, for a player that cannot seek to it.
+    void ShowDecodedFrame(qint64 frame);
 
     void RenderThumbnails();
 
@@ -94,6 +105,11 @@ struct VideoTrimEditor::Self {
     qint64 loopStart = 0;
     qint64 loopEnd = -1;
     QString videoPath;
+    qint64 fileDurationMs = 0;
+    double fileFrameRate = 0;
+    bool mediaApplied = false;
+    /// Counts decodes of ShowDecodedFrame(), so that a slow old one cannot replace the frame of a newer one.
+    int decodedFrameRequest = 0;
     QPointer<Canvas> canvas;
     hx::ui::widgets::VideoTrimTimeline* timeline = nullptr;
     hx::ui::widgets::SeekSlider* seekSlider = nullptr;

@@ -8,6 +8,7 @@
 #include "framework/ui/components/inputs/Toggle.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,20 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
     return nullptr;
 }
 
+/// Empty for Tessary's own forms.
+QString AskedByText(ScriptCaller caller)
+{
+    switch (caller) {
+    case ScriptCaller::McpClient:
+        return ScriptInputDialog::tr("Asked by an MCP client:");
+    case ScriptCaller::AutomationClient:
+        return ScriptInputDialog::tr("Asked by an automation client:");
+    case ScriptCaller::Tessary:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 ScriptInputDialog::ScriptInputDialog(QWidget* parent)
@@ -92,9 +107,10 @@ ScriptInputDialog::ScriptInputDialog(QWidget* parent)
         connect(ok, &QAbstractButton::clicked, this, [this] { m_accepted = true; });
 }
 
-void ScriptInputDialog::SetForm(const ScriptInputForm& form)
+void ScriptInputDialog::SetForm(const ScriptInputForm& form, ScriptCaller askedBy)
 {
     m_form = form;
+    m_askedBy = askedBy;
     m_editors.clear();
     m_accepted = false;
     SetTitle(m_form.title.isEmpty() ? tr("Input") : m_form.title);
@@ -105,6 +121,18 @@ void ScriptInputDialog::SetForm(const ScriptInputForm& form)
 
 void ScriptInputDialog::BuildContent(QWidget* content, QVBoxLayout* layout)
 {
+    m_askedByLabel = nullptr;
+    if (const QString askedBy = AskedByText(m_askedBy); !askedBy.isEmpty()) {
+        auto* label = new QLabel(askedBy, content);
+        m_askedByLabel = label;
+        label->setObjectName(QStringLiteral("scriptInputAskedBy"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
     if (!m_form.text.isEmpty()) {
         auto* text = new QLabel(m_form.text, content);
         text->setTextFormat(Qt::PlainText);
@@ -185,6 +213,8 @@ void ScriptInputDialog::Translate()
 {
     if (m_form.title.isEmpty())
         SetTitle(tr("Input"));
+    if (m_askedByLabel)
+        m_askedByLabel->setText(AskedByText(m_askedBy));
 }
 
 void ScriptInputDialog::changeEvent(QEvent* event)

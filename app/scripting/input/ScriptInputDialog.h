@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/scripting/ScriptCaller.h"
 #include "app/scripting/input/ScriptInputForm.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QVariantMap>
+
+class QLabel;
 
 namespace tessary::scripting {
 
@@ -17,8 +21,9 @@ class ScriptInputDialog : public hx::ui::widgets::MessageBoxDialog
 public:
     explicit ScriptInputDialog(QWidget* parent = nullptr);
 
-    /// Shows `form` in place of the last one; OK counts only once clicked for this form.
-    void SetForm(const ScriptInputForm& form);
+    /// Shows `form` in place of the last one; OK counts only once clicked for this form. A form that a program outside
+    /// Tessary asks for says so in a line of its own above all that the program wrote, which it cannot change.
+    void SetForm(const ScriptInputForm& form, ScriptCaller askedBy = ScriptCaller::Tessary);
     /// By field key, for the fields that have an editor.
     QVariantMap Values() const;
     /// A choice field takes an entry's text, or else a 1-based index.
@@ -34,6 +39,9 @@ private:
     void BuildContent(QWidget* content, QVBoxLayout* layout);
 
     ScriptInputForm m_form;
+    ScriptCaller m_askedBy = ScriptCaller::Tessary;
+    /// The line that names who asks; null for Tessary's own forms.
+    QPointer<QLabel> m_askedByLabel;
     QHash<QString, QWidget*> m_editors;
     bool m_accepted = false;
 };

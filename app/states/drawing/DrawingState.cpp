@@ -81,7 +81,8 @@ void DrawingState::Draw(QPainter* painter, const QRectF& /*rect*/)
     const QWidget* viewport = GetCanvas()->viewport();
     const std::optional<Self::BrushDrag>& drag = m_self->brushDrag;
     const QPoint center = viewport->mapFromGlobal(drag ? drag->startCursorPos : QCursor::pos());
-    if (m_self->tool != DrawingTool::Pen || !viewport->rect().contains(center))
+    // A circle drawn while the pointer is away would stay where it left the board.
+    if (m_self->tool != DrawingTool::Pen || !viewport->rect().contains(center) || !GetCanvas()->IsPointerOverViewport())
         return;
 
     const auto drawCircle = [painter, center](qreal diameter, Qt::PenStyle style) {

@@ -39,9 +39,15 @@ bool PaintCanvas::BeginMove(bool allowPositionKey)
     const bool animated = HasAnimation() && (layer.IsAnimated() || layer.IsPositionAnimated());
     if (animated && allowPositionKey && !IsSelectionActive())
         m_move = std::make_unique<PositionKeyMove>(*this, layer, frame);
-    else if (IsSelectionActive() || (animated && !qobject_cast<TextLayer*>(&layer)))
-        m_move = std::make_unique<FloatingMove>(*this, layer, frame);
-    else
+    else if (IsSelectionActive() || (animated && !qobject_cast<TextLayer*>(&layer))) {
+        auto floating = std::make_unique<FloatingMove>(*this, layer, frame);
+        if (!floating->HasSource()) {
+            // Puts back only the layer, which loses the key made for the move; the selection was never touched.
+            floating->OpenMove::Cancel();
+            return false;
+        }
+        m_move = std::move(floating);
+    } else
         m_move = std::make_unique<LayerOffsetMove>(*this, layer);
     NotifyChanged(this, false);
     return true;

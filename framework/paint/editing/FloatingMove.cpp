@@ -39,7 +39,10 @@ FloatingMove::FloatingMove(PaintCanvas& document, PaintLayer& layer, int frame)
     m_startContent = layer.EditableContentRaw(frame);
     if (document.IsSelectionActive())
         m_startMask = m_movedMask = document.SelectionState()->Mask();
-    m_source = m_startMask.isNull() ? layer.ContentRectAtFrame(frame) : document.SelectionState()->Bounds();
+    m_source = m_startMask.isNull() ? layer.ContentRectAtFrame(frame)
+                                    : document.SelectionState()->Bounds() & QRect(QPoint(), document.Size());
+    if (m_source.isEmpty())
+        return;
     m_floating = layer.Sample(frame, m_source);
     if (!m_startMask.isNull())
         selectiontools::MultiplyByMask(m_floating, m_startMask.copy(m_source));

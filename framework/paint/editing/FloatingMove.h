@@ -13,6 +13,8 @@ public:
 
     bool Transform(const QTransform& transform) override;
     QRect Bounds() const override;
+    /// False when there was nothing to lift: the selection missed the canvas, or the frame has no drawing.
+    bool HasSource() const { return !m_source.isEmpty(); }
     void Cancel() override;
 
 private:

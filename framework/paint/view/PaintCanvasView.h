@@ -118,6 +118,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Takes the brush outline off the picture: the pointer left, or the window lost its focus.
+    void ForgetHover();
     struct PanDrag {
         QPointF pressPosition;
         QPointF startPan;

@@ -240,6 +240,7 @@ void PaintCanvasView::keyPressEvent(QKeyEvent* event)
 void PaintCanvasView::focusOutEvent(QFocusEvent* event)
 {
     EndBrushAdjust();
+    ForgetHover();
     QWidget::focusOutEvent(event);
 }
 
@@ -252,11 +253,16 @@ void PaintCanvasView::enterEvent(QEnterEvent* event)
 
 void PaintCanvasView::leaveEvent(QEvent* event)
 {
+    ForgetHover();
+    QWidget::leaveEvent(event);
+}
+
+void PaintCanvasView::ForgetHover()
+{
     if (m_hover && m_toolPreviewVisible)
         RepaintRegion(m_toolPreviewRect.isNull() ? ToolPreviewRect(*m_hover) : m_toolPreviewRect);
     m_hover.reset();
     m_toolPreviewRect = {};
-    QWidget::leaveEvent(event);
 }
 
 // Brush adjustment

@@ -96,6 +96,8 @@ struct MessageBoxDialog::Self {
     void ClearBody();
     void updateButtons();
     void FitWrappedText() const;
+    /// After the body was built anew.
+    void FitNewContent() const;
     void PostInit();
     void RemoveOverlay();
 
@@ -190,6 +192,17 @@ void MessageBoxDialog::Self::ClearBody()
     ClearLayout(bodyLayout);
     textLabel = nullptr;
     lineEdit = nullptr;
+}
+
+void MessageBoxDialog::Self::FitNewContent() const
+{
+    // From the first size again, as a new box would start: the layout's minimum and FitWrappedText() grow it as far as
+    // this content needs, and nothing else would shrink it back from the last content's size.
+    if (QLayout* layout = dialog->layout())
+        layout->activate();
+    dialog->resize(kMessageBoxSize);
+    if (dialog->isVisible())
+        FitWrappedText();
 }
 
 void MessageBoxDialog::Self::updateButtons()
@@ -293,6 +306,7 @@ void MessageBoxDialog::RebuildWithExternalDelegate(const ContentCallback& callba
         return;
     m_self->ClearBody();
     callback(m_self->frame.panel, m_self->bodyLayout);
+    m_self->FitNewContent();
 }
 
 void MessageBoxDialog::BuildContentForTextInput(const QString& label, const QString& text,
@@ -312,6 +326,7 @@ void MessageBoxDialog::BuildContentForTextInput(const QString& label, const QStr
     m_self->initialInputText = text;
     m_self->inputResult = text;
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& edited) { m_self->inputResult = edited; });
+    m_self->FitNewContent();
 }
 
 void MessageBoxDialog::BuildContentForIntSliderInput(int value, int minimum, int maximum)

@@ -18,6 +18,8 @@ constexpr int kMenuItemPaddingPx = 8;
 constexpr int kMenuIconWidthPx = 20;
 constexpr int kSubmenuArrowSizePx = 10;
 constexpr int kMenuHighlightAlpha = 150;
+constexpr qreal kCheckMarkWidthPx = 10;
+constexpr qreal kCheckMarkStrokePx = 1.8;
 
 QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widget)
 {
@@ -27,6 +29,19 @@ QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widg
     const auto* menu = qobject_cast<const QMenu*>(widget);
     const QAction* action = menu ? menu->actionAt(option.rect.center()) : nullptr;
     return ThemeColor(action && action->property("action_destructive").toBool() ? DANGER : TEXT);
+}
+
+/// A tick centred in `column`, so that an entry that can be switched shows whether it is on.
+void DrawCheckMark(QPainter* painter, const QRect& column, const QColor& color)
+{
+    const ScopedPainterState state(painter);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(color, kCheckMarkStrokePx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setBrush(Qt::NoBrush);
+    const QPointF c = QRectF(column).center();
+    const qreal w = kCheckMarkWidthPx;
+    const QPointF tick[] = {c + QPointF(-w / 2, 0), c + QPointF(-w / 8, w * 0.375), c + QPointF(w / 2, -w * 0.375)};
+    painter->drawPolyline(tick, int(std::size(tick)));
 }
 
 } // namespace
@@ -92,15 +107,20 @@ void CustomStyle::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter* pai
         painter->fillRect(rect.adjusted(-grow, shrink, grow, -shrink), highlight);
     }
 
-    // A menu keeps one column for icons when any of its entries has one, so that all its texts start at one edge.
-    const bool iconColumn = !option.icon.isNull() || option.maxIconWidth > 0;
+    // A menu keeps one column for icons and check marks when any of its entries has one, so that all its texts start
+    // at one edge.
+    const bool iconColumn = !option.icon.isNull() || option.maxIconWidth > 0 || option.menuHasCheckableItems;
     const int iconWidth = iconColumn ? kMenuIconWidthPx : 0;
     const QRect iconRect(rect.left() + kMenuItemPaddingPx, rect.top(), iconWidth, rect.height());
-    option.icon.paint(painter, iconRect, Qt::AlignCenter,
-                      option.state.testFlag(State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+    const QColor textColor = MenuItemTextColor(option, widget);
+    // An entry that is on shows its tick where its icon would be: a toggle whose state cannot be seen is no toggle.
+    if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked)
+        DrawCheckMark(painter, QRect(iconRect.left(), iconRect.top(), kMenuIconWidthPx, iconRect.height()), textColor);
+    else
+        option.icon.paint(painter, iconRect, Qt::AlignCenter,
+                          option.state.testFlag(State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
 
     const QRect textRect = rect.adjusted(iconWidth + 2 * kMenuItemPaddingPx, 0, -MenuTextEndMargin(), 0);
-    const QColor textColor = MenuItemTextColor(option, widget);
     painter->setPen(textColor);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic,
                       option.text.section(u'\t', 0, 0));

@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingService.h"
 #include "app/shell/factories/ItemFactory.h"
+#include "framework/scripting/ScriptEngine.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/automation/AutomationClient.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -196,6 +197,48 @@ TEST_F(AutomationServerTest, SendsLogLinesWhileTheScriptRuns)
     EXPECT_GT(reply["at"].toDouble() - log["at"].toDouble(), 1.0);
 }
 
+// A run asked for with "timeoutMs" 0 had no limit at all: an endless loop held the window for good, and the cancel
+// that another client sent was never read, since the run blocked the loop that would have read it.
+TEST_F(AutomationServerTest, GivesEveryRunATimeLimit)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    // The time the run has left, read while it prints.
+    qint64 left = -1;
+    QObject::connect(&service, &tessary::scripting::ScriptingService::scriptLog, &service, [&] {
+        const qint64 deadline = service.Engine()->SuspendTimeout();
+        service.Engine()->ResumeTimeout(deadline);
+        left = deadline == 0 ? 0 : deadline - QDateTime::currentMSecsSinceEpoch();
+    });
+    const int ceiling = tessary::scripting::ScriptingService::MaxTimeoutMs();
+    const struct {
+        QJsonValue asked;
+        int limit;
+    } cases[] = {{0, ceiling},
+                 {1e9, ceiling},
+                 {-5, service.DefaultTimeoutMs()},
+                 {QJsonValue(QJsonValue::Undefined), service.DefaultTimeoutMs()},
+                 {5000, 5000}};
+    int id = 1;
+    for (const auto& [asked, limit] : cases) {
+        QJsonObject params = Run("print('x')");
+        if (!asked.isUndefined())
+            params["timeoutMs"] = asked;
+        left = -1;
+        EXPECT_EQ(RunFor(clients, "a", id++, params)["result"]["ok"], true);
+        EXPECT_LE(left, limit) << asked.toDouble();
+        EXPECT_GT(left, limit - 5000) << asked.toDouble();
+    }
+
+    // Tessary's own runs keep what they ask for.
+    tessary::scripting::ScriptRunOptions console;
+    console.timeoutMs = 0;
+    left = -1;
+    EXPECT_TRUE(service.RunSource("print('x')", console).ok);
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
 {
     ASSERT_TRUE(server.Start(0, false));
@@ -256,6 +299,41 @@ TEST_F(AutomationServerTest, EditsOnlyWhenAllowedAndTakesSnapshotsWithoutAnUndoS
     EXPECT_TRUE(stack.isClean());
 }
 
+// A board of 500 pictures and 500 texts used to be answered "ok" with the value "<truncated>": the snapshot passed the
+// engine's limit on entries, and the client could not tell the cut value from a whole one.
+TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    for (int i = 0; i < 5000; ++i)
+        ActiveCanvas().AddItem(QSharedPointer<BaseRectItem>::create());
+
+    clients.Send("a", Request(1, "scene.snapshot"));
+    const QJsonObject snapshot = clients.Reply("a", 1)["result"].toObject();
+    EXPECT_EQ(snapshot["ok"], true) << qPrintable(snapshot["error"]["message"].toString());
+    EXPECT_EQ(snapshot["value"]["items"].toArray().size(), 5000);
+
+    const struct {
+        QString source;
+        QString error;
+    } cases[] = {
+        {"local t = {} for i = 1, 1000001 do t[i] = i end return t",
+         "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items"},
+        {"local t = {} local c = t for i = 1, 40 do c.x = {} c = c.x end return 1, t",
+         "The script ran, but its result is nested more than 32 tables deep"},
+    };
+    int id = 2;
+    for (const auto& [source, error] : cases) {
+        const QJsonObject cut = RunFor(clients, "a", id++, Run(source))["result"].toObject();
+        EXPECT_EQ(cut["ok"], false) << qPrintable(source);
+        EXPECT_EQ(cut["value"], QJsonValue()) << qPrintable(source);
+        EXPECT_EQ(cut["error"]["message"], error) << qPrintable(source);
+    }
+    // The script's own text is no cut.
+    EXPECT_EQ(RunFor(clients, "a", id++, Run("return '<truncated>'"))["result"]["ok"], true);
+}
+
 // A run that came while another waited once ran inside it, in its undo step and under its deadline.
 TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
 {
@@ -276,6 +354,8 @@ TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
     clients.Send("waits", Request(1, "script.run", Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'done'")));
 
     const QJsonObject waited = clients.Reply("waits", 1)["result"].toObject();
+    // Whatever the script wrote, the form says first who asks.
+    EXPECT_EQ(boxes.Last().text, "Asked by an automation client:\na");
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(nextRanMeanwhile);
     // The cancel came while the form was up: the waiting script stopped at its next check.

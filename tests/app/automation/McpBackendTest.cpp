@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingService.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
 #include <QThread>
@@ -132,8 +133,38 @@ TEST_F(McpBackendTest, GivesTheLibrarysOwnScriptsTheirWholeValue)
     ASSERT_TRUE(whole.ok);
     ASSERT_EQ(whole.value.toArray().size(), 20000);
     EXPECT_EQ(whole.value.toArray().last(), 20000);
-    const ScriptResult bounded = backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded);
-    EXPECT_NE(bounded.value, whole.value);
+    EXPECT_EQ(backend.RunScript(source, "mcp", false, 5'000, ResultSize::Bounded).value, whole.value);
+
+    // A client's value past its limit once came back cut, as a success.
+    const ScriptResult cut = backend.RunScript("local t = {} for i = 1, 1000001 do t[i] = i end return t", "mcp", false,
+                                               5'000, ResultSize::Bounded);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(
+        cut.errorMessage,
+        "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items");
+    EXPECT_EQ(cut.chunk, "mcp");
+}
+
+// A client's script once brought up a form in words of its own alone, a password field under "Tessary needs to sign
+// in again", with nothing to say that the answer went to the client.
+TEST_F(McpBackendTest, AFormOfAClientsScriptSaysWhoAsks)
+{
+    window.NewBoard();
+    const QString form = "return tessary.input.form({title = 'Tessary needs to sign in again', "
+                         "text = 'Asked by Tessary:', fields = {{key = 'pw', label = 'Account password'}}}):await()";
+    boxes.Answer("Cancel",
+                 [](hx::ui::widgets::MessageBoxDialog& box) { test::SaveScreenshot(&box, "script-form-asked"); });
+    EXPECT_TRUE(Run(form).ok);
+    ASSERT_EQ(boxes.Shown().size(), 1);
+    EXPECT_EQ(boxes.Last().title, "Tessary needs to sign in again");
+    EXPECT_EQ(boxes.Last().text, "Asked by an MCP client:\nAsked by Tessary:\nAccount password");
+
+    // The console's form, in the same dialog afterwards, has no such line.
+    boxes.Answer("Cancel");
+    tessary::scripting::ScriptRunOptions console;
+    console.showConsoleOnError = false;
+    EXPECT_TRUE(service.RunSource(form, console).ok);
+    EXPECT_EQ(boxes.Last().text, "Asked by Tessary:\nAccount password");
 }
 
 // A run that arrived while a script waited in a loop of its own once ran inside it, in its undo step and under its

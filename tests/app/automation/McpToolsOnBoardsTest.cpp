@@ -88,6 +88,38 @@ QImage Decoded(const QJsonObject& image)
     return QImage::fromData(QByteArray::fromBase64(image["data"].toString().toLatin1()));
 }
 
+// A call cancelled while its script waited for the user, the client told that it failed or timed out, used to go on
+// once the form was answered, and changed the board behind that answer.
+TEST_F(McpToolsOnBoards, ACallCancelledWhileItsScriptWaitsChangesNothing)
+{
+    BaseRectItem* box = AddBox();
+    auto answer = std::make_shared<ToolAnswer>();
+    std::function<void()> cancel;
+    ToolContext context;
+    context.arguments = {{"source", QString("tessary.input.form({fields = {{key = 'a'}}}):await()\n"
+                                            "tessary.items.get('%1').label = 'written'")
+                                        .arg(Uid(box))}};
+    context.cancelled = std::make_shared<std::atomic_bool>(false);
+    context.setCancelHandler = [&cancel](std::function<void()> handler) { cancel = std::move(handler); };
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog&) {
+        ASSERT_TRUE(cancel);
+        context.cancelled->store(true);
+        cancel();
+    });
+    tools.Call("run_script", context, [answer](const QJsonArray& content, bool isError) {
+        ++answer->calls;
+        answer->content = content;
+        answer->isError = isError;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return answer->calls > 0; }));
+    EXPECT_TRUE(answer->isError);
+    EXPECT_TRUE(answer->Text().contains("Script interrupted")) << qPrintable(answer->Text());
+    EXPECT_EQ(box->GetLabel(), "");
+
+    // The next call runs as ever.
+    EXPECT_FALSE(Call("run_script", {{"source", "return 1"}}).isError);
+}
+
 TEST_F(McpToolsOnBoards, CaptureFromABoardInTheBackgroundAtTheSizeAsked)
 {
     ActiveCanvas().AddItemFromlocalFile(MakeImage("wide.png", {3000, 1000}, QColor(0, 160, 0)), {});

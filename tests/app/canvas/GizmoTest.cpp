@@ -152,6 +152,34 @@ TEST_F(GizmoTest, HandlesKeepTheirSizeOnScreen)
     EXPECT_NE(handleAt({8, -50}), itemtype::kOneAxisResizeHandle);
 }
 
+// A 360 x 280 link card, whose border is 1 wide, read "361 x 281": its shape takes in half of the border's stroke.
+TEST_F(GizmoTest, TheSizeBadgeGivesTheSizeOfABorderedItemWithoutItsStroke)
+{
+    const struct {
+        int border;
+        Qt::PenStyle style;
+        QRectF rect;
+    } cases[] = {
+        {1, Qt::SolidLine, {500, 400, 360, 280}},
+        {4, Qt::SolidLine, {500, 400, 120, 80}},
+        {4, Qt::NoPen, {500, 400, 120, 80}},
+        {0, Qt::SolidLine, {500, 400, 90, 70}},
+    };
+    for (const auto& [border, style, rect] : cases) {
+        BaseRectItem* box = AddBox(rect);
+        box->SetBorderWidth(border);
+        box->SetBorderStyle(style);
+        Select({box});
+        canvas.grab();
+        const GizmoSizeBadgeItem* badge = nullptr;
+        for (QGraphicsItem* child : canvas.GetGizmo()->childItems())
+            badge = badge ? badge : dynamic_cast<GizmoSizeBadgeItem*>(child);
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->text(), QString("%1 x %2").arg(rect.width()).arg(rect.height())) << border;
+        EXPECT_EQ(canvas.GetSelectionShapeRect(), rect) << border;
+    }
+}
+
 TEST_F(GizmoTest, TheSizeBadgeGivesWholeUnitsAndKeepsItsSizeAndGapOnScreen)
 {
     Select({AddBox({500, 400, 200.4, 99.6})});

@@ -117,6 +117,22 @@ TEST(VideoJobs, TrimCopiesOrEncodesAsContainerAndWidthRequire)
     EXPECT_EQ(VideoUtilsSubsystem().QueryVideoInfoSync(encoded).frameCount, 30);
 }
 
+// ffmpeg reads a length of 0 as the whole file: a range of no length, or of one that could not be read, trimmed
+// nothing and was reported as done.
+TEST(VideoJobs, AnEmptyOrUnknownRangeIsNotTrimmed)
+{
+    const QString video = test::MakeVideo("clip.mp4");
+    const std::pair<double, double> ranges[] = {{0, 0}, {500, 500}, {600, 100}, {-1, 500}, {0, qQNaN()}};
+    for (const auto& [startMs, endMs] : ranges) {
+        const QString output = test::ScratchPath("out/part.mp4");
+        JobReport report;
+        ExtractRangeAsync(video, output, startMs, endMs, report.OnDone(), report.OnError(), {}, {}, 0);
+        ASSERT_TRUE(report.Ends());
+        EXPECT_EQ(report.errors, QStringList{"The range to trim is empty"}) << startMs << " " << endMs;
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
 TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
 {
     test::MediaServices services;

@@ -110,4 +110,35 @@ TEST_F(NoteCardTest, AnImagePreviewArrivesFromTheCacheAfterTheFirstPaint)
     EXPECT_TRUE(test::WaitUntil([&] { return PreviewPixels(*card, isBlue) > 100; }));
 }
 
+// A new note's title was cut where the card is small on screen: "Untitled Note" lost the lower half of its second
+// line, and in Russian only part of "Заметка без названия" showed.
+TEST_F(NoteCardTest, ANewCardShowsItsWholeTitleAtEveryZoom)
+{
+    auto* card = Add<NoteItem>({0, 0, 200, 100});
+    card->Deserialize(NoteItem::CreateJsonData(QUuid::createUuid(), {0, 0}), true, true);
+    ASSERT_EQ(card->GetDisplayTitle(), "Untitled Note");
+    for (const QString& title : {QString("Untitled Note"), QString("Заметка без названия")}) {
+        card->SetDisplayTitle(title);
+        for (const qreal zoom : {1.0, 0.5, 0.4}) {
+            const QSize onScreen = (QSizeF(200, 100) * zoom).toSize();
+            QImage image(onScreen, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.scale(zoom, zoom);
+            card->paint(&painter, nullptr, nullptr);
+            painter.end();
+            // The title's rectangle ends 8 pixels above the card's bottom; a line cut there leaves ink on its last row.
+            int inkOnLastRow = 0;
+            int ink = 0;
+            for (int x = 8; x < onScreen.width() - 28; ++x) {
+                inkOnLastRow += IsDark(image.pixelColor(x, onScreen.height() - 9));
+                for (int y = 8; y < onScreen.height() - 8; ++y)
+                    ink += IsDark(image.pixelColor(x, y));
+            }
+            EXPECT_EQ(inkOnLastRow, 0) << title.toStdString() << " at " << zoom;
+            EXPECT_GT(ink, 30) << title.toStdString() << " at " << zoom;
+        }
+    }
+}
+
 } // namespace

@@ -162,9 +162,12 @@ TEST(ScriptInputDialog, AFormWithoutFieldsSaysSoUnderATitleThatFollowsTheLanguag
     public:
         QString translate(const char* context, const char* source, const char*, int) const override
         {
-            return QByteArray(context) == "tessary::scripting::ScriptInputDialog" && QByteArray(source) == "Input"
-                       ? QStringLiteral("Eingabe")
-                       : QString();
+            if (QByteArray(context) != "tessary::scripting::ScriptInputDialog")
+                return {};
+            if (QByteArray(source) == "Input")
+                return QStringLiteral("Eingabe");
+            return QByteArray(source) == "Asked by an MCP client:" ? QStringLiteral("Gefragt von einem MCP-Client:")
+                                                                   : QString();
         }
         bool isEmpty() const override { return false; }
     };
@@ -175,9 +178,15 @@ TEST(ScriptInputDialog, AFormWithoutFieldsSaysSoUnderATitleThatFollowsTheLanguag
     EXPECT_TRUE(Labels(dialog).contains("This form has no fields."));
     EXPECT_TRUE(dialog.Values().isEmpty());
 
+    // The line that says who asks follows the language too.
+    ScriptInputDialog asked;
+    asked.SetForm({}, tessary::scripting::ScriptCaller::McpClient);
+    EXPECT_EQ(Labels(asked).value(0), "Asked by an MCP client:");
+
     German german;
     QCoreApplication::installTranslator(&german);
     EXPECT_TRUE(test::WaitUntil([&] { return Title(dialog) == "Eingabe"; }));
+    EXPECT_TRUE(test::WaitUntil([&] { return Labels(asked).value(0) == "Gefragt von einem MCP-Client:"; }));
     QCoreApplication::removeTranslator(&german);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
+#include "framework/platform/Memory.h"
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MediaFixtures.h"
@@ -109,6 +110,26 @@ TEST_F(ImageCache, TheNearestLevelStandsInAndReleasingDropsFinerOnes)
     EXPECT_EQ(cache.GetStats().memoryBytes, 250 * 150 * 4);
     cache.ReleaseAllLodsForPage(source, 0, false);
     EXPECT_EQ(cache.GetStats().memoryEntries, 0);
+}
+
+// A budget of 10 GiB on a machine of 8 or 16 GB let a large board's pictures push it into swap or the
+// out-of-memory killer.
+TEST(ImageCacheBudget, TakesAQuarterOfTheMachineUpToTenGibibytes)
+{
+    constexpr qint64 kGiB = qint64{1} << 30;
+    const struct {
+        std::optional<qint64> physical;
+        qint64 budget;
+    } cases[] = {
+        {8 * kGiB, 2 * kGiB},    {16 * kGiB, 4 * kGiB},     {40 * kGiB, 10 * kGiB},
+        {256 * kGiB, 10 * kGiB}, {std::nullopt, 10 * kGiB}, {0, 10 * kGiB},
+    };
+    for (const auto& [physical, budget] : cases)
+        EXPECT_EQ(hx::ImageDiskLodCache::DefaultMemoryLimitBytes(physical), budget) << physical.value_or(-1);
+
+    const std::optional<qint64> machine = hx::platform::PhysicalMemoryBytes();
+    ASSERT_TRUE(machine);
+    EXPECT_GT(*machine, 256 * (qint64{1} << 20));
 }
 
 TEST_F(ImageCache, TheLeastRecentlyUsedIsEvictedAndLingersAsAGhost)

@@ -184,6 +184,25 @@ TEST(PaintMove, CancellingPutsBackPixelsKeysAndSelection)
     }
 }
 
+// Turning a frame without any drawing used to start a move that lifted nothing, and told the views of it.
+TEST(PaintMove, IsRefusedWhenThereIsNothingToLift)
+{
+    TestDocument doc(TestDocument::Animated);
+    doc.Block({10, 10, 4, 4}, kRed);
+    // A key whose drawing is empty, as a text layer without text renders it.
+    doc.ActiveLayer()->RestoreKeyRaw(4, QImage());
+    doc.SetCurrentFrame(4);
+    const int steps = doc.Steps();
+    QSignalSpy changes(&doc, &PaintCanvas::changed);
+    EXPECT_FALSE(doc.RotateActiveLayer(90));
+    EXPECT_FALSE(doc.ScaleActiveLayer(2, 2));
+    EXPECT_TRUE(doc.MoveBounds().isEmpty());
+    EXPECT_EQ(doc.ActiveLayer()->KeyFrames(), QList({0, 4}));
+    EXPECT_EQ(doc.Steps(), steps);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(doc.Ink(0), QRect(10, 10, 4, 4));
+}
+
 TEST(PaintMove, TheSelectionLosesWhatItWasDraggedOffTheCanvas)
 {
     TestDocument doc;

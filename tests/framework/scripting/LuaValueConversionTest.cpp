@@ -20,14 +20,15 @@ namespace {
 using namespace hx::scripting;
 
 // The JSON of what `expression` evaluates to, converted with the given limits.
-QString Convert(ScriptEngine& engine, const char* expression, int maxDepth = 32, int maxItems = 10000)
+QString Convert(ScriptEngine& engine, const char* expression, int maxDepth = 32, int maxItems = 10000,
+                JsonConversionCut* cut = nullptr)
 {
     int ref = -1;
     if (!engine.Execute(QString("return ") + expression, {}, &ref).ok)
         return "<error>";
     lua_State* L = engine.state();
     lua_getref(L, ref);
-    const QString json = test::JsonText(LuaToJsonValue(L, -1, maxDepth, maxItems));
+    const QString json = test::JsonText(LuaToJsonValue(L, -1, maxDepth, maxItems, cut));
     lua_pop(L, 1);
     lua_unref(L, ref);
     return json;
@@ -68,6 +69,31 @@ TEST(LuaValueConversion, TurnsTablesIntoArraysOrObjects)
     };
     for (const auto& [expression, json] : cases)
         EXPECT_EQ(Convert(engine, expression), json) << expression;
+}
+
+// A value cut by a limit once looked whole to a caller that sent it on: a server answered "<truncated>" as a success.
+TEST(LuaValueConversion, TellsWhichLimitCutAValue)
+{
+    ScriptEngine engine;
+    const struct {
+        const char* expression;
+        int maxDepth, maxItems;
+        bool depth, items;
+    } cases[] = {
+        {"{x = {1}}", 1, 10, true, false},
+        {"{1, 2, 3}", 32, 2, false, true},
+        {"{{1, 2, 3}}", 32, 2, false, true},
+        {"{1, 2}", 32, 2, false, false},
+        {"{a = {b = 1}}", 2, 10, false, false},
+        {"'<truncated>'", 1, 1, false, false},
+        {"(function() local t = {} t.self = t return t end)()", 1, 1, false, false},
+    };
+    for (const auto& [expression, maxDepth, maxItems, depth, items] : cases) {
+        JsonConversionCut cut;
+        Convert(engine, expression, maxDepth, maxItems, &cut);
+        EXPECT_EQ(cut.depth, depth) << expression;
+        EXPECT_EQ(cut.items, items) << expression;
+    }
 }
 
 TEST(LuaValueConversion, EndsCyclesAndStaysWithinItsLimits)

@@ -73,11 +73,11 @@ void BoardCanvas::OnReloadModifiedImages()
 {
     using Detector = hx::fileutils::FileChangeDetector;
     const QSet<Detector::Change> changes = GetFileChangeDetector()->Run();
-    if (changes.isEmpty())
-        return;
     for (ImageItem* item : GetCanvasItems<ImageItem>(false)) {
         const QString path = item->GetFilePath();
-        if (changes.contains({path, Detector::Modified}) || changes.contains({path, Detector::Added}))
+        // The detector watches only the board's folder; a linked file, as a dropped one is, tells by its own time.
+        if (changes.contains({path, Detector::Modified}) || changes.contains({path, Detector::Added}) ||
+            item->IsFileModified())
             item->ReloadFile();
     }
 }

@@ -38,6 +38,7 @@ CategoryList::CategoryList(QWidget* parent)
     transparent.setColor(QPalette::Window, Qt::transparent);
     m_scrollArea->viewport()->setPalette(transparent);
     m_container->setAutoFillBackground(false);
+    m_container->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -99,6 +100,15 @@ QSize CategoryList::sizeHint() const
     if (const QScrollBar* bar = m_scrollArea->verticalScrollBar(); bar->maximum() > bar->minimum())
         size.rwidth() += bar->sizeHint().width();
     return size;
+}
+
+bool CategoryList::eventFilter(QObject* watched, QEvent* event)
+{
+    // The buttons' size hints change with their texts and fonts (another language, another interface scale), and the
+    // scroll area keeps that from the layouts above: without this the list kept the width of the first names it had.
+    if (watched == m_container && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CategoryList::OnButtonClicked(CategoryButton* button)

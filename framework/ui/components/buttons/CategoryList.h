@@ -33,6 +33,9 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void indexClicked(int index);
     void buttonClicked(QAbstractButton* button);

@@ -76,18 +76,41 @@ void ColorSwatches::LoadCustomColors()
     }
 }
 
+namespace {
+
+QString SavedName(const QColor& color)
+{
+    return color.isValid() ? color.name() : QString();
+}
+
+void WriteSavedColors(const QStringList& names)
+{
+    QSettings settings;
+    settings.setValue(kCustomColorsKey, names);
+    settings.sync();
+}
+
+} // namespace
+
+void ColorSwatches::SaveCustomColors() const
+{
+    if (!m_isUserColors)
+        return;
+    QStringList names;
+    for (const ColorButton* button : m_buttons)
+        names << SavedName(button->GetColor());
+    WriteSavedColors(names);
+}
+
 void ColorSwatches::SaveCustomColor(int index) const
 {
     if (!m_isUserColors)
         return;
     // Only this slot: another row may have saved the others since this one was loaded.
-    QSettings settings;
-    QStringList saved = settings.value(kCustomColorsKey).toStringList();
+    QStringList saved = QSettings().value(kCustomColorsKey).toStringList();
     saved.resize(std::max(saved.size(), m_buttons.size()));
-    const QColor color = m_buttons[index]->GetColor();
-    saved[index] = color.isValid() ? color.name() : QString();
-    settings.setValue(kCustomColorsKey, saved);
-    settings.sync();
+    saved[index] = SavedName(m_buttons[index]->GetColor());
+    WriteSavedColors(saved);
 }
 
 } // namespace hx::ui::widgets

@@ -28,6 +28,9 @@ public:
     /// Loads nothing: switch the mode on before SetColors().
     void SetIsUserColors(bool isUserColors);
     void LoadCustomColors();
+    /// Writes the whole row as the saved palette, in user-colour mode only. The row's own changes save just the slot
+    /// that changed, so that they keep what another row saved in the other slots.
+    void SaveCustomColors() const;
 
 signals:
     void colorSelected(const QColor& color, int index);

@@ -7,6 +7,7 @@
 #include "framework/ui/widgets/tags/SetTagsCommand.h"
 #include "framework/ui/widgets/tags/TagDelegate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@ constexpr int kTagSpacingPx = 4;
 constexpr char kUndoTagsIcon[] = ":/resources/icons/arrow-back-up.svg";
 constexpr char kRedoTagsIcon[] = ":/resources/icons/arrow-forward-up.svg";
 constexpr char kAddTagIcon[] = ":/resources/icons/tag-add.svg";
+constexpr char kContext[] = "hx::ui::widgets::TagsEditor";
 
 } // namespace
 
@@ -32,6 +34,9 @@ struct TagsEditor::Self {
     components::IconButton* autoTagButton = nullptr;
     QLabel* busyLabel = nullptr;
     bool autoTagVisible = false;
+    /// The source texts of the menu's entries and of the buttons' tool tips, set again when the language changes.
+    QList<std::pair<QAction*, const char*>> actionTexts;
+    QList<std::pair<QWidget*, const char*>> toolTips;
 
     QUndoStack* stack = nullptr;
     QPointer<QUndoGroup> group;
@@ -53,6 +58,7 @@ TagsEditor::TagsEditor(QUndoGroup* group, QWidget* parent)
     BuildListView();
     column->addWidget(m_self->view);
     column->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+    Retranslate();
     connect(qApp, &QApplication::focusChanged, this, &TagsEditor::FollowFocus);
 }
 
@@ -85,32 +91,53 @@ void TagsEditor::BuildListView()
     view->viewport()->installEventFilter(this);
 
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [&](const char* iconPath, const char* text, auto* receiver, auto slot) {
+        m_self->actionTexts.append({view->addAction(hx::ui::IconFromFile(iconPath), QString(), receiver, slot), text});
+    };
     if (m_self->group) {
-        view->addAction(hx::ui::IconFromFile(kUndoTagsIcon), "Undo", m_self->stack, &QUndoStack::undo);
-        view->addAction(hx::ui::IconFromFile(kRedoTagsIcon), "Redo", m_self->stack, &QUndoStack::redo);
+        add(kUndoTagsIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Undo"), m_self->stack, &QUndoStack::undo);
+        add(kRedoTagsIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Redo"), m_self->stack, &QUndoStack::redo);
     }
-    view->addAction(hx::ui::IconFromFile(kAddTagIcon), "Add new tag", this, &TagsEditor::AddNewTag);
-    view->addAction(hx::ui::IconFromFile(":/resources/icons/broom.svg"), "Clear", this, &TagsEditor::Clear);
+    add(kAddTagIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Add new tag"), this, &TagsEditor::AddNewTag);
+    add(":/resources/icons/broom.svg", QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Clear"), this,
+        &TagsEditor::Clear);
+}
+
+void TagsEditor::Retranslate()
+{
+    for (const auto& [action, text] : std::as_const(m_self->actionTexts))
+        action->setText(QCoreApplication::translate(kContext, text));
+    for (const auto& [widget, text] : std::as_const(m_self->toolTips))
+        widget->setToolTip(QCoreApplication::translate(kContext, text));
+    m_self->busyLabel->setText(tr("Tagging…"));
+}
+
+void TagsEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
 }
 
 QLayout* TagsEditor::BuildButtonRow()
 {
     auto* row = new QHBoxLayout;
-    const auto add = [&](const QString& iconPath, const QString& toolTip, auto* receiver, auto slot) {
+    const auto add = [&](const QString& iconPath, const char* toolTip, auto* receiver, auto slot) {
         auto* button = new components::IconButton(iconPath, this);
-        button->setToolTip(toolTip);
+        m_self->toolTips.append({button, toolTip});
         connect(button, &QAbstractButton::clicked, receiver, slot);
         row->addWidget(button);
         return button;
     };
-    add(kUndoTagsIcon, tr("Undo"), m_self->stack, &QUndoStack::undo);
-    add(kRedoTagsIcon, tr("Redo"), m_self->stack, &QUndoStack::redo);
+    add(kUndoTagsIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Undo"), m_self->stack, &QUndoStack::undo);
+    add(kRedoTagsIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Redo"), m_self->stack, &QUndoStack::redo);
     row->addStretch();
-    add(kAddTagIcon, tr("Add new tag"), this, &TagsEditor::AddNewTag);
+    add(kAddTagIcon, QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Add new tag"), this, &TagsEditor::AddNewTag);
     m_self->autoTagButton =
-        add(":/resources/icons/wand.svg", tr("Auto-tag image"), this, &TagsEditor::autoTagRequested);
+        add(":/resources/icons/wand.svg", QT_TRANSLATE_NOOP("hx::ui::widgets::TagsEditor", "Auto-tag image"), this,
+            &TagsEditor::autoTagRequested);
 
-    m_self->busyLabel = new QLabel(tr("Tagging…"), this);
+    m_self->busyLabel = new QLabel(this);
     m_self->busyLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(m_self->busyLabel);
     SetTaggingBusy(false);

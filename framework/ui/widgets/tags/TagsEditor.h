@@ -42,8 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Sets every text in the current language.
+    void Retranslate();
     void BuildListView();
     QLayout* BuildButtonRow();
     void FollowFocus(const QWidget* old, const QWidget* now);

@@ -478,4 +478,22 @@ TEST_F(AiPanelWithoutPlatform, AFailureBeforeTheEnqueueCallReturnsLeavesNothingB
     EXPECT_EQ(boxes.Last().text, "The AI platform is not configured.");
 }
 
+// Without a service to sign in at, captioning said "Sign in to use AI captioning." and then "Sign-in failed".
+TEST_F(AiPanelWithoutPlatform, WithNothingToSignInAtOneBoxSaysSo)
+{
+    const QUuid uid = ActiveCanvas().AddItemFromlocalFile(test::MakeImage("p.png", {40, 30}), {0, 0});
+    auto* picture = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(picture && test::WaitUntil([&] { return !picture->GetFrame().isNull(); }));
+    ActiveCanvas().ReplaceSelectionWith({uid});
+    for (const QString& entry : {ACTION_AI_CAPTION_SELECTED, ACTION_AI_TAG_SELECTED}) {
+        boxes.Answer("OK");
+        hx::input::InputManager::Get()->GetAction(entry)->trigger();
+        test::FlushEvents();
+    }
+    EXPECT_EQ(boxes.Titles(), QStringList({"AI", "AI"}));
+    for (const auto& box : boxes.Shown())
+        EXPECT_EQ(box.text, "AI features need a sign-in service, and none is configured.");
+    EXPECT_TRUE(desktop.OpenedUrls().isEmpty());
+}
+
 } // namespace

@@ -113,10 +113,18 @@ TEST_F(BoardMenus, ViewEntriesChangeTheWindowAndTheActiveBoard)
     Action(ACTION_UNDO_VIEW)->trigger();
     EXPECT_FALSE(undoHistory->isVisible());
 
+    // The entry showed nothing of the state it toggles.
+    QAction* alwaysOnTop = Action(ACTION_TOGGLE_ALWAYS_ON_TOP);
     const bool onTop = window.IsAlwaysOnTop();
-    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_TRUE(alwaysOnTop->isCheckable());
+    EXPECT_EQ(alwaysOnTop->isChecked(), onTop);
+    alwaysOnTop->trigger();
     EXPECT_NE(window.IsAlwaysOnTop(), onTop);
-    Action(ACTION_TOGGLE_ALWAYS_ON_TOP)->trigger();
+    EXPECT_EQ(alwaysOnTop->isChecked(), !onTop);
+    window.SetAlwaysOnTop(onTop);
+    EXPECT_EQ(alwaysOnTop->isChecked(), onTop) << "set from elsewhere, as the title bar's pin does";
+    alwaysOnTop->trigger();
+    alwaysOnTop->trigger();
     EXPECT_EQ(window.IsAlwaysOnTop(), onTop);
 
     const bool frameless = window.IsFrameless();

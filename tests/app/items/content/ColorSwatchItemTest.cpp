@@ -27,7 +27,7 @@ TEST_F(ColorSwatchItemTest, ReadsItsColourFromEitherEntry)
     }
 }
 
-TEST_F(ColorSwatchItemTest, ShowsTheStripOnlyWhenTheNameFitsOnScreen)
+TEST_F(ColorSwatchItemTest, ShowsTheStripOnlyWhenItsHeightFitsOnScreen)
 {
     auto* swatch = Add<ColorSwatchItem>();
     swatch->SetColor(Qt::red);
@@ -46,5 +46,28 @@ TEST_F(ColorSwatchItemTest, ShowsTheStripOnlyWhenTheNameFitsOnScreen)
         swatch->SetShowCaption(caption);
         const QImage image = canvas.RenderToImage({0, 0, 320, 320}, 1);
         EXPECT_EQ(image.pixelColor(swatch->mapToScene(250, 260).toPoint()) != QColor(Qt::red), strip);
+    }
+}
+
+// In a palette row shrunk under its picture, #0000FF ("Royal Blue") lost its strip while the shorter names kept theirs.
+TEST_F(ColorSwatchItemTest, ALongNameIsCutShortRatherThanLosingItsStrip)
+{
+    const QColor colours[] = {Qt::red, QColor("#0000FF")};
+    for (int i = 0; i < 2; ++i) {
+        auto* swatch = Add<ColorSwatchItem>();
+        swatch->SetColor(colours[i]);
+        swatch->SetItemTransform(QTransform::fromScale(0.25, 0.25) * QTransform::fromTranslate(100.0 * i, 0));
+    }
+    const QImage image = canvas.RenderToImage({0, 0, 200, 80}, 1);
+    for (int i = 0; i < 2; ++i) {
+        const QPoint inStrip(100 * i + 76, 56);
+        EXPECT_NE(image.pixelColor(inStrip), colours[i]) << i;
+        EXPECT_LT(image.pixelColor(inStrip).lightness(), 80) << i;
+        int light = 0;
+        for (int x = 100 * i; x < 100 * i + 80; ++x) {
+            for (int y = 55; y < 80; ++y)
+                light += image.pixelColor(x, y).lightness() > 200;
+        }
+        EXPECT_GT(light, 10) << "the name, or the start of it: " << i;
     }
 }

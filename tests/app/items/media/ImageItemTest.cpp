@@ -238,18 +238,22 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
     }
 }
 
+// A file that held no picture at all used to stay the dark square of a picture still on its way, for ever.
 TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
 {
     const QColor placeholder = Qt::black;
-    const QColor pending(40, 40, 40);
+    QByteArray noise(5000, Qt::Uninitialized);
+    std::generate(noise.begin(), noise.end(),
+                  [value = 7u]() mutable { return char((value = value * 1103515245 + 12345) >> 16); });
     const struct {
         QString path;
         QColor color;
     } cases[] = {
         {test::ScratchPath("gone.png"), placeholder},
-        {test::WriteFile("empty.png", {}), pending},
-        {test::WriteFile("words.jpg", "not a picture"), pending},
-        {test::Truncated(test::MakeImage("cut.png", {400, 300}), 0.02), pending},
+        {test::WriteFile("empty.png", {}), placeholder},
+        {test::WriteFile("words.jpg", "not a picture"), placeholder},
+        {test::WriteFile("broken.png", noise), placeholder},
+        {test::Truncated(test::MakeImage("cut.png", {400, 300}), 0.02), placeholder},
         {test::Truncated(test::MakeImage("cut.jpg", {400, 300}, Qt::white), 0.3), Qt::white},
     };
     for (const auto& [path, color] : cases) {
@@ -258,6 +262,15 @@ TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
         item->SetFilePath(path);
         EXPECT_TRUE(Shows({10, 10}, color));
         EXPECT_TRUE(ComesToRest(item));
+        EXPECT_EQ(ColorAt({10, 10}), color);
+        // The placeholder writes its message in red; the pending fill has none.
+        const QImage picture = item->RenderToImage();
+        bool lettered = false;
+        for (int y = 0; y < picture.height() && !lettered; ++y) {
+            for (int x = 0; x < picture.width() && !lettered; ++x)
+                lettered = picture.pixelColor(x, y).red() > 100 && picture.pixelColor(x, y).green() < 60;
+        }
+        EXPECT_EQ(lettered, color == placeholder);
         test::SaveScreenshot(&canvas, "image-" + QFileInfo(path).baseName());
         Load({});
     }

@@ -3,6 +3,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/properties/trim/TrimFrames.h"
+#include "app/properties/trim/VideoTrimEditorSelf.h"
 #include "framework/input/InputManager.h"
 #include "framework/media/MediaPlayer.h"
 #include "framework/ui/components/inputs/Dropdown.h"
@@ -11,6 +12,7 @@
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -240,6 +243,74 @@ TEST_F(TrimEditor, TrimsToWholeFramesWithTheHandlesAndExportsEachKind)
             EXPECT_EQ(numbers, (QList<int>{18, 24, 30}));
         }
     }
+}
+
+// The media back end of some Qt versions reads no length from a WebM and cannot seek in one. The editor took the
+// length for 0: its picture stayed black at "00:00:00.000 / 00:00:00.000", and Commit sent the whole clip to be
+// trimmed, at a width of 1920.
+TEST_F(TrimEditor, TrimsAWebmAsItTrimsAnMp4)
+{
+    const QString webm = test::MakeVideo("clip.webm", {.frames = 60, .codec = "libvpx-vp9"});
+    board.StartTrimmingVideoFile(webm, nullptr);
+    editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    editor->resize(kEditorSize);
+    VideoViewportWidget* viewport = nullptr;
+    for (QWidget* child : editor->findChildren<QWidget*>())
+        viewport = viewport ? viewport : dynamic_cast<VideoViewportWidget*>(child);
+    ASSERT_TRUE(viewport);
+    // What the viewport draws: a frame decoded here where the player cannot seek, else the player's.
+    const auto inView = [&] {
+        return test::FrameNumberOf(viewport->still.isNull() ? viewport->frame.toImage() : viewport->still);
+    };
+    const auto timecode = [&] {
+        for (const QLabel* label : editor->findChildren<QLabel*>()) {
+            if (label->text().contains(" / "))
+                return label->text();
+        }
+        return QString();
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return inView() == 0; })) << inView();
+    EXPECT_TRUE(test::WaitUntil([&] { return timecode().endsWith("/ 00:00:02.000"); })) << timecode().toStdString();
+    EXPECT_EQ(SpinBoxWithSuffix(*editor, " px")->value(), 160);
+
+    QSignalSpy finished(editor, &VideoTrimEditor::finished);
+    DragHandle(0, 0.305);
+    EXPECT_TRUE(test::WaitUntil([&] { return inView() == 18; })) << inView();
+    DragHandle(0.8, 0.5);
+    EXPECT_TRUE(test::WaitUntil([&] { return inView() == 29; })) << inView();
+    Click("Go to next frame");
+    EXPECT_TRUE(test::WaitUntil([&] { return inView() == 30; })) << inView();
+    test::SaveScreenshot(editor, "trim-webm");
+    ClickText("Commit");
+    ASSERT_TRUE(test::WaitUntil([&] { return !editor; }));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished[0][1].toLongLong(), 600);
+    EXPECT_EQ(finished[0][2].toLongLong(), 1000);
+
+    const QString name = "clip_600_160_1000.webm";
+    ASSERT_TRUE(test::WaitUntil([&] { return ContentFiles().contains(name); })) << ContentFiles().join(' ');
+    const QString result = project.GetContentFolder().filePath(name);
+    EXPECT_NEAR(test::Probe(result)["format"].toObject()["duration"].toString().toDouble(), 0.4, 0.05);
+    EXPECT_EQ(FirstFrameNumberOf(result), 18);
+}
+
+TEST_F(TrimEditor, AVideoWhoseLengthCannotBeReadIsNotCommitted)
+{
+    // A bare stream tells its length nowhere.
+    const QString path = test::MakeWithFfmpeg(
+        "bare.h264", {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25", "-t", "1", "-c:v", "libx264", "-f", "h264"});
+    ASSERT_FALSE(test::Probe(path)["format"].toObject()["duration"].toString().toDouble() > 0);
+
+    test::ScriptedMessageBoxes boxes;
+    board.StartTrimmingVideoFile(path, nullptr);
+    editor = board.findChild<VideoTrimEditor*>();
+    ASSERT_TRUE(editor);
+    QSignalSpy finished(editor, &VideoTrimEditor::finished);
+    ClickText("Commit");
+    EXPECT_EQ(boxes.Last().text, "The length of this video cannot be read, so it cannot be trimmed.");
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(editor);
 }
 
 TEST_F(TrimEditor, OpensPausedAtTheStartPositionAndLoopsInsideTheRange)

@@ -9,6 +9,7 @@
 #include "tests/app/states/drawing/DrawingFixture.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -261,6 +262,42 @@ TEST_F(DrawingStateTest, HoldingAltTakesThePenColourFromTheBoard)
     ASSERT_EQ(strokes.size(), 2);
     EXPECT_EQ(strokes[1].pen.color(), strokes[0].pen.color());
     EXPECT_EQ(strokes[1].pen.color(), QColor(0xf0, 0xc8, 0x08));
+}
+
+// The brush circle stayed on the board when the pointer left the window, and when the window lost its focus.
+TEST_F(DrawingStateTest, TheBrushCircleGoesWithThePointerAndTheFocus)
+{
+    canvas.StartDrawing();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&canvas, Qt::Key_BracketRight);
+    QWidget* viewport = canvas.viewport();
+    // What the window shows, not drawn anew.
+    const auto circlePixels = [&] {
+        const QPoint at = viewport->mapTo(canvas.window(), QPoint(370, 270));
+        const QImage shown = canvas.screen()->grabWindow(canvas.window()->winId(), at.x(), at.y(), 60, 60).toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                count += qGray(shown.pixel(x, y)) > 160;
+        }
+        return count;
+    };
+    const auto showCircle = [&] {
+        mouse.MoveTo({400, 300});
+        return test::WaitUntil([&] { return circlePixels() > 20; });
+    };
+
+    ASSERT_TRUE(showCircle());
+    QCursor::setPos(canvas.mapToGlobal(QPoint(-200, -200)));
+    EXPECT_TRUE(test::WaitUntil([&] { return circlePixels() == 0; }));
+
+    ASSERT_TRUE(showCircle());
+    QWidget other;
+    other.setGeometry(canvas.mapToGlobal(QPoint(900, 0)).x(), 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(test::WaitUntil([&] { return circlePixels() == 0; }));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace hx::ui::components {
 namespace {
 
@@ -74,6 +76,30 @@ TEST(CategoryList, AScrollingListStillShowsEveryNameWhole)
     const QList<CategoryButton*> buttons = list->findChildren<CategoryButton*>();
     for (const CategoryButton* button : buttons)
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+}
+
+// English to Russian left the settings sidebar at its English width: "Сочетания клав…" until a restart.
+TEST(CategoryList, WidensForLongerNames)
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* list = new CategoryList(&window);
+    QList<CategoryButton*> buttons;
+    for (const char* name : {"Window", "Keys", "System"})
+        buttons << list->AddButton(name);
+    row->addWidget(list);
+    row->addStretch(1);
+    window.resize(800, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto allWhole = [&] {
+        return std::ranges::all_of(buttons,
+                                   [](const CategoryButton* b) { return b->width() >= b->sizeHint().width(); });
+    };
+    ASSERT_TRUE(allWhole());
+
+    buttons[1]->setText("Сочетания клавиш");
+    EXPECT_TRUE(test::WaitUntil(allWhole)) << buttons[1]->width() << " < " << buttons[1]->sizeHint().width();
 }
 
 TEST(CategoryButton, ShowsTheHoverRoleOnlyWhileUnchecked)

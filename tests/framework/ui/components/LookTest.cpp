@@ -16,6 +16,7 @@
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/components/inputs/Toggle.h"
+#include "framework/ui/style/CustomStyle.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/windows/ModernMainWindow.h"
@@ -287,6 +288,35 @@ TEST(Look, MenuTextsStartAtOneEdgeWithAndWithoutIcons)
     bare.popup({});
     EXPECT_GT(TextIndent(bare, only), 0);
     EXPECT_LT(TextIndent(bare, only), TextIndent(menu, plain));
+}
+
+// No menu showed whether a toggle was on: "Always On Top" looked the same checked and unchecked.
+TEST(Look, ACheckableMenuEntryShowsItsStateInTheTextColour)
+{
+    ThemeManager::Get()->SetColor(TEXT, QColor(250, 250, 60));
+    const auto isText = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 110; };
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    QMenu menu;
+    menu.addAction("Close");
+    QAction* bare = menu.addAction("Always On Top");
+    QAction* withIcon = menu.addAction(QIcon(blank), "Read-only mode");
+    for (QAction* toggle : {bare, withIcon})
+        toggle->setCheckable(true);
+    menu.popup({});
+
+    const auto textPixelsBeforeText = [&](QAction* action) {
+        const QRect row = menu.actionGeometry(action);
+        return CountPixels(
+            menu.grab().toImage().copy(row.left(), row.top(), CustomStyle::MenuTextIndent(), row.height()), isText);
+    };
+    for (QAction* toggle : {bare, withIcon}) {
+        EXPECT_EQ(textPixelsBeforeText(toggle), 0) << toggle->text().toStdString();
+        toggle->setChecked(true);
+        EXPECT_GT(textPixelsBeforeText(toggle), 6) << toggle->text().toStdString();
+        toggle->setChecked(false);
+        EXPECT_EQ(textPixelsBeforeText(toggle), 0) << toggle->text().toStdString();
+    }
 }
 
 TEST(Look, TheWindowChromeAndItsContainersTakeAChangedBackground)

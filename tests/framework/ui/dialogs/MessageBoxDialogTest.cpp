@@ -140,6 +140,40 @@ TEST_F(MessageBox, GrowsToShowALongText)
     MessageBoxDialog::Error(nullptr, "Error", QString("The file could not be read. ").repeated(20));
 }
 
+// A reused box once kept the size of its largest content: a form of one row showed under the empty bands of the five
+// rows before it.
+TEST_F(MessageBox, FitsEachNewContentAfresh)
+{
+    const auto rows = [](int count) {
+        return [count](QWidget* content, QVBoxLayout* layout) {
+            for (int row = 0; row < count; ++row)
+                layout->addWidget(new QLabel(QString("Row %1").arg(row), content));
+        };
+    };
+    const auto shownSize = [this](MessageBoxDialog& box) {
+        QSize size;
+        boxes.Handle([&size](MessageBoxDialog& shown) {
+            size = shown.size();
+            shown.reject();
+        });
+        box.exec();
+        return size;
+    };
+
+    MessageBoxDialog fresh(&window);
+    fresh.RebuildWithExternalDelegate(rows(1));
+    const QSize one = shownSize(fresh);
+
+    MessageBoxDialog reused(&window);
+    reused.RebuildWithExternalDelegate(rows(12));
+    const QSize twelve = shownSize(reused);
+    ASSERT_GT(twelve.height(), one.height());
+    reused.RebuildWithExternalDelegate(rows(1));
+    EXPECT_EQ(shownSize(reused), one);
+    reused.RebuildWithExternalDelegate(rows(12));
+    EXPECT_EQ(shownSize(reused), twelve);
+}
+
 TEST_F(MessageBox, TextInputStartsSelectedSoThatTypingReplacesIt)
 {
     boxes.Answer("OK", [](MessageBoxDialog& box) {

@@ -161,20 +161,26 @@ TEST_F(BoardPictures, PaletteRowFitsItsPictureAlsoAfterRedo)
     EXPECT_NEAR(row.width(), source.width(), 0.01);
 }
 
-TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFile)
+// Dropped pictures are linked where they lie, outside the board's folder, and the command used to pass them by.
+TEST_F(BoardPictures, ReloadsEveryItemOfAChangedFileInsideTheBoardsFolderOrLinkedFromOutside)
 {
-    const QString path = test::MakeImage(project.GetContentFolder().filePath("photo.png"), {64, 48});
-    const ImageItem* items[] = {AddFile<ImageItem>(path), AddFile<ImageItem>(path)};
+    const QString inside = test::MakeImage(project.GetContentFolder().filePath("photo.png"), {64, 48});
+    const QString outside = test::MakeImage("elsewhere/linked.png", {64, 48});
+    const ImageItem* items[] = {AddFile<ImageItem>(inside), AddFile<ImageItem>(inside), AddFile<ImageItem>(outside)};
     for (const ImageItem* item : items)
         ASSERT_EQ(item->GetSourceSize(), QSize(64, 48));
     board.GetFileChangeDetector()->SetRootDir(project.GetContentFolder().absolutePath());
+    // Shown, as pictures on a board in view are: what they show is of the file as it was then.
+    canvas.viewport()->grab();
 
-    QFile file(test::MakeImage(path, {32, 32}));
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    for (const QString& path : {inside, outside}) {
+        QFile file(test::MakeImage(path, {32, 32}));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFile::FileModificationTime));
+    }
     board.OnReloadModifiedImages();
     for (const ImageItem* item : items)
-        EXPECT_EQ(item->GetSourceSize(), QSize(32, 32));
+        EXPECT_EQ(item->GetSourceSize(), QSize(32, 32)) << item->GetFilePath().toStdString();
 }
 
 } // namespace

@@ -194,3 +194,17 @@ TEST_F(VideoPlayback, ReverseAndPingPongTagsShowEveryFrameInTurn)
     video->SetTagPlaybackTagId({});
     EXPECT_TRUE(test::WaitUntil([&] { return video->GetCurrentFrame() < 57; }));
 }
+
+// The media back end of some Qt versions gives a WebM no length, which the item must not depend on.
+TEST_F(VideoPlayback, AWebmIsAsExactAsAnMp4)
+{
+    VideoItem* video = AddVideo(test::MakeVideo("clip.webm", {.frames = 60, .codec = "libvpx-vp9"}));
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetDurationMs() > 0; }));
+    EXPECT_EQ(video->GetDurationMs(), 2000);
+    ExpectExactJumps(video);
+    video->Play();
+    ASSERT_TRUE(WaitForPlayerFrame(video));
+    video->PauseKeepDecoder();
+    EXPECT_EQ(video->GetDurationMs(), 2000);
+    ExpectExactJumps(video);
+}

@@ -140,6 +140,23 @@ TEST_F(ColorPicking, UserRowsSaveOnlyTheSlotThatChanged)
     EXPECT_EQ(SavedColors(), (QStringList{"", "", "#0000ff"}));
 }
 
+TEST_F(ColorPicking, SavingAUserRowWritesItsWholeListAndNothingOutsideThatMode)
+{
+    QSettings().setValue("ColorSwatches/CustomColors", QStringList{"#111111", "#222222", "#333333", "#444444"});
+    ColorSwatches plain;
+    plain.SaveCustomColors();
+    EXPECT_EQ(SavedColors(), (QStringList{"#111111", "#222222", "#333333", "#444444"}));
+
+    ColorSwatches row;
+    row.SetIsUserColors(true);
+    row.SetColors(QList<QColor>(3));
+    Swatch(&row, 0)->ResetToDefault();
+    row.SetColor(1, QColor(10, 20, 30, 100));
+    QSettings().setValue("ColorSwatches/CustomColors", QStringList());
+    row.SaveCustomColors();
+    EXPECT_EQ(SavedColors(), (QStringList{"", "#0a141e", "#333333"}));
+}
+
 TEST_F(ColorPicking, WheelReportsEachStepAndCommitsOnce)
 {
     ColorWheel wheel;

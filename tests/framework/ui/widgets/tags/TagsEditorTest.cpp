@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -124,4 +125,42 @@ TEST(TagsEditorUndo, GivesTheStackBackWhenDeletedWhileOneOfItsButtonsHasTheFocus
     ASSERT_EQ(group.activeStack(), editor->findChild<QUndoStack*>());
     delete editor;
     EXPECT_EQ(group.activeStack(), &board);
+}
+
+// The tag editor's context menu stayed in English in every language.
+TEST_F(TagsEditorTest, ItsMenuAndToolTipsFollowTheLanguage)
+{
+    class Russian : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> words{
+                {"Undo", "Отменить"}, {"Redo", "Повторить"}, {"Add new tag", "Добавить тег"}, {"Clear", "Очистить"}};
+            return QByteArray(context) == "hx::ui::widgets::TagsEditor" ? words.value(source) : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    const auto menuTexts = [&] {
+        QStringList texts;
+        for (const QAction* action : editor.findChild<QListView*>()->actions())
+            texts << action->text();
+        return texts;
+    };
+    const auto toolTips = [&] {
+        QStringList tips;
+        for (const auto* button : editor.findChildren<hx::ui::components::IconButton*>())
+            tips << button->toolTip();
+        return tips;
+    };
+    ASSERT_EQ(menuTexts(), QStringList({"Undo", "Redo", "Add new tag", "Clear"}));
+
+    Russian russian;
+    QCoreApplication::installTranslator(&russian);
+    test::FlushEvents();
+    EXPECT_EQ(menuTexts(), QStringList({"Отменить", "Повторить", "Добавить тег", "Очистить"}));
+    EXPECT_TRUE(toolTips().contains("Добавить тег")) << toolTips().join(", ").toStdString();
+    QCoreApplication::removeTranslator(&russian);
+    test::FlushEvents();
+    EXPECT_EQ(menuTexts(), QStringList({"Undo", "Redo", "Add new tag", "Clear"}));
 }
