@@ -38,7 +38,8 @@ void AudioUtilsSubsystem::ClearCache()
 }
 
 void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
-                                      std::function<void(QList<float>)> onReady, std::function<void(QString)> onError)
+                                      std::function<void(QList<float>)> onReady, std::function<void(QString)> onError,
+                                      const QString& cacheDir)
 {
     if (path.isEmpty() || durationSecs <= 0)
         return mediajob::Notify(onError, tr("Invalid file path or duration"));
@@ -48,7 +49,7 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
         return onReady(m_cache.value(key).samples);
 
     // Settled now: by the time a decode ends, another project may be the current one.
-    const QString cacheFile = QDir(GetWaveformCacheDir()).filePath(key + ".wfm");
+    const QString cacheFile = QDir(cacheDir.isEmpty() ? GetWaveformCacheDir() : cacheDir).filePath(key + ".wfm");
     if (const QList<float> stored = ReadCacheFile(cacheFile); !stored.isEmpty()) {
         m_cache.insert(key, {stored});
         return onReady(stored);

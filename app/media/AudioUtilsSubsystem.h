@@ -25,9 +25,9 @@ public:
 
     /// The loudness, 0 to 1, of each equal part of the clip. The duration only enters the cache key.
     /// A cached waveform and an invalid argument answer before this returns; a decode answers later, even if the
-    /// service is gone by then. `onError` may be empty.
+    /// service is gone by then. `onError` may be empty. The cache file is in `cacheDir`, else in GetWaveformCacheDir().
     void GetWaveform(const QString& path, double durationSecs, std::function<void(QList<float>)> onReady,
-                     std::function<void(QString)> onError = {});
+                     std::function<void(QString)> onError = {}, const QString& cacheDir = {});
     /// The cache files stay.
     void ClearCache();
 

@@ -52,7 +52,7 @@ void RemoveCopiesBeside(const QFileInfo& file)
     for (const QString& copy : found) {
         if (!copy.startsWith(name))
             continue;
-        const QRegularExpressionMatch match = kCopySuffix.match(QStringView(copy).sliced(name.size()));
+        const QRegularExpressionMatch match = kCopySuffix.match(copy.sliced(name.size()));
         if (match.hasMatch() && !ReadsAsWord(match.capturedView(1)))
             QFile::remove(folder.filePath(copy));
     }

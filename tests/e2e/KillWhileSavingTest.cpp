@@ -186,9 +186,8 @@ QStringList RemovableCopiesBeside(const QString& file)
 {
     static const QRegularExpression kWord(QStringLiteral("\\.([A-Za-z][a-z]{5}|[A-Z]{6})(\\.part)?$"));
     QStringList copies = CopiesBeside(file);
-    copies.removeIf([&](const QString& name) {
-        return kWord.match(QStringView(name).sliced(QFileInfo(file).fileName().size())).hasMatch();
-    });
+    copies.removeIf(
+        [&](const QString& name) { return kWord.match(name.sliced(QFileInfo(file).fileName().size())).hasMatch(); });
     return copies;
 }
 

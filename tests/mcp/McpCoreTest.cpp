@@ -155,7 +155,7 @@ TEST(McpCore, ServesTheGuideAndTheApiAsResources)
     EXPECT_EQ(rig.Result("resources/templates/list"), Json(R"({"resourceTemplates": []})"));
 
     EXPECT_EQ(
-        rig.Result("resources/read", {{"uri", "tessary://help/Overview"}})["contents"],
+        QJsonValue(rig.Result("resources/read", {{"uri", "tessary://help/Overview"}})["contents"]),
         (QJsonArray{QJsonObject{
             {"uri", "tessary://help/Overview"}, {"mimeType", "text/markdown"}, {"text", HelpTopic("overview")}}}));
     const struct {

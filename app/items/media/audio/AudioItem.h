@@ -143,6 +143,9 @@ private:
 
     QList<float> m_waveform;
     bool m_waveformRequested = false;
+    /// The waveform cache of the project that was open when the player was given the file. The player may tell the
+    /// length only after another project has become the current one, and that project's folder is not this sound's.
+    QString m_waveformCacheDir;
     float m_waveformMargin = 8;
     float m_headerMargin = 8;
 };

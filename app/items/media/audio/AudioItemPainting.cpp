@@ -53,8 +53,9 @@ void AudioItem::RequestWaveform()
         item->m_waveform = samples;
         item->update();
     };
-    audioUtils->GetWaveform(m_filePath, GetDurationSecs(), show,
-                            [show](const QString&) { show(QList<float>(kBarCount, kUnknownAmplitude)); });
+    audioUtils->GetWaveform(
+        m_filePath, GetDurationSecs(), show,
+        [show](const QString&) { show(QList<float>(kBarCount, kUnknownAmplitude)); }, m_waveformCacheDir);
 }
 
 void AudioItem::SetWaveformMargin(float margin)

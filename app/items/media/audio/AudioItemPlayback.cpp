@@ -2,6 +2,7 @@
 #include "app/items/media/ItemPlayer.h"
 #include "app/items/media/audio/AudioItem.h"
 #include "app/items/structure/ItemGroup.h"
+#include "app/media/AudioUtilsSubsystem.h"
 #include "framework/platform/Media.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
@@ -74,6 +75,7 @@ void AudioItem::EnsureDecoderLoaded()
     if (!m_player->IsReleased() || m_retired || !QFileInfo::exists(m_filePath))
         return;
     m_waveformRequested = false;
+    m_waveformCacheDir = AudioUtilsSubsystem::GetWaveformCacheDir();
     m_player->Load(m_filePath);
 }
 

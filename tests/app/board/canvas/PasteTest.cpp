@@ -79,6 +79,22 @@ TEST_F(BoardPaste, MediaFromOutsideTheProjectKeepTheirStateAndDecodeOnce)
     EXPECT_EQ(waveforms.entryList(QDir::Files).size(), 1) << waveforms.entryList(QDir::Files).join(", ").toStdString();
 }
 
+// A player that told a sound's length only once another project was open put the waveform into that project's
+// folder, beside the waveform of the sound's copy pasted there.
+TEST_F(BoardPaste, ASoundKeepsItsWaveformInTheProjectItWasAddedIn)
+{
+    ASSERT_TRUE(AddFile<AudioItem>(test::MakeAudio("tone.wav")));
+    const QDir first(AudioUtilsSubsystem::GetWaveformCacheDir());
+    OpenNewProject("Other");
+    const QDir second(AudioUtilsSubsystem::GetWaveformCacheDir());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return !first.entryList(QDir::Files).isEmpty(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    test::FlushEvents();
+    EXPECT_EQ(first.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(second.entryList(QDir::Files), QStringList());
+}
+
 TEST_F(BoardPaste, ACopyGetsAnAnnotationOfItsOwn)
 {
     auto* original = AddFile<ImageItem>(test::MakeImage("a.png"));
