@@ -65,7 +65,7 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     const QSharedPointer<QPixmap> pixmap = AcquireLevelForPainting();
     if (pixmap && !pixmap->isNull())
         DrawPicture(painter, *pixmap);
-    else if (IsFileMissing() || IsKnownUnreadable())
+    else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
         DrawMissingFilePlaceholder(painter);
     else
         DrawPendingFill(painter);
