@@ -8,6 +8,7 @@
 #include "app/items/structure/LineItem.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QScreen>
 #include <QTest>
@@ -225,17 +226,7 @@ TEST_F(BoardCreation, TheOutlineOfTheItemUnderTheLineGoesWithThePointerAndTheFoc
         return test::WaitUntil([&] { return outlinePixels() > 100; });
     };
 
-    ASSERT_TRUE(showOutline());
-    QCursor::setPos(board.mapToGlobal(QPoint(-200, -200)));
-    EXPECT_TRUE(test::WaitUntil([&] { return outlinePixels() == 0; }));
-
-    ASSERT_TRUE(showOutline());
-    QWidget other;
-    other.setGeometry(board.mapToGlobal(QPoint(900, 0)).x(), 0, 100, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_TRUE(test::WaitUntil([&] { return outlinePixels() == 0; }));
+    EXPECT_EQ(test::TakePointerAndFocusAway(board, showOutline, [&] { return outlinePixels() == 0; }), QString());
 }
 
 } // namespace
