@@ -224,6 +224,11 @@ QSharedPointer<QPixmap> ImageDiskLodCache::FindFallbackInMemory(const Request& r
     return {};
 }
 
+bool ImageDiskLodCache::HasFailed(const QString& key) const
+{
+    return self->failures.contains(key);
+}
+
 quint64 ImageDiskLodCache::MemoryReleases() const
 {
     return self->memory.Releases();

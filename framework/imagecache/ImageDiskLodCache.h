@@ -75,6 +75,8 @@ public:
     /// The entry that FindInMemory() found, without looking it up, and counted as a use. Null once any entry has come
     /// into memory or left it since: the caller then asks FindInMemory() again.
     QSharedPointer<QPixmap> FindAgain(const LodMemoryHint& hint);
+    /// Whether the last load of `key` failed and none has succeeded since: its requester then has nothing to wait for.
+    bool HasFailed(const QString& key) const;
     /// What AcquireOrRequest() gives on a miss, the nearest level in memory or an evicted copy, without loading the
     /// wanted level: for a requester that must not ask for it again.
     QSharedPointer<QPixmap> FindFallbackInMemory(const Request& request);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "tests/support/Waiting.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QScreen>
 #include <QTabletEvent>
+#include <QTest>
 #include <QWheelEvent>
+
+#include <functional>
 
 /// Input that QTest lacks, and a way to find the controls of a composite widget.
 namespace test {
@@ -71,6 +76,27 @@ inline bool SendTablet(QWidget* widget, QEvent::Type type, QPointF position, dou
                        type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, held);
     const bool handled = QCoreApplication::sendEvent(widget, &event);
     return handled && event.isAccepted();
+}
+
+/// For what follows the pointer over `widget`: takes the pointer out of its window, then gives another window the
+/// focus. `show` brings it back before each, and `gone` must then come true. Empty, or the step that failed.
+inline QString TakePointerAndFocusAway(QWidget& widget, const std::function<bool()>& show,
+                                       const std::function<bool()>& gone)
+{
+    if (!show())
+        return QStringLiteral("not shown");
+    QCursor::setPos(widget.window()->mapToGlobal(QPoint(-200, -200)));
+    if (!WaitUntil(gone))
+        return QStringLiteral("stayed when the pointer left");
+    if (!show())
+        return QStringLiteral("not shown again");
+    QWidget other;
+    other.setGeometry(widget.window()->mapToGlobal(QPoint(widget.window()->width() + 100, 0)).x(), 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other))
+        return QStringLiteral("the other window took no focus");
+    return WaitUntil(gone) ? QString() : QStringLiteral("stayed when the window lost its focus");
 }
 
 } // namespace test

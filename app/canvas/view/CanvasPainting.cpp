@@ -182,6 +182,9 @@ void Canvas::DrawSelectionOutlines(QPainter* painter, const QRectF& exposed) con
 
 void Canvas::DrawItemUnderCursor(QPainter* painter) const
 {
+    // Else the outline stays where the pointer left the board, or under it while another window has the focus.
+    if (!IsPointerOverViewport())
+        return;
     const QSharedPointer<BaseRectItem> item = GetItemUnderMouse(Qt::AscendingOrder).lock();
     if (!item || item->type() == itemtype::kLine)
         return;

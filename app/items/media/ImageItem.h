@@ -172,6 +172,8 @@ protected:
     void DrawPendingFill(QPainter* painter) const;
     /// The file is there, but the probe found no picture in it: no level will ever come.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
+    /// Its header read, its pixels did not: the level wanted now failed to load.
+    bool HasFailedToLoad();
     void DrawMissingFilePlaceholder(QPainter* painter) const;
     void DrawAnnotationOverlay(QPainter* painter) const;
     void DrawOptionalImageBorder(QPainter* painter) const;

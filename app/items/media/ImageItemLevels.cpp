@@ -254,6 +254,12 @@ QSharedPointer<QPixmap> ImageItem::AcquireLevelForPainting()
     return pixmap;
 }
 
+bool ImageItem::HasFailedToLoad()
+{
+    return !m_filePath.isEmpty() &&
+           hx::ImageDiskLodCache::Get().HasFailed(GetLodCacheKeys()[hx::ImageDiskLodCache::ClampLod(GetWantedLOD())]);
+}
+
 void ImageItem::ReleaseHigherResCacheEntries(int lod, bool skipAvailabilityCheck)
 {
     ReleaseFinerLevels(lod, skipAvailabilityCheck);

@@ -67,7 +67,7 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         s_filePixelScopes > 0 ? AcquireFilePixels(*painter) : AcquireLevelForPainting();
     if (pixmap && !pixmap->isNull())
         DrawPicture(painter, *pixmap);
-    else if (IsFileMissing() || IsKnownUnreadable())
+    else if (IsFileMissing() || IsKnownUnreadable() || HasFailedToLoad())
         DrawMissingFilePlaceholder(painter);
     else
         DrawPendingFill(painter);

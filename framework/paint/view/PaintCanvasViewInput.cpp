@@ -85,6 +85,10 @@ bool PaintCanvasView::event(QEvent* event)
     case QEvent::TabletRelease:
         strokeType = QEvent::MouseButtonRelease;
         break;
+    case QEvent::WindowDeactivate:
+        // The view has no focus to lose while a panel beside it has the keyboard.
+        ForgetHover();
+        return QWidget::event(event);
     default:
         return QWidget::event(event);
     }

@@ -3,7 +3,10 @@
 #include "tests/framework/paint/PaintFixture.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QTest>
 #include <QUrl>
 
 #include <cmath>
@@ -424,6 +427,26 @@ TEST(PaintCanvasView, ThePreviewRectanglesCoverTheCrosshairOrTheBrushRing)
     EXPECT_NE(rig.Shot().pixel(106, 75), plain);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&rig.view, &leave);
+    EXPECT_EQ(rig.Shot().pixel(106, 75), plain);
+
+    // It stayed while another window had the focus, when the keyboard's focus was on a panel beside the view.
+    QWidget window;
+    auto* panel = new QLineEdit(&window);
+    rig.view.setParent(&window);
+    // The view is the rig's, not the window's to delete.
+    const auto giveBack = qScopeGuard([&rig] { rig.view.setParent(nullptr); });
+    rig.view.move(0, 30);
+    window.resize(200, 180);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel->setFocus();
+    Move(&rig.view, {100, 75});
+    ASSERT_NE(rig.Shot().pixel(106, 75), plain);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(rig.Shot().pixel(106, 75), plain);
 }
 

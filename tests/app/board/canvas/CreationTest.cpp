@@ -6,8 +6,11 @@
 #include "app/items/content/TextItem.h"
 #include "app/items/content/todo/TodoItem.h"
 #include "app/items/structure/LineItem.h"
+#include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/BoardCanvasFixture.h"
+#include "tests/support/WidgetInput.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -195,6 +198,35 @@ TEST_F(BoardCreation, AClickGivesAnItemOfItsDefaultSize)
         board.RemoveItem(item->GetUID());
         undoStack.clear();
     }
+}
+
+// While a line is being placed, the item under the pointer kept its outline after the pointer had left the board, and
+// after the window had lost its focus.
+TEST_F(BoardCreation, TheOutlineOfTheItemUnderTheLineGoesWithThePointerAndTheFocus)
+{
+    AddBox({300, 200, 200, 200});
+    board.OnStartCreatingLineItem();
+    const QColor outline = hx::ui::ThemeColor(hx::ui::PRIMARY);
+    // What the window shows along the box's left side, not drawn anew: a hairline in the outline's hue, smoothed over
+    // two columns.
+    const auto outlinePixels = [&] {
+        const QPoint at = board.viewport()->mapTo(board.window(), board.mapFromScene(QPointF(300, 200)));
+        const QImage shown = board.screen()->grabWindow(board.window()->winId(), at.x() - 3, at.y(), 7, 200).toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                count += c.blue() - c.red() > (outline.blue() - outline.red()) / 3;
+            }
+        }
+        return count;
+    };
+    const auto showOutline = [&] {
+        mouse.MoveTo({400, 300});
+        return test::WaitUntil([&] { return outlinePixels() > 100; });
+    };
+
+    EXPECT_EQ(test::TakePointerAndFocusAway(board, showOutline, [&] { return outlinePixels() == 0; }), QString());
 }
 
 } // namespace

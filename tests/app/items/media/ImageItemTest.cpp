@@ -238,6 +238,20 @@ TEST_F(ImageItemTest, CropLeavesWhatIsKeptWhereItWas)
     }
 }
 
+/// A picture that does not compress, so that half of its file ends inside its pixels.
+QString NoisePng(const QString& name)
+{
+    QImage noise(400, 300, QImage::Format_RGB32);
+    quint32 value = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, value = value * 1103515245 + 12345);
+    }
+    const QString path = test::ScratchPath(name);
+    EXPECT_TRUE(noise.save(path));
+    return path;
+}
+
 // A file that held no picture at all used to stay the dark square of a picture still on its way, for ever.
 TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
 {
@@ -254,6 +268,8 @@ TEST_F(ImageItemTest, BadFileShowsAStandInAndComesToRest)
         {test::WriteFile("words.jpg", "not a picture"), placeholder},
         {test::WriteFile("broken.png", noise), placeholder},
         {test::Truncated(test::MakeImage("cut.png", {400, 300}), 0.02), placeholder},
+        // Its size is read from its header, and its pixels fail to decode: the load fails and not the probe.
+        {test::Truncated(NoisePng("half.png"), 0.5), placeholder},
         {test::Truncated(test::MakeImage("cut.jpg", {400, 300}, Qt::white), 0.3), Qt::white},
     };
     for (const auto& [path, color] : cases) {

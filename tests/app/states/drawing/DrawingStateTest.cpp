@@ -7,6 +7,7 @@
 #include "framework/ui/widgets/color/ColorSampler.h"
 #include "framework/ui/widgets/color/ColorSwatches.h"
 #include "tests/app/states/drawing/DrawingFixture.h"
+#include "tests/support/WidgetInput.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -286,18 +287,7 @@ TEST_F(DrawingStateTest, TheBrushCircleGoesWithThePointerAndTheFocus)
         mouse.MoveTo({400, 300});
         return test::WaitUntil([&] { return circlePixels() > 20; });
     };
-
-    ASSERT_TRUE(showCircle());
-    QCursor::setPos(canvas.mapToGlobal(QPoint(-200, -200)));
-    EXPECT_TRUE(test::WaitUntil([&] { return circlePixels() == 0; }));
-
-    ASSERT_TRUE(showCircle());
-    QWidget other;
-    other.setGeometry(canvas.mapToGlobal(QPoint(900, 0)).x(), 0, 100, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    EXPECT_TRUE(test::WaitUntil([&] { return circlePixels() == 0; }));
+    EXPECT_EQ(test::TakePointerAndFocusAway(canvas, showCircle, [&] { return circlePixels() == 0; }), QString());
 }
 
 } // namespace
