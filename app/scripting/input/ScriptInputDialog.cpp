@@ -147,6 +147,8 @@ void ScriptInputDialog::BuildContent(QWidget* content, QVBoxLayout* layout)
 
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(field.label.isEmpty() ? field.key : field.label, content);
+        // The script's words as they stand: markup in a label could dress it up as the program's own.
+        label->setTextFormat(Qt::PlainText);
         label->setMinimumWidth(kLabelMinWidthPx);
         label->setWordWrap(true);
         row->addWidget(label, 0, Qt::AlignTop);
