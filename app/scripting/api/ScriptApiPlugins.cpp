@@ -117,10 +117,16 @@ void ChangeStorage(lua_State* L, Change change)
 
 int StorageSet(lua_State* L)
 {
-    ChangeStorage(L, [L](QJsonObject& store, const QString& key) {
-        store.insert(key, hx::scripting::LuaToJsonValue(L, 2, hx::scripting::kDefaultJsonMaxDepth,
-                                                        hx::scripting::kDefaultJsonMaxItems));
-    });
+    // A value cut short would be stored as "<truncated>" and read back later as if the plug-in had kept it: it is
+    // refused, naming the limit, and the store stays as it was.
+    hx::scripting::JsonConversionCut cut;
+    const QJsonValue value = hx::scripting::LuaToJsonValue(L, 2, hx::scripting::kDefaultJsonMaxDepth,
+                                                           hx::scripting::kDefaultJsonMaxItems, &cut);
+    if (cut.items)
+        luaL_error(L, "cannot store a value of more than %d table entries", hx::scripting::kDefaultJsonMaxItems);
+    if (cut.depth)
+        luaL_error(L, "cannot store a value nested more than %d tables deep", hx::scripting::kDefaultJsonMaxDepth);
+    ChangeStorage(L, [&value](QJsonObject& store, const QString& key) { store.insert(key, value); });
     return 0;
 }
 
