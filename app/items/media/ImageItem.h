@@ -170,6 +170,8 @@ protected:
     void DrawPicture(QPainter* painter, const QPixmap& picture) const;
     /// What stands in for a picture that has not arrived.
     void DrawPendingFill(QPainter* painter) const;
+    /// Whether a ScopedFilePixels lives: the paint under way is a picture taken at once.
+    static bool PaintsFilePixels() { return s_filePixelScopes > 0; }
     /// The file is there, but the probe found no picture in it: no level will ever come.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
     void DrawMissingFilePlaceholder(QPainter* painter) const;

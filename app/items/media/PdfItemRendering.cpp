@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -77,7 +78,9 @@ void PdfItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 {
     // Past the image item, whose picture this item draws in its own way.
     BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
-    const QSharedPointer<QPixmap> page = CanRender() ? AcquirePageForPainting() : nullptr;
+    QSharedPointer<QPixmap> page;
+    if (CanRender())
+        page = PaintsFilePixels() ? AcquirePageNow(*painter) : AcquirePageForPainting();
     if (page && !page->isNull()) {
         m_heldPageImage = page;
         DrawPicture(painter, *page);
@@ -117,6 +120,46 @@ QSharedPointer<QPixmap> PdfItem::AcquirePageForPainting()
         ReleaseHigherResCacheEntriesForCurrentPage(request.level);
     }
     return pixmap;
+}
+
+QSharedPointer<QPixmap> PdfItem::AcquirePageNow(const QPainter& painter)
+{
+    const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
+    if (!finest.isValid())
+        return {};
+    // Pixels drawn for each pixel of the finest render, along the side that needs more of them.
+    const QTransform toDevice = painter.combinedTransform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    qreal zoom = 1;
+    if (!IsCropped())
+        zoom = std::hypot(GetLocalZoomPanTr().m11(), GetLocalZoomPanTr().m12());
+    const qreal drawnPerPixel = ratio * zoom *
+                                std::max(std::hypot(toDevice.m11(), toDevice.m12()) * GetWidth() / finest.width(),
+                                         std::hypot(toDevice.m21(), toDevice.m22()) * GetHeight() / finest.height());
+    int lod = 0;
+    while (lod < hx::ImageDiskLodCache::kMaxLod &&
+           1.0 / hx::ImageDiskLodCache::LodScaleDivisor(lod + 1) >= drawnPerPixel)
+        ++lod;
+
+    auto& cache = hx::ImageDiskLodCache::Get();
+    for (int level = lod; level >= 0; --level) {
+        const hx::ImageDiskLodCache::Request request = MakePageRequest(level);
+        QSharedPointer<QPixmap> held = cache.FindInMemory(hx::ImageDiskLodCache::MakeCacheKey(request));
+        if (held && levelofdetail::IsPixmapForLod(*held, finest, level))
+            return held;
+    }
+    const int divisor = hx::ImageDiskLodCache::LodScaleDivisor(lod);
+    const QSize size(std::max(1, finest.width() / divisor), std::max(1, finest.height() / divisor));
+    QImage image;
+    {
+        const QMutexLocker lock(m_documentMutex.data());
+        image = CompositeOnWhiteIfNeeded(m_document->render(m_currentPage, size));
+    }
+    if (image.isNull())
+        return {};
+    if (GetDrawGrayscale())
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return QSharedPointer<QPixmap>::create(QPixmap::fromImage(std::move(image)));
 }
 
 const QPixmap& PdfItem::GetFrame()
