@@ -172,6 +172,9 @@ protected:
     void DrawPendingFill(QPainter* painter) const;
     /// Whether a ScopedFilePixels lives: the paint under way is a picture taken at once.
     static bool PaintsFilePixels() { return s_filePixelScopes > 0; }
+    /// The coarsest level, for a picture of `finest` pixels at level 0, with a pixel for each pixel that `painter`
+    /// draws of this item.
+    int LodForPainter(const QPainter& painter, const QSize& finest) const;
     /// The file is there, but the probe found no picture in it: no level will ever come.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
     void DrawMissingFilePlaceholder(QPainter* painter) const;

@@ -8,7 +8,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -127,19 +126,7 @@ QSharedPointer<QPixmap> PdfItem::AcquirePageNow(const QPainter& painter)
     const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
     if (!finest.isValid())
         return {};
-    // Pixels drawn for each pixel of the finest render, along the side that needs more of them.
-    const QTransform toDevice = painter.combinedTransform();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    qreal zoom = 1;
-    if (!IsCropped())
-        zoom = std::hypot(GetLocalZoomPanTr().m11(), GetLocalZoomPanTr().m12());
-    const qreal drawnPerPixel = ratio * zoom *
-                                std::max(std::hypot(toDevice.m11(), toDevice.m12()) * GetWidth() / finest.width(),
-                                         std::hypot(toDevice.m21(), toDevice.m22()) * GetHeight() / finest.height());
-    int lod = 0;
-    while (lod < hx::ImageDiskLodCache::kMaxLod &&
-           1.0 / hx::ImageDiskLodCache::LodScaleDivisor(lod + 1) >= drawnPerPixel)
-        ++lod;
+    const int lod = LodForPainter(painter, finest);
 
     auto& cache = hx::ImageDiskLodCache::Get();
     for (int level = lod; level >= 0; --level) {
