@@ -312,7 +312,8 @@ TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
     EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toInt(), 1);
 }
 
-// A value past the conversion's limits was stored as "<truncated>" without a word, and read back as the plug-in's own.
+// A value past the conversion's limits was stored or set as "<truncated>" without a word, and read back as the
+// script's own.
 TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
 {
     const struct {
@@ -334,6 +335,12 @@ TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
         Eval("tessary.storage.set('k', table.create(10000, 1)); return #tessary.storage.get('k')", PluginRun(true))
             .toInt(),
         10000);
+
+    // A preference likewise.
+    const int before = Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt();
+    EXPECT_TRUE(ErrorOf("tessary.settings.set('scripting', 'timeout_ms', table.create(10001, 1))")
+                    .endsWith("cannot set a setting to a value of more than 10000 table entries"));
+    EXPECT_EQ(Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt(), before);
 }
 
 TEST_F(ScriptApi, IsAVersionedTableScriptsCannotChange)
