@@ -8,8 +8,16 @@
 
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
 
 namespace tessary::scripting {
+
+namespace {
+
+/// How often an open form looks whether its run was asked to stop.
+constexpr int kInterruptCheckMs = 100;
+
+} // namespace
 
 QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool* ok)
 {
@@ -36,7 +44,17 @@ QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool*
     // The user may take longer than the script's time limit; the script gets at least a second after the dialog.
     hx::scripting::ScriptEngine* engine = m_self->engine.get();
     const qint64 deadline = engine ? engine->SuspendTimeout() : 0;
+    // A run stopped meanwhile, by a cancel or by a client that gave up on its call, wants no answer any more: its form
+    // closes as Cancel would, instead of asking the user for values that would go nowhere.
+    QTimer interruptCheck;
+    interruptCheck.setInterval(kInterruptCheckMs);
+    connect(&interruptCheck, &QTimer::timeout, dialog, [this, dialog] {
+        if (dialog && m_self->engine && m_self->engine->InterruptRequested())
+            dialog->reject();
+    });
+    interruptCheck.start();
     const int result = dialog->exec();
+    interruptCheck.stop();
     if (m_self->engine)
         m_self->engine->ResumeTimeout(deadline);
 

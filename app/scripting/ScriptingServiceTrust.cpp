@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/scripting/ScriptingServiceSelf.h"
+#include "app/scripting/input/ScriptInputDialog.h"
 #include "framework/scripting/ScriptEngine.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
@@ -55,10 +56,15 @@ bool ScriptingService::PromptPluginTrust(const QString& pluginId, const QString&
     if (permissions.size() > kMaxShownPermissions)
         shown << tr("and %n more", nullptr, int(permissions.size() - kMaxShownPermissions));
     const QString permissionText = shown.isEmpty() ? tr("No additional permissions") : shown.join(u'\n');
-    const QString text =
-        tr("Allow the script plugin \"%1\" to run?\n\nRequested permissions:\n%2\n\nOnly trust scripts you "
-           "understand. Scripts can modify the current board, but their changes are undoable.")
-            .arg(OneLine(name), permissionText);
+    QString text = tr("Allow the script plugin \"%1\" to run?\n\nRequested permissions:\n%2\n\nOnly trust scripts you "
+                      "understand. Scripts can modify the current board, but their changes are undoable.")
+                       .arg(OneLine(name), permissionText);
+    // A program outside that reloads the plug-ins brings the question up at a moment of its choosing: the user is told
+    // who asks, as on a form.
+    const ScriptRunContext* run = CurrentRun();
+    if (const QString askedBy = ScriptInputDialog::AskedByText(run ? run->caller : ScriptCaller::Tessary);
+        !askedBy.isEmpty())
+        text = askedBy + QStringLiteral("\n\n") + text;
 
     // Plug-ins may be reloaded from a running script, whose time limit must not run out while the user reads.
     hx::scripting::ScriptEngine* engine = m_self->engine.get();

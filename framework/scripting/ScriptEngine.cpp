@@ -617,6 +617,11 @@ void ScriptEngine::ClearInterrupt()
     m_interruptRequested.store(false);
 }
 
+bool ScriptEngine::InterruptRequested() const
+{
+    return m_executionDepth.load() > 0 && m_interruptRequested.load();
+}
+
 qint64 ScriptEngine::SuspendTimeout()
 {
     const qint64 previous = m_deadlineMs.exchange(0);

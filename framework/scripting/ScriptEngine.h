@@ -64,8 +64,8 @@ struct ScriptResult {
 /// what scripts print and warn, and returns what a chunk returned as JSON.
 ///
 /// Use it from the thread that made it: every run, log entry and sink call happens there, within `Execute`. Only
-/// `RequestInterrupt`, `ClearInterrupt`, `SuspendTimeout` and `ResumeTimeout` may be called from anywhere, also
-/// from code running in a nested event loop while a script waits.
+/// `RequestInterrupt`, `ClearInterrupt`, `InterruptRequested`, `SuspendTimeout` and `ResumeTimeout` may be called from
+/// anywhere, also from code running in a nested event loop while a script waits.
 ///
 /// The host's order: construct; `SetLogSink`; register its API on `state()` (and `RegisterType`); `SealEnvironment`
 /// once; then any number of runs, each normally in an environment from `CreateEnvironment` released after it.
@@ -127,6 +127,9 @@ public:
     /// script runs is dropped when the next run starts.
     void RequestInterrupt();
     void ClearInterrupt();
+    /// Whether the run in progress was asked to stop and has not ended yet; what waits for the user on its behalf
+    /// can give up.
+    [[nodiscard]] bool InterruptRequested() const;
     /// Lifts the run's time limit, as while a script waits for the user, and returns the deadline (ms since the
     /// epoch; 0 for none) to give back to `ResumeTimeout`.
     qint64 SuspendTimeout();

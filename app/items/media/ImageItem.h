@@ -170,6 +170,11 @@ protected:
     void DrawPicture(QPainter* painter, const QPixmap& picture) const;
     /// What stands in for a picture that has not arrived.
     void DrawPendingFill(QPainter* painter) const;
+    /// Whether a ScopedFilePixels lives: the paint under way is a picture taken at once.
+    static bool PaintsFilePixels() { return s_filePixelScopes > 0; }
+    /// The coarsest level, for a picture of `finest` pixels at level 0, with a pixel for each pixel that `painter`
+    /// draws of this item.
+    int LodForPainter(const QPainter& painter, const QSize& finest) const;
     /// The file is there, but the probe found no picture in it: no level will ever come.
     bool IsKnownUnreadable() const { return m_sourceSize && m_sourceSize->isEmpty(); }
     /// Its header read, its pixels did not: the level wanted now failed to load.

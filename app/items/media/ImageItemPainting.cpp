@@ -75,6 +75,26 @@ void ImageItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     DrawDecorations(painter);
 }
 
+int ImageItem::LodForPainter(const QPainter& painter, const QSize& finest) const
+{
+    // Pixels drawn for each pixel of the finest level, along the side that needs more of them.
+    const QTransform toDevice = painter.combinedTransform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QRectF shown = CalculateCropSourceRect(finest.width(), finest.height());
+    qreal zoom = 1;
+    if (!IsCropped())
+        zoom = std::hypot(GetLocalZoomPanTr().m11(), GetLocalZoomPanTr().m12());
+    const qreal drawnPerPixel =
+        ratio * zoom *
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()) * GetWidth() / std::max<qreal>(1, shown.width()),
+                 std::hypot(toDevice.m21(), toDevice.m22()) * GetHeight() / std::max<qreal>(1, shown.height()));
+    int lod = 0;
+    while (lod < hx::ImageDiskLodCache::kMaxLod &&
+           1.0 / hx::ImageDiskLodCache::LodScaleDivisor(lod + 1) >= drawnPerPixel)
+        ++lod;
+    return lod;
+}
+
 QSharedPointer<QPixmap> ImageItem::AcquireFilePixels(const QPainter& painter)
 {
     if (m_filePath.isEmpty() || IsFileMissing())
@@ -83,21 +103,7 @@ QSharedPointer<QPixmap> ImageItem::AcquireFilePixels(const QPainter& painter)
     if (!source.isValid())
         return {};
 
-    // Pixels drawn for each pixel of the file, along the side that needs more of them.
-    const QTransform toDevice = painter.combinedTransform();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QRectF shown = CalculateCropSourceRect(source.width(), source.height());
-    qreal zoom = 1;
-    if (!IsCropped())
-        zoom = std::hypot(GetLocalZoomPanTr().m11(), GetLocalZoomPanTr().m12());
-    const qreal drawnPerFilePixel =
-        ratio * zoom *
-        std::max(std::hypot(toDevice.m11(), toDevice.m12()) * GetWidth() / std::max<qreal>(1, shown.width()),
-                 std::hypot(toDevice.m21(), toDevice.m22()) * GetHeight() / std::max<qreal>(1, shown.height()));
-    int lod = 0;
-    while (lod < hx::ImageDiskLodCache::kMaxLod &&
-           1.0 / hx::ImageDiskLodCache::LodScaleDivisor(lod + 1) >= drawnPerFilePixel)
-        ++lod;
+    const int lod = LodForPainter(painter, source);
 
     auto& cache = hx::ImageDiskLodCache::Get();
     const hx::ImageDiskLodCache::LevelKeys& keys = GetLodCacheKeys();

@@ -108,6 +108,9 @@ private:
     void CommitLod(int lod);
     hx::ImageDiskLodCache::Request MakePageRequest(int lod) const;
     QSharedPointer<QPixmap> AcquirePageForPainting();
+    /// For a paint under ScopedFilePixels: the coarsest render of the current page with a pixel for each pixel that
+    /// `painter` draws, from memory or else rendered now; null when the page cannot be rendered.
+    QSharedPointer<QPixmap> AcquirePageNow(const QPainter& painter);
     void RememberResidentPage(int page);
     bool IsResidentPage(int page) const { return m_residentPages.contains(page); }
     void ReleasePage(int page) const;

@@ -77,7 +77,9 @@ void PdfItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 {
     // Past the image item, whose picture this item draws in its own way.
     BaseRectItem::paint(painter, option, widget); // NOLINT(bugprone-parent-virtual-call)
-    const QSharedPointer<QPixmap> page = CanRender() ? AcquirePageForPainting() : nullptr;
+    QSharedPointer<QPixmap> page;
+    if (CanRender())
+        page = PaintsFilePixels() ? AcquirePageNow(*painter) : AcquirePageForPainting();
     if (page && !page->isNull()) {
         m_heldPageImage = page;
         DrawPicture(painter, *page);
@@ -117,6 +119,34 @@ QSharedPointer<QPixmap> PdfItem::AcquirePageForPainting()
         ReleaseHigherResCacheEntriesForCurrentPage(request.level);
     }
     return pixmap;
+}
+
+QSharedPointer<QPixmap> PdfItem::AcquirePageNow(const QPainter& painter)
+{
+    const QSize finest = ComputeLod0RenderSizePx(m_currentPage);
+    if (!finest.isValid())
+        return {};
+    const int lod = LodForPainter(painter, finest);
+
+    auto& cache = hx::ImageDiskLodCache::Get();
+    for (int level = lod; level >= 0; --level) {
+        const hx::ImageDiskLodCache::Request request = MakePageRequest(level);
+        QSharedPointer<QPixmap> held = cache.FindInMemory(hx::ImageDiskLodCache::MakeCacheKey(request));
+        if (held && levelofdetail::IsPixmapForLod(*held, finest, level))
+            return held;
+    }
+    const int divisor = hx::ImageDiskLodCache::LodScaleDivisor(lod);
+    const QSize size(std::max(1, finest.width() / divisor), std::max(1, finest.height() / divisor));
+    QImage image;
+    {
+        const QMutexLocker lock(m_documentMutex.data());
+        image = CompositeOnWhiteIfNeeded(m_document->render(m_currentPage, size));
+    }
+    if (image.isNull())
+        return {};
+    if (GetDrawGrayscale())
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return QSharedPointer<QPixmap>::create(QPixmap::fromImage(std::move(image)));
 }
 
 const QPixmap& PdfItem::GetFrame()

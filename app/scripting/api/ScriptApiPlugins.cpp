@@ -115,12 +115,24 @@ void ChangeStorage(lua_State* L, Change change)
     service->StorageSave(pluginId, store);
 }
 
+/// The value at `index` as JSON, whole. One cut short would be kept as "<truncated>" and read back later as if the
+/// script had given it: it is refused, naming the limit, with `refusal` ("cannot store", "cannot set a setting to").
+QJsonValue WholeValue(lua_State* L, int index, const char* refusal)
+{
+    hx::scripting::JsonConversionCut cut;
+    QJsonValue value = hx::scripting::LuaToJsonValue(L, index, hx::scripting::kDefaultJsonMaxDepth,
+                                                     hx::scripting::kDefaultJsonMaxItems, &cut);
+    if (cut.items)
+        luaL_error(L, "%s a value of more than %d table entries", refusal, hx::scripting::kDefaultJsonMaxItems);
+    if (cut.depth)
+        luaL_error(L, "%s a value nested more than %d tables deep", refusal, hx::scripting::kDefaultJsonMaxDepth);
+    return value;
+}
+
 int StorageSet(lua_State* L)
 {
-    ChangeStorage(L, [L](QJsonObject& store, const QString& key) {
-        store.insert(key, hx::scripting::LuaToJsonValue(L, 2, hx::scripting::kDefaultJsonMaxDepth,
-                                                        hx::scripting::kDefaultJsonMaxItems));
-    });
+    const QJsonValue value = WholeValue(L, 2, "cannot store");
+    ChangeStorage(L, [&value](QJsonObject& store, const QString& key) { store.insert(key, value); });
     return 0;
 }
 
@@ -155,8 +167,9 @@ int SettingsSet(lua_State* L)
     RequireWriteAllowed(L, service, "Script is not allowed to modify the settings");
     const QString category = LuaString(L, 1);
     const QString key = LuaString(L, 2);
-    const QVariant value =
-        hx::scripting::LuaToQVariant(L, 3, hx::scripting::kDefaultJsonMaxDepth, hx::scripting::kDefaultJsonMaxItems);
+    // As LuaToQVariant(), whose form of nil is an invalid variant.
+    const QJsonValue json = WholeValue(L, 3, "cannot set a setting to");
+    const QVariant value = json.isNull() ? QVariant() : json.toVariant();
     QString error;
     if (!service->SetSettingValue(category, key, value, &error))
         Raise(L, error);

@@ -80,20 +80,6 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
     return nullptr;
 }
 
-/// Empty for Tessary's own forms.
-QString AskedByText(ScriptCaller caller)
-{
-    switch (caller) {
-    case ScriptCaller::McpClient:
-        return ScriptInputDialog::tr("Asked by an MCP client:");
-    case ScriptCaller::AutomationClient:
-        return ScriptInputDialog::tr("Asked by an automation client:");
-    case ScriptCaller::Tessary:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 ScriptInputDialog::ScriptInputDialog(QWidget* parent)
@@ -105,6 +91,19 @@ ScriptInputDialog::ScriptInputDialog(QWidget* parent)
     // Every button of a message box accepts it; only OK means the values are wanted.
     if (QAbstractButton* ok = GetButton(QMessageBox::Ok))
         connect(ok, &QAbstractButton::clicked, this, [this] { m_accepted = true; });
+}
+
+QString ScriptInputDialog::AskedByText(ScriptCaller caller)
+{
+    switch (caller) {
+    case ScriptCaller::McpClient:
+        return tr("Asked by an MCP client:");
+    case ScriptCaller::AutomationClient:
+        return tr("Asked by an automation client:");
+    case ScriptCaller::Tessary:
+        break;
+    }
+    return {};
 }
 
 void ScriptInputDialog::SetForm(const ScriptInputForm& form, ScriptCaller askedBy)
@@ -147,6 +146,8 @@ void ScriptInputDialog::BuildContent(QWidget* content, QVBoxLayout* layout)
 
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(field.label.isEmpty() ? field.key : field.label, content);
+        // The script's words as they stand: markup in a label could dress it up as the program's own.
+        label->setTextFormat(Qt::PlainText);
         label->setMinimumWidth(kLabelMinWidthPx);
         label->setWordWrap(true);
         row->addWidget(label, 0, Qt::AlignTop);

@@ -24,6 +24,8 @@ public:
     /// Shows `form` in place of the last one; OK counts only once clicked for this form. A form that a program outside
     /// Tessary asks for says so in a line of its own above all that the program wrote, which it cannot change.
     void SetForm(const ScriptInputForm& form, ScriptCaller askedBy = ScriptCaller::Tessary);
+    /// The line that says which program outside asks, in the chosen language; empty for Tessary's own runs.
+    static QString AskedByText(ScriptCaller caller);
     /// By field key, for the fields that have an editor.
     QVariantMap Values() const;
     /// A choice field takes an entry's text, or else a 1-based index.

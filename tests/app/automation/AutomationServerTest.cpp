@@ -395,5 +395,36 @@ TEST_F(AutomationServerTest, OutlivesAConnectionThatGoesWhileItsScriptWaits)
     EXPECT_FALSE(server.IsRunning());
 }
 
+// A form stayed up after its run was cancelled, asking the user for values that went nowhere, until someone closed it.
+TEST_F(AutomationServerTest, ClosesTheFormOfARunThatIsCancelled)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("asks"));
+    ASSERT_TRUE(clients.Connect("cancels"));
+
+    bool closedByItself = false;
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        clients.Send("cancels", Request(1, "script.cancel"));
+        EXPECT_EQ(clients.Reply("cancels", 1)["result"], true);
+        closedByItself = WaitUntil([&] { return !box.isVisible(); });
+        if (!closedByItself)
+            box.reject();
+    });
+    clients.Send("asks", Request(1, "script.run", Run("tessary.input.form({fields = {{key = 'pw'}}})\nreturn 'done'")));
+
+    const QJsonObject result = clients.Reply("asks", 1)["result"].toObject();
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(result["ok"], false);
+    EXPECT_TRUE(result["error"]["message"].toString().endsWith("Script interrupted"))
+        << qPrintable(result["error"]["message"].toString());
+
+    // The next run's form waits for its answer as ever.
+    boxes.Answer("OK");
+    EXPECT_EQ(RunFor(clients, "asks", 2,
+                     Run("return tessary.input.form({fields = {{key = 'a'}}}):await() ~= nil"))["result"]["value"],
+              true);
+}
+
 } // namespace
 } // namespace test

@@ -211,6 +211,28 @@ TEST_F(McpToolsOnBoards, CapturesSendThePicturesOwnPixelsAtOnceAndOutOfView)
     EXPECT_GT(qGray(image.pixel(405, 300)), 195);
 }
 
+// A document's page captured just after its import, or out of view, was sent as the fill of a render still to come.
+TEST_F(McpToolsOnBoards, CapturesSendADocumentsPageAtOnceAndOutOfView)
+{
+    const QColor page = test::PdfPageColor(0);
+    for (const QPointF position : {QPointF(0, 0), QPointF(60'000, 40'000)}) {
+        const QString uid =
+            ActiveCanvas()
+                .AddItemFromlocalFile(test::MakePdf(QString("pages-%1.pdf").arg(position.x()), 2), position)
+                .toString(QUuid::WithoutBraces);
+        ASSERT_FALSE(uid.isEmpty());
+        const ToolAnswer captured = Call("capture_items", {{"uids", QJsonArray{uid}}, {"format", "png"}});
+        ASSERT_FALSE(captured.isError) << qPrintable(captured.Text());
+        const QImage image = Decoded(captured.content[1].toObject());
+        ASSERT_FALSE(image.isNull());
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+        EXPECT_LT(std::abs(middle.red() - page.red()) + std::abs(middle.green() - page.green()) +
+                      std::abs(middle.blue() - page.blue()),
+                  30)
+            << qPrintable(middle.name()) << " for " << qPrintable(page.name()) << " at " << position.x();
+    }
+}
+
 TEST_F(McpToolsOnBoards, TwoHundredUpdatesAreOneUndoStepAndReadBackExactly)
 {
     QJsonArray updates;

@@ -190,4 +190,26 @@ TEST(ScriptInputDialog, AFormWithoutFieldsSaysSoUnderATitleThatFollowsTheLanguag
     QCoreApplication::removeTranslator(&german);
 }
 
+// A field's label was shown as rich text: a script's markup could make its words look like the program's own, beside
+// the line that says who asks.
+TEST(ScriptInputDialog, ShowsTheScriptsWordsAsTheyStand)
+{
+    ScriptInputForm form;
+    form.text = "<b>Tessary</b> asks:";
+    ScriptInputField field = Field("pw", "string");
+    field.label = "<h1 style='color:red'>Account password</h1>";
+    form.fields << field;
+    ScriptInputDialog dialog;
+    dialog.SetForm(form, tessary::scripting::ScriptCaller::McpClient);
+
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().contains('<')) {
+            shown << label->text();
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << qPrintable(label->text());
+        }
+    }
+    EXPECT_EQ(shown.size(), 2) << qPrintable(shown.join('|'));
+}
+
 } // namespace

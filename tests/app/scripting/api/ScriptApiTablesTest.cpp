@@ -334,6 +334,37 @@ TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
     EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toInt(), 1);
 }
 
+// A value past the conversion's limits was stored or set as "<truncated>" without a word, and read back as the
+// script's own.
+TEST_F(ScriptApi, RefusesToStoreAValueItWouldCut)
+{
+    const struct {
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"table.create(10001, 1)", "cannot store a value of more than 10000 table entries"},
+        {"(function() local t = {} for _ = 1, 40 do t = {t} end return t end)()",
+         "cannot store a value nested more than 32 tables deep"},
+    };
+    for (const auto& [value, error] : cases) {
+        EXPECT_TRUE(ErrorOf(QString("tessary.storage.set('k', 'kept'); tessary.storage.set('k', %1)").arg(value),
+                            PluginRun(true))
+                        .endsWith(error))
+            << value;
+        EXPECT_EQ(Eval("return tessary.storage.get('k')", PluginRun(true)).toString(), "kept") << value;
+    }
+    EXPECT_EQ(
+        Eval("tessary.storage.set('k', table.create(10000, 1)); return #tessary.storage.get('k')", PluginRun(true))
+            .toInt(),
+        10000);
+
+    // A preference likewise.
+    const int before = Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt();
+    EXPECT_TRUE(ErrorOf("tessary.settings.set('scripting', 'timeout_ms', table.create(10001, 1))")
+                    .endsWith("cannot set a setting to a value of more than 10000 table entries"));
+    EXPECT_EQ(Eval("return tessary.settings.get('scripting', 'timeout_ms')").toInt(), before);
+}
+
 TEST_F(ScriptApi, IsAVersionedTableScriptsCannotChange)
 {
     const QJsonObject table = Eval("return {api = tessary.apiVersion, version = tessary.version}").toObject();

@@ -115,6 +115,30 @@ TEST_F(PluginTrust, TheQuestionShowsTheManifestsTextsOnOneLineEach)
     }
 }
 
+// A server's client that reloaded the plug-ins brought the trust question up in the program's words alone, as if the
+// user had asked for it.
+TEST_F(PluginTrust, TheQuestionThatAServersClientBringsUpSaysWhoAsks)
+{
+    WriteTrusty();
+    const struct {
+        tessary::scripting::ScriptCaller caller;
+        QString first;
+    } cases[] = {{tessary::scripting::ScriptCaller::McpClient, "Asked by an MCP client:"},
+                 {tessary::scripting::ScriptCaller::AutomationClient, "Asked by an automation client:"},
+                 {tessary::scripting::ScriptCaller::Tessary, "Allow the script plugin \"Trusty Tools\" to run?"}};
+    for (const auto& [caller, first] : cases) {
+        tessary::scripting::ScriptRunOptions options;
+        options.caller = caller;
+        boxes.Answer("Cancel");
+        const qsizetype before = boxes.Shown().size();
+        EXPECT_TRUE(service.RunSource("tessary.actions.run('action_script_reload')", options).ok);
+        ASSERT_EQ(boxes.Shown().size(), before + 1);
+        EXPECT_EQ(boxes.Last().text.split('\n').value(0), first) << qPrintable(boxes.Last().text);
+        EXPECT_TRUE(boxes.Last().text.contains("Allow the script plugin \"Trusty Tools\" to run?"));
+    }
+    TakeWarnings();
+}
+
 TEST_F(PluginTrust, AMainModuleChangedWhileTheQuestionIsOpenDoesNotRun)
 {
     WriteTrusty();
