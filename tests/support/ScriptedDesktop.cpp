@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include <utility>
+
 namespace test {
 namespace {
 
@@ -13,6 +15,8 @@ ScriptedDesktop::ScriptedDesktop()
 {
     hx::platform::SetFilePromptHandler([this](const hx::platform::FilePrompt& prompt) {
         m_prompts << prompt;
+        if (const std::function<void()> action = std::exchange(m_whileOpen, {}))
+            action();
         return m_answers.isEmpty() ? QStringList() : m_answers.takeFirst();
     });
     for (const char* scheme : kRecordedSchemes)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
+
 namespace test {
 
 /// While it lives, answers the file dialogs, holds modifier keys, and records what would open in other applications.
@@ -19,6 +21,8 @@ public:
     /// Queues the answer to one file dialog. A dialog without an answer is cancelled.
     void AnswerFileDialog(const QString& path) { m_answers << QStringList{path}; }
     void AnswerFileDialog(const QStringList& paths) { m_answers << paths; }
+    /// Runs `action` once, while the next file dialog is open, before that dialog is answered.
+    void WhileNextFileDialogOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
     void HoldModifiers(Qt::KeyboardModifiers modifiers) { hx::platform::OverrideHeldModifiers(modifiers); }
 
     const QList<hx::platform::FilePrompt>& Prompts() const { return m_prompts; }
@@ -28,6 +32,7 @@ private:
     Q_SLOT void OnOpenUrl(const QUrl& url) { m_openedUrls << url; }
 
     QList<QStringList> m_answers;
+    std::function<void()> m_whileOpen;
     QList<hx::platform::FilePrompt> m_prompts;
     QList<QUrl> m_openedUrls;
 };

@@ -1,5 +1,6 @@
 #include "app/board/window/BoardWindow.h"
 
+#include "app/board/canvas/BoardCanvas.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/files/ImportFolder.h"
@@ -17,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using hx::ui::widgets::MessageBoxDialog;
@@ -80,12 +82,14 @@ void BoardWindow::OnPackCurrentProject()
         return;
     }
 
+    // Another board may be shown by the time the question is answered, and must not be written over this one's file.
+    const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();
     const auto answer = MessageBoxDialog::Question(this, tr("Pack Board"),
                                                    tr("The board has unsaved changes. Save them before packing?"),
                                                    QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer != QMessageBox::Save)
+    if (answer != QMessageBox::Save || !canvas)
         return;
-    SaveToFile(QFileInfo(project.GetMainBoardFilePath()), [this, project](bool saved) {
+    SaveBoardToFile(canvas, QFileInfo(project.GetMainBoardFilePath()), [this, project](bool saved) {
         if (saved)
             OnPackProjectRequested(project.GetFolder());
     });

@@ -90,8 +90,11 @@ void BoardWindow::SaveAs()
 {
     if (!ActiveTab() || IsReadOnlyMode())
         return;
+    // Another board may be shown by the time a dialog is answered; it was not the one to save.
+    const QUuid id = ActiveTab()->id;
+    const auto isStillShown = [this, id] { return ActiveTab() && ActiveTab()->id == id; };
     const QString path = hx::platform::AskFolder(this, tr("Save Project As"), boardfile::DialogFolder());
-    if (path.isEmpty())
+    if (path.isEmpty() || !isStillShown())
         return;
     if (!QDir(path).isEmpty()) {
         MessageBoxDialog::Info(this, tr("Information"), tr("Cannot save to a non-empty directory!"));
@@ -105,7 +108,7 @@ void BoardWindow::SaveAs()
             tr("There are %1 unused files in the project.\nDo you want to skip copying them?").arg(unused),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         // Dismissed without an answer, it is no reason to start a long copy.
-        if (answer == QMessageBox::NoButton)
+        if (answer == QMessageBox::NoButton || !isStillShown())
             return;
         skipUnusedFiles = answer == QMessageBox::Yes;
     }

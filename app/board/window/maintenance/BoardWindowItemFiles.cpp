@@ -137,13 +137,15 @@ void BoardWindow::OnDeleteWithFile()
 void BoardWindow::OnRelinkMissingFile()
 {
     using hx::ui::widgets::MessageBoxDialog;
-    const QPointer<BaseRectItem> item = FindItemToRelink(*GetActiveCanvas());
+    const QPointer<BoardCanvas> canvas = GetActiveBoardCanvas();
+    const QPointer<BaseRectItem> item = FindItemToRelink(*canvas);
     auto* fileItem = dynamic_cast<IFileItem*>(item.data());
     if (!fileItem)
         return;
     const QString title = tr("Relink Missing File");
     const QString chosen = AskForReplacementFile(this, title, *fileItem);
-    if (chosen.isEmpty() || !item)
+    // The file is taken into the current project, which is the item's only while its board is still the one shown.
+    if (chosen.isEmpty() || !item || canvas != GetActiveBoardCanvas())
         return;
 
     if (!fileItem->SupportedExtensions().contains(QFileInfo(chosen).suffix(), Qt::CaseInsensitive)) {

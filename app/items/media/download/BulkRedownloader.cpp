@@ -107,7 +107,11 @@ void BulkRedownloader::StartJob(int jobIndex)
     const auto giveUp = [fail] { fail(BulkRedownloader::tr("The item was removed")); };
     connect(item.data(), &QObject::destroyed, this, giveUp, Qt::QueuedConnection);
     item->SetDownloadUrl(job.url);
+    // The item settles its file's place as it starts; the project of that moment is restored right after.
+    const Project current = *Project::GetCurrent();
+    Project::SetCurrentProject(m_project);
     item->Download(true);
+    Project::SetCurrentProject(current);
 }
 
 void BulkRedownloader::OnJobFinished(int jobIndex, bool ok, const QString& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/items/media/download/MissingFile.h"
+#include "app/projects/Project.h"
 
 #include <QObject>
 #include <QPointer>
@@ -58,6 +59,9 @@ private:
     // The host is good while its view lives.
     ItemHost* m_canvas;
     QPointer<QObject> m_canvasView;
+    /// The project open when the run was made, which is the canvas's. The items download into the current project's
+    /// folder, and a download that starts when another ends may find another project open by then.
+    Project m_project = *Project::GetCurrent();
     QList<Job> m_jobs;
     QList<PathUpdate> m_pathUpdates;
     QStringList m_reasons;

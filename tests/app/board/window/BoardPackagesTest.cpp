@@ -102,6 +102,24 @@ TEST_F(BoardPackages, PackingAnEditedBoardWaitsForItsSave)
     EXPECT_EQ(desktop.Prompts().last().title, "Pack Board");
 }
 
+// A board shown while the question about saving was open was the one saved, over the file of the board to pack.
+TEST_F(BoardPackages, PackingSavesTheBoardItWasAskedFor)
+{
+    const QDir first = OpenNewProject("First", 1);
+    const int firstTab = window.ActiveTabIndex();
+    const QDir second = OpenNewProject("Second", 3);
+    ASSERT_TRUE(window.ActivateTab(firstTab));
+    Edit();
+
+    boxes.Answer("Save", [&](hx::ui::widgets::MessageBoxDialog&) {
+        ASSERT_TRUE(window.ActivateTab(window.TabIndexForProject(second)));
+    });
+    window.OnPackCurrentProject();
+    ASSERT_TRUE(test::WaitUntil([&] { return !desktop.Prompts().isEmpty(); }));
+    EXPECT_EQ(SavedItemCount(BoardPath(first)), 2);
+    EXPECT_EQ(SavedItemCount(BoardPath(second)), 3);
+}
+
 TEST(ImportFolders, AreNamedAfterTheBoardAndNeverTakeAFolderInUse)
 {
     const struct {

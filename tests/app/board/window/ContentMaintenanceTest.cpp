@@ -203,4 +203,27 @@ TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
     EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
+// A file chosen to relink a missing one was copied into the content folder of whichever project was open when the
+// dialog closed, and the item of the first board was pointed at that other project's copy.
+TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOpen)
+{
+    SetPreference(Settings::Categories::FILES, Settings::Files::COPY_IMAGES_TO_CONTENT, true);
+    const QString gone = test::ScratchPath("gone.png");
+    const QSharedPointer<BaseRectItem> item =
+        ActiveCanvas().CreateItem(ImageItem::CreateJsonFromLocalFile(QUuid::createUuid(), gone, {0, 0}));
+    ActiveCanvas().AddItem(item);
+    Select({item->GetUID()});
+    const int first = window.ActiveTabIndex();
+    const QDir other = OpenNewProject("Other");
+    ASSERT_TRUE(window.ActivateTab(first));
+
+    desktop.AnswerFileDialog(test::MakeImage("picture.png"));
+    desktop.WhileNextFileDialogOpen([&] { ASSERT_TRUE(window.ActivateTab(window.TabIndexForProject(other))); });
+    window.OnRelinkMissingFile();
+
+    ASSERT_EQ(desktop.Prompts().size(), 1);
+    EXPECT_EQ(QDir(other.filePath("content")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), gone);
+}
+
 } // namespace

@@ -91,6 +91,24 @@ TEST_F(ProjectsInWindow, SaveProjectAsCopiesTheContentFolderWholeOrWithoutItsUnu
     }
 }
 
+// A board shown while the folder was being chosen was the one saved as the new project, in place of the one asked for.
+TEST_F(ProjectsInWindow, SaveProjectAsLeavesABoardShownWhileTheFolderWasChosen)
+{
+    OpenNewProject("First", 1);
+    const int firstTab = window.ActiveTabIndex();
+    const QDir second = OpenNewProject("Second", 2);
+    ASSERT_TRUE(window.ActivateTab(firstTab));
+
+    const QString copy = test::ScratchPath("copy");
+    desktop.AnswerFileDialog(copy);
+    desktop.WhileNextFileDialogOpen([&] { ASSERT_TRUE(window.ActivateTab(window.TabIndexForProject(second))); });
+    window.SaveAs();
+
+    ASSERT_EQ(desktop.Prompts().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(copy + "/main.tessary"));
+    EXPECT_EQ(window.CurrentBoardPath(), BoardPath(second));
+}
+
 TEST_F(ProjectsInWindow, ACancelledSaveProjectAsRemovesOnlyWhatItMade)
 {
     const QDir project = OpenNewProject("cancelled");

@@ -1,6 +1,7 @@
 #include "app/items/media/download/BulkRedownloader.h"
 
 #include "app/items/media/video/VideoItem.h"
+#include "app/projects/Project.h"
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
@@ -85,4 +86,43 @@ TEST_F(Redownload, EndsWithNothingToDoAndWhenItsItemIsRemoved)
     // The reasons used to go to the log only, and the summary said how many failed but not why; in the user's language.
     EXPECT_EQ(run.FailureReasons(),
               QStringList{test::MarkingTranslator::kMarkedOpen + removed + test::MarkingTranslator::kMarkedClose});
+}
+
+// Only four files are fetched at a time, and the rest used to be fetched into the content folder of whichever project
+// was open when a place came free: with a board of another project shown by then, they landed in that project.
+TEST_F(Redownload, EveryFileGoesToTheProjectItWasAskedFor)
+{
+    const auto makeProject = [](const QString& name) {
+        const QDir folder(test::ScratchPath(name));
+        EXPECT_TRUE(Project::CreateEmptyProjectStructureAt(folder));
+        const Project project(folder);
+        test::WriteFile(project.GetMainBoardFilePath(), "{}");
+        EXPECT_TRUE(project.IsValid());
+        return project;
+    };
+    const Project first = makeProject("First");
+    const Project second = makeProject("Second");
+    Project::SetCurrentProject(first);
+
+    QList<ImageItem*> items;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = QStringLiteral("/%1.png").arg(i);
+        server.Route(path, {.body = picture, .delivery = test::HttpResponse::EDelivery::Held});
+        items << AddMissing(path);
+    }
+    BulkRedownloader run(&canvas);
+    EXPECT_EQ(Run(run,
+                  [&] {
+                      ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 4; }));
+                      Project::SetCurrentProject(second);
+                      server.ReleaseHeld();
+                      ASSERT_TRUE(test::WaitUntil([&] { return server.HeldCount() == 2; }));
+                      server.ReleaseHeld();
+                  }),
+              (QVariantList{6, 6, 0}));
+
+    EXPECT_EQ(Project::GetCurrent()->GetFolder(), second.GetFolder());
+    EXPECT_EQ(second.GetContentFolder().entryList(QDir::Files), QStringList());
+    for (const ImageItem* item : items)
+        EXPECT_EQ(QFileInfo(item->GetFilePath()).absolutePath(), first.GetContentFolder().absolutePath());
 }
