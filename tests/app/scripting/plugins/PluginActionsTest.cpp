@@ -108,13 +108,15 @@ TEST_F(PluginActions, DeclaredActionsAreApplicationActionsInAPluginsMenuThatLast
     EXPECT_FALSE(Registered("script.tools.tag_all"));
 }
 
-// An empty or blank title or name used to be kept, so the menu showed an entry without words.
-TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsId)
+// An empty or blank title or name used to be kept, so the menu showed an entry without words; an action whose id
+// was blank too had no words to fall back on.
+TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsIdAndABlankIdIsNoAction)
 {
     WritePlugin("blank",
-                Manifest("blank", {{"name", ""},
-                                   {"actions", QJsonArray{Action("arrange", {{"title", ""}}),
-                                                          Action("tidy", {{"title", " \t"}})}}}),
+                Manifest("blank",
+                         {{"name", ""},
+                          {"actions", QJsonArray{Action("arrange", {{"title", ""}}), Action("tidy", {{"title", " \t"}}),
+                                                 Action(" \n"), Action("\t", {{"title", "Tabbed"}})}}}),
                 {{"main.luau", ""}});
     WritePlugin("spaced", Manifest("spaced", {{"name", "  "}}), {{"main.luau", ""}});
     Trust("blank");
