@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -93,6 +94,43 @@ TEST_F(ConsoleSession, ScriptsComeBackAfterTheProgramWasKilled)
     EXPECT_EQ(Editor().textCursor().position(), int(QString("print('tidy')\n-- more\n").size()));
     console->NewDocument();
     EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 4") << "the template used up a number too";
+}
+
+// A restored untitled tab kept the name the console had given it in the language of an earlier start, while new tabs
+// took the language shown.
+TEST_F(ConsoleSession, AnUntitledTabIsNamedInTheLanguageShownAlsoAfterARestart)
+{
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QByteArray(context) == "tessary::scripting::ScriptConsoleWindow" &&
+                           QByteArray(source) == "Untitled %1"
+                       ? QStringLiteral("Unbenannt %1")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+
+    OpenConsole();
+    Type("return 1");
+    console->NewDocument();
+    Type("return 2");
+    German german;
+    QCoreApplication::installTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(0).DisplayTitle() == "Unbenannt 1"; }));
+    EXPECT_EQ(Document(1).DisplayTitle(), "Unbenannt 2");
+    EXPECT_TRUE(console->windowTitle().contains("Unbenannt 2")) << console->windowTitle().toStdString();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(0).DisplayTitle() == "Untitled 1"; }));
+    CloseConsole();
+
+    QCoreApplication::installTranslator(&german);
+    OpenConsole();
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Unbenannt 1", "return 1", true, {}}, {"Unbenannt 2", "return 2", true, {}}}));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(1).DisplayTitle() == "Untitled 2"; }));
 }
 
 TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
