@@ -1,13 +1,13 @@
 #include "tests/app/scripting/console/ConsoleFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/FewWords.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <QTranslator>
 
 #include <csignal>
 
@@ -100,24 +100,11 @@ TEST_F(ConsoleSession, ScriptsComeBackAfterTheProgramWasKilled)
 // took the language shown.
 TEST_F(ConsoleSession, AnUntitledTabIsNamedInTheLanguageShownAlsoAfterARestart)
 {
-    class German : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            return QByteArray(context) == "tessary::scripting::ScriptConsoleWindow" &&
-                           QByteArray(source) == "Untitled %1"
-                       ? QStringLiteral("Unbenannt %1")
-                       : QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-
+    test::FewWords german("tessary::scripting::ScriptConsoleWindow", {{"Untitled %1", "Unbenannt %1"}});
     OpenConsole();
     Type("return 1");
     console->NewDocument();
     Type("return 2");
-    German german;
     QCoreApplication::installTranslator(&german);
     EXPECT_TRUE(test::WaitUntil([&] { return Document(0).DisplayTitle() == "Unbenannt 1"; }));
     EXPECT_EQ(Document(1).DisplayTitle(), "Unbenannt 2");
