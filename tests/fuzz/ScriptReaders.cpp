@@ -655,8 +655,7 @@ void ReadPluginManifest(const QByteArray& input)
     Require(manifest.id.isEmpty() || !manifest.name.trimmed().isEmpty(), "a plug-in has a name");
     Require(manifest.actions.size() <= kMaxPluginActions, "the actions are bounded");
     for (const ScriptActionManifest& action : manifest.actions) {
-        Require(!action.id.isEmpty() && !action.title.isEmpty(), "an action has an id and a title");
-        Require(!action.title.trimmed().isEmpty() || action.title == action.id, "a blank title gives way to the id");
+        Require(!action.id.trimmed().isEmpty() && !action.title.trimmed().isEmpty(), "an action has an id and a title");
         (void)QKeySequence::fromString(action.shortcut, QKeySequence::PortableText);
     }
     (void)GrantsSceneWrite(manifest.permissions);

@@ -114,6 +114,11 @@ int BoardActivate(lua_State* L)
 int BoardIndex(lua_State* L)
 {
     CheckSelf(L, kBoardMetatable);
+    // Only a name can be a property or a method; a key of another type is as unknown as a name that is none.
+    if (const int keyType = lua_type(L, 2); keyType != LUA_TSTRING && keyType != LUA_TNUMBER) {
+        lua_pushnil(L);
+        return 1;
+    }
     const QByteArray key = luaL_checklstring(L, 2, nullptr);
     if (PushMethod(L, 2))
         return 1;

@@ -311,6 +311,11 @@ int ItemIndex(lua_State* L)
 {
     // Methods come without a look-up, so that a script can still ask a handle of a deleted item isValid().
     const auto* handle = static_cast<const ItemHandle*>(CheckSelf(L, kItemMetatable));
+    // Only a name can be a property or a method; a key of another type is as unknown as a name that is none.
+    if (const int keyType = lua_type(L, 2); keyType != LUA_TSTRING && keyType != LUA_TNUMBER) {
+        lua_pushnil(L);
+        return 1;
+    }
     size_t length = 0;
     const char* key = luaL_checklstring(L, 2, &length);
     if (PushMethod(L, 2))

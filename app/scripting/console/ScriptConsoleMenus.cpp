@@ -5,6 +5,7 @@
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
+#include "app/scripting/console/ScriptDocument.h"
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -213,6 +214,11 @@ void ScriptConsoleWindow::ApplyShortcutSettings()
 
 void ScriptConsoleWindow::Translate()
 {
+    for (const std::unique_ptr<ScriptDocument>& document : m_documents) {
+        if (const int number = document->UntitledNumber(); number > 0)
+            document->SetUntitledName(UntitledName(number), number);
+    }
+    RefreshTabBar();
     UpdateWindowTitle();
 
     const std::pair<QMenu*, const char*> menus[] = {

@@ -35,6 +35,7 @@ const QString tabs = QStringLiteral("tabs");
 const QString kind = QStringLiteral("kind");
 const QString path = QStringLiteral("path");
 const QString displayName = QStringLiteral("displayName");
+const QString untitledNumber = QStringLiteral("untitledNumber");
 const QString temp = QStringLiteral("temp");
 const QString dirty = QStringLiteral("dirty");
 const QString cursor = QStringLiteral("cursor");
@@ -138,6 +139,9 @@ bool ScriptConsoleWindow::WriteSession()
                 {key::cursor, document.CursorPosition()},
                 {key::scroll, document.ScrollPosition()},
             };
+            // The number, so that a name the console made follows the language of the next start.
+            if (KindOf(document) == kUntitledKind && document.UntitledNumber() > 0)
+                entry.insert(key::untitledNumber, document.UntitledNumber());
         } else {
             // The copy that is there holds what the last session said of the tab: better that than no tab at all.
             entry = m_sessionEntries.value(temp);
@@ -221,8 +225,11 @@ void ScriptConsoleWindow::RestoreSession()
             else
                 document->SetContent(*disk, false);
         } else {
+            const int number = entry.value(key::untitledNumber).toInt(0);
             if (kind == kTemplateKind)
                 document->SetDisplayNameOverride(displayName);
+            else if (number > 0)
+                document->SetUntitledName(UntitledName(number), number);
             else if (!displayName.isEmpty())
                 document->SetUntitledName(displayName);
             document->SetContent(*saved, entry.value(key::dirty).toBool(false));

@@ -13,12 +13,18 @@
 
 namespace tessary::scripting {
 
+QString ScriptConsoleWindow::UntitledName(int number) const
+{
+    return tr("Untitled %1").arg(number);
+}
+
 ScriptDocument* ScriptConsoleWindow::CreateDocument()
 {
     // Every document uses up its number, also one that is dropped again.
-    const QString name = tr("Untitled %1").arg(m_nextUntitledNumber++);
-    auto owned = std::make_unique<ScriptDocument>(name);
+    const int number = m_nextUntitledNumber++;
+    auto owned = std::make_unique<ScriptDocument>(UntitledName(number));
     ScriptDocument* document = owned.get();
+    document->SetUntitledName(UntitledName(number), number);
     document->SetSessionTempName(NewSessionTempName());
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

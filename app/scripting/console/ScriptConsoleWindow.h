@@ -131,6 +131,8 @@ public:
     void MoveDocument(int from, int to);
     /// Keeps the editor's caret and scroll with the shown tab.
     void StoreActiveDocumentState();
+    /// "Untitled %1" in the language shown.
+    QString UntitledName(int number) const;
     void RefreshTabBar();
     void UpdateWindowTitle();
     /// Asks whether to save the document's changes; true when it may go. Dismissing the question keeps it.

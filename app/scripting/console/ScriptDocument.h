@@ -30,7 +30,14 @@ public:
     QString DisplayTitle() const;
     /// The path, else the override, else the untitled name.
     QString ToolTip() const;
-    void SetUntitledName(const QString& name) { m_untitledName = name; }
+    /// `number` is that of a name the console made, which it makes anew in another language; 0 for a name kept as
+    /// it stands.
+    void SetUntitledName(const QString& name, int number = 0)
+    {
+        m_untitledName = name;
+        m_untitledNumber = number;
+    }
+    int UntitledNumber() const { return m_untitledNumber; }
     /// Shown in place of every other name until the next load or save; a template's name.
     void SetDisplayNameOverride(const QString& name) { m_displayNameOverride = name; }
     bool HasDisplayNameOverride() const { return !m_displayNameOverride.isEmpty(); }
@@ -73,6 +80,7 @@ private:
     LuauHighlighter* m_highlighter = nullptr;
     QString m_filePath;
     QString m_untitledName;
+    int m_untitledNumber = 0;
     QString m_displayNameOverride;
     bool m_dirty = false;
     bool m_loading = false;

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace tessary::scripting {
@@ -131,7 +132,15 @@ void ScriptPluginManager::RefreshShortcuts()
     hx::ui::UserPreferences* preferences = hx::ui::UserPreferences::Get();
     hx::ui::SettingsCategory* category =
         preferences ? preferences->GetCategory(Settings::Categories::SHORTCUTS) : nullptr;
-    if (!m_service || actions.isEmpty() || !category)
+    if (!m_service)
+        return;
+    // The window looks for clashing shortcuts whenever they change; a plug-in's may take a key another action holds,
+    // and the user learns of it at once, not at the next start.
+    const auto lookForConflicts = qScopeGuard([service = m_service] {
+        if (BoardWindow* window = service->Window())
+            window->UpdateShortcutConflictWarning();
+    });
+    if (actions.isEmpty() || !category)
         return;
 
     // Rows made in this pass are found by key only after Finalize(); two actions may share a name.

@@ -30,8 +30,9 @@ QList<ScriptActionManifest> ReadActions(const QJsonValue& value, qsizetype* drop
             continue;
         const QJsonObject object = entry.toObject();
         ScriptActionManifest action;
+        // Ids are kept as written, but one of white space alone would give an entry without words.
         action.id = StringOr(object, "id", {});
-        if (action.id.isEmpty())
+        if (action.id.trimmed().isEmpty())
             continue;
         if (actions.size() == kMaxPluginActions) {
             ++*dropped;

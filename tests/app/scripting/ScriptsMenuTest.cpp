@@ -8,6 +8,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "mcp/BoardBackend.h"
 #include "tests/app/scripting/ScriptingFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Toasts.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTranslator>
 #include <QUrl>
 
 #include <unistd.h>
@@ -141,17 +141,8 @@ TEST_F(ScriptsMenu, TheScriptsMenuInTheMenuBarHoldsTheUtilityActionsThatTheInput
 
 TEST_F(ScriptsMenu, TheMenuFollowsTheLanguage)
 {
-    class German : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            static const QHash<QByteArray, QString> words{{"Scripts", "Skripte"}, {"Script Console", "Skriptkonsole"}};
-            return QByteArray(context) == "tessary::scripting::ScriptingService" ? words.value(source) : QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-    German german;
+    test::FewWords german("tessary::scripting::ScriptingService",
+                          {{"Scripts", "Skripte"}, {"Script Console", "Skriptkonsole"}});
     QCoreApplication::installTranslator(&german);
     EXPECT_EQ(service.ScriptsMenu()->title(), "Skripte");
     EXPECT_EQ(Action(actions::ACTION_SCRIPT_CONSOLE)->text(), "Skriptkonsole");
@@ -344,19 +335,8 @@ TEST_F(ScriptsModules, WithScriptingOffNeitherServerStarts)
     EXPECT_EQ(service.McpLastError(), "Scripting is disabled.");
 
     // The reason is shown in the MCP dialog, so it is in the user's language.
-    class German : public QTranslator
-    {
-    public:
-        QString translate(const char* context, const char* source, const char*, int) const override
-        {
-            return QByteArray(context) == "tessary::scripting::ScriptingService" &&
-                           QByteArray(source) == "Scripting is disabled."
-                       ? QStringLiteral("Skripte sind ausgeschaltet.")
-                       : QString();
-        }
-        bool isEmpty() const override { return false; }
-    };
-    German german;
+    test::FewWords german("tessary::scripting::ScriptingService",
+                          {{"Scripting is disabled.", "Skripte sind ausgeschaltet."}});
     QCoreApplication::installTranslator(&german);
     SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, false);
     SetPreference(Categories::SCRIPTING, Scripting::MCP_ENABLED, true);

@@ -42,6 +42,17 @@ TEST_F(BoardHandles, ReadTheBoardAndRefuseWrites)
     EXPECT_EQ(board["selection"].toInt(), 0);
     EXPECT_FALSE(board.contains("other"));
     EXPECT_EQ(ErrorOf("tessary.boards.active().title = 'x'"), "Board properties are read-only");
+    // A key that is no name, a table for one, raised an argument error where every other unknown key gives nil.
+    EXPECT_EQ(Eval(R"(
+        local board, item = tessary.boards.active(), tessary.boards.active():items()[1]
+        local found = {}
+        for _, key in {{}, true, board, 1} do
+            table.insert(found, tostring(board[key]) .. '/' .. tostring(item[key]))
+        end
+        return table.concat(found, ' ')
+    )")
+                  .toString(),
+              "nil/nil nil/nil nil/nil nil/nil");
     // A board is named by its id; its handle is no item.
     EXPECT_TRUE(Eval("return tessary.boards.activate(tessary.boards.active().id)").toBool());
     EXPECT_FALSE(Eval("return tessary.boards.activate('no board')").toBool());

@@ -1,6 +1,7 @@
 #include "tests/app/scripting/console/ConsoleFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
+#include "tests/support/FewWords.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -93,6 +94,30 @@ TEST_F(ConsoleSession, ScriptsComeBackAfterTheProgramWasKilled)
     EXPECT_EQ(Editor().textCursor().position(), int(QString("print('tidy')\n-- more\n").size()));
     console->NewDocument();
     EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 4") << "the template used up a number too";
+}
+
+// A restored untitled tab kept the name the console had given it in the language of an earlier start, while new tabs
+// took the language shown.
+TEST_F(ConsoleSession, AnUntitledTabIsNamedInTheLanguageShownAlsoAfterARestart)
+{
+    test::FewWords german("tessary::scripting::ScriptConsoleWindow", {{"Untitled %1", "Unbenannt %1"}});
+    OpenConsole();
+    Type("return 1");
+    console->NewDocument();
+    Type("return 2");
+    QCoreApplication::installTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(0).DisplayTitle() == "Unbenannt 1"; }));
+    EXPECT_EQ(Document(1).DisplayTitle(), "Unbenannt 2");
+    EXPECT_TRUE(console->windowTitle().contains("Unbenannt 2")) << console->windowTitle().toStdString();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(0).DisplayTitle() == "Untitled 1"; }));
+    CloseConsole();
+
+    QCoreApplication::installTranslator(&german);
+    OpenConsole();
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Unbenannt 1", "return 1", true, {}}, {"Unbenannt 2", "return 2", true, {}}}));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(test::WaitUntil([&] { return Document(1).DisplayTitle() == "Untitled 2"; }));
 }
 
 TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)

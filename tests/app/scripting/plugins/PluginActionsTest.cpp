@@ -6,6 +6,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/notifications/NotificationTray.h"
 #include "tests/app/scripting/plugins/PluginFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingDisks.h"
@@ -108,13 +109,15 @@ TEST_F(PluginActions, DeclaredActionsAreApplicationActionsInAPluginsMenuThatLast
     EXPECT_FALSE(Registered("script.tools.tag_all"));
 }
 
-// An empty or blank title or name used to be kept, so the menu showed an entry without words.
-TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsId)
+// An empty or blank title or name used to be kept, so the menu showed an entry without words; an action whose id
+// was blank too had no words to fall back on.
+TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsIdAndABlankIdIsNoAction)
 {
     WritePlugin("blank",
-                Manifest("blank", {{"name", ""},
-                                   {"actions", QJsonArray{Action("arrange", {{"title", ""}}),
-                                                          Action("tidy", {{"title", " \t"}})}}}),
+                Manifest("blank",
+                         {{"name", ""},
+                          {"actions", QJsonArray{Action("arrange", {{"title", ""}}), Action("tidy", {{"title", " \t"}}),
+                                                 Action(" \n"), Action("\t", {{"title", "Tabbed"}})}}}),
                 {{"main.luau", ""}});
     WritePlugin("spaced", Manifest("spaced", {{"name", "  "}}), {{"main.luau", ""}});
     Trust("blank");
@@ -176,6 +179,27 @@ TEST_F(PluginActions, AnActionHasOneShortcutRowWhenTheWindowMakesItsRowsDuringTh
         EXPECT_NE(conflict.sequence, "Ctrl+Alt+G") << conflict.entries.size() << " entries";
     ASSERT_TRUE(Registered("script.grid.grid"));
     EXPECT_EQ(Registered("script.grid.grid")->shortcut(), QKeySequence("Ctrl+Alt+G"));
+}
+
+// A plug-in's shortcut that a window action held already made the key run neither, and a reload of the scripts never
+// said so: only a start looked for conflicts.
+TEST_F(PluginActions, AReloadWarnsOfAShortcutThatAWindowActionHolds)
+{
+    using hx::ui::widgets::NotificationTray;
+    window.EnsureActions();
+    window.UpdateShortcutConflictWarning();
+    ASSERT_FALSE(NotificationTray::Instance()->Contains(hx::ui::kShortcutConflictNotificationId));
+
+    WritePlugin(
+        "fetch",
+        Manifest("fetch",
+                 {{"actions", QJsonArray{Action("fetch", {{"title", "Fetch"}, {"shortcut", "Ctrl+Alt+Shift+D"}})}}}),
+        {{"main.luau", "return { actions = { fetch = function() end } }"}});
+    Trust("fetch");
+    Reload();
+    EXPECT_TRUE(NotificationTray::Instance()->Contains(hx::ui::kShortcutConflictNotificationId));
+    EXPECT_TRUE(test::WaitUntil([] { return test::ShownToasts().filter("Fetch ('Ctrl+Alt+Shift+D')").size() == 1; }))
+        << test::ShownToasts().join('\n').toStdString();
 }
 
 // The rows of plug-in actions join the preferences after the file was read: the user's shortcut and the plug-in's
