@@ -302,6 +302,16 @@ void AnnotationEditorWindow::RaiseTitleBarDeferred()
     });
 }
 
+void AnnotationEditorWindow::BringUp()
+{
+    // Showing a minimized window leaves it minimized.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void AnnotationEditorWindow::DropEditorFocus()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -363,9 +373,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     if (!item)
         return nullptr;
     if (s_instance && s_instance->m_frameCache && s_instance->m_itemUuid == item->GetUID()) {
-        s_instance->show();
-        s_instance->raise();
-        s_instance->activateWindow();
+        s_instance->BringUp();
         return s_instance;
     }
 
@@ -399,9 +407,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     const QPointer<AnnotationEditorWindow> window = s_instance;
     if (!window->Reset(guardedItem, guardedCanvas, std::move(cache)) || !window)
         return nullptr;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->BringUp();
     return window;
 }
 

@@ -81,6 +81,8 @@ private:
     void BuildMenus();
     void RegisterPainterShortcuts();
     void UnregisterPainterShortcuts();
+    /// Shows the window in front, also when it was minimized.
+    void BringUp();
     void DropEditorFocus();
     void RaiseTitleBarDeferred();
     void AskToSaveBeforeClosing();

@@ -446,6 +446,23 @@ TEST_F(AnnotationEditor, RefusesWhatItCannotAnnotateAndReopensWithoutExtractingA
     EXPECT_EQ(window->Canvas()->GetUndoStack()->count(), 1);
 }
 
+// Annotating again while the editor was minimized left it in the dock: the command seemed to do nothing.
+TEST_F(AnnotationEditor, AnnotatingBringsBackAMinimizedEditor)
+{
+    auto* first = AddFile<ImageItem>(test::MakeImage("first.png"));
+    auto* second = AddFile<ImageItem>(test::MakeImage("second.png"));
+    AnnotationEditorWindow* window = Open(first);
+    ASSERT_TRUE(window);
+    for (ImageItem* item : {first, second}) {
+        window->showMinimized();
+        ASSERT_TRUE(test::WaitUntil([&] { return window->isMinimized(); }));
+        EXPECT_EQ(Open(item), window);
+        EXPECT_EQ(window->ItemUuid(), item->GetUID());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized()) << (item == first ? "the same item" : "another item");
+    }
+}
+
 TEST_F(AnnotationEditor, TakesWhatTheFileDoesNotTellFromTheItemAndTheOtherWayRound)
 {
     // A GIF item that read its file while it was damaged reports no frames; the file now has six.
