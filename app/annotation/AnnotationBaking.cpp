@@ -59,7 +59,8 @@ AnnotationFileFrame Encoded(int frame, const QImage& image)
     return {.frame = frame, .image = image};
 }
 
-/// Ends a drawing in a file whose frames are held until the next one.
+/// A transparent frame, encoded once: it ends a drawing in a file whose frames are held until the next one, and
+/// stands for an erased key among the drawing keys.
 class EmptyFrame
 {
 public:
@@ -148,6 +149,7 @@ AnnotationBakeResult BakeAnnotation(const PaintCanvas* canvas, const PaintLayer*
 
     QList<AnnotationFileFrame> flat;
     QList<AnnotationFileFrame> flatWithEnds; ///< With the empty frames that end a held drawing.
+    QList<AnnotationFileFrame> flatSources;  ///< With the erased keys that end a drawing, which a reload must keep.
     if (flatKeys) {
         bool showing = false;
         for (int i = 0; i < keys.size(); ++i) {
@@ -158,6 +160,8 @@ AnnotationBakeResult BakeAnnotation(const PaintCanvas* canvas, const PaintLayer*
             const QImage image = RenderFlatKey(layer, keys[i], canvasSize);
             if (image.isNull()) {
                 // An erased key would otherwise leave the drawing before it on screen.
+                if (showing)
+                    flatSources.append(emptyFrame.At(keys[i]));
                 if (result.holdsPrevious && showing)
                     flatWithEnds.append(emptyFrame.At(keys[i]));
                 showing = false;
@@ -165,22 +169,30 @@ AnnotationBakeResult BakeAnnotation(const PaintCanvas* canvas, const PaintLayer*
             }
             flat.append({keys[i], image});
             flatWithEnds.append({keys[i], image});
+            flatSources.append({keys[i], image});
             showing = true;
         }
     }
 
     if (positionAnimated) {
+        bool drawn = false;
         for (const int key : keys) {
             const hx::paint::Keyframe* keyframe = layer->KeyAt(key);
-            if (keyframe && !AnnotationFileWriter::IsImageEmpty(keyframe->Content()))
+            if (!keyframe)
+                continue;
+            const bool empty = AnnotationFileWriter::IsImageEmpty(keyframe->Content());
+            if (!empty)
                 result.sourceFrames.append({key, keyframe->Content()});
+            else if (drawn)
+                result.sourceFrames.append(emptyFrame.At(key)); // it ends the drawing before it
+            drawn = !empty;
         }
         for (const int frame : layer->PositionKeyFrames()) {
             if (frame >= 0 && frame < mediaFrameCount)
                 result.positionKeys.append({frame, layer->PositionKeyAt(frame)});
         }
     } else if (perFrame) {
-        result.sourceFrames = flat;
+        result.sourceFrames = flatSources;
     }
 
     if (!perFrame) {

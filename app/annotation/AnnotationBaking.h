@@ -17,7 +17,8 @@ struct AnnotationBakeResult {
     /// What the board draws over its media frames, ascending. In a file that holds earlier frames, a transparent
     /// frame ends a drawing that stops showing.
     QList<AnnotationFileFrame> frames;
-    /// The drawing keys to rebuild the document from, when the display frames cannot serve as keys.
+    /// The drawing keys to rebuild the document from, when the display frames cannot serve as keys. An erased key
+    /// that ends a drawing is among them, as a transparent frame.
     QList<AnnotationFileFrame> sourceFrames;
     /// A media frame without a display frame of its own shows the one before it.
     bool holdsPrevious = false;

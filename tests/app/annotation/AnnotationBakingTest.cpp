@@ -268,3 +268,51 @@ TEST(AnnotationLoading, RestoresTheKeysOfAMovingDrawingAtTheirOwnSize)
     EXPECT_EQ(loaded.layer->KeyAt(0)->Content().size(), QSize(30, 4));
     EXPECT_EQ(loaded.layer->PositionKeyAt(0), QPoint(3, 0));
 }
+
+// A reloaded drawing lost the erased key that ended it, so that it came back on the frames after it: in the editor,
+// and on the board after the next save.
+TEST(AnnotationLoading, AReloadedDrawingStillEndsAtItsErasedKey)
+{
+    const struct {
+        const char* name;
+        FrameHoldMode mode;
+        bool held;
+        bool moving;
+        AnnotationGhostSettings ghosts;
+    } cases[] = {
+        {"a hold cut short", FrameHoldMode::HoldExplicit, true, false, {}},
+        {"a hold cut short, holding earlier frames", FrameHoldMode::HoldPrevious, true, false, {}},
+        {"ghosts", FrameHoldMode::HoldPrevious, false, false, {.enabled = true}},
+        {"a moving drawing", FrameHoldMode::HoldPrevious, false, true, {}},
+    };
+    constexpr int kFrames = 12;
+    const auto shownFrames = [](const AnnotationFileReader& reader) {
+        QList<int> shown;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            if (!AnnotationFileWriter::IsImageEmpty(reader.FrameImage(frame)))
+                shown.append(frame);
+        }
+        return shown;
+    };
+    for (const auto& [name, mode, held, moving, ghosts] : cases) {
+        Document document(mode);
+        document.Draw(2);
+        if (held)
+            document.layer->SetKeyHoldRaw(2, true, 7);
+        if (moving) {
+            document.layer->SetPositionKeyRaw(2, {0, 0});
+            document.layer->SetPositionKeyRaw(4, {1, 0});
+        }
+        document.Draw(5, Qt::transparent);
+        const auto saved = SaveAndOpen(document.Bake(kFrames, ghosts));
+        ASSERT_TRUE(saved) << name;
+        EXPECT_EQ(shownFrames(*saved), (QList<int>{2, 3, 4})) << name;
+
+        Document loaded(saved->HoldsPrevious() ? FrameHoldMode::HoldPrevious : FrameHoldMode::HoldExplicit);
+        annotation::LoadAnnotationKeys(*saved, loaded.layer, kCanvas, kFrames);
+        EXPECT_EQ(loaded.layer->KeyFrames(), (QList<int>{2, 5})) << name;
+        const auto resaved = SaveAndOpen(loaded.Bake(kFrames, ghosts));
+        ASSERT_TRUE(resaved) << name;
+        EXPECT_EQ(shownFrames(*resaved), (QList<int>{2, 3, 4})) << name;
+    }
+}
