@@ -11,7 +11,6 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -189,10 +188,9 @@ QString CodeEditor::SelectedTextOrAll() const
 
 QString CodeEditor::SymbolPathUnderCursor() const
 {
-    static const QRegularExpression path(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)$"));
     const QTextCursor cursor = textCursor();
-    const QRegularExpressionMatch match = path.match(cursor.block().text().left(cursor.positionInBlock()));
-    return match.hasMatch() ? match.captured(1) : QString();
+    const QString line = cursor.block().text();
+    return code::TrailingPath(QStringView(line).left(cursor.positionInBlock())).toString();
 }
 
 // Zoom

@@ -1,9 +1,9 @@
 #include "framework/codeeditor/CodeEditor.h"
 
+#include "framework/codeeditor/CodeText.h"
 #include "framework/codeeditor/CompletionPopup.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 
@@ -50,26 +50,22 @@ void CodeEditor::SetCallSignatureProvider(CallSignatureProvider provider)
 
 CodeEditor::CompletionContext CodeEditor::CurrentCompletionContext(bool explicitRequest) const
 {
-    static const QRegularExpression typePrefix(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)$"));
-    static const QRegularExpression qualifiedPrefix(
-        QStringLiteral("(?:([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)[.:])?([A-Za-z_][A-Za-z0-9_]*)?$"));
-
     CompletionContext context;
     const bool typeContext = m_typeContextPredicate && m_typeContextPredicate(TextBeforeCaret());
     const QTextCursor cursor = textCursor();
-    const QString line = cursor.block().text().left(cursor.positionInBlock());
+    const QString block = cursor.block().text();
+    const QStringView line = QStringView(block).left(cursor.positionInBlock());
     const int caret = cursor.position();
     if (typeContext) {
-        const QRegularExpressionMatch match = typePrefix.match(line);
-        context.prefix = match.hasMatch() ? match.captured(1) : QString();
+        context.prefix = code::TrailingWord(line).toString();
         context.typeContext = true;
         context.replaceStart = caret - int(context.prefix.size());
         context.active = !context.prefix.isEmpty() || explicitRequest;
         return context;
     }
-    const QRegularExpressionMatch match = qualifiedPrefix.match(line);
-    context.qualifier = match.captured(1);
-    context.prefix = match.captured(2);
+    const code::QualifiedWord found = code::TrailingQualifiedWord(line);
+    context.qualifier = found.qualifier.toString();
+    context.prefix = found.prefix.toString();
     if (!context.qualifier.isEmpty() || !context.prefix.isEmpty() || explicitRequest) {
         context.replaceStart = caret - int(context.prefix.size());
         context.active = true;

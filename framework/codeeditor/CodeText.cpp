@@ -17,7 +17,67 @@ const QStringList& BlockCloserWords()
     return words;
 }
 
+bool IsWordChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+bool IsWordStart(QChar c)
+{
+    return IsWordChar(c) && !(c >= u'0' && c <= u'9');
+}
+
+bool IsPathSeparator(QChar c)
+{
+    return c == u'.' || c == u':';
+}
+
+/// Where the run of word characters that ends the text begins.
+qsizetype RunStart(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && IsWordChar(text[start - 1]))
+        --start;
+    return start;
+}
+
 } // namespace
+
+QStringView TrailingWord(QStringView text)
+{
+    // A word cannot start with a digit: the longest one is the run from its first letter on.
+    qsizetype start = RunStart(text);
+    while (start < text.size() && !IsWordStart(text[start]))
+        ++start;
+    return text.mid(start);
+}
+
+QStringView TrailingPath(QStringView text)
+{
+    qsizetype start = text.size() - TrailingWord(text).size();
+    if (start == text.size())
+        return {};
+    // Over a separator to the word before it; a word that does not take its whole run ends the path at a digit.
+    while (start > 0 && IsPathSeparator(text[start - 1])) {
+        const QStringView owner = TrailingWord(text.left(start - 1));
+        if (owner.isEmpty())
+            break;
+        start -= 1 + owner.size();
+    }
+    return text.mid(start);
+}
+
+QualifiedWord TrailingQualifiedWord(QStringView text)
+{
+    QualifiedWord found;
+    found.prefix = TrailingWord(text);
+    // An owner stands before the word only when the word takes the whole run of word characters before the caret.
+    const qsizetype wordStart = text.size() - found.prefix.size();
+    if (wordStart != RunStart(text) || wordStart == 0 || !IsPathSeparator(text[wordStart - 1]))
+        return found;
+    found.qualifier = TrailingPath(text.left(wordStart - 1));
+    return found;
+}
 
 bool IsIdentifierChar(QChar c)
 {

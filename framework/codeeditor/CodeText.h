@@ -2,8 +2,8 @@
 
 #include <QString>
 
-/// The word rules of the code editor's indentation, on plain text. The block words fit Luau, the language of the
-/// application's scripts, and are the same whatever the host.
+/// The word rules of the code editor's indentation and completion, on plain text. The block words fit Luau, the
+/// language of the application's scripts, and are the same whatever the host.
 namespace hx::ui::widgets::code {
 
 /// A Unicode letter or digit, or "_".
@@ -25,5 +25,23 @@ bool EndsWithBlockOpener(const QString& text);
 /// The text starts with a closing bracket or with one of the words that close a block ("end", "until", "else",
 /// "elseif").
 bool StartsWithBlockCloser(const QString& text);
+
+// The words and paths that completion and quick help look for in front of the caret: a word is an ASCII letter or "_"
+// followed by ASCII letters, digits and "_", a path is words joined by "." or ":". Each function finds what the
+// pattern beside it finds at the end of the text, reading back from the end only as far as the word or path goes: the
+// pattern itself tries every position of the line, which takes seconds on a long one, or gives up and finds nothing.
+
+/// The word at the end: the capture of "([A-Za-z_][A-Za-z0-9_]*)$", or empty.
+QStringView TrailingWord(QStringView text);
+
+/// The path at the end: the capture of "([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)$", or empty.
+QStringView TrailingPath(QStringView text);
+
+/// The owner path and the word of "(?:(path)[.:])?(word)?$" at the end, each empty when absent.
+struct QualifiedWord {
+    QStringView qualifier;
+    QStringView prefix;
+};
+QualifiedWord TrailingQualifiedWord(QStringView text);
 
 } // namespace hx::ui::widgets::code

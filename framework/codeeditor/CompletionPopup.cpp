@@ -61,7 +61,7 @@ CompletionPopup::CompletionPopup(QWidget* parent)
 
     m_listView->setObjectName(QStringLiteral("codeCompletionList"));
     m_listView->setModel(m_model);
-    m_listView->setItemDelegate(new completion::ItemDelegate(m_listView));
+    m_listView->setItemDelegate(new completion::CompletionItemDelegate(m_listView));
     m_listView->setFrameShape(QFrame::NoFrame);
     m_listView->setFocusPolicy(Qt::NoFocus);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,7 +124,8 @@ void CompletionPopup::SetCompletions(const QList<CodeCompletion>& entries, int m
 
 int CompletionPopup::RowHeight() const
 {
-    return qMax(completion::ItemDelegate::RowHeight(m_listView->font()), m_listView->fontMetrics().height() + 8);
+    return qMax(completion::CompletionItemDelegate::RowHeight(m_listView->font()),
+                m_listView->fontMetrics().height() + 8);
 }
 
 bool CompletionPopup::ShowAt(const QPoint& point, int requestedWidth, int currentRow)

@@ -85,12 +85,13 @@ Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
 
 // The delegate
 
-int ItemDelegate::RowHeight(const QFont& font)
+int CompletionItemDelegate::RowHeight(const QFont& font)
 {
     return qMax(kMinimumRowHeightPx, QFontMetrics(font).height() + kRowPaddingPx);
 }
 
-void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CompletionItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
@@ -119,7 +120,7 @@ void ItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-QSize ItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize CompletionItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);

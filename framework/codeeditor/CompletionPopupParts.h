@@ -37,7 +37,7 @@ private:
 };
 
 /// Draws a row as its label on the left and its hint on the right, the current row on a rounded background.
-class ItemDelegate : public QStyledItemDelegate
+class CompletionItemDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

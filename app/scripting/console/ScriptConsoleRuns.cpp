@@ -94,9 +94,9 @@ void ScriptConsoleWindow::AppendResult(const ScriptRunOutcome& outcome)
     if (!outcome.ok) {
         AppendOutput(ScriptOutputCategory::Error, tr("ERROR: %1").arg(outcome.error), {}, -1);
         if (!outcome.traceback.isEmpty())
-            AppendOutput(ScriptOutputCategory::Trace, outcome.traceback, {}, -1);
+            AppendOutput(ScriptOutputCategory::Traceback, outcome.traceback, {}, -1);
         else if (outcome.line > 0)
-            AppendOutput(ScriptOutputCategory::Trace, tr("At %1:%2").arg(outcome.chunk).arg(outcome.line), {}, -1);
+            AppendOutput(ScriptOutputCategory::Traceback, tr("At %1:%2").arg(outcome.chunk).arg(outcome.line), {}, -1);
         return;
     }
 
@@ -107,7 +107,7 @@ void ScriptConsoleWindow::AppendResult(const ScriptRunOutcome& outcome)
     } else if (!value.isNull() && !value.isUndefined()) {
         AppendOutput(ScriptOutputCategory::Result, value.toVariant().toString(), {}, -1);
     }
-    AppendOutput(ScriptOutputCategory::Success, tr("Finished in %1 ms").arg(outcome.durationMs), {}, -1);
+    AppendOutput(ScriptOutputCategory::Timing, tr("Finished in %1 ms").arg(outcome.durationMs), {}, -1);
 }
 
 void ScriptConsoleWindow::AppendOutput(ScriptOutputCategory category, const QString& message, const QString& source,

@@ -122,14 +122,30 @@ void ScriptConsoleWindow::SetOutputWordWrapEnabled(bool enabled)
 
 void ScriptConsoleWindow::SetOutputVisible(bool visible)
 {
-    if (m_outputPane)
+    if (m_outputPane) {
         m_outputPane->setVisible(visible);
+        // The splitter gives a pane back the size it had, which is none for a pane dragged shut.
+        if (visible && m_editorSplitter) {
+            m_editorSplitter->refresh();
+            if (IsOutputCollapsed()) {
+                const int height = m_editorSplitter->height();
+                m_editorSplitter->setSizes({height * 3 / 4, height / 4});
+            }
+        }
+    }
     SyncChecked(m_outputAction, visible);
 }
 
 bool ScriptConsoleWindow::IsOutputVisible() const
 {
-    return m_outputPane && !m_outputPane->isHidden();
+    return m_outputPane && !m_outputPane->isHidden() && !IsOutputCollapsed();
+}
+
+bool ScriptConsoleWindow::IsOutputCollapsed() const
+{
+    // Before the splitter is laid out every pane has the size 0.
+    return m_editorSplitter && m_outputPane && !m_outputPane->isHidden() && m_editorSplitter->isVisible() &&
+           m_editorSplitter->height() > 0 && m_editorSplitter->sizes().value(1) == 0;
 }
 
 void ScriptConsoleWindow::SetQuickHelpVisible(bool visible)

@@ -181,6 +181,9 @@ QWidget* ScriptConsoleWindow::CreateContent()
     connect(m_tabBar, &BoardTabBar::tabMoved, this, &ScriptConsoleWindow::OnTabMoved);
     connect(this, &ModernMainWindow::TitleBarOffsetChanged, this, &ScriptConsoleWindow::UpdateContentMargins);
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, &ScriptConsoleWindow::UpdateQuickHelp);
+    // "Output" tells whether the pane can be seen, also after it is dragged shut or open again.
+    connect(m_editorSplitter, &QSplitter::splitterMoved, this,
+            [this] { SyncChecked(m_outputAction, IsOutputVisible()); });
 
     UpdateContentMargins();
     UpdateQuickHelp();

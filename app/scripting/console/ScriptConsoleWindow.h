@@ -79,6 +79,7 @@ public:
     void SetOutputWordWrapEnabled(bool enabled);
     bool IsOutputWordWrapEnabled() const { return m_wrapOutput; }
     void SetOutputVisible(bool visible);
+    /// False also while the pane is dragged shut below the editor.
     bool IsOutputVisible() const;
     void SetQuickHelpVisible(bool visible);
     bool IsQuickHelpVisible() const;
@@ -212,6 +213,8 @@ private:
     static void SyncChecked(QAction* action, bool checked);
     /// Each run of the font of a document's text follows the console's zoom.
     void ApplyZoomToDocument(ScriptDocument* document, int pointSize) const;
+    /// Shown, but dragged down to nothing in the editor splitter.
+    bool IsOutputCollapsed() const;
     void RemoveDocument(int index);
     /// "tab-" and a fresh UUID.
     static QString NewSessionTempName();

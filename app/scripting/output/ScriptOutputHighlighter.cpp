@@ -104,11 +104,11 @@ const QTextCharFormat& ScriptOutputHighlighter::CategoryFormat(int category) con
         return m_errorFormat;
     case ScriptOutputCategory::Result:
         return m_resultFormat;
-    case ScriptOutputCategory::Success:
+    case ScriptOutputCategory::Timing:
         return m_successFormat;
     case ScriptOutputCategory::Separator:
         return m_separatorFormat;
-    case ScriptOutputCategory::Trace:
+    case ScriptOutputCategory::Traceback:
         return m_traceFormat;
     default:
         return m_infoFormat;
@@ -155,10 +155,10 @@ void ScriptOutputHighlighter::highlightBlock(const QString& text)
         ApplyEvery(rule.pattern, text, start, rule.format, rule.captureGroup);
     if (category == ScriptOutputCategory::Error)
         ApplyEvery(ErrorWordPattern(), text, start, m_errorWordFormat);
-    if (category == ScriptOutputCategory::Success)
+    if (category == ScriptOutputCategory::Timing)
         ApplyEvery(FinishedPattern(), text, start, m_successFormat);
     if (category == ScriptOutputCategory::Error || category == ScriptOutputCategory::Separator ||
-        category == ScriptOutputCategory::Trace)
+        category == ScriptOutputCategory::Traceback)
         ApplyEvery(LocationPattern(), text, start, m_locationFormat);
 }
 

@@ -15,9 +15,9 @@ enum class ScriptOutputCategory : int {
     Warning = 1,   ///< "[warn]"
     Error = 2,     ///< "[error]": a script's error line, and a run's error
     Result = 3,    ///< what a run returned
-    Success = 4,   ///< the timing line
+    Timing = 4,    ///< the timing line
     Separator = 5, ///< the line that opens a run's output
-    Trace = 6,     ///< a traceback or an error's location
+    Traceback = 6, ///< a traceback or an error's location
 };
 
 /// The category of one line of the output, and whether the line opens its entry.

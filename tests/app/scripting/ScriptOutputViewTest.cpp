@@ -81,7 +81,7 @@ TEST(ScriptOutputView, LaysEachEntryOutAsOneBlockPerLineWithMarkerAndTag)
     view.ClearOutput();
     EXPECT_EQ(view.OutputText(), "");
     view.AppendEntry(ScriptOutputCategory::Error, "x", "main", 3);
-    view.AppendEntry(ScriptOutputCategory::Trace, "y");
+    view.AppendEntry(ScriptOutputCategory::Traceback, "y");
     EXPECT_EQ(view.OutputText(), "x (main:3)\ny");
     EXPECT_EQ(view.LineCount(), 2);
 }
@@ -126,7 +126,7 @@ TEST(ScriptOutputView, ColoursTheErrorWordLocationsAndTagsByTheirText)
     EXPECT_EQ(ColourAt(view, 1, 2), RoleColour(hx::ui::PRIMARY, "#4f8cff"));
     EXPECT_FALSE(ColourAt(view, 1, BlockTexts(view)[1].indexOf("later")).isValid());
 
-    view.AppendEntry(ScriptOutputCategory::Success, "Finished in 12 ms");
+    view.AppendEntry(ScriptOutputCategory::Timing, "Finished in 12 ms");
     EXPECT_EQ(ColourAt(view, 2, BlockTexts(view)[2].indexOf("Finished")), RoleColour(hx::ui::SUCCESS, "#6fbf73"));
 }
 

@@ -1,6 +1,9 @@
+#include "framework/codeeditor/CodeText.h"
 #include "tests/framework/codeeditor/EditorFixture.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 using namespace hx::ui::widgets;
 
@@ -268,4 +271,54 @@ TEST_F(CompletionTest, TheContextIsTheOwnerAndTheWordBeforeTheCaret)
         EXPECT_EQ(context.replaceStart, active ? editor.textCursor().position() - context.prefix.size() : 0) << text;
         EXPECT_TRUE(editor.CurrentCompletionContext(true).active) << text;
     }
+}
+
+// Every text of up to six characters of a few kinds, read from its end as the patterns read it from every position.
+TEST(CodeText, FindsWhatThePatternsFindAtTheEnd)
+{
+    const QRegularExpression word("([A-Za-z_][A-Za-z0-9_]*)$");
+    const QRegularExpression path("([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)$");
+    const QRegularExpression qualified(
+        "(?:([A-Za-z_][A-Za-z0-9_]*(?:[.:][A-Za-z_][A-Za-z0-9_]*)*)[.:])?([A-Za-z_][A-Za-z0-9_]*)?$");
+    const QString kinds = QStringLiteral("aZ1_.: é");
+    QList<QString> texts{QString()};
+    for (qsizetype from = 0; texts.last().size() < 6;) {
+        const qsizetype to = texts.size();
+        for (qsizetype index = from; index < to; ++index) {
+            for (const QChar kind : kinds)
+                texts.append(texts[index] + kind);
+        }
+        from = to;
+    }
+    for (const QString& text : texts) {
+        ASSERT_EQ(code::TrailingWord(text), word.match(text).captured(1)) << text;
+        ASSERT_EQ(code::TrailingPath(text), path.match(text).captured(1)) << text;
+        const code::QualifiedWord found = code::TrailingQualifiedWord(text);
+        const QRegularExpressionMatch match = qualified.match(text);
+        ASSERT_EQ(found.qualifier, match.captured(1)) << text;
+        ASSERT_EQ(found.prefix, match.captured(2)) << text;
+    }
+}
+
+// On a long line the editor froze for seconds at every keystroke, or found no word at all: the patterns it matched
+// against the line tried each position of it.
+TEST_F(CompletionTest, ALongLineIsReadFromTheCaretOnly)
+{
+    const QString chain = QString("a.").repeated(50'000);
+    Start(chain + "fi|");
+    // Compared as a whole: the texts are too long to be printed.
+    EXPECT_TRUE(editor.SymbolPathUnderCursor() == chain + "fi");
+    const CodeEditor::CompletionContext context = editor.CurrentCompletionContext(false);
+    EXPECT_TRUE(context.qualifier == chain.chopped(1));
+    EXPECT_EQ(context.prefix, "fi");
+
+    // A bound far above what a keystroke takes, and far below what it took.
+    constexpr qint64 kMostMs = 10'000;
+    Start("x = \"" + QString("0123abcd").repeated(12'500) + "\" |");
+    QElapsedTimer typing;
+    typing.start();
+    Type("s");
+    EXPECT_LT(typing.elapsed(), kMostMs);
+    EXPECT_EQ(Listed().value(0), "string");
+    EXPECT_EQ(editor.SymbolPathUnderCursor(), "s");
 }

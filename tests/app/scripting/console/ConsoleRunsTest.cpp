@@ -51,7 +51,7 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     EXPECT_EQ(categories.mid(0, 3),
               (QList<ScriptOutputCategory>{ScriptOutputCategory::Separator, ScriptOutputCategory::Info,
                                            ScriptOutputCategory::Error}));
-    EXPECT_EQ(categories.last(), ScriptOutputCategory::Trace) << "the traceback ends the outcome";
+    EXPECT_EQ(categories.last(), ScriptOutputCategory::Traceback) << "the traceback ends the outcome";
     EXPECT_FALSE(console->OutputText().contains("Finished in")) << "a failed run shows no time";
 
     // With a selection only that runs.
@@ -61,7 +61,7 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     ASSERT_EQ(Output().size(), 3) << console->OutputText();
     EXPECT_EQ(Output()[1], "hello ([string \"<Untitled 1>\"]:1)");
     EXPECT_TRUE(Output()[2].startsWith("Finished in ")) << Output()[2];
-    EXPECT_EQ(Categories().last(), ScriptOutputCategory::Success);
+    EXPECT_EQ(Categories().last(), ScriptOutputCategory::Timing);
 }
 
 // A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
@@ -152,7 +152,7 @@ TEST_F(ConsoleRuns, ResultsAreShownAsTheirTextOrAsIndentedJsonInOneEntry)
         shown.removeLast();
         EXPECT_EQ(shown, output) << script;
         EXPECT_EQ(console->OutputView()->CategoryAtLine(1),
-                  output.size() > 1 ? ScriptOutputCategory::Result : ScriptOutputCategory::Success)
+                  output.size() > 1 ? ScriptOutputCategory::Result : ScriptOutputCategory::Timing)
             << script;
     }
 }

@@ -131,6 +131,42 @@ TEST_F(ConsoleWindow, TheToolbarAndTheViewMenuShareTheirToggles)
     EXPECT_TRUE(console->IsQuickHelpVisible());
 }
 
+// Dragged shut below the editor, the output pane still counted as shown: "Output" stayed checked, and turning it off
+// and on again left the pane shut, so that the output of a run could not be brought back from the menu.
+TEST_F(ConsoleWindow, AnOutputPaneDraggedShutIsShownAgainByOutput)
+{
+    OpenConsole();
+    auto* splitter = console->findChild<QSplitter*>("scriptConsoleSplitter");
+    QAction* output = Action("script_editor.toggle_output");
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    test::DragMouse(handle, grip, grip + QPoint(0, splitter->height()));
+    ASSERT_EQ(splitter->sizes().value(1), 0) << "the pane is shut";
+    EXPECT_FALSE(console->IsOutputVisible());
+    EXPECT_FALSE(output->isChecked());
+
+    output->trigger();
+    EXPECT_TRUE(output->isChecked());
+    test::FlushEvents();
+    EXPECT_TRUE(console->IsOutputVisible());
+    const QList<int> sizes = splitter->sizes();
+    EXPECT_NEAR(double(sizes[0]) / (sizes[0] + sizes[1]), 0.75, 0.05);
+
+    // Dragged open by hand, it is checked again; hidden and shown, it keeps the size it had.
+    test::DragMouse(handle, grip, grip + QPoint(0, splitter->height()));
+    ASSERT_FALSE(output->isChecked());
+    test::DragMouse(handle, handle->rect().center(), handle->rect().center() - QPoint(0, 100));
+    EXPECT_TRUE(output->isChecked());
+    EXPECT_TRUE(console->IsOutputVisible());
+    const QList<int> chosen = splitter->sizes();
+    output->trigger();
+    test::FlushEvents();
+    EXPECT_FALSE(console->IsOutputVisible());
+    output->trigger();
+    test::FlushEvents();
+    EXPECT_EQ(splitter->sizes(), chosen);
+}
+
 TEST_F(ConsoleWindow, TheZoomIsRememberedWithinItsBoundsAndStartingWritesNothing)
 {
     OpenConsole();
