@@ -4789,6 +4789,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>ব্যবধান একটি সসীম সংখ্যা হতে হবে।</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>বৈশিষ্ট্য &apos;%1&apos; সীমার বাইরে।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4789,6 +4789,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>El espaciado debe ser un número finito.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>La propiedad &apos;%1&apos; está fuera del intervalo.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

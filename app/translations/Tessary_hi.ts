@@ -4789,6 +4789,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>अंतराल एक परिमित संख्या होना चाहिए।</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>गुण &apos;%1&apos; सीमा से बाहर है।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

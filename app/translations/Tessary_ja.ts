@@ -4784,6 +4784,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>間隔は有限の数値である必要があります。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>プロパティ「%1」が範囲外です。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

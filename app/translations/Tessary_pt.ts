@@ -4789,6 +4789,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>O espaçamento deve ser um número finito.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>A propriedade &apos;%1&apos; está fora do intervalo.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4794,6 +4794,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>Интервал должен быть конечным числом.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>Свойство &apos;%1&apos; вне допустимого диапазона.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

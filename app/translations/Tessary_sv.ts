@@ -4789,6 +4789,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>Avståndet måste vara ett ändligt tal.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>Egenskapen &apos;%1&apos; ligger utanför intervallet.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

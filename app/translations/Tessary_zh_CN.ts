@@ -4784,6 +4784,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>间距必须是有限的数值。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>属性“%1”超出范围。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

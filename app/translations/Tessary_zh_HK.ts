@@ -4784,6 +4784,10 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>間距必須是有限的數字。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>屬性「%1」超出範圍。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -162,6 +162,34 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
     EXPECT_EQ(UndoStack().count(), 0);
 }
 
+// A number too large for the 32-bit float in which the item keeps its size, depth or opacity came out infinite: the
+// board file then kept nothing for it, and the item came back from the file with a size and a depth of its own.
+TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
+{
+    BaseRectItem* box = AddBox({}, {100, 80});
+    const QString item = HandleOf(box);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"item.width = 1e300", "Property 'width' is out of range."},
+        {"item:set('height', -1e39)", "Property 'height' is out of range."},
+        {"item:setProperties({z = 1e300})", "Property 'z' is out of range."},
+        {"item.zDepth = 1e39", "Property 'zDepth' is out of range."},
+        {"item.opacity = 1e300", "Property 'opacity' is out of range."},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    EXPECT_EQ(box->GetWidth(), 100);
+    EXPECT_EQ(box->GetHeight(), 80);
+    EXPECT_TRUE(std::isfinite(box->GetZ()));
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    // The largest a float holds is still taken.
+    Eval(QString("local item = %1; item.width = 3e38").arg(item));
+    EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
+}
+
 TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
 {
     BaseRectItem* member = AddBox({0, 0}, {100, 50});
