@@ -305,11 +305,17 @@ bool KeptAsFloat(std::string_view name)
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
-/// Raises when `kept`, the finite value as the item keeps it, is infinite: a number too large for a 32-bit float
-/// would reach the board file as nothing at all.
-void RequireKeptValue(lua_State* L, const QString& name, const QVariant& kept)
+/// Raises when `kept`, the finite value `given` as the item keeps it, lost it: a number too large for a 32-bit float
+/// would reach the board file as nothing at all, and a whole number too large for the item's integer would wrap round
+/// into another.
+void RequireKeptValue(lua_State* L, const QString& name, const QVariant& given, const QVariant& kept)
 {
-    if (kept.typeId() == QMetaType::Float && !std::isfinite(kept.toFloat()))
+    bool lost = kept.typeId() == QMetaType::Float && !std::isfinite(kept.toFloat());
+    if (given.typeId() == QMetaType::LongLong && kept.typeId() != QMetaType::LongLong) {
+        bool whole = false;
+        lost = lost || kept.toLongLong(&whole) != given.toLongLong() || !whole;
+    }
+    if (lost)
         Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(name));
 }
 
@@ -401,9 +407,10 @@ bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     const QMetaProperty property = meta->property(index);
     if (!property.isWritable())
         return false;
+    const QVariant given = value;
     if (value.metaType() != property.metaType() && !value.convert(property.metaType()))
         return false;
-    RequireKeptValue(L, scriptName, value);
+    RequireKeptValue(L, scriptName, given, value);
     const QVariant current = property.read(&item);
     if (value == current)
         return true;
@@ -429,7 +436,7 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
     if (NeedsFiniteNumber(mapped))
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))
-        RequireKeptValue(L, TextOf(name), QVariant(float(value.toDouble())));
+        RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
     if (mapped == "opacity")
         mapped = "itemOpacity";
     else if (mapped == "label" && dynamic_cast<const ItemGroup*>(&item))

@@ -190,6 +190,29 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
     EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
 }
 
+// A whole number too large for the item's integer wrapped round: a rating of 4294967299 became 3.
+TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
+{
+    BaseRectItem* box = AddBox();
+    box->SetRating(2);
+    const QString item = HandleOf(box);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"item.rating = 4294967299", "Property 'rating' is out of range."},
+        {"item:set('cornerRadius', -2^40)", "Property 'cornerRadius' is out of range."},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    EXPECT_EQ(box->GetRating(), 2);
+    EXPECT_EQ(box->GetCornerRadius(), 0);
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    Eval(QString("local item = %1; item.rating = 5").arg(item));
+    EXPECT_EQ(box->GetRating(), 5);
+}
+
 TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
 {
     BaseRectItem* member = AddBox({0, 0}, {100, 50});
