@@ -4788,6 +4788,10 @@ Projects in this category will become uncategorized.</source>
         <source>Property &apos;%1&apos; is out of range.</source>
         <translation>属性“%1”超出范围。</translation>
     </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>移动或缩放后，该元素将超出画板可容纳的范围。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

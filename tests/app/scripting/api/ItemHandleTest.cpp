@@ -296,6 +296,37 @@ TEST_F(ItemHandles, ScaleATextBoxFromItsPresentSize)
     EXPECT_FLOAT_EQ(text->GetWidth(), width);
 }
 
+// Each move or scale was finite, but together they took the item past what a number holds: the board file then kept
+// nothing for its place, and the item came back from the file scaled to nothing.
+TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
+{
+    BaseRectItem* box = AddBox();
+    const QString item = HandleOf(box);
+    const QUuid uid = QUuid::createUuid();
+    ActiveCanvas().PushCommand(new AddItemToCanvasCommand(
+        &ActiveCanvas(), uid, TextItem::CreateJsonData(uid, "<p>Hello</p>", QTransform()), false));
+    BaseRectItem* text = ActiveCanvas().GetItemByUuid(uid).lock().data();
+    ASSERT_TRUE(text);
+    const QString textBox = HandleOf(text);
+
+    const char* kOutOfRange = "The item would be moved or scaled out of the range a board can hold.";
+    const QStringList cases = {
+        item + ":scaleBy(1e200); " + item + ":scaleBy(1e200)",
+        item + ":moveBy(1e308, 0); " + item + ":moveBy(1e308, 0)",
+        item + ":scaleAround({x = 1e300, y = 0}, 1e10)",
+        // A text box takes its scale into its size, which it keeps in a 32-bit float.
+        textBox + ":scaleBy(1e37)",
+    };
+    for (const QString& code : cases)
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+    for (const BaseRectItem* changed : {box, text}) {
+        const QTransform scene = changed->sceneTransform();
+        for (const qreal value : {scene.m11(), scene.m22(), scene.dx(), scene.dy()})
+            EXPECT_TRUE(std::isfinite(value));
+        EXPECT_TRUE(std::isfinite(changed->GetWidth()));
+    }
+}
+
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)
 {
     BaseRectItem* box = AddBox();
