@@ -4789,6 +4789,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>ব্যবধান একটি সসীম সংখ্যা হতে হবে।</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>বৈশিষ্ট্য &apos;%1&apos; সীমার বাইরে।</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>আইটেমটি সরানো বা স্কেল করা হলে তা বোর্ডের ধারণক্ষমতার সীমার বাইরে চলে যাবে।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4789,6 +4789,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>El espaciado debe ser un número finito.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>La propiedad &apos;%1&apos; está fuera del intervalo.</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>El elemento se movería o escalaría fuera del intervalo que admite un tablero.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4789,6 +4789,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>अंतराल एक परिमित संख्या होना चाहिए।</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>गुण &apos;%1&apos; सीमा से बाहर है।</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>आइटम खिसकाने या स्केल करने पर बोर्ड द्वारा संभाली जा सकने वाली सीमा से बाहर चला जाएगा।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

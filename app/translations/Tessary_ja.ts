@@ -4784,6 +4784,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>間隔は有限の数値である必要があります。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>プロパティ「%1」が範囲外です。</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>アイテムを移動または拡大縮小すると、ボードで扱える範囲外になります。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4789,6 +4789,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>O espaçamento deve ser um número finito.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>A propriedade &apos;%1&apos; está fora do intervalo.</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>O item seria movido ou dimensionado para fora do intervalo que um quadro comporta.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

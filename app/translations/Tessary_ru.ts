@@ -4794,6 +4794,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>Интервал должен быть конечным числом.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>Свойство &apos;%1&apos; вне допустимого диапазона.</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>Элемент был бы перемещён или масштабирован за пределы диапазона, допустимого для доски.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

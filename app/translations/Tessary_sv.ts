@@ -4789,6 +4789,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Spacing must be a finite number.</source>
         <translation>Avståndet måste vara ett ändligt tal.</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>Egenskapen &apos;%1&apos; ligger utanför intervallet.</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>Objektet skulle flyttas eller skalas utanför det intervall som en tavla kan hålla.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

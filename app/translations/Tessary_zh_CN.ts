@@ -4784,6 +4784,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>间距必须是有限的数值。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>属性“%1”超出范围。</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>移动或缩放后，该元素将超出画板可容纳的范围。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

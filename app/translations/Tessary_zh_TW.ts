@@ -4784,6 +4784,14 @@ Projects in this category will become uncategorized.</source>
         <source>Spacing must be a finite number.</source>
         <translation>間距必須是有限的數字。</translation>
     </message>
+    <message>
+        <source>Property &apos;%1&apos; is out of range.</source>
+        <translation>屬性「%1」超出範圍。</translation>
+    </message>
+    <message>
+        <source>The item would be moved or scaled out of the range a board can hold.</source>
+        <translation>移動或縮放後，該項目將超出畫板可容納的範圍。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

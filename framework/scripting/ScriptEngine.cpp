@@ -622,6 +622,22 @@ bool ScriptEngine::InterruptRequested() const
     return m_executionDepth.load() > 0 && m_interruptRequested.load();
 }
 
+bool ScriptEngine::StopDue() const
+{
+    if (m_executionDepth.load() == 0)
+        return false;
+    if (m_interruptRequested.load() || m_stopReason.load() != kNotStopping)
+        return true;
+    const qint64 deadline = m_deadlineMs.load();
+    return deadline > 0 && NowMs() > deadline;
+}
+
+void ScriptEngine::StopIfDue(lua_State* state)
+{
+    if (StopDue())
+        Interrupt(state);
+}
+
 qint64 ScriptEngine::SuspendTimeout()
 {
     const qint64 previous = m_deadlineMs.exchange(0);

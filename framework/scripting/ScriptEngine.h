@@ -64,8 +64,8 @@ struct ScriptResult {
 /// what scripts print and warn, and returns what a chunk returned as JSON.
 ///
 /// Use it from the thread that made it: every run, log entry and sink call happens there, within `Execute`. Only
-/// `RequestInterrupt`, `ClearInterrupt`, `InterruptRequested`, `SuspendTimeout` and `ResumeTimeout` may be called from
-/// anywhere, also from code running in a nested event loop while a script waits.
+/// `RequestInterrupt`, `ClearInterrupt`, `InterruptRequested`, `StopDue`, `SuspendTimeout` and `ResumeTimeout` may be
+/// called from anywhere, also from code running in a nested event loop while a script waits.
 ///
 /// The host's order: construct; `SetLogSink`; register its API on `state()` (and `RegisterType`); `SealEnvironment`
 /// once; then any number of runs, each normally in an environment from `CreateEnvironment` released after it.
@@ -130,6 +130,12 @@ public:
     /// Whether the run in progress was asked to stop and has not ended yet; what waits for the user on its behalf
     /// can give up.
     [[nodiscard]] bool InterruptRequested() const;
+    /// Whether the run in progress stops at its next interrupt point: it was asked to, or a limit was reached. What
+    /// it waits for in a nested event loop can stop being waited for.
+    [[nodiscard]] bool StopDue() const;
+    /// Raises the due stop in `state` as the run's next interrupt point would, for a host function that waited; does
+    /// nothing when no stop is due.
+    void StopIfDue(lua_State* state);
     /// Lifts the run's time limit, as while a script waits for the user, and returns the deadline (ms since the
     /// epoch; 0 for none) to give back to `ResumeTimeout`.
     qint64 SuspendTimeout();

@@ -6,6 +6,8 @@
 
 #include <QUndoStack>
 
+#include <memory>
+
 #include "lua.h"
 #include "lualib.h"
 
@@ -53,8 +55,11 @@ int BoardSave(lua_State* L)
     // Saving changes no item, so no undo step opens for it; it saves this board, whichever tab is active.
     const Board board = ResolveBoard(L);
     CheckSceneWritable(L, board.service, board.canvas);
-    SaveBoard(board.service, board.canvas, {});
-    lua_pushboolean(L, true);
+    // The file is written in the background, so true says that the save is on its way. A save that does not start,
+    // such as that of an untitled board whose question for a file was cancelled, answers at once.
+    const auto refused = std::make_shared<bool>(false);
+    SaveBoard(board.service, board.canvas, [refused](bool saved) { *refused = !saved; });
+    lua_pushboolean(L, !*refused);
     return 1;
 }
 

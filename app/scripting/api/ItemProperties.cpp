@@ -298,6 +298,27 @@ bool NeedsFiniteNumber(std::string_view name)
     return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
+/// The names whose values the item keeps as 32-bit floats, though their writers take a double.
+bool KeptAsFloat(std::string_view name)
+{
+    static constexpr std::string_view kNames[] = {"width", "height", "z"};
+    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+/// Raises when `kept`, the finite value `given` as the item keeps it, lost it: a number too large for a 32-bit float
+/// would reach the board file as nothing at all, and a whole number too large for the item's integer would wrap round
+/// into another.
+void RequireKeptValue(lua_State* L, const QString& name, const QVariant& given, const QVariant& kept)
+{
+    bool lost = kept.typeId() == QMetaType::Float && !std::isfinite(kept.toFloat());
+    if (given.typeId() == QMetaType::LongLong && kept.typeId() != QMetaType::LongLong) {
+        bool whole = false;
+        lost = lost || kept.toLongLong(&whole) != given.toLongLong() || !whole;
+    }
+    if (lost)
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(name));
+}
+
 // ---- Applying a converted value ----
 
 using Writer = bool (*)(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
@@ -375,8 +396,9 @@ const std::unordered_map<std::string_view, Writer> kWriters = {
      }},
 };
 
+/// `scriptName` is the name the script gave, for its errors.
 bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
-                     std::string_view name, QVariant value)
+                     std::string_view name, const QString& scriptName, QVariant value)
 {
     const QMetaObject* meta = item.metaObject();
     const int index = PropertyIndex(meta, name);
@@ -385,8 +407,10 @@ bool WriteQtProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     const QMetaProperty property = meta->property(index);
     if (!property.isWritable())
         return false;
+    const QVariant given = value;
     if (value.metaType() != property.metaType() && !value.convert(property.metaType()))
         return false;
+    RequireKeptValue(L, scriptName, given, value);
     const QVariant current = property.read(&item);
     if (value == current)
         return true;
@@ -411,6 +435,8 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
     CheckSceneWritable(L, service, canvas);
     if (NeedsFiniteNumber(mapped))
         RequireFinite(L, TextOf(name), value.toDouble());
+    if (KeptAsFloat(mapped))
+        RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
     if (mapped == "opacity")
         mapped = "itemOpacity";
     else if (mapped == "label" && dynamic_cast<const ItemGroup*>(&item))
@@ -418,7 +444,7 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
 
     if (const auto writer = kWriters.find(mapped); writer != kWriters.end())
         return writer->second(L, service, canvas, item, value);
-    return WriteQtProperty(L, service, canvas, item, mapped, value);
+    return WriteQtProperty(L, service, canvas, item, mapped, TextOf(name), value);
 }
 
 } // namespace

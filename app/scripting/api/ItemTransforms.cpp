@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "lua.h"
 
@@ -21,6 +23,24 @@ namespace {
 QTransform ParentSceneTransform(const BaseRectItem& item)
 {
     return item.parentItem() ? item.parentItem()->sceneTransform() : QTransform();
+}
+
+bool IsFinite(const QTransform& t)
+{
+    const qreal values[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    return std::all_of(std::begin(values), std::end(values), [](qreal value) { return std::isfinite(value); });
+}
+
+/// Whether the item can take `transform`: each step may be finite while their product is not, and the board file
+/// keeps nothing for a number that is not. The item's extent must also fit the 32-bit float of its size, into which
+/// a text box takes its scale.
+bool CanHold(const BaseRectItem& item, const QTransform& transform)
+{
+    const QTransform scene = transform * ParentSceneTransform(item);
+    if (!IsFinite(transform) || !IsFinite(scene))
+        return false;
+    const QRectF extent = transform.mapRect(item.rect());
+    return std::isfinite(float(extent.width())) && std::isfinite(float(extent.height()));
 }
 
 } // namespace
@@ -117,6 +137,9 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     const QTransform updated = current * delta;
     if (updated == current)
         return true;
+    if (!CanHold(item, updated))
+        Raise(L, QCoreApplication::translate("ScriptingApi",
+                                             "The item would be moved or scaled out of the range a board can hold."));
 
     BeginSceneChange(service, canvas);
     const QTransform oldScene = item.sceneTransform();

@@ -2,6 +2,7 @@
 #include "app/scripting/api/ScriptFutureState.h"
 #include "framework/scripting/LuaUserdata.h"
 #include "framework/scripting/LuaValueConversion.h"
+#include "framework/scripting/ScriptEngine.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -19,6 +20,8 @@ using namespace api_detail;
 using FuturePointer = QSharedPointer<ScriptFutureState>;
 
 constexpr int kAwaitTimeoutMs = 30000;
+/// How often a wait looks whether its run is to stop.
+constexpr int kStopCheckMs = 100;
 
 int FutureAwait(lua_State* L)
 {
@@ -35,7 +38,17 @@ int FutureAwait(lua_State* L)
         QObject::connect(state.data(), &ScriptFutureState::finished, &loop, &QEventLoop::quit);
         QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
         timeout.start(kAwaitTimeoutMs);
+        // A run that was cancelled or ran out of time stops now, not when the wait would have ended.
+        hx::scripting::ScriptEngine* engine = hx::scripting::ScriptEngine::FromLua(L);
+        QTimer stopCheck;
+        QObject::connect(&stopCheck, &QTimer::timeout, &loop, [engine, &loop] {
+            if (engine && engine->StopDue())
+                loop.quit();
+        });
+        stopCheck.start(kStopCheckMs);
         loop.exec(QEventLoop::AllEvents);
+        if (engine)
+            engine->StopIfDue(L);
     }
     if (!state->IsDone())
         luaL_error(L, "Future await timed out");

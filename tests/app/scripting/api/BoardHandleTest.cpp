@@ -98,6 +98,22 @@ TEST_F(BoardHandles, ReportWhyABoardCannotBeSaved)
               "Script is not allowed to modify the board");
 }
 
+// An untitled board asks where to save it; when the question was cancelled, nothing was saved and the script was
+// told true all the same.
+TEST_F(BoardHandles, SayWhenASaveDidNotStart)
+{
+    AddBox();
+    ASSERT_TRUE(window.TabForCanvas(&ActiveCanvas())->filePath.isEmpty());
+    EXPECT_FALSE(Eval("return tessary.boards.active():save()").toBool());
+    EXPECT_EQ(desktop.Prompts().size(), 1);
+    EXPECT_TRUE(window.TabForCanvas(&ActiveCanvas())->filePath.isEmpty());
+
+    const QString path = ScratchPath("chosen.tessary");
+    desktop.AnswerFileDialog(path);
+    EXPECT_TRUE(Eval("return tessary.boards.active():save()").toBool());
+    EXPECT_TRUE(WaitUntil([&] { return SavedItemCount(path) == 1; }));
+}
+
 TEST_F(BoardHandles, SaveTheirOwnBoardInTheBackground)
 {
     // Saving through the handle of a board in the background used to save the board shown instead, and its changes

@@ -162,6 +162,57 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
     EXPECT_EQ(UndoStack().count(), 0);
 }
 
+// A number too large for the 32-bit float in which the item keeps its size, depth or opacity came out infinite: the
+// board file then kept nothing for it, and the item came back from the file with a size and a depth of its own.
+TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
+{
+    BaseRectItem* box = AddBox({}, {100, 80});
+    const QString item = HandleOf(box);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"item.width = 1e300", "Property 'width' is out of range."},
+        {"item:set('height', -1e39)", "Property 'height' is out of range."},
+        {"item:setProperties({z = 1e300})", "Property 'z' is out of range."},
+        {"item.zDepth = 1e39", "Property 'zDepth' is out of range."},
+        {"item.opacity = 1e300", "Property 'opacity' is out of range."},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    EXPECT_EQ(box->GetWidth(), 100);
+    EXPECT_EQ(box->GetHeight(), 80);
+    EXPECT_TRUE(std::isfinite(box->GetZ()));
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    // The largest a float holds is still taken.
+    Eval(QString("local item = %1; item.width = 3e38").arg(item));
+    EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
+}
+
+// A whole number too large for the item's integer wrapped round: a rating of 4294967299 became 3.
+TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
+{
+    BaseRectItem* box = AddBox();
+    box->SetRating(2);
+    const QString item = HandleOf(box);
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"item.rating = 4294967299", "Property 'rating' is out of range."},
+        {"item:set('cornerRadius', -2^40)", "Property 'cornerRadius' is out of range."},
+    };
+    for (const auto& [code, error] : cases)
+        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    EXPECT_EQ(box->GetRating(), 2);
+    EXPECT_EQ(box->GetCornerRadius(), 0);
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    Eval(QString("local item = %1; item.rating = 5").arg(item));
+    EXPECT_EQ(box->GetRating(), 5);
+}
+
 TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
 {
     BaseRectItem* member = AddBox({0, 0}, {100, 50});
@@ -243,6 +294,37 @@ TEST_F(ItemHandles, ScaleATextBoxFromItsPresentSize)
     EXPECT_FLOAT_EQ(text->GetWidth(), 2 * width);
     Eval(QString("%1:scaleBy(0.5)").arg(HandleOf(text)));
     EXPECT_FLOAT_EQ(text->GetWidth(), width);
+}
+
+// Each move or scale was finite, but together they took the item past what a number holds: the board file then kept
+// nothing for its place, and the item came back from the file scaled to nothing.
+TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
+{
+    BaseRectItem* box = AddBox();
+    const QString item = HandleOf(box);
+    const QUuid uid = QUuid::createUuid();
+    ActiveCanvas().PushCommand(new AddItemToCanvasCommand(
+        &ActiveCanvas(), uid, TextItem::CreateJsonData(uid, "<p>Hello</p>", QTransform()), false));
+    BaseRectItem* text = ActiveCanvas().GetItemByUuid(uid).lock().data();
+    ASSERT_TRUE(text);
+    const QString textBox = HandleOf(text);
+
+    const char* kOutOfRange = "The item would be moved or scaled out of the range a board can hold.";
+    const QStringList cases = {
+        item + ":scaleBy(1e200); " + item + ":scaleBy(1e200)",
+        item + ":moveBy(1e308, 0); " + item + ":moveBy(1e308, 0)",
+        item + ":scaleAround({x = 1e300, y = 0}, 1e10)",
+        // A text box takes its scale into its size, which it keeps in a 32-bit float.
+        textBox + ":scaleBy(1e37)",
+    };
+    for (const QString& code : cases)
+        EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
+    for (const BaseRectItem* changed : {box, text}) {
+        const QTransform scene = changed->sceneTransform();
+        for (const qreal value : {scene.m11(), scene.m22(), scene.dx(), scene.dy()})
+            EXPECT_TRUE(std::isfinite(value));
+        EXPECT_TRUE(std::isfinite(changed->GetWidth()));
+    }
 }
 
 TEST_F(ItemHandles, ShowAndHideAsOneStepThatTheFileDoesNotKeep)

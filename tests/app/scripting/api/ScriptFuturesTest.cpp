@@ -1,5 +1,6 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "app/items/media/ImageItem.h"
 #include "app/scripting/api/ScriptFutureState.h"
 #include "tests/support/MediaFixtures.h"
 
@@ -138,6 +139,27 @@ TEST_F(ScriptFutures, SurviveTheirBoardClosingWhileAwaited)
     EXPECT_TRUE(outcome.error.endsWith("Board is no longer open")) << outcome.error;
     Eval("tessary.items.createNote()");
     EXPECT_TRUE(UndoStack().canUndo());
+}
+
+// A run asked to stop, or past its time limit, while it waited for a future went on waiting for as long as thirty
+// seconds, holding up the client that had cancelled it, and then failed for the wait instead of for the stop.
+TEST_F(ScriptFutures, StopWaitingWhenTheRunIsToStop)
+{
+    // Its pixels never come: its future stays pending.
+    const auto image = QSharedPointer<ImageItem>::create(QUuid::createUuid());
+    ActiveCanvas().AddItem(image);
+    const QString wait = QString("return %1:awaitReady():await()").arg(HandleOf(image.data()));
+
+    QTimer::singleShot(0, &service, [this] { service.Engine()->RequestInterrupt(); });
+    const tessary::scripting::ScriptRunOutcome cancelled = Run(wait);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_TRUE(cancelled.error.endsWith("Script interrupted")) << cancelled.error;
+
+    tessary::scripting::ScriptRunOptions limited = ConsoleRun();
+    limited.timeoutMs = 300;
+    const tessary::scripting::ScriptRunOutcome late = Run(wait, limited);
+    EXPECT_FALSE(late.ok);
+    EXPECT_TRUE(late.error.endsWith("Script timed out")) << late.error;
 }
 
 TEST_F(ScriptFutures, DropTheirCallbacksWithTheirState)
