@@ -1,5 +1,6 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/CanvasBookmark.h"
+#include "app/canvas/view/ViewScaleLimits.h"
 #include "app/items/structure/PortalItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 
@@ -11,8 +12,10 @@ bool Canvas::TeleportToConnectedPortal()
 
     const PortalItem* partner = selected.first()->GetLinkedPortal();
     CanvasBookmark destination = CanvasBookmark::fromItem(this, partner, QStringLiteral("portal"));
-    if (partner->HasUserZoom())
-        destination.transform = QTransform::fromScale(partner->GetPortalZoom(), partner->GetPortalZoom());
+    // A board file or a script may store any zoom, and a view beyond the limits either refuses it or cannot be shown.
+    const float zoom =
+        viewscale::Clamped(partner->HasUserZoom() ? partner->GetPortalZoom() : float(destination.transform.m22()));
+    destination.transform = QTransform::fromScale(zoom, zoom);
     CanvasBookmark::Apply(this, destination);
     HidePropertiesWidget();
     return true;

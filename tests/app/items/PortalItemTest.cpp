@@ -40,6 +40,28 @@ TEST_F(Portals, JumpTakesTheZoomRecordedForThePartner)
     EXPECT_EQ(canvas.sceneRect().center(), QPointF(10'000, 5000));
 }
 
+// A board file or a script may give a portal any zoom; a jump to it must still leave the view at a zoom it can show
+// and that the view can zoom away from, and say that it moved only when it did.
+TEST_F(Portals, JumpKeepsTheViewWithinItsZoomRangeWhateverZoomThePartnerHolds)
+{
+    const struct {
+        double stored;
+        float expected;
+    } cases[] = {
+        {1e30, 30},
+        {1e300, 30},
+        {1e-30, 0.001f},
+        {0.25, 0.25f},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Zoom(1);
+        ASSERT_TRUE(destination->SetAttributeByName(QStringLiteral("portalZoom"), stored)) << stored;
+        EXPECT_TRUE(canvas.TeleportToConnectedPortal()) << stored;
+        EXPECT_FLOAT_EQ(canvas.ViewScale(), expected) << stored;
+        EXPECT_EQ(canvas.sceneRect().center(), QPointF(10'000, 5000)) << stored;
+    }
+}
+
 TEST_F(Portals, LeadNowhereWithoutAnotherPortal)
 {
     for (const QUuid& partner : {QUuid(), QUuid::createUuid(), entrance->GetUID(), AddAt(0, 0)->GetUID()}) {
