@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/ScriptedDesktop.h"
 
@@ -116,6 +117,24 @@ TEST_F(BoardItem, LabelKeepsItsSizeOnScreen)
     };
     EXPECT_GT(badgeAt(1).pixelColor(100, 50).alpha(), 0);
     EXPECT_EQ(badgeAt(4), badgeAt(1));
+}
+
+// A widget over the board that changes has only the part of the view beneath it repainted. A label lies above its
+// item, outside the item's bounds, and the repaint wiped it there.
+TEST_F(BoardItem, LabelSurvivesARepaintOfThePartOfTheViewItLiesIn)
+{
+    PortalItem* item = AddAt<PortalItem>(100, 200);
+    item->SetLabel("Hands");
+    const QRect aboveItem(canvas.mapFromScene(QPointF(100, 200)) + QPoint(0, -40), QSize(120, 38));
+    const auto paint = [&](const QRegion& region) {
+        QImage view(canvas.viewport()->size(), QImage::Format_ARGB32);
+        view.fill(Qt::magenta);
+        canvas.viewport()->render(&view, region.boundingRect().topLeft(), region);
+        return view.copy(aboveItem);
+    };
+    const QImage whole = paint(canvas.viewport()->rect());
+    ASSERT_NE(whole.pixel(aboveItem.width() / 2, aboveItem.height() / 2), whole.pixel(0, 0)) << "the badge is there";
+    EXPECT_EQ(paint(aboveItem), whole);
 }
 
 TEST_F(BoardItem, OnlyATurnedRectangleIsPaintedWithSoftEdges)
