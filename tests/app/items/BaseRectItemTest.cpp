@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 using BoardItem = ItemsOnCanvas;
 
 TEST_F(BoardItem, NormalizedCoordinatesFollowTheTransform)
@@ -85,10 +87,40 @@ TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
     EXPECT_EQ(preview.pixelColor(63, 47), QColor(Qt::red));
     EXPECT_EQ(preview.pixelColor(32, 48).alpha(), 0);
 
-    item.SetBackgroundColor(Qt::blue);
-    EXPECT_EQ(item.GetPreview({64, 64}).toImage(), preview);
+    const qint64 cached = item.GetPreview({64, 64}).cacheKey();
+    EXPECT_EQ(item.GetPreview({64, 64}).cacheKey(), cached) << "unchanged, the preview is not drawn again";
     item.MarkPreviewDirty();
-    EXPECT_EQ(item.GetPreview({64, 64}).toImage().pixelColor(32, 32), QColor(Qt::blue));
+    EXPECT_NE(item.GetPreview({64, 64}).cacheKey(), cached);
+}
+
+// Search results and the overlay picker show the preview: it used to keep showing an item's old colour, border,
+// shape or size until something else about the item happened to change.
+TEST_F(BoardItem, PreviewFollowsEveryChangeOfTheItemsLook)
+{
+    BaseRectItem item;
+    item.SetBackgroundColor(Qt::red);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"background", [&] { item.SetBackgroundColor(Qt::blue); }},
+        {"background reset", [&] { item.ResetBackgroundColor(); }},
+        {"border",
+         [&] {
+             item.SetBorderStyle(Qt::SolidLine);
+             item.SetBorderWidth(8);
+         }},
+        {"border colour", [&] { item.SetBorderColor(Qt::green); }},
+        {"corner radius", [&] { item.SetCornerRadius(40); }},
+        {"width", [&] { item.SetWidth(300); }},
+        {"height", [&] { item.SetHeight(30); }},
+        {"opacity", [&] { item.SetOpacity(0.5f); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        const QImage before = item.GetPreview({64, 64}).toImage();
+        apply();
+        EXPECT_NE(item.GetPreview({64, 64}).toImage(), before) << change;
+    }
 }
 
 TEST_F(BoardItem, BorderSuppressionSurvivesAnExtraPop)
