@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
 #include "tests/support/ScriptedDesktop.h"
@@ -74,6 +75,23 @@ TEST_F(BoardItem, StacksInFrontOfOverlappingItemsOfItsLayerOnly)
     EXPECT_EQ(undoStack.count(), 1);
     undoStack.undo();
     EXPECT_EQ(item->GetZ(), 100);
+}
+
+// The value orders an item only among the items of its group, or among those of none: a click on a grouped item under
+// an item outside the group used to record a step, and mark the board changed, that left both where they were.
+TEST_F(BoardItem, StacksInFrontOnlyOfItemsItCanCome)
+{
+    HostItem* member = AddAt(0, 0);
+    HostItem* fellow = AddAt(30, 30);
+    fellow->SetZ(110);
+    AddGroup({member, fellow});
+    AddAt(50, 50)->SetZ(120);
+
+    member->StackInFrontOfIntersectingItems();
+    EXPECT_FLOAT_EQ(member->GetZ(), 110.1f) << "in front of the other member";
+    EXPECT_EQ(undoStack.count(), 1);
+    member->StackInFrontOfIntersectingItems();
+    EXPECT_EQ(undoStack.count(), 1) << "nothing outside the group can be passed";
 }
 
 TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
