@@ -91,8 +91,12 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
         if (other != centerItem.data() && other->GetZLayer() == m_zLayer && other->parentItem() == parentItem())
             top = std::max(top, other->GetZ());
     }
-    if (GetZ() <= top)
-        canvas->PushCommand(new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep)));
+    if (GetZ() > top)
+        return;
+    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep));
+    // The undo history shows it: a step of its own, outside any macro.
+    command->setText(tr("Set Z Value"));
+    canvas->PushCommand(command);
 }
 
 void BaseRectItem::DoubleClickFocusLogic()

@@ -27,8 +27,11 @@ void Canvas::UpdateSelectedPortalZoom()
     if (selected.size() != 1)
         return;
     const PortalItem* portal = selected.first();
-    if (!qFuzzyCompare(portal->GetPortalZoom(), ViewScale())) {
-        PushCommand(new SetItemPropertyCommand(this, portal->GetUID(), QStringLiteral("portalZoom"),
-                                               portal->GetPortalZoom(), ViewScale()));
-    }
+    if (qFuzzyCompare(portal->GetPortalZoom(), ViewScale()))
+        return;
+    auto* command = new SetItemPropertyCommand(this, portal->GetUID(), QStringLiteral("portalZoom"),
+                                               portal->GetPortalZoom(), ViewScale());
+    // The undo history shows it: a step of its own, outside any macro.
+    command->setText(tr("Set Property"));
+    PushCommand(command);
 }

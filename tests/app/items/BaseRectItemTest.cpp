@@ -4,6 +4,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
 
 #include <QImage>
@@ -69,10 +70,15 @@ TEST_F(BoardItem, StacksInFrontOfOverlappingItemsOfItsLayerOnly)
     otherLayer->SetZ(900);
     otherLayer->SetZLayer(1);
 
+    // The step stands alone in the undo history, whose texts follow the language.
+    test::FewWords swedish("BaseRectItem", {{"Set Z Value", "Ange Z-värde"}});
+    QCoreApplication::installTranslator(&swedish);
     item->StackInFrontOfIntersectingItems();
     item->StackInFrontOfIntersectingItems();
+    QCoreApplication::removeTranslator(&swedish);
     EXPECT_FLOAT_EQ(item->GetZ(), 120.1f);
     EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Ange Z-värde");
     undoStack.undo();
     EXPECT_EQ(item->GetZ(), 100);
 }

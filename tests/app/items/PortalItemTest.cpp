@@ -1,5 +1,6 @@
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/FewWords.h"
 
 namespace {
 
@@ -27,11 +28,16 @@ TEST_F(Portals, DoubleClickFramesThePartner)
 TEST_F(Portals, JumpTakesTheZoomRecordedForThePartner)
 {
     Select({destination});
+    // The step stands alone in the undo history, whose texts follow the language.
+    test::FewWords swedish("Canvas", {{"Set Property", "Ange egenskap"}});
+    QCoreApplication::installTranslator(&swedish);
     for (const qreal scale : {2.0, 0.5, 0.5}) {
         Zoom(scale);
         canvas.UpdateSelectedPortalZoom();
     }
+    QCoreApplication::removeTranslator(&swedish);
     EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Ange egenskap");
 
     Zoom(3);
     Select({entrance});
