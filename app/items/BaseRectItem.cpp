@@ -57,6 +57,7 @@ void BaseRectItem::SetLabel(const QString& text)
     if (m_label == text)
         return;
     m_label = text;
+    MarkPreviewDirty();
     update();
 }
 

@@ -87,11 +87,16 @@ void BaseRectItem::StackInFrontOfIntersectingItems()
     const QSharedPointer<BaseRectItem> centerItem = m_centerItem.toStrongRef();
     float top = -1;
     for (const BaseRectItem* other : GetIntersectingItems()) {
-        if (other != centerItem.data() && other->GetZLayer() == m_zLayer)
+        // The value orders an item among those of the same parent only: passing any other would change nothing seen.
+        if (other != centerItem.data() && other->GetZLayer() == m_zLayer && other->parentItem() == parentItem())
             top = std::max(top, other->GetZ());
     }
-    if (GetZ() <= top)
-        canvas->PushCommand(new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep)));
+    if (GetZ() > top)
+        return;
+    auto* command = new SetItemZValueCommand(canvas, m_uid, GetZ(), float(top + kStackingStep));
+    // The undo history shows it: a step of its own, outside any macro.
+    command->setText(tr("Set Z Value"));
+    canvas->PushCommand(command);
 }
 
 void BaseRectItem::DoubleClickFocusLogic()

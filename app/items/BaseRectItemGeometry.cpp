@@ -16,12 +16,14 @@ void BaseRectItem::SetWidth(float width)
 {
     setRect(QRectF(0, 0, width, rect().height()).normalized());
     RecenterPivot();
+    MarkPreviewDirty();
 }
 
 void BaseRectItem::SetHeight(float height)
 {
     setRect(QRectF(0, 0, rect().width(), height).normalized());
     RecenterPivot();
+    MarkPreviewDirty();
 }
 
 void BaseRectItem::SetItemTransform(const QTransform& transform)

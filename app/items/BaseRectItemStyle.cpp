@@ -21,6 +21,7 @@ void BaseRectItem::SetBorderWidth(int width)
     QPen border = pen();
     border.setWidth(width);
     setPen(border);
+    MarkPreviewDirty();
 }
 
 QColor BaseRectItem::GetBorderColor() const
@@ -33,6 +34,7 @@ void BaseRectItem::SetBorderColor(const QColor& color)
     QPen border = pen();
     border.setColor(color);
     setPen(border);
+    MarkPreviewDirty();
 }
 
 Qt::PenStyle BaseRectItem::GetBorderStyle() const
@@ -45,6 +47,7 @@ void BaseRectItem::SetBorderStyle(Qt::PenStyle style)
     QPen border = pen();
     border.setStyle(style);
     setPen(border);
+    MarkPreviewDirty();
 }
 
 QColor BaseRectItem::GetBackgroundColor() const
@@ -57,34 +60,40 @@ void BaseRectItem::SetBackgroundColor(const QColor& color)
     QBrush background = brush();
     background.setColor(color);
     setBrush(background);
+    MarkPreviewDirty();
     OnBackgroundColorWasSet();
 }
 
 void BaseRectItem::ResetBackgroundColor()
 {
     setBrush(QColor(0, 0, 0, 0));
+    MarkPreviewDirty();
 }
 
 void BaseRectItem::SetCornerRadius(float radius)
 {
     m_cornerRadius = radius;
+    MarkPreviewDirty();
     update();
 }
 
 void BaseRectItem::SetOpacity(float opacity)
 {
     setOpacity(std::clamp(opacity, kMinItemOpacity, 1.0f));
+    MarkPreviewDirty();
 }
 
 void BaseRectItem::SetAntialiased(bool antialiased)
 {
     m_antialiased = antialiased;
+    MarkPreviewDirty();
     update();
 }
 
 void BaseRectItem::SetDrawGrayscale(bool grayscale)
 {
     m_drawGrayscale = grayscale;
+    MarkPreviewDirty();
     Redraw();
 }
 
@@ -120,5 +129,6 @@ void BaseRectItem::ResetBorderAndBackgroundStyle()
     setPen(QPen(m_defaultBorderColor, m_defaultBorderWidth, m_defaultBorderStyle, Qt::SquareCap, Qt::BevelJoin));
     SetCornerRadius(m_defaultCornerRadius);
     setBrush(m_defaultBackgroundColor);
+    MarkPreviewDirty();
     OnBackgroundColorWasSet();
 }

@@ -5,6 +5,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/ICanvasInteractiveItem.h"
+#include "app/items/structure/GroupLabel.h"
 #include "app/states/FileDrag.h"
 #include "app/states/StateInput.h"
 #include "framework/input/InputManager.h"
@@ -55,6 +56,13 @@ bool OfferPressToItem(const Canvas& canvas, BaseRectItem* item, const QMouseEven
            !canvas.IsReadOnly() &&
            interactive->HandleCanvasPress(canvas.mapToScene(press.position().toPoint()), press.button(),
                                           press.modifiers());
+}
+
+/// A group's name lies outside its frame, over nothing that a board item would claim: the name takes the press
+/// itself, to start editing.
+bool IsOverGroupLabel(const Canvas& canvas, const QMouseEvent& press)
+{
+    return !canvas.IsReadOnly() && dynamic_cast<GroupLabel*>(canvas.itemAt(press.position().toPoint()));
 }
 
 /// The state that a press starts when neither an item nor the gizmo wants it; empty for none.
@@ -181,7 +189,7 @@ bool IdleState::HandlePress(QMouseEvent* press)
             return Machine()->Update(press);
         ArmReconnectNear(press->position().toPoint());
     }
-    if (IsGizmoBusy())
+    if (IsGizmoBusy() || (plainPrimary && IsOverGroupLabel(*canvas, *press)))
         return false;
 
     if (const QSharedPointer<BaseRectItem> item = canvas->GetItemUnderMouse(Qt::AscendingOrder).lock()) {

@@ -433,6 +433,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Opacity</source>
         <translation>অস্বচ্ছতা</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>স্তরের ক্রম নির্ধারণ</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2521,6 +2525,10 @@ Error: %1</source>
     <message>
         <source>%1 frames</source>
         <translation>%1 ফ্রেম</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>বৈশিষ্ট্য নির্ধারণ</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Opacity</source>
         <translation>Opacidad</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Establecer valor Z</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2521,6 +2525,10 @@ Error: %1</translation>
     <message>
         <source>%1 frames</source>
         <translation>%1 fotogramas</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Establecer propiedad</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Opacity</source>
         <translation>अपारदर्शिता</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>परतों का क्रम सेट करना</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2521,6 +2525,10 @@ Error: %1</source>
     <message>
         <source>%1 frames</source>
         <translation>%1 फ़्रेम</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>गुण सेट करना</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Opacity</source>
         <translation>Opacidade</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Definir valor Z</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2521,6 +2525,10 @@ Erro: %1</translation>
     <message>
         <source>%1 frames</source>
         <translation>%1 frames</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Definir propriedade</translation>
     </message>
 </context>
 <context>

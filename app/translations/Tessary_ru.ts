@@ -433,6 +433,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Opacity</source>
         <translation>Непрозрачность</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Изменение значения Z</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2522,6 +2526,10 @@ Error: %1</source>
     <message>
         <source>%1 frames</source>
         <translation>Кадров: %1</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Изменение свойства</translation>
     </message>
 </context>
 <context>

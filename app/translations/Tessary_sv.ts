@@ -433,6 +433,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Opacity</source>
         <translation>Opacitet</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>Ange Z-värde</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2521,6 +2525,10 @@ Fel: %1</translation>
     <message>
         <source>%1 frames</source>
         <translation>Bildrutor: %1</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>Ange egenskap</translation>
     </message>
 </context>
 <context>

@@ -433,6 +433,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Opacity</source>
         <translation>不透明度</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>设置 Z 值</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2520,6 +2524,10 @@ Error: %1</source>
     <message>
         <source>%1 frames</source>
         <translation>%1 帧</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>设置属性</translation>
     </message>
 </context>
 <context>

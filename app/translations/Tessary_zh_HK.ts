@@ -433,6 +433,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Opacity</source>
         <translation>不透明度</translation>
     </message>
+    <message>
+        <source>Set Z Value</source>
+        <translation>設定 Z 值</translation>
+    </message>
 </context>
 <context>
     <name>BoardCanvas</name>
@@ -2520,6 +2524,10 @@ Error: %1</source>
     <message>
         <source>%1 frames</source>
         <translation>%1 幀</translation>
+    </message>
+    <message>
+        <source>Set Property</source>
+        <translation>設定屬性</translation>
     </message>
 </context>
 <context>

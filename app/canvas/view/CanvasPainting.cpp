@@ -102,10 +102,14 @@ void Canvas::paintEvent(QPaintEvent* event)
 {
     // A widget over the board that changes has only the part under it repainted, which is not a frame of its own. A
     // frame leaves out only what opaque widgets hide, such as the window's title bar.
-    if (viewport()->visibleRegion().subtracted(event->region()).isEmpty())
+    const bool wholeFrame = viewport()->visibleRegion().subtracted(event->region()).isEmpty();
+    if (wholeFrame)
         ++m_self->framesPainted;
     const QScopedValueRollback frame(m_self->paintingFrame, m_self->framesPainted);
-    QGraphicsView::paintEvent(event);
+    // Labels lie outside their items' bounds, where the view does not look for what to draw in a part of it. So the
+    // items in the whole view are drawn, and the part repainted still bounds what reaches the screen.
+    QPaintEvent wholeView(viewport()->rect());
+    QGraphicsView::paintEvent(wholeFrame ? event : &wholeView);
     if (!PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         return;
     QPainter painter(viewport());

@@ -4,6 +4,7 @@
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/ViewportTransform.h"
 #include "app/canvas/gizmo/Gizmo.h"
+#include "app/canvas/view/ViewScaleLimits.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/media/ImageItem.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr float kMinViewScale = 0.001f;
-constexpr float kMaxViewScale = 30.0f;
+constexpr float kMinViewScale = viewscale::kMin;
+constexpr float kMaxViewScale = viewscale::kMax;
 constexpr float kDefaultViewScale = 0.5f;
 constexpr float kNearLodMinScale = 0.1f;
 constexpr float kMiddleLodMinScale = 0.02f;

@@ -133,20 +133,26 @@ void ColorSwatchItem::Deserialize(const QJsonObject& record, bool skipUid, bool 
 
 void ColorSwatchItem::SetColor(const QColor& color)
 {
-    if (std::exchange(m_color, color) != color)
+    if (std::exchange(m_color, color) != color) {
+        MarkPreviewDirty();
         update();
+    }
 }
 
 void ColorSwatchItem::SetDisplayFormat(ColorDisplayFormat format)
 {
-    if (std::exchange(m_format, format) != format)
+    if (std::exchange(m_format, format) != format) {
+        MarkPreviewDirty();
         update();
+    }
 }
 
 void ColorSwatchItem::SetShowCaption(bool show)
 {
-    if (std::exchange(m_showCaption, show) != show)
+    if (std::exchange(m_showCaption, show) != show) {
+        MarkPreviewDirty();
         update();
+    }
 }
 
 QString ColorSwatchItem::GetColorString() const

@@ -39,6 +39,7 @@ QJsonObject ShapeItem::CreateDataFromShapeId(const QUuid& uid, const QString& sh
 void ShapeItem::SetCurrentShape(const QString& shapeId)
 {
     m_shapeId = shapeId;
+    MarkPreviewDirty();
     update();
 }
 

@@ -130,6 +130,16 @@ void ItemGroup::UpdateParentChildRelationships()
     }
 }
 
+void ItemGroup::ApplyChildrenIds(const QSet<QUuid>& uids)
+{
+    SetChildrenIds(uids);
+    // Outside a scene, entering one takes the members in.
+    if (!scene() || !GetOwningCanvas())
+        return;
+    UpdateParentChildRelationships();
+    FitToChildren();
+}
+
 QSet<QUuid> ItemGroup::ExtractItems()
 {
     QSet<QUuid> members = std::exchange(m_childrenIds, {});

@@ -11,7 +11,7 @@ class GroupLabel;
 class ItemGroup : public BaseRectItem
 {
     Q_OBJECT
-    Q_PROPERTY(QSet<QUuid> childrenIds READ GetChildrenIds WRITE SetChildrenIds)
+    Q_PROPERTY(QSet<QUuid> childrenIds READ GetChildrenIds WRITE ApplyChildrenIds)
     Q_PROPERTY(QString labelText READ GetLabelText WRITE SetLabelText)
     Q_PROPERTY(QColor groupColor READ GetGroupColor WRITE SetGroupColor)
     Q_PROPERTY(bool audioCycling READ GetAudioCycling WRITE SetAudioCycling)
@@ -87,6 +87,8 @@ protected:
 private:
     /// The members that are on the canvas, in no order.
     QList<BaseRectItem*> FindMembers() const;
+    /// The property's writer, for records, scripts and their undo: on a canvas, the board follows the new set at once.
+    void ApplyChildrenIds(const QSet<QUuid>& uids);
     QRectF HeaderRect() const;
     void CreateLabelItem(const QString& text);
 

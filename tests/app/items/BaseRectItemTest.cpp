@@ -1,11 +1,16 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/ItemJsonHelper.h"
 #include "app/items/ScopedMediaBorderRenderSuppression.h"
+#include "app/items/structure/ItemGroup.h"
+#include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/ScriptedDesktop.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <functional>
 
 using BoardItem = ItemsOnCanvas;
 
@@ -65,12 +70,34 @@ TEST_F(BoardItem, StacksInFrontOfOverlappingItemsOfItsLayerOnly)
     otherLayer->SetZ(900);
     otherLayer->SetZLayer(1);
 
+    // The step stands alone in the undo history, whose texts follow the language.
+    test::FewWords swedish("BaseRectItem", {{"Set Z Value", "Ange Z-värde"}});
+    QCoreApplication::installTranslator(&swedish);
     item->StackInFrontOfIntersectingItems();
     item->StackInFrontOfIntersectingItems();
+    QCoreApplication::removeTranslator(&swedish);
     EXPECT_FLOAT_EQ(item->GetZ(), 120.1f);
     EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Ange Z-värde");
     undoStack.undo();
     EXPECT_EQ(item->GetZ(), 100);
+}
+
+// The value orders an item only among the items of its group, or among those of none: a click on a grouped item under
+// an item outside the group used to record a step, and mark the board changed, that left both where they were.
+TEST_F(BoardItem, StacksInFrontOnlyOfItemsItCanCome)
+{
+    HostItem* member = AddAt(0, 0);
+    HostItem* fellow = AddAt(30, 30);
+    fellow->SetZ(110);
+    AddGroup({member, fellow});
+    AddAt(50, 50)->SetZ(120);
+
+    member->StackInFrontOfIntersectingItems();
+    EXPECT_FLOAT_EQ(member->GetZ(), 110.1f) << "in front of the other member";
+    EXPECT_EQ(undoStack.count(), 1);
+    member->StackInFrontOfIntersectingItems();
+    EXPECT_EQ(undoStack.count(), 1) << "nothing outside the group can be passed";
 }
 
 TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
@@ -84,10 +111,40 @@ TEST_F(BoardItem, PreviewIsFittedAndKeptUntilDirty)
     EXPECT_EQ(preview.pixelColor(63, 47), QColor(Qt::red));
     EXPECT_EQ(preview.pixelColor(32, 48).alpha(), 0);
 
-    item.SetBackgroundColor(Qt::blue);
-    EXPECT_EQ(item.GetPreview({64, 64}).toImage(), preview);
+    const qint64 cached = item.GetPreview({64, 64}).cacheKey();
+    EXPECT_EQ(item.GetPreview({64, 64}).cacheKey(), cached) << "unchanged, the preview is not drawn again";
     item.MarkPreviewDirty();
-    EXPECT_EQ(item.GetPreview({64, 64}).toImage().pixelColor(32, 32), QColor(Qt::blue));
+    EXPECT_NE(item.GetPreview({64, 64}).cacheKey(), cached);
+}
+
+// Search results and the overlay picker show the preview: it used to keep showing an item's old colour, border,
+// shape or size until something else about the item happened to change.
+TEST_F(BoardItem, PreviewFollowsEveryChangeOfTheItemsLook)
+{
+    BaseRectItem item;
+    item.SetBackgroundColor(Qt::red);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"background", [&] { item.SetBackgroundColor(Qt::blue); }},
+        {"background reset", [&] { item.ResetBackgroundColor(); }},
+        {"border",
+         [&] {
+             item.SetBorderStyle(Qt::SolidLine);
+             item.SetBorderWidth(8);
+         }},
+        {"border colour", [&] { item.SetBorderColor(Qt::green); }},
+        {"corner radius", [&] { item.SetCornerRadius(40); }},
+        {"width", [&] { item.SetWidth(300); }},
+        {"height", [&] { item.SetHeight(30); }},
+        {"opacity", [&] { item.SetOpacity(0.5f); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        const QImage before = item.GetPreview({64, 64}).toImage();
+        apply();
+        EXPECT_NE(item.GetPreview({64, 64}).toImage(), before) << change;
+    }
 }
 
 TEST_F(BoardItem, BorderSuppressionSurvivesAnExtraPop)
@@ -116,6 +173,24 @@ TEST_F(BoardItem, LabelKeepsItsSizeOnScreen)
     };
     EXPECT_GT(badgeAt(1).pixelColor(100, 50).alpha(), 0);
     EXPECT_EQ(badgeAt(4), badgeAt(1));
+}
+
+// A widget over the board that changes has only the part of the view beneath it repainted. A label lies above its
+// item, outside the item's bounds, and the repaint wiped it there.
+TEST_F(BoardItem, LabelSurvivesARepaintOfThePartOfTheViewItLiesIn)
+{
+    PortalItem* item = AddAt<PortalItem>(100, 200);
+    item->SetLabel("Hands");
+    const QRect aboveItem(canvas.mapFromScene(QPointF(100, 200)) + QPoint(0, -40), QSize(120, 38));
+    const auto paint = [&](const QRegion& region) {
+        QImage view(canvas.viewport()->size(), QImage::Format_ARGB32);
+        view.fill(Qt::magenta);
+        canvas.viewport()->render(&view, region.boundingRect().topLeft(), region);
+        return view.copy(aboveItem);
+    };
+    const QImage whole = paint(canvas.viewport()->rect());
+    ASSERT_NE(whole.pixel(aboveItem.width() / 2, aboveItem.height() / 2), whole.pixel(0, 0)) << "the badge is there";
+    EXPECT_EQ(paint(aboveItem), whole);
 }
 
 TEST_F(BoardItem, OnlyATurnedRectangleIsPaintedWithSoftEdges)

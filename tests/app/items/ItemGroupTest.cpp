@@ -205,6 +205,28 @@ TEST_F(Groups, NamingIsOneStepThatUndoTakesBack)
     EXPECT_TRUE(undoStack.isClean()) << "the same name again is no change";
 }
 
+// The name sits just above the frame, where the board would take the press for a rubber band or the double click for a
+// new text.
+TEST_F(Groups, PressOrDoubleClickOnTheNameEditsIt)
+{
+    Group()->SetLabelText("Hands");
+    const QPointF onName = Frame().topLeft() + QPointF(12, -10);
+
+    mouse.Click(onName);
+    EXPECT_TRUE(Group()->IsEditingLabel());
+    QTest::keyClicks(&canvas, "Feet");
+    QTest::keyClick(&canvas, Qt::Key_Return);
+    EXPECT_EQ(Group()->GetLabelText(), "Feet");
+    EXPECT_EQ(undoStack.undoText(), "Change group label");
+
+    const int steps = undoStack.count();
+    mouse.DoubleClick(onName);
+    EXPECT_TRUE(Group()->IsEditingLabel());
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    EXPECT_EQ(undoStack.count(), steps) << "nothing was made or changed";
+    EXPECT_EQ(canvas.GetCanvasItems(false).size(), 3);
+}
+
 TEST_F(Groups, UndoWhileNamingLeavesTheHistoryIntact)
 {
     TypeName("Ha");

@@ -1,5 +1,6 @@
 #include "app/items/structure/PortalItem.h"
 #include "tests/app/items/ItemsOnCanvas.h"
+#include "tests/support/FewWords.h"
 
 namespace {
 
@@ -27,17 +28,44 @@ TEST_F(Portals, DoubleClickFramesThePartner)
 TEST_F(Portals, JumpTakesTheZoomRecordedForThePartner)
 {
     Select({destination});
+    // The step stands alone in the undo history, whose texts follow the language.
+    test::FewWords swedish("Canvas", {{"Set Property", "Ange egenskap"}});
+    QCoreApplication::installTranslator(&swedish);
     for (const qreal scale : {2.0, 0.5, 0.5}) {
         Zoom(scale);
         canvas.UpdateSelectedPortalZoom();
     }
+    QCoreApplication::removeTranslator(&swedish);
     EXPECT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Ange egenskap");
 
     Zoom(3);
     Select({entrance});
     EXPECT_TRUE(canvas.TeleportToConnectedPortal());
     EXPECT_EQ(canvas.ViewScale(), 0.5f);
     EXPECT_EQ(canvas.sceneRect().center(), QPointF(10'000, 5000));
+}
+
+// A board file or a script may give a portal any zoom; a jump to it must still leave the view at a zoom it can show
+// and that the view can zoom away from, and say that it moved only when it did.
+TEST_F(Portals, JumpKeepsTheViewWithinItsZoomRangeWhateverZoomThePartnerHolds)
+{
+    const struct {
+        double stored;
+        float expected;
+    } cases[] = {
+        {1e30, 30},
+        {1e300, 30},
+        {1e-30, 0.001f},
+        {0.25, 0.25f},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Zoom(1);
+        ASSERT_TRUE(destination->SetAttributeByName(QStringLiteral("portalZoom"), stored)) << stored;
+        EXPECT_TRUE(canvas.TeleportToConnectedPortal()) << stored;
+        EXPECT_FLOAT_EQ(canvas.ViewScale(), expected) << stored;
+        EXPECT_EQ(canvas.sceneRect().center(), QPointF(10'000, 5000)) << stored;
+    }
 }
 
 TEST_F(Portals, LeadNowhereWithoutAnotherPortal)

@@ -71,3 +71,13 @@ TEST_F(ColorSwatchItemTest, ALongNameIsCutShortRatherThanLosingItsStrip)
         EXPECT_GT(light, 10) << "the name, or the start of it: " << i;
     }
 }
+
+// The preview that search results show kept the old colour.
+TEST_F(ColorSwatchItemTest, PreviewShowsANewColour)
+{
+    auto* swatch = Add<ColorSwatchItem>({0, 0, 200, 200});
+    swatch->SetColor(Qt::red);
+    const QImage red = swatch->GetPreview({64, 64}).toImage();
+    swatch->SetColor(Qt::blue);
+    EXPECT_NE(swatch->GetPreview({64, 64}).toImage(), red);
+}

@@ -30,3 +30,12 @@ TEST_F(ShapeItemTest, TheBorderFollowsANewFillButNotAStoredOne)
     shape->SetBorderColor(Qt::red);
     EXPECT_EQ(canvas.CreateItem(shape->Serialize())->GetBorderColor(), QColor(Qt::red));
 }
+
+// The preview that search results show kept the old shape.
+TEST_F(ShapeItemTest, PreviewShowsANewShape)
+{
+    const auto shape = canvas.CreateItem(ShapeItem::CreateDataFromShapeId({}, "rectangle", {0, 0}));
+    const QImage rectangle = shape->GetPreview({64, 64}).toImage();
+    shape->setProperty("currentShape", QStringLiteral("circle"));
+    EXPECT_NE(shape->GetPreview({64, 64}).toImage(), rectangle);
+}

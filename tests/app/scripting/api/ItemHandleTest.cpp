@@ -247,6 +247,33 @@ TEST_F(ItemHandles, TransformInSceneCoordinatesInsideAGroup)
     EXPECT_NEAR(member->scenePos().y(), before.y(), 1e-6);
 }
 
+// A group's member list written by a script used to change only what the file keeps: the items on the board stayed
+// in the group, or out of it, until the board was opened again.
+TEST_F(ItemHandles, RewriteAGroupsMembersOnTheBoardToo)
+{
+    BaseRectItem* kept = AddBox({0, 0});
+    BaseRectItem* released = AddBox({200, 0});
+    BaseRectItem* joining = AddBox({0, 400});
+    const QString group = Eval(QString(R"(
+        local group = tessary.items.group({%1, %2})
+        group.childrenIds = {%1.uid, %3.uid}
+        return group.uid
+    )")
+                                   .arg(HandleOf(kept), HandleOf(released), HandleOf(joining)))
+                              .toString();
+    const auto* made = qobject_cast<ItemGroup*>(ActiveCanvas().GetItemByUuid(QUuid(group)).lock().data());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(kept), made);
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(released), nullptr);
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(joining), made);
+    EXPECT_TRUE(made->sceneBoundingRect().contains(joining->sceneBoundingRect()));
+
+    UndoStack().undo();
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(joining), nullptr);
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(released), nullptr);
+    EXPECT_EQ(ItemGroup::GetParentGroupForItem(kept), nullptr);
+}
+
 TEST_F(ItemHandles, TurnAndScaleAboutTheirPivots)
 {
     BaseRectItem* box = AddBox({0, 0}, {100, 50});
