@@ -8,8 +8,15 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QtMath>
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -94,6 +101,99 @@ private:
     QAudioOutput m_output;
 };
 
+/// This version's file reader can miss the call that wakes it, and then sleeps for good, most often on a busy machine:
+/// the player goes on saying that it plays, but its position stands and no frame comes. A pause wakes the reader. So a
+/// player that has played for a while without moving is paused and played again, which its listeners are not told.
+constexpr bool kReaderCanStall = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
+
+class StallGuard final : public QObject
+{
+public:
+    explicit StallGuard(QMediaPlayer* player)
+        : m_player(player)
+    {
+        m_check.callOnTimeout(this, &StallGuard::Check);
+        connect(player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+            if (m_nudging)
+                return;
+            m_reached = Reached();
+            if (state == QMediaPlayer::PlayingState)
+                m_check.start(PeriodMs());
+            else
+                m_check.stop();
+        });
+    }
+
+    /// Whether the player is being woken: its states meanwhile are no news.
+    bool IsNudging() const { return m_nudging; }
+
+    /// Frames that come to `sink` count as progress where the position goes on without them.
+    void SetSink(QVideoSink* sink)
+    {
+        disconnect(m_frameCount);
+        m_sink = sink;
+        if (sink) {
+            // Direct: frames come from the thread that renders them.
+            m_frameCount = connect(
+                sink, &QVideoSink::videoFrameChanged, this,
+                [this] { m_frames.fetch_add(1, std::memory_order_relaxed); }, Qt::DirectConnection);
+        }
+    }
+
+private:
+    static constexpr int kStallMs = 1500;
+    /// A video has stalled once this many of its frames are overdue.
+    static constexpr int kFramesPerStall = 3;
+    static constexpr double kUnknownFramesPerSecond = 1;
+    /// A stalled player's position still wavers by a few milliseconds.
+    static constexpr qint64 kLeastAdvanceMs = 50;
+
+    /// Whether frames tell the progress. The clock follows the sound where there is any, and the time otherwise.
+    bool ShowsFrames() const
+    {
+        return m_sink && m_player->hasVideo() && !(m_player->hasAudio() && m_player->audioOutput());
+    }
+
+    /// How far the player has come: frames shown, or its position.
+    qint64 Reached() const
+    {
+        return ShowsFrames() ? qint64(m_frames.load(std::memory_order_relaxed)) : m_player->position();
+    }
+
+    int PeriodMs() const
+    {
+        if (!ShowsFrames())
+            return kStallMs;
+        const double framesPerSecond = m_player->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+        const double shownPerSecond =
+            (framesPerSecond > 0 ? framesPerSecond : kUnknownFramesPerSecond) * m_player->playbackRate();
+        return std::max(kStallMs, qCeil(kFramesPerStall * 1000 / shownPerSecond));
+    }
+
+    void Check()
+    {
+        m_check.setInterval(PeriodMs());
+        const qint64 reached = Reached();
+        // A jump back is a move too.
+        const bool moved = std::abs(reached - m_reached) > (ShowsFrames() ? 0 : kLeastAdvanceMs);
+        if (moved)
+            m_reached = reached;
+        if (moved || m_player->mediaStatus() != QMediaPlayer::BufferedMedia)
+            return;
+        const QScopedValueRollback nudging(m_nudging, true);
+        m_player->pause();
+        m_player->play();
+    }
+
+    QMediaPlayer* const m_player;
+    QTimer m_check;
+    QVideoSink* m_sink = nullptr;
+    QMetaObject::Connection m_frameCount;
+    std::atomic<quint64> m_frames = 0;
+    qint64 m_reached = 0;
+    bool m_nudging = false;
+};
+
 class QtPlayer final : public hx::media::IPlayer
 {
 public:
@@ -106,7 +206,8 @@ public:
         forward(&QMediaPlayer::positionChanged, [this](qint64 ms) { Tell(m_listeners.positionChanged, ms); });
         forward(&QMediaPlayer::durationChanged, [this](qint64 ms) { Tell(m_listeners.durationChanged, ms); });
         forward(&QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState state) {
-            Tell(m_listeners.playbackStateChanged, PlayerEnums::PlaybackState(state));
+            if (!m_stallGuard || !m_stallGuard->IsNudging())
+                Tell(m_listeners.playbackStateChanged, PlayerEnums::PlaybackState(state));
         });
         forward(&QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
             Tell(m_listeners.mediaStatusChanged, PlayerEnums::MediaStatus(status));
@@ -114,6 +215,8 @@ public:
         forward(&QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error error, const QString& text) {
             Tell(m_listeners.errorOccurred, PlayerEnums::Error(error), text);
         });
+        if (kReaderCanStall)
+            m_stallGuard = std::make_unique<StallGuard>(player);
     }
 
     void SetListeners(hx::media::PlayerListeners listeners) override { m_listeners = std::move(listeners); }
@@ -145,7 +248,10 @@ public:
 
     void SetVideoSink(hx::media::IVideoSink* sink) override
     {
-        m_player.setVideoSink(sink ? static_cast<QtVideoSink*>(sink)->Sink() : nullptr);
+        QVideoSink* qtSink = sink ? static_cast<QtVideoSink*>(sink)->Sink() : nullptr;
+        m_player.setVideoSink(qtSink);
+        if (m_stallGuard)
+            m_stallGuard->SetSink(qtSink);
     }
 
     void SetAudioOutput(hx::media::IAudioOutput* output, bool followDefaultDevice) override
@@ -168,7 +274,9 @@ public:
 
 private:
     hx::media::PlayerListeners m_listeners;
-    // Last, so that it goes first, while the listeners that it calls still exist.
+    /// Made once the player exists.
+    std::unique_ptr<StallGuard> m_stallGuard;
+    // Last, so that it goes first, while the listeners that it calls and the guard that counts its frames still exist.
     QMediaPlayer m_player;
 };
 
