@@ -302,16 +302,6 @@ void AnnotationEditorWindow::RaiseTitleBarDeferred()
     });
 }
 
-void AnnotationEditorWindow::BringUp()
-{
-    // Showing a minimized window leaves it minimized.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
 void AnnotationEditorWindow::DropEditorFocus()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -373,7 +363,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     if (!item)
         return nullptr;
     if (s_instance && s_instance->m_frameCache && s_instance->m_itemUuid == item->GetUID()) {
-        s_instance->BringUp();
+        hx::ui::BringWindowToFront(s_instance);
         return s_instance;
     }
 
@@ -407,7 +397,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     const QPointer<AnnotationEditorWindow> window = s_instance;
     if (!window->Reset(guardedItem, guardedCanvas, std::move(cache)) || !window)
         return nullptr;
-    window->BringUp();
+    hx::ui::BringWindowToFront(window);
     return window;
 }
 
