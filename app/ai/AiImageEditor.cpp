@@ -9,6 +9,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "framework/Application.h"
 #include "framework/input/InputManager.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QAction>
@@ -225,9 +226,7 @@ void AiImageEditor::ShowEditor(const QList<AiModelInfo>& models, const QString& 
         const QPoint centre = m_parentWidget->mapToGlobal(m_parentWidget->rect().center());
         m_panel->move(centre - QPoint(m_panel->width() / 2, m_panel->height() / 2));
     }
-    m_panel->show();
-    m_panel->raise();
-    m_panel->activateWindow();
+    hx::ui::BringWindowToFront(m_panel);
     m_panel->setFocus();
     m_presetModelId.clear();
 }

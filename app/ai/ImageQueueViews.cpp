@@ -2,6 +2,7 @@
 
 #include "app/ai/ImageCaptioningSubsystem.h"
 #include "app/ai/ImageTaggingSubsystem.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowButtons.h"
@@ -115,7 +116,7 @@ void ImageQueueView::ShowOver(const QWidget* board, const QPoint& offset)
 {
     if (board && !std::exchange(m_placed, true))
         move(board->mapToGlobal(offset));
-    show();
+    hx::ui::BringWindowToFront(this);
 }
 
 void ImageQueueView::OnPauseResumeClicked()

@@ -33,6 +33,9 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <optional>
+#include <utility>
+
 using hx::ui::widgets::MessageBoxDialog;
 
 namespace {
@@ -130,7 +133,12 @@ std::unique_ptr<AnnotationFrameCache> ExtractFrames(const AnnotationFrameCache::
     dialog->setCancelButtonText(AnnotationEditorWindow::tr("Cancel"));
 
     QEventLoop loop;
-    QObject::connect(cache.get(), &AnnotationFrameCache::ExtractionFinished, &loop, &QEventLoop::quit);
+    std::optional<std::pair<bool, QString>> outcome;
+    QObject::connect(cache.get(), &AnnotationFrameCache::ExtractionFinished, &loop,
+                     [&outcome, &loop](bool success, const QString& error) {
+                         outcome.emplace(success, error);
+                         loop.quit();
+                     });
     QObject::connect(dialog, &hx::ui::widgets::ProgressDialog::canceled, cache.get(), &AnnotationFrameCache::Cancel);
     QObject::connect(cache.get(), &AnnotationFrameCache::ExtractionProgress, dialog, [dialog](int done, int total) {
         if (total <= 0) {
@@ -142,15 +150,22 @@ std::unique_ptr<AnnotationFrameCache> ExtractFrames(const AnnotationFrameCache::
     });
     dialog->show();
     cache->Start(source);
-    // A still image may be done before the loop runs.
-    if (!cache->IsReady() && cache->Error().isEmpty())
+    // The extraction thread writes the cache's state until it reports, also for a still image that is done at once;
+    // only a thread that cannot start reports before the loop runs.
+    if (!outcome)
         loop.exec();
     hx::ui::RetireWidget(dialog);
+    // The loop ends without a report only when the application quits.
+    if (!outcome) {
+        cache->Cancel();
+        return nullptr;
+    }
 
-    if (cache->IsReady())
+    const auto& [success, error] = *outcome;
+    if (success)
         return cache;
     if (!cache->IsCancelled())
-        MessageBoxDialog::Error(parent, AnnotationEditorWindow::tr("Annotate"), cache->Error());
+        MessageBoxDialog::Error(parent, AnnotationEditorWindow::tr("Annotate"), error);
     return nullptr;
 }
 
@@ -302,16 +317,6 @@ void AnnotationEditorWindow::RaiseTitleBarDeferred()
     });
 }
 
-void AnnotationEditorWindow::BringUp()
-{
-    // Showing a minimized window leaves it minimized.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
 void AnnotationEditorWindow::DropEditorFocus()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -373,7 +378,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     if (!item)
         return nullptr;
     if (s_instance && s_instance->m_frameCache && s_instance->m_itemUuid == item->GetUID()) {
-        s_instance->BringUp();
+        hx::ui::BringWindowToFront(s_instance);
         return s_instance;
     }
 
@@ -407,7 +412,7 @@ AnnotationEditorWindow* AnnotationEditorWindow::Open(ImageItem* item, BoardCanva
     const QPointer<AnnotationEditorWindow> window = s_instance;
     if (!window->Reset(guardedItem, guardedCanvas, std::move(cache)) || !window)
         return nullptr;
-    window->BringUp();
+    hx::ui::BringWindowToFront(window);
     return window;
 }
 

@@ -81,8 +81,6 @@ private:
     void BuildMenus();
     void RegisterPainterShortcuts();
     void UnregisterPainterShortcuts();
-    /// Shows the window in front, also when it was minimized.
-    void BringUp();
     void DropEditorFocus();
     void RaiseTitleBarDeferred();
     void AskToSaveBeforeClosing();

@@ -47,6 +47,7 @@ public:
 
     bool IsReady() const { return m_ready; }
     bool IsCancelled() const { return m_cancelRequested; }
+    /// Only once `ExtractionFinished` has arrived: until then the extraction thread may be writing it.
     QString Error() const { return m_error; }
 
     QSize CanvasSize() const { return m_canvasSize; }

@@ -214,9 +214,7 @@ void NoteItem::OpenNote(NoteStorage* storage)
             hx::ui::PlaceWindowOver(window, canvas ? canvas->window() : nullptr);
     }
     connect(window, &NoteEditorWindow::noteSaved, this, &NoteItem::OnNoteSaved, Qt::UniqueConnection);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    hx::ui::BringWindowToFront(window);
 }
 
 void NoteItem::OnNoteSaved(const QUuid& noteId)

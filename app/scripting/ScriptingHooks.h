@@ -26,7 +26,7 @@ public:
     /// The top-level window. The service shows it, closes it and deletes it at the end.
     virtual QWidget* Window() = 0;
     virtual void Translate() = 0;
-    /// Appends the outcome to the output and raises the window.
+    /// Appends the outcome to the output and raises the window; a failure also shows the output pane.
     virtual void ShowOutcome(const ScriptRunOutcome& outcome) = 0;
 };
 

@@ -93,9 +93,7 @@ void ScriptingService::ShowConsole()
             hx::ui::PlaceWindowOver(m_self->consoleWindow, m_self->windowWidget);
         m_self->console->Translate();
     }
-    m_self->consoleWindow->show();
-    m_self->consoleWindow->raise();
-    m_self->consoleWindow->activateWindow();
+    hx::ui::BringWindowToFront(m_self->consoleWindow);
 }
 
 bool ScriptingService::CloseConsole()

@@ -264,6 +264,17 @@ void PlaceWindowOver(QWidget* window, const QWidget* anchor)
     window->move(place.topLeft());
 }
 
+void BringWindowToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 bool IsSnappedToScreen(QWidget*)
 {
     return false;

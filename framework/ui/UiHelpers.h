@@ -58,6 +58,9 @@ QRect CenteredWindowRect(const QRect& anchor, const QSize& size, const QRect& av
 /// Moves the top-level `window` to the middle of `anchor`'s window, on that window's screen. Call it before the first
 /// show of a window that has no place of its own, else the window manager may put it in a corner. Accepts null.
 void PlaceWindowOver(QWidget* window, const QWidget* anchor);
+/// Shows the top-level `window` in front of the others and active, also when it was minimized: `show()`, `raise()`
+/// and `activateWindow()` leave a minimized window where it is.
+void BringWindowToFront(QWidget* window);
 /// Qt does not tell when a window manager has tiled a window, so no window counts as snapped.
 bool IsSnappedToScreen(QWidget* widget);
 

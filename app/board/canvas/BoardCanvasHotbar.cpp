@@ -9,6 +9,7 @@
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/hotbar/HotbarEditor.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/containers/Separator.h"
 #include "framework/ui/windows/BaseWindow.h"
 
@@ -57,8 +58,7 @@ void BoardCanvas::OpenHotbarEditor()
     }
     SyncHotbarEditorAlwaysOnTop();
     m_self->hotbarEditor->Open();
-    m_self->hotbarEditor->show();
-    m_self->hotbarEditor->raise();
+    hx::ui::BringWindowToFront(m_self->hotbarEditor);
     m_self->hotbarEditor->setFocus();
 }
 

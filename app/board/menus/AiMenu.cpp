@@ -496,7 +496,8 @@ constexpr QPoint kTaggingViewOffset = kCaptioningViewOffset + QPoint(0, ImageQue
 
 void TogglePanel(ImageQueueView* view, const QWidget* board, const QPoint& offset)
 {
-    if (view->isVisible())
+    // A minimized panel counts as hidden: the entry brings it back.
+    if (view->isVisible() && !view->isMinimized())
         view->close();
     else
         view->ShowOver(board, offset);

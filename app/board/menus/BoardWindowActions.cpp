@@ -12,6 +12,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/WindowTitleBar.h"
@@ -247,10 +248,7 @@ void BoardWindow::RefreshSettingsEditor()
 
 void BoardWindow::OnOpenPreferencesDialog()
 {
-    hx::ui::widgets::SettingsEditor* editor = EnsureSettingsEditor();
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    hx::ui::BringWindowToFront(EnsureSettingsEditor());
 }
 
 void BoardWindow::Exit(bool)

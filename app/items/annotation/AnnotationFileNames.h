@@ -9,3 +9,6 @@ QString AnnotationFileNameForItem(const QUuid& itemUuid);
 
 /// Empty without a valid current project.
 QString AnnotationAbsolutePathForItem(const QUuid& itemUuid);
+
+/// Whether `path` names a file in the form the annotation editor writes: by its suffix, else by its first bytes.
+bool IsAnnotationFile(const QString& path);

@@ -88,7 +88,7 @@ public:
     void SetAnnotationPath(const QString& path);
     /// The file need not exist.
     bool HasAnnotation() const { return !m_annotationPath.isEmpty(); }
-    /// Empty unless the file exists.
+    /// Empty unless the file exists, and lies in the current project's content folder or is an annotation file.
     QString ResolvedAnnotationPath() const;
     /// Null without a readable file. Do not keep it: the next call replaces it when the file has changed.
     AnnotationFileReader* GetAnnotationReader() const;

@@ -1,6 +1,8 @@
+#include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -18,16 +20,26 @@ void ImageItem::SetAnnotationPath(const QString& path)
 
 QString ImageItem::ResolvedAnnotationPath() const
 {
-    QString path = m_annotationPath;
-    if (path.isEmpty())
+    if (m_annotationPath.isEmpty())
         return {};
+    // Scripts and pasted records may set any path, and what reads the file also cleans up beside it, and a paste
+    // copies it: only a file in the content folder, or one in the annotation form, may serve.
+    const Project* project = Project::GetCurrent();
+    QString path = m_annotationPath;
+    bool inContentFolder = false;
     if (QDir::isRelativePath(path)) {
-        const Project* project = Project::GetCurrent();
         if (!project->IsValid())
             return {};
+        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+        inContentFolder = clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
         path = project->GetContentFolder().absoluteFilePath(path);
+    } else {
+        inContentFolder =
+            project->IsValid() && hx::fileutils::IsPathInsideFolder(project->GetContentFolder().absolutePath(), path);
     }
-    return QFileInfo::exists(path) ? path : QString();
+    if (!QFileInfo(path).isFile())
+        return {};
+    return inContentFolder || IsAnnotationFile(path) ? path : QString();
 }
 
 AnnotationFileReader* ImageItem::GetAnnotationReader() const

@@ -85,6 +85,9 @@ void ScriptConsoleWindow::ShowOutcome(const ScriptRunOutcome& outcome)
     for (const hx::scripting::ScriptLogEntry& entry : outcome.logs)
         AppendLog(int(entry.level), entry.message, entry.chunk, entry.line);
     AppendResult(outcome);
+    // An error written into a pane that was hidden or dragged shut would go unseen.
+    if (!outcome.ok && !IsOutputVisible())
+        SetOutputVisible(true);
     raise();
     activateWindow();
 }

@@ -93,7 +93,8 @@ public:
     /// Runs the selection, or the whole tab without one; false when nothing ran or the run failed.
     bool RunActiveScript();
     void OnRunClicked();
-    /// Appends a separator, the run's log lines and its result or error, and brings the console to the front.
+    /// Appends a separator, the run's log lines and its result or error, and brings the console to the front; an error
+    /// also shows the output pane when it was hidden or dragged shut.
     void ShowOutcome(const ScriptRunOutcome& outcome) override;
     void AppendResult(const ScriptRunOutcome& outcome);
     void AppendOutput(ScriptOutputCategory category, const QString& message, const QString& source, int line);

@@ -374,9 +374,7 @@ void SettingsEditor::RefreshShortcutRows()
 
 void SettingsEditor::ShowShortcutConflicts()
 {
-    show();
-    raise();
-    activateWindow();
+    BringWindowToFront(this);
     RefreshShortcutConflictWarnings();
     m_self->searchField->GetLineEdit()->clear();
 

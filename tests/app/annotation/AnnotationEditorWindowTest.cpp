@@ -446,6 +446,20 @@ TEST_F(AnnotationEditor, RefusesWhatItCannotAnnotateAndReopensWithoutExtractingA
     EXPECT_EQ(window->Canvas()->GetUndoStack()->count(), 1);
 }
 
+// The reason a failed extraction gives was read while the extraction thread could still be writing it.
+TEST_F(AnnotationEditor, AFailedExtractionSaysWhyAndOpensNothing)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("damaged.png"));
+    ASSERT_TRUE(image && test::WaitUntil([&] { return !image->GetSourceSize().isEmpty(); }));
+    test::WriteFile(image->GetFilePath(), "no picture");
+    test::ScriptedMessageBoxes boxes;
+    boxes.Answer("OK");
+    EXPECT_FALSE(AnnotationEditorWindow::Open(image, &board, &canvas));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Annotate"});
+    EXPECT_EQ(boxes.Last().text, "Could not read the image file.");
+    EXPECT_FALSE(AnnotationEditorWindow::HasOpenWindows());
+}
+
 // Annotating again while the editor was minimized left it in the dock: the command seemed to do nothing.
 TEST_F(AnnotationEditor, AnnotatingBringsBackAMinimizedEditor)
 {

@@ -36,7 +36,5 @@ void ShowCenteredOnCanvas(QWidget* panel, const Canvas& canvas)
                             : QRect(anchor.center() - QPoint(panel->width() / 2, panel->height() / 2), panel->size());
     panel->resize(place.size());
     panel->move(place.topLeft());
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+    hx::ui::BringWindowToFront(panel);
 }

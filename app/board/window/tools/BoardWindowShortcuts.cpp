@@ -6,6 +6,7 @@
 #include "app/shell/Notifications.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/settings/editor/SettingsEditor.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/notifications/NotificationTray.h"
 
 #include <QPointer>
@@ -48,8 +49,9 @@ void BoardWindow::UpdateShortcutConflictWarning()
 void BoardWindow::OnToggleUndoView()
 {
     UndoView* view = EnsureUndoView();
-    if (view->isVisible())
+    // A minimized view counts as hidden: the entry brings it back.
+    if (view->isVisible() && !view->isMinimized())
         view->close();
     else
-        view->show();
+        hx::ui::BringWindowToFront(view);
 }

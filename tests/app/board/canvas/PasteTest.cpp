@@ -108,6 +108,32 @@ TEST_F(BoardPaste, ACopyGetsAnAnnotationOfItsOwn)
     EXPECT_EQ(test::ReadFile(copy->ResolvedAnnotationPath()), "strokes");
 }
 
+// Scripts may point an item's annotation at any path. Reading it cleaned up what looked like cut-off saves beside that
+// path, and pasting the item copied whatever file it named into the board's content folder.
+TEST_F(BoardPaste, AnAnnotationPathFromOutsideTouchesNoFileThere)
+{
+    const QString secret = test::WriteFile("home/secret.txt", "private");
+    const QString content = project.GetContentFolder().absolutePath();
+    const QString escaping = QDir(content).relativeFilePath(secret);
+    ASSERT_TRUE(escaping.startsWith("../")) << escaping.toStdString();
+    for (const QString& path : {secret, escaping}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString leftover = test::WriteFile("home/secret.txt.Xy12Zq", "a copy another program is saving");
+        auto* item = AddFile<ImageItem>(test::MakeImage("a.png"));
+        ASSERT_TRUE(item->setProperty("annotationPath", path));
+        EXPECT_EQ(item->ResolvedAnnotationPath(), QString());
+        EXPECT_TRUE(item->GetAnnotationTags().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(leftover));
+
+        Select({item});
+        board.CopySelectionToClipboard(false);
+        const auto* copy = Paste<ImageItem>();
+        ASSERT_TRUE(copy);
+        EXPECT_FALSE(QFileInfo::exists(AnnotationAbsolutePathForItem(copy->GetUID())));
+        EXPECT_TRUE(QFileInfo::exists(leftover));
+    }
+}
+
 TEST_F(BoardPaste, NearlyEqualPicturesStayApartAndEqualOnesShareAFile)
 {
     QImage first(300, 200, QImage::Format_RGB32);

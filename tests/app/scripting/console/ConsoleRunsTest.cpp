@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
 
 namespace {
 
@@ -199,6 +202,32 @@ TEST_F(ConsoleRuns, ARunThatFailsElsewhereOpensTheConsoleWithItsOutcome)
     const QStringList output = shown->OutputText().split('\n');
     EXPECT_EQ(output.count("---"), 2) << "outcomes shown by the service pile up";
     EXPECT_EQ(output[1], "first ([string \"plugin:action\"]:1)");
+
+    // An error shown in a pane that the user had hidden, or dragged shut, went unseen.
+    auto* splitter = shown->findChild<QSplitter*>("scriptConsoleSplitter");
+    QAction* toggle = shown->findChild<QAction*>("script_editor.toggle_output");
+    ASSERT_TRUE(splitter && toggle);
+    const struct {
+        const char* name;
+        std::function<void()> shut;
+    } shuts[] = {
+        {"hidden", [&] { toggle->trigger(); }},
+        {"dragged shut",
+         [&] {
+             splitter->setSizes({splitter->height(), 0});
+         }},
+    };
+    int errors = 0;
+    for (const auto& [name, shut] : shuts) {
+        SCOPED_TRACE(name);
+        shut();
+        ASSERT_FALSE(shown->IsOutputVisible());
+        EXPECT_FALSE(service.RunSource("error('unseen')", options).ok);
+        EXPECT_TRUE(shown->IsOutputVisible());
+        EXPECT_TRUE(toggle->isChecked());
+        EXPECT_TRUE(shown->OutputView()->isVisible());
+        EXPECT_EQ(shown->OutputText().count("ERROR: [string \"plugin:action\"]:1: unseen"), ++errors);
+    }
 }
 
 TEST_F(ConsoleRuns, RegisteringAScriptAsAnActionNeedsCodeAndAName)
