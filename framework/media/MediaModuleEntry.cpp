@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QVideoFrame>
@@ -187,7 +188,7 @@ private:
 
     QMediaPlayer* const m_player;
     QTimer m_check;
-    QVideoSink* m_sink = nullptr;
+    QPointer<QVideoSink> m_sink;
     QMetaObject::Connection m_frameCount;
     std::atomic<quint64> m_frames = 0;
     qint64 m_reached = 0;
