@@ -10,6 +10,9 @@ namespace hx::overlay {
 namespace {
 
 constexpr double kMinLineThickness = 0.01; // a width of 0 would make the pen cosmetic
+// Of the rectangle's width plus height: a pen this wide covers the whole rectangle whatever the figure, while a wider
+// one, which a board file may ask for, keeps the stroker busy for seconds on every repaint.
+constexpr double kMaxLineThicknessPerExtent = 2;
 
 enum class Visibility { Offered, Hidden };
 
@@ -44,7 +47,8 @@ void ApplyParams(QPainter& painter, const QRectF& rect, const CompositionOverlay
     painter.setOpacity(painter.opacity() * std::clamp(params.opacity, 0.0f, 1.0f));
     if (params.draw_fill)
         painter.fillRect(rect, params.fill_color);
-    const double width = std::max<double>(kMinLineThickness, params.line_thickness);
+    const double widest = kMaxLineThicknessPerExtent * (rect.width() + rect.height());
+    const double width = std::max(kMinLineThickness, std::min<double>(params.line_thickness, widest));
     painter.setPen(QPen(params.line_color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
 }

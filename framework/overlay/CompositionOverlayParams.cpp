@@ -3,6 +3,9 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
+#include <limits>
+
 namespace hx::overlay {
 namespace {
 
@@ -16,6 +19,14 @@ QColor ColorFromJson(const QJsonValue& value, const QColor& fallback)
 {
     return {value["r"].toInt(fallback.red()), value["g"].toInt(fallback.green()), value["b"].toInt(fallback.blue()),
             value["a"].toInt(fallback.alpha())};
+}
+
+/// A number beyond a float's range becomes the largest float of its sign: casting it would be undefined, and the
+/// infinity it gives in practice cannot be written back to a board file.
+float FloatFromJson(const QJsonValue& value, float fallback)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value.toDouble(fallback), -kLargest, kLargest));
 }
 
 } // namespace
@@ -37,11 +48,11 @@ CompositionOverlayParams CompositionOverlayParams::FromJson(const QJsonObject& j
 {
     const CompositionOverlayParams defaults;
     return {
-        .line_thickness = static_cast<float>(json["line_thickness"].toDouble(defaults.line_thickness)),
+        .line_thickness = FloatFromJson(json["line_thickness"], defaults.line_thickness),
         .line_color = ColorFromJson(json["line_color"], defaults.line_color),
         .draw_fill = json["draw_fill"].toBool(defaults.draw_fill),
         .fill_color = ColorFromJson(json["fill_color"], defaults.fill_color),
-        .opacity = static_cast<float>(json["opacity"].toDouble(defaults.opacity)),
+        .opacity = FloatFromJson(json["opacity"], defaults.opacity),
         .flip_x = json["flip_x"].toBool(defaults.flip_x),
         .flip_y = json["flip_y"].toBool(defaults.flip_y),
     };

@@ -3,6 +3,8 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 namespace hx::overlay {
 namespace {
 
@@ -35,6 +37,24 @@ TEST(OverlayConfig, MalformedValuesTakeTheirDefaults)
     const auto outOfRange = CompositionOverlayParams::FromJson(Parsed(R"({"line_color": {"r": 256}})").object());
     EXPECT_FALSE(outOfRange.line_color.isValid());
     EXPECT_EQ(CompositionOverlayParams::FromJson(outOfRange.ToJson()).line_color, QColor(0, 0, 0, 0));
+}
+
+} // namespace
+} // namespace hx::overlay
+
+namespace hx::overlay {
+namespace {
+
+// A number beyond the range of the stored float made the reading undefined, and came back as infinity, which a board
+// file cannot hold: saved again, the thickness was lost. It is read as the largest float of its sign instead.
+TEST(OverlayConfig, ReadsNumbersBeyondTheFloatRangeAsTheLargestFloat)
+{
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    const auto params =
+        CompositionOverlayParams::FromJson(Parsed(R"({"line_thickness": 1e300, "opacity": -1e300})").object());
+    EXPECT_EQ(params.line_thickness, kLargest);
+    EXPECT_EQ(params.opacity, -kLargest);
+    EXPECT_EQ(CompositionOverlayParams::FromJson(params.ToJson()), params);
 }
 
 } // namespace

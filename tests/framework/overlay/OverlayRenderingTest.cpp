@@ -1,9 +1,12 @@
 #include "framework/overlay/CompositionOverlayRegistry.h"
 #include "tests/support/Testing.h"
 
+#include <QJsonDocument>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 
+#include <algorithm>
 #include <limits>
 
 namespace hx::overlay {
@@ -27,6 +30,71 @@ uint RecordedBytes(const QString& id, const QRectF& rect)
     RenderCompositionOverlay(painter, rect, {id, {}});
     painter.end();
     return picture.size();
+}
+
+/// A device that draws nothing and keeps the width of the widest pen it was given.
+class PenWidthRecorder : public QPaintDevice, QPaintEngine
+{
+public:
+    QPaintEngine* paintEngine() const override { return const_cast<PenWidthRecorder*>(this); }
+    double widest = 0;
+
+private:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 100;
+        default:
+            return metric == PdmNumColors ? 0 : (metric == PdmDevicePixelRatio ? 1 : 1000);
+        }
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyPen)
+            widest = std::max(widest, state.pen().widthF());
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return User; }
+};
+
+// A board file that asked for an absurd line thickness froze the board for seconds on every repaint of its item,
+// and one beyond the range of the stored number drew nothing at all. A pen twice as wide as the rectangle's width
+// and height together already covers the whole rectangle, whatever the figure.
+TEST(OverlayRendering, DrawsAnyThicknessAFileAsksForWithAPenNoWiderThanCoversTheRectangle)
+{
+    const QRectF rect(0, 0, 300, 200);
+    for (const char* stored : {R"({"line_thickness": 1e30})", R"({"line_thickness": 1e300})"}) {
+        const auto params = CompositionOverlayParams::FromJson(QJsonDocument::fromJson(stored).object());
+        for (const char* id : {"isometric", "hexagonal_grid", "polar_spiral", "sri_yantra"}) {
+            PenWidthRecorder recorder;
+            QPainter painter(&recorder);
+            RenderCompositionOverlay(painter, rect, {id, params});
+            painter.end();
+            EXPECT_GT(recorder.widest, 0) << stored << id;
+            EXPECT_LE(recorder.widest, 2 * (rect.width() + rect.height())) << stored << id;
+        }
+        QImage image(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        RenderCompositionOverlay(painter, rect, {"center_cross", params});
+        painter.end();
+        EXPECT_GT(qAlpha(image.pixel(5, 5)), 0) << stored;
+    }
 }
 
 TEST(OverlayRendering, PutsLinesWhereTheConstructionsSay)
