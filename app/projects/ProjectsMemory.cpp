@@ -24,14 +24,24 @@ QDir GetOrCreateMemoryDir()
     return GetOrCreateDataDir("projects_memory");
 }
 
-QString KnownFilePath(const QString& boardFilePath)
+QDir GetOrCreateForgottenDir()
 {
-    return GetOrCreateMemoryDir().filePath(FastHash(boardFilePath) + ".project");
+    return GetOrCreateDataDir("projects_memory/forgotten");
+}
+
+QString GetProjectHashedFilePath(const QString& boardFilePath)
+{
+    return GetOrCreateMemoryDir().filePath(QStringLiteral("%1.project").arg(FastHash(boardFilePath)));
+}
+
+QString GetForgottenMarkerFileName(const QString& folderPath)
+{
+    return QStringLiteral("%1.forgotten").arg(FastHash(folderPath));
 }
 
 QString ForgottenMarkerPath(const QString& folderPath)
 {
-    return GetOrCreateDataDir("projects_memory/forgotten").filePath(FastHash(folderPath) + ".forgotten");
+    return GetOrCreateForgottenDir().filePath(GetForgottenMarkerFileName(folderPath));
 }
 
 void WritePathFile(const QString& file, const QString& path)
@@ -59,17 +69,17 @@ void AddKnownProject(const QString& boardFilePath)
 {
     QFile::remove(ForgottenMarkerPath(QFileInfo(boardFilePath).absoluteDir().absolutePath()));
     if (!IsKnownProject(boardFilePath))
-        WritePathFile(KnownFilePath(boardFilePath), boardFilePath);
+        WritePathFile(GetProjectHashedFilePath(boardFilePath), boardFilePath);
 }
 
 bool IsKnownProject(const QString& boardFilePath)
 {
-    return QFileInfo::exists(KnownFilePath(boardFilePath));
+    return QFileInfo::exists(GetProjectHashedFilePath(boardFilePath));
 }
 
 void RemoveKnownProject(const QString& boardFilePath)
 {
-    QFile::remove(KnownFilePath(boardFilePath));
+    QFile::remove(GetProjectHashedFilePath(boardFilePath));
 }
 
 QList<QString> GetKnownProjects()

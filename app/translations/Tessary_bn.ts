@@ -2371,6 +2371,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI ফিচারের জন্য একটি সাইন-ইন পরিষেবা দরকার, কিন্তু কোনোটি কনফিগার করা নেই।</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary ফাইল (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>বোর্ড প্যাকেজ (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

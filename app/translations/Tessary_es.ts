@@ -2371,6 +2371,14 @@ Error: %1</translation>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>Las funciones de IA necesitan un servicio de inicio de sesión, y no hay ninguno configurado.</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Archivos de Tessary (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>Paquetes de tablero (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

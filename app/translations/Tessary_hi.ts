@@ -2371,6 +2371,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI सुविधाओं के लिए साइन-इन सेवा चाहिए, पर कोई कॉन्फ़िगर नहीं है।</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary फ़ाइलें (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>बोर्ड पैकेज (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

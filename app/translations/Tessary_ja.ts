@@ -2370,6 +2370,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI 機能にはサインインサービスが必要ですが、設定されていません。</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary ファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>ボードパッケージ (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2371,6 +2371,14 @@ Erro: %1</translation>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>Os recursos de IA precisam de um serviço de login, e nenhum está configurado.</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Arquivos do Tessary (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>Pacotes de quadro (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

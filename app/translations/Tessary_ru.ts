@@ -2372,6 +2372,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>Для функций ИИ нужен сервис входа, но он не настроен.</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Файлы Tessary (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>Пакеты досок (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

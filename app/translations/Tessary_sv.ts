@@ -2371,6 +2371,14 @@ Fel: %1</translation>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI-funktionerna behöver en inloggningstjänst, och ingen är konfigurerad.</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary-filer (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>Tavelpaket (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2370,6 +2370,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI 功能需要登录服务，但尚未配置。</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary 文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>画板包 (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

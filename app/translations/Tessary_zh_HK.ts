@@ -2370,6 +2370,14 @@ Error: %1</source>
         <source>AI features need a sign-in service, and none is configured.</source>
         <translation>AI 功能需要登入服務，但尚未設定。</translation>
     </message>
+    <message>
+        <source>Tessary Files (*.%1)</source>
+        <translation>Tessary 檔案 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Board Packages (*.%1)</source>
+        <translation>畫板封裝檔 (*.%1)</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

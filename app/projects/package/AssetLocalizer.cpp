@@ -11,11 +11,12 @@
 
 namespace {
 
-bool IsPathProperty(const QString& name)
+/// The item properties that hold a file's path.
+const QSet<QString>& LocalizedPathProperties()
 {
     static const QSet<QString> kPathProperties = {"filePath", "svgPath", "previewImagePath", "faviconPath",
                                                   "annotationPath"};
-    return kPathProperties.contains(name);
+    return kPathProperties;
 }
 
 /// The same for every path that leads to one file.
@@ -122,7 +123,7 @@ void LocalizeItemProperties(QJsonArray* items, AssetLocalizer& localizer, QList<
         QJsonArray properties = item.value("properties").toArray();
         for (QJsonValueRef propertyValue : properties) {
             QJsonObject property = propertyValue.toObject();
-            if (IsPathProperty(property.value("name").toString()) &&
+            if (LocalizedPathProperties().contains(property.value("name").toString()) &&
                 LocalizeMember(property, "value", localizer, warnings))
                 propertyValue = property;
         }

@@ -193,8 +193,13 @@ BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& 
             return UnpackFailure(failure);
     }
 
-    if (projectlayout::FindBoardFile(folder.GetDir()).isEmpty())
+    const QString boardFile = projectlayout::FindBoardFile(folder.GetDir());
+    if (boardFile.isEmpty())
         return UnpackFailure(QObject::tr("The board package has no board file"));
+    // A project opens by its main board file, so a board packed under a name of its own takes that name.
+    if (const QString mainBoardFile = folder.PathOf(projectlayout::MainBoardFileName());
+        boardFile != mainBoardFile && !QFile::rename(boardFile, mainBoardFile))
+        return UnpackFailure(QObject::tr("Failed to write %1").arg(mainBoardFile));
     // Packages have no folder entries, so that of a board without media has no trace of its content folder.
     if (!folder.GetDir().mkpath(projectlayout::kContentFolderName))
         return UnpackFailure(QObject::tr("The board package has no content folder"));

@@ -4,6 +4,7 @@
 #include "app/projects/ProjectLayout.h"
 #include "app/shell/TessaryAppConfig.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ QString AddFileExtensionIfNeeded(const QString& path)
 
 QString DialogFilter()
 {
-    return QStringLiteral("Tessary Files (*.%1)").arg(projectlayout::BoardFileExtension());
+    return QCoreApplication::translate("BoardWindow", "Tessary Files (*.%1)").arg(projectlayout::BoardFileExtension());
 }
 
 QString DialogFolder()

@@ -73,7 +73,7 @@ bool BoardWindow::OpenFileOrProjectInternal(const QString& path, bool newTab)
 void BoardWindow::OpenBoardFile()
 {
     const QString filter =
-        boardfile::DialogFilter() + QStringLiteral(";;Board Packages (*.%1)").arg(BoardPackManifest::FileExtension());
+        boardfile::DialogFilter() + ";;" + tr("Board Packages (*.%1)").arg(BoardPackManifest::FileExtension());
     const QString path = hx::platform::AskOpenFile(this, tr("Open"), boardfile::DialogFolder(), filter);
     if (!path.isEmpty())
         OpenFileOrProject(path);

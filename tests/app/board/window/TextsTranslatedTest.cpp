@@ -22,6 +22,7 @@
 #include "framework/ui/components/containers/CollapsibleGroup.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/ScriptedDesktop.h"
 #include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
 
@@ -301,6 +302,22 @@ TEST_F(TextsTranslated, TheProjectsPage)
     test::FlushEvents();
     walk.AddWidgets(*CurrentPage(), "projects page");
     ExpectEveryTextTranslated(10);
+}
+
+// The open dialog named boards and packages in English whatever the language.
+TEST_F(TextsTranslated, TheFileDialogsOfBoardsAndPackages)
+{
+    const test::ScriptedDesktop desktop;
+    window.OpenBoardFile();
+    window.OnImportBoardPackageRequested();
+    window.OnPackProjectRequested(MakeProject(kBoardName));
+    ASSERT_EQ(desktop.Prompts().size(), 3);
+    for (const hx::platform::FilePrompt& prompt : desktop.Prompts()) {
+        walk.Add("file dialog title", prompt.title);
+        for (const QString& filter : prompt.filter.split(";;"))
+            walk.Add("file dialog filter", filter);
+    }
+    ExpectEveryTextTranslated(4);
 }
 
 TEST_F(TextsTranslated, ThePaintingEditor)

@@ -1,4 +1,5 @@
 #include "app/projects/package/BoardUnpacker.h"
+#include "app/projects/Project.h"
 
 #include "tests/support/Testing.h"
 
@@ -158,4 +159,17 @@ TEST(BoardUnpacker, YieldsABoardOrNothingFromADamagedPackage)
     }
     EXPECT_EQ(QDir(test::ScratchPath({})).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"damaged.tspack", "package.tspack"}));
+}
+
+// A package whose board file has a name of its own was unpacked as it stood, and the program, which opens a project
+// by its main board file, then could not open the board it had just imported.
+TEST(BoardUnpacker, GivesABoardFileOfAnotherNameTheMainName)
+{
+    const QString folder = test::ScratchPath("board");
+    const BoardUnpackResult result =
+        BoardUnpacker::Unpack(WriteRawZip({kManifest, {"Trip.tessary", R"({"board": {}})"}, {"content/"}}), folder);
+
+    ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+    EXPECT_EQ(test::ReadFile(Project(QDir(folder)).GetMainBoardFilePath()), R"({"board": {}})");
+    EXPECT_EQ(test::ListFiles(folder), (QStringList{"container.json", "main.tessary"}));
 }
