@@ -9404,5 +9404,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>স্ক্রিপ্টিং নিষ্ক্রিয়।</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>স্ক্রিপ্টটিকে অ্যাকশন হিসেবে লোড করা যায়নি: %1</translation>
+    </message>
 </context>
 </TS>

@@ -9404,5 +9404,9 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>Scripting is disabled.</source>
         <translation>Los scripts están deshabilitados.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>No se pudo cargar el script como acción: %1</translation>
+    </message>
 </context>
 </TS>

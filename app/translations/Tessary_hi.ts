@@ -9404,5 +9404,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>स्क्रिप्टिंग अक्षम है।</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>स्क्रिप्ट को ऐक्शन के रूप में लोड नहीं किया जा सका: %1</translation>
+    </message>
 </context>
 </TS>

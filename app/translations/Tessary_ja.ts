@@ -9398,5 +9398,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>スクリプトは無効です。</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>スクリプトをアクションとして読み込めませんでした: %1</translation>
+    </message>
 </context>
 </TS>

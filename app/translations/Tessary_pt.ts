@@ -9404,5 +9404,9 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>Scripting is disabled.</source>
         <translation>Os scripts estão desabilitados.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Não foi possível carregar o script como ação: %1</translation>
+    </message>
 </context>
 </TS>

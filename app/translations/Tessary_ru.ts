@@ -9410,5 +9410,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>Скрипты выключены.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Не удалось загрузить скрипт как действие: %1</translation>
+    </message>
 </context>
 </TS>

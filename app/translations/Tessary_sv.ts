@@ -9404,5 +9404,9 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>Scripting is disabled.</source>
         <translation>Skript är inaktiverade.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Skriptet kunde inte läsas in som en åtgärd: %1</translation>
+    </message>
 </context>
 </TS>

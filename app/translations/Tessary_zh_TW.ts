@@ -9398,5 +9398,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>指令碼已停用。</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>無法將指令碼載入為動作：%1</translation>
+    </message>
 </context>
 </TS>

@@ -81,6 +81,7 @@ void ScriptPluginManager::LoadAll()
         return;
     }
     UnloadAll();
+    m_loadFailures.clear();
     if (!m_service || !m_service->Engine())
         return;
     const QVariant autoLoad = hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
@@ -175,6 +176,7 @@ bool ScriptPluginManager::LoadPlugin(const QString& folder, const QString& manif
     }
     if (!outcome.ok) {
         qWarning() << "[Scripting] Plugin failed to load:" << plugin->id << outcome.error << outcome.traceback;
+        m_loadFailures.insert(plugin->id, outcome.error);
         m_service->ClearEventSubscriptions(plugin->id);
         if (hx::scripting::ScriptEngine* engine = m_service->Engine())
             engine->ReleaseEnvironment(plugin->environmentRef);

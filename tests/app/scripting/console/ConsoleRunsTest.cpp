@@ -3,7 +3,9 @@
 #include "tests/support/Toasts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTextBlock>
@@ -277,6 +279,22 @@ TEST_F(ConsoleRuns, ARegisteredActionTakesTheSelectionAndTheTrimmedName)
     const QString written = QString::fromUtf8(main.readAll());
     EXPECT_TRUE(written.contains("print('first')")) << written.toStdString();
     EXPECT_FALSE(written.contains("print('second')")) << "only the selection is registered";
+    EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+}
+
+// A script that does not compile as the body of an action was announced as "available in the Scripts menu", where
+// no such action came, and its plug-in folder stayed behind to fail at every start.
+TEST_F(ConsoleRuns, AScriptThatCannotBeAnActionIsNotAnnouncedAsOne)
+{
+    SetScript("print(");
+    boxes.AnswerWithText("broken");
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Last().title, "Register as Action");
+    EXPECT_TRUE(boxes.Last().text.startsWith("The script could not be loaded as an action: "))
+        << boxes.Last().text.toStdString();
+    EXPECT_TRUE(test::ShownToasts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("broken")));
+    EXPECT_TRUE(service.RecentScripts().isEmpty());
     EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
 }
 
