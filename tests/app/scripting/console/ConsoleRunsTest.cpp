@@ -1,3 +1,4 @@
+#include "app/identifiers/Settings.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
 #include "tests/support/Toasts.h"
@@ -296,6 +297,21 @@ TEST_F(ConsoleRuns, AScriptThatCannotBeAnActionIsNotAnnouncedAsOne)
     EXPECT_FALSE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("broken")));
     EXPECT_TRUE(service.RecentScripts().isEmpty());
     EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+}
+
+// With plug-ins not loaded at all, the registered action was still announced as "available in the Scripts menu".
+TEST_F(ConsoleRuns, AnActionIsNotAnnouncedWhilePluginsAreNotLoaded)
+{
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD, false);
+    SetScript("print('tidy')");
+    boxes.AnswerWithText("tidy");
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Last().title, "Register as Action");
+    EXPECT_EQ(boxes.Last().text, "The action is saved, but plugins are not loaded because loading them is turned off "
+                                 "in the preferences.");
+    EXPECT_TRUE(test::ShownToasts().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("tidy/main.luau")))
+        << "it comes with the others once they are loaded";
 }
 
 } // namespace
