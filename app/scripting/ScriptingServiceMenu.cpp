@@ -213,7 +213,7 @@ bool ScriptingService::RegisterScriptAction(const QString& actionName, const QSt
             *error = tr("The script could not be loaded as an action: %1").arg(failure);
         return false;
     }
-    if (m_self->pluginManager->PluginMainPath(pluginId).isEmpty()) {
+    if (!ScriptPluginManager::LoadingEnabled()) {
         // Loading plug-ins is turned off: the plug-in stays, and comes with the others once they are loaded.
         if (error)
             *error = tr("The action is saved, but plugins are not loaded because loading them is turned off in the "

@@ -73,6 +73,12 @@ ScriptPluginManager::~ScriptPluginManager()
     UnloadAll();
 }
 
+bool ScriptPluginManager::LoadingEnabled()
+{
+    const QVariant autoLoad = hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
+    return !autoLoad.isValid() || autoLoad.toBool();
+}
+
 void ScriptPluginManager::LoadAll()
 {
     // A main module that asks for a reload would otherwise load itself again, and again.
@@ -84,8 +90,7 @@ void ScriptPluginManager::LoadAll()
     m_loadFailures.clear();
     if (!m_service || !m_service->Engine())
         return;
-    const QVariant autoLoad = hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
-    if (autoLoad.isValid() && !autoLoad.toBool())
+    if (!LoadingEnabled())
         return;
 
     m_loading = true;

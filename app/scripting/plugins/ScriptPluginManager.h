@@ -90,6 +90,8 @@ public:
     QString PluginName(const QString& pluginId) const;
     /// Empty for a plug-in that is not loaded.
     QString PluginMainPath(const QString& pluginId) const;
+    /// False while the preferences turn loading plug-ins off: a load then leaves none.
+    static bool LoadingEnabled();
     /// Why the main module of the plug-in with this id failed at the last load; empty when it ran or was not tried.
     QString LoadFailure(const QString& pluginId) const { return m_loadFailures.value(pluginId); }
     /// For any id, loaded or not: a folder directly inside "script_data". Not created here.
