@@ -287,16 +287,19 @@ TEST_F(ConsoleRuns, ARegisteredActionTakesTheSelectionAndTheTrimmedName)
 // no such action came, and its plug-in folder stayed behind to fail at every start.
 TEST_F(ConsoleRuns, AScriptThatCannotBeAnActionIsNotAnnouncedAsOne)
 {
-    SetScript("print(");
-    boxes.AnswerWithText("broken");
-    console->OnRegisterAsActionClicked();
-    EXPECT_EQ(boxes.Last().title, "Register as Action");
-    EXPECT_TRUE(boxes.Last().text.startsWith("The script could not be loaded as an action: "))
-        << boxes.Last().text.toStdString();
-    EXPECT_TRUE(test::ShownToasts().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("broken")));
-    EXPECT_TRUE(service.RecentScripts().isEmpty());
-    EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+    // A script runs as a chunk, which takes "...", but an action's body does not.
+    for (const char* script : {"print(", "print(...)"}) {
+        SetScript(script);
+        boxes.AnswerWithText("broken");
+        console->OnRegisterAsActionClicked();
+        EXPECT_EQ(boxes.Last().title, "Register as Action");
+        EXPECT_TRUE(boxes.Last().text.startsWith("The script could not be loaded as an action: "))
+            << boxes.Last().text.toStdString();
+        EXPECT_TRUE(test::ShownToasts().isEmpty()) << script;
+        EXPECT_FALSE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("broken"))) << script;
+        EXPECT_TRUE(service.RecentScripts().isEmpty());
+        EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+    }
 }
 
 // With plug-ins not loaded at all, the registered action was still announced as "available in the Scripts menu".
