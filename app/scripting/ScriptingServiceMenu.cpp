@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace tessary::scripting {
 namespace {
@@ -197,9 +198,28 @@ bool ScriptingService::RegisterScriptAction(const QString& actionName, const QSt
         return false;
     }
     QString pluginId;
-    if (!m_self->pluginManager->RegisterScriptAction(actionName, source, folder, &pluginId, error))
+    QString pluginFolder;
+    if (!m_self->pluginManager->RegisterScriptAction(actionName, source, folder, &pluginId, &pluginFolder, error))
         return false;
     ReloadPlugins();
+    if (QString failure = m_self->pluginManager->LoadFailure(pluginId); !failure.isEmpty()) {
+        // The plug-in is written and trusted, so only its script can have failed, as the body of the action. No action
+        // came of it: the folder goes again, so that it does not fail at every start, and the reason is given without
+        // the place in the file that is gone.
+        QDir(pluginFolder).removeRecursively();
+        static const QRegularExpression kLocation(QStringLiteral("^\\[string \"[^\"]*\"\\]:\\d+: "));
+        failure.remove(kLocation);
+        if (error)
+            *error = tr("The script could not be loaded as an action: %1").arg(failure);
+        return false;
+    }
+    if (!ScriptPluginManager::LoadingEnabled()) {
+        // Loading plug-ins is turned off: the plug-in stays, and comes with the others once they are loaded.
+        if (error)
+            *error = tr("The action is saved, but plugins are not loaded because loading them is turned off in the "
+                        "preferences.");
+        return false;
+    }
     AddRecentScript(m_self->pluginManager->PluginMainPath(pluginId));
     return true;
 }

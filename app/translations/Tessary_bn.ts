@@ -9412,5 +9412,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>স্ক্রিপ্টিং নিষ্ক্রিয়।</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>স্ক্রিপ্টটিকে অ্যাকশন হিসেবে লোড করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>অ্যাকশনটি সংরক্ষিত হয়েছে, কিন্তু প্লাগইন লোড হচ্ছে না, কারণ পছন্দসমূহে সেগুলো লোড করা বন্ধ রাখা আছে।</translation>
+    </message>
 </context>
 </TS>

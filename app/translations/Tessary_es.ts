@@ -9412,5 +9412,13 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>Scripting is disabled.</source>
         <translation>Los scripts están deshabilitados.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>No se pudo cargar el script como acción: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>La acción se ha guardado, pero los complementos no se cargan porque su carga está desactivada en las preferencias.</translation>
+    </message>
 </context>
 </TS>

@@ -9412,5 +9412,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>स्क्रिप्टिंग अक्षम है।</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>स्क्रिप्ट को ऐक्शन के रूप में लोड नहीं किया जा सका: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>ऐक्शन सहेज लिया गया है, लेकिन प्लगइन लोड नहीं होते क्योंकि प्राथमिकताओं में उन्हें लोड करना बंद है।</translation>
+    </message>
 </context>
 </TS>

@@ -9406,5 +9406,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>スクリプトは無効です。</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>スクリプトをアクションとして読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>アクションは保存されましたが、環境設定でプラグインの読み込みがオフになっているため、プラグインは読み込まれません。</translation>
+    </message>
 </context>
 </TS>

@@ -9412,5 +9412,13 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>Scripting is disabled.</source>
         <translation>Os scripts estão desabilitados.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Não foi possível carregar o script como ação: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>A ação foi salva, mas os plug-ins não são carregados porque o carregamento deles está desativado nas preferências.</translation>
+    </message>
 </context>
 </TS>

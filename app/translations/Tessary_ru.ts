@@ -9418,5 +9418,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>Скрипты выключены.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Не удалось загрузить скрипт как действие: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>Действие сохранено, но плагины не загружаются: их загрузка отключена в настройках.</translation>
+    </message>
 </context>
 </TS>

@@ -9412,5 +9412,13 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>Scripting is disabled.</source>
         <translation>Skript är inaktiverade.</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>Skriptet kunde inte läsas in som en åtgärd: %1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>Åtgärden har sparats, men tillägg läses inte in eftersom inläsningen av dem är avstängd i inställningarna.</translation>
+    </message>
 </context>
 </TS>

@@ -9406,5 +9406,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>脚本已禁用。</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>无法将脚本加载为操作：%1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>操作已保存，但由于在首选项中关闭了插件加载，插件不会被加载。</translation>
+    </message>
 </context>
 </TS>

@@ -9406,5 +9406,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>指令碼已停用。</translation>
     </message>
+    <message>
+        <source>The script could not be loaded as an action: %1</source>
+        <translation>無法將指令碼載入為動作：%1</translation>
+    </message>
+    <message>
+        <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
+        <translation>動作已儲存，但由於在偏好設定中關閉了外掛程式載入，外掛程式不會被載入。</translation>
+    </message>
 </context>
 </TS>

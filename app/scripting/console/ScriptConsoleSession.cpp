@@ -234,12 +234,15 @@ void ScriptConsoleWindow::RestoreSession()
                 document->SetUntitledName(displayName);
             document->SetContent(*saved, entry.value(key::dirty).toBool(false));
         }
-        document->SetSessionTempName(temp);
+        // A copy that an earlier tab of the file already took stays that tab's: this one keeps the fresh name it was
+        // made with, so that the next write does not put one tab's text in place of the other's.
+        if (!keep.contains(temp)) {
+            document->SetSessionTempName(temp);
+            keep.insert(temp);
+            m_sessionEntries.insert(temp, entry);
+        }
         document->SetCursorPosition(entry.value(key::cursor).toInt(0));
         document->SetScrollPosition(entry.value(key::scroll).toInt(0));
-
-        keep.insert(temp);
-        m_sessionEntries.insert(temp, entry);
         if (position == active)
             restoredActive = DocumentCount() - 1;
     }

@@ -222,9 +222,11 @@ void ScriptConsoleWindow::DiscardDocumentChanges(ScriptDocument* document)
 {
     if (!document)
         return;
-    if (document->HasFilePath() && document->LoadFromFile(document->FilePath()))
-        return;
-    document->SetContent(QString(), false);
+    if (!document->HasFilePath() || !document->LoadFromFile(document->FilePath()))
+        document->SetContent(QString(), false);
+    // The tab heard of the new text while the document still called itself modified, and a close that a later tab
+    // cancels leaves it on show.
+    RefreshTabBar();
 }
 
 ScriptDocument* ScriptConsoleWindow::ActiveDocument() const

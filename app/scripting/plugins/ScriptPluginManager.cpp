@@ -73,6 +73,12 @@ ScriptPluginManager::~ScriptPluginManager()
     UnloadAll();
 }
 
+bool ScriptPluginManager::LoadingEnabled()
+{
+    const QVariant autoLoad = hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
+    return !autoLoad.isValid() || autoLoad.toBool();
+}
+
 void ScriptPluginManager::LoadAll()
 {
     // A main module that asks for a reload would otherwise load itself again, and again.
@@ -81,10 +87,10 @@ void ScriptPluginManager::LoadAll()
         return;
     }
     UnloadAll();
+    m_loadFailures.clear();
     if (!m_service || !m_service->Engine())
         return;
-    const QVariant autoLoad = hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
-    if (autoLoad.isValid() && !autoLoad.toBool())
+    if (!LoadingEnabled())
         return;
 
     m_loading = true;
@@ -175,6 +181,7 @@ bool ScriptPluginManager::LoadPlugin(const QString& folder, const QString& manif
     }
     if (!outcome.ok) {
         qWarning() << "[Scripting] Plugin failed to load:" << plugin->id << outcome.error << outcome.traceback;
+        m_loadFailures.insert(plugin->id, outcome.error);
         m_service->ClearEventSubscriptions(plugin->id);
         if (hx::scripting::ScriptEngine* engine = m_service->Engine())
             engine->ReleaseEnvironment(plugin->environmentRef);

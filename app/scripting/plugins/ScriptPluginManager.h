@@ -3,6 +3,7 @@
 #include "app/scripting/plugins/ScriptPluginContent.h"
 #include "app/scripting/plugins/ScriptPluginManifest.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -89,6 +90,10 @@ public:
     QString PluginName(const QString& pluginId) const;
     /// Empty for a plug-in that is not loaded.
     QString PluginMainPath(const QString& pluginId) const;
+    /// False while the preferences turn loading plug-ins off: a load then leaves none.
+    static bool LoadingEnabled();
+    /// Why the main module of the plug-in with this id failed at the last load; empty when it ran or was not tried.
+    QString LoadFailure(const QString& pluginId) const { return m_loadFailures.value(pluginId); }
     /// For any id, loaded or not: a folder directly inside "script_data". Not created here.
     QString PluginDataDirectory(const QString& pluginId) const;
 
@@ -124,9 +129,10 @@ public:
     // Registering a console script (ScriptPluginRegistration.cpp)
 
     /// Writes a plug-in folder with one action "run" whose body is `script` into `folder` (empty: the user scripts
-    /// folder) and trusts it. False with a message in `error`; loading it is the caller's reload.
+    /// folder) and trusts it; `newPluginFolder` is the folder made for it. False with a message in `error`; loading it
+    /// is the caller's reload.
     bool RegisterScriptAction(const QString& actionName, const QString& script, const QString& folder,
-                              QString* newPluginId, QString* error);
+                              QString* newPluginId, QString* newPluginFolder, QString* error);
     /// The folder name for an action name: lower-case letters and digits joined by single "_", at most 48
     /// characters, "script" when nothing is left.
     static QString Slugify(const QString& name);
@@ -144,6 +150,7 @@ private:
     std::vector<std::unique_ptr<ScriptPlugin>> m_plugins;
     QPointer<QMenu> m_pluginsMenu;
     bool m_loading = false;
+    QHash<QString, QString> m_loadFailures;
 };
 
 } // namespace tessary::scripting

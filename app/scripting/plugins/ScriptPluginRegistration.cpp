@@ -79,7 +79,7 @@ QString ScriptPluginManager::Slugify(const QString& name)
 }
 
 bool ScriptPluginManager::RegisterScriptAction(const QString& actionName, const QString& script, const QString& folder,
-                                               QString* newPluginId, QString* error)
+                                               QString* newPluginId, QString* newPluginFolder, QString* error)
 {
     if (!m_service)
         return Fail(error, QStringLiteral("Scripting is not initialized"));
@@ -119,6 +119,8 @@ bool ScriptPluginManager::RegisterScriptAction(const QString& actionName, const 
     m_service->SetPluginTrusted(pluginId, ComputePluginHash(pluginFolder, manifest));
     if (newPluginId)
         *newPluginId = pluginId;
+    if (newPluginFolder)
+        *newPluginFolder = pluginFolder;
     return true;
 }
 

@@ -71,8 +71,11 @@ QStringList ConsoleFixture::TabTitles() const
     // The bar shows the same.
     const auto* bar = console->findChild<BoardTabBar*>();
     EXPECT_EQ(bar->Count(), titles.size());
-    for (int index = 0; index < bar->Count() && index < titles.size(); ++index)
+    for (int index = 0; index < bar->Count() && index < titles.size(); ++index) {
         EXPECT_EQ(bar->Button(index)->toolTip(), console->DocumentAt(index)->ToolTip());
+        // The title with its marker, as the button draws it.
+        EXPECT_EQ(bar->Button(index)->accessibleName(), titles[index]) << "tab " << index;
+    }
     return titles;
 }
 

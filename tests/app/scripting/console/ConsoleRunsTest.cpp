@@ -1,9 +1,12 @@
+#include "app/identifiers/Settings.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/scripting/console/ConsoleFixture.h"
 #include "tests/support/Toasts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTextBlock>
@@ -278,6 +281,40 @@ TEST_F(ConsoleRuns, ARegisteredActionTakesTheSelectionAndTheTrimmedName)
     EXPECT_TRUE(written.contains("print('first')")) << written.toStdString();
     EXPECT_FALSE(written.contains("print('second')")) << "only the selection is registered";
     EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+}
+
+// A script that does not compile as the body of an action was announced as "available in the Scripts menu", where
+// no such action came, and its plug-in folder stayed behind to fail at every start.
+TEST_F(ConsoleRuns, AScriptThatCannotBeAnActionIsNotAnnouncedAsOne)
+{
+    // A script runs as a chunk, which takes "...", but an action's body does not.
+    for (const char* script : {"print(", "print(...)"}) {
+        SetScript(script);
+        boxes.AnswerWithText("broken");
+        console->OnRegisterAsActionClicked();
+        EXPECT_EQ(boxes.Last().title, "Register as Action");
+        EXPECT_TRUE(boxes.Last().text.startsWith("The script could not be loaded as an action: "))
+            << boxes.Last().text.toStdString();
+        EXPECT_TRUE(test::ShownToasts().isEmpty()) << script;
+        EXPECT_FALSE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("broken"))) << script;
+        EXPECT_TRUE(service.RecentScripts().isEmpty());
+        EXPECT_TRUE(Document(0).IsDirty()) << "the tab is left as it was";
+    }
+}
+
+// With plug-ins not loaded at all, the registered action was still announced as "available in the Scripts menu".
+TEST_F(ConsoleRuns, AnActionIsNotAnnouncedWhilePluginsAreNotLoaded)
+{
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD, false);
+    SetScript("print('tidy')");
+    boxes.AnswerWithText("tidy");
+    console->OnRegisterAsActionClicked();
+    EXPECT_EQ(boxes.Last().title, "Register as Action");
+    EXPECT_EQ(boxes.Last().text, "The action is saved, but plugins are not loaded because loading them is turned off "
+                                 "in the preferences.");
+    EXPECT_TRUE(test::ShownToasts().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(service.ScriptSearchPaths().first()).filePath("tidy/main.luau")))
+        << "it comes with the others once they are loaded";
 }
 
 } // namespace

@@ -186,6 +186,28 @@ TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
     EXPECT_EQ(console->ActiveDocumentTitle(), "Untitled 1");
 }
 
+// Two tabs of a session file that named one copy shared it from then on: the next session held the text of the last
+// of them for both, and the other tab's unsaved script was lost.
+TEST_F(ConsoleSession, TwoTabsThatNameOneCopyKeepTheirOwnTextsFromThenOn)
+{
+    WriteSession(Session({
+                     Entry("untitled", "tab-shared.luau", {}, true, "Untitled 1"),
+                     Entry("untitled", "tab-shared.luau", {}, true, "Untitled 2"),
+                 }),
+                 {{"tab-shared.luau", "return 1"}});
+    OpenConsole();
+    ASSERT_EQ(console->DocumentCount(), 2);
+    EXPECT_NE(Document(0).SessionTempName(), Document(1).SessionTempName());
+
+    console->ActivateDocument(1);
+    Editor().selectAll();
+    Type("return 2");
+    ASSERT_TRUE(console->WriteSession());
+    CloseConsole();
+    OpenConsole();
+    EXPECT_EQ(Tabs(), (QList<Tab>{{"Untitled 1", "return 1", true, {}}, {"Untitled 2", "return 2", true, {}}}));
+}
+
 TEST_F(ConsoleSession, ADamagedSessionFileRestoresNothingAndDeletesNothing)
 {
     test::WriteFile(SessionFolder() + "/session.json", "{\"tabs\": [");

@@ -205,6 +205,7 @@ TEST_F(ConsoleTabs, ClosingTheWindowRevertsWhatWasDiscardedAndStopsAtCancel)
     boxes.Answer("Cancel");
     console->close();
     EXPECT_TRUE(console->isVisible());
+    // The tab of the reverted script went on showing it as modified.
     EXPECT_EQ(TabTitles(), (QStringList{"saved.luau", "Untitled 2 *"}));
     EXPECT_EQ(Document(0).Document()->toPlainText(), "print('saved')\n");
     EXPECT_FALSE(QSettings().contains("script_console_editor/zoom_point_size")) << "a refused close saves no view";
