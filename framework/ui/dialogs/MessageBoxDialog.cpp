@@ -161,6 +161,8 @@ QHBoxLayout* MessageBoxDialog::Self::BuildTitleRow()
     titleLabel->setObjectName(QStringLiteral("messageBoxTitle"));
     titleLabel->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
     titleLabel->setAlignment(Qt::AlignCenter);
+    // Titles and texts carry names from outside, such as file names, which are never markup.
+    titleLabel->setTextFormat(Qt::PlainText);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kRowSpacingPx);
@@ -176,6 +178,7 @@ QLabel* MessageBoxDialog::Self::AddBodyLabel()
     auto* label = new QLabel(frame.panel);
     label->setFont(bodyFont);
     label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
     bodyLayout->addWidget(label);
     return label;
 }

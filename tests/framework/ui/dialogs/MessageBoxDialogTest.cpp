@@ -140,6 +140,19 @@ TEST_F(MessageBox, GrowsToShowALongText)
     MessageBoxDialog::Error(nullptr, "Error", QString("The file could not be read. ").repeated(20));
 }
 
+// A file named with tags in it was drawn as markup in "File not found" and the like.
+TEST_F(MessageBox, ShowsTitleAndTextAsTheyAreWritten)
+{
+    boxes.Answer("OK", [](MessageBoxDialog& box) {
+        for (const char* name : {"messageBoxTitle", "messageBoxText"}) {
+            const auto* label = box.findChild<QLabel*>(name);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+            EXPECT_TRUE(label->text().contains("<b>")) << name;
+        }
+    });
+    MessageBoxDialog::Error(nullptr, "<b>bold</b>.luau", "File not found: <b>bold</b>.luau");
+}
+
 // A reused box once kept the size of its largest content: a form of one row showed under the empty bands of the five
 // rows before it.
 TEST_F(MessageBox, FitsEachNewContentAfresh)
