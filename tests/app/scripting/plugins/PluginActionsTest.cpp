@@ -127,6 +127,23 @@ TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsIdAndABlankIdIsNoActi
     EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>{{"blank", {"arrange", "tidy"}}, {"spaced", {}}}));
 }
 
+// A plug-in named with an ampersand lost it in the Plugins menu, which took it for the mark of a mnemonic.
+TEST_F(PluginActions, ThePluginsMenuShowsANameWithAnAmpersandAsItStands)
+{
+    WritePlugin("rnd", Manifest("rnd", {{"name", "R&D && Co"}}), {{"main.luau", ""}});
+    Trust("rnd");
+    Reload();
+
+    QStringList shown;
+    for (const QAction* entry : service.ScriptsMenu()->actions()) {
+        if (entry->menu() && entry->text() == "Plugins") {
+            for (const QAction* plugin : entry->menu()->actions())
+                shown << plugin->iconText();
+        }
+    }
+    EXPECT_EQ(shown, QStringList{"R&D && Co"});
+}
+
 TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
 {
     WritePlugin("keys", Manifest("keys", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+G"}})}}}),
