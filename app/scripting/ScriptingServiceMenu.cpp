@@ -3,6 +3,7 @@
 #include "app/scripting/ScriptingService.h"
 
 #include "app/identifiers/Actions.h"
+#include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "app/scripting/plugins/ScriptStubs.h"
@@ -10,6 +11,7 @@
 #include "framework/input/InputManager.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/settings/UserPreferences.h"
 
 #include <QAction>
 #include <QDir>
@@ -200,6 +202,23 @@ bool ScriptingService::RegisterScriptAction(const QString& actionName, const QSt
     if (!m_self->pluginManager->RegisterScriptAction(actionName, source, folder, &pluginId, error))
         return false;
     ReloadPlugins();
+    // Written is not yet registered: a script with an error, or plug-ins that are not loaded, leave no action.
+    if (!m_self->pluginManager->FindPlugin(pluginId)) {
+        // The manager names a console plug-in "console." and its folder's name, in the folder given or the user's.
+        const QString scripts = folder.trimmed().isEmpty() ? ScriptSearchPaths().value(0) : folder.trimmed();
+        const QString written = QDir(scripts).absoluteFilePath(pluginId.section(u'.', 1));
+        if (error) {
+            const QVariant autoLoad =
+                hx::ui::PreferenceValue(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD);
+            *error =
+                autoLoad.isValid() && !autoLoad.toBool()
+                    ? tr("The action was saved in %1, but plugins are not loaded automatically, so it is not in "
+                         "the Scripts menu.")
+                          .arg(written)
+                    : tr("The action was saved in %1, but it did not load. Check its script for errors.").arg(written);
+        }
+        return false;
+    }
     AddRecentScript(m_self->pluginManager->PluginMainPath(pluginId));
     return true;
 }

@@ -9404,5 +9404,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>স্ক্রিপ্টিং নিষ্ক্রিয়।</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>অ্যাকশনটি %1-এ সংরক্ষিত হয়েছে, কিন্তু প্লাগইন স্বয়ংক্রিয়ভাবে লোড হয় না, তাই এটি স্ক্রিপ্ট মেনুতে নেই।</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>অ্যাকশনটি %1-এ সংরক্ষিত হয়েছে, কিন্তু লোড হয়নি। এর স্ক্রিপ্টে ত্রুটি আছে কি না দেখুন।</translation>
+    </message>
 </context>
 </TS>

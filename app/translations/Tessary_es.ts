@@ -9404,5 +9404,13 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>Scripting is disabled.</source>
         <translation>Los scripts están deshabilitados.</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>La acción se guardó en %1, pero los complementos no se cargan automáticamente, así que no aparece en el menú Scripts.</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>La acción se guardó en %1, pero no se cargó. Revisa si su script tiene errores.</translation>
+    </message>
 </context>
 </TS>

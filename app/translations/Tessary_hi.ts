@@ -9404,5 +9404,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>स्क्रिप्टिंग अक्षम है।</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>ऐक्शन %1 में सहेजा गया, लेकिन प्लगइन अपने आप लोड नहीं होते, इसलिए यह स्क्रिप्ट मेनू में नहीं है।</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>ऐक्शन %1 में सहेजा गया, लेकिन लोड नहीं हुआ। इसकी स्क्रिप्ट में त्रुटियाँ जाँचें।</translation>
+    </message>
 </context>
 </TS>

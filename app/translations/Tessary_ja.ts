@@ -9398,5 +9398,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>スクリプトは無効です。</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>アクションは %1 に保存されましたが、プラグインが自動で読み込まれない設定のため、[スクリプト] メニューには表示されません。</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>アクションは %1 に保存されましたが、読み込めませんでした。スクリプトにエラーがないか確認してください。</translation>
+    </message>
 </context>
 </TS>

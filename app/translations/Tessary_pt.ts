@@ -9404,5 +9404,13 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>Scripting is disabled.</source>
         <translation>Os scripts estão desabilitados.</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>A ação foi guardada em %1, mas os plug-ins não são carregados automaticamente, por isso ela não aparece no menu Scripts.</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>A ação foi guardada em %1, mas não foi carregada. Verifique se o script tem erros.</translation>
+    </message>
 </context>
 </TS>

@@ -9410,5 +9410,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>Скрипты выключены.</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>Действие сохранено в %1, но плагины не загружаются автоматически, поэтому его нет в меню «Скрипты».</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>Действие сохранено в %1, но не загрузилось. Проверьте скрипт на ошибки.</translation>
+    </message>
 </context>
 </TS>

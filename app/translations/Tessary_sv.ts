@@ -9404,5 +9404,13 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>Scripting is disabled.</source>
         <translation>Skript är inaktiverade.</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>Åtgärden sparades i %1, men tillägg läses inte in automatiskt, så den finns inte i menyn Skript.</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>Åtgärden sparades i %1, men den kunde inte läsas in. Kontrollera om skriptet innehåller fel.</translation>
+    </message>
 </context>
 </TS>

@@ -9398,5 +9398,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>脚本已禁用。</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>操作已保存到 %1，但插件不会自动加载，因此它不在“脚本”菜单中。</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>操作已保存到 %1，但未能加载。请检查其脚本是否有错误。</translation>
+    </message>
 </context>
 </TS>

@@ -9398,5 +9398,13 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>Scripting is disabled.</source>
         <translation>腳本已停用。</translation>
     </message>
+    <message>
+        <source>The action was saved in %1, but plugins are not loaded automatically, so it is not in the Scripts menu.</source>
+        <translation>動作已儲存至 %1，但插件不會自動載入，因此它不在「腳本」選單中。</translation>
+    </message>
+    <message>
+        <source>The action was saved in %1, but it did not load. Check its script for errors.</source>
+        <translation>動作已儲存至 %1，但無法載入。請檢查其腳本是否有錯誤。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
@@ -310,6 +311,25 @@ TEST_F(ScriptRegistration, AConsoleScriptBecomesATrustedPluginWithOneAction)
     ASSERT_TRUE(service.RegisterScriptAction("Tag selection!", "print(2)", "", &error)) << qUtf8Printable(error);
     EXPECT_TRUE(QFileInfo::exists(folder + "_2/main.luau"));
     EXPECT_EQ(LoadedIds(), (QStringList{"console.tag_selection", "console.tag_selection_2"}));
+}
+
+// A script with an error was written and reported as registered, and the console told the user that the action was
+// in the Scripts menu, where nothing had come.
+TEST_F(ScriptRegistration, AnActionThatDoesNotLoadIsNotReportedAsRegistered)
+{
+    const QString scripts = tessary::scripting::paths::ScriptsFolder();
+    QString error;
+    EXPECT_FALSE(service.RegisterScriptAction("Broken", "local = 1", "", &error));
+    EXPECT_TRUE(error.contains(scripts + "/broken")) << qUtf8Printable(error);
+    EXPECT_TRUE(error.contains("did not load")) << qUtf8Printable(error);
+    EXPECT_TRUE(QFileInfo::exists(scripts + "/broken/main.luau")) << "kept for the user to mend";
+    EXPECT_EQ(LoadedIds(), QStringList());
+
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD, false);
+    error.clear();
+    EXPECT_FALSE(service.RegisterScriptAction("Sound", "print(1)", "", &error));
+    EXPECT_TRUE(error.contains("not loaded automatically")) << qUtf8Printable(error);
+    EXPECT_TRUE(QFileInfo::exists(scripts + "/sound/main.luau"));
 }
 
 TEST_F(ScriptRegistration, NamesMakeFolderNamesAndEmptyInputIsRefused)
