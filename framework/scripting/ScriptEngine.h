@@ -178,7 +178,7 @@ private:
     static int ErrorHandler(lua_State* state);
 
     void InstallSafeLibraries();
-    void Deliver(const ScriptLogEntry& entry);
+    void Deliver(ScriptLogEntry entry);
     void Interrupt(lua_State* state);
     // Luau calls the interrupt callback only while it is installed; it is installed only while a limit needs
     // looking at, so that a script that keeps within its limits runs at full speed.

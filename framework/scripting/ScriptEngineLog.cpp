@@ -73,17 +73,6 @@ void ScriptEngine::LogFromLua(lua_State* state, ScriptLogLevel level, int first)
         texts.append(FormatLogValue(state, index));
     entry.message = texts.join(QLatin1Char('\t'));
     entry.chunk = LocationFromLua(state, &entry.line);
-    if (inRun) {
-        ++m_runLogEntries;
-        m_runLogChars += entry.message.size();
-        if (m_runLogEntries > kMaxRunLogEntries || m_runLogChars > kMaxRunLogChars) {
-            m_runLogCut = true;
-            entry.level = ScriptLogLevel::Warning;
-            entry.message = QStringLiteral("Script output cut short: a run may log at most %1 lines and %2 characters")
-                                .arg(kMaxRunLogEntries)
-                                .arg(kMaxRunLogChars);
-        }
-    }
     Deliver(entry);
 }
 
@@ -95,8 +84,22 @@ void ScriptEngine::AppendLog(ScriptLogLevel level, const QString& message)
     Deliver(entry);
 }
 
-void ScriptEngine::Deliver(const ScriptLogEntry& entry)
+void ScriptEngine::Deliver(ScriptLogEntry entry)
 {
+    // What a script logs through the host counts too: a host function may log on its behalf, as often as it asks.
+    if (m_executionDepth.load() > 0) {
+        if (m_runLogCut)
+            return;
+        ++m_runLogEntries;
+        m_runLogChars += entry.message.size();
+        if (m_runLogEntries > kMaxRunLogEntries || m_runLogChars > kMaxRunLogChars) {
+            m_runLogCut = true;
+            entry.level = ScriptLogLevel::Warning;
+            entry.message = QStringLiteral("Script output cut short: a run may log at most %1 lines and %2 characters")
+                                .arg(kMaxRunLogEntries)
+                                .arg(kMaxRunLogChars);
+        }
+    }
     if (m_activeLog)
         m_activeLog->append(entry);
     if (m_logSink)

@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include "lua.h"
+#include "lualib.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ TEST(ScriptLog, BoundsWhatOneRunLogs)
         ++sunk;
         sunkChars += entry.message.size();
     });
+    // What a host function logs for the script, as tessary.log does, counts as well.
+    lua_pushcfunction(
+        engine.state(),
+        [](lua_State* L) {
+            ScriptEngine::FromLua(L)->AppendLog(ScriptLogLevel::Info, QString::fromUtf8(luaL_checkstring(L, 1)));
+            return 0;
+        },
+        "hostLog");
+    lua_setglobal(engine.state(), "hostLog");
     ScriptExecutionOptions unlimited;
     unlimited.timeoutMs = 0;
     const struct {
@@ -101,6 +111,7 @@ TEST(ScriptLog, BoundsWhatOneRunLogs)
     } cases[] = {
         {"local line = string.rep('x', 1024 * 1024) for i = 1, 20 do print(line) end"},
         {"for i = 1, 150000 do print(i) end"},
+        {"local line = string.rep('x', 1024 * 1024) for i = 1, 20 do hostLog(line) end"},
     };
     for (const auto& [source] : cases) {
         sunk = 0;
