@@ -160,6 +160,7 @@ private:
     JsonConversionCut m_cut;
 };
 
+/// Whole, a NUL character included: a key cut short at one could take the place of another.
 void PushUtf8(lua_State* state, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -228,8 +229,9 @@ void PushJsonValue(lua_State* state, const QJsonValue& value)
         if (!lua_checkstack(state, kConversionSlotsPerLevel))
             return;
         for (auto it = object.begin(); it != object.end(); ++it) {
+            PushUtf8(state, it.key());
             PushJsonValue(state, it.value());
-            lua_setfield(state, -2, it.key().toUtf8().constData());
+            lua_rawset(state, -3);
         }
         return;
     }
@@ -273,8 +275,9 @@ void PushQVariant(lua_State* state, const QVariant& value)
         if (!lua_checkstack(state, kConversionSlotsPerLevel))
             return;
         for (auto it = map.begin(); it != map.end(); ++it) {
+            PushUtf8(state, it.key());
             PushQVariant(state, it.value());
-            lua_setfield(state, -2, it.key().toUtf8().constData());
+            lua_rawset(state, -3);
         }
         return;
     }

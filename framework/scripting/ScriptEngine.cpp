@@ -341,8 +341,12 @@ ScriptResult ScriptEngine::Execute(const QString& source, const ScriptExecutionO
         DisarmInterrupt();
     }
     QList<ScriptLogEntry> log;
-    if (guard.IsOutermost())
+    if (guard.IsOutermost()) {
         m_activeLog = &log;
+        m_runLogEntries = 0;
+        m_runLogChars = 0;
+        m_runLogCut = false;
+    }
 
     const QString chunkName = options.chunkName.isEmpty() ? QStringLiteral("script") : options.chunkName;
     const QByteArray chunk = chunkName.toUtf8();

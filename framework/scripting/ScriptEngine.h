@@ -111,6 +111,12 @@ public:
 
     // Log.
 
+    /// What one outermost run may log through `print` and `warn`, callbacks and nested runs included: the entries
+    /// are held by the host, outside the run's memory limit, and go on to the sink and whoever it feeds. Past either
+    /// bound the run's further entries are dropped, after one warning that says so.
+    static constexpr qsizetype kMaxRunLogEntries = 100'000;
+    static constexpr qint64 kMaxRunLogChars = 8 * 1024 * 1024;
+
     /// Receives every log entry at once, also outside a run; an empty function removes it.
     void SetLogSink(std::function<void(const ScriptLogEntry&)> sink);
     /// An entry of the host, with no chunk and line -1: into the log of the run in progress, and to the sink.
@@ -172,7 +178,7 @@ private:
     static int ErrorHandler(lua_State* state);
 
     void InstallSafeLibraries();
-    void Deliver(const ScriptLogEntry& entry);
+    void Deliver(ScriptLogEntry entry);
     void Interrupt(lua_State* state);
     // Luau calls the interrupt callback only while it is installed; it is installed only while a limit needs
     // looking at, so that a script that keeps within its limits runs at full speed.
@@ -190,6 +196,10 @@ private:
     /// Why the outermost run is being stopped, once a limit was raised in it (0: it is not).
     std::atomic<int> m_stopReason{0};
     QList<ScriptLogEntry>* m_activeLog = nullptr;
+    /// What the outermost run in progress logged from Luau so far, and whether it passed a bound.
+    qsizetype m_runLogEntries = 0;
+    qint64 m_runLogChars = 0;
+    bool m_runLogCut = false;
     std::function<void(const ScriptLogEntry&)> m_logSink;
     /// Arms the interrupt when the deadline passes.
     std::unique_ptr<Watchdog> m_watchdog;

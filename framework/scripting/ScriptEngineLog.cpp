@@ -60,6 +60,10 @@ int ScriptEngine::WarnFunction(lua_State* state)
 
 void ScriptEngine::LogFromLua(lua_State* state, ScriptLogLevel level, int first)
 {
+    // A script that prints in a loop would otherwise fill the host's memory, which its own limit does not cover.
+    const bool inRun = m_executionDepth.load() > 0;
+    if (inRun && m_runLogCut)
+        return;
     ScriptLogEntry entry;
     entry.level = level;
     lua_checkstack(state, 2);
@@ -80,8 +84,22 @@ void ScriptEngine::AppendLog(ScriptLogLevel level, const QString& message)
     Deliver(entry);
 }
 
-void ScriptEngine::Deliver(const ScriptLogEntry& entry)
+void ScriptEngine::Deliver(ScriptLogEntry entry)
 {
+    // What a script logs through the host counts too: a host function may log on its behalf, as often as it asks.
+    if (m_executionDepth.load() > 0) {
+        if (m_runLogCut)
+            return;
+        ++m_runLogEntries;
+        m_runLogChars += entry.message.size();
+        if (m_runLogEntries > kMaxRunLogEntries || m_runLogChars > kMaxRunLogChars) {
+            m_runLogCut = true;
+            entry.level = ScriptLogLevel::Warning;
+            entry.message = QStringLiteral("Script output cut short: a run may log at most %1 lines and %2 characters")
+                                .arg(kMaxRunLogEntries)
+                                .arg(kMaxRunLogChars);
+        }
+    }
     if (m_activeLog)
         m_activeLog->append(entry);
     if (m_logSink)

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,6 +18,9 @@ constexpr int kFirstLineTopMargin = 4;
 constexpr int kFirstLineBottomMargin = 2;
 constexpr int kContinuationIndent = 16;
 const QString kMarker = QStringLiteral("\u2502 ");
+/// What the document writes where a frame begins and ends.
+constexpr QChar kFrameStart(0xfdd0);
+constexpr QChar kFrameEnd(0xfdd1);
 
 /// Empty for the categories that have no tag.
 QString TagOf(ScriptOutputCategory category)
@@ -60,7 +64,9 @@ void ScriptOutputView::AppendEntry(ScriptOutputCategory category, const QString&
         text.chop(1);
     m_entries << text;
 
-    const QStringList lines = text.split(u'\n');
+    // The document starts a block at each of these; split here, every line stays in its entry.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n\u2029]"));
+    const QStringList lines = text.split(lineBreak);
     for (qsizetype index = 0; index < lines.size(); ++index)
         AppendLineBlock(category, lines[index], index == 0);
 
@@ -91,7 +97,10 @@ void ScriptOutputView::AppendLineBlock(ScriptOutputCategory category, const QStr
         if (const QString tag = TagOf(category); !tag.isEmpty())
             cursor.insertText(tag + u' ');
     }
-    cursor.insertText(line);
+    // The document would take these for the edges of a frame.
+    QString shown = line;
+    shown.replace(kFrameStart, QChar::ReplacementCharacter).replace(kFrameEnd, QChar::ReplacementCharacter);
+    cursor.insertText(shown);
 }
 
 void ScriptOutputView::ClearOutput()

@@ -94,7 +94,8 @@ void ScriptPluginManager::RefreshMenu()
     m_pluginsMenu = scriptsMenu->addMenu(tr("Plugins"));
     m_pluginsMenu->setToolTipsVisible(true);
     for (const std::unique_ptr<ScriptPlugin>& plugin : m_plugins) {
-        QMenu* submenu = m_pluginsMenu->addMenu(plugin->name);
+        // The name as it stands, not an ampersand taken for the mark of a mnemonic.
+        QMenu* submenu = m_pluginsMenu->addMenu(QString(plugin->name).replace(u'&', QStringLiteral("&&")));
         submenu->setToolTipsVisible(true);
         if (plugin->actionObjects.isEmpty()) {
             CreateActions(*plugin, submenu);

@@ -50,6 +50,23 @@ QColor RoleColour(hx::ui::ERole role, const char* fallback)
     return theme ? theme->Color(role, Qt::black) : QColor(QLatin1String(fallback));
 }
 
+// Text with Windows line ends, or a bare carriage return or paragraph separator, broke a line into blocks that belonged
+// to no entry: a blank untagged line after every line, and lines the output took for the opening of an info entry.
+TEST(ScriptOutputView, KeepsEveryLineBreakOfAMessageInsideItsEntry)
+{
+    ScriptOutputView view;
+    view.AppendEntry(ScriptOutputCategory::Error, "first\r\nsecond\rthird\u2029fourth\r\n");
+    EXPECT_EQ(BlockTexts(view), (QStringList{kMarker + "[error] first", "second", "third", "fourth", ""}));
+    for (int line = 0; line < view.LineCount(); ++line)
+        EXPECT_EQ(view.CategoryAtLine(line), ScriptOutputCategory::Error) << line;
+    EXPECT_EQ(view.document()->findBlockByNumber(3).blockFormat().leftMargin(), 16);
+    EXPECT_EQ(view.OutputText(), "first\r\nsecond\rthird\u2029fourth\r");
+
+    view.ClearOutput();
+    view.AppendEntry(ScriptOutputCategory::Info, QString("a") + QChar(0xfdd0) + "b" + QChar(0xfdd1));
+    EXPECT_EQ(BlockTexts(view), (QStringList{kMarker + "[info] a\ufffdb\ufffd"}));
+}
+
 TEST(ScriptOutputView, LaysEachEntryOutAsOneBlockPerLineWithMarkerAndTag)
 {
     ScriptOutputView view;

@@ -153,6 +153,19 @@ TEST(LuaValueConversion, PushesJsonAndQtValuesAsOneLuauValue)
         EXPECT_EQ(Pushed(L, [&] { PushQVariant(L, value); }), json) << json.toStdString();
 }
 
+// A key with a NUL character in it was cut short at the NUL, so that it could take the place of another key.
+TEST(LuaValueConversion, PushesKeysWholeWhateverCharactersTheyHold)
+{
+    ScriptEngine engine;
+    lua_State* L = engine.state();
+    const QString key = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QJsonObject object{{"a", 1}, {key, 2}};
+    const QVariantMap map{{"a", 1}, {key, 2}};
+    const QString expected = QString(R"({"a":1,"a\u0000b":2})");
+    EXPECT_EQ(Pushed(L, [&] { PushJsonValue(L, object); }), expected);
+    EXPECT_EQ(Pushed(L, [&] { PushQVariant(L, map); }), expected);
+}
+
 TEST(LuaValueConversion, GivesSignalArgumentsOnlyPlainValues)
 {
     ScriptEngine engine;

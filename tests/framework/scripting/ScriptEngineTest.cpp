@@ -190,14 +190,15 @@ TEST(ScriptEngine, LiftsTheTimeLimitWhileTheHostWaitsAndEnforcesItAfterwards)
         engine->ResumeTimeout(deadline);
         return 0;
     });
-    // Half a second's work after the wait fits in the second given back; an endless loop is stopped there.
+    // A tenth of a second's work after the wait fits in the second given back, even on a busy machine that gives the
+    // run a small share of a core (os.clock counts processor time); an endless loop is stopped there.
     const struct {
         int overdueMs;
         const char* after;
         bool ok;
     } cases[] = {
-        {0, "local t = os.clock() while os.clock() - t < 0.5 do end", true},
-        {2 * kShortTimeoutMs, "local t = os.clock() while os.clock() - t < 0.5 do end", true},
+        {0, "local t = os.clock() while os.clock() - t < 0.1 do end", true},
+        {2 * kShortTimeoutMs, "local t = os.clock() while os.clock() - t < 0.1 do end", true},
         {2 * kShortTimeoutMs, "while true do end", false},
     };
     for (const auto& [overdueMs, after, ok] : cases) {

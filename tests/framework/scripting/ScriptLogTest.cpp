@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include "lua.h"
+#include "lualib.h"
 
 namespace {
 
@@ -81,6 +82,57 @@ TEST(ScriptLog, SendsHostEntriesToTheRunInProgressAndTheSink)
     lua_getglobal(engine.state(), "print");
     lua_pushstring(engine.state(), "unseen");
     EXPECT_EQ(lua_pcall(engine.state(), 1, 0, 0), 0);
+}
+
+// A script that prints in a loop must not fill the host's memory: what one run logs is bounded, and the next run
+// starts afresh.
+TEST(ScriptLog, BoundsWhatOneRunLogs)
+{
+    ScriptEngine engine;
+    qsizetype sunk = 0;
+    qint64 sunkChars = 0;
+    engine.SetLogSink([&](const ScriptLogEntry& entry) {
+        ++sunk;
+        sunkChars += entry.message.size();
+    });
+    // What a host function logs for the script, as tessary.log does, counts as well.
+    lua_pushcfunction(
+        engine.state(),
+        [](lua_State* L) {
+            ScriptEngine::FromLua(L)->AppendLog(ScriptLogLevel::Info, QString::fromUtf8(luaL_checkstring(L, 1)));
+            return 0;
+        },
+        "hostLog");
+    lua_setglobal(engine.state(), "hostLog");
+    ScriptExecutionOptions unlimited;
+    unlimited.timeoutMs = 0;
+    const struct {
+        const char* source;
+    } cases[] = {
+        {"local line = string.rep('x', 1024 * 1024) for i = 1, 20 do print(line) end"},
+        {"for i = 1, 150000 do print(i) end"},
+        {"local line = string.rep('x', 1024 * 1024) for i = 1, 20 do hostLog(line) end"},
+    };
+    for (const auto& [source] : cases) {
+        sunk = 0;
+        sunkChars = 0;
+        const ScriptResult result = engine.Execute(source, unlimited);
+        ASSERT_TRUE(result.ok) << source;
+        qint64 chars = 0;
+        for (const ScriptLogEntry& entry : result.logs)
+            chars += entry.message.size();
+        ASSERT_FALSE(result.logs.isEmpty()) << source;
+        // The script's own lines keep within the bounds; the warning that says so comes on top.
+        EXPECT_LE(result.logs.size(), ScriptEngine::kMaxRunLogEntries + 1) << source;
+        EXPECT_LE(chars - result.logs.last().message.size(), ScriptEngine::kMaxRunLogChars) << source;
+        EXPECT_EQ(sunk, result.logs.size()) << source;
+        EXPECT_EQ(sunkChars, chars) << source;
+        EXPECT_EQ(result.logs.last().level, ScriptLogLevel::Warning) << source;
+        EXPECT_TRUE(result.logs.last().message.contains("cut short")) << source;
+    }
+    const ScriptResult next = engine.Execute("print('again')");
+    ASSERT_EQ(next.logs.size(), 1);
+    EXPECT_EQ(next.logs[0].message, "again");
 }
 
 } // namespace

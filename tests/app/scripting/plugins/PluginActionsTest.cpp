@@ -1,5 +1,6 @@
 #include "app/board/window/ActionRow.h"
 #include "app/board/window/tools/ShortcutConflicts.h"
+#include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "framework/input/InputManager.h"
 #include "framework/settings/SettingItem.h"
@@ -125,6 +126,23 @@ TEST_F(PluginActions, AnEmptyOrBlankTitleOrNameIsNamedByItsIdAndABlankIdIsNoActi
     Reload();
 
     EXPECT_EQ(PluginsMenu(), (QMap<QString, QStringList>{{"blank", {"arrange", "tidy"}}, {"spaced", {}}}));
+}
+
+// A plug-in named with an ampersand lost it in the Plugins menu, which took it for the mark of a mnemonic.
+TEST_F(PluginActions, ThePluginsMenuShowsANameWithAnAmpersandAsItStands)
+{
+    WritePlugin("rnd", Manifest("rnd", {{"name", "R&D && Co"}}), {{"main.luau", ""}});
+    Trust("rnd");
+    Reload();
+
+    QStringList shown;
+    for (const QAction* entry : service.ScriptsMenu()->actions()) {
+        if (entry->menu() && entry->text() == "Plugins") {
+            for (const QAction* plugin : entry->menu()->actions())
+                shown << plugin->iconText();
+        }
+    }
+    EXPECT_EQ(shown, QStringList{"R&D && Co"});
 }
 
 TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
@@ -293,6 +311,24 @@ TEST_F(ScriptRegistration, AConsoleScriptBecomesATrustedPluginWithOneAction)
     ASSERT_TRUE(service.RegisterScriptAction("Tag selection!", "print(2)", "", &error)) << qUtf8Printable(error);
     EXPECT_TRUE(QFileInfo::exists(folder + "_2/main.luau"));
     EXPECT_EQ(LoadedIds(), (QStringList{"console.tag_selection", "console.tag_selection_2"}));
+}
+
+// A script with an error was written and reported as registered, and the console told the user that the action was
+// in the Scripts menu, where nothing had come.
+TEST_F(ScriptRegistration, AnActionThatDoesNotLoadIsNotReportedAsRegistered)
+{
+    const QString scripts = tessary::scripting::paths::ScriptsFolder();
+    QString error;
+    EXPECT_FALSE(service.RegisterScriptAction("Broken", "local = 1", "", &error));
+    EXPECT_TRUE(error.startsWith("The script could not be loaded as an action: ")) << qUtf8Printable(error);
+    EXPECT_FALSE(QFileInfo::exists(scripts + "/broken")) << "it would fail at every start";
+    EXPECT_EQ(LoadedIds(), QStringList());
+
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::AUTO_LOAD, false);
+    error.clear();
+    EXPECT_FALSE(service.RegisterScriptAction("Sound", "print(1)", "", &error));
+    EXPECT_TRUE(error.contains("plugins are not loaded")) << qUtf8Printable(error);
+    EXPECT_TRUE(QFileInfo::exists(scripts + "/sound/main.luau")) << "it comes once plugins are loaded";
 }
 
 TEST_F(ScriptRegistration, NamesMakeFolderNamesAndEmptyInputIsRefused)
