@@ -2379,6 +2379,10 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>বোর্ড প্যাকেজ (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; আগে থেকেই আছে। এটি প্রতিস্থাপন করতে চান?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

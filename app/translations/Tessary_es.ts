@@ -2379,6 +2379,10 @@ Error: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Paquetes de tablero (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2379,6 +2379,10 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>बोर्ड पैकेज (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; पहले से मौजूद है। क्या आप इसे बदलना चाहते हैं?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

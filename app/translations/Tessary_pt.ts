@@ -2379,6 +2379,10 @@ Erro: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Pacotes de quadro (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; já existe. Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2380,6 +2380,10 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>Пакеты досок (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

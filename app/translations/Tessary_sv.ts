@@ -2379,6 +2379,10 @@ Fel: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Tavelpaket (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>”%1” finns redan. Vill du ersätta den?</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2378,6 +2378,10 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>畫板封裝檔 (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>「%1」已存在。要取代它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
