@@ -2383,6 +2383,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; আগে থেকেই আছে। এটি প্রতিস্থাপন করতে চান?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>এই বোর্ডটি কোনো প্রজেক্ট ফোল্ডারে রাখা নেই, তাই খুঁজে দেখার মতো এর নিজস্ব কোনো ফাইল নেই।</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>পরিষ্কার করুন</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

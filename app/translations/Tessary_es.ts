@@ -2383,6 +2383,14 @@ Error: %1</translation>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Este tablero no está guardado en una carpeta de proyecto, por lo que no tiene archivos propios que revisar.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpiar</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2383,6 +2383,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; पहले से मौजूद है। क्या आप इसे बदलना चाहते हैं?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>यह बोर्ड किसी प्रोजेक्ट फ़ोल्डर में नहीं रखा गया है, इसलिए इसकी अपनी कोई फ़ाइल नहीं है जिसे देखा जा सके।</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>सफ़ाई</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2382,6 +2382,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>「%1」はすでに存在します。置き換えますか?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>このボードはプロジェクトフォルダーに保存されていないため、調べる対象となる独自のファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

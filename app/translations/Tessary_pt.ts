@@ -2383,6 +2383,14 @@ Erro: %1</translation>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>&quot;%1&quot; já existe. Deseja substituí-lo?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Este quadro não está salvo em uma pasta de projeto, por isso não tem arquivos próprios para verificar.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

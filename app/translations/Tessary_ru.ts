@@ -2384,6 +2384,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>«%1» уже существует. Заменить?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Эта доска не хранится в папке проекта, поэтому у неё нет собственных файлов для проверки.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2383,6 +2383,14 @@ Fel: %1</translation>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>”%1” finns redan. Vill du ersätta den?</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Den här tavlan ligger inte i någon projektmapp och har därför inga egna filer att gå igenom.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Rensa</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -2382,6 +2382,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>“%1”已存在。是否替换？</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>此画板未保存在项目文件夹中，因此没有可供检查的自有文件。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

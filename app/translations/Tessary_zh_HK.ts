@@ -2382,6 +2382,14 @@ Error: %1</source>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>「%1」已存在。要取代它嗎？</translation>
     </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>此畫板並未存放在專案資料夾中，因此沒有可供檢查的自有檔案。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>

@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/Project.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -224,6 +225,26 @@ TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOp
     ASSERT_EQ(desktop.Prompts().size(), 1);
     EXPECT_EQ(QDir(other.filePath("content")).entryList(QDir::Files), QStringList());
     EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), gone);
+}
+
+} // namespace
+
+namespace {
+
+using BoardWithoutProject = test::BoardWindowFixture;
+
+// On a board without a project both commands did nothing and said nothing.
+TEST_F(BoardWithoutProject, SaysWhyItHasNoFilesToCleanUp)
+{
+    ASSERT_FALSE(Project::GetCurrent()->IsValid());
+    window.OnRemoveUnusedProjectFiles();
+    window.OnRemoveDuplicateFiles();
+    const QString why = "This board is not kept in a project folder, so it has no files of its own to look through.";
+    ASSERT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(boxes.Shown()[0].title, "Cleanup");
+    EXPECT_EQ(boxes.Shown()[1].title, "Remove Duplicate Files");
+    for (const test::ShownMessageBox& box : boxes.Shown())
+        EXPECT_EQ(box.text, why);
 }
 
 } // namespace
