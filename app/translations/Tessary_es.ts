@@ -3987,10 +3987,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>No se pudo extraer el audio: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>Archivos duplicados encontrados: %1 (%2). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Desmarcar todo</translation>
     </message>
@@ -4241,6 +4237,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>No se pudo crear la carpeta de destino %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>Se encontró %n archivo duplicado (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
+            <numerusform>Se encontraron %n archivos duplicados (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3987,10 +3987,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Falha ao extrair o áudio: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>Arquivos duplicados encontrados: %1 (%2). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Desmarcar tudo</translation>
     </message>
@@ -4241,6 +4237,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>Falha ao criar a pasta de destino %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>%n arquivo duplicado encontrado (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
+            <numerusform>%n arquivos duplicados encontrados (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,9 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QLabel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -136,6 +138,12 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     QStringList keepers;
     boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
         test::SaveScreenshot(&box, "duplicate-files");
+        // The count was shown as "2 duplicate file(s)", in no language's plural.
+        QStringList labels;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_EQ(labels.filter(QRegularExpression(R"(^2 duplicate files \([^)]+\) found\. )")).size(), 1)
+            << labels.join('\n').toStdString();
         const QTreeWidget& tree = *box.findChild<QTreeWidget*>();
         for (int index = 0; index < tree.topLevelItemCount(); ++index)
             keepers.append(tree.topLevelItem(index)->text(0).section("  ", 0, 0));
