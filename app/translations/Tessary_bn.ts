@@ -2379,6 +2379,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>বোর্ড প্যাকেজ (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; আগে থেকেই আছে। এটি প্রতিস্থাপন করতে চান?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>এই বোর্ডটি কোনো প্রজেক্ট ফোল্ডারে রাখা নেই, তাই খুঁজে দেখার মতো এর নিজস্ব কোনো ফাইল নেই।</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>পরিষ্কার করুন</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3975,10 +3987,6 @@ Projects in this category will become uncategorized.</source>
         <translation>অডিও বের করা যায়নি: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>%1টি ডুপ্লিকেট ফাইল (%2) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>সবগুলোর টিক সরান</translation>
     </message>
@@ -4229,6 +4237,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>গন্তব্য ফোল্ডার %1 তৈরি করা যায়নি: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>%nটি ডুপ্লিকেট ফাইল (%1) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</numerusform>
+            <numerusform>%nটি ডুপ্লিকেট ফাইল (%1) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

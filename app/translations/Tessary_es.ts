@@ -2379,6 +2379,18 @@ Error: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Paquetes de tablero (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Este tablero no está guardado en una carpeta de proyecto, por lo que no tiene archivos propios que revisar.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpiar</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3975,10 +3987,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>No se pudo extraer el audio: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>Archivos duplicados encontrados: %1 (%2). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Desmarcar todo</translation>
     </message>
@@ -4229,6 +4237,13 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>No se pudo crear la carpeta de destino %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>Se encontró %n archivo duplicado (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
+            <numerusform>Se encontraron %n archivos duplicados (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

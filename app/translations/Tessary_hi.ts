@@ -2379,6 +2379,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>बोर्ड पैकेज (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; पहले से मौजूद है। क्या आप इसे बदलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>यह बोर्ड किसी प्रोजेक्ट फ़ोल्डर में नहीं रखा गया है, इसलिए इसकी अपनी कोई फ़ाइल नहीं है जिसे देखा जा सके।</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>सफ़ाई</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3975,10 +3987,6 @@ Projects in this category will become uncategorized.</source>
         <translation>ऑडियो नहीं निकाला जा सका: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>डुप्लिकेट फ़ाइलें मिलीं: %1 (%2)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>सभी अनचेक करें</translation>
     </message>
@@ -4229,6 +4237,13 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>गंतव्य फ़ोल्डर %1 नहीं बनाया जा सका: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>%n डुप्लिकेट फ़ाइल मिली (%1)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</numerusform>
+            <numerusform>%n डुप्लिकेट फ़ाइलें मिलीं (%1)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2378,6 +2378,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>ボードパッケージ (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>このボードはプロジェクトフォルダーに保存されていないため、調べる対象となる独自のファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3970,10 +3982,6 @@ Projects in this category will become uncategorized.</source>
         <translation>オーディオを抽出できませんでした: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>重複ファイルが %1 個 (%2) 見つかりました。選択したファイルはゴミ箱に移動され、ボード内の参照はすべて残すファイルに更新されます。ファイルの削除は元に戻せません! スキャンされるのはこのボードのコンテンツフォルダー内のファイルだけです。フォルダー外で参照されているファイルが変更・削除されることはありません。</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>すべてのチェックを外す</translation>
     </message>
@@ -4224,6 +4232,12 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>出力先のフォルダー %1 を作成できませんでした: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>重複ファイルが %n 個 (%1) 見つかりました。選択したファイルはゴミ箱に移動され、ボード内の参照はすべて残すファイルに更新されます。ファイルの削除は元に戻せません! スキャンされるのはこのボードのコンテンツフォルダー内のファイルだけです。フォルダー外で参照されているファイルが変更・削除されることはありません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2379,6 +2379,18 @@ Erro: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Pacotes de quadro (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Este quadro não está salvo em uma pasta de projeto, por isso não tem arquivos próprios para verificar.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpar</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3975,10 +3987,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Falha ao extrair o áudio: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>Arquivos duplicados encontrados: %1 (%2). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Desmarcar tudo</translation>
     </message>
@@ -4229,6 +4237,13 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>Falha ao criar a pasta de destino %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>%n arquivo duplicado encontrado (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
+            <numerusform>%n arquivos duplicados encontrados (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2380,6 +2380,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>Пакеты досок (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«%1» уже существует. Заменить?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Эта доска не хранится в папке проекта, поэтому у неё нет собственных файлов для проверки.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Очистка</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3980,10 +3992,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Не удалось извлечь аудио: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>Найдено дубликатов файлов: %1 (%2). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Снять все отметки</translation>
     </message>
@@ -4234,6 +4242,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>Не удалось создать папку назначения %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>Найден %n файл-дубликат (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
+            <numerusform>Найдено %n файла-дубликата (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
+            <numerusform>Найдено %n файлов-дубликатов (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2379,6 +2379,18 @@ Fel: %1</translation>
         <source>Board Packages (*.%1)</source>
         <translation>Tavelpaket (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>”%1” finns redan. Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>Den här tavlan ligger inte i någon projektmapp och har därför inga egna filer att gå igenom.</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Rensa</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3975,10 +3987,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Det gick inte att extrahera ljudet: %1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>%1 dubblettfil(er) (%2) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>Avmarkera alla</translation>
     </message>
@@ -4229,6 +4237,13 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>Det gick inte att skapa målmappen %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>%n dubblettfil (%1) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</numerusform>
+            <numerusform>%n dubblettfiler (%1) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

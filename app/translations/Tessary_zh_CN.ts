@@ -2378,6 +2378,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>画板包 (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。是否替换？</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>此画板未保存在项目文件夹中，因此没有可供检查的自有文件。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3970,10 +3982,6 @@ Projects in this category will become uncategorized.</source>
         <translation>无法提取音频：%1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>发现 %1 个重复文件（%2）。所选文件将被移至回收站，画板中的所有引用都会更新为保留的文件。文件移除操作无法撤销！只会扫描此画板内容文件夹中的文件；内容文件夹之外被引用的文件永远不会被修改或移除。</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>全部取消勾选</translation>
     </message>
@@ -4224,6 +4232,12 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>无法创建目标文件夹 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>发现 %n 个重复文件（%1）。所选文件将被移至回收站，画板中的所有引用都会更新为保留的文件。文件移除操作无法撤销！只会扫描此画板内容文件夹中的文件；内容文件夹之外被引用的文件永远不会被修改或移除。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

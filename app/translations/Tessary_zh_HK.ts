@@ -2378,6 +2378,18 @@ Error: %1</source>
         <source>Board Packages (*.%1)</source>
         <translation>畫板封裝檔 (*.%1)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>「%1」已存在。要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>This board is not kept in a project folder, so it has no files of its own to look through.</source>
+        <translation>此畫板並未存放在專案資料夾中，因此沒有可供檢查的自有檔案。</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3970,10 +3982,6 @@ Projects in this category will become uncategorized.</source>
         <translation>無法提取音訊：%1</translation>
     </message>
     <message>
-        <source>%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
-        <translation>找到 %1 個重複的檔案（%2）。所選的檔案將移至垃圾桶，畫板中所有的參照都會更新為保留的檔案。檔案移除後無法復原！只會掃描此畫板內容資料夾中的檔案；位於資料夾外的參照檔案一律不會被修改或移除。</translation>
-    </message>
-    <message>
         <source>Uncheck All</source>
         <translation>全部取消勾選</translation>
     </message>
@@ -4224,6 +4232,12 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to create the destination folder %1: %2</source>
         <translation>無法建立目的地資料夾 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board references updated to the kept file. File removal is not undoable! Only files inside this board&apos;s content folder are scanned; files referenced outside it are never modified or removed.</source>
+        <translation>
+            <numerusform>找到 %n 個重複的檔案（%1）。所選的檔案將移至垃圾桶，畫板中所有的參照都會更新為保留的檔案。檔案移除後無法復原！只會掃描此畫板內容資料夾中的檔案；位於資料夾外的參照檔案一律不會被修改或移除。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

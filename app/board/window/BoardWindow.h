@@ -401,6 +401,10 @@ private:
     bool AskForImportTarget(QDir& target, bool& readOnly);
     static QString DescribeUnresolvedResources(const QList<QString>& resources);
 
+    // maintenance/BoardWindowUnusedFiles.cpp
+    /// Why the content files of a board without a project cannot be looked after.
+    static QString NoProjectFilesText();
+
     // Making the menus (board/menus/BoardWindowActions.cpp)
     void CreateActions();
     /// A top-level menu when `parent` is null, else a submenu of it. `title` is a source text.

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <functional>
+
 namespace {
 
 /// The item properties that hold a file's path.
@@ -32,15 +34,80 @@ void AddWarning(QList<QString>* warnings, const QString& warning)
         warnings->append(warning);
 }
 
+using PathRewrite = std::function<QString(const QString&)>;
+
 /// True when the path under `key` was rewritten.
-bool LocalizeMember(QJsonObject& object, const QString& key, AssetLocalizer& localizer, QList<QString>* warnings)
+bool RewriteMember(QJsonObject& object, const QString& key, const PathRewrite& rewrite)
 {
     const QString path = object.value(key).toString();
-    const QString localized = localizer.Localize(path, warnings);
-    if (localized == path)
+    const QString rewritten = rewrite(path);
+    if (rewritten == path)
         return false;
-    object[key] = localized;
+    object[key] = rewritten;
     return true;
+}
+
+/// True when any path was rewritten.
+bool RewriteItemPaths(QJsonArray* items, const PathRewrite& rewrite)
+{
+    bool rewritten = false;
+    for (QJsonValueRef itemValue : *items) {
+        QJsonObject item = itemValue.toObject();
+        QJsonArray properties = item.value("properties").toArray();
+        for (QJsonValueRef propertyValue : properties) {
+            QJsonObject property = propertyValue.toObject();
+            if (LocalizedPathProperties().contains(property.value("name").toString()) &&
+                RewriteMember(property, "value", rewrite)) {
+                propertyValue = property;
+                rewritten = true;
+            }
+        }
+        item["properties"] = properties;
+        itemValue = item;
+    }
+    return rewritten;
+}
+
+bool RewriteBoardFilePaths(QJsonObject* boardFile, const PathRewrite& rewrite)
+{
+    QJsonObject board = boardFile->value("board").toObject();
+    QJsonArray items = board.value("items").toArray();
+    const bool rewritten = RewriteItemPaths(&items, rewrite);
+    board["items"] = items;
+    boardFile->insert("board", board);
+    return rewritten;
+}
+
+bool RewriteNoteBlockPaths(QJsonObject* note, const PathRewrite& rewrite)
+{
+    bool rewritten = false;
+    QJsonArray blocks = note->value("blocks").toArray();
+    for (QJsonValueRef blockValue : blocks) {
+        QJsonObject block = blockValue.toObject();
+        QJsonObject data = block.value("data").toObject();
+        if (RewriteMember(data, "file", rewrite)) {
+            block["data"] = data;
+            blockValue = block;
+            rewritten = true;
+        }
+    }
+    note->insert("blocks", blocks);
+    return rewritten;
+}
+
+PathRewrite Localizing(AssetLocalizer& localizer, QList<QString>* warnings)
+{
+    return [&localizer, warnings](const QString& path) { return localizer.Localize(path, warnings); };
+}
+
+/// A path that leaves the content folder from wherever it is unpacked: absolute, with a drive letter, or climbing up.
+QString WithoutOutsidePath(const QString& path)
+{
+    const QString normalized = QDir::fromNativeSeparators(path);
+    const bool hasDriveLetter = normalized.size() >= 2 && normalized[1] == ':';
+    const bool leaves = normalized.startsWith('/') || hasDriveLetter || QDir::isAbsolutePath(path) ||
+                        normalized.split('/').contains("..");
+    return leaves ? QString() : path;
 }
 
 } // namespace
@@ -118,41 +185,27 @@ QString AssetLocalizer::FreeName(const QString& fileName, const QString& sourceK
 
 void LocalizeItemProperties(QJsonArray* items, AssetLocalizer& localizer, QList<QString>* warnings)
 {
-    for (QJsonValueRef itemValue : *items) {
-        QJsonObject item = itemValue.toObject();
-        QJsonArray properties = item.value("properties").toArray();
-        for (QJsonValueRef propertyValue : properties) {
-            QJsonObject property = propertyValue.toObject();
-            if (LocalizedPathProperties().contains(property.value("name").toString()) &&
-                LocalizeMember(property, "value", localizer, warnings))
-                propertyValue = property;
-        }
-        item["properties"] = properties;
-        itemValue = item;
-    }
+    RewriteItemPaths(items, Localizing(localizer, warnings));
 }
 
 void LocalizeBoardFile(QJsonObject* boardFile, AssetLocalizer& localizer, QList<QString>* warnings)
 {
-    QJsonObject board = boardFile->value("board").toObject();
-    QJsonArray items = board.value("items").toArray();
-    LocalizeItemProperties(&items, localizer, warnings);
-    board["items"] = items;
-    boardFile->insert("board", board);
+    RewriteBoardFilePaths(boardFile, Localizing(localizer, warnings));
 }
 
 void LocalizeNoteBlocks(QJsonObject* note, AssetLocalizer& localizer, QList<QString>* warnings)
 {
-    QJsonArray blocks = note->value("blocks").toArray();
-    for (QJsonValueRef blockValue : blocks) {
-        QJsonObject block = blockValue.toObject();
-        QJsonObject data = block.value("data").toObject();
-        if (LocalizeMember(data, "file", localizer, warnings)) {
-            block["data"] = data;
-            blockValue = block;
-        }
-    }
-    note->insert("blocks", blocks);
+    RewriteNoteBlockPaths(note, Localizing(localizer, warnings));
+}
+
+bool DropOutsidePaths(QJsonObject* boardFile)
+{
+    return RewriteBoardFilePaths(boardFile, WithoutOutsidePath);
+}
+
+bool DropOutsideNotePaths(QJsonObject* note)
+{
+    return RewriteNoteBlockPaths(note, WithoutOutsidePath);
 }
 
 QByteArray LocalizeNoteText(const QByteArray& text, const QString& path, AssetLocalizer& localizer,

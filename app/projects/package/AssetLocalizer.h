@@ -57,6 +57,13 @@ void LocalizeBoardFile(QJsonObject* boardFile, AssetLocalizer& localizer, QList<
 /// Rewrites the files of a note's media blocks.
 void LocalizeNoteBlocks(QJsonObject* note, AssetLocalizer& localizer, QList<QString>* warnings);
 
+/// Empties each item path of a board file that leads out of its content folder, wherever that folder stands: an
+/// absolute path, or one that climbs up. True when any path was emptied.
+bool DropOutsidePaths(QJsonObject* boardFile);
+
+/// The same for the files of a note's media blocks.
+bool DropOutsideNotePaths(QJsonObject* note);
+
 /// LocalizeNoteBlocks() on the text of the note file at `path`. Text that is no note comes back unchanged.
 QByteArray LocalizeNoteText(const QByteArray& text, const QString& path, AssetLocalizer& localizer,
                             QList<QString>* warnings);

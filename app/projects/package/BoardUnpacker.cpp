@@ -1,7 +1,9 @@
 #include "app/projects/package/BoardUnpacker.h"
 
 #include "app/projects/ContentFileUtils.h"
+#include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
+#include "app/projects/package/AssetLocalizer.h"
 #include "app/projects/package/zip/ZipModule.h"
 
 #include <QBuffer>
@@ -175,6 +177,30 @@ QString ExtractEntry(ziparchive::IReader& archive, quint64 index, const QString&
     return {};
 }
 
+/// A package carries its files inside its content folder, so a path that leads out of it names nothing the sender
+/// sent: it would name a file of this machine, which a later pack would carry away. Such paths are emptied, and their
+/// items show as missing a file. Returns the reason for a failure, or nothing.
+QString DropOutsidePathsOfBoard(const QDir& folder)
+{
+    const auto confine = [](const QString& path, bool (*drop)(QJsonObject*)) {
+        std::optional<QJsonObject> object = ReadJsonObjectFile(path);
+        if (!object || !drop(&*object))
+            return QString();
+        QString error;
+        return WriteJsonObjectFile(path, *object, &error) ? QString()
+                                                          : QObject::tr("Failed to write %1: %2").arg(path, error);
+    };
+    if (QString failure = confine(folder.filePath(projectlayout::MainBoardFileName()), DropOutsidePaths);
+        !failure.isEmpty())
+        return failure;
+    const QDir notes(folder.filePath(projectlayout::kContentFolderName + '/' + projectlayout::kNotesFolderName));
+    for (const QFileInfo& note : notes.entryInfoList({"*.json"}, QDir::Files | QDir::Hidden)) {
+        if (QString failure = confine(note.filePath(), DropOutsideNotePaths); !failure.isEmpty())
+            return failure;
+    }
+    return {};
+}
+
 BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& folder,
                               const BoardPackProgress& progress)
 {
@@ -200,6 +226,8 @@ BoardPackOutcome ExtractBoard(ziparchive::IReader& archive, const ImportFolder& 
     if (const QString mainBoardFile = folder.PathOf(projectlayout::MainBoardFileName());
         boardFile != mainBoardFile && !QFile::rename(boardFile, mainBoardFile))
         return UnpackFailure(QObject::tr("Failed to write %1").arg(mainBoardFile));
+    if (const QString failure = DropOutsidePathsOfBoard(folder.GetDir()); !failure.isEmpty())
+        return UnpackFailure(failure);
     // Packages have no folder entries, so that of a board without media has no trace of its content folder.
     if (!folder.GetDir().mkpath(projectlayout::kContentFolderName))
         return UnpackFailure(QObject::tr("The board package has no content folder"));

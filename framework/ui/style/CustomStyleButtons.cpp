@@ -38,7 +38,7 @@ QColor PushButtonFill(const UIComponent& component, bool checked, EControlState 
         return component.hoverRoleOverride() != MAX_ROLE ? ThemeColor(component.hoverRoleOverride())
                                                          : saturate_fast(fill.lighter(115), 10);
     case STATE_DISABLED:
-        return saturate_fast(fill, -70).darker(120);
+        return DisabledFill(fill);
     default:
         return fill;
     }

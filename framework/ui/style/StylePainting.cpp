@@ -1,5 +1,6 @@
 #include "framework/ui/style/StylePainting.h"
 
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/IUIComponent.h"
 
 #include <QPaintEngine>
@@ -45,6 +46,11 @@ qreal DevicePixel(const QPainter* painter)
 QRectF Inset(const QRectF& rect, qreal inset)
 {
     return rect.adjusted(inset, inset, -inset, -inset);
+}
+
+QColor DisabledFill(const QColor& fill)
+{
+    return saturate_fast(fill, -70).darker(120);
 }
 
 void FillRoundedRect(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill)

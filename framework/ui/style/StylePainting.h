@@ -32,6 +32,9 @@ qreal DevicePixel(const QPainter* painter);
 /// `rect` shrunk by `inset` on every side.
 QRectF Inset(const QRectF& rect, qreal inset);
 
+/// How a control of colour `fill` looks while it is disabled: greyed and a little darker, in either theme.
+QColor DisabledFill(const QColor& fill);
+
 /// Leaves the painter without a pen and with `fill` as its brush.
 void FillRoundedRect(QPainter* painter, const QRectF& rect, qreal radius, const QBrush& fill);
 

@@ -108,8 +108,15 @@ void BoardWindow::OnPackProjectRequested(const QDir& folder)
     QString path = hx::platform::AskSaveFile(this, title, proposal, PackageDialogFilter());
     if (path.isEmpty())
         return;
-    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+    if (!path.endsWith(suffix, Qt::CaseInsensitive)) {
         path += suffix;
+        // The dialog asked about the name as chosen, not about the one the suffix makes of it.
+        if (QFileInfo::exists(path) &&
+            MessageBoxDialog::Question(
+                this, title, tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
 
     m_self->writer.waitForDone();
     const BoardPackResult result = RunWithPackProgress(this, tr("Packing board..."), [&](const auto& progress) {

@@ -53,9 +53,18 @@ QJsonObject BoardWindow::Serialize() const
 
 QString BoardWindow::AskForBoardFile()
 {
-    const QString path =
+    const QString chosen =
         hx::platform::AskSaveFile(this, tr("Save"), boardfile::DialogFolder(), boardfile::DialogFilter());
-    return path.isEmpty() ? path : boardfile::AddFileExtensionIfNeeded(path);
+    if (chosen.isEmpty())
+        return chosen;
+    const QString path = boardfile::AddFileExtensionIfNeeded(chosen);
+    // The dialog asked about the name as chosen, not about the one the extension makes of it.
+    if (path != chosen && QFileInfo::exists(path) &&
+        MessageBoxDialog::Question(
+            this, tr("Save"), tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    return path;
 }
 
 void BoardWindow::Save(std::function<void(bool)> done)

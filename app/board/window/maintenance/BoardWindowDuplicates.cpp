@@ -117,9 +117,14 @@ QHash<QString, int> BoardWindow::CountContentFileReferences() const
 void BoardWindow::OnRemoveDuplicateFiles()
 {
     using hx::ui::widgets::MessageBoxDialog;
+    if (IsReadOnlyMode())
+        return;
+    if (!Project::GetCurrent()->IsValid()) {
+        MessageBoxDialog::Info(this, tr("Remove Duplicate Files"), NoProjectFilesText());
+        return;
+    }
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
-    if (IsReadOnlyMode() || !Project::GetCurrent()->IsValid() || !contentFolder.exists() ||
-        GetActiveBoardCanvas()->IsDeserializing())
+    if (!contentFolder.exists() || GetActiveBoardCanvas()->IsDeserializing())
         return;
 
     std::optional<QList<DuplicateFileGroup>> groups = ScanForDuplicates(this, contentFolder);

@@ -3,6 +3,7 @@
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/UnusedFilesDialog.h"
 #include "app/projects/Project.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 
 QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
 {
@@ -24,8 +25,17 @@ QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
     return unused;
 }
 
+QString BoardWindow::NoProjectFilesText()
+{
+    return tr("This board is not kept in a project folder, so it has no files of its own to look through.");
+}
+
 void BoardWindow::OnRemoveUnusedProjectFiles()
 {
+    if (!Project::GetCurrent()->IsValid()) {
+        hx::ui::widgets::MessageBoxDialog::Info(this, tr("Cleanup"), NoProjectFilesText());
+        return;
+    }
     QList<QString> offered = FindUnusedProjectContentFiles().values();
     if (offered.isEmpty())
         return;

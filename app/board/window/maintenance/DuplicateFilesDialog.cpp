@@ -33,10 +33,10 @@ QString SummaryOfDuplicates(const QList<DuplicateFileGroup>& groups)
         count += group.duplicates.size();
         bytes += group.size * group.duplicates.size();
     }
-    return QObject::tr("%1 duplicate file(s) (%2) found. Selected files will be moved to trash and all board "
+    return QObject::tr("%n duplicate file(s) (%1) found. Selected files will be moved to trash and all board "
                        "references updated to the kept file. File removal is not undoable! Only files inside this "
-                       "board's content folder are scanned; files referenced outside it are never modified or removed.")
-        .arg(count)
+                       "board's content folder are scanned; files referenced outside it are never modified or removed.",
+                       nullptr, int(count))
         .arg(FormatFileSize(bytes));
 }
 

@@ -25,10 +25,14 @@ constexpr qreal kSwatchMarginPx = 4;
 constexpr int kSwatchCheckerCellPx = 8;
 
 /// The upper-left half shows the colour without its alpha, the other half shows it as it is, over a checkerboard.
-void DrawTranslucentSwatch(QPainter* painter, const QRectF& circle, const QColor& opaque, const QColor& color)
+void DrawTranslucentSwatch(QPainter* painter, const QRectF& circle, const QColor& opaque, const QColor& color,
+                           bool enabled)
 {
     constexpr int kArcUnitsPerDegree = 16;
-    painter->setBrush(GetCheckerPixmap(kSwatchCheckerCellPx, Qt::lightGray, Qt::white));
+    const QColor light(Qt::white);
+    const QColor dark(Qt::lightGray);
+    painter->setBrush(enabled ? GetCheckerPixmap(kSwatchCheckerCellPx, dark, light)
+                              : GetCheckerPixmap(kSwatchCheckerCellPx, DisabledFill(dark), DisabledFill(light)));
     painter->drawEllipse(circle);
 
     painter->setPen(Qt::NoPen);
@@ -127,9 +131,12 @@ void ColorButton::Draw(const ColorButton* button, QPainter* painter, int circleS
     QRectF circle(0, 0, diameter, diameter);
     circle.moveCenter(QRectF(button->rect()).center());
 
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     QColor fill = color.isValid() ? color : kEmptySwatchColor;
     fill.setAlpha(255);
-    if (color.isValid() && option.state.testFlag(QStyle::State_MouseOver))
+    if (!enabled)
+        fill = DisabledFill(fill);
+    else if (color.isValid() && option.state.testFlag(QStyle::State_MouseOver))
         fill = fill.lighter(150);
     const bool dark = fill.lightnessF() < kDarkSwatchLightness;
     const QColor outline = dark ? kDarkSwatchOutline : fill.lighter(150);
@@ -141,18 +148,20 @@ void ColorButton::Draw(const ColorButton* button, QPainter* painter, int circleS
         return;
     }
 
-    if (option.state.testFlag(QStyle::State_Sunken))
+    if (enabled && option.state.testFlag(QStyle::State_Sunken))
         fill = dark ? fill.lighter(600) : fill.darker(150);
     painter->setPen(drawCirclePen ? QPen(outline, kSwatchOutlineWidthPx) : QPen(Qt::NoPen));
     if (color.alpha() == 255) {
         painter->setBrush(fill);
         painter->drawEllipse(circle);
     } else {
-        DrawTranslucentSwatch(painter, circle, fill, color);
+        QColor translucent = enabled ? color : DisabledFill(color);
+        translucent.setAlpha(color.alpha());
+        DrawTranslucentSwatch(painter, circle, fill, translucent, enabled);
     }
 
     if (drawHoverIcon)
-        hoverIcon.paint(painter, circle.toRect());
+        hoverIcon.paint(painter, circle.toRect(), Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
 }
 
 void ColorButton::DrawCustomIcon(const ColorButton* button, QPainter* painter, const QColor& color,
@@ -165,10 +174,11 @@ void ColorButton::DrawCustomIcon(const ColorButton* button, QPainter* painter, c
     square.moveCenter(option.rect.center());
     square.adjust(1, 1, -1, -1);
 
-    if (option.state.testFlag(QStyle::State_MouseOver))
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+    if (enabled && option.state.testFlag(QStyle::State_MouseOver))
         FillRoundedRect(painter, square, ThemeMetric(BUTTON_ICON, CORNER_RADIUS), ThemeColor(BACKGROUND_LIGHT));
-    icon.paint(painter, square.adjusted(1, -1, -1, -2));
-    FillRoundedRect(painter, square.adjusted(2, square.height() - 5, -2, -1), 2, color);
+    icon.paint(painter, square.adjusted(1, -1, -1, -2), Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+    FillRoundedRect(painter, square.adjusted(2, square.height() - 5, -2, -1), 2, enabled ? color : DisabledFill(color));
 }
 
 void ColorButton::mouseReleaseEvent(QMouseEvent* event)

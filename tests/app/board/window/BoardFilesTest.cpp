@@ -255,6 +255,28 @@ TEST_F(BoardFiles, RefusesAnotherProjectsFolderAndReportsAFailedWrite)
     EXPECT_EQ(desktop.Prompts().last().filter, "Tessary Files (*.tessary);;Board Packages (*.tspack)");
 }
 
+// A name typed without the extension was asked about by the file dialog as typed, and the board then replaced the
+// file of the name with the extension without a word.
+TEST_F(BoardFiles, AsksBeforeReplacingABoardFileTheExtensionNames)
+{
+    const QString older = test::WriteFile("loose/kept.tessary", "older");
+    window.NewBoard();
+    Edit();
+
+    desktop.AnswerFileDialog(test::ScratchPath("loose/kept"));
+    boxes.Answer("No");
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Last().text, "\"kept.tessary\" already exists. Do you want to replace it?");
+    EXPECT_EQ(test::ReadFile(older), "older");
+    EXPECT_TRUE(window.IsActiveTabDirty());
+
+    desktop.AnswerFileDialog(test::ScratchPath("loose/kept"));
+    boxes.Answer("Yes");
+    ASSERT_TRUE(SaveAndWait());
+    EXPECT_EQ(window.CurrentBoardPath(), older);
+    EXPECT_EQ(SavedItemCount(older), 1);
+}
+
 TEST_F(BoardFiles, TheStartUpBoardLoadsInChunksAndIsNotSavedHalfWay)
 {
     // Enough for many chunks either way; each item costs many allocations, which the sanitizer makes dear.

@@ -1,6 +1,7 @@
 #include "app/board/window/files/ImportFolder.h"
 #include "app/projects/Project.h"
 #include "app/projects/ProjectsMemory.h"
+#include "app/projects/package/BoardUnpacker.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/support/BoardWindowFixture.h"
@@ -49,6 +50,33 @@ TEST_F(BoardPackages, PackingAndImportingTwiceGivesTwoWorkingProjects)
     }
     EXPECT_EQ(ItemCount(), 2);
     EXPECT_FALSE(window.IsReadOnlyMode());
+}
+
+// A name typed without the suffix was asked about by the file dialog as typed, and the package then replaced the file
+// of the name with the suffix without a word.
+TEST_F(BoardPackages, AsksBeforeReplacingAPackageTheSuffixNames)
+{
+    const QDir project = OpenNewProject("Trip", 1);
+    const QString older = test::WriteFile("packages/trip.tspack", "older");
+
+    desktop.AnswerFileDialog(test::ScratchPath("packages/trip"));
+    boxes.Answer("No");
+    window.OnPackProjectRequested(project);
+    EXPECT_EQ(boxes.Last().text, "\"trip.tspack\" already exists. Do you want to replace it?");
+    EXPECT_EQ(test::ReadFile(older), "older");
+
+    desktop.AnswerFileDialog(test::ScratchPath("packages/trip"));
+    boxes.Answer("Yes");
+    window.OnPackProjectRequested(project);
+    EXPECT_EQ(boxes.Last().text, "Board packed successfully:\n" + older);
+    EXPECT_TRUE(BoardUnpacker::ReadManifest(older).IsOk());
+
+    // A name chosen with the suffix was asked about by the dialog itself.
+    const int shown = boxes.Titles().size();
+    desktop.AnswerFileDialog(older);
+    window.OnPackProjectRequested(project);
+    EXPECT_EQ(boxes.Titles().size(), shown + 1);
+    EXPECT_EQ(boxes.Last().text, "Board packed successfully:\n" + older);
 }
 
 // The folder field of the import ignored what was typed, and the board went to the folder proposed.

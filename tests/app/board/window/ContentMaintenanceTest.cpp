@@ -1,6 +1,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteStorage.h"
+#include "app/projects/Project.h"
 #include "framework/settings/UserPreferences.h"
 #include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
@@ -8,7 +9,9 @@
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/MediaFixtures.h"
 
+#include <QLabel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -135,6 +138,12 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     QStringList keepers;
     boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
         test::SaveScreenshot(&box, "duplicate-files");
+        // The count was shown as "2 duplicate file(s)", in no language's plural.
+        QStringList labels;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_EQ(labels.filter(QRegularExpression(R"(^2 duplicate files \([^)]+\) found\. )")).size(), 1)
+            << labels.join('\n').toStdString();
         const QTreeWidget& tree = *box.findChild<QTreeWidget*>();
         for (int index = 0; index < tree.topLevelItemCount(); ++index)
             keepers.append(tree.topLevelItem(index)->text(0).section("  ", 0, 0));
@@ -224,6 +233,26 @@ TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOp
     ASSERT_EQ(desktop.Prompts().size(), 1);
     EXPECT_EQ(QDir(other.filePath("content")).entryList(QDir::Files), QStringList());
     EXPECT_EQ(qobject_cast<ImageItem*>(item.data())->GetFilePath(), gone);
+}
+
+} // namespace
+
+namespace {
+
+using BoardWithoutProject = test::BoardWindowFixture;
+
+// On a board without a project both commands did nothing and said nothing.
+TEST_F(BoardWithoutProject, SaysWhyItHasNoFilesToCleanUp)
+{
+    ASSERT_FALSE(Project::GetCurrent()->IsValid());
+    window.OnRemoveUnusedProjectFiles();
+    window.OnRemoveDuplicateFiles();
+    const QString why = "This board is not kept in a project folder, so it has no files of its own to look through.";
+    ASSERT_EQ(boxes.Shown().size(), 2);
+    EXPECT_EQ(boxes.Shown()[0].title, "Cleanup");
+    EXPECT_EQ(boxes.Shown()[1].title, "Remove Duplicate Files");
+    for (const test::ShownMessageBox& box : boxes.Shown())
+        EXPECT_EQ(box.text, why);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(BoardPackager, CarriesAWholeProjectToAnotherPlace)
     EXPECT_EQ(unpacked.manifest.board_name, "Étude");
 
     EXPECT_EQ(FilesOf(*ReadJsonObjectFile(test::ScratchPath("copy/main.tessary"))),
-              (QStringList{"Cat.png", "cat-1.png", "cat-1.png", "sub/résumé.txt", "lost.png", "/no/such.png"}));
+              (QStringList{"Cat.png", "cat-1.png", "cat-1.png", "sub/résumé.txt", "lost.png", ""}));
     EXPECT_EQ(FileOfNote(test::ScratchPath("copy/content/notes/note.json")), "cat-2.png");
     const std::pair<QString, QByteArray> files[] = {
         {"Cat.png", "own cat"},      {"cat-1.png", "first cat"},      {"cat-2.png", "second cat"},

@@ -1,9 +1,14 @@
 #include "app/projects/package/BoardUnpacker.h"
+#include "app/projects/JsonFile.h"
 #include "app/projects/Project.h"
+#include "app/projects/package/BoardPackager.h"
 
 #include "tests/support/Testing.h"
 
 #include <QDataStream>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <limits>
@@ -172,4 +177,48 @@ TEST(BoardUnpacker, GivesABoardFileOfAnotherNameTheMainName)
     ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
     EXPECT_EQ(test::ReadFile(Project(QDir(folder)).GetMainBoardFilePath()), R"({"board": {}})");
     EXPECT_EQ(test::ListFiles(folder), (QStringList{"container.json", "main.tessary"}));
+}
+
+// A received board that named a file of the receiver's machine, by an absolute path or one climbing out of the
+// project, made the next pack of that board carry the file away without a word.
+TEST(BoardUnpacker, LeavesNoPathOutOfTheUnpackedProject)
+{
+    const QString secret = test::WriteFile("home/.ssh/id_rsa", "private key");
+    const QStringList paths = {
+        secret, "../../home/.ssh/id_rsa", "sub/../../x.png", "C:\\Users\\x.png", "sub/cat.png", "..cat.png", ""};
+    QJsonArray items;
+    for (const QString& path : paths)
+        items << QJsonObject{{"properties", QJsonArray{QJsonObject{{"name", "annotationPath"}, {"value", path}},
+                                                       QJsonObject{{"name", "title"}, {"value", secret}}}}};
+    const QJsonObject board{{"board", QJsonObject{{"items", items}}}};
+    const QJsonArray blocks{QJsonObject{{"data", QJsonObject{{"file", secret}}}},
+                            QJsonObject{{"data", QJsonObject{{"file", "cat.png"}}}}};
+    const QString package =
+        WriteRawZip({kManifest,
+                     {"main.tessary", QJsonDocument(board).toJson()},
+                     {"content/sub/cat.png", "cat"},
+                     {"content/notes/n.json", QJsonDocument(QJsonObject{{"blocks", blocks}}).toJson()},
+                     {"content/notes/broken.json", "{ half"}});
+
+    const QString folder = test::ScratchPath("board");
+    const BoardUnpackResult result = BoardUnpacker::Unpack(package, folder);
+    ASSERT_TRUE(result.IsOk()) << result.message.toStdString();
+
+    const QJsonObject unpacked = ReadJsonObjectFile(folder + "/main.tessary").value_or(QJsonObject());
+    QStringList kept;
+    for (const QJsonValue item : unpacked["board"]["items"].toArray()) {
+        kept << item["properties"][0]["value"].toString();
+        EXPECT_EQ(item["properties"][1]["value"].toString(), secret);
+    }
+    EXPECT_EQ(kept, (QStringList{"", "", "", "", "sub/cat.png", "..cat.png", ""}));
+    const QJsonObject note = ReadJsonObjectFile(folder + "/content/notes/n.json").value_or(QJsonObject());
+    EXPECT_EQ(note["blocks"][0]["data"]["file"].toString(), "");
+    EXPECT_EQ(note["blocks"][1]["data"]["file"].toString(), "cat.png");
+    EXPECT_EQ(test::ReadFile(folder + "/content/notes/broken.json"), "{ half");
+
+    const QString repacked = test::ScratchPath("again.tspack");
+    ASSERT_TRUE(BoardPackager::Pack({QDir(folder), repacked}).IsOk());
+    ASSERT_TRUE(BoardUnpacker::Unpack(repacked, test::ScratchPath("again")).IsOk());
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("again/content")),
+              (QStringList{"notes/broken.json", "notes/n.json", "sub/cat.png"}));
 }

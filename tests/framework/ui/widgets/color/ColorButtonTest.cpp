@@ -1,4 +1,5 @@
 #include "framework/ui/widgets/color/ColorButton.h"
+#include "framework/ui/style/StylePainting.h"
 
 #include "tests/support/Testing.h"
 
@@ -16,6 +17,7 @@ struct Swatch {
     QColor color;
     QStyle::State state = QStyle::State_None;
     bool pen = true;
+    bool enabled = true;
 };
 
 /// A 28 px button's round swatch, as the default circle size draws it.
@@ -26,7 +28,7 @@ QImage PaintSwatch(const Swatch& swatch)
     image.fill(Qt::transparent);
     QStyleOptionButton option;
     option.rect = button.rect();
-    option.state = swatch.state;
+    option.state = swatch.enabled ? swatch.state | QStyle::State_Enabled : swatch.state;
     QPainter painter(&image);
     ColorButton::Draw(&button, &painter, 24, swatch.color, QIcon(), option, false, swatch.pen);
     return image;
@@ -101,6 +103,34 @@ TEST(ColorButton, TheIconModeDrawsABarAlongTheBottom)
     }
     EXPECT_EQ(painted, QRect(QPoint(3, 22), QPoint(24, 25)));
     EXPECT_EQ(At(image, {13, 23}), QColor(Qt::green).rgb());
+}
+
+/// The button as it paints itself.
+QImage Render(ColorButton& button)
+{
+    QImage image(button.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    button.render(&image, {}, {}, QWidget::RenderFlags());
+    return image;
+}
+
+// A disabled colour button looked the same as an enabled one.
+TEST(ColorButton, ADisabledButtonIsGreyedAsOtherDisabledButtonsAre)
+{
+    const QColor blue(40, 80, 200);
+    const QImage disabled = PaintSwatch({blue, QStyle::State_MouseOver, true, false});
+    EXPECT_EQ(At(disabled, {14, 14}), DisabledFill(blue).rgb()) << "no hover highlight either";
+    EXPECT_LT(QColor(At(disabled, {14, 14})).hsvSaturationF(), 0.5 * blue.hsvSaturationF());
+    EXPECT_EQ(At(PaintSwatch({blue, QStyle::State_Sunken, true, false}), {14, 14}), DisabledFill(blue).rgb());
+
+    for (const ColorButton::DrawMode mode : {ColorButton::Circle, ColorButton::CustomIcon}) {
+        ColorButton button{blue};
+        button.SetDrawMode(mode);
+        const QPoint inside = mode == ColorButton::Circle ? QPoint(14, 14) : QPoint(13, 23);
+        EXPECT_EQ(At(Render(button), inside), blue.rgb()) << mode;
+        button.setEnabled(false);
+        EXPECT_EQ(At(Render(button), inside), DisabledFill(blue).rgb()) << mode;
+    }
 }
 
 } // namespace
