@@ -3136,6 +3136,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>ডাউনলোড করার জন্য কোনো ফোল্ডার নেই</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>সার্ভার ফাইলের বদলে %1 উত্তর দিয়েছে</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3136,6 +3136,10 @@ Error: %1</translation>
         <source>There is no folder to download into</source>
         <translation>No hay ninguna carpeta en la que descargar</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>El servidor respondió %1 en lugar de enviar el archivo</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3136,6 +3136,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>डाउनलोड करने के लिए कोई फ़ोल्डर नहीं है</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>सर्वर ने फ़ाइल के बजाय %1 उत्तर दिया</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3135,6 +3135,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>ダウンロード先のフォルダーがありません</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>サーバーはファイルの代わりに %1 を返しました</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3136,6 +3136,10 @@ Erro: %1</translation>
         <source>There is no folder to download into</source>
         <translation>Não há nenhuma pasta para onde baixar</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>O servidor respondeu %1 em vez de enviar o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

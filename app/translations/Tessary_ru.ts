@@ -3137,6 +3137,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>Нет папки для загрузки</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>Сервер ответил %1 вместо того, чтобы отправить файл</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3136,6 +3136,10 @@ Fel: %1</translation>
         <source>There is no folder to download into</source>
         <translation>Det finns ingen mapp att ladda ned till</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>Servern svarade %1 i stället för att skicka filen</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

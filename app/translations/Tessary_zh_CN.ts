@@ -3135,6 +3135,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>没有可供下载的目标文件夹</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>服务器返回了 %1，而不是文件</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -3135,6 +3135,10 @@ Error: %1</source>
         <source>There is no folder to download into</source>
         <translation>沒有可供下載的資料夾</translation>
     </message>
+    <message>
+        <source>The server answered %1 instead of the file</source>
+        <translation>伺服器回應了 %1，而不是檔案</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kTransferTimeoutMs = 60'000;
+constexpr int kFirstRedirectStatus = 300;
+constexpr int kFirstErrorStatus = 400;
 
 /// The callback may delete the downloader's parent or run an event loop, so it is held here and nothing is assumed
 /// to be alive after it.
@@ -99,6 +101,11 @@ void FileDownloader::OnFinishedSlot()
         return;
     if (reply->error() != hx::net::NetworkReply::NoError)
         return Fail(ErrorResult::CreateFromReply(reply));
+    // The back end counts only 4xx and 5xx as errors. A last answer of 3xx is a redirect that was not taken or a page
+    // of choices: whatever its body holds, it is not the file.
+    if (const int status = reply->httpStatus(); status >= kFirstRedirectStatus && status < kFirstErrorStatus)
+        return Fail(
+            {hx::net::NetworkReply::UnknownContentError, tr("The server answered %1 instead of the file").arg(status)});
 
     m_file->write(reply->readAll());
     if (!m_file->commit())

@@ -52,11 +52,14 @@ TEST_F(FileDownloaderTest, ReportsEachFailureOnceAndKeepsTheOldFile)
 {
     server.Route("/cut", {.body = body, .delivery = EDelivery::Cut});
     server.Route("/stalled", {.body = body, .delivery = EDelivery::Stalled});
+    // A page that lists choices, or any answer that ends on a redirect not taken, is not the file.
+    server.Route("/choices", {.status = 300, .body = "<html>pick one</html>"});
     const QString target = test::WriteFile(folder + "/target", "old");
     const std::pair<QString, int> cases[] = {
         {"/missing", hx::net::NetworkReply::ContentNotFoundError},
         {"/cut", hx::net::NetworkReply::RemoteHostClosedError},
         {"/stalled", hx::net::NetworkReply::OperationCanceledError},
+        {"/choices", hx::net::NetworkReply::UnknownContentError},
     };
     for (const auto& [path, code] : cases) {
         const QPointer downloader = Create(path, QDir());
