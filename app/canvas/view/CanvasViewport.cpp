@@ -70,8 +70,14 @@ ViewportTransform Canvas::GetCurrentViewTransform(const QString& name) const
 
 void Canvas::SetViewTransform(const ViewportTransform& position)
 {
-    if (position.IsUsable())
-        SetView(position.Matrix(), {position.x, position.y, 1, 1});
+    // A board file may store any zoom; the view opens within the range its zoom commands keep.
+    ViewportTransform shown = position;
+    if (shown.m11 > 0 && shown.m22 > 0) {
+        shown.m11 = viewscale::Clamped(shown.m11);
+        shown.m22 = viewscale::Clamped(shown.m22);
+    }
+    if (shown.IsUsable())
+        SetView(shown.Matrix(), {shown.x, shown.y, 1, 1});
     else
         SetView(QTransform::fromScale(kDefaultViewScale, kDefaultViewScale), {0, 0, 1, 1});
 }

@@ -76,6 +76,23 @@ TEST_F(CanvasJson, AViewportThatCannotBeShownGivesTheDefaultView)
     }
 }
 
+// A board file that stores a zoom beyond the view's range opened on a view that could not be shown or zoomed back.
+TEST_F(CanvasJson, AStoredZoomIsKeptWithinTheViewsRange)
+{
+    const struct {
+        const char* scale;
+        double shown;
+    } cases[] = {{"1e300", 30}, {"1e30", 30},      {"1e-30", 0.001f}, {"31", 30},
+                 {"30", 30},    {"0.001", 0.001f}, {"2.5", 2.5}};
+    for (const auto& [scale, shown] : cases) {
+        const QString board = QStringLiteral(R"({"viewport": {"x": 7, "y": -3, "m11": %1, "m22": %1}})").arg(scale);
+        canvas.Deserialize(QJsonDocument::fromJson(board.toUtf8()).object());
+        EXPECT_FLOAT_EQ(canvas.transform().m11(), shown) << scale;
+        EXPECT_FLOAT_EQ(canvas.ViewScale(), shown) << scale;
+        EXPECT_EQ(canvas.sceneRect(), QRectF(7, -3, 1, 1)) << scale;
+    }
+}
+
 TEST_F(CanvasJson, CopiesAreLinkedOnlyAmongThemselves)
 {
     BaseRectItem* member = AddBox();
