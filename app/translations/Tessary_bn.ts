@@ -6052,6 +6052,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>পরে মনে করিয়ে দিন</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>আপডেট সার্ভার কোনো উত্তর দেয়নি।</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

@@ -6052,6 +6052,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Remind Me Later</source>
         <translation>Recordármelo más tarde</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>El servidor de actualizaciones no respondió.</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

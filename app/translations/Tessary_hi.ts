@@ -6052,6 +6052,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>बाद में याद दिलाएँ</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>अपडेट सर्वर ने उत्तर नहीं दिया।</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

@@ -6046,6 +6046,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>後で通知する</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>アップデートサーバーから応答がありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

@@ -6052,6 +6052,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Remind Me Later</source>
         <translation>Lembrar mais tarde</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>O servidor de atualização não respondeu.</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

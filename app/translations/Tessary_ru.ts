@@ -6058,6 +6058,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>Напомнить позже</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>Сервер обновлений не ответил.</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

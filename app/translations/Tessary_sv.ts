@@ -6052,6 +6052,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Remind Me Later</source>
         <translation>Påminn mig senare</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>Uppdateringsservern svarade inte.</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

@@ -6046,6 +6046,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>稍后提醒我</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>更新服务器没有响应。</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

@@ -6046,6 +6046,10 @@ Projects in this category will become uncategorized.</source>
         <source>Remind Me Later</source>
         <translation>稍後提醒我</translation>
     </message>
+    <message>
+        <source>The update server did not answer.</source>
+        <translation>更新伺服器沒有回應。</translation>
+    </message>
 </context>
 <context>
     <name>UrlDownloadItem</name>

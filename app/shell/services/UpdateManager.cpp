@@ -32,6 +32,7 @@
 namespace {
 
 const QString kUpdatePlatform = QStringLiteral("macos");
+constexpr std::chrono::seconds kDefaultAnswerTimeLimit(30);
 
 QString UpdateStateKey(const QString& name)
 {
@@ -56,9 +57,23 @@ UpdateManager::UpdateManager(hx::ui::UserPreferences* preferences, QObject* pare
     : QObject(parent)
     , m_preferences(preferences)
     , m_checkTimer(new QTimer(this))
+    , m_answerTimer(new QTimer(this))
 {
     m_checkTimer->setSingleShot(true);
     connect(m_checkTimer, &QTimer::timeout, this, &UpdateManager::OnScheduledCheck);
+    m_answerTimer->setSingleShot(true);
+    m_answerTimer->setInterval(kDefaultAnswerTimeLimit);
+    // A server that takes the request and never answers would otherwise leave the check open for ever.
+    connect(m_answerTimer, &QTimer::timeout, this, [this] {
+        AbandonReply();
+        const QString reason = tr("The update server did not answer.");
+        FailCheck(reason, tr("Failed to check for updates") + ": " + reason);
+    });
+}
+
+void UpdateManager::SetAnswerTimeLimit(std::chrono::milliseconds limit)
+{
+    m_answerTimer->setInterval(limit);
 }
 
 UpdateManager::~UpdateManager()
@@ -119,10 +134,12 @@ void UpdateManager::CheckForUpdates(bool silent)
 
     m_reply = GetNetworkAccessManager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
     connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnUpdateCheckFinished);
+    m_answerTimer->start();
 }
 
 void UpdateManager::OnUpdateCheckFinished()
 {
+    m_answerTimer->stop();
     hx::net::NetworkReply* reply = std::exchange(m_reply, nullptr);
     if (!reply)
         return;
@@ -314,6 +331,7 @@ void UpdateManager::CleanupProgressDialog()
 
 void UpdateManager::AbandonReply()
 {
+    m_answerTimer->stop();
     if (hx::net::NetworkReply* reply = std::exchange(m_reply, nullptr)) {
         reply->disconnect(this);
         reply->abort();

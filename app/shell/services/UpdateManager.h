@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 
 class QTimer;
@@ -35,6 +36,8 @@ public:
 
     /// Checks now. A silent check shows nothing but an offer; otherwise the user is told every outcome.
     void CheckForUpdates(bool silent);
+    /// How long a check waits for the server's answer before it fails as a check that went wrong (30 s at first).
+    void SetAnswerTimeLimit(std::chrono::milliseconds limit);
 
     /// Downloads the installer of the update last offered.
     void DownloadAndInstallUpdate();
@@ -84,4 +87,5 @@ private:
     QString m_installerPath;
     QPointer<hx::ui::widgets::ProgressDialog> m_progressDialog;
     QTimer* m_checkTimer;
+    QTimer* m_answerTimer;
 };

@@ -167,3 +167,22 @@ TEST_F(UpdateManagerTest, ChecksByItselfOnlyWhenAllowedAndDue)
         EXPECT_EQ(attempts.size(), checks) << daysAgo;
     }
 }
+
+// A check the server accepted and never answered left a user who asked without any answer, for ever.
+TEST_F(UpdateManagerTest, ACheckTheServerNeverAnswersEndsAsAFailedCheck)
+{
+    server.Route("/check", {.delivery = test::HttpResponse::EDelivery::Silent});
+    manager.SetAnswerTimeLimit(std::chrono::milliseconds(300));
+
+    const QSignalSpy failures(&manager, &UpdateManager::updateCheckFailed);
+    manager.CheckForUpdates(true);
+    ASSERT_TRUE(test::WaitUntil([&] { return !failures.isEmpty(); }));
+    test::FlushEvents();
+    EXPECT_EQ(boxes, QStringList{});
+
+    const QString box = CheckAndAnswer({QMessageBox::Ok});
+    EXPECT_TRUE(box.contains("Update Check Failed")) << box;
+    EXPECT_TRUE(box.contains("The update server did not answer.")) << box;
+    EXPECT_EQ(failures.size(), 2);
+    EXPECT_FALSE(LastCheck().isValid());
+}
