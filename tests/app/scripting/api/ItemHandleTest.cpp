@@ -13,7 +13,21 @@
 namespace test {
 namespace {
 
-using ItemHandles = ScriptApiFixture;
+struct Refusal {
+    const char* code;
+    const char* error;
+};
+
+class ItemHandles : public ScriptApiFixture
+{
+protected:
+    /// Runs each code on `item`, which the code calls `item`, and expects the error it gives.
+    void ExpectRefusals(const QString& item, std::initializer_list<Refusal> refusals)
+    {
+        for (const auto& [code, error] : refusals)
+            EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    }
+};
 
 TEST_F(ItemHandles, ReadTheItemAsScriptsSeeIt)
 {
@@ -116,48 +130,45 @@ TEST_F(ItemHandles, RefuseWhatCannotBeWritten)
 {
     BaseRectItem* box = AddBox();
     const QString item = HandleOf(box);
-    const struct {
-        const char* code;
-        const char* error;
-    } cases[] = {
-        {"item.uid = 'x'", "Item property is read-only: uid"},
-        {"item:set('uid', 'x')", "Unknown or read-only property: uid"},
-        {"item:setProperties({type = 'x'})", "Unknown or read-only property: type"},
-        {"item.moveBy = 1", "Item methods are read-only"},
-        {"item.downloadURL = 'https://example.com/a.png'", "Unknown or read-only property: downloadURL"},
-        {"item.normalizedCropRegion = 5", "Unknown or read-only property: normalizedCropRegion"},
-        {"item.noSuchProperty = 1", "Unknown or read-only property: noSuchProperty"},
-        {"item.rating = 2.5", "invalid argument #3 to '__newindex' (number has no integer representation)"},
-        // A value of the table used to be reported by its slot in the walk, an argument the call does not have.
-        {"item:setProperties({rating = 2.5})",
-         "invalid argument #2 to 'setProperties' (number has no integer representation)"},
-        {"item:setProperties({label = {}})", "invalid argument #2 to 'setProperties' (string expected, got table)"},
-        {"item.rotation = 0/0", "Rotation must be a finite number."},
-        {"item.scale = -1", "Scale factor must be a finite number greater than zero."},
-        // A number that is not finite used to reach the board file, which then no longer placed the item.
-        {"item.x = 1/0", "Property 'x' must be a finite number."},
-        {"item.y = 0/0", "Property 'y' must be a finite number."},
-        {"item.width = 1/0", "Property 'width' must be a finite number."},
-        {"item.height = -1/0", "Property 'height' must be a finite number."},
-        {"item.z = 0/0", "Property 'z' must be a finite number."},
-        {"item.opacity = 0/0", "Property 'opacity' must be a finite number."},
-        {"item.zDepth = 1/0", "Property 'zDepth' must be a finite number."},
-        {"item.itemTransform = {dx = 0/0}", "Property 'itemTransform' must hold finite numbers."},
-        {"item.cropOffset = {x = 1/0}", "Property 'cropOffset' must hold finite numbers."},
-        {"item:set('normalizedCropRegion', {width = 0/0})",
-         "Property 'normalizedCropRegion' must hold finite numbers."},
-        {"item:moveTo(0/0, 0)", "Target position must be finite."},
-        {"item:moveBy(1/0, 0)", "Move distance must be finite."},
-        {"item:rotateAround(42, 90)", "Point must be a table with numeric x and y, or an item."},
-        {"item:rotateAround(nil, 0/0)", "Rotation must be a finite number."},
-        // So did a pivot that was not finite.
-        {"item:rotateAround({x = 1/0}, 90)", "Point must be finite."},
-        {"item:scaleAround({y = 0/0}, 2)", "Point must be finite."},
-        {"item:scaleBy(0)", "Scale factor must be a finite number greater than zero."},
-        {"item:scaleAround(nil, -2)", "Scale factor must be a finite number greater than zero."},
-    };
-    for (const auto& [code, error] : cases)
-        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    ExpectRefusals(
+        item,
+        {
+            {"item.uid = 'x'", "Item property is read-only: uid"},
+            {"item:set('uid', 'x')", "Unknown or read-only property: uid"},
+            {"item:setProperties({type = 'x'})", "Unknown or read-only property: type"},
+            {"item.moveBy = 1", "Item methods are read-only"},
+            {"item.downloadURL = 'https://example.com/a.png'", "Unknown or read-only property: downloadURL"},
+            {"item.normalizedCropRegion = 5", "Unknown or read-only property: normalizedCropRegion"},
+            {"item.noSuchProperty = 1", "Unknown or read-only property: noSuchProperty"},
+            {"item.rating = 2.5", "invalid argument #3 to '__newindex' (number has no integer representation)"},
+            // A value of the table used to be reported by its slot in the walk, an argument the call does not have.
+            {"item:setProperties({rating = 2.5})",
+             "invalid argument #2 to 'setProperties' (number has no integer representation)"},
+            {"item:setProperties({label = {}})", "invalid argument #2 to 'setProperties' (string expected, got table)"},
+            {"item.rotation = 0/0", "Rotation must be a finite number."},
+            {"item.scale = -1", "Scale factor must be a finite number greater than zero."},
+            // A number that is not finite used to reach the board file, which then no longer placed the item.
+            {"item.x = 1/0", "Property 'x' must be a finite number."},
+            {"item.y = 0/0", "Property 'y' must be a finite number."},
+            {"item.width = 1/0", "Property 'width' must be a finite number."},
+            {"item.height = -1/0", "Property 'height' must be a finite number."},
+            {"item.z = 0/0", "Property 'z' must be a finite number."},
+            {"item.opacity = 0/0", "Property 'opacity' must be a finite number."},
+            {"item.zDepth = 1/0", "Property 'zDepth' must be a finite number."},
+            {"item.itemTransform = {dx = 0/0}", "Property 'itemTransform' must hold finite numbers."},
+            {"item.cropOffset = {x = 1/0}", "Property 'cropOffset' must hold finite numbers."},
+            {"item:set('normalizedCropRegion', {width = 0/0})",
+             "Property 'normalizedCropRegion' must hold finite numbers."},
+            {"item:moveTo(0/0, 0)", "Target position must be finite."},
+            {"item:moveBy(1/0, 0)", "Move distance must be finite."},
+            {"item:rotateAround(42, 90)", "Point must be a table with numeric x and y, or an item."},
+            {"item:rotateAround(nil, 0/0)", "Rotation must be a finite number."},
+            // So did a pivot that was not finite.
+            {"item:rotateAround({x = 1/0}, 90)", "Point must be finite."},
+            {"item:scaleAround({y = 0/0}, 2)", "Point must be finite."},
+            {"item:scaleBy(0)", "Scale factor must be a finite number greater than zero."},
+            {"item:scaleAround(nil, -2)", "Scale factor must be a finite number greater than zero."},
+        });
     EXPECT_TRUE(std::isfinite(box->scenePos().x()));
     EXPECT_EQ(UndoStack().count(), 0);
 }
@@ -168,18 +179,13 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
 {
     BaseRectItem* box = AddBox({}, {100, 80});
     const QString item = HandleOf(box);
-    const struct {
-        const char* code;
-        const char* error;
-    } cases[] = {
-        {"item.width = 1e300", "Property 'width' is out of range."},
-        {"item:set('height', -1e39)", "Property 'height' is out of range."},
-        {"item:setProperties({z = 1e300})", "Property 'z' is out of range."},
-        {"item.zDepth = 1e39", "Property 'zDepth' is out of range."},
-        {"item.opacity = 1e300", "Property 'opacity' is out of range."},
-    };
-    for (const auto& [code, error] : cases)
-        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    ExpectRefusals(item, {
+                             {"item.width = 1e300", "Property 'width' is out of range."},
+                             {"item:set('height', -1e39)", "Property 'height' is out of range."},
+                             {"item:setProperties({z = 1e300})", "Property 'z' is out of range."},
+                             {"item.zDepth = 1e39", "Property 'zDepth' is out of range."},
+                             {"item.opacity = 1e300", "Property 'opacity' is out of range."},
+                         });
     EXPECT_EQ(box->GetWidth(), 100);
     EXPECT_EQ(box->GetHeight(), 80);
     EXPECT_TRUE(std::isfinite(box->GetZ()));
@@ -196,15 +202,10 @@ TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
     BaseRectItem* box = AddBox();
     box->SetRating(2);
     const QString item = HandleOf(box);
-    const struct {
-        const char* code;
-        const char* error;
-    } cases[] = {
-        {"item.rating = 4294967299", "Property 'rating' is out of range."},
-        {"item:set('cornerRadius', -2^40)", "Property 'cornerRadius' is out of range."},
-    };
-    for (const auto& [code, error] : cases)
-        EXPECT_EQ(ErrorOf(QString("local item = %1; %2").arg(item, code)), error) << code;
+    ExpectRefusals(item, {
+                             {"item.rating = 4294967299", "Property 'rating' is out of range."},
+                             {"item:set('cornerRadius', -2^40)", "Property 'cornerRadius' is out of range."},
+                         });
     EXPECT_EQ(box->GetRating(), 2);
     EXPECT_EQ(box->GetCornerRadius(), 0);
     EXPECT_EQ(UndoStack().count(), 0);
