@@ -114,7 +114,12 @@ void EdgeItem::EndDraggingControlPoint(int index)
 
 void EdgeItem::RestoreControlPointAfterCancel(int index)
 {
-    ApplyEndpoint(index, m_dragStartEnds[Slot(index)]);
+    const EdgeEndpoint& start = m_dragStartEnds[Slot(index)];
+    // Through the stack when the moves are on it, so that redo cannot leave the end free.
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && index == m_dragIndex && m_dragIsOnUndoStack)
+        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), start));
+    else
+        ApplyEndpoint(index, start);
     EndDraggingControlPoint(index);
     MarkGeometryChanged();
 }
