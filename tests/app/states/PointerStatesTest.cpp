@@ -127,7 +127,7 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
     EXPECT_EQ(undoStack.index(), 0);
 }
 
-TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesOrRemovesIt)
+TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesItOrPutsItBack)
 {
     const BaseRectItem* from = Add<ImageItem>({100, 100, 100, 100});
     const BaseRectItem* to = Add<ImageItem>({500, 100, 100, 100});
@@ -147,15 +147,14 @@ TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesOrRemovesIt)
     mouse.Drag({420, 150}, {424, 150});
     EXPECT_EQ(undoStack.count(), 1);
     mouse.Drag({420, 150}, {300, 550});
-    EXPECT_TRUE(edges().isEmpty()) << "an end dropped on empty space removes the edge";
-    undoStack.undo();
-    ASSERT_EQ(edges().size(), 1);
-    EXPECT_EQ(edges().first()->GetUID(), created);
-    EXPECT_TRUE(edges().first()->isVisible());
+    ASSERT_EQ(edges().size(), 1) << "an end dropped on empty space goes back";
+    EXPECT_EQ(edges().first()->GetToItemUid(), to->GetUID());
+    EXPECT_EQ(undoStack.count(), 1);
 
     mouse.Drag({420, 150}, {500, 450});
     const EdgeItem* edge = edges().value(0);
     ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->GetUID(), created);
     EXPECT_EQ(edge->GetFromItemUid(), from->GetUID());
     EXPECT_EQ(edge->GetToItemUid(), other->GetUID());
 
