@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QTest>
+#include <QTimer>
 
 #include <numbers>
 
@@ -161,6 +162,32 @@ TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesItOrPutsItBac
     canvas.SetReadOnly(true);
     mouse.Press({150, 97});
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::SELECT);
+}
+
+TEST_F(PointerStatesTest, ASelectionOfTinyPicturesIsMovedNotConnected)
+{
+    // Zoomed out on a large board, each picture was all anchors, and every drag drew an edge, whose drop on empty space
+    // asks what to link it to.
+    QTimer dismissMenus;
+    QObject::connect(&dismissMenus, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    dismissMenus.start(20);
+    QList<BaseRectItem*> pictures;
+    for (int column = 0; column < 3; ++column)
+        pictures.append(Add<ImageItem>({200.0 + 16 * column, 200, 16, 16}));
+    Select(pictures);
+    mouse.Drag({224, 208}, {324, 308});
+    EXPECT_TRUE(canvas.GetCanvasItems<EdgeItem>(false).isEmpty());
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(pictures[column]->sceneBoundingRect().topLeft(), QPointF(300.0 + 16 * column, 300)) << column;
+
+    // Just outside its side, an edge still starts.
+    mouse.Press({352, 308});
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::EDGE_CREATION);
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    mouse.Release({352, 308});
 }
 
 TEST_F(PointerStatesTest, AClickIsOfferedToTheItemOrRaisesIt)
