@@ -115,13 +115,17 @@ void EdgeCreationState::Translate()
 
 QList<CanvasState::UsageHint> EdgeCreationState::GetUsageHints() const
 {
-    return {
+    QList<UsageHint> hints = {
         {tr("To zoom"), QStringLiteral("Scroll")},
         {tr("To pan"), QStringLiteral("MMB drag")},
         {tr("Drag to another item to connect"), QStringLiteral("LMB")},
         {tr("Drop on empty space to create a linked item"), QStringLiteral("LMB")},
         {tr("Cancel"), QStringLiteral("Esc")},
     };
+    // The end of an existing edge goes back where it was instead.
+    if (IsReconnecting())
+        hints.removeAt(3);
+    return hints;
 }
 
 EdgeItem* EdgeCreationState::GetTempEdge() const

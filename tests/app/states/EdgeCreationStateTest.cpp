@@ -104,6 +104,8 @@ TEST_F(EdgeCreationStateTest, DraggingAnEndMovesItInOneStepAndKeepsTheEdge)
     mouse.Press(toEndOnScreen());
     mouse.MoveTo({300, 300});
     mouse.MoveTo({600, 500});
+    for (const CanvasState::UsageHint& hint : canvas.GetCurrentState()->GetUsageHints())
+        EXPECT_NE(hint.text, "Drop on empty space to create a linked item");
     QTest::keyClick(&canvas, Qt::Key_Escape);
     mouse.Release({600, 500});
     EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
