@@ -1,6 +1,7 @@
 #include "app/states/EdgeCreationState.h"
 
 #include "app/identifiers/LastUsedValue.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/EdgeItem.h"
@@ -106,6 +107,11 @@ TEST_F(EdgeCreationStateTest, DraggingAnEndMovesItInOneStepAndKeepsTheEdge)
     mouse.MoveTo({600, 500});
     for (const CanvasState::UsageHint& hint : canvas.GetCurrentState()->GetUsageHints())
         EXPECT_NE(hint.text, "Drop on empty space to create a linked item");
+    // A save meanwhile keeps the end where it was, or opening that file would leave the edge out.
+    const ItemJsonHelper saved(canvas.Serialize(false, false)["items"].toArray().at(0).toObject());
+    ASSERT_EQ(saved.GetUID(), original);
+    EXPECT_EQ(QUuid(saved.GetValue("toItemUid").toString()), third->GetUID());
+    EXPECT_EQ(saved.GetValue("toSide").toInt(), edgeutils::Right);
     QTest::keyClick(&canvas, Qt::Key_Escape);
     mouse.Release({600, 500});
     EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
