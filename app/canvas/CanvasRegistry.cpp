@@ -115,6 +115,8 @@ void Canvas::ClearBoard(bool clearPixmapCache)
     m_self->joinOrder.clear();
     m_self->cutUids.clear();
 
+    // A view of the board that is gone is nothing to return to.
+    m_self->tempBookmark.Reset();
     ResetCanvasTransform();
     m_self->undoStack->clear();
     HidePropertiesWidget();

@@ -1,5 +1,7 @@
 #include "app/canvas/ViewportTransform.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,5 +36,7 @@ void ViewportTransform::fromJson(const QJsonObject& json)
 bool ViewportTransform::IsUsable() const
 {
     const auto isFinite = [this](const auto& number) { return std::isfinite(this->*number.field); };
-    return std::ranges::all_of(kViewportNumbers, isFinite) && m11 > 0 && m22 > 0 && Matrix().isInvertible();
+    // The view pans and zooms alike in both directions: it never shears, turns or mirrors.
+    return std::ranges::all_of(kViewportNumbers, isFinite) && m11 > 0 && m22 > 0 && m12 == 0 && m21 == 0 &&
+           qFuzzyCompare(m11, m22) && Matrix().isInvertible();
 }

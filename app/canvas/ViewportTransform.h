@@ -21,6 +21,7 @@ struct ViewportTransform {
     void fromJson(const QJsonObject& json);
 
     QTransform Matrix() const { return {m11, m12, m21, m22, dx, dy}; }
-    /// False for a position that no view can show, such as one that was never filled.
+    /// False for a position that no view can show, such as one that was never filled, or one that shears, turns,
+    /// mirrors or stretches the board.
     bool IsUsable() const;
 };

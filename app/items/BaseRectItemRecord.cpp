@@ -8,8 +8,11 @@
 #include <QMetaProperty>
 #include <QScopedValueRollback>
 
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -73,10 +76,29 @@ bool IsNamedValue(const QMetaEnum& enumeration, int value)
     return value == 0 || (enumeration.keysToValue(enumeration.valueToKeys(value), &ok) == value && ok);
 }
 
+bool IsJsonNumber(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QJsonValue && value.toJsonValue().isDouble();
+}
+
+/// Truncated toward zero: QJsonValue::toInt() reads any fraction as 0, and a stored int may come from a float.
+std::optional<int> TruncatedInt(const QJsonValue& json)
+{
+    const double number = std::trunc(json.toDouble());
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
 bool WriteRecordValue(QObject& item, const QMetaProperty& property, const QVariant& value)
 {
-    if (!property.isEnumType())
+    if (!property.isEnumType()) {
+        if (property.metaType().id() == QMetaType::Int && IsJsonNumber(value)) {
+            const std::optional<int> number = TruncatedInt(value.toJsonValue());
+            return number && property.write(&item, *number);
+        }
         return property.write(&item, value);
+    }
 
     // QMetaProperty::write() does not turn JSON into an enumeration, and takes a number it does not name.
     bool isNumber = false;
@@ -125,8 +147,9 @@ void BaseRectItem::Deserialize(const QJsonObject& record, bool skipUid, bool ski
         const QString name = entry[itemrecord::kName].toString();
         if ((skipUid && name == itemrecord::kUidProperty) || (skipTransform && name == itemrecord::kTransformProperty))
             continue;
+        // A record sets only what records hold.
         const auto property = schema.byName.constFind(name);
-        if (property == schema.byName.cend())
+        if (property == schema.byName.cend() || !property->isStored() || name == QLatin1String("objectName"))
             continue;
 
         const QVariant value = serialization::fromJsonValue(entry);

@@ -2,7 +2,6 @@
 
 #include "app/canvas/Canvas.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
-#include "app/canvas/undo/RemoveItemFromCanvasCommand.h"
 #include "app/identifiers/LastUsedValue.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/Connector.h"
@@ -70,31 +69,42 @@ void EdgeCreationState::StartReconnect(const QUuid& edgeUid, int end)
 {
     if (IsReconnecting() || GetTempEdge())
         return;
-    const auto oldEdge = GetCanvas()->GetItemByUuid(edgeUid).toStrongRef().objectCast<EdgeItem>();
-    if (!oldEdge) {
+    m_reconnectedUid = edgeUid;
+    EdgeItem* edge = GetReconnectedEdge();
+    if (!edge) {
+        m_reconnectedUid = {};
         CancelAndExit();
         return;
     }
-    m_oldEdgeUid = edgeUid;
     m_movingEnd = end == kEdgeFromEnd ? kEdgeFromEnd : kEdgeToEnd;
     m_sourceUid = {};
-    oldEdge->setVisible(false);
-
-    const auto edge = QSharedPointer<EdgeItem>::create();
-    edge->SetColor(oldEdge->GetColor());
-    edge->SetLabel(oldEdge->GetLabel());
-    edge->SetDirection(oldEdge->GetDirection());
-    edge->ApplyEndpoint(1 - m_movingEnd, oldEdge->GetEndpoint(1 - m_movingEnd));
-    edge->SetControlPoint(m_movingEnd, oldEdge->GetControlPoint(m_movingEnd));
-    SetPreview(edge);
+    edge->StartedDraggingControlPoint(m_movingEnd);
     RedrawViewport();
+}
+
+EdgeItem* EdgeCreationState::GetReconnectedEdge() const
+{
+    if (!IsReconnecting())
+        return nullptr;
+    return qobject_cast<EdgeItem*>(GetCanvas()->GetItemByUuid(m_reconnectedUid).toStrongRef().data());
+}
+
+void EdgeCreationState::MoveReconnectedEnd(const QPointF& scenePos)
+{
+    EdgeItem* edge = GetReconnectedEdge();
+    if (!edge)
+        return;
+    if (const QPointF from = edge->GetControlPoint(m_movingEnd); from != scenePos)
+        edge->SetControlPointUndoable(m_movingEnd, from, scenePos);
 }
 
 void EdgeCreationState::Exit()
 {
     PlacementState::Exit();
-    if (const auto oldEdge = GetCanvas()->GetItemByUuid(std::exchange(m_oldEdgeUid, {})).toStrongRef())
-        oldEdge->setVisible(true);
+    // Left without a release: the end goes back to where it was.
+    if (EdgeItem* edge = GetReconnectedEdge())
+        edge->RestoreControlPointAfterCancel(m_movingEnd);
+    m_reconnectedUid = {};
     m_movingEnd = kEdgeToEnd;
 }
 
@@ -105,13 +115,17 @@ void EdgeCreationState::Translate()
 
 QList<CanvasState::UsageHint> EdgeCreationState::GetUsageHints() const
 {
-    return {
+    QList<UsageHint> hints = {
         {tr("To zoom"), QStringLiteral("Scroll")},
         {tr("To pan"), QStringLiteral("MMB drag")},
         {tr("Drag to another item to connect"), QStringLiteral("LMB")},
         {tr("Drop on empty space to create a linked item"), QStringLiteral("LMB")},
         {tr("Cancel"), QStringLiteral("Esc")},
     };
+    // The end of an existing edge goes back where it was instead.
+    if (IsReconnecting())
+        hints.removeAt(3);
+    return hints;
 }
 
 EdgeItem* EdgeCreationState::GetTempEdge() const
@@ -122,7 +136,7 @@ EdgeItem* EdgeCreationState::GetTempEdge() const
 void EdgeCreationState::OnPress(const QPointF& scenePos)
 {
     if (IsReconnecting())
-        OnMove(scenePos);
+        MoveReconnectedEnd(scenePos);
     else if (!GetTempEdge())
         StartEdge(scenePos);
 }
@@ -145,33 +159,35 @@ void EdgeCreationState::StartEdge(const QPointF& scenePos)
 
 void EdgeCreationState::OnMove(const QPointF& scenePos)
 {
-    if (EdgeItem* edge = GetTempEdge())
+    if (IsReconnecting())
+        MoveReconnectedEnd(scenePos);
+    else if (EdgeItem* edge = GetTempEdge())
         edge->SetControlPoint(m_movingEnd, scenePos);
 }
 
 void EdgeCreationState::OnRelease(const QPointF& scenePos)
 {
+    Canvas* canvas = GetCanvas();
+    if (IsReconnecting()) {
+        // The edge anchors the end where it is dropped, or puts it back.
+        MoveReconnectedEnd(scenePos);
+        if (EdgeItem* edge = GetReconnectedEdge())
+            edge->FinishedDraggingControlPoint(m_movingEnd);
+        m_reconnectedUid = {};
+        canvas->GoToInitialState();
+        return;
+    }
+
     const EdgeItem* edge = GetTempEdge();
     if (!edge)
         return;
-    Canvas* canvas = GetCanvas();
     const QUuid fixedUid = edge->GetEndpoint(1 - m_movingEnd).itemUid;
 
     // Over the item at its other end the edge goes on following the pointer.
     if (const EdgeEndpoint target = FindDropTarget(scenePos); target.IsAnchored()) {
         if (target.itemUid == fixedUid)
             return;
-        if (IsReconnecting()) {
-            canvas->GetUndoStack()->beginMacro(QObject::tr("Reconnect edge"));
-            canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, m_oldEdgeUid));
-            CommitEdge(target.itemUid, target.side);
-            canvas->GetUndoStack()->endMacro();
-        } else {
-            CommitEdge(target.itemUid, target.side);
-        }
-        canvas->GoToInitialState();
-    } else if (IsReconnecting()) {
-        canvas->PushCommand(new RemoveItemFromCanvasCommand(canvas, m_oldEdgeUid));
+        CommitEdge(target.itemUid, target.side);
         canvas->GoToInitialState();
     } else if (const auto source = canvas->GetItemByUuid(fixedUid).toStrongRef();
                !source || !source->sceneBoundingRect().contains(scenePos)) {
@@ -187,7 +203,7 @@ EdgeEndpoint EdgeCreationState::FindDropTarget(const QPointF& scenePos) const
     if (snap.IsAnchored())
         return snap;
 
-    const QUuid sourceUid = IsReconnecting() ? QUuid() : edge->GetFromItemUid();
+    const QUuid sourceUid = edge->GetFromItemUid();
     const BaseRectItem* target = connector::FindTarget(*edge, scenePos, [&sourceUid](const BaseRectItem& item) {
         return item.type() != EdgeItem::Type && !edgeutils::IsCenterTextItem(&item) && item.GetUID() != sourceUid;
     });

@@ -12,7 +12,7 @@ class EdgeItem;
 struct EdgeEndpoint;
 
 /// Drags a new edge from one item to another, or an end of an existing edge to another item. A new edge dropped on
-/// empty space gets a new item to end at; an existing one dropped there is removed.
+/// empty space gets a new item to end at; an end of an existing one dropped there goes back to where it was.
 class EdgeCreationState : public PlacementState
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
 
     /// Where the next press starts its edge. Without one it starts at the item under the pointer.
     void SetSource(const QUuid& itemUid, int side);
-    /// Call it after entering the state. `end` is 0 for the edge's "from" end and 1 for its "to" end. The result is a
-    /// new edge with the old one's colour, label and direction.
+    /// Call it after entering the state. `end` is 0 for the edge's "from" end and 1 for its "to" end. The edge itself
+    /// is edited, in one undo step, so that it keeps its uid and everything else it holds.
     void StartReconnect(const QUuid& edgeUid, int end);
     /// Takes the place of the menu that asks what to create on empty space.
     void SetSpawnItemCreator(SpawnItemCreator creator);
@@ -45,7 +45,10 @@ protected:
     virtual QSharedPointer<BaseRectItem> CreateSpawnItem(const QPointF& scenePos);
 
 private:
-    bool IsReconnecting() const { return !m_oldEdgeUid.isNull(); }
+    bool IsReconnecting() const { return !m_reconnectedUid.isNull(); }
+    /// Null when no end is being dragged, or when the edge has gone meanwhile.
+    EdgeItem* GetReconnectedEdge() const;
+    void MoveReconnectedEnd(const QPointF& scenePos);
     EdgeItem* GetTempEdge() const;
     void StartEdge(const QPointF& scenePos);
     /// Not anchored when the moving end is over empty space.
@@ -55,7 +58,7 @@ private:
 
     QUuid m_sourceUid;
     int m_sourceSide = 0;
-    QUuid m_oldEdgeUid; ///< Hidden while one of its ends is dragged.
+    QUuid m_reconnectedUid; ///< The edge one of whose ends is dragged.
     int m_movingEnd = 1;
     SpawnItemCreator m_spawnItemCreator;
 };

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kDefaultAnchorHitDistancePx = 8;
 constexpr qreal kSmallItemAnchorReachPx = 4;
+/// Below this on its shorter side on screen, the anchors would cover an item: a press inside moves it, and its edges
+/// start just outside its sides.
+constexpr qreal kMovedNotConnectedBelowPx = 24;
 constexpr float kAnchorHandleRadiusPx = 6;
 constexpr float kAnchorShownWithinHitDistances = 3;
 
@@ -36,6 +39,17 @@ QList<BaseRectItem*> AnchorHostsNear(const Canvas& canvas, const QPointF& sceneP
                edgeutils::IsCenterTextItem(item) || !edgeutils::IsEdgeSnapHost(item);
     });
     return hosts;
+}
+
+/// True when the topmost of `hosts` under the point is so small on screen that its anchors would cover it.
+bool IsSmallItemUnder(const QList<BaseRectItem*>& hosts, const QPointF& scenePos, qreal viewScale)
+{
+    const auto under = std::ranges::find_if(
+        hosts, [&scenePos](const BaseRectItem* host) { return host->contains(host->mapFromScene(scenePos)); });
+    if (under == hosts.end())
+        return false;
+    const QSizeF sizePx = (*under)->sceneBoundingRect().size() * viewScale;
+    return std::min(sizePx.width(), sizePx.height()) < kMovedNotConnectedBelowPx;
 }
 
 } // namespace
@@ -62,7 +76,10 @@ bool IdleState::StartEdgeAtAnchor(const QPointF& scenePos)
 {
     const Canvas* canvas = GetCanvas();
     const qreal viewScale = canvas->ViewScale();
-    for (const BaseRectItem* host : AnchorHostsNear(*canvas, scenePos)) {
+    const QList<BaseRectItem*> hosts = AnchorHostsNear(*canvas, scenePos);
+    if (IsSmallItemUnder(hosts, scenePos, viewScale))
+        return false;
+    for (const BaseRectItem* host : hosts) {
         // An item that is small on screen must not be all anchors.
         const QSizeF sizePx = host->sceneBoundingRect().size() * viewScale;
         const qreal reachPx = std::min<qreal>(GetEdgeAnchorHitDistancePx(),

@@ -4227,10 +4227,6 @@ Projects in this category will become uncategorized.</source>
         <translation>দৃশ্যমানতা নির্ধারণ</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>কানেক্টর পুনরায় সংযোগ</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>বোর্ড প্যাকেজ %1 চূড়ান্ত করা যায়নি: %2</translation>
     </message>
@@ -4272,8 +4268,8 @@ Projects in this category will become uncategorized.</source>
         <translation>ফাইল পাথ, অথবা একটি পাথ।</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>বিন্যাস মোড: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date বা file_name।</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>বিন্যাস মোড: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date বা file_name।</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4823,6 +4819,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>ব্যবধান একটি সসীম সংখ্যা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>অজানা বিন্যাস মোড &apos;%1&apos;; ব্যবহার করুন %2।</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

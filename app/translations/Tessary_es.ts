@@ -4227,10 +4227,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Establecer visibilidad</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>Reconectar conector</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>No se pudo finalizar el paquete del tablero %1: %2</translation>
     </message>
@@ -4272,8 +4268,8 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Rutas de archivo o una sola ruta.</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>Modo de organización: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date o file_name.</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>Modo de organización: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date o file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4823,6 +4819,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>El espaciado debe ser un número finito.</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>Modo de organización desconocido &apos;%1&apos;; use %2.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

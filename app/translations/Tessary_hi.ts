@@ -4227,10 +4227,6 @@ Projects in this category will become uncategorized.</source>
         <translation>दृश्यता सेट करना</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>कनेक्टर फिर से जोड़ना</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>बोर्ड पैकेज %1 को अंतिम रूप नहीं दिया जा सका: %2</translation>
     </message>
@@ -4272,8 +4268,8 @@ Projects in this category will become uncategorized.</source>
         <translation>फ़ाइल पथ, या एक पथ।</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>व्यवस्था मोड: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date या file_name।</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>व्यवस्था मोड: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date या file_name।</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4823,6 +4819,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>अंतराल एक परिमित संख्या होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>अज्ञात व्यवस्था मोड &apos;%1&apos;; %2 में से एक का उपयोग करें।</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

@@ -4222,10 +4222,6 @@ Projects in this category will become uncategorized.</source>
         <translation>表示/非表示を設定</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>接続線をつなぎ直す</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>ボードパッケージ %1 を完成できませんでした: %2</translation>
     </message>
@@ -4266,7 +4262,7 @@ Projects in this category will become uncategorized.</source>
         <translation>ファイルパス、または 1 つのパス。</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
         <translation>配置モード: bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date、または file_name。</translation>
     </message>
     <message>
@@ -4817,6 +4813,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>間隔は有限の数値である必要があります。</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>不明な整列モード &apos;%1&apos; です。%2 のいずれかを使用してください。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

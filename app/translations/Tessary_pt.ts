@@ -4227,10 +4227,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Definir visibilidade</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>Reconectar conector</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>Falha ao finalizar o pacote do quadro %1: %2</translation>
     </message>
@@ -4272,8 +4268,8 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Caminhos de arquivo ou um único caminho.</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>Modo de organização: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date ou file_name.</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>Modo de organização: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date ou file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4823,6 +4819,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>O espaçamento deve ser um número finito.</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>Modo de organização desconhecido &apos;%1&apos;; use %2.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

@@ -4232,10 +4232,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Изменение видимости</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>Переподключение связи</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>Не удалось завершить создание пакета доски %1: %2</translation>
     </message>
@@ -4278,8 +4274,8 @@ Projects in this category will become uncategorized.</source>
         <translation>Пути к файлам или один путь.</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>Режим упорядочения: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date или file_name.</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>Режим упорядочения: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date или file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4829,6 +4825,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>Интервал должен быть конечным числом.</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>Неизвестный режим упорядочения &apos;%1&apos;; используйте %2.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

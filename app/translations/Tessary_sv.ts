@@ -4227,10 +4227,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Ange synlighet</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>Anslut kopplingen på nytt</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>Det gick inte att slutföra tavelpaketet %1: %2</translation>
     </message>
@@ -4272,8 +4268,8 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Filsökvägar eller en enda sökväg.</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
-        <translation>Ordningsläge: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date eller file_name.</translation>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <translation>Ordningsläge: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date eller file_name.</translation>
     </message>
     <message>
         <source>Items or UIDs. An empty list clears the selection.</source>
@@ -4823,6 +4819,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>Avståndet måste vara ett ändligt tal.</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>Okänt ordningsläge &apos;%1&apos;; använd %2.</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

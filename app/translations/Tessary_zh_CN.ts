@@ -4222,10 +4222,6 @@ Projects in this category will become uncategorized.</source>
         <translation>设置可见性</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>重新连接连线</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>无法完成画板包 %1：%2</translation>
     </message>
@@ -4266,7 +4262,7 @@ Projects in this category will become uncategorized.</source>
         <translation>文件路径，或单个路径。</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
         <translation>排列模式：bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
     </message>
     <message>
@@ -4817,6 +4813,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>间距必须是有限的数值。</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>未知的排列模式 &apos;%1&apos;；请使用 %2。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

@@ -4222,10 +4222,6 @@ Projects in this category will become uncategorized.</source>
         <translation>設定可見性</translation>
     </message>
     <message>
-        <source>Reconnect edge</source>
-        <translation>重新連接連線</translation>
-    </message>
-    <message>
         <source>Failed to finalize the board package %1: %2</source>
         <translation>無法完成畫板封裝檔 %1：%2</translation>
     </message>
@@ -4266,7 +4262,7 @@ Projects in this category will become uncategorized.</source>
         <translation>檔案路徑，或單一路徑。</translation>
     </message>
     <message>
-        <source>Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or file_name.</source>
+        <source>Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or file_name.</source>
         <translation>排列模式：bfdw、bfdh、mer、grid、added_date、file_creation_date、file_modification_date 或 file_name。</translation>
     </message>
     <message>
@@ -4817,6 +4813,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Spacing must be a finite number.</source>
         <translation>間距必須是有限的數字。</translation>
+    </message>
+    <message>
+        <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
+        <translation>未知的排列模式 &apos;%1&apos;；請使用 %2。</translation>
     </message>
     <message>
         <source>Property &apos;%1&apos; is out of range.</source>

@@ -45,10 +45,22 @@ bool ConvertFilePathsToProjectRelative(QJsonObject& record, const hx::fileutils:
     return converted;
 }
 
+/// Under its own uid the item would take the place of an earlier one of the same uid; both are kept.
+void GiveRepeatedUidAFreshOne(const Canvas& canvas, BaseRectItem& item)
+{
+    if (!canvas.GetItemByUuid(item.GetUID()))
+        return;
+    const QUuid fresh = QUuid::createUuid();
+    qWarning().noquote() << "The board holds two items of uid" << item.GetUID().toString(QUuid::WithoutBraces)
+                         << "- the later one now has the uid" << fresh.toString(QUuid::WithoutBraces);
+    item.SetUID(fresh);
+}
+
+/// An edge never connects an item to itself.
 bool HasBothEnds(const Canvas& canvas, const EdgeItem& edge)
 {
-    return edge.IsFullyConnected() && canvas.GetItemByUuid(edge.GetFromItemUid()) &&
-           canvas.GetItemByUuid(edge.GetToItemUid());
+    return edge.IsFullyConnected() && edge.GetFromItemUid() != edge.GetToItemUid() &&
+           canvas.GetItemByUuid(edge.GetFromItemUid()) && canvas.GetItemByUuid(edge.GetToItemUid());
 }
 
 } // namespace
@@ -95,8 +107,10 @@ bool BoardCanvas::DeserializeNextChunk(int budgetMs)
     timer.start();
     while (!isDone()) {
         const QJsonObject record = m_self->load->records.at(m_self->load->processedCount++).toObject();
-        if (const QSharedPointer<BaseRectItem> item = CreateItem(record))
+        if (const QSharedPointer<BaseRectItem> item = CreateItem(record)) {
+            GiveRepeatedUidAFreshOne(*this, *item);
             AddItem(item);
+        }
         if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
             break;
     }
@@ -114,8 +128,12 @@ void BoardCanvas::FinishDeserialize()
     }
     // Only now: a group that turned out empty has gone, and takes its edges along.
     for (const QSharedPointer<BaseRectItem>& item : items) {
-        if (const auto edge = item.objectCast<EdgeItem>(); edge && !HasBothEnds(*this, *edge))
+        if (const auto edge = item.objectCast<EdgeItem>(); edge && !HasBothEnds(*this, *edge)) {
+            if (edge->IsFullyConnected() && edge->GetFromItemUid() == edge->GetToItemUid())
+                qWarning().noquote() << "Leaving out the edge" << edge->GetUID().toString(QUuid::WithoutBraces)
+                                     << "that connects an item to itself";
             RemoveItem(edge->GetUID());
+        }
     }
     m_self->load.reset();
 }

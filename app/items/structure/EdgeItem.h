@@ -66,6 +66,9 @@ public:
     void StartedDraggingControlPoint(int index) override;
     /// Anchors the end to the anchor it snapped to, else to the item under it, else back where it was.
     void FinishedDraggingControlPoint(int index) override;
+    /// While an end is dragged, the record holds it where the drag began: a free end is not stored, and a board
+    /// that drops it loses the edge.
+    QJsonObject Serialize(bool newUid = false) const override;
     void EndDraggingControlPoint(int index);
     void RestoreControlPointAfterCancel(int index);
     void UpdateDragSnap(int index, const QPointF& scenePoint);

@@ -1,4 +1,6 @@
 #include "app/items/ItemHost.h"
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/Serialization.h"
 #include "app/items/structure/Connector.h"
 #include "app/items/structure/EdgeItem.h"
 #include "app/items/structure/EdgeUtils.h"
@@ -104,6 +106,20 @@ void EdgeItem::FinishedDraggingControlPoint(int index)
         ApplyEndpoint(index, drop);
 }
 
+QJsonObject EdgeItem::Serialize(bool newUid) const
+{
+    QJsonObject record = BaseRectItem::Serialize(newUid);
+    if (m_dragIndex < 0)
+        return record;
+    const bool isFromEnd = Slot(m_dragIndex) == 0;
+    const EdgeEndpoint& start = m_dragStartEnds[Slot(m_dragIndex)];
+    ItemJsonHelper stored(record);
+    stored.SetValue(isFromEnd ? QStringLiteral("fromItemUid") : QStringLiteral("toItemUid"),
+                    serialization::toJsonValue(start.itemUid));
+    stored.SetValue(isFromEnd ? QStringLiteral("fromSide") : QStringLiteral("toSide"), start.side);
+    return stored.GetJsonObject();
+}
+
 void EdgeItem::EndDraggingControlPoint(int index)
 {
     if (index != m_dragIndex)
@@ -114,7 +130,12 @@ void EdgeItem::EndDraggingControlPoint(int index)
 
 void EdgeItem::RestoreControlPointAfterCancel(int index)
 {
-    ApplyEndpoint(index, m_dragStartEnds[Slot(index)]);
+    const EdgeEndpoint& start = m_dragStartEnds[Slot(index)];
+    // Through the stack when the moves are on it, so that redo cannot leave the end free.
+    if (ItemHost* canvas = GetOwningCanvas(); canvas && index == m_dragIndex && m_dragIsOnUndoStack)
+        canvas->PushCommand(new SetEdgeEndpointCommand(canvas, GetUID(), index, GetEndpoint(index), start));
+    else
+        ApplyEndpoint(index, start);
     EndDraggingControlPoint(index);
     MarkGeometryChanged();
 }

@@ -12,6 +12,8 @@ public:
                            const EdgeEndpoint& newEnd, QUndoCommand* parent = nullptr);
 
     int id() const override { return commandids::kSetEdgeEndpoint; }
+    /// A drag that puts the end back where it began leaves no step.
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Apply(BaseRectItem& item, const EdgeEndpoint& end) override;

@@ -119,18 +119,27 @@ double LuaSpacing(lua_State* L, int index)
     return spacing;
 }
 
-boardtypes::EArrangementType ArrangementByName(const QString& name)
+/// Raises for a name it does not know, rather than arranging some other way.
+boardtypes::EArrangementType ArrangementByName(lua_State* L, const QString& name)
 {
     using boardtypes::EArrangementType;
-    static const QHash<QString, EArrangementType> kByName = {
-        {"bfdw", EArrangementType::BFDW},
-        {"bfdh", EArrangementType::BFDH},
-        {"added_date", EArrangementType::AddedDate},
-        {"file_creation_date", EArrangementType::FileCreationDate},
-        {"file_modification_date", EArrangementType::FileModificationDate},
-        {"file_name", EArrangementType::FileName},
+    static const std::pair<QLatin1StringView, EArrangementType> kByName[] = {
+        {QLatin1StringView("bfdw"), EArrangementType::BFDW},
+        {QLatin1StringView("bfdh"), EArrangementType::BFDH},
+        {QLatin1StringView("mer"), EArrangementType::MER},
+        {QLatin1StringView("added_date"), EArrangementType::AddedDate},
+        {QLatin1StringView("file_creation_date"), EArrangementType::FileCreationDate},
+        {QLatin1StringView("file_modification_date"), EArrangementType::FileModificationDate},
+        {QLatin1StringView("file_name"), EArrangementType::FileName},
     };
-    return kByName.value(name, EArrangementType::MER);
+    QStringList names;
+    for (const auto& [known, arrangement] : kByName) {
+        if (name == known)
+            return arrangement;
+        names.append(known);
+    }
+    Raise(L, QCoreApplication::translate("ScriptingApi", "Unknown arrangement mode '%1'; use %2.")
+                 .arg(name, names.join(QStringLiteral(", "))));
 }
 
 Qt::Alignment AlignmentByName(const QString& name)
@@ -335,11 +344,12 @@ int ItemsArrange(lua_State* L)
     const QList<QUuid> uids = LuaUidList(L, 1);
     const QString mode = LuaOptionalString(L, 2, QStringLiteral("mer"));
     const double spacing = LuaSpacing(L, 3);
+    const boardtypes::EArrangementType arrangement = ArrangementByName(L, mode);
     CheckSceneWritable(L, service, canvas);
     if (ExistingItems(canvas, uids).isEmpty())
         return 0;
     EnsureSceneWritable(L, service, canvas);
-    canvas->ArrangeItems(uids, ArrangementByName(mode), spacing);
+    canvas->ArrangeItems(uids, arrangement, spacing);
     return 0;
 }
 

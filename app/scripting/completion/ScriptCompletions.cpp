@@ -490,9 +490,8 @@ const QList<std::pair<const char*, const char*>>& ParameterDescriptions()
          QT_TRANSLATE_NOOP("ScriptCompletion", "Optional filter table: uid, type, labelContains, tag or tags.")},
         {"tessary.items.import::paths", QT_TRANSLATE_NOOP("ScriptCompletion", "File paths, or a single path.")},
         {"tessary.items.arrange::mode",
-         QT_TRANSLATE_NOOP("ScriptCompletion",
-                           "Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, "
-                           "file_modification_date or file_name.")},
+         QT_TRANSLATE_NOOP("ScriptCompletion", "Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, "
+                                               "file_modification_date or file_name.")},
         {"tessary.selection.set::items",
          QT_TRANSLATE_NOOP("ScriptCompletion", "Items or UIDs. An empty list clears the selection.")},
         {"tessary.selection.add::items",

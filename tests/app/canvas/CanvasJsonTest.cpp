@@ -67,8 +67,11 @@ TEST_F(CanvasJson, StackingAndViewSurviveSavingAndLoading)
 
 TEST_F(CanvasJson, AViewportThatCannotBeShownGivesTheDefaultView)
 {
-    for (const char* board : {R"({})", R"({"viewport": 3})", R"({"viewport": {"x": 9, "m11": 1, "m22": 0}})",
-                              R"({"viewport": {"x": 1e300, "m11": 1, "m22": 1}})"}) {
+    for (const char* board :
+         {R"({})", R"({"viewport": 3})", R"({"viewport": {"x": 9, "m11": 1, "m22": 0}})",
+          R"({"viewport": {"x": 1e300, "m11": 1, "m22": 1}})",
+          R"({"viewport": {"m11": 1, "m12": 5, "m21": 5, "m22": 1}})",
+          R"({"viewport": {"m11": 1, "m12": 0.5, "m22": 1}})", R"({"viewport": {"m11": 1, "m22": 3}})"}) {
         canvas.Pan({500, 500});
         canvas.Deserialize(QJsonDocument::fromJson(board).object());
         EXPECT_EQ(canvas.transform(), QTransform::fromScale(0.5, 0.5)) << board;

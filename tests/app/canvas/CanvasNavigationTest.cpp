@@ -117,6 +117,12 @@ TEST_F(CanvasNavigation, SpaceFramesTheSelectionAndReturns)
     QTest::keyClick(&canvas, Qt::Key_Space);
     EXPECT_EQ(canvas.GetViewportSceneRect(), home);
     EXPECT_FALSE(canvas.IsTempBookmarkStored());
+
+    // A view of a board that was cleared or opened again is nothing to return to.
+    QTest::keyClick(&canvas, Qt::Key_Space);
+    ASSERT_TRUE(canvas.IsTempBookmarkStored());
+    Load(canvas.Serialize(false, false));
+    EXPECT_FALSE(canvas.IsTempBookmarkStored());
 }
 
 TEST_F(CanvasNavigation, FramingKeepsTheItemsOutOfTheStripTheWindowBarsCover)

@@ -123,6 +123,25 @@ TEST_F(ItemRecord, WrongValuesCostOnlyTheirOwnProperty)
     EXPECT_FALSE(portal.HasAttribute("unheardOf"));
 }
 
+TEST_F(ItemRecord, ReadsOnlyStoredPropertiesAndTruncatesFractionsOfWholeNumbers)
+{
+    BaseRectItem item;
+    item.setObjectName("own");
+    item.Deserialize(Json(R"({"properties": [
+        {"name": "objectName", "type": "QString", "value": "planted"},
+        {"name": "forceHighResRender", "type": "bool", "value": true},
+        {"name": "cornerRadius", "type": "int", "value": 7.9},
+        {"name": "rating", "type": "int", "value": -2.5},
+        {"name": "borderWidth", "type": "int", "value": 1e300}]})")
+                         .toObject());
+
+    EXPECT_EQ(item.objectName(), "own");
+    EXPECT_FALSE(item.GetForceHighResRender());
+    EXPECT_EQ(item.GetCornerRadius(), 7);
+    EXPECT_EQ(item.GetRating(), -2);
+    EXPECT_EQ(item.GetBorderWidth(), BaseRectItem().GetBorderWidth()) << "out of range is no value";
+}
+
 TEST_F(ItemRecord, UidAndTransformCanBeSkipped)
 {
     const QJsonObject record = PortalItem::CreateJsonData(QUuid::createUuid(), {}, PortalItem::PortalVariantB, {5, 6});

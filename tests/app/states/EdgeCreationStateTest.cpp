@@ -1,6 +1,7 @@
 #include "app/states/EdgeCreationState.h"
 
 #include "app/identifiers/LastUsedValue.h"
+#include "app/items/ItemJsonHelper.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/content/TextItem.h"
 #include "app/items/structure/EdgeItem.h"
@@ -25,11 +26,6 @@ protected:
     {
         Enter().SetSource(source->GetUID(), edgeutils::Right);
         mouse.Drag({200, 150}, scenePos);
-    }
-    void MoveEndTo(int end, const QPointF& scenePos)
-    {
-        Enter().StartReconnect(Edge()->GetUID(), end);
-        mouse.Drag({300, 150}, scenePos);
     }
     /// Presses `keys` in the menu that is about to open.
     void AnswerMenu(const QList<Qt::Key>& keys)
@@ -67,32 +63,65 @@ TEST_F(EdgeCreationStateTest, ConnectsToTheNearestSideInTheLastUsedStyle)
     EXPECT_FALSE(Edge());
 }
 
-TEST_F(EdgeCreationStateTest, DraggingAnEndReconnectsOrRemovesInOneStep)
+TEST_F(EdgeCreationStateTest, DraggingAnEndMovesItInOneStepAndKeepsTheEdge)
 {
     DragFromSourceTo({380, 150});
     ASSERT_TRUE(Edge());
-    Edge()->SetLabel("why");
-    const QUuid original = Edge()->GetUID();
+    EdgeItem* edge = Edge();
+    edge->SetLabel("why");
+    edge->SetTags({"plot"});
+    edge->SetRating(4);
+    edge->SetOpacity(0.5);
+    const QUuid original = edge->GetUID();
+    const auto toEndOnScreen = [this] { return Edge()->GetGeometryPath().pointAtPercent(0.97); };
 
-    MoveEndTo(1, {150, 150});
-    EXPECT_TRUE(IsActive()) << "the other end's item is no target";
-    QTest::keyClick(&canvas, Qt::Key_Return);
+    // Dropped on another item, the end anchors there; the edge is the same one, with all it holds.
+    mouse.Drag(toEndOnScreen(), {225, 450});
     ASSERT_EQ(Edges().size(), 1);
-    EXPECT_TRUE(Edge()->isVisible());
+    EXPECT_EQ(Edge(), edge);
+    EXPECT_EQ(edge->GetUID(), original);
+    EXPECT_EQ(edge->GetFromItemUid(), source->GetUID());
+    EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
+    EXPECT_EQ(edge->GetToSide(), edgeutils::Right);
+    EXPECT_EQ(edge->GetLabel(), "why");
+    EXPECT_EQ(edge->GetTags(), QStringList{"plot"});
+    EXPECT_EQ(edge->GetRating(), 4);
+    EXPECT_EQ(edge->opacity(), 0.5);
+    EXPECT_TRUE(edge->isVisible());
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::IDLE);
+    ASSERT_EQ(undoStack.count(), 2);
+    EXPECT_EQ(undoStack.undoText(), "Move Edge Endpoint");
 
-    MoveEndTo(0, {225, 450});
-    ASSERT_EQ(Edges().size(), 1);
-    EXPECT_EQ(Edge()->GetFromItemUid(), third->GetUID());
-    EXPECT_EQ(Edge()->GetToItemUid(), target->GetUID());
-    EXPECT_EQ(Edge()->GetLabel(), "why");
-    EXPECT_EQ(undoStack.undoText(), "Reconnect edge");
+    // Dropped on empty space, on the item at the other end or on another side of its own item, the end goes back.
+    for (const QPointF drop : {QPointF(600, 500), QPointF(150, 150), QPointF(150, 505)}) {
+        mouse.Drag(toEndOnScreen(), drop);
+        ASSERT_EQ(Edges().size(), 1) << drop.x() << drop.y();
+        EXPECT_EQ(edge->GetToItemUid(), third->GetUID()) << drop.x() << drop.y();
+        EXPECT_EQ(edge->GetToSide(), edgeutils::Right) << drop.x() << drop.y();
+        EXPECT_EQ(undoStack.count(), 2) << drop.x() << drop.y();
+    }
 
-    MoveEndTo(1, {600, 500});
-    EXPECT_FALSE(Edge());
-    ASSERT_EQ(undoStack.count(), 3);
-    undoStack.setIndex(1);
-    EXPECT_EQ(Edge()->GetUID(), original);
-    EXPECT_TRUE(Edge()->isVisible());
+    // Left half-way, the end goes back too.
+    mouse.Press(toEndOnScreen());
+    mouse.MoveTo({300, 300});
+    mouse.MoveTo({600, 500});
+    for (const CanvasState::UsageHint& hint : canvas.GetCurrentState()->GetUsageHints())
+        EXPECT_NE(hint.text, "Drop on empty space to create a linked item");
+    // A save meanwhile keeps the end where it was, or opening that file would leave the edge out.
+    const ItemJsonHelper saved(canvas.Serialize(false, false)["items"].toArray().at(0).toObject());
+    ASSERT_EQ(saved.GetUID(), original);
+    EXPECT_EQ(QUuid(saved.GetValue("toItemUid").toString()), third->GetUID());
+    EXPECT_EQ(saved.GetValue("toSide").toInt(), edgeutils::Right);
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    mouse.Release({600, 500});
+    EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
+    EXPECT_EQ(undoStack.count(), 2);
+    undoStack.undo();
+    EXPECT_EQ(edge->GetToItemUid(), target->GetUID());
+    EXPECT_EQ(edge->GetToSide(), edgeutils::Left);
+    undoStack.redo();
+    EXPECT_EQ(edge->GetToItemUid(), third->GetUID());
+    EXPECT_EQ(Find(original), edge);
 }
 
 TEST_F(EdgeCreationStateTest, DroppingOnEmptySpaceOffersALinkedText)

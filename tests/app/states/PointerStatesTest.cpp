@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QTest>
+#include <QTimer>
 
 #include <numbers>
 
@@ -127,7 +128,7 @@ TEST_F(PointerStatesTest, AltPansAndZoomsInsideAnItemAsOneStep)
     EXPECT_EQ(undoStack.index(), 0);
 }
 
-TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesOrRemovesIt)
+TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesItOrPutsItBack)
 {
     const BaseRectItem* from = Add<ImageItem>({100, 100, 100, 100});
     const BaseRectItem* to = Add<ImageItem>({500, 100, 100, 100});
@@ -147,21 +148,46 @@ TEST_F(PointerStatesTest, AnAnchorStartsAnEdgeAndDraggingAnEndMovesOrRemovesIt)
     mouse.Drag({420, 150}, {424, 150});
     EXPECT_EQ(undoStack.count(), 1);
     mouse.Drag({420, 150}, {300, 550});
-    EXPECT_TRUE(edges().isEmpty()) << "an end dropped on empty space removes the edge";
-    undoStack.undo();
-    ASSERT_EQ(edges().size(), 1);
-    EXPECT_EQ(edges().first()->GetUID(), created);
-    EXPECT_TRUE(edges().first()->isVisible());
+    ASSERT_EQ(edges().size(), 1) << "an end dropped on empty space goes back";
+    EXPECT_EQ(edges().first()->GetToItemUid(), to->GetUID());
+    EXPECT_EQ(undoStack.count(), 1);
 
     mouse.Drag({420, 150}, {500, 450});
     const EdgeItem* edge = edges().value(0);
     ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->GetUID(), created);
     EXPECT_EQ(edge->GetFromItemUid(), from->GetUID());
     EXPECT_EQ(edge->GetToItemUid(), other->GetUID());
 
     canvas.SetReadOnly(true);
     mouse.Press({150, 97});
     EXPECT_EQ(canvas.GetCurrentStateId(), stateids::SELECT);
+}
+
+TEST_F(PointerStatesTest, ASelectionOfTinyPicturesIsMovedNotConnected)
+{
+    // Zoomed out on a large board, each picture was all anchors, and every drag drew an edge, whose drop on empty space
+    // asks what to link it to.
+    QTimer dismissMenus;
+    QObject::connect(&dismissMenus, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    dismissMenus.start(20);
+    QList<BaseRectItem*> pictures;
+    for (int column = 0; column < 3; ++column)
+        pictures.append(Add<ImageItem>({200.0 + 16 * column, 200, 16, 16}));
+    Select(pictures);
+    mouse.Drag({224, 208}, {324, 308});
+    EXPECT_TRUE(canvas.GetCanvasItems<EdgeItem>(false).isEmpty());
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(pictures[column]->sceneBoundingRect().topLeft(), QPointF(300.0 + 16 * column, 300)) << column;
+
+    // Just outside its side, an edge still starts.
+    mouse.Press({352, 308});
+    EXPECT_EQ(canvas.GetCurrentStateId(), stateids::EDGE_CREATION);
+    QTest::keyClick(&canvas, Qt::Key_Escape);
+    mouse.Release({352, 308});
 }
 
 TEST_F(PointerStatesTest, AClickIsOfferedToTheItemOrRaisesIt)

@@ -4,6 +4,7 @@
 #include "app/items/structure/ItemGroup.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/WarningRecorder.h"
 
 #include <QJsonArray>
 
@@ -43,6 +44,7 @@ TEST_F(BoardFile, LoadsInSlicesAndRepairsGroupsAndEdgesAtTheEnd)
     };
     const QUuid soundEdge = addEdge(second);
     const QUuid danglingEdge = addEdge(lost);
+    const QUuid selfEdge = addEdge(first);
     const QUuid groupUid = AddGroup({first, second})->GetUID();
 
     // Reversed, the group comes before its members.
@@ -54,9 +56,9 @@ TEST_F(BoardFile, LoadsInSlicesAndRepairsGroupsAndEdgesAtTheEnd)
 
     board.BeginDeserialize({{"items", records}});
     EXPECT_TRUE(ItemsOf().isEmpty());
-    ASSERT_EQ(board.GetDeserializeTotalCount(), 6);
-    for (int taken = 1; taken <= 6; ++taken) {
-        EXPECT_EQ(board.DeserializeNextChunk(0), taken == 6);
+    ASSERT_EQ(board.GetDeserializeTotalCount(), 7);
+    for (int taken = 1; taken <= 7; ++taken) {
+        EXPECT_EQ(board.DeserializeNextChunk(0), taken == 7);
         EXPECT_EQ(board.GetDeserializeProcessedCount(), taken);
         test::FlushEvents();
     }
@@ -66,6 +68,7 @@ TEST_F(BoardFile, LoadsInSlicesAndRepairsGroupsAndEdgesAtTheEnd)
     EXPECT_FALSE(board.IsDeserializing());
     EXPECT_NE(Find(soundEdge), nullptr);
     EXPECT_EQ(Find(danglingEdge), nullptr);
+    EXPECT_EQ(Find(selfEdge), nullptr) << "an edge never connects an item to itself";
     ASSERT_NE(Find(groupUid), nullptr);
     EXPECT_TRUE(Find(groupUid)->sceneBoundingRect().contains(QRectF(0, 0, 300, 100)));
     EXPECT_EQ(static_cast<ItemGroup*>(Find(groupUid))->Count(), 2);
@@ -96,6 +99,36 @@ TEST_F(BoardFile, ALargeBoardIsCreatedInSlicesOfTheGivenBudget)
 
     EXPECT_GT(slices, 1);
     EXPECT_EQ(ItemsOf().size(), kItemCount);
+}
+
+TEST_F(BoardFile, KeepsBothItemsOfARepeatedUidUnderTwoUids)
+{
+    BaseRectItem* first = AddBox();
+    first->SetLabel("first");
+    BaseRectItem* second = AddBox({200, 0, 100, 100});
+    second->SetLabel("second");
+    const QUuid uid = first->GetUID();
+    QJsonArray records = board.Serialize(false, false).value("items").toArray();
+    ItemJsonHelper repeated(records[1].toObject());
+    repeated.SetUID(uid);
+    records[1] = repeated.GetJsonObject();
+
+    const test::WarningRecorder log("The board holds two items of uid");
+    board.Deserialize({{"items", records}});
+    ASSERT_EQ(ItemsOf().size(), 2);
+    EXPECT_EQ(Find(uid)->GetLabel(), "first");
+    ASSERT_EQ(log.Warnings().size(), 1);
+    EXPECT_TRUE(log.Warnings()[0].contains(uid.toString(QUuid::WithoutBraces)));
+
+    // Saved and opened again, both are there, and nothing needs mending any more.
+    const QJsonObject saved = board.Serialize(false, false);
+    board.Deserialize(saved);
+    QStringList labels;
+    for (const BaseRectItem* item : ItemsOf())
+        labels.append(item->GetLabel());
+    labels.sort();
+    EXPECT_EQ(labels, QStringList({"first", "second"}));
+    EXPECT_EQ(log.Warnings().size(), 1);
 }
 
 } // namespace

@@ -122,15 +122,22 @@ TEST_F(BoardWork, WorksOnListsThroughTheSelection)
               QJsonArray({untouched->GetUID().toString(QUuid::WithoutBraces)}));
 }
 
-TEST_F(BoardWork, RefusesASpacingThatIsNotFinite)
+TEST_F(BoardWork, RefusesASpacingThatIsNotFiniteAndAnUnknownMode)
 {
     // Arranging or distributing with a spacing that was not finite used to move the items to places that the board
-    // file cannot keep.
+    // file cannot keep; an unknown mode arranged them some other way without a word.
     BaseRectItem* left = AddBox({0, 0});
     BaseRectItem* right = AddBox({300, 200});
     const QString list = QString("{%1, %2}").arg(HandleOf(left), HandleOf(right));
     for (const char* call : {"arrange(%1, 'mer', 1/0)", "distribute(%1, 'vertical', 0/0)"})
         EXPECT_EQ(ErrorOf("tessary.items." + QString(call).arg(list)), "Spacing must be a finite number.") << call;
+    for (const char* mode : {"BFDW", "grid"}) {
+        EXPECT_EQ(ErrorOf(QString("tessary.items.arrange(%1, '%2')").arg(list, mode)),
+                  QString("Unknown arrangement mode '%1'; use bfdw, bfdh, mer, added_date, file_creation_date, "
+                          "file_modification_date, file_name.")
+                      .arg(mode))
+            << mode;
+    }
     EXPECT_EQ(left->scenePos(), QPointF(0, 0));
     EXPECT_EQ(right->scenePos(), QPointF(300, 200));
     EXPECT_EQ(UndoStack().count(), 0);

@@ -318,7 +318,7 @@ TEST(ScriptCompletions, DescribeTheParametersThatHaveADescription)
     } cases[] = {
         {"tessary.items.find", "filter", "Optional filter table: uid, type, labelContains, tag or tags."},
         {"tessary.items.arrange", "mode",
-         "Arrangement mode: bfdw, bfdh, mer, grid, added_date, file_creation_date, file_modification_date or "
+         "Arrangement mode: bfdw, bfdh, mer, added_date, file_creation_date, file_modification_date or "
          "file_name."},
         {"tessary.selection.remove", "items", "Items or UIDs. An empty list clears the selection."},
         {"moveBy", "dx", "Horizontal scene offset or position."},
