@@ -13,7 +13,7 @@ void PaintCanvas::CopySelectionToClipboard()
     if (!m_activeLayer || !IsSelectionActive())
         return;
     const QRect bounds = m_selection->Bounds();
-    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, bounds);
+    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, m_holdMode, bounds);
     selectiontools::MultiplyByMask(m_clipboardImage, m_selection->Mask().copy(bounds));
     m_clipboardOrigin = bounds.topLeft();
 }
