@@ -52,6 +52,15 @@ void PaintCanvas::PasteFromClipboard(const QPointF& topLeft)
     PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? m_clipboardOrigin : topLeft.toPoint());
 }
 
+void PaintCanvas::PasteFromClipboard()
+{
+    if (!IsSelectionActive() || m_clipboardImage.isNull())
+        return PasteFromClipboard(QPointF(-1, -1));
+    const QPointF centre = QRectF(m_selection->Bounds()).center();
+    const QPointF half = QPointF(m_clipboardImage.width(), m_clipboardImage.height()) / 2;
+    PasteAt((centre - half).toPoint());
+}
+
 bool PaintCanvas::PasteImageIntoActiveLayer(const QImage& image, const QPoint& topLeft)
 {
     if (image.isNull() || !CanEditActiveLayer())

@@ -7,7 +7,6 @@
 #include "framework/paint/layers/TextLayer.h"
 #include "framework/paint/panels/EditorTopBar.h"
 #include "framework/paint/panels/TextInputDialog.h"
-#include "framework/paint/selection/Selection.h"
 #include "framework/paint/stroke/Brush.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/view/PaintCanvasView.h"
@@ -144,11 +143,8 @@ void PainterWidget::Paste()
         m_timeline->PasteKeyAtCurrent();
         return;
     }
-    PaintCanvas* canvas = ActiveCanvas();
-    if (!canvas)
-        return;
-    const Selection* selection = canvas->SelectionState();
-    canvas->PasteFromClipboard(selection ? QPointF(selection->Bounds().center()) : QPointF(-1, -1));
+    if (PaintCanvas* canvas = ActiveCanvas())
+        canvas->PasteFromClipboard();
 }
 
 void PainterWidget::SelectAll()

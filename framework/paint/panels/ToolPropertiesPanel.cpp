@@ -4,7 +4,6 @@
 #include "framework/paint/editor/BrushModes.h"
 #include "framework/paint/editor/EditorControls.h"
 #include "framework/paint/panels/ToolPropertiesRows.h"
-#include "framework/paint/selection/Selection.h"
 #include "framework/paint/stroke/StrokeStabilizer.h"
 #include "framework/paint/view/PaintCanvasView.h"
 #include "framework/ui/components/buttons/Button.h"
@@ -296,12 +295,7 @@ QWidget* ToolPropertiesPanel::BuildSelectionPage()
         {tr("Shrink"), [this](PaintCanvas& canvas) { canvas.ShrinkSelectionUndoable(m_growSpin->value()); }},
         {tr("Copy"), [](PaintCanvas& canvas) { canvas.CopySelectionToClipboard(); }},
         {tr("Cut"), [](PaintCanvas& canvas) { canvas.CutSelectionToClipboard(); }},
-        {tr("Paste"),
-         [](PaintCanvas& canvas) {
-             // Without a selection, (-1, -1) asks the canvas for the place the pixels were copied from.
-             const QPoint at = canvas.IsSelectionActive() ? canvas.SelectionState()->Bounds().center() : QPoint(-1, -1);
-             canvas.PasteFromClipboard(at);
-         }},
+        {tr("Paste"), [](PaintCanvas& canvas) { canvas.PasteFromClipboard(); }},
     };
 
     auto* grid = new QGridLayout;

@@ -2,7 +2,10 @@
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterWidget.h"
 #include "framework/paint/panels/EditorTopBar.h"
+#include "framework/paint/panels/TextInputDialog.h"
+#include "framework/paint/panels/ToolPropertiesPanel.h"
 #include "framework/paint/view/PaintCanvasView.h"
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
@@ -14,6 +17,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
 
 namespace hx::paint {
 
@@ -80,6 +89,56 @@ QList<ColorSampler*> Samplers()
 }
 
 } // namespace
+
+TEST(PainterWidgetInput, PasteFromTheKeysAndFromThePanelLandsInOnePlace)
+{
+    EditorRig rig;
+    rig.editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.editor));
+    PaintCanvas* canvas = rig.canvas;
+    const QRect copied(10, 10, 8, 8);
+    canvas->PasteImageIntoActiveLayer(Solid(copied.size(), kRed), copied.topLeft());
+    canvas->SelectionState()->SetRect(copied);
+    canvas->CopySelectionToClipboard();
+    canvas->DeleteSelectedPixelsUndoable();
+    QPushButton* panelPaste = nullptr;
+    for (QPushButton* button : rig.editor.ToolPanel()->findChildren<QPushButton*>())
+        if (button->text() == "Paste")
+            panelPaste = button;
+    ASSERT_TRUE(panelPaste);
+
+    const struct {
+        const char* entry;
+        std::function<void()> paste;
+    } entries[] = {
+        {"Ctrl+V",
+         [&] {
+             rig.view->setFocus();
+             QTest::keyClick(rig.view, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"the panel's Paste", [&] { panelPaste->click(); }},
+    };
+    // Centred on the selection, so that the pixels go back where they were copied from; without one, there too.
+    const struct {
+        QRect selection;
+        QRect pasted;
+    } cases[] = {
+        {copied, copied},
+        {{30, 20, 12, 12}, {32, 22, 8, 8}},
+        {{}, copied},
+    };
+    for (const auto& [entry, paste] : entries) {
+        for (const auto& [selection, pasted] : cases) {
+            SCOPED_TRACE(testing::Message() << entry << " with a selection of " << selection.width());
+            canvas->SelectionState()->SetRect(selection);
+            const int steps = canvas->GetUndoStack()->index();
+            paste();
+            EXPECT_EQ(selectiontools::MaskBounds(selectiontools::MaskFromAlpha(canvas->RenderFrame())), pasted);
+            EXPECT_EQ(canvas->GetUndoStack()->index(), steps + 1);
+            canvas->GetUndoStack()->setIndex(steps);
+        }
+    }
+}
 
 TEST(PainterWidgetInput, StrokesLandOnTheDocumentPixelsAfterTheEditorsZoomAndAPan)
 {

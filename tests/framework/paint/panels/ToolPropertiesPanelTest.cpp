@@ -313,7 +313,7 @@ TEST_F(PanelFixture, SelectionButtonsActOnTheDocument)
     EXPECT_EQ(doc.SelectionState()->Bounds(), QRect(8, 8, 12, 12));
 }
 
-TEST_F(PanelFixture, PasteLandsAtTheSelectionCentreOrWhereItWasCopied)
+TEST_F(PanelFixture, PasteLandsCentredOnTheSelectionOrWhereItWasCopied)
 {
     ASSERT_TRUE(doc.PasteImageIntoActiveLayer(Solid({2, 2}, kRed), {5, 5}));
     doc.Undo();
