@@ -285,7 +285,8 @@ void PainterWidget::OnTextPlacementRequested(PaintCanvas* canvas, const QPointF&
     auto* text = qobject_cast<TextLayer*>(canvas->ActiveLayer());
     if (text && !text->IsRasterized()) {
         const QImage& image = text->ContentForHold(frame, canvas->HoldMode());
-        const QPoint pixel = pos.toPoint();
+        // The layer's image lies where its offset and the frame's position put it.
+        const QPoint pixel = pos.toPoint() - text->PositionAtFrame(frame);
         if (!image.isNull() && image.rect().contains(pixel) && qAlpha(image.pixel(pixel)) > 0) {
             RunTextDialog(canvas, frame, text, pos);
             return;

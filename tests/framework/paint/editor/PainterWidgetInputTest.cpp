@@ -140,6 +140,50 @@ TEST(PainterWidgetInput, PasteFromTheKeysAndFromThePanelLandsInOnePlace)
     }
 }
 
+TEST(PainterWidgetInput, TheTextToolEditsATextLayerWhereItWasMovedTo)
+{
+    EditorRig rig;
+    const TextContent content{.text = "<p style=\"font-size:8pt\">Hi</p>", .background = Qt::red, .position = {2, 2}};
+    ASSERT_TRUE(rig.canvas->AddTextLayerUndoable(0, content, "Text"));
+    const auto shown = [&] {
+        return selectiontools::MaskBounds(selectiontools::MaskFromAlpha(rig.canvas->RenderFrame()));
+    };
+    const QRect placed = shown();
+    const QPointF middle = QPointF(rig.view->width(), rig.view->height()) / 2;
+    const QPointF held = rig.view->MapToDocument(middle);
+    const auto at = [&](QPointF document) { return middle + (document - held) * rig.view->Zoom(); };
+    const auto click = [&](QPointF document, Qt::MouseButtons held) {
+        SendMouse(rig.view, QEvent::MouseButtonPress, at(document), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(rig.view, QEvent::MouseButtonRelease, at(document), Qt::LeftButton, held);
+    };
+
+    const QPoint shift(30, 20);
+    rig.editor.Action(ids::ToolActionId("move"))->trigger();
+    SendMouse(rig.view, QEvent::MouseButtonPress, at(placed.center()), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(rig.view, QEvent::MouseMove, at(placed.center() + shift), Qt::NoButton, Qt::LeftButton);
+    SendMouse(rig.view, QEvent::MouseButtonRelease, at(placed.center() + shift), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(shown(), placed.translated(shift));
+
+    rig.editor.Action(ids::ToolActionId("text"))->trigger();
+    // What the dialog that the click opens starts with, before it is cancelled.
+    const auto opened = [&](QPointF document) {
+        std::optional<QString> text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<TextInputDialog*>(QApplication::activeModalWidget())) {
+                text = QTextDocumentFragment::fromHtml(dialog->Content().text).toPlainText();
+                dialog->GetButton(QMessageBox::Cancel)->click();
+            }
+        });
+        poll.start(1);
+        click(document, Qt::NoButton);
+        EXPECT_TRUE(test::WaitUntil([&] { return text.has_value(); }));
+        return text.value_or("(no dialog)");
+    };
+    EXPECT_EQ(opened(placed.center() + shift), "Hi");
+    EXPECT_EQ(opened(placed.center()), "");
+}
+
 TEST(PainterWidgetInput, StrokesLandOnTheDocumentPixelsAfterTheEditorsZoomAndAPan)
 {
     const struct {
