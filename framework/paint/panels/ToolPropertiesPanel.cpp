@@ -222,9 +222,14 @@ void ToolPropertiesPanel::AddAdvancedBrushControls(QVBoxLayout* layout)
         c.smoothingMode->addItem(StabilizerModeName(static_cast<StabilizerMode>(mode)), mode);
     AddLabelledRow(layout, new QLabel(tr("Smoothing"), page), c.smoothingMode, &m_advancedWidgets);
 
-    c.smoothingAmount = AddSliderRow(layout, tr("Amount"), 0, 100, NumberFormat, &m_advancedWidgets);
-    SetSliderValue(c.smoothingAmount, kInitialSmoothingAmount, NumberFormat);
+    // The row above names it: a slider alone, with its name in the tool tip.
+    c.smoothingAmount = MakeEditorSlider(page);
+    c.smoothingAmount->setRange(0, 100);
+    c.smoothingAmount->SetLabelRenderingPolicy(ui::LB_NO_LABEL);
+    c.smoothingAmount->setValue(kInitialSmoothingAmount);
     c.smoothingAmount->setToolTip(tr("Smoothing amount"));
+    layout->addWidget(c.smoothingAmount);
+    m_advancedWidgets << c.smoothingAmount;
 
     c.fade = new ui::components::Toggle(tr("Fade in at stroke start"), page);
     layout->addWidget(c.fade);
