@@ -91,8 +91,15 @@ bool AnnotationEditorWindow::Reset(ImageItem* item, BoardCanvas* canvas, std::un
     auto config = hx::paint::PaintCanvasConfig::AnnotationPreset(canvasSize);
     config.SetFeature(hx::paint::PaintFeature::Animation, true);
 
-    if (const QString path = item->ResolvedAnnotationPath(); !path.isEmpty())
+    if (const QString path = item->ResolvedAnnotationPath(); !path.isEmpty()) {
         m_reader = AnnotationFileReader::Open(path);
+    } else if (const QString own = AnnotationFilePath(); !own.isEmpty() && QFileInfo::exists(own)) {
+        // The item's own file, which it does not name (its board was not saved, or the naming was undone), is what
+        // the next save writes over: start from its drawings rather than lose them.
+        m_reader = AnnotationFileReader::Open(own);
+        if (m_reader && m_reader->ItemUuid() != m_itemUuid)
+            m_reader.reset();
+    }
 
     const QString name = QFileInfo(item->GetFilePath()).completeBaseName();
     hx::paint::PaintCanvas* document = m_painter->AddDocument(name.isEmpty() ? tr("Annotation") : name, config);

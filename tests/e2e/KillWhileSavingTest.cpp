@@ -489,8 +489,8 @@ SaveCase AnnotationCase(const char* name, bool firstSave, QString& editor)
         [=](const std::optional<QByteArray>& old, const QByteArray& saved) {
             const std::optional<QByteArray> now = Contents(annotation);
             // A line drawn with the pointer may come out a little otherwise each time: a whole new file is one that
-            // opens with the picture's frame, which the old one, if any, is too.
-            EXPECT_TRUE(!now || now == old || now->size() > saved.size() / 2) << (now ? now->size() : -1);
+            // opens with the picture's frame, which the old one, if any, is too. Where there was one, there still is.
+            EXPECT_TRUE(now == old || (now && now->size() > saved.size() / 2)) << (now ? now->size() : -1);
             // Opening the annotation takes away what a killed save left beside it.
             const auto reader = AnnotationFileReader::Open(annotation);
             if (now) {

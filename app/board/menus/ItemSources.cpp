@@ -106,8 +106,12 @@ void BoardWindow::OnEditAnnotation()
 {
     for (const auto& weak : GetActiveCanvas()->GetCanvasItems(true)) {
         if (const auto item = weak.lock(); item && IsImageGifOrVideo(*item)) {
-            AnnotationEditorWindow::Open(static_cast<ImageItem*>(item.data()),
-                                         qobject_cast<BoardCanvas*>(GetActiveCanvas()), this);
+            AnnotationEditorWindow* editor = AnnotationEditorWindow::Open(
+                static_cast<ImageItem*>(item.data()), qobject_cast<BoardCanvas*>(GetActiveCanvas()), this);
+            if (editor) {
+                connect(editor, &AnnotationEditorWindow::annotationSaved, this, &BoardWindow::StoreAnnotationLink,
+                        Qt::UniqueConnection);
+            }
             return;
         }
     }

@@ -124,6 +124,9 @@ public:
     void SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, std::function<void(bool saved)> done = {});
     /// Asks for a file when the board has none. True when it was written, or is read-only.
     bool SaveTabBlocking(BoardTab* tab);
+    /// Writes the annotation file that the item now names into the item's record in its board's file, and nothing
+    /// else: the drawing is saved at once, and a board that is not saved yet, or never, must not lose the name of it.
+    void StoreAnnotationLink(const QUuid& itemUid);
 
     // Start-up and recent files (files/BoardWindowStartup.cpp)
 

@@ -211,6 +211,9 @@ public:
     void DeleteSelectedPixelsUndoable();
     /// A negative coordinate pastes where the pixels were copied from.
     void PasteFromClipboard(const QPointF& topLeft);
+    /// The editor's Paste, from every entry: centred on the active selection, so that pixels copied from it land where
+    /// they were, and without one where they were copied from.
+    void PasteFromClipboard();
     /// Replaces the clipboard. False when no pixel changed.
     bool PasteImageIntoActiveLayer(const QImage& image, const QPoint& topLeft);
 

@@ -13,7 +13,7 @@ void PaintCanvas::CopySelectionToClipboard()
     if (!m_activeLayer || !IsSelectionActive())
         return;
     const QRect bounds = m_selection->Bounds();
-    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, bounds);
+    m_clipboardImage = m_activeLayer->Sample(m_currentFrame, m_holdMode, bounds);
     selectiontools::MultiplyByMask(m_clipboardImage, m_selection->Mask().copy(bounds));
     m_clipboardOrigin = bounds.topLeft();
 }
@@ -50,6 +50,15 @@ void PaintCanvas::DeleteSelectedPixelsUndoable()
 void PaintCanvas::PasteFromClipboard(const QPointF& topLeft)
 {
     PasteAt(topLeft.x() < 0 || topLeft.y() < 0 ? m_clipboardOrigin : topLeft.toPoint());
+}
+
+void PaintCanvas::PasteFromClipboard()
+{
+    if (!IsSelectionActive() || m_clipboardImage.isNull())
+        return PasteFromClipboard(QPointF(-1, -1));
+    const QPointF centre = QRectF(m_selection->Bounds()).center();
+    const QPointF half = QPointF(m_clipboardImage.width(), m_clipboardImage.height()) / 2;
+    PasteAt((centre - half).toPoint());
 }
 
 bool PaintCanvas::PasteImageIntoActiveLayer(const QImage& image, const QPoint& topLeft)

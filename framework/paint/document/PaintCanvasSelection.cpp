@@ -81,7 +81,7 @@ void PaintCanvas::SelectFromActiveLayer(const std::function<bool(Selection*, con
     if (!m_activeLayer || !PrepareEdit())
         return;
     Selection found(Size());
-    if (select(&found, m_activeLayer->Sample(m_currentFrame, Rect())))
+    if (select(&found, m_activeLayer->Sample(m_currentFrame, m_holdMode, Rect())))
         CommitSelectionOperation(found.Mask(), SelectionOpFromModifiers());
 }
 

@@ -35,7 +35,7 @@ FloatingMove::FloatingMove(PaintCanvas& document, PaintLayer& layer, int frame)
     : OpenMove(document, layer, frame)
 {
     if (document.Config().IsEnabled(PaintFeature::Animation))
-        layer.EnsureKeyRaw(frame);
+        layer.EnsureShownKeyRaw(frame, document.HoldMode());
     m_startContent = layer.EditableContentRaw(frame);
     if (document.IsSelectionActive())
         m_startMask = m_movedMask = document.SelectionState()->Mask();
@@ -43,7 +43,7 @@ FloatingMove::FloatingMove(PaintCanvas& document, PaintLayer& layer, int frame)
                                     : document.SelectionState()->Bounds() & QRect(QPoint(), document.Size());
     if (m_source.isEmpty())
         return;
-    m_floating = layer.Sample(frame, m_source);
+    m_floating = layer.Sample(frame, document.HoldMode(), m_source);
     if (!m_startMask.isNull())
         selectiontools::MultiplyByMask(m_floating, m_startMask.copy(m_source));
 

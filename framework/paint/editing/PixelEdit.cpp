@@ -14,6 +14,7 @@ PixelEdit::PixelEdit(PaintCanvas& document, PaintLayer& layer, int frame, NewKey
 {
     m_preparation.keyCreated = document.Config().IsEnabled(PaintFeature::Animation) && !layer.HasKeyAt(frame);
     m_preparation.blankKey = newKey == NewKey::Blank && layer.Role() != LayerRole::Mask;
+    m_preparation.holdMode = document.HoldMode();
     m_preparation.Redo(layer, frame);
 }
 

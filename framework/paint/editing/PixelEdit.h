@@ -11,8 +11,8 @@ namespace hx::paint {
 class PixelEdit
 {
 public:
-    /// What a key starts as when the edit has to create one. On a mask it is always a copy: a blank one would hide the
-    /// whole layer.
+    /// What a key starts as when the edit has to create one: blank, or a copy of what the frame displays. On a mask it
+    /// is always a copy: a blank one would hide the whole layer.
     enum class NewKey { Blank, Copy };
 
     PixelEdit(PaintCanvas& document, PaintLayer& layer, int frame, NewKey newKey);

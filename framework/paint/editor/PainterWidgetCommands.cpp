@@ -7,7 +7,6 @@
 #include "framework/paint/layers/TextLayer.h"
 #include "framework/paint/panels/EditorTopBar.h"
 #include "framework/paint/panels/TextInputDialog.h"
-#include "framework/paint/selection/Selection.h"
 #include "framework/paint/stroke/Brush.h"
 #include "framework/paint/timeline/TimelineWidget.h"
 #include "framework/paint/view/PaintCanvasView.h"
@@ -144,11 +143,8 @@ void PainterWidget::Paste()
         m_timeline->PasteKeyAtCurrent();
         return;
     }
-    PaintCanvas* canvas = ActiveCanvas();
-    if (!canvas)
-        return;
-    const Selection* selection = canvas->SelectionState();
-    canvas->PasteFromClipboard(selection ? QPointF(selection->Bounds().center()) : QPointF(-1, -1));
+    if (PaintCanvas* canvas = ActiveCanvas())
+        canvas->PasteFromClipboard();
 }
 
 void PainterWidget::SelectAll()
@@ -289,7 +285,8 @@ void PainterWidget::OnTextPlacementRequested(PaintCanvas* canvas, const QPointF&
     auto* text = qobject_cast<TextLayer*>(canvas->ActiveLayer());
     if (text && !text->IsRasterized()) {
         const QImage& image = text->ContentForHold(frame, canvas->HoldMode());
-        const QPoint pixel = pos.toPoint();
+        // The layer's image lies where its offset and the frame's position put it.
+        const QPoint pixel = pos.toPoint() - text->PositionAtFrame(frame);
         if (!image.isNull() && image.rect().contains(pixel) && qAlpha(image.pixel(pixel)) > 0) {
             RunTextDialog(canvas, frame, text, pos);
             return;

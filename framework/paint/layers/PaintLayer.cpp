@@ -35,9 +35,10 @@ const QImage& PaintLayer::ContentForHold(int frame, FrameHoldMode mode) const
     return end == -1 || frame <= end ? (*key)->Content() : m_baseContent;
 }
 
-QImage PaintLayer::Sample(int frame, const QRect& canvasRect) const
+QImage PaintLayer::Sample(int frame, FrameHoldMode mode, const QRect& canvasRect) const
 {
-    return canvasRect.isEmpty() ? QImage() : ContentAtFrame(frame).copy(canvasRect.translated(-PositionAtFrame(frame)));
+    return canvasRect.isEmpty() ? QImage()
+                                : ContentForHold(frame, mode).copy(canvasRect.translated(-PositionAtFrame(frame)));
 }
 
 QImage& PaintLayer::EditableContentRaw(int frame)

@@ -42,8 +42,9 @@ public:
     /// The drawing that is displayed on the frame.
     const QImage& ContentForHold(int frame, FrameHoldMode mode) const;
     const QImage& NearestPriorContent(int frame) const;
-    /// The layer's own pixels inside a rectangle of the canvas, transparent where it has none.
-    QImage Sample(int frame, const QRect& canvasRect) const;
+    /// The layer's own pixels that the frame displays inside a rectangle of the canvas, transparent where it shows
+    /// none.
+    QImage Sample(int frame, FrameHoldMode mode, const QRect& canvasRect) const;
     /// The image of the key on exactly this frame, or else the base content.
     QImage& EditableContentRaw(int frame);
     /// Scales the image to Size(), resets the offset and drops the position keys.
@@ -74,6 +75,8 @@ public:
     int EffectiveHoldEnd(int frame, FrameHoldMode mode) const;
     /// A new key starts as a copy of the current drawing.
     Keyframe* EnsureKeyRaw(int frame);
+    /// A new key starts as a copy of what the frame displays, so that no drawing hidden there comes back into it.
+    Keyframe* EnsureShownKeyRaw(int frame, FrameHoldMode mode);
     Keyframe* EnsureBlankKeyRaw(int frame);
     void RemoveKeyRaw(int frame);
     /// Creates the key, or replaces its image and keeps its hold.

@@ -65,6 +65,13 @@ Keyframe* PaintLayer::EnsureKeyRaw(int frame)
     return KeyAt(frame);
 }
 
+Keyframe* PaintLayer::EnsureShownKeyRaw(int frame, FrameHoldMode mode)
+{
+    if (!HasKeyAt(frame))
+        RestoreKeyRaw(frame, ContentForHold(frame, mode));
+    return KeyAt(frame);
+}
+
 Keyframe* PaintLayer::EnsureBlankKeyRaw(int frame)
 {
     if (!HasKeyAt(frame)) {

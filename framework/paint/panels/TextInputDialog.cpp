@@ -128,8 +128,9 @@ void TextInputDialog::UpdateToolbarFormat()
 {
     if (!m_formatBar)
         return;
-    const QTextCharFormat format = m_editor->currentCharFormat();
-    m_formatBar->SetCharFormat(format, format.background().color());
+    // The swatch shows the fill behind the whole text, which no caret position changes; the highlight at the caret
+    // is the format's own.
+    m_formatBar->SetCharFormat(m_editor->currentCharFormat(), m_content.background);
 }
 
 } // namespace hx::paint

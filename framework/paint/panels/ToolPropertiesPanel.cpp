@@ -4,7 +4,6 @@
 #include "framework/paint/editor/BrushModes.h"
 #include "framework/paint/editor/EditorControls.h"
 #include "framework/paint/panels/ToolPropertiesRows.h"
-#include "framework/paint/selection/Selection.h"
 #include "framework/paint/stroke/StrokeStabilizer.h"
 #include "framework/paint/view/PaintCanvasView.h"
 #include "framework/ui/components/buttons/Button.h"
@@ -223,9 +222,14 @@ void ToolPropertiesPanel::AddAdvancedBrushControls(QVBoxLayout* layout)
         c.smoothingMode->addItem(StabilizerModeName(static_cast<StabilizerMode>(mode)), mode);
     AddLabelledRow(layout, new QLabel(tr("Smoothing"), page), c.smoothingMode, &m_advancedWidgets);
 
-    c.smoothingAmount = AddSliderRow(layout, tr("Amount"), 0, 100, NumberFormat, &m_advancedWidgets);
-    SetSliderValue(c.smoothingAmount, kInitialSmoothingAmount, NumberFormat);
+    // The row above names it: a slider alone, with its name in the tool tip.
+    c.smoothingAmount = MakeEditorSlider(page);
+    c.smoothingAmount->setRange(0, 100);
+    c.smoothingAmount->SetLabelRenderingPolicy(ui::LB_NO_LABEL);
+    c.smoothingAmount->setValue(kInitialSmoothingAmount);
     c.smoothingAmount->setToolTip(tr("Smoothing amount"));
+    layout->addWidget(c.smoothingAmount);
+    m_advancedWidgets << c.smoothingAmount;
 
     c.fade = new ui::components::Toggle(tr("Fade in at stroke start"), page);
     layout->addWidget(c.fade);
@@ -296,12 +300,7 @@ QWidget* ToolPropertiesPanel::BuildSelectionPage()
         {tr("Shrink"), [this](PaintCanvas& canvas) { canvas.ShrinkSelectionUndoable(m_growSpin->value()); }},
         {tr("Copy"), [](PaintCanvas& canvas) { canvas.CopySelectionToClipboard(); }},
         {tr("Cut"), [](PaintCanvas& canvas) { canvas.CutSelectionToClipboard(); }},
-        {tr("Paste"),
-         [](PaintCanvas& canvas) {
-             // Without a selection, (-1, -1) asks the canvas for the place the pixels were copied from.
-             const QPoint at = canvas.IsSelectionActive() ? canvas.SelectionState()->Bounds().center() : QPoint(-1, -1);
-             canvas.PasteFromClipboard(at);
-         }},
+        {tr("Paste"), [](PaintCanvas& canvas) { canvas.PasteFromClipboard(); }},
     };
 
     auto* grid = new QGridLayout;

@@ -120,7 +120,10 @@ void ToolPropertiesPanel::ShowBrush(const Brush& brush)
 
     const StabilizerSettings stabilizer = m_canvas->StrokeStabilizerSettings();
     SelectItemWithData(c.smoothingMode, static_cast<int>(stabilizer.mode));
-    SetSliderValue(c.smoothingAmount, stabilizer.strength, NumberFormat);
+    {
+        const QSignalBlocker blocker(c.smoothingAmount);
+        c.smoothingAmount->setValue(stabilizer.strength);
+    }
 
     {
         const QSignalBlocker blocker(c.pressure);

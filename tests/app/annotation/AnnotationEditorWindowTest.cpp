@@ -263,6 +263,25 @@ TEST_F(AnnotationEditor, ErasingEverythingRemovesTheFileAndTheReference)
     EXPECT_TRUE(image->GetAnnotationPath().isEmpty());
 }
 
+TEST_F(AnnotationEditor, ReopensTheItemsOwnFileThoughTheItemNoLongerNamesIt)
+{
+    auto* image = AddFile<ImageItem>(test::MakeImage("still.png", {64, 48}, Qt::gray));
+    AnnotationEditorWindow* window = Open(image);
+    ASSERT_TRUE(window);
+    Draw(*window, 0);
+    ASSERT_TRUE(window->Save());
+    board.GetUndoStack()->undo();
+    ASSERT_TRUE(image->GetAnnotationPath().isEmpty());
+    ASSERT_TRUE(QFile::exists(FileOf(image)));
+
+    // A new editor, as after a restart: the drawings it saves over are the ones it shows.
+    delete AnnotationEditorWindow::Instance();
+    window = Open(image);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->AnnotationLayer()->HasKeyAt(0));
+    EXPECT_EQ(window->AnnotationLayer()->ContentAtFrame(0).pixelColor(0, 0), kInk);
+}
+
 TEST_F(AnnotationEditor, ACancelledSaveLeavesTheFileAsItWasAndTheDocumentUnsaved)
 {
     auto* image = AddFile<ImageItem>(test::MakeImage("still.png"));

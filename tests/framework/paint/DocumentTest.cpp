@@ -1,6 +1,8 @@
 #include "framework/paint/layers/GroupLayer.h"
 #include "tests/framework/paint/PaintFixture.h"
 
+#include <functional>
+
 namespace hx::paint {
 
 TEST(PaintDocument, TheActiveLayerIsAlwaysOneInsideTheTree)
@@ -113,6 +115,77 @@ TEST(PaintKeys, HoldsDecideWhatEachFrameShows)
     EXPECT_TRUE(doc.MoveKeysUndoable({{layer, 0, 5}, {layer, 5, 10}, {layer, 10, 15}, {layer, 3, 8}}, &accepted));
     EXPECT_EQ(accepted, (QList<KeyMove>{{layer, 10, 15}, {layer, 5, 10}, {layer, 0, 5}}));
     EXPECT_EQ(shown(), ".....r....ggg");
+}
+
+TEST(PaintKeys, EditsOnAFrameWithoutAKeyStartFromWhatTheFrameShows)
+{
+    const QRect red(0, 0, 20, 20);
+    const QRect green(40, 30, 8, 8);
+    const struct {
+        const char* name;
+        std::function<void(TestDocument&)> edit;
+    } edits[] = {
+        {"cut",
+         [&](TestDocument& doc) {
+             doc.Select({10, 10, 20, 20}), doc.CutSelectionToClipboard();
+         }},
+        {"delete",
+         [&](TestDocument& doc) {
+             doc.Select({10, 10, 20, 20}), doc.DeleteSelectedPixelsUndoable();
+         }},
+        {"paste",
+         [&](TestDocument& doc) {
+             doc.PasteFromClipboard({-1, -1});
+         }},
+        {"copy and paste",
+         [&](TestDocument& doc) {
+             doc.SelectAllUndoable();
+             doc.CopySelectionToClipboard();
+             doc.ClearSelectionUndoable();
+             doc.SetCurrentFrame(5);
+             doc.PasteFromClipboard({20, 10});
+         }},
+        {"move of the selection",
+         [&](TestDocument& doc) {
+             doc.Select({0, 0, 20, 20}), doc.Drag("move", {{5, 5}, {25, 15}});
+         }},
+        {"move of the frame",
+         [&](TestDocument& doc) {
+             doc.Drag("move", {{5, 5}, {25, 15}});
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        TestDocument doc(TestDocument::Animated);
+        doc.Block(red, kRed);
+        doc.Block(green, kGreen);
+        doc.Select(green);
+        doc.CopySelectionToClipboard();
+        doc.DeleteSelectedPixelsUndoable();
+        doc.ClearSelectionUndoable();
+        doc.SetHoldMode(FrameHoldMode::HoldExplicit);
+        doc.SetCurrentFrame(3);
+        const auto showsRed = [&] {
+            const QImage shown = doc.RenderFrame(doc.CurrentFrame());
+            return shown.pixel(2, 2) == kRed || shown.pixel(27, 12) == kRed;
+        };
+
+        edit(doc);
+        EXPECT_FALSE(showsRed());
+        doc.Undo();
+        doc.Redo();
+        EXPECT_FALSE(showsRed());
+        EXPECT_EQ(doc.Ink(0), red);
+    }
+
+    // Where the frame shows the earlier drawing, the edit keeps the rest of it.
+    TestDocument doc(TestDocument::Animated);
+    doc.Block(red, kRed);
+    doc.SetCurrentFrame(3);
+    doc.Select({10, 10, 20, 20});
+    doc.CutSelectionToClipboard();
+    EXPECT_EQ(doc.At(2, 2, 3), kRed);
+    EXPECT_EQ(doc.At(12, 12, 3), kClear);
 }
 
 TEST(PaintKeys, PositionsEaseInAndInterpolate)

@@ -1,5 +1,7 @@
 #include "app/board/window/files/BoardFile.h"
 
+#include "app/items/ItemJsonHelper.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/projects/JsonFile.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/shell/TessaryAppConfig.h"
@@ -8,14 +10,35 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace boardfile {
 namespace {
 
 constexpr QLatin1String kLastSavedSceneFolderKey("LastSavedSceneFolder");
+constexpr QLatin1String kItemsKey("items");
+
+/// Adds the entry where the record has none of its name.
+void PutProperty(QJsonObject& record, const QJsonObject& entry)
+{
+    const QString name = entry.value(itemrecord::kName).toString();
+    QJsonArray properties = record.value(itemrecord::kProperties).toArray();
+    bool replaced = false;
+    for (qsizetype index = 0; index < properties.size(); ++index) {
+        if (properties.at(index).toObject().value(itemrecord::kName).toString() == name) {
+            properties.replace(index, entry);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        properties.append(entry);
+    record.insert(itemrecord::kProperties, properties);
+}
 
 } // namespace
 
@@ -51,6 +74,35 @@ bool Write(const QString& path, const QJsonObject& document, QString* error)
     if (!written && error)
         *error = reason;
     return written;
+}
+
+bool WriteItemProperty(const QString& path, const QUuid& uid, const QJsonObject& entry, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    std::optional<QJsonObject> document = ReadJsonObjectFile(path);
+    if (!document || !document->value(kBoardKey).isObject())
+        return fail(QStringLiteral("The board file cannot be read."));
+    // What a newer version means by the record is not ours to change.
+    if (document->value(kVersionKey).toInt() > CurrentVersion())
+        return fail(QStringLiteral("The board file is of a newer version."));
+
+    QJsonObject board = document->value(kBoardKey).toObject();
+    QJsonArray records = board.value(kItemsKey).toArray();
+    for (qsizetype index = 0; index < records.size(); ++index) {
+        QJsonObject record = records.at(index).toObject();
+        if (ItemJsonHelper(record).GetUID() != uid)
+            continue;
+        PutProperty(record, entry);
+        records.replace(index, record);
+        board.insert(kItemsKey, records);
+        document->insert(kBoardKey, board);
+        return Write(path, *document, error);
+    }
+    return fail(QStringLiteral("The board file holds no such item."));
 }
 
 bool HasExtension(const QString& path)

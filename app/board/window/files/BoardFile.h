@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QUuid>
 
 /// The file that holds one board, and what the dialogs that ask for one share. BoardLoader reads it.
 namespace boardfile {
@@ -21,6 +22,12 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
 /// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread. On failure `error`, when
 /// given, says why.
 [[nodiscard]] bool Write(const QString& path, const QJsonObject& document, QString* error = nullptr);
+
+/// Puts `entry`, one entry of an item record's properties, into the record of the item `uid` in the board file at
+/// `path`, in place of the entries of its name, and leaves the rest of the file as it was. False, with the file
+/// untouched, when the file cannot be read or written, is of a newer version, or holds no such item.
+[[nodiscard]] bool WriteItemProperty(const QString& path, const QUuid& uid, const QJsonObject& entry,
+                                     QString* error = nullptr);
 
 /// Case-sensitive.
 bool HasExtension(const QString& path);

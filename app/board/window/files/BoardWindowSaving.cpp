@@ -4,13 +4,17 @@
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/files/BoardFile.h"
 #include "app/board/window/tabs/BoardTab.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/projects/ProjectLayout.h"
 #include "app/scripting/ScriptUndoSteps.h"
 #include "framework/async/Background.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include <QDebug>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -28,6 +32,16 @@ bool IsTabSavable(const BoardTab* tab)
 QJsonObject SnapshotOf(BoardCanvas& canvas)
 {
     return boardfile::WrapBoardSnapshot(canvas.Serialize(false, false));
+}
+
+/// The entry of that name in the item's record as a board file holds it; empty when there is none.
+QJsonObject PropertyEntry(const BaseRectItem& item, const QString& name)
+{
+    for (const QJsonValue& property : item.Serialize(false).value(itemrecord::kProperties).toArray()) {
+        if (property.toObject().value(itemrecord::kName).toString() == name)
+            return property.toObject();
+    }
+    return {};
 }
 
 void ReportSave(const std::function<void(bool)>& done, bool saved)
@@ -155,6 +169,26 @@ bool BoardWindow::SaveTabBlocking(BoardTab* tab)
     }
     RecordSave(tab, path, tab->revision, document, false);
     return true;
+}
+
+void BoardWindow::StoreAnnotationLink(const QUuid& itemUid)
+{
+    for (BoardCanvas* canvas : GetCanvases()) {
+        const QSharedPointer<BaseRectItem> item = canvas->GetItemByUuid(itemUid).toStrongRef();
+        if (!item)
+            continue;
+        const BoardTab* tab = TabForCanvas(canvas);
+        if (!IsTabSavable(tab) || !QFileInfo::exists(tab->filePath))
+            return;
+        const QJsonObject entry = PropertyEntry(*item, QStringLiteral("annotationPath"));
+        if (entry.isEmpty())
+            return;
+        // A snapshot still on its way was taken before the item named the file, and must not land on top.
+        m_self->writer.waitForDone();
+        if (QString error; !boardfile::WriteItemProperty(tab->filePath, itemUid, entry, &error))
+            qWarning() << "Could not name the annotation in" << tab->filePath << error;
+        return;
+    }
 }
 
 void BoardWindow::RecordSave(BoardTab* tab, const QString& path, quint64 savedRevision, const QJsonObject& written,

@@ -107,7 +107,7 @@ void PaintPositionKeyCommand::Apply(Direction direction)
         return;
     if (direction == Direction::Redo) {
         if (m_keyCreated)
-            m_layer->EnsureKeyRaw(m_frame);
+            m_layer->EnsureShownKeyRaw(m_frame, m_holdMode);
         m_layer->SetPositionKeyRaw(m_frame, m_newPosition);
     } else {
         m_layer->RemovePositionKeyRaw(m_frame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/paint/commands/PaintCommand.h"
+#include "framework/paint/layers/FrameHoldMode.h"
 
 #include <QImage>
 #include <QMargins>
@@ -16,7 +17,8 @@ public:
     /// What was done to the layer to make room for the pixels. It is in effect when the command is pushed.
     struct Preparation {
         bool keyCreated = false;
-        bool blankKey = false; ///< Otherwise the created key copies the current drawing.
+        bool blankKey = false; ///< Otherwise the created key copies what the frame displayed under holdMode.
+        FrameHoldMode holdMode = FrameHoldMode::HoldPrevious;
         QMargins growth;
 
         void Redo(PaintLayer& layer, int frame) const;

@@ -12,7 +12,7 @@ void PaintPixelCommand::Preparation::Redo(PaintLayer& layer, int frame) const
     if (keyCreated && blankKey)
         layer.EnsureBlankKeyRaw(frame);
     else if (keyCreated)
-        layer.EnsureKeyRaw(frame);
+        layer.EnsureShownKeyRaw(frame, holdMode);
     layer.GrowContentRaw(frame, growth);
 }
 

@@ -2,6 +2,7 @@
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "app/items/annotation/AnnotationFileNames.h"
+#include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/content/ShapeItem.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
@@ -280,6 +281,42 @@ TEST_F(ItemMenus, AnnotateOpensOnTheFirstMediaAndClosingTheTabSavesTheDrawingInt
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"}) << "the drawing is saved without asking";
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(test::ReadFile(board).contains(AnnotationFileNameForItem(uid).toUtf8()));
+}
+
+TEST_F(ItemMenus, ASavedAnnotationIsNamedInTheBoardFileThoughTheBoardIsNeverSaved)
+{
+    const QUuid uid = AddImage("drawn.png")->GetUID();
+    ASSERT_TRUE(SaveAndWait());
+    const QString board = window.CurrentBoardPath();
+    const QDir project = QFileInfo(board).absoluteDir();
+    const qsizetype savedItems = SavedItemCount(board);
+    Edit();
+    ActiveCanvas().ReplaceSelectionWith({uid});
+    Trigger(ACTION_EDIT_ANNOTATION);
+    AnnotationEditorWindow* editor = AnnotationEditorWindow::FindForItem(uid);
+    ASSERT_TRUE(editor);
+    const std::unique_ptr<AnnotationEditorWindow> owned(editor);
+    hx::paint::PaintLayer* layer = editor->AnnotationLayer();
+    QImage ink(layer->Size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::red);
+    editor->Canvas()->PasteKeyUndoable(layer, 0, ink, {}, false, 0);
+    ASSERT_TRUE(editor->Save());
+
+    // Only the name went into the file: the board's other change is still the user's to keep or drop.
+    EXPECT_EQ(SavedItemCount(board), savedItems);
+    boxes.Answer("No");
+    ASSERT_TRUE(window.CloseTab(window.ActiveTabIndex(), true));
+    desktop.HoldModifiers(Qt::ShiftModifier);
+    ASSERT_TRUE(window.OpenProject(project));
+    desktop.HoldModifiers(Qt::NoModifier);
+    ASSERT_TRUE(test::WaitUntil([&] { return !ActiveCanvas().GetItemByUuid(uid).isNull(); }));
+    const auto* image = qobject_cast<ImageItem*>(ActiveCanvas().GetItemByUuid(uid).lock().data());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetAnnotationPath(), AnnotationFileNameForItem(uid));
+    const AnnotationFileReader* reader = image->GetAnnotationReader();
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->FrameImage(0).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(ItemCount(), savedItems);
 }
 
 class BoardMenusDownload : public ItemMenus

@@ -2,7 +2,10 @@
 #include "framework/paint/editor/PainterActionSet.h"
 #include "framework/paint/editor/PainterWidget.h"
 #include "framework/paint/panels/EditorTopBar.h"
+#include "framework/paint/panels/TextInputDialog.h"
+#include "framework/paint/panels/ToolPropertiesPanel.h"
 #include "framework/paint/view/PaintCanvasView.h"
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/widgets/EdgeOverlayToolbar.h"
 #include "framework/ui/widgets/color/ColorSampler.h"
@@ -14,6 +17,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
 
 namespace hx::paint {
 
@@ -80,6 +89,100 @@ QList<ColorSampler*> Samplers()
 }
 
 } // namespace
+
+TEST(PainterWidgetInput, PasteFromTheKeysAndFromThePanelLandsInOnePlace)
+{
+    EditorRig rig;
+    rig.editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rig.editor));
+    PaintCanvas* canvas = rig.canvas;
+    const QRect copied(10, 10, 8, 8);
+    canvas->PasteImageIntoActiveLayer(Solid(copied.size(), kRed), copied.topLeft());
+    canvas->SelectionState()->SetRect(copied);
+    canvas->CopySelectionToClipboard();
+    canvas->DeleteSelectedPixelsUndoable();
+    QPushButton* panelPaste = nullptr;
+    for (QPushButton* button : rig.editor.ToolPanel()->findChildren<QPushButton*>())
+        if (button->text() == "Paste")
+            panelPaste = button;
+    ASSERT_TRUE(panelPaste);
+
+    const struct {
+        const char* entry;
+        std::function<void()> paste;
+    } entries[] = {
+        {"Ctrl+V",
+         [&] {
+             rig.view->setFocus();
+             QTest::keyClick(rig.view, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"the panel's Paste", [&] { panelPaste->click(); }},
+    };
+    // Centred on the selection, so that the pixels go back where they were copied from; without one, there too.
+    const struct {
+        QRect selection;
+        QRect pasted;
+    } cases[] = {
+        {copied, copied},
+        {{30, 20, 12, 12}, {32, 22, 8, 8}},
+        {{}, copied},
+    };
+    for (const auto& [entry, paste] : entries) {
+        for (const auto& [selection, pasted] : cases) {
+            SCOPED_TRACE(testing::Message() << entry << " with a selection of " << selection.width());
+            canvas->SelectionState()->SetRect(selection);
+            const int steps = canvas->GetUndoStack()->index();
+            paste();
+            EXPECT_EQ(selectiontools::MaskBounds(selectiontools::MaskFromAlpha(canvas->RenderFrame())), pasted);
+            EXPECT_EQ(canvas->GetUndoStack()->index(), steps + 1);
+            canvas->GetUndoStack()->setIndex(steps);
+        }
+    }
+}
+
+TEST(PainterWidgetInput, TheTextToolEditsATextLayerWhereItWasMovedTo)
+{
+    EditorRig rig;
+    const TextContent content{.text = "<p style=\"font-size:8pt\">Hi</p>", .background = Qt::red, .position = {2, 2}};
+    ASSERT_TRUE(rig.canvas->AddTextLayerUndoable(0, content, "Text"));
+    const auto shown = [&] {
+        return selectiontools::MaskBounds(selectiontools::MaskFromAlpha(rig.canvas->RenderFrame()));
+    };
+    const QRect placed = shown();
+    const QPointF middle = QPointF(rig.view->width(), rig.view->height()) / 2;
+    const QPointF held = rig.view->MapToDocument(middle);
+    const auto at = [&](QPointF document) { return middle + (document - held) * rig.view->Zoom(); };
+    const auto click = [&](QPointF document, Qt::MouseButtons held) {
+        SendMouse(rig.view, QEvent::MouseButtonPress, at(document), Qt::LeftButton, Qt::LeftButton);
+        SendMouse(rig.view, QEvent::MouseButtonRelease, at(document), Qt::LeftButton, held);
+    };
+
+    const QPoint shift(30, 20);
+    rig.editor.Action(ids::ToolActionId("move"))->trigger();
+    SendMouse(rig.view, QEvent::MouseButtonPress, at(placed.center()), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(rig.view, QEvent::MouseMove, at(placed.center() + shift), Qt::NoButton, Qt::LeftButton);
+    SendMouse(rig.view, QEvent::MouseButtonRelease, at(placed.center() + shift), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(shown(), placed.translated(shift));
+
+    rig.editor.Action(ids::ToolActionId("text"))->trigger();
+    // What the dialog that the click opens starts with, before it is cancelled.
+    const auto opened = [&](QPointF document) {
+        std::optional<QString> text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<TextInputDialog*>(QApplication::activeModalWidget())) {
+                text = QTextDocumentFragment::fromHtml(dialog->Content().text).toPlainText();
+                dialog->GetButton(QMessageBox::Cancel)->click();
+            }
+        });
+        poll.start(1);
+        click(document, Qt::NoButton);
+        EXPECT_TRUE(test::WaitUntil([&] { return text.has_value(); }));
+        return text.value_or("(no dialog)");
+    };
+    EXPECT_EQ(opened(placed.center() + shift), "Hi");
+    EXPECT_EQ(opened(placed.center()), "");
+}
 
 TEST(PainterWidgetInput, StrokesLandOnTheDocumentPixelsAfterTheEditorsZoomAndAPan)
 {

@@ -5,6 +5,7 @@
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/SpinBox.h"
 #include "framework/ui/components/inputs/TextEdit.h"
+#include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 #include "tests/support/Testing.h"
 
@@ -147,6 +148,26 @@ TEST_F(TextInputDialogTest, FormattingTakesTheWordUnderTheCaretOrTheSelection)
     EXPECT_TRUE(probe.charFormat().fontItalic());
     probe.setPosition(6);
     EXPECT_FALSE(probe.charFormat().fontItalic());
+}
+
+TEST_F(TextInputDialogTest, TheFillSwatchShowsTheStoredFillWhereverTheCaretGoes)
+{
+    ui::widgets::ColorButton* fill = nullptr;
+    for (auto* button : dialog.findChildren<ui::widgets::ColorButton*>())
+        if (button->toolTip() == "Background color")
+            fill = button;
+    ASSERT_TRUE(fill);
+    for (const QColor& stored : {QColor(Qt::transparent), QColor(Qt::yellow)}) {
+        dialog.SetContent(
+            {.text = "<p>one <span style=\"background-color:#0000ff\">two</span></p>", .background = stored});
+        for (const int position : {1, 5}) {
+            QTextCursor cursor = editor->textCursor();
+            cursor.setPosition(position);
+            editor->setTextCursor(cursor);
+            EXPECT_EQ(fill->GetColor(), stored) << position;
+        }
+        EXPECT_EQ(dialog.Content().background, stored);
+    }
 }
 
 TEST_F(TextInputDialogTest, AlignmentAppliesToEveryParagraphAndFillOnlyToTheContent)

@@ -154,6 +154,14 @@ TEST_F(PanelFixture, SmoothingChangesTheStabilizerOnly)
     EXPECT_EQ(doc.StrokeStabilizerSettings(), (StabilizerSettings{StabilizerMode::Deferred, 20}));
     EXPECT_EQ(changed.count(), 0);
     EXPECT_TRUE(settings.values.isEmpty());
+
+    // The amount is a bare slider under the mode: no caption of its own, and no number on it.
+    EXPECT_EQ(WithText<QLabel>(panel, "Amount"), nullptr);
+    Slider* amount = test::ByToolTip<Slider>(panel, "Smoothing amount");
+    amount->resize(200, 24);
+    const QImage shown = amount->grab().toImage();
+    amount->SetStaticText(QString());
+    EXPECT_EQ(amount->grab().toImage(), shown);
 }
 
 TEST_F(PanelFixture, ShowsThePageOfTheActiveTool)
@@ -313,7 +321,7 @@ TEST_F(PanelFixture, SelectionButtonsActOnTheDocument)
     EXPECT_EQ(doc.SelectionState()->Bounds(), QRect(8, 8, 12, 12));
 }
 
-TEST_F(PanelFixture, PasteLandsAtTheSelectionCentreOrWhereItWasCopied)
+TEST_F(PanelFixture, PasteLandsCentredOnTheSelectionOrWhereItWasCopied)
 {
     ASSERT_TRUE(doc.PasteImageIntoActiveLayer(Solid({2, 2}, kRed), {5, 5}));
     doc.Undo();
