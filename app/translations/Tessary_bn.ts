@@ -7610,10 +7610,6 @@ Projects in this category will become uncategorized.</source>
         <translation>মসৃণকরণ</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>পরিমাণ</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>মসৃণকরণের পরিমাণ</translation>
     </message>

@@ -7610,10 +7610,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Suavizado</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>Cantidad de suavizado</translation>
     </message>

@@ -7610,10 +7610,6 @@ Projects in this category will become uncategorized.</source>
         <translation>स्मूदिंग</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>मात्रा</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>स्मूदिंग की मात्रा</translation>
     </message>

@@ -7604,10 +7604,6 @@ Projects in this category will become uncategorized.</source>
         <translation>スムージング</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>量</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>スムージングの量</translation>
     </message>

@@ -7610,10 +7610,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Suavização</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>Quantidade</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>Quantidade de suavização</translation>
     </message>

@@ -7616,10 +7616,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Сглаживание</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>Сила</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>Сила сглаживания</translation>
     </message>

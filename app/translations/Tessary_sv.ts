@@ -7610,10 +7610,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Utjämning</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>Mängd</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>Utjämningsgrad</translation>
     </message>

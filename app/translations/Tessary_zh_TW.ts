@@ -7604,10 +7604,6 @@ Projects in this category will become uncategorized.</source>
         <translation>平滑</translation>
     </message>
     <message>
-        <source>Amount</source>
-        <translation>強度</translation>
-    </message>
-    <message>
         <source>Smoothing amount</source>
         <translation>平滑強度</translation>
     </message>
