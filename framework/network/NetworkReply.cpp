@@ -70,6 +70,11 @@ int NetworkReply::httpStatus() const
     return m_reply ? m_reply->HttpStatus() : 0;
 }
 
+QByteArray NetworkReply::contentType() const
+{
+    return m_reply ? m_reply->ContentType() : QByteArray();
+}
+
 void NetworkReply::abort()
 {
     if (m_reply)

@@ -33,6 +33,8 @@ public:
     QUrl url() const;
     /// 0 when no server answered.
     int httpStatus() const;
+    /// The "Content-Type" that the server sent; empty when it sent none.
+    QByteArray contentType() const;
 
     /// Ends a running transfer. It reports OperationCanceledError and then `finished` before this returns.
     void abort();

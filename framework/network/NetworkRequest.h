@@ -47,6 +47,11 @@ public:
     int transferTimeout() const { return m_transferTimeoutMs; }
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
+    /// Bytes that may wait unread before the transfer is held back until the caller reads; 0 for no bound, which lets
+    /// a fast server fill memory while the caller is busy.
+    qint64 readBufferSize() const { return m_readBufferSize; }
+    void setReadBufferSize(qint64 bytes) { m_readBufferSize = bytes; }
+
 private:
     QUrl m_url;
     QByteArray m_contentType;
@@ -54,6 +59,7 @@ private:
     RedirectPolicy m_redirectPolicy = NoLessSafeRedirectPolicy;
     bool m_http2Allowed = true;
     int m_transferTimeoutMs = 0;
+    qint64 m_readBufferSize = 0;
 };
 
 } // namespace hx::net
