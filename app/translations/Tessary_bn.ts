@@ -3140,6 +3140,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>সার্ভার ফাইলের বদলে %1 উত্তর দিয়েছে</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>ফাইলটি অনুমোদিত %1 MB-এর চেয়ে বড়</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3401,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>অসমর্থিত URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>পৃষ্ঠাটি অনুমোদিত সময়ের মধ্যে উত্তর দেয়নি</translation>
     </message>
 </context>
 <context>

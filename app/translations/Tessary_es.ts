@@ -3140,6 +3140,14 @@ Error: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>El servidor respondió %1 en lugar de enviar el archivo</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>La descarga no terminó en el tiempo permitido</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>El archivo supera los %1 MB permitidos</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3401,10 @@ Error: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL no compatible</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>La página no respondió en el tiempo permitido</translation>
     </message>
 </context>
 <context>

@@ -3140,6 +3140,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>सर्वर ने फ़ाइल के बजाय %1 उत्तर दिया</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>फ़ाइल अनुमत %1 MB से बड़ी है</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3401,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>असमर्थित URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>पेज ने अनुमत समय में उत्तर नहीं दिया</translation>
     </message>
 </context>
 <context>

@@ -3139,6 +3139,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>サーバーはファイルの代わりに %1 を返しました</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>ダウンロードが制限時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>ファイルが上限の %1 MB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3396,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>サポートされていない URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>ページが制限時間内に応答しませんでした</translation>
     </message>
 </context>
 <context>

@@ -3140,6 +3140,14 @@ Erro: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>O servidor respondeu %1 em vez de enviar o arquivo</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>O download não terminou no tempo permitido</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>O arquivo é maior que os %1 MB permitidos</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3401,10 @@ Erro: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL não compatível</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>A página não respondeu no tempo permitido</translation>
     </message>
 </context>
 <context>

@@ -3141,6 +3141,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>Сервер ответил %1 вместо того, чтобы отправить файл</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Загрузка не завершилась за отведённое время</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>Файл больше допустимых %1 МБ</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3398,6 +3406,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>Неподдерживаемый URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>Страница не ответила за отведённое время</translation>
     </message>
 </context>
 <context>

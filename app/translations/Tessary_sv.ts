@@ -3140,6 +3140,14 @@ Fel: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>Servern svarade %1 i stället för att skicka filen</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>Filen är större än de tillåtna %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3401,10 @@ Fel: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL:en stöds inte</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>Sidan svarade inte inom den tillåtna tiden</translation>
     </message>
 </context>
 <context>

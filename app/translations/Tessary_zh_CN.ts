@@ -3139,6 +3139,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>服务器返回了 %1，而不是文件</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下载未在允许的时间内完成</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>文件超过了允许的 %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3396,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>不支持的网址</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>页面未在允许的时间内响应</translation>
     </message>
 </context>
 <context>

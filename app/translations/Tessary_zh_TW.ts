@@ -3139,6 +3139,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>伺服器回應了 %1，而不是檔案</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下載未在允許的時間內完成</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>檔案超過允許的 %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3396,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>不支援的網址</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>頁面未在允許的時間內回應</translation>
     </message>
 </context>
 <context>
