@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>অডিও লোড করা যায়নি</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">ডাউনলোড ব্যর্থ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>ছেড়ে দেওয়া ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

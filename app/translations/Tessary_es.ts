@@ -600,6 +600,14 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Could not load audio</source>
         <translation>No se pudo cargar el audio</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">Error en la descarga</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>No se pudo descargar nada de la dirección soltada</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

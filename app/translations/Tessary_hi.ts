@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>ऑडियो लोड नहीं हो सका</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">डाउनलोड विफल रहा</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>छोड़े गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>オーディオを読み込めませんでした</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>ドロップしたアドレスから何もダウンロードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

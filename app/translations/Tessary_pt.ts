@@ -600,6 +600,14 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Could not load audio</source>
         <translation>Não foi possível carregar o áudio</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">Falha no download</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>Não foi possível baixar nada do endereço solto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

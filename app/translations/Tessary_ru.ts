@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>Не удалось загрузить аудио</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>С перетащенного адреса ничего не удалось загрузить</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

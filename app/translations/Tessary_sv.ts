@@ -600,6 +600,14 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Could not load audio</source>
         <translation>Det gick inte att läsa in ljudet</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">Nedladdningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>Ingenting kunde hämtas från den släppta adressen</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>无法加载音频</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">下载失败</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>无法从拖入的地址下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

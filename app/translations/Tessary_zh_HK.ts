@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>無法載入音訊</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished">下載失敗</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>無法從拖入的地址下載任何內容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
