@@ -602,7 +602,7 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">Error en la descarga</translation>
+        <translation>Error en la descarga</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

@@ -602,7 +602,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">डाउनलोड विफल रहा</translation>
+        <translation>डाउनलोड विफल रहा</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

@@ -602,7 +602,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">ダウンロードに失敗しました</translation>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

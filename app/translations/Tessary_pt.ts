@@ -602,7 +602,7 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">Falha no download</translation>
+        <translation>Falha no download</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

@@ -602,7 +602,7 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">Nedladdningen misslyckades</translation>
+        <translation>Nedladdningen misslyckades</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

@@ -602,7 +602,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">下载失败</translation>
+        <translation>下载失败</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>

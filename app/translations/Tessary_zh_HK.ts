@@ -602,7 +602,7 @@ You do not have enough credits. Top up your balance to continue?</source>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished">下載失敗</translation>
+        <translation>下載失敗</translation>
     </message>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
