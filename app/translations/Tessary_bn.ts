@@ -4269,6 +4269,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>%nটি ডুপ্লিকেট ফাইল (%1) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

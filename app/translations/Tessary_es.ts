@@ -4269,6 +4269,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
             <numerusform>Se encontraron %n archivos duplicados (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>La descarga no terminó en el tiempo permitido</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

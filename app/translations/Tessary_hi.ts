@@ -4269,6 +4269,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>%n डुप्लिकेट फ़ाइलें मिलीं (%1)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

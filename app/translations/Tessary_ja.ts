@@ -4263,6 +4263,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>重複ファイルが %n 個 (%1) 見つかりました。選択したファイルはゴミ箱に移動され、ボード内の参照はすべて残すファイルに更新されます。ファイルの削除は元に戻せません! スキャンされるのはこのボードのコンテンツフォルダー内のファイルだけです。フォルダー外で参照されているファイルが変更・削除されることはありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>ダウンロードが制限時間内に終わりませんでした</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4269,6 +4269,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
             <numerusform>%n arquivos duplicados encontrados (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>O download não terminou no tempo permitido</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

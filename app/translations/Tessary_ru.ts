@@ -4275,6 +4275,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>Найдено %n файлов-дубликатов (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Загрузка не завершилась за отведённое время</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

@@ -4269,6 +4269,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
             <numerusform>%n dubblettfiler (%1) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

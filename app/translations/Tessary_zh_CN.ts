@@ -4263,6 +4263,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>发现 %n 个重复文件（%1）。所选文件将被移至回收站，画板中的所有引用都会更新为保留的文件。文件移除操作无法撤销！只会扫描此画板内容文件夹中的文件；内容文件夹之外被引用的文件永远不会被修改或移除。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下载未在允许的时间内完成</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>

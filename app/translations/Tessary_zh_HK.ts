@@ -4263,6 +4263,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>找到 %n 個重複的檔案（%1）。所選的檔案將移至垃圾桶，畫板中所有的參照都會更新為保留的檔案。檔案移除後無法復原！只會掃描此畫板內容資料夾中的檔案；位於資料夾外的參照檔案一律不會被修改或移除。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下載未能在容許的時間內完成</translation>
+    </message>
 </context>
 <context>
     <name>QWidget</name>
