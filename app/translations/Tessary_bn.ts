@@ -6645,6 +6645,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>কাজটি বাতিল করা হয়েছে</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>সার্ভার অনুমোদিত সময়ের মধ্যে উত্তর দেয়নি</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>উত্তরটি অনুমোদিত আকারের চেয়ে বড়</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

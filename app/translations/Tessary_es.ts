@@ -6645,6 +6645,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Operation canceled</source>
         <translation>Operación cancelada</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>El servidor no respondió en el tiempo permitido</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>La respuesta supera el tamaño permitido</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

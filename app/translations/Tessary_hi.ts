@@ -6645,6 +6645,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>कार्रवाई रद्द की गई</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>सर्वर ने अनुमत समय में उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>उत्तर अनुमत आकार से बड़ा है</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

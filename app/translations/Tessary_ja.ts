@@ -6639,6 +6639,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>操作はキャンセルされました</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>サーバーが制限時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>応答が上限を超えています</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

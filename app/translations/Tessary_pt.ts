@@ -6645,6 +6645,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Operation canceled</source>
         <translation>Operação cancelada</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>O servidor não respondeu no tempo permitido</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>A resposta é maior que o permitido</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

@@ -6651,6 +6651,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>Операция отменена</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>Сервер не ответил за отведённое время</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>Ответ больше допустимого</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

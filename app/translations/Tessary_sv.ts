@@ -6645,6 +6645,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Operation canceled</source>
         <translation>Åtgärden avbröts</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>Servern svarade inte inom den tillåtna tiden</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>Svaret är större än tillåtet</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

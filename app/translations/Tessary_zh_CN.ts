@@ -6639,6 +6639,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>操作已取消</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>服务器未在允许的时间内响应</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>响应超过了允许的大小</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>

@@ -6639,6 +6639,14 @@ Projects in this category will become uncategorized.</source>
         <source>Operation canceled</source>
         <translation>已取消操作</translation>
     </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>伺服器未能在容許的時間內回應</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>回應超過容許的大小</translation>
+    </message>
 </context>
 <context>
     <name>hx::overlay::CompositionOverlayPickerDialog</name>
