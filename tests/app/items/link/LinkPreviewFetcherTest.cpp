@@ -8,7 +8,9 @@
 #include "tests/support/Testing.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <optional>
@@ -74,6 +76,45 @@ TEST_F(LinkPreviewFetcherTest, ReadsNoMoreOfAnEndlessPageThanItsBound)
     server.Route("/endless", {.body = padding + "<title>Too far</title>", .delivery = Delivery::Endless});
     ASSERT_TRUE(Succeeds(server.Url("/endless")));
     EXPECT_EQ(result->metadata.title, "");
+}
+
+// A server of its own process goes on sending while the test's event loop is busy, as a board's is while it paints.
+TEST_F(LinkPreviewFetcherTest, HoldsBackAFastPageWhileTheProgramIsBusy)
+{
+    constexpr const char* kEndlessServer = R"(
+import socket, sys
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen(1)
+print(listener.getsockname()[1], flush=True)
+connection, _ = listener.accept()
+connection.recv(65536)
+connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n")
+print("sending", flush=True)
+sent, chunk = 0, b"<p>" + b"x" * 65533
+try:
+    while sent < 4 << 30:
+        connection.sendall(chunk)
+        sent += len(chunk)
+except OSError:
+    pass
+print(sent, flush=True)
+)";
+    constexpr qint64 kMaxSentBytes = qint64{64} << 20;
+    QProcess server;
+    server.start("python3", {"-c", kEndlessServer});
+    ASSERT_TRUE(server.waitForReadyRead(30'000)) << server.readAllStandardError().data();
+    const QByteArray port = server.readLine().trimmed();
+    Start(QUrl("http://127.0.0.1:" + port + "/page"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine(); }));
+    EXPECT_EQ(server.readLine().trimmed(), "sending");
+    // Busy, not waiting: nothing here reads, so only the network layer's bound holds the server back.
+    QThread::sleep(1);
+    ASSERT_TRUE(test::WaitUntil([&] { return result || error; }));
+    ASSERT_TRUE(server.waitForFinished(30'000));
+    const qint64 sent = server.readLine().trimmed().toLongLong();
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, kMaxSentBytes);
 }
 
 TEST_F(LinkPreviewFetcherTest, ReadsWhatATricklingPageSentByItsDeadline)
