@@ -16,9 +16,13 @@
 #include <QSet>
 #include <QUrl>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 constexpr int kEditToastMs = 6000;
+// A generated picture, or a short generated video.
+constexpr DownloadLimits kResultDownloadLimits{.maxBytes = qint64{1} << 30, .deadline = 30min};
 constexpr qreal kProgressItemZ = 999999.0;
 
 const QSet<QString>& KnownImageExtensions()
@@ -261,6 +265,7 @@ void AiImageEditor::DownloadAndAdd(const QString& url, const QString& key)
         fileName, {}, this);
     m_download = download;
     download->SetOutFileNameOverride(fileName);
+    download->SetLimits(kResultDownloadLimits);
     download->Start(QIODeviceBase::WriteOnly);
 }
 

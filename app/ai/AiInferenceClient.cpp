@@ -102,7 +102,12 @@ QUrl AiInferenceClient::MakeUrl(const QString& path) const
 
 hx::net::NetworkRequest AiInferenceClient::BuildRequest(const QUrl& url) const
 {
+    // Model lists, jobs and their answers are small JSON; the files they name are downloaded on their own.
+    constexpr qint64 kMaxAnswerBytes = qint64{16} << 20;
+    constexpr int kAnswerDeadlineMs = 120'000;
     hx::net::NetworkRequest request(url);
+    request.setMaxReplyBytes(kMaxAnswerBytes);
+    request.setDeadline(kAnswerDeadlineMs);
     request.setContentType(QByteArrayLiteral("application/json"));
     request.setRawHeader("Accept", "application/json");
     if (m_auth && !m_auth->GetAccessToken().isEmpty())

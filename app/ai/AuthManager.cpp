@@ -536,9 +536,14 @@ void AuthManager::PostForm(const QUrl& url, const QList<std::pair<QString, QStri
 
 hx::net::NetworkRequest AuthManager::MakeRequest(const QUrl& url) const
 {
+    // Tokens and a profile.
+    constexpr qint64 kMaxAnswerBytes = qint64{1} << 20;
+    constexpr int kAnswerDeadlineMs = 60'000;
     hx::net::NetworkRequest request(url);
     request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
     request.setHttp2Allowed(true);
+    request.setMaxReplyBytes(kMaxAnswerBytes);
+    request.setDeadline(kAnswerDeadlineMs);
     return request;
 }
 

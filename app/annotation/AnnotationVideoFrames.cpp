@@ -188,7 +188,8 @@ bool AnnotationFrameCache::ExtractVideoFramesWithFfmpeg(const MediaSource& sourc
         return false;
     case ToolOutcome::EStatus::Cancelled:
         return false;
-    case ToolOutcome::EStatus::Failed: {
+    case ToolOutcome::EStatus::Failed:
+    case ToolOutcome::EStatus::TimedOut: {
         const QString output = outcome.standardError.trimmed();
         m_error = tr("ffmpeg failed to extract frames: %1").arg(output.isEmpty() ? tr("unknown error") : output);
         return false;

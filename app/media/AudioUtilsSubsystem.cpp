@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <utility>
@@ -35,6 +36,8 @@ void AudioUtilsSubsystem::OnProjectClosing()
 void AudioUtilsSubsystem::ClearCache()
 {
     m_cache.clear();
+    // The decodes that run still answer their requests; a new request starts its own.
+    m_decoding.clear();
 }
 
 void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
@@ -55,21 +58,33 @@ void AudioUtilsSubsystem::GetWaveform(const QString& path, double durationSecs,
         return onReady(stored);
     }
 
+    if (const std::shared_ptr<Waiters> running = m_decoding.value(key)) {
+        running->append({std::move(onReady), std::move(onError)});
+        return;
+    }
+    const auto waiters = std::make_shared<Waiters>(Waiters{{std::move(onReady), std::move(onError)}});
+    m_decoding.insert(key, waiters);
+
     const auto decode = [path, cacheFile] {
         QList<float> samples = DecodeWaveformSync(path);
         if (!samples.isEmpty())
             WriteCacheFile(cacheFile, samples);
         return samples;
     };
-    hx::RunInBackground(qApp, decode,
-                        [service = QPointer<AudioUtilsSubsystem>(this), key, onReady = std::move(onReady),
-                         onError = std::move(onError)](const QList<float>& samples) {
-                            if (samples.isEmpty())
-                                return mediajob::Notify(onError, tr("Failed to decode waveform"));
-                            if (service)
-                                service->m_cache.insert(key, {samples});
-                            onReady(samples);
-                        });
+    const auto answer = [service = QPointer<AudioUtilsSubsystem>(this), key, waiters](const QList<float>& samples) {
+        if (service && service->m_decoding.value(key) == waiters)
+            service->m_decoding.remove(key);
+        if (service && !samples.isEmpty())
+            service->m_cache.insert(key, {samples});
+        // A callback may ask again, or end the service.
+        for (const Waiter& waiter : std::exchange(*waiters, {})) {
+            if (samples.isEmpty())
+                mediajob::Notify(waiter.onError, tr("Failed to decode waveform"));
+            else
+                waiter.onReady(samples);
+        }
+    };
+    hx::RunInBackground(qApp, decode, answer);
 }
 
 QList<float> AudioUtilsSubsystem::DecodeWaveformSync(const QString& path)
@@ -112,7 +127,9 @@ void AudioUtilsSubsystem::WriteCacheFile(const QString& cacheFile, const QList<f
 
 QString AudioUtilsSubsystem::MakeCacheKey(const QString& path, double durationSecs)
 {
-    const QString text = path + ':' + QString::number(durationSecs, 'f', 3);
+    const QFileInfo file(path);
+    const QString text = path + ':' + QString::number(durationSecs, 'f', 3) + ':' + QString::number(file.size()) + ':' +
+                         QString::number(file.lastModified().toMSecsSinceEpoch());
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 

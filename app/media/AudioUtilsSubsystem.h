@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 /// A project's audio service: coarse waveforms, kept in memory and in small files beside the media. GUI thread only,
 /// except for DecodeWaveformSync().
@@ -25,7 +26,8 @@ public:
 
     /// The loudness, 0 to 1, of each equal part of the clip. The duration only enters the cache key.
     /// A cached waveform and an invalid argument answer before this returns; a decode answers later, even if the
-    /// service is gone by then. `onError` may be empty. The cache file is in `cacheDir`, else in GetWaveformCacheDir().
+    /// service is gone by then, and answers every request for the same file that came while it ran. `onError` may be
+    /// empty. The cache file is in `cacheDir`, else in GetWaveformCacheDir().
     void GetWaveform(const QString& path, double durationSecs, std::function<void(QList<float>)> onReady,
                      std::function<void(QString)> onError = {}, const QString& cacheDir = {});
     /// The cache files stay.
@@ -34,6 +36,7 @@ public:
     /// Empty when the file cannot be opened as audio.
     static QList<float> DecodeWaveformSync(const QString& path);
 
+    /// Also of the file's size and modification time, so that a file rewritten at the same length is decoded again.
     static QString MakeCacheKey(const QString& path, double durationSecs);
     /// Empty when the file is missing or damaged, or holds a value that no decode gives.
     static QList<float> ReadCacheFile(const QString& cacheFile);
@@ -46,6 +49,13 @@ private:
     struct CachedWaveform {
         QList<float> samples;
     };
+    struct Waiter {
+        std::function<void(QList<float>)> onReady;
+        std::function<void(QString)> onError;
+    };
+    using Waiters = QList<Waiter>;
 
     QHash<QString, CachedWaveform> m_cache;
+    /// The requests that wait for each decode that runs, by key.
+    QHash<QString, std::shared_ptr<Waiters>> m_decoding;
 };

@@ -76,7 +76,13 @@ void FetchVideoInfo(const QUrl& url, std::function<void(const YoutubeVideoInfo&)
 
     QUrl address(services.youtubeApi + "/youtube/v3/videos");
     address.setQuery(QUrlQuery{{"id", id}, {"part", "snippet"}, {"key", services.youtubeApiKey}});
-    hx::net::NetworkReply* reply = GetNetworkAccessManager()->get(hx::net::NetworkRequest(address));
+    // One video's snippet.
+    constexpr qint64 kMaxAnswerBytes = qint64{1} << 20;
+    constexpr int kAnswerDeadlineMs = 30'000;
+    hx::net::NetworkRequest request(address);
+    request.setMaxReplyBytes(kMaxAnswerBytes);
+    request.setDeadline(kAnswerDeadlineMs);
+    hx::net::NetworkReply* reply = GetNetworkAccessManager()->get(request);
     QObject::connect(reply, &hx::net::NetworkReply::finished, reply, [reply, onInfo = std::move(onInfo)] {
         QJsonParseError error;
         const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll(), &error);

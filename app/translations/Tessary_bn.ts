@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>অডিও লোড করা যায়নি</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ডাউনলোড ব্যর্থ হয়েছে</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>ছেড়ে দেওয়া ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3140,6 +3148,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>সার্ভার ফাইলের বদলে %1 উত্তর দিয়েছে</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>ফাইলটি অনুমোদিত %1 MB-এর চেয়ে বড়</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3409,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>অসমর্থিত URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>পৃষ্ঠাটি অনুমোদিত সময়ের মধ্যে উত্তর দেয়নি</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4264,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>%nটি ডুপ্লিকেট ফাইল (%1) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</numerusform>
             <numerusform>%nটি ডুপ্লিকেট ফাইল (%1) পাওয়া গেছে। নির্বাচিত ফাইলগুলো ট্র্যাশে সরানো হবে এবং বোর্ডের সব রেফারেন্স রেখে দেওয়া ফাইলের দিকে আপডেট করা হবে। ফাইল মোছা পূর্বাবস্থায় ফেরানো যায় না! শুধু এই বোর্ডের কনটেন্ট ফোল্ডারের ভেতরের ফাইল স্ক্যান করা হয়; এর বাইরের রেফারেন্স করা ফাইল কখনও পরিবর্তন বা মোছা হয় না।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>অনুমোদিত সময়ের মধ্যে ডাউনলোড শেষ হয়নি</translation>
     </message>
 </context>
 <context>
@@ -6620,6 +6644,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>কাজটি বাতিল করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>সার্ভার অনুমোদিত সময়ের মধ্যে উত্তর দেয়নি</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>উত্তরটি অনুমোদিত আকারের চেয়ে বড়</translation>
     </message>
 </context>
 <context>

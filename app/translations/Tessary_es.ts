@@ -600,6 +600,14 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Could not load audio</source>
         <translation>No se pudo cargar el audio</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>No se pudo descargar nada de la dirección soltada</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3140,6 +3148,14 @@ Error: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>El servidor respondió %1 en lugar de enviar el archivo</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>La descarga no terminó en el tiempo permitido</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>El archivo supera los %1 MB permitidos</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3409,10 @@ Error: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL no compatible</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>La página no respondió en el tiempo permitido</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4264,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
             <numerusform>Se encontró %n archivo duplicado (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
             <numerusform>Se encontraron %n archivos duplicados (%1). Los archivos seleccionados se moverán a la papelera y todas las referencias del tablero se actualizarán al archivo conservado. ¡La eliminación de archivos no se puede deshacer! Solo se examinan los archivos de la carpeta de contenido de este tablero; los archivos a los que se hace referencia fuera de ella nunca se modifican ni se eliminan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>La descarga no terminó en el tiempo permitido</translation>
     </message>
 </context>
 <context>
@@ -6620,6 +6644,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Operation canceled</source>
         <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>El servidor no respondió en el tiempo permitido</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>La respuesta supera el tamaño permitido</translation>
     </message>
 </context>
 <context>

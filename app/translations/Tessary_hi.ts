@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>ऑडियो लोड नहीं हो सका</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>डाउनलोड विफल रहा</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>छोड़े गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3140,6 +3148,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>सर्वर ने फ़ाइल के बजाय %1 उत्तर दिया</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>फ़ाइल अनुमत %1 MB से बड़ी है</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3409,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>असमर्थित URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>पेज ने अनुमत समय में उत्तर नहीं दिया</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4264,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>%n डुप्लिकेट फ़ाइल मिली (%1)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</numerusform>
             <numerusform>%n डुप्लिकेट फ़ाइलें मिलीं (%1)। चुनी गई फ़ाइलें ट्रैश में भेजी जाएँगी और बोर्ड के सभी संदर्भ रखी गई फ़ाइल पर अपडेट हो जाएँगे। फ़ाइलें हटाना पूर्ववत नहीं किया जा सकता! केवल इस बोर्ड के सामग्री फ़ोल्डर के अंदर की फ़ाइलें स्कैन होती हैं; इसके बाहर संदर्भित फ़ाइलें कभी बदली या हटाई नहीं जातीं।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>डाउनलोड अनुमत समय में पूरा नहीं हुआ</translation>
     </message>
 </context>
 <context>
@@ -6620,6 +6644,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>कार्रवाई रद्द की गई</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>सर्वर ने अनुमत समय में उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>उत्तर अनुमत आकार से बड़ा है</translation>
     </message>
 </context>
 <context>

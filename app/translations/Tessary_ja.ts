@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>オーディオを読み込めませんでした</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>ドロップしたアドレスから何もダウンロードできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3139,6 +3147,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>サーバーはファイルの代わりに %1 を返しました</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>ダウンロードが制限時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>ファイルが上限の %1 MB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3404,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>サポートされていない URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>ページが制限時間内に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4258,10 @@ Projects in this category will become uncategorized.</source>
         <translation>
             <numerusform>重複ファイルが %n 個 (%1) 見つかりました。選択したファイルはゴミ箱に移動され、ボード内の参照はすべて残すファイルに更新されます。ファイルの削除は元に戻せません! スキャンされるのはこのボードのコンテンツフォルダー内のファイルだけです。フォルダー外で参照されているファイルが変更・削除されることはありません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>ダウンロードが制限時間内に終わりませんでした</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6638,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>操作はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>サーバーが制限時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>応答が上限を超えています</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,14 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Could not load audio</source>
         <translation>Não foi possível carregar o áudio</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Falha no download</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>Não foi possível baixar nada do endereço solto</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3140,6 +3148,14 @@ Erro: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>O servidor respondeu %1 em vez de enviar o arquivo</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>O download não terminou no tempo permitido</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>O arquivo é maior que os %1 MB permitidos</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3409,10 @@ Erro: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL não compatível</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>A página não respondeu no tempo permitido</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4264,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
             <numerusform>%n arquivo duplicado encontrado (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
             <numerusform>%n arquivos duplicados encontrados (%1). Os arquivos selecionados serão movidos para a lixeira e todas as referências do quadro serão atualizadas para o arquivo mantido. A remoção de arquivos não pode ser desfeita! Somente os arquivos dentro da pasta de conteúdo deste quadro são verificados; arquivos referenciados fora dela nunca são modificados nem removidos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>O download não terminou no tempo permitido</translation>
     </message>
 </context>
 <context>
@@ -6620,6 +6644,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Operation canceled</source>
         <translation>Operação cancelada</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>O servidor não respondeu no tempo permitido</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>A resposta é maior que o permitido</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>Не удалось загрузить аудио</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>С перетащенного адреса ничего не удалось загрузить</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3141,6 +3149,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>Сервер ответил %1 вместо того, чтобы отправить файл</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Загрузка не завершилась за отведённое время</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>Файл больше допустимых %1 МБ</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3398,6 +3414,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>Неподдерживаемый URL</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>Страница не ответила за отведённое время</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4270,10 @@ Projects in this category will become uncategorized.</source>
             <numerusform>Найдено %n файла-дубликата (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
             <numerusform>Найдено %n файлов-дубликатов (%1). Выбранные файлы будут перемещены в корзину, а все ссылки на доске будут указывать на оставленный файл. Удаление файлов нельзя отменить! Проверяются только файлы в папке содержимого этой доски; файлы вне её никогда не изменяются и не удаляются.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Загрузка не завершилась за отведённое время</translation>
     </message>
 </context>
 <context>
@@ -6626,6 +6650,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>Операция отменена</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>Сервер не ответил за отведённое время</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>Ответ больше допустимого</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,14 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Could not load audio</source>
         <translation>Det gick inte att läsa in ljudet</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Nedladdningen misslyckades</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>Ingenting kunde hämtas från den släppta adressen</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3140,6 +3148,14 @@ Fel: %1</translation>
         <source>The server answered %1 instead of the file</source>
         <translation>Servern svarade %1 i stället för att skicka filen</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>Filen är större än de tillåtna %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3393,6 +3409,10 @@ Fel: %1</translation>
     <message>
         <source>Unsupported URL</source>
         <translation>URL:en stöds inte</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>Sidan svarade inte inom den tillåtna tiden</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4264,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
             <numerusform>%n dubblettfil (%1) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</numerusform>
             <numerusform>%n dubblettfiler (%1) hittades. Markerade filer flyttas till papperskorgen och alla referenser på tavlan uppdateras till den fil som behålls. Borttagningen av filer kan inte ångras! Endast filer i tavlans innehållsmapp genomsöks; filer som refereras utanför den ändras aldrig och tas aldrig bort.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>Hämtningen blev inte klar inom den tillåtna tiden</translation>
     </message>
 </context>
 <context>
@@ -6620,6 +6644,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Operation canceled</source>
         <translation>Åtgärden avbröts</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>Servern svarade inte inom den tillåtna tiden</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>Svaret är större än tillåtet</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>无法加载音频</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>无法从拖入的地址下载任何内容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3139,6 +3147,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>服务器返回了 %1，而不是文件</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下载未在允许的时间内完成</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>文件超过了允许的 %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3404,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>不支持的网址</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>页面未在允许的时间内响应</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4258,10 @@ Projects in this category will become uncategorized.</source>
         <translation>
             <numerusform>发现 %n 个重复文件（%1）。所选文件将被移至回收站，画板中的所有引用都会更新为保留的文件。文件移除操作无法撤销！只会扫描此画板内容文件夹中的文件；内容文件夹之外被引用的文件永远不会被修改或移除。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下载未在允许的时间内完成</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6638,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>操作已取消</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>服务器未在允许的时间内响应</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>响应超过了允许的大小</translation>
     </message>
 </context>
 <context>

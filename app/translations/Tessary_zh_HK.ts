@@ -600,6 +600,14 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>無法載入音訊</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>Nothing could be downloaded from the dropped address</source>
+        <translation>無法從拖入的地址下載任何內容</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -3139,6 +3147,14 @@ Error: %1</source>
         <source>The server answered %1 instead of the file</source>
         <translation>伺服器回應了 %1，而不是檔案</translation>
     </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下載未能在容許的時間內完成</translation>
+    </message>
+    <message>
+        <source>The file is larger than the %1 MB allowed</source>
+        <translation>檔案超過容許的 %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>Gizmo</name>
@@ -3388,6 +3404,10 @@ Error: %1</source>
     <message>
         <source>Unsupported URL</source>
         <translation>不支援的網址</translation>
+    </message>
+    <message>
+        <source>The page did not answer in the time allowed</source>
+        <translation>頁面未能在容許的時間內回應</translation>
     </message>
 </context>
 <context>
@@ -4238,6 +4258,10 @@ Projects in this category will become uncategorized.</source>
         <translation>
             <numerusform>找到 %n 個重複的檔案（%1）。所選的檔案將移至垃圾桶，畫板中所有的參照都會更新為保留的檔案。檔案移除後無法復原！只會掃描此畫板內容資料夾中的檔案；位於資料夾外的參照檔案一律不會被修改或移除。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The download did not end in the time allowed</source>
+        <translation>下載未能在容許的時間內完成</translation>
     </message>
 </context>
 <context>
@@ -6614,6 +6638,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Operation canceled</source>
         <translation>已取消操作</translation>
+    </message>
+    <message>
+        <source>The server did not answer in the time allowed</source>
+        <translation>伺服器未能在容許的時間內回應</translation>
+    </message>
+    <message>
+        <source>The answer is larger than allowed</source>
+        <translation>回應超過容許的大小</translation>
     </message>
 </context>
 <context>

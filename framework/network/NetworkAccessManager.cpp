@@ -33,7 +33,7 @@ NetworkReply* NetworkAccessManager::Send(Operation operation, const NetworkReque
             m_manager = module->NewAccessManager();
     }
     std::unique_ptr<IReply> reply = m_manager ? m_manager->Send(operation, request, body) : nullptr;
-    auto* networkReply = new NetworkReply(std::move(reply), request.url(), this);
+    auto* networkReply = new NetworkReply(std::move(reply), request, this);
     connect(networkReply, &NetworkReply::finished, this, [this, networkReply] { emit finished(networkReply); });
     return networkReply;
 }

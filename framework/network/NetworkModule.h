@@ -92,6 +92,8 @@ public:
     virtual QUrl Url() const = 0;
     /// 0 when no server answered.
     virtual int HttpStatus() const = 0;
+    /// The "Content-Type" that the server sent, as it sent it; empty when it sent none.
+    virtual QByteArray ContentType() const = 0;
     virtual void Abort() = 0;
 };
 

@@ -214,6 +214,7 @@ public:
     {
         return m_object ? m_object->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     }
+    QByteArray ContentType() const override { return m_object ? m_object->rawHeader("Content-Type") : QByteArray(); }
 };
 
 class AccessManager final : public hx::net::IAccessManager
@@ -240,6 +241,7 @@ public:
             reply = m_manager.post(qtRequest, body);
             break;
         }
+        reply->setReadBufferSize(request.readBufferSize());
         return std::make_unique<Reply>(reply);
     }
 

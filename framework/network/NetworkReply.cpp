@@ -5,20 +5,30 @@
 
 namespace hx::net {
 
-NetworkReply::NetworkReply(std::unique_ptr<IReply> reply, const QUrl& url, QObject* manager)
+NetworkReply::NetworkReply(std::unique_ptr<IReply> reply, const NetworkRequest& request, QObject* manager)
     : QObject(manager)
     , m_reply(std::move(reply))
-    , m_url(url)
+    , m_url(request.url())
 {
     if (!m_reply) {
         QTimer::singleShot(
             0, this, [this] { FinishWithoutModule(NetworkSessionFailedError, tr("The network is unavailable")); });
         return;
     }
+    if (request.deadline() > 0) {
+        QTimer::singleShot(request.deadline(), this,
+                           [this] { GiveUp(TimeoutError, tr("The server did not answer in the time allowed")); });
+    }
     m_reply->SetListeners({
-        .downloadProgress = [this](qint64 received, qint64 total) { emit downloadProgress(received, total); },
+        .downloadProgress =
+            [this, maxBytes = request.maxReplyBytes()](qint64 received, qint64 total) {
+                if (maxBytes > 0 && (received > maxBytes || total > maxBytes))
+                    return GiveUp(UnknownContentError, tr("The answer is larger than allowed"));
+                emit downloadProgress(received, total);
+            },
         .readyRead = [this] { emit readyRead(); },
-        .errorOccurred = [this](NetworkError error) { emit errorOccurred(error); },
+        .errorOccurred =
+            [this](NetworkError error) { emit errorOccurred(m_givenUpFor != NoError ? m_givenUpFor : error); },
         .finished = [this] { OnFinished(); },
     });
 }
@@ -27,12 +37,26 @@ NetworkReply::~NetworkReply() = default;
 
 NetworkReply::NetworkError NetworkReply::error() const
 {
+    if (m_givenUpFor != NoError)
+        return m_givenUpFor;
     return m_reply ? m_reply->Error() : m_error;
 }
 
 QString NetworkReply::errorString() const
 {
+    if (m_givenUpFor != NoError)
+        return m_givenUpText;
     return m_reply ? m_reply->ErrorString() : m_errorString;
+}
+
+void NetworkReply::GiveUp(NetworkError error, const QString& text)
+{
+    if (!isRunning() || m_givenUpFor != NoError)
+        return;
+    m_givenUpFor = error;
+    m_givenUpText = text;
+    // Reports the error, and then `finished`, before this returns.
+    abort();
 }
 
 QByteArray NetworkReply::readAll()
@@ -68,6 +92,11 @@ QUrl NetworkReply::url() const
 int NetworkReply::httpStatus() const
 {
     return m_reply ? m_reply->HttpStatus() : 0;
+}
+
+QByteArray NetworkReply::contentType() const
+{
+    return m_reply ? m_reply->ContentType() : QByteArray();
 }
 
 void NetworkReply::abort()

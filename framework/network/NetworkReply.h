@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/network/NetworkModule.h"
+#include "framework/network/NetworkRequest.h"
 
 #include <QObject>
 #include <QUrl>
@@ -33,6 +34,8 @@ public:
     QUrl url() const;
     /// 0 when no server answered.
     int httpStatus() const;
+    /// The "Content-Type" that the server sent; empty when it sent none.
+    QByteArray contentType() const;
 
     /// Ends a running transfer. It reports OperationCanceledError and then `finished` before this returns.
     void abort();
@@ -47,9 +50,11 @@ private:
     friend class NetworkAccessManager;
 
     /// Without `reply`, fails from the event loop.
-    NetworkReply(std::unique_ptr<IReply> reply, const QUrl& url, QObject* manager);
+    NetworkReply(std::unique_ptr<IReply> reply, const NetworkRequest& request, QObject* manager);
 
     void OnFinished();
+    /// Ends the transfer, which then reports `error` and `text`.
+    void GiveUp(NetworkError error, const QString& text);
     void FinishWithoutModule(NetworkError error, const QString& text);
 
     const std::unique_ptr<IReply> m_reply;
@@ -58,6 +63,9 @@ private:
     NetworkError m_error = NoError;
     QString m_errorString;
     bool m_finished = false;
+    // Given up by its bounds
+    NetworkError m_givenUpFor = NoError;
+    QString m_givenUpText;
 };
 
 } // namespace hx::net

@@ -47,6 +47,20 @@ public:
     int transferTimeout() const { return m_transferTimeoutMs; }
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
+    /// Bytes that may wait unread before the transfer is held back until the caller reads; 0 for no bound, which lets
+    /// a fast server fill memory while the caller is busy.
+    qint64 readBufferSize() const { return m_readBufferSize; }
+    void setReadBufferSize(qint64 bytes) { m_readBufferSize = bytes; }
+
+    /// An answer longer than this is given up, with UnknownContentError; 0 for no bound.
+    qint64 maxReplyBytes() const { return m_maxReplyBytes; }
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+
+    /// Milliseconds for the whole answer, however steadily it arrives; past them it is given up, with TimeoutError.
+    /// 0 waits for ever.
+    int deadline() const { return m_deadlineMs; }
+    void setDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
+
 private:
     QUrl m_url;
     QByteArray m_contentType;
@@ -54,6 +68,9 @@ private:
     RedirectPolicy m_redirectPolicy = NoLessSafeRedirectPolicy;
     bool m_http2Allowed = true;
     int m_transferTimeoutMs = 0;
+    qint64 m_readBufferSize = 0;
+    qint64 m_maxReplyBytes = 0;
+    int m_deadlineMs = 0;
 };
 
 } // namespace hx::net

@@ -104,6 +104,8 @@ void NoteEditorWidget::SetupUI()
     mainLayout->setSpacing(0);
 
     m_undoStack = new QUndoStack(this);
+    // Blocks inserted, removed or moved, and each undo and redo of that, change the note as typing does.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &NoteEditorWidget::contentModified);
     if (m_undoGroup) {
         m_undoGroup->addStack(m_undoStack);
         m_undoGroup->setActiveStack(m_undoStack);

@@ -106,6 +106,11 @@ QList<QImage> FetchImageFromUrlBase64(const QString& html)
     return images;
 }
 
+QStringList FetchInlineImageSources(const QString& html)
+{
+    return InlineImageSources(html);
+}
+
 bool HtmlHasBase64Image(const QString& html)
 {
     return !InlineImageSources(html).isEmpty();

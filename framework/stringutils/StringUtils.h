@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 /// Text helpers without state, safe on any thread.
@@ -15,6 +16,8 @@ QList<QUrl> FetchUrlsFromHtml(const QString& html);
 /// The images embedded as Base64 data; one that does not decode is a null image in the list.
 QList<QImage> FetchImageFromUrlBase64(const QString& html);
 bool HtmlHasBase64Image(const QString& html);
+/// The data addresses of the images embedded in the HTML, as written.
+QStringList FetchInlineImageSources(const QString& html);
 /// The image address that an image search's result URL carries in its query, or an empty URL.
 QUrl ExtractImageUrlFromQuery(const QUrl& url);
 

@@ -1,8 +1,10 @@
 #include "tests/support/HttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace test {
@@ -116,17 +118,54 @@ void HttpServer::Write(QTcpSocket* socket, const QByteArray& method, const HttpR
     QMap<QByteArray, QByteArray> headers = {{"Connection", "close"},
                                             {"Content-Length", QByteArray::number(response.body.size())},
                                             {"Content-Type", response.contentType}};
+    if (response.delivery == EDelivery::Endless)
+        headers.remove("Content-Length");
     headers.insert(response.headers);
     socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n");
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         socket->write(it.key() + ": " + it.value() + "\r\n");
     socket->write("\r\n");
 
-    if (method != "HEAD")
-        socket->write(response.delivery == EDelivery::Whole ? response.body
-                                                            : response.body.left(response.body.size() / 2));
+    if (method == "HEAD") {
+        socket->disconnectFromHost();
+        return;
+    }
+    if (response.delivery == EDelivery::Endless)
+        return WriteEndlessly(socket, response.body);
+    if (response.delivery == EDelivery::Trickle)
+        return Trickle(socket, response.body);
+    socket->write(response.delivery == EDelivery::Whole ? response.body : response.body.left(response.body.size() / 2));
     if (response.delivery != EDelivery::Stalled)
         socket->disconnectFromHost();
+}
+
+void HttpServer::WriteEndlessly(QTcpSocket* socket, const QByteArray& body)
+{
+    // Kept topped up, so that the client gets data as fast as it reads and the server holds little of it.
+    constexpr qint64 kQueuedBytes = 1 << 20;
+    const auto sent = std::make_shared<qint64>(0);
+    const auto topUp = [socket, body, sent] {
+        while (socket->bytesToWrite() < kQueuedBytes && *sent < HttpResponse::kEndlessBytes) {
+            socket->write(body);
+            *sent += body.size();
+        }
+        if (*sent >= HttpResponse::kEndlessBytes)
+            socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
+}
+
+void HttpServer::Trickle(QTcpSocket* socket, const QByteArray& body)
+{
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, body, next = qsizetype{0}]() mutable {
+        if (next < body.size())
+            socket->write(body.mid(next++, 1));
+        else
+            socket->disconnectFromHost();
+    });
+    timer->start(HttpResponse::kTrickleIntervalMs);
 }
 
 } // namespace test

@@ -24,7 +24,11 @@ struct HttpResponse {
         Stalled, ///< Half of the body, then nothing.
         Silent,  ///< Not even a status line.
         Held,    ///< Whole, but only once ReleaseHeld() is called.
+        Endless, ///< The body again and again, as fast as the client reads, without a length, up to kEndlessBytes.
+        Trickle, ///< One byte of the body every kTrickleIntervalMs, then the connection closes.
     };
+    static constexpr qint64 kEndlessBytes = qint64{4} << 30;
+    static constexpr int kTrickleIntervalMs = 100;
 
     int status = 200;
     QByteArray body;
@@ -63,6 +67,8 @@ private:
     void Accept(QTcpSocket* socket);
     void Answer(QTcpSocket* socket, const HttpRequest& request);
     static void Write(QTcpSocket* socket, const QByteArray& method, const HttpResponse& response);
+    static void WriteEndlessly(QTcpSocket* socket, const QByteArray& body);
+    static void Trickle(QTcpSocket* socket, const QByteArray& body);
 
     struct HeldAnswer {
         QPointer<QTcpSocket> socket;

@@ -301,6 +301,9 @@ void BoardWindow::OnCheckAiBalance()
             request.setRawHeader("Accept", "application/json");
             request.setContentType(QByteArrayLiteral("application/json"));
             request.setRawHeader("Authorization", "Bearer " + self->GetAuthManager()->GetAccessToken().toUtf8());
+            // The account's balance, a few fields of JSON.
+            request.setMaxReplyBytes(qint64{1} << 20);
+            request.setDeadline(30'000);
             hx::net::NetworkReply* reply = GetNetworkAccessManager()->get(request);
             connect(reply, &hx::net::NetworkReply::finished, self, [self, reply] {
                 reply->deleteLater();

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <initializer_list>
@@ -201,10 +202,84 @@ QString SiteDomain(const QUrl& url)
 
 } // namespace linkmeta_detail
 
-LinkMetadata LinkMetadataParser::Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl)
+namespace linkmeta_detail {
+namespace {
+
+// Pages name their character set near the top; this much is read for it.
+constexpr qsizetype kCharsetScanBytes = 64 * 1024;
+
+/// The label that a "charset=" in `text` names, lower-cased; empty when there is none.
+QByteArray CharsetLabel(QByteArrayView text, const QRegularExpression& pattern)
+{
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(text));
+    return match.hasMatch() ? match.captured(1).toLatin1().toLower() : QByteArray();
+}
+
+QByteArray DeclaredCharset(const QByteArray& body, const QByteArray& contentType)
+{
+    static const QRegularExpression kInHeader(QStringLiteral(R"(charset\s*=\s*["']?\s*([-\w.:]+))"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    // <meta charset=...> and <meta http-equiv=Content-Type content="text/html; charset=...">
+    static const QRegularExpression kInMeta(QStringLiteral(R"(<meta\b[^>]*?charset\s*=\s*["']?\s*([-\w.:]+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (QByteArray label = CharsetLabel(contentType, kInHeader); !label.isEmpty())
+        return label;
+    return CharsetLabel(QByteArrayView(body).first(std::min(body.size(), kCharsetScanBytes)), kInMeta);
+}
+
+/// The labels that browsers read as windows-1252, as the web's encoding standard lists them.
+bool IsWindows1252(const QByteArray& label)
+{
+    static const QByteArrayList kLabels = {
+        "windows-1252", "cp1252",          "x-cp1252", "iso-8859-1", "iso8859-1",     "iso88591",
+        "iso_8859-1",   "iso_8859-1:1987", "latin1",   "l1",         "cp819",         "ibm819",
+        "iso-ir-100",   "csisolatin1",     "us-ascii", "ascii",      "ansi_x3.4-1968"};
+    return kLabels.contains(label);
+}
+
+/// Its own decoder, since not every platform's Qt brings one for it.
+QString DecodeWindows1252(const QByteArray& body)
+{
+    // 0x80 to 0x9F; the rest is Latin-1.
+    static constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    constexpr uchar kFirstHigh = 0x80;
+    constexpr uchar kLastHigh = 0x9F;
+    QString text(body.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : body) {
+        const auto code = uchar(byte);
+        *out++ = code >= kFirstHigh && code <= kLastHigh ? QChar(kHigh[code - kFirstHigh]) : QChar(code);
+    }
+    return text;
+}
+
+} // namespace
+
+QString DecodePage(const QByteArray& body, const QByteArray& contentType)
+{
+    // A byte-order mark outweighs any declaration.
+    if (body.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(body.sliced(3));
+    const QByteArray charset = DeclaredCharset(body, contentType);
+    if (IsWindows1252(charset))
+        return DecodeWindows1252(body);
+    if (!charset.isEmpty() && charset != "utf-8" && charset != "utf8") {
+        if (QStringDecoder decoder(charset.constData()); decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+} // namespace linkmeta_detail
+
+LinkMetadata LinkMetadataParser::Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl,
+                                       const QByteArray& contentType)
 {
     using namespace linkmeta_detail;
-    const QString page = QString::fromUtf8(body);
+    const QString page = DecodePage(body, contentType);
     const ValuesByName meta = ReadMetaElements(page);
 
     LinkMetadata result;

@@ -7,8 +7,10 @@
 class LinkMetadataParser
 {
 public:
-    /// `finalUrl` is where the body came from after redirects, and may be invalid. The body is taken as UTF-8.
-    static LinkMetadata Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl);
+    /// `finalUrl` is where the body came from after redirects, and may be invalid. The body is read in the character
+    /// set that `contentType` (the server's "Content-Type") or else the page itself declares, and as UTF-8 without one.
+    static LinkMetadata Parse(const QByteArray& body, const QUrl& finalUrl, const QUrl& requestedUrl,
+                              const QByteArray& contentType = {});
 
     /// In one pass; a reference that is unknown or names no character stays as it is.
     static QString DecodeHtmlEntities(const QString& text);
@@ -22,5 +24,7 @@ namespace linkmeta_detail {
 QUrl Resolve(const QString& link, const QUrl& base);
 /// The host without a leading "www.".
 QString SiteDomain(const QUrl& url);
+/// The page as text, in the character set that `contentType` or else the page's meta elements name.
+QString DecodePage(const QByteArray& body, const QByteArray& contentType);
 
 } // namespace linkmeta_detail

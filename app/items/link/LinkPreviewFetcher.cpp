@@ -11,14 +11,16 @@
 #include "framework/network/NetworkReply.h"
 #include "framework/platform/Desktop.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
 namespace {
 
-constexpr qsizetype kMaxPageBytes = qsizetype{2} * 1024 * 1024;
 constexpr qsizetype kMaxKeptSuffixLength = 5;
 constexpr int kFirstHttpErrorStatus = 400;
 
@@ -34,6 +36,8 @@ struct LinkPreviewFetcher::RequestState {
     QPointer<hx::net::NetworkReply> reply;
     QByteArray page;
     bool sizeCapped = false;
+    bool timedOut = false;
+    QTimer pageDeadline;
 
     LinkPreviewResult result;
     QList<QPointer<FileDownloader>> downloaders;
@@ -44,7 +48,18 @@ struct LinkPreviewFetcher::ImageKind {
     const char* name;
     const char* defaultSuffix;
     QString LinkPreviewResult::*path;
+    DownloadLimits LinkPreviewLimits::*limits;
 };
+
+namespace {
+
+/// What the card can draw: a page or any other file that a server sent in its place is no preview.
+bool IsPicture(const QString& path)
+{
+    return QImageReader(path).canRead();
+}
+
+} // namespace
 
 LinkPreviewFetcher::LinkPreviewFetcher(QObject* parent)
     : QObject(parent)
@@ -127,6 +142,12 @@ void LinkPreviewFetcher::StartHtmlFetch()
         m_current->url, "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
     m_current->reply = reply;
     qCInfo(lcLinkPreview) << "html GET" << m_current->url.toDisplayString();
+    m_current->pageDeadline.setSingleShot(true);
+    connect(&m_current->pageDeadline, &QTimer::timeout, this, [this] {
+        m_current->timedOut = true;
+        m_current->reply->abort();
+    });
+    m_current->pageDeadline.start(m_limits.pageDeadline);
     connect(reply, &hx::net::NetworkReply::readyRead, this,
             std::function<void()>(WhileCurrent([this] { OnHtmlData(); })));
     connect(reply, &hx::net::NetworkReply::finished, this,
@@ -135,8 +156,9 @@ void LinkPreviewFetcher::StartHtmlFetch()
 
 void LinkPreviewFetcher::OnHtmlData()
 {
+    // The network layer holds back the rest while this reads, so no more than a chunk lies past the bound.
     m_current->page += m_current->reply->readAll();
-    if (m_current->page.size() >= kMaxPageBytes) {
+    if (m_current->page.size() >= m_limits.pageBytes) {
         m_current->sizeCapped = true;
         m_current->reply->abort();
     }
@@ -145,22 +167,25 @@ void LinkPreviewFetcher::OnHtmlData()
 void LinkPreviewFetcher::OnHtmlFinished()
 {
     RequestState& state = *m_current;
+    state.pageDeadline.stop();
     hx::net::NetworkReply* reply = std::exchange(state.reply, nullptr);
     reply->disconnect(this);
-    if (reply->isOpen())
+    if (reply->isOpen() && !state.sizeCapped)
         state.page += reply->readAll();
     const int status = reply->httpStatus();
     qCInfo(lcLinkPreview) << "html finished: status" << status << "error" << reply->error() << reply->errorString()
                           << "bytes" << state.page.size() << "final" << reply->url().toDisplayString() << "size_capped"
                           << state.sizeCapped;
 
-    // A stalled transfer is cancelled too, so only our own cancellation of a good page is no failure.
-    if (reply->error() != hx::net::NetworkReply::NoError && !(state.sizeCapped && status < kFirstHttpErrorStatus)) {
-        Fail(reply->errorString());
+    // A stalled transfer is cancelled too, so only our own cancellation of a good page is no failure: at its size
+    // bound, or at its deadline once some of it has come.
+    const bool cutShort = state.sizeCapped || (state.timedOut && !state.page.isEmpty());
+    if (reply->error() != hx::net::NetworkReply::NoError && !(cutShort && status < kFirstHttpErrorStatus)) {
+        Fail(state.timedOut ? tr("The page did not answer in the time allowed") : reply->errorString());
         return;
     }
     LinkMetadata& metadata = state.result.metadata;
-    metadata = LinkMetadataParser::Parse(std::exchange(state.page, {}), reply->url(), state.url);
+    metadata = LinkMetadataParser::Parse(std::exchange(state.page, {}), reply->url(), state.url, reply->contentType());
     qCInfo(lcLinkPreview) << "parsed: title=" << metadata.title << "| description_len=" << metadata.description.size()
                           << "| site=" << metadata.siteName << "| image=" << metadata.imageUrl
                           << "| favicon=" << metadata.faviconUrl;
@@ -169,8 +194,10 @@ void LinkPreviewFetcher::OnHtmlFinished()
 
 void LinkPreviewFetcher::StartImageDownloads()
 {
-    static constexpr ImageKind kPreview{"preview", ".jpg", &LinkPreviewResult::previewImagePath};
-    static constexpr ImageKind kFavicon{"favicon", ".png", &LinkPreviewResult::faviconPath};
+    static constexpr ImageKind kPreview{"preview", ".jpg", &LinkPreviewResult::previewImagePath,
+                                        &LinkPreviewLimits::previewImage};
+    static constexpr ImageKind kFavicon{"favicon", ".png", &LinkPreviewResult::faviconPath,
+                                        &LinkPreviewLimits::siteIcon};
 
     const QUrl preview = m_current->result.metadata.imageUrl;
     const QUrl favicon = m_current->result.metadata.faviconUrl;
@@ -196,12 +223,18 @@ void LinkPreviewFetcher::StartSingleImageDownload(const QUrl& address, const Ima
     const QString path = folder.filePath(name);
     if (QFileInfo::exists(path)) {
         qCInfo(lcLinkPreview) << "image already cached:" << kind.name << path;
-        CompleteOneImage(path, kind);
+        CompleteOneImage(IsPicture(path) ? path : QString(), kind);
         return;
     }
 
     qCInfo(lcLinkPreview) << "downloading" << kind.name << address << "->" << path;
     const auto onSuccess = [this, kind](const FileDownloadResult& result) {
+        if (!IsPicture(result.filePath)) {
+            qCWarning(lcLinkPreview) << kind.name << "is no picture, not kept:" << result.filePath;
+            QFile::remove(result.filePath);
+            CompleteOneImage({}, kind);
+            return;
+        }
         qCInfo(lcLinkPreview) << kind.name << "downloaded:" << result.filePath;
         CompleteOneImage(result.filePath, kind);
     };
@@ -213,6 +246,7 @@ void LinkPreviewFetcher::StartSingleImageDownload(const QUrl& address, const Ima
     auto* downloader = new FileDownloader(address, folder, WhileCurrent(onSuccess), WhileCurrent(onError),
                                           QLatin1String(kind.name), GetCommonHeaders(), this);
     downloader->SetOutFileNameOverride(name);
+    downloader->SetLimits(m_limits.*kind.limits);
     m_current->downloaders.append(downloader);
     downloader->Start(QIODeviceBase::WriteOnly);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/items/link/LinkMetadata.h"
+#include "app/shell/services/FileDownloader.h"
 
 #include <QDir>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -13,6 +15,16 @@ struct LinkPreviewResult {
     /// Absolute; empty when the page names no such image or its download failed.
     QString previewImagePath;
     QString faviconPath;
+};
+
+/// What one request may take from the page's servers. What is past a page's bound is not read; an image past its
+/// bound is not kept.
+struct LinkPreviewLimits {
+    qsizetype pageBytes = qsizetype{2} << 20;
+    /// For the whole page, however steadily it trickles in. What has come by then is read.
+    std::chrono::milliseconds pageDeadline = std::chrono::seconds(30);
+    DownloadLimits previewImage{.maxBytes = qint64{32} << 20, .deadline = std::chrono::minutes(2)};
+    DownloadLimits siteIcon{.maxBytes = qint64{1} << 20, .deadline = std::chrono::minutes(1)};
 };
 
 /// Gathers what a link card shows: the page's metadata, from its oEmbed provider or else from its HTML, and its preview
@@ -34,6 +46,8 @@ public:
     /// No callback follows.
     void Abort();
     bool IsRunning() const { return m_current != nullptr; }
+    /// For the requests that start from now on.
+    void SetLimits(const LinkPreviewLimits& limits) { m_limits = limits; }
 
 private:
     struct RequestState;
@@ -55,6 +69,7 @@ private:
 
     std::unique_ptr<RequestState> m_current;
     quint64 m_generationCounter = 0;
+    LinkPreviewLimits m_limits;
 };
 
 namespace linkpreview_detail {

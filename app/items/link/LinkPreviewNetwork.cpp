@@ -8,6 +8,8 @@ Q_LOGGING_CATEGORY(lcLinkPreview, "tessary.linkpreview")
 hx::net::NetworkReply* linkpreview_detail::GetDocument(const QUrl& url, const QByteArray& acceptedTypes)
 {
     constexpr int kDocumentTimeoutMs = 15'000;
+    // The reader takes what has come at each signal; the server waits while this much lies unread.
+    constexpr qint64 kReadBufferBytes = 256 * 1024;
 
     hx::net::NetworkRequest request(url);
     const QMap<QString, QString> headers = GetCommonHeaders();
@@ -17,5 +19,6 @@ hx::net::NetworkReply* linkpreview_detail::GetDocument(const QUrl& url, const QB
     request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
     request.setHttp2Allowed(true);
     request.setTransferTimeout(kDocumentTimeoutMs);
+    request.setReadBufferSize(kReadBufferBytes);
     return GetNetworkAccessManager()->get(request);
 }

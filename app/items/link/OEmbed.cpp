@@ -8,6 +8,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
+
+#include <memory>
 
 namespace oembed_detail {
 namespace {
@@ -79,23 +82,29 @@ void FetchJson(const QUrl& address, const std::function<void(const QJsonObject&)
 {
     // Far more than any provider's answer; the reply would otherwise hold whatever a redirect leads to.
     constexpr qint64 kMaxAnswerBytes = 1 << 20;
+    // For the whole answer, which a server could otherwise trickle for ever; the page is asked for then.
+    constexpr int kAnswerDeadlineMs = 20'000;
 
     hx::net::NetworkReply* reply = linkpreview_detail::GetDocument(address, "application/json");
     qCInfo(lcLinkPreview) << "oEmbed GET" << address.toDisplayString();
-    QObject::connect(reply, &hx::net::NetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxAnswerBytes)
+    const auto body = std::make_shared<QByteArray>();
+    QObject::connect(reply, &hx::net::NetworkReply::readyRead, reply, [reply, body] {
+        *body += reply->readAll();
+        if (body->size() > kMaxAnswerBytes)
             reply->abort();
     });
-    QObject::connect(reply, &hx::net::NetworkReply::finished, reply, [reply, address, onObject, onError] {
-        const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    QTimer::singleShot(kAnswerDeadlineMs, reply, [reply] { reply->abort(); });
+    QObject::connect(reply, &hx::net::NetworkReply::finished, reply, [reply, address, onObject, onError, body] {
+        if (reply->isOpen())
+            *body += reply->readAll();
         qCInfo(lcLinkPreview) << "oEmbed finished:" << address.toDisplayString() << "status" << reply->httpStatus()
-                              << "error" << reply->error() << reply->errorString() << "bytes" << body.size();
+                              << "error" << reply->error() << reply->errorString() << "bytes" << body->size();
         if (reply->error() != hx::net::NetworkReply::NoError) {
             onError(reply->errorString());
             return;
         }
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+        const QJsonDocument document = QJsonDocument::fromJson(*body, &error);
         if (!document.isObject()) {
             qCWarning(lcLinkPreview) << "oEmbed JSON parse error:" << error.errorString();
             onError(error.errorString());

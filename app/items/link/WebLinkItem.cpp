@@ -154,6 +154,8 @@ void WebLinkItem::SetPreviewImage(const QString& path)
 {
     SetPreviewImagePath(path);
     SetCustomImage(true);
+    // The card has its picture now, whatever the page gave.
+    Change(m_fetchFailed, false);
 }
 
 bool WebLinkItem::SetPreviewImageFromMimeData(const QMimeData* mime)

@@ -9,6 +9,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
+using namespace std::chrono_literals;
+
+namespace {
+
+// A picture from the web; the largest that photographers share are a few hundred megabytes.
+constexpr DownloadLimits kPictureDownloadLimits{.maxBytes = qint64{512} << 20, .deadline = 20min};
+
+} // namespace
+
 QString ImageItem::GetDownloadTargetPath() const
 {
     QString name = FastHash(GetDownloadUrl());
@@ -45,6 +54,7 @@ void ImageItem::Download(bool force)
         new FileDownloader(QUrl(GetDownloadUrl()), QFileInfo(targetPath).dir(), onSuccess, onError, {}, {}, this);
     connect(this, &QObject::destroyed, downloader, &FileDownloader::Abort);
     downloader->SetOutFileNameOverride(targetPath);
+    downloader->SetLimits(kPictureDownloadLimits);
     SetDownloading(true);
     downloader->Start(QIODeviceBase::WriteOnly);
 }

@@ -37,6 +37,14 @@ public:
         hx::platform::StartTool(m_process, m_run.program, m_run.arguments);
         if (m_run.isCancelled)
             m_cancelPoll.start(kCancelPollMs);
+        if (m_run.timeLimit.count() > 0) {
+            m_timeLimit.setSingleShot(true);
+            connect(&m_timeLimit, &QTimer::timeout, this, [this] {
+                m_timedOut = true;
+                hx::platform::KillTool(m_process);
+            });
+            m_timeLimit.start(m_run.timeLimit);
+        }
     }
 
     ~RunningTool() override
@@ -78,7 +86,10 @@ private:
             m_cancelled = true;
         m_outcome.exitCode = exitCode;
         const bool succeeded = exitCode == 0 && exitStatus == QProcess::NormalExit;
-        Finish(m_cancelled ? EStatus::Cancelled : succeeded ? EStatus::Succeeded : EStatus::Failed);
+        Finish(m_cancelled  ? EStatus::Cancelled
+               : m_timedOut ? EStatus::TimedOut
+               : succeeded  ? EStatus::Succeeded
+                            : EStatus::Failed);
     }
 
     void OnProcessError(QProcess::ProcessError error)
@@ -94,6 +105,7 @@ private:
     void Finish(EStatus status)
     {
         m_cancelPoll.stop();
+        m_timeLimit.stop();
         m_outcome.status = status;
         if (!m_outcome.Succeeded())
             RemovePartialOutput();
@@ -111,9 +123,11 @@ private:
     const ToolRun m_run;
     ToolOutcome m_outcome;
     bool m_cancelled = false;
+    bool m_timedOut = false;
     QStringDecoder m_errorDecoder{QStringDecoder::Utf8};
     QStringDecoder m_outputDecoder{QStringDecoder::Utf8};
     QTimer m_cancelPoll;
+    QTimer m_timeLimit;
     QProcess m_process;
 };
 

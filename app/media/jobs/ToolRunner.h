@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 struct ToolOutcome {
-    enum class EStatus { Succeeded, Failed, Cancelled, NotStarted };
+    enum class EStatus { Succeeded, Failed, Cancelled, NotStarted, TimedOut };
 
     EStatus status = EStatus::NotStarted;
     int exitCode = 0;
@@ -29,6 +31,8 @@ struct ToolRun {
     std::function<void(const QString& text, QProcess::ProcessChannel channel)> onOutput;
     /// Polled while the tool runs; true kills it.
     mediajob::IsCancelled isCancelled;
+    /// A run still going after this long is killed and ends as timed out; zero lets it run as long as it takes.
+    std::chrono::milliseconds timeLimit{0};
     std::function<void(const ToolOutcome&)> onFinished;
 };
 

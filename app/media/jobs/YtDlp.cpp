@@ -22,7 +22,13 @@
 #include <memory>
 #include <utility>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// A long film at a high quality; a stream that never ends is stopped by the time limit.
+const QString kMaxDownloadSize = QStringLiteral("8G");
+constexpr std::chrono::milliseconds kDownloadTimeLimit = 3h;
 
 QString FindEarlierDownload(const QString& key)
 {
@@ -50,6 +56,8 @@ QStringList DownloadArguments(const QUrl& url, QString outputStem)
     addOption("-S", setting(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SORTING_ARGS));
     addOption("--merge-output-format", GetPreferredVideoContainerExtension());
     addOption("--proxy", setting(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_PROXY));
+    // Before the user's own options, which may raise it.
+    addOption("--max-filesize", kMaxDownloadSize);
     arguments << setting(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS).split(' ', Qt::SkipEmptyParts);
     // The whole path is a template, in which a folder's percent sign would start a field.
     addOption("-o", outputStem.replace('%', "%%") + ".%(ext)s");
@@ -67,6 +75,8 @@ QString DescribeDownloadFailure(const ToolOutcome& outcome, bool outputWasShown)
 {
     if (outcome.status == ToolOutcome::EStatus::Cancelled)
         return QCoreApplication::translate("QObject", "Download cancelled");
+    if (outcome.status == ToolOutcome::EStatus::TimedOut)
+        return QCoreApplication::translate("QObject", "The download did not end in the time allowed");
     if (outcome.status == ToolOutcome::EStatus::NotStarted)
         return QStringLiteral("Process error: %1").arg(int(QProcess::FailedToStart));
     if (QString text = outcome.standardError.trimmed(); !text.isEmpty())
@@ -140,6 +150,7 @@ void DownloadMediaWithYtDlpAsync(const QUrl& url, const QDir& destination, const
         .arguments = DownloadArguments(url, workingFolder->filePath(key)),
         .onOutput = [onProgress](const QString& text, auto) { ReportDownloadOutput(text, onProgress); },
         .isCancelled = std::move(isCancelled),
+        .timeLimit = kDownloadTimeLimit,
         .onFinished = onFinished,
     });
 }

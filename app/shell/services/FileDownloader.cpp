@@ -4,22 +4,31 @@
 #include "framework/network/NetworkAccessManager.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <algorithm>
+
+using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kTransferTimeoutMs = 60'000;
 constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
+// What the network layer may read ahead of the file, so that a fast server cannot fill memory while disks are slow.
+constexpr qint64 kReadBufferBytes = qint64{1} << 20;
+constexpr qint64 kBytesPerMegabyte = 1'000'000;
 
-/// The callback may delete the downloader's parent or run an event loop, so it is held here and nothing is assumed
-/// to be alive after it.
+/// The callback may delete the downloader's former parent or run an event loop, so it is held here and nothing is
+/// assumed to be alive after it. The downloader leaves its parent first: deleting the owner must not delete the
+/// downloader in the middle of its own call.
 template <typename Outcome>
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void FinishDownload(QPointer<QObject> downloader, std::function<void(const Outcome&)> callback, const Outcome& outcome)
 {
+    if (downloader)
+        downloader->setParent(nullptr);
     if (callback)
         callback(outcome);
     if (downloader)
@@ -27,6 +36,8 @@ void FinishDownload(QPointer<QObject> downloader, std::function<void(const Outco
 }
 
 } // namespace
+
+const DownloadLimits FileDownloader::kDefaultLimits{.maxBytes = qint64{256} << 20, .deadline = 15min};
 
 FileDownloader::FileDownloader(const QUrl& url, const QDir& folder, SuccessCallback onSuccess, ErrorCallback onError,
                                const QString& tag, const QMap<QString, QString>& headers, QObject* parent)
@@ -38,6 +49,10 @@ FileDownloader::FileDownloader(const QUrl& url, const QDir& folder, SuccessCallb
     , m_onError(std::move(onError))
     , m_tag(tag)
 {
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        GiveUp({hx::net::NetworkReply::TimeoutError, tr("The download did not end in the time allowed")});
+    });
 }
 
 FileDownloader::~FileDownloader()
@@ -50,11 +65,16 @@ void FileDownloader::SetOutFileNameOverride(const QString& name)
     m_fileNameOverride = name;
 }
 
+void FileDownloader::SetLimits(const DownloadLimits& limits)
+{
+    m_limits = limits;
+}
+
 void FileDownloader::Start(QIODeviceBase::OpenMode mode)
 {
+    // Reported from the event loop, so that the caller is never called back from within this call.
     if (QString error; !OpenTarget(mode, &error)) {
-        if (m_onError)
-            m_onError({0, error});
+        QTimer::singleShot(0, this, [this, error] { Fail({0, error}); });
         return;
     }
 
@@ -62,6 +82,7 @@ void FileDownloader::Start(QIODeviceBase::OpenMode mode)
     request.setRedirectPolicy(hx::net::NetworkRequest::NoLessSafeRedirectPolicy);
     request.setHttp2Allowed(true);
     request.setTransferTimeout(kTransferTimeoutMs);
+    request.setReadBufferSize(kReadBufferBytes);
     for (auto header = m_headers.cbegin(); header != m_headers.cend(); ++header)
         request.setRawHeader(header.key().toUtf8(), header.value().toUtf8());
 
@@ -70,6 +91,7 @@ void FileDownloader::Start(QIODeviceBase::OpenMode mode)
     connect(m_reply, &hx::net::NetworkReply::finished, this, &FileDownloader::OnFinishedSlot);
     connect(m_reply, &hx::net::NetworkReply::readyRead, this, &FileDownloader::OnReadyReadSlot);
     connect(m_reply, &hx::net::NetworkReply::errorOccurred, this, &FileDownloader::OnErrorSlot);
+    m_deadline.start(m_limits.deadline);
 }
 
 void FileDownloader::Abort()
@@ -83,6 +105,8 @@ void FileDownloader::OnProgressSlot(qint64 bytesReceived, qint64 bytesTotal)
 {
     if (bytesTotal <= 0)
         return;
+    if (bytesTotal > m_limits.maxBytes)
+        return GiveUp(TooLarge());
     const qint64 lowest = bytesReceived > 0 ? 1 : 0;
     emit onProgress(int(std::clamp<qint64>(bytesReceived * 100 / bytesTotal, lowest, 100)));
 }
@@ -91,7 +115,35 @@ void FileDownloader::OnReadyReadSlot()
 {
     // A failed write is remembered by the file and surfaces in commit().
     if (m_reply && m_reply->error() == hx::net::NetworkReply::NoError)
-        m_file->write(m_reply->readAll());
+        Write(m_reply->readAll());
+}
+
+bool FileDownloader::Write(const QByteArray& bytes)
+{
+    m_received += bytes.size();
+    if (m_received > m_limits.maxBytes) {
+        GiveUp(TooLarge());
+        return false;
+    }
+    m_file->write(bytes);
+    return true;
+}
+
+ErrorResult FileDownloader::TooLarge() const
+{
+    const qint64 megabytes = std::max<qint64>(1, m_limits.maxBytes / kBytesPerMegabyte);
+    return {hx::net::NetworkReply::UnknownContentError,
+            tr("The file is larger than the %1 MB allowed").arg(QLocale().toString(megabytes))};
+}
+
+void FileDownloader::GiveUp(const ErrorResult& reason)
+{
+    m_givenUpFor = reason;
+    // The reply reports the cancellation before this returns, which ends in Fail().
+    if (m_reply)
+        m_reply->abort();
+    else if (m_file)
+        Fail(reason);
 }
 
 void FileDownloader::OnFinishedSlot()
@@ -107,11 +159,13 @@ void FileDownloader::OnFinishedSlot()
         return Fail(
             {hx::net::NetworkReply::UnknownContentError, tr("The server answered %1 instead of the file").arg(status)});
 
-    m_file->write(reply->readAll());
+    if (!Write(reply->readAll()))
+        return;
     if (!m_file->commit())
         return Fail({0, m_file->errorString()});
 
     const FileDownloadResult result{m_tag, m_file->fileName()};
+    m_deadline.stop();
     m_file.reset();
     FinishDownload(this, std::move(m_onSuccess), result);
 }
@@ -119,6 +173,8 @@ void FileDownloader::OnFinishedSlot()
 void FileDownloader::OnErrorSlot(hx::net::NetworkReply::NetworkError error)
 {
     hx::net::NetworkReply* reply = TakeReply();
+    if (m_givenUpFor)
+        return Fail(*m_givenUpFor);
     Fail(reply ? ErrorResult::CreateFromReply(reply) : ErrorResult{error, {}});
 }
 
@@ -152,6 +208,8 @@ hx::net::NetworkReply* FileDownloader::TakeReply()
 
 void FileDownloader::Fail(const ErrorResult& error)
 {
+    // The save file removes what it has written unless it was committed.
+    m_deadline.stop();
     m_file.reset();
     FinishDownload(this, std::move(m_onError), error);
 }

@@ -7,12 +7,22 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSaveFile;
+
+/// What one kind of download may take from a server: a file larger than `maxBytes`, or one whose answer has not ended
+/// within `deadline` however steadily it arrives, is given up.
+struct DownloadLimits {
+    qint64 maxBytes = 0;
+    std::chrono::milliseconds deadline{0};
+};
 
 struct FileDownloadResult {
     /// The tag the downloader was given.
@@ -24,8 +34,9 @@ Q_DECLARE_METATYPE(FileDownloadResult)
 
 /// Streams one URL into a file, which is replaced only when every byte has arrived.
 ///
-/// Create it with `new` and keep at most a QPointer: it calls one of the two callbacks, once, and then deletes itself.
-/// The exception is a target that cannot be opened: Start() then reports the error at once and the object stays.
+/// Create it with `new` and keep at most a QPointer: it calls one of the two callbacks, once, never from within
+/// Start(), and then deletes itself. While a callback runs the downloader has no parent, so a callback may delete its
+/// owner.
 class FileDownloader : public QObject
 {
     Q_OBJECT
@@ -42,7 +53,13 @@ public:
     /// Saves under `name` instead of the URL's last segment. An absolute path is used as it is. Call before Start().
     void SetOutFileNameOverride(const QString& name);
 
+    /// Bounds this download; until it is called, kDefaultLimits hold. Call before Start().
+    void SetLimits(const DownloadLimits& limits);
+
     void Start(QIODeviceBase::OpenMode mode = QIODeviceBase::WriteOnly);
+
+    /// For a use that has not chosen its own.
+    static const DownloadLimits kDefaultLimits;
 
 public slots:
     /// Discards what has arrived; the error callback gets hx::net::NetworkReply::OperationCanceledError.
@@ -61,6 +78,11 @@ private slots:
 private:
     bool OpenTarget(QIODeviceBase::OpenMode mode, QString* error);
     hx::net::NetworkReply* TakeReply();
+    /// False when the download was given up for it.
+    bool Write(const QByteArray& bytes);
+    ErrorResult TooLarge() const;
+    /// Ends the transfer, which then fails with `reason`.
+    void GiveUp(const ErrorResult& reason);
     void Fail(const ErrorResult& error);
 
     QMap<QString, QString> m_headers;
@@ -72,4 +94,8 @@ private:
     QPointer<hx::net::NetworkReply> m_reply;
     QString m_tag;
     QString m_fileNameOverride;
+    DownloadLimits m_limits = kDefaultLimits;
+    qint64 m_received = 0;
+    QTimer m_deadline;
+    std::optional<ErrorResult> m_givenUpFor;
 };

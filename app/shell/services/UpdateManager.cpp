@@ -33,6 +33,8 @@ namespace {
 
 const QString kUpdatePlatform = QStringLiteral("macos");
 constexpr std::chrono::seconds kDefaultAnswerTimeLimit(30);
+constexpr qint64 kMaxCheckAnswerBytes = qint64{1} << 20;
+constexpr qint64 kMaxInstallerBytes = qint64{1} << 30;
 
 QString UpdateStateKey(const QString& name)
 {
@@ -130,6 +132,7 @@ void UpdateManager::CheckForUpdates(bool silent)
     request.setContentType("application/json");
     request.setRawHeader("User-Agent",
                          QStringLiteral("%1/%2").arg(config.GetAppName(), config.GetAppVersion()).toUtf8());
+    request.setMaxReplyBytes(kMaxCheckAnswerBytes);
     const QJsonObject body{{"currentVersion", config.GetAppVersion()}, {"platform", kUpdatePlatform}};
 
     m_reply = GetNetworkAccessManager()->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
@@ -227,7 +230,10 @@ void UpdateManager::DownloadAndInstallUpdate()
 
 void UpdateManager::StartDownload(const QString& url)
 {
-    m_reply = GetNetworkAccessManager()->get(hx::net::NetworkRequest(QUrl(url)));
+    // The installer is held in memory until it is written and checked.
+    hx::net::NetworkRequest request{QUrl(url)};
+    request.setMaxReplyBytes(kMaxInstallerBytes);
+    m_reply = GetNetworkAccessManager()->get(request);
     connect(m_reply, &hx::net::NetworkReply::downloadProgress, this, &UpdateManager::OnDownloadProgress);
     connect(m_reply, &hx::net::NetworkReply::finished, this, &UpdateManager::OnDownloadFinished);
     connect(m_progressDialog, &hx::ui::widgets::ProgressDialog::canceled, m_reply, &hx::net::NetworkReply::abort);

@@ -16,6 +16,8 @@ ImageBlock::ImageBlock(QWidget* parent)
 {
     SetContent(m_preview);
     m_preview->SetActive(false);
+    // The caption comes from the note file, which may have come from anyone: its markup is shown, never followed.
+    m_captionLabel->setTextFormat(Qt::PlainText);
     m_captionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_captionLabel->setStyleSheet("color: gray; font-style: italic;");
     m_captionLabel->hide();

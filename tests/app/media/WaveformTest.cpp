@@ -22,7 +22,7 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
 {
     test::MediaServices services;
     const QString path = test::MakeAudio("tone.mp3");
-    const QString key = QCryptographicHash::hash((path + ":2.500").toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QString key = AudioUtilsSubsystem::MakeCacheKey(path, 2.5004);
     const QString cacheFile = AudioUtilsSubsystem::GetWaveformCacheDir() + '/' + key + ".wfm";
     QList<float> waveform;
     const auto answersAtOnce = [&] {
@@ -51,6 +51,46 @@ TEST(Waveform, ComesFromTheCachesAndRebuildsADamagedFile)
         EXPECT_FALSE(answersAtOnce());
         EXPECT_EQ(test::ReadFile(cacheFile), stored);
     }
+}
+
+TEST(Waveform, TwoRequestsForANewSoundShareOneDecode)
+{
+    AudioUtilsSubsystem service;
+    const QString path = test::MakeAudio("tone.wav");
+    QList<QList<float>> answers;
+    for (int request = 0; request < 2; ++request)
+        service.GetWaveform(path, 1, [&](const QList<float>& values) { answers << values; });
+    ASSERT_TRUE(test::WaitUntil([&] { return answers.size() == 2; }));
+    // One decode hands out one list.
+    EXPECT_EQ(answers[0].constData(), answers[1].constData());
+}
+
+TEST(Waveform, AFileRewrittenAtTheSameLengthIsDecodedAgain)
+{
+    AudioUtilsSubsystem service;
+    const QString cacheDir = test::ScratchPath("waveforms");
+    const auto waveformOf = [&](const QString& path) {
+        QList<float> waveform;
+        service.GetWaveform(
+            path, 2, [&](const QList<float>& values) { waveform = values; }, {}, cacheDir);
+        EXPECT_TRUE(test::WaitUntil([&] { return !waveform.isEmpty(); }));
+        return waveform;
+    };
+    const QString loud = test::MakeWithFfmpeg("loud.wav", {"-f", "lavfi", "-i", "sine=f=440:d=2", "-ar", "8000"});
+    const QString quiet =
+        test::MakeWithFfmpeg("quiet.wav", {"-f", "lavfi", "-i", "sine=f=440:d=2,volume=0.1", "-ar", "8000"});
+    const QString path = test::ScratchPath("memo.wav");
+    ASSERT_TRUE(QFile::copy(loud, path));
+    const QList<float> before = waveformOf(path);
+
+    const QDateTime written = QFileInfo(path).lastModified();
+    ASSERT_TRUE(QFile::remove(path) && QFile::copy(quiet, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), QFileInfo(loud).size());
+    EXPECT_LT(waveformOf(path)[30], before[30] / 2);
 }
 
 TEST(Waveform, ReportsBadArgumentsAndFilesWithoutSound)

@@ -1,5 +1,6 @@
 #include "app/media/jobs/YtDlp.h"
 #include "app/identifiers/Settings.h"
+#include "app/media/jobs/ToolRunner.h"
 #include "app/projects/Project.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/settings/UserPreferences.h"
@@ -8,6 +9,8 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
+
+#include <optional>
 
 namespace {
 
@@ -124,12 +127,30 @@ TEST(YtDlp, PassesTheSettingsAndExplainsASilentTool)
     }
     EXPECT_EQ(progress, QList{42});
     const QByteArray arguments = test::ReadFile(log);
-    EXPECT_TRUE(arguments.contains("|-f|best video|--merge-output-format|mp4|--one|two|-o|")) << arguments.data();
+    EXPECT_TRUE(arguments.contains("|-f|best video|--merge-output-format|mp4|--max-filesize|8G|--one|two|-o|"))
+        << arguments.data();
     EXPECT_TRUE(arguments.endsWith(".%(ext)s|--|https://example.org/v|"));
 
     // The other tests of this process download with the real tool.
     set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_FORMAT_SELECTION_ARGS, "");
     set(Settings::Tools::SOCIAL_MEDIA_DOWNLOADER_EXTRA_ARGS, "");
+}
+
+TEST(ToolRunner, EndsARunPastItsTimeLimitAndRemovesItsOutput)
+{
+    using namespace std::chrono_literals;
+    const QString output = test::ScratchPath("partial.mp4");
+    std::optional<ToolOutcome> outcome;
+    RunTool({
+        .program = "/bin/sh",
+        .arguments = {"-c", "echo started > \"$0\"; exec sleep 120", output},
+        .partialOutput = output,
+        .timeLimit = 500ms,
+        .onFinished = [&](const ToolOutcome& finished) { outcome = finished; },
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome->status, ToolOutcome::EStatus::TimedOut);
+    EXPECT_FALSE(QFileInfo::exists(output));
 }
 
 TEST(YtDlp, PrefersAVideoThenTheLargestFile)

@@ -137,6 +137,33 @@ TEST_F(NoteEditorWindowTest, CreatesACardWithItsNote)
     EXPECT_EQ(card.pos() + card.transform().map(QPointF()), QPointF(40, 45));
 }
 
+TEST_F(NoteEditorWindowTest, ADroppedFileIsSavedWhileTheNoteStaysOpen)
+{
+    const QUuid id = notes.CreateNote("Refs");
+    auto* window = new NoteEditorWindow(&undoGroup);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->SetContentBaseDir(test::ScratchPath("window/content"));
+    window->OpenNote(id, &notes);
+    window->show();
+    NoteEditorWidget* editor = EditorOf(window);
+    const auto savedBlocks = [&] { return int(notes.LoadNote(id).GetBlocks().size()); };
+    const int before = editor->GetBlockCount();
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(test::MakeImage("dropped.png"))});
+    QWidget* container = editor->GetBlockAt(0)->parentWidget();
+    const QPoint below(20, editor->GetBlockAt(0)->geometry().bottom() + 2);
+    QDragEnterEvent enter(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &enter);
+    QDropEvent drop(below, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(container, &drop);
+    ASSERT_EQ(editor->GetBlockCount(), before + 1);
+    EXPECT_TRUE(test::WaitUntil([&] { return savedBlocks() == before + 1; }));
+
+    editor->GetUndoStack()->undo();
+    EXPECT_TRUE(test::WaitUntil([&] { return savedBlocks() == before; }));
+}
+
 TEST_F(NoteEditorWindowTest, EveryKindOfBlockStillLoadsAfterTheProjectMoves)
 {
     for (const QString& key : {Settings::Files::COPY_IMAGES_TO_CONTENT, Settings::Files::COPY_GIFS_TO_CONTENT,

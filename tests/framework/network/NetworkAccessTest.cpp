@@ -107,6 +107,35 @@ TEST(NetworkAccess, SendsWhatTheRequestSaysAndGivesWhatTheServerAnswered)
     EXPECT_EQ(posted.body, "words");
 }
 
+TEST(NetworkAccess, GivesUpAnAnswerPastItsBoundsAndSaysWhy)
+{
+    test::HttpServer server;
+    server.Route("/endless", {.body = QByteArray(64 * 1024, 'x'), .delivery = test::HttpResponse::EDelivery::Endless});
+    server.Route("/trickle", {.body = QByteArray(600, 'x'), .delivery = test::HttpResponse::EDelivery::Trickle});
+    hx::net::NetworkAccessManager manager;
+    const std::pair<const char*, hx::net::NetworkError> cases[] = {
+        {"/endless", hx::net::NetworkReply::UnknownContentError},
+        {"/trickle", hx::net::NetworkReply::TimeoutError},
+    };
+    for (const auto& [path, code] : cases) {
+        hx::net::NetworkRequest request(server.Url(path));
+        request.setMaxReplyBytes(1 << 20);
+        request.setDeadline(500);
+        hx::net::NetworkReply* reply = manager.get(request);
+        QList<hx::net::NetworkError> reported;
+        QObject::connect(reply, &hx::net::NetworkReply::errorOccurred,
+                         [&](hx::net::NetworkError error) { reported << error; });
+        bool finished = false;
+        QObject::connect(reply, &hx::net::NetworkReply::finished, [&] {
+            finished = true;
+            EXPECT_EQ(reply->error(), code) << path;
+            EXPECT_FALSE(reply->errorString().isEmpty());
+        });
+        ASSERT_TRUE(test::WaitUntil([&] { return finished; })) << path;
+        EXPECT_EQ(reported, QList{code}) << path;
+    }
+}
+
 TEST(NetworkAccess, AbortReportsTheCancellationBeforeItReturns)
 {
     test::HttpServer server;

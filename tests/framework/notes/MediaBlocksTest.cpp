@@ -9,6 +9,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QLabel>
 #include <QMovie>
 #include <QVBoxLayout>
 
@@ -51,6 +52,21 @@ TEST(ImageBlock, RestoresAlignmentSizeAndCaption)
     EXPECT_EQ(block->GetAlignment(), MediaAlignment::Right);
     EXPECT_EQ(block->GetCaption(), "Seen");
     EXPECT_EQ(block->Serialize()["alignment"].toInt(), 2);
+}
+
+TEST(ImageBlock, ShowsTheCaptionsMarkupAsText)
+{
+    const QString caption = "<b>Bold</b> <a href='https://example.test'>link</a> <img src='/etc/hosts'>";
+    ImageBlock block;
+    block.Deserialize({{"file", test::MakeImage("captioned.png")}, {"caption", caption}});
+    QLabel* label = nullptr;
+    for (QLabel* child : block.findChildren<QLabel*>()) {
+        if (child->text() == caption)
+            label = child;
+    }
+    ASSERT_NE(label, nullptr);
+    // All of it is drawn, as the characters it is made of.
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(caption));
 }
 
 TEST(ResizableContainer, ResizesFromTheGripKeepingTheAspect)

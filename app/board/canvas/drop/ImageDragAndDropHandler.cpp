@@ -44,8 +44,7 @@ bool HtmlShowsPicture(const QString& html)
     const auto isPicture = [extensions = GetSupportedImageExtensions()](const QUrl& url) {
         return importrules::FileNameEndsWith(url, extensions) || imageurl::IsSupportedImageUrl(url);
     };
-    return !sources.isEmpty() &&
-           (std::any_of(sources.begin(), sources.end(), isPicture) || hx::stringutils::HtmlHasBase64Image(html));
+    return std::any_of(sources.begin(), sources.end(), isPicture) || hx::stringutils::HtmlHasBase64Image(html);
 }
 
 BatchSetPropertiesCommand::Values PreviewValuesOf(const WebLinkItem& card)

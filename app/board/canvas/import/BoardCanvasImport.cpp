@@ -5,11 +5,14 @@
 #include "app/board/canvas/import/LargeImages.h"
 #include "app/canvas/undo/GroupItemsCommand.h"
 #include "app/canvas/undo/UndoMacro.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
+#include "app/shell/Notifications.h"
 #include "app/shell/services/FastHash.h"
 #include "framework/imagecache/UprightImages.h"
+#include "framework/ui/notifications/NotificationData.h"
 
 #include <QMimeData>
 #include <QPointer>
@@ -130,8 +133,18 @@ void BoardCanvas::CreateItemFromMimeData(const QMimeData* data, const QPointF& s
     const QList<QUuid> added = AddFilesTo(*this, scaled.paths + embeddedImages, scenePos);
     if (!downloads.isEmpty()) {
         CreateItemsFromUrls(downloads, scenePos, [board = QPointer(this), fallbackImage, scenePos] {
-            if (board)
+            if (!board)
+                return;
+            if (!fallbackImage.isNull())
                 board->AddImageFromImage(fallbackImage, scenePos);
+            else
+                ShowNotification(board, {
+                                            .id = QStringLiteral("download_failed"),
+                                            .title = tr("Download failed"),
+                                            .message = tr("Nothing could be downloaded from the dropped address"),
+                                            .addToTray = false,
+                                            .group = Settings::Notifications::DOWNLOAD,
+                                        });
         });
     } else if (!added.isEmpty()) {
         if (importrules::ShouldArrangeAddedItems())

@@ -86,7 +86,8 @@ QStringList MediaFilesIn(const QDir& folder, qsizetype limit)
     QStringList paths;
     QDirIterator walk(folder.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
     while ((limit <= 0 || paths.size() < limit) && walk.hasNext()) {
-        if (const QString path = walk.next(); MayHaveExtension(path, extensions))
+        // Only a file named as media becomes an item; any other would make a folder seem to hold media.
+        if (const QString path = walk.next(); extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
             paths.append(path);
     }
     return paths;
@@ -106,6 +107,9 @@ QList<QUrl> UsableUrls(const QMimeData& data)
     if (usable.isEmpty() && data.hasHtml()) {
         usable = hx::stringutils::FetchUrlsFromHtml(data.html());
         usable.removeIf([](const QUrl& url) { return !IsSafeFromPage(url); });
+        // The pictures that the page carries in itself.
+        for (const QString& source : hx::stringutils::FetchInlineImageSources(data.html()))
+            usable.append(QUrl(source));
     }
     return usable;
 }

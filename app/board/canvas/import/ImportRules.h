@@ -22,7 +22,7 @@ bool FileNameEndsWith(const QUrl& url, const QStringList& extensions);
 /// The absolute paths of the data's local files whose suffix is one of `extensions`.
 QStringList LocalFilesWithSuffix(const QMimeData& data, const QStringList& extensions);
 
-/// The files below `folder`, at any depth, that may be images or videos; no more than `limit`, if that is positive.
+/// The files below `folder`, at any depth, named as images or videos; no more than `limit`, if that is positive.
 QStringList MediaFilesIn(const QDir& folder, qsizetype limit = 0);
 
 /// What a drop is to import: local files that exist, web addresses of media, and data URIs.

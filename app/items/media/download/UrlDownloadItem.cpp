@@ -17,7 +17,12 @@
 #include <algorithm>
 #include <numeric>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// A picture or a video dropped as a link.
+constexpr DownloadLimits kWebFileLimits{.maxBytes = qint64{4} << 30, .deadline = 2h};
 
 constexpr QSizeF kBarSizePx(128, 24);
 constexpr float kBarRadiusPx = 6;
@@ -126,6 +131,7 @@ void UrlDownloadItem::Self::StartCandidate(const RunPtr& run, const QUrl& link, 
     auto* downloader =
         new FileDownloader(candidate, GetWritableCacheFolder(), succeed, tryNext, {}, GetCommonHeaders(), item);
     downloader->SetOutFileNameOverride(item->m_self->urlsToLocalFileMap.value(link));
+    downloader->SetLimits(kWebFileLimits);
     item->m_self->downloaders.append(downloader);
     connect(downloader, &FileDownloader::onProgress, item,
             [item, link](int percent) { item->OnProgressChanged(link, percent); });

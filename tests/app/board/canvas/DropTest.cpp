@@ -14,6 +14,7 @@
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/Toasts.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -61,6 +62,9 @@ TEST_F(BoardDrop, EachKindOfDataFindsItsHandler)
     const QUrl image = file(test::MakeImage("photos/deep/a.png"));
     const QUrl video = file(test::WriteFile("a.MP4", "video"));
     test::WriteFile("texts/a.txt", "text");
+    test::WriteFile("unnamed/README", "text");
+    const QString inlinePicture =
+        "<img src=\"data:image/png;base64," + test::ReadFile(test::MakeImage("inline.png")).toBase64() + "\">";
     const struct {
         const char* handler;
         QList<QUrl> urls;
@@ -72,14 +76,21 @@ TEST_F(BoardDrop, EachKindOfDataFindsItsHandler)
         {"Image", {QUrl("https://example.test/a.JPG")}},
         {"Image", {QUrl("https://example.test/find?imgurl=https://example.test/a.png")}},
         {"Image", {}, {}, "<img src='https://example.test/a.png'>"},
+        {"Image", {}, {}, inlinePicture},
         {"Video", {video}},
         {"Audio", {file(test::WriteFile("a.mp3", "sound"))}},
         {"Folder", {file(test::ScratchPath("photos"))}},
         {"YtdlpUrl", {}, " https://www.youtube.com/watch?v=abcdefghijk "},
         {"WebLink", {QUrl("https://example.test/page")}},
         {"WebLink", {}, "example.test/page"},
+        {"WebLink", {}, "http://intranet/page"},
+        {"WebLink", {}, "127.0.0.1:8080"},
+        {"", {}, "hello"},
+        {"", {}, "3.14"},
+        {"", {}, "two words.test"},
         {"", {}, "https://example.test/page\nand more"},
         {"", {file(test::ScratchPath("texts"))}},
+        {"", {file(test::ScratchPath("unnamed"))}},
         {"", {QUrl("ftp://example.test/page")}},
     };
     for (const auto& [name, urls, text, html] : cases) {
@@ -167,6 +178,21 @@ TEST_F(BoardDrop, APageCanEmbedAPictureButNotNameALocalFile)
     board.CreateItemFromMimeData(&data, {});
     ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
     EXPECT_EQ(QImage(ItemsOf<ImageItem>()[0]->GetFilePath()), QImage(secret));
+}
+
+TEST_F(BoardDrop, APagesOwnPictureArrivesAndAFailedDownloadIsTold)
+{
+    test::HttpServer server;
+    const QString picture = test::MakeImage("inline.png", {40, 30}, Qt::blue);
+    QMimeData data;
+    data.setHtml(QStringLiteral("<img src='%1'><img src=\"data:image/png;base64,%2\">")
+                     .arg(server.Url("/missing").toString(), QString::fromLatin1(test::ReadFile(picture).toBase64())));
+    ASSERT_TRUE(Drop(data));
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_EQ(QImage(ItemsOf<ImageItem>()[0]->GetFilePath()), QImage(picture));
+    EXPECT_TRUE(test::WaitUntil([] {
+        return test::ShownToasts().contains("Download failed: Nothing could be downloaded from the dropped address");
+    }));
 }
 
 // A large phone photo was scaled into a copy on its side, and so was one that a page embedded: each was decoded as its

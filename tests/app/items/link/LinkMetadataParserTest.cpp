@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 LinkMetadata ParsePage(const QByteArray& html)
 {
     return LinkMetadataParser::Parse(html, QUrl("https://moved.example/a/page"), QUrl("https://www.asked.example/"));
@@ -26,6 +28,31 @@ TEST(LinkMetadataParser, ReadsTexts)
     };
     for (const auto& [html, field, expected] : cases)
         EXPECT_EQ(ParsePage(html).*field, expected) << html;
+}
+
+TEST(LinkMetadataParser, ReadsTheDeclaredCharacterSet)
+{
+    const struct {
+        const char* body;
+        const char* contentType;
+        QString title;
+    } cases[] = {
+        {"<meta charset=\"windows-1252\"><title>\x93"
+         "Caf\xe9\x94 \x80 5</title>",
+         "", u"“Café” € 5"_s},
+        {"<title>Caf\xe9</title>", "text/html; charset=ISO-8859-1", u"Café"_s},
+        // The server's word outweighs the page's, and a byte-order mark outweighs both.
+        {"<meta charset=utf-8><title>Caf\xe9</title>", "text/html;charset=\"latin1\"", u"Café"_s},
+        {"\xEF\xBB\xBF<meta charset=windows-1252><title>Caf\xc3\xa9</title>", "", u"Café"_s},
+        {"<meta charset=koi8-r><title>\xf0\xc1\xd2\xc9\xd6</title>", "", u"Париж"_s},
+        {"<meta charset=no-such-set><title>Caf\xc3\xa9</title>", "", u"Café"_s},
+        {"<title>Caf\xc3\xa9</title>", "text/html", u"Café"_s},
+    };
+    for (const auto& [body, contentType, title] : cases) {
+        const LinkMetadata page =
+            LinkMetadataParser::Parse(body, QUrl("https://page.example/"), QUrl("https://page.example/"), contentType);
+        EXPECT_EQ(page.title, title) << body;
+    }
 }
 
 TEST(LinkMetadataParser, ChoosesAndResolvesAddresses)

@@ -4,10 +4,13 @@
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/NetworkAccess.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <optional>
@@ -45,12 +48,13 @@ protected:
 TEST_F(LinkPreviewFetcherTest, KeepsTheImagesThatArriveAndReusesThem)
 {
     server.Serve("/page", "<meta property=og:image content=/gone.jpg><link rel=icon href=/icon>");
-    server.Serve("/icon", "icon bytes");
+    const QByteArray icon = test::ReadFile(test::MakeImage("icon.png"));
+    server.Serve("/icon", icon);
     for (int fetch = 0; fetch < 2; ++fetch) {
         ASSERT_TRUE(Succeeds(server.Url("/page")));
         EXPECT_EQ(result->previewImagePath, "");
         EXPECT_TRUE(result->faviconPath.endsWith(".png"));
-        EXPECT_EQ(test::ReadFile(result->faviconPath), "icon bytes");
+        EXPECT_EQ(test::ReadFile(result->faviconPath), icon);
     }
     EXPECT_EQ(server.RequestCount("/icon"), 1);
     EXPECT_EQ(test::ListFiles(folder).size(), 1);
@@ -63,6 +67,101 @@ TEST_F(LinkPreviewFetcherTest, ReadsOnlyTheStartOfAHugePage)
     server.Route("/huge", {.body = "<title>Huge</title>" + tags, .delivery = Delivery::Stalled});
     ASSERT_TRUE(Succeeds(server.Url("/huge")));
     EXPECT_EQ(result->metadata.title, "Huge");
+}
+
+TEST_F(LinkPreviewFetcherTest, ReadsNoMoreOfAnEndlessPageThanItsBound)
+{
+    // The title lies past the bound and past what the network layer may read ahead of it.
+    const QByteArray padding = "<p>" + QByteArray(3 << 20, 'x');
+    server.Route("/endless", {.body = padding + "<title>Too far</title>", .delivery = Delivery::Endless});
+    ASSERT_TRUE(Succeeds(server.Url("/endless")));
+    EXPECT_EQ(result->metadata.title, "");
+}
+
+// A server of its own process goes on sending while the test's event loop is busy, as a board's is while it paints.
+TEST_F(LinkPreviewFetcherTest, HoldsBackAFastPageWhileTheProgramIsBusy)
+{
+    constexpr const char* kEndlessServer = R"(
+import socket, sys
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen(1)
+print(listener.getsockname()[1], flush=True)
+connection, _ = listener.accept()
+connection.recv(65536)
+connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n")
+print("sending", flush=True)
+sent, chunk = 0, b"<p>" + b"x" * 65533
+try:
+    while sent < 4 << 30:
+        connection.sendall(chunk)
+        sent += len(chunk)
+except OSError:
+    pass
+print(sent, flush=True)
+)";
+    constexpr qint64 kMaxSentBytes = qint64{64} << 20;
+    QProcess server;
+    server.start("python3", {"-c", kEndlessServer});
+    ASSERT_TRUE(server.waitForReadyRead(30'000)) << server.readAllStandardError().data();
+    const QByteArray port = server.readLine().trimmed();
+    Start(QUrl("http://127.0.0.1:" + port + "/page"));
+    ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine(); }));
+    EXPECT_EQ(server.readLine().trimmed(), "sending");
+    // Busy, not waiting: nothing here reads, so only the network layer's bound holds the server back.
+    QThread::sleep(1);
+    ASSERT_TRUE(test::WaitUntil([&] { return result || error; }));
+    ASSERT_TRUE(server.waitForFinished(30'000));
+    const qint64 sent = server.readLine().trimmed().toLongLong();
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, kMaxSentBytes);
+}
+
+TEST_F(LinkPreviewFetcherTest, ReadsWhatATricklingPageSentByItsDeadline)
+{
+    using namespace std::chrono_literals;
+    fetcher->SetLimits({.pageDeadline = 1500ms});
+    // It would take a minute to arrive.
+    server.Route("/slow", {.body = "<title>" + QByteArray(600, 'x'), .delivery = Delivery::Trickle});
+    server.Route("/silent", {.delivery = Delivery::Silent});
+    ASSERT_TRUE(Succeeds(server.Url("/slow")));
+    EXPECT_EQ(result->metadata.siteName, "127.0.0.1");
+
+    EXPECT_FALSE(Succeeds(server.Url("/silent")));
+    EXPECT_EQ(error, "The page did not answer in the time allowed");
+}
+
+TEST_F(LinkPreviewFetcherTest, KeepsOnlyPicturesWithinTheirBounds)
+{
+    using namespace std::chrono_literals;
+    fetcher->SetLimits({.previewImage = {.maxBytes = 1 << 20, .deadline = 10s}});
+    const QByteArray icon = test::ReadFile(test::MakeImage("icon.png"));
+    server.Serve("/icon.png", icon);
+    server.Serve("/page.html", "<html><title>Not a picture</title></html>", "text/html");
+    server.Route("/endless.jpg", {.body = QByteArray(64 * 1024, 'x'), .delivery = Delivery::Endless});
+    for (const char* image : {"/page.html", "/endless.jpg"}) {
+        server.Serve("/card",
+                     QByteArray("<meta property=og:image content=") + image + "><link rel=icon href=/icon.png>");
+        ASSERT_TRUE(Succeeds(server.Url("/card"))) << image;
+        EXPECT_EQ(result->previewImagePath, "") << image;
+        EXPECT_EQ(test::ReadFile(result->faviconPath), icon);
+        EXPECT_EQ(test::ListFiles(folder), QStringList{QFileInfo(result->faviconPath).fileName()}) << image;
+    }
+}
+
+TEST_F(LinkPreviewFetcherTest, ReadsThePageInTheCharacterSetItDeclares)
+{
+    server.Serve("/header",
+                 "<title>Caf\xe9 cr\xe8"
+                 "me</title>",
+                 "text/html; charset=windows-1252");
+    server.Serve("/meta",
+                 "<meta http-equiv=Content-Type content='text/html; charset=ISO-8859-1'><title>Caf\xe9</title>",
+                 "text/html");
+    ASSERT_TRUE(Succeeds(server.Url("/header")));
+    EXPECT_EQ(result->metadata.title, u"Café crème");
+    ASSERT_TRUE(Succeeds(server.Url("/meta")));
+    EXPECT_EQ(result->metadata.title, u"Café");
 }
 
 TEST_F(LinkPreviewFetcherTest, ReportsFailures)

@@ -58,6 +58,7 @@ TEST_F(WebLinkItemTest, RefreshRecoversFromAFailureAndKeepsAChosenPicture)
     QMimeData drop;
     drop.setUrls({QUrl::fromLocalFile(test::WriteFile("notes.txt", "words")), QUrl::fromLocalFile(chosen)});
     ASSERT_TRUE(card->SetPreviewImageFromMimeData(&drop));
+    EXPECT_EQ(card->StatusText(), "127.0.0.1");
 
     server.Route("/later", test::HttpResponse::Redirect(server.Url("/art/page")));
     card->RefreshPreview();

@@ -94,10 +94,62 @@ TEST_F(FileDownloaderTest, RefusesToStartWithoutAFileNameOrAFolder)
 {
     const std::pair<QString, QString> cases[] = {{"/folder/", folder}, {"/file", ""}};
     for (const auto& [path, into] : cases) {
-        const std::unique_ptr<FileDownloader> downloader(Create(path, into));
+        const QPointer downloader = Create(path, into);
         downloader->Start();
+        // The caller is never called back from within Start().
+        EXPECT_TRUE(errors.isEmpty());
+        ASSERT_TRUE(WaitUntilGone(downloader));
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0].code, 0);
+    }
+}
+
+TEST_F(FileDownloaderTest, GivesUpWhatExceedsItsBoundsAndLeavesNothing)
+{
+    using namespace std::chrono_literals;
+    constexpr qint64 kMaxBytes = 4 << 20;
+    server.Route("/endless", {.body = QByteArray(64 * 1024, 'x'), .delivery = EDelivery::Endless});
+    server.Serve("/large", QByteArray(kMaxBytes + 1, 'x'));
+    server.Route("/trickle", {.body = "one byte at a time", .delivery = EDelivery::Trickle});
+    const QString target = test::WriteFile(folder + "/target", "old");
+    const std::pair<QString, int> cases[] = {
+        {"/endless", hx::net::NetworkReply::UnknownContentError},
+        {"/large", hx::net::NetworkReply::UnknownContentError},
+        {"/trickle", hx::net::NetworkReply::TimeoutError},
+    };
+    for (const auto& [path, code] : cases) {
+        const QPointer downloader = Create(path, folder);
+        downloader->SetOutFileNameOverride("target");
+        downloader->SetLimits({.maxBytes = kMaxBytes, .deadline = 500ms});
+        downloader->Start();
+        ASSERT_TRUE(WaitUntilGone(downloader)) << path.toStdString();
+
+        ASSERT_EQ(errors.size(), 1) << path.toStdString();
+        EXPECT_EQ(errors[0].code, code) << path.toStdString();
+        EXPECT_FALSE(errors[0].message.isEmpty());
+        EXPECT_EQ(test::ReadFile(target), "old");
+        EXPECT_EQ(test::ListFiles(folder), QStringList{"target"});
+    }
+    EXPECT_TRUE(results.isEmpty());
+}
+
+TEST_F(FileDownloaderTest, OutlivesACallbackThatDeletesItsOwner)
+{
+    server.Serve("/file", body);
+    for (const QString& path : {QString("/file"), QString("/missing")}) {
+        auto* owner = new QObject;
+        bool aliveAfterOwner = false;
+        QPointer<FileDownloader> downloader;
+        const auto deleteOwner = [&] {
+            delete owner;
+            aliveAfterOwner = !downloader.isNull();
+        };
+        downloader = new FileDownloader(
+            server.Url(path), folder, [&](const FileDownloadResult&) { deleteOwner(); },
+            [&](const ErrorResult&) { deleteOwner(); }, {}, {}, owner);
+        downloader->Start();
+        ASSERT_TRUE(WaitUntilGone(downloader));
+        EXPECT_TRUE(aliveAfterOwner) << path.toStdString();
     }
 }
 
