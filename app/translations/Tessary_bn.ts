@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>অডিও লোড করা যায়নি</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>ভয়েস মেমো সংরক্ষণ করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>মেমোটি প্রজেক্টের কনটেন্ট ফোল্ডারে লেখা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>ভয়েস মেমো সম্পাদনা করুন</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

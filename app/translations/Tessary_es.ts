@@ -600,6 +600,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Could not load audio</source>
         <translation>No se pudo cargar el audio</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>No se pudo guardar la nota de voz</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>No se pudo escribir la nota en la carpeta de contenido del proyecto.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Editar nota de voz</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>ऑडियो लोड नहीं हो सका</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>वॉइस मेमो सेव नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>मेमो को प्रोजेक्ट के सामग्री फ़ोल्डर में नहीं लिखा जा सका।</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>वॉइस मेमो संपादित करें</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>オーディオを読み込めませんでした</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>ボイスメモを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>メモをプロジェクトのコンテンツフォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>ボイスメモを編集</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

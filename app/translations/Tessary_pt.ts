@@ -600,6 +600,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Could not load audio</source>
         <translation>Não foi possível carregar o áudio</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Não foi possível salvar a nota de voz</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Não foi possível gravar a nota na pasta de conteúdo do projeto.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Editar nota de voz</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

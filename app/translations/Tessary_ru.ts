@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>Не удалось загрузить аудио</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Не удалось сохранить голосовую заметку</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Не удалось записать заметку в папку содержимого проекта.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Изменить голосовую заметку</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

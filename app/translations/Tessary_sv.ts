@@ -600,6 +600,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Could not load audio</source>
         <translation>Det gick inte att läsa in ljudet</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Det gick inte att spara röstmemot</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Det gick inte att skriva memot till projektets innehållsmapp.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Redigera röstmemo</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>无法加载音频</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>无法保存语音备忘录</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>无法将备忘录写入项目内容文件夹。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>编辑语音备忘录</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>

@@ -600,6 +600,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Could not load audio</source>
         <translation>無法載入音訊</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>無法儲存語音備忘錄</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>無法將備忘錄寫入專案內容資料夾。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>編輯語音備忘錄</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
