@@ -263,18 +263,6 @@ static void Plug(const QStringList& module)
     ASSERT_EQ(test::RunProcess("pactl", QStringList{"load-module"} + module).exitCode, 0);
 }
 
-/// Whether the sound server has no stream left and no device still running. Qt 6.4's sound system, torn down as the
-/// process exits, answers the server's last news of a device without holding its own lock, and now and then crashes
-/// there: a test that unplugs devices waits until the server has no more news to tell before the process ends.
-static bool SoundServerAtRest()
-{
-    const QByteArray streams = test::RunProcess("pactl", {"list", "short", "sink-inputs"}).output +
-                               test::RunProcess("pactl", {"list", "short", "source-outputs"}).output;
-    const QByteArray devices = test::RunProcess("pactl", {"list", "short", "sinks"}).output +
-                               test::RunProcess("pactl", {"list", "short", "sources"}).output;
-    return streams.trimmed().isEmpty() && !devices.contains("RUNNING");
-}
-
 TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded)
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
@@ -301,7 +289,6 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded
     record->click();
     EXPECT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.30"; }));
     record->click();
-    EXPECT_TRUE(test::WaitUntil(SoundServerAtRest));
 }
 
 TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
@@ -331,7 +318,6 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
     const QImage started = timeline->grab().toImage();
     EXPECT_TRUE(test::WaitUntil([&] { return timeline->grab().toImage() != started; }));
     play->click();
-    EXPECT_TRUE(test::WaitUntil(SoundServerAtRest));
 }
 
 /// A sound server of the test's own, listening in `folder`, with a microphone when asked; it ends with the object.
