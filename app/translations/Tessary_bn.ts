@@ -8904,6 +8904,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>নির্বাচিত অডিও ফাইলটি খোলা যায়নি।</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>মাইক্রোফোন খোলা যায়নি। এটি সংযুক্ত আছে এবং অন্য কোনো প্রোগ্রাম এটি ব্যবহার করছে না তা নিশ্চিত করে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

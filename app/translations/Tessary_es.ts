@@ -8904,6 +8904,10 @@ Haga doble clic para borrar</translation>
         <source>Could not open the selected audio file.</source>
         <translation>No se pudo abrir el archivo de audio seleccionado.</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>No se pudo abrir el micrófono. Comprueba que está conectado y que ningún otro programa lo está usando, y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8904,6 +8904,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>चुनी गई ऑडियो फ़ाइल नहीं खोली जा सकी।</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>माइक्रोफ़ोन खोला नहीं जा सका। जाँचें कि वह जुड़ा हुआ है और कोई दूसरा प्रोग्राम उसका उपयोग नहीं कर रहा है, फिर दोबारा कोशिश करें।</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8898,6 +8898,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>選択したオーディオファイルを開けませんでした。</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>マイクを開けませんでした。マイクが接続されていて、ほかのプログラムが使用していないことを確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8904,6 +8904,10 @@ Clique duas vezes para limpar</translation>
         <source>Could not open the selected audio file.</source>
         <translation>Não foi possível abrir o arquivo de áudio selecionado.</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Não foi possível abrir o microfone. Verifique se ele está conectado e se nenhum outro programa o está usando e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8910,6 +8910,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>Не удалось открыть выбранный аудиофайл.</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Не удалось открыть микрофон. Проверьте, что он подключён и не используется другой программой, и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

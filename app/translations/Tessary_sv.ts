@@ -8904,6 +8904,10 @@ Dubbelklicka för att rensa</translation>
         <source>Could not open the selected audio file.</source>
         <translation>Det gick inte att öppna den valda ljudfilen.</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Det gick inte att öppna mikrofonen. Kontrollera att den är ansluten och att inget annat program använder den och försök sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8898,6 +8898,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>无法打开所选的音频文件。</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>无法打开麦克风。请检查麦克风已连接且没有其他程序正在使用它，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

@@ -8898,6 +8898,10 @@ Double-click to clear</source>
         <source>Could not open the selected audio file.</source>
         <translation>無法開啟所選的音訊檔案。</translation>
     </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>無法開啟麥克風。請檢查麥克風已連接，且沒有其他程式正在使用，然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>missingfile::BulkRedownloader</name>

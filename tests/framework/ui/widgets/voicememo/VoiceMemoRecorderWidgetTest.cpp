@@ -1,11 +1,13 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
 #include "framework/media/Audio.h"
+#include "framework/platform/Platform.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -382,4 +384,34 @@ TEST(VoiceMemoRecorder, AMicrophoneThatARestartedSoundServerLacksIsNotListed)
     const OwnSoundServer server(folder.path(), false);
     ASSERT_TRUE(server.Answers());
     EXPECT_FALSE(listed()) << "already at the first listing after the restart";
+}
+
+// The box named the settings of macOS and offered to open them, which did nothing elsewhere.
+TEST(VoiceMemoRecorder, AMicrophoneThatCannotOpenIsExplainedInThisSystemsTerms)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the sound server of scripts/with-audio";
+    if (hx::platform::kIsMacOS)
+        GTEST_SKIP() << "macOS has a page of settings for the microphone";
+    // Qt connects to the server once, on first use: a process of its own connects to a server that the test stops.
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcess());
+        return;
+    }
+    const QTemporaryDir folder(QDir::tempPath() + "/sound-XXXXXX");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(folder.path()) + "/socket");
+    auto server = std::make_unique<OwnSoundServer>(folder.path(), true);
+    ASSERT_TRUE(server->Answers());
+    VoiceMemoRecorderWidget recorder;
+    QAbstractButton* record = test::ByToolTip(recorder, "Record / stop");
+    ASSERT_TRUE(record->isEnabled());
+
+    // Qt goes on listing the microphone of a server that no longer answers, and opening it fails.
+    server.reset();
+    test::ScriptedMessageBoxes boxes;
+    record->click();
+    ASSERT_EQ(boxes.Titles(), QStringList{"Microphone could not be opened"});
+    EXPECT_FALSE(boxes.Last().text.contains("System Settings")) << boxes.Last().text.toStdString();
+    EXPECT_FALSE(boxes.Last().buttons.contains("Open Settings"));
+    EXPECT_FALSE(record->isChecked());
 }
