@@ -30,6 +30,7 @@
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/components/buttons/IconButton.h"
+#include "framework/ui/widgets/AudioButton.h"
 #include "framework/ui/widgets/editors/BorderEditor.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
@@ -521,6 +522,12 @@ void PropertiesWidget::NotifyMouseActivity()
 bool PropertiesWidget::ShouldDeferAutoHide() const
 {
     if (underMouse() || (playback_controls_panel_ && playback_controls_panel_->underMouse()))
+        return true;
+    // The volume panel is a window of its own, under neither of them.
+    QList<hx::ui::components::AudioButton*> audioButtons = findChildren<hx::ui::components::AudioButton*>();
+    if (playback_controls_panel_)
+        audioButtons << playback_controls_panel_->findChildren<hx::ui::components::AudioButton*>();
+    if (std::ranges::any_of(audioButtons, &hx::ui::components::AudioButton::HoldsPointer))
         return true;
     if (QApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() ||
         QApplication::activeModalWidget())

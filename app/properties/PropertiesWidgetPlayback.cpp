@@ -141,8 +141,9 @@ void PropertiesWidget::SetPlaybackControlsStateFromItem(const IMediaPlayback* pl
     playback_controls_->SetPlaybackState(playback->IsPlaying() ? hx::ui::widgets::PlaybackControls::Playing
                                                                : hx::ui::widgets::PlaybackControls::Paused);
     playback_controls_->SetSeekPositionNormalized(playback->GetNormalizedSeekPosition());
-    playback_controls_->SetMuted(playback->IsMuted());
+    // Muted last: muting parks the slider at 0 and keeps the volume for unmuting, where a later volume would move it.
     playback_controls_->SetVolume(playback->GetVolume());
+    playback_controls_->SetMuted(playback->IsMuted());
 }
 
 void PropertiesWidget::SetPlaybackControlsSeekPositionNormalized(float position)

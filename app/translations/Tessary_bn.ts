@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>ছেড়ে দেওয়া ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>ভয়েস মেমো সংরক্ষণ করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>মেমোটি প্রজেক্টের কনটেন্ট ফোল্ডারে লেখা যায়নি।</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>ভয়েস মেমো সম্পাদনা করুন</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8919,6 +8931,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>নির্বাচিত অডিও ফাইলটি খোলা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>মাইক্রোফোন খোলা যায়নি। এটি সংযুক্ত আছে এবং অন্য কোনো প্রোগ্রাম এটি ব্যবহার করছে না তা নিশ্চিত করে আবার চেষ্টা করুন।</translation>
     </message>
 </context>
 <context>

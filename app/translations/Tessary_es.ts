@@ -608,6 +608,18 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>No se pudo descargar nada de la dirección soltada</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>No se pudo guardar la nota de voz</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>No se pudo escribir la nota en la carpeta de contenido del proyecto.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Editar nota de voz</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8919,6 +8931,10 @@ Haga doble clic para borrar</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>No se pudo abrir el archivo de audio seleccionado.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>No se pudo abrir el micrófono. Comprueba que está conectado y que ningún otro programa lo está usando, y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>छोड़े गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>वॉइस मेमो सेव नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>मेमो को प्रोजेक्ट के सामग्री फ़ोल्डर में नहीं लिखा जा सका।</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>वॉइस मेमो संपादित करें</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8919,6 +8931,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>चुनी गई ऑडियो फ़ाइल नहीं खोली जा सकी।</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>माइक्रोफ़ोन खोला नहीं जा सका। जाँचें कि वह जुड़ा हुआ है और कोई दूसरा प्रोग्राम उसका उपयोग नहीं कर रहा है, फिर दोबारा कोशिश करें।</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>ドロップしたアドレスから何もダウンロードできませんでした</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>ボイスメモを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>メモをプロジェクトのコンテンツフォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>ボイスメモを編集</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8913,6 +8925,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>選択したオーディオファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>マイクを開けませんでした。マイクが接続されていて、ほかのプログラムが使用していないことを確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,18 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>Não foi possível baixar nada do endereço solto</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Não foi possível salvar a nota de voz</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Não foi possível gravar a nota na pasta de conteúdo do projeto.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Editar nota de voz</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8919,6 +8931,10 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Não foi possível abrir o arquivo de áudio selecionado.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Não foi possível abrir o microfone. Verifique se ele está conectado e se nenhum outro programa o está usando e tente novamente.</translation>
     </message>
 </context>
 <context>

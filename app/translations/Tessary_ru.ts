@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>С перетащенного адреса ничего не удалось загрузить</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Не удалось сохранить голосовую заметку</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Не удалось записать заметку в папку содержимого проекта.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Изменить голосовую заметку</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8925,6 +8937,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Не удалось открыть выбранный аудиофайл.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Не удалось открыть микрофон. Проверьте, что он подключён и не используется другой программой, и повторите попытку.</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,18 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>Ingenting kunde hämtas från den släppta adressen</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>Det gick inte att spara röstmemot</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>Det gick inte att skriva memot till projektets innehållsmapp.</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>Redigera röstmemo</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8919,6 +8931,10 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>Det gick inte att öppna den valda ljudfilen.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>Det gick inte att öppna mikrofonen. Kontrollera att den är ansluten och att inget annat program använder den och försök sedan igen.</translation>
     </message>
 </context>
 <context>

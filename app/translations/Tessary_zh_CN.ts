@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>无法从拖入的地址下载任何内容</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>无法保存语音备忘录</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>无法将备忘录写入项目内容文件夹。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>编辑语音备忘录</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8913,6 +8925,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>无法打开所选的音频文件。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>无法打开麦克风。请检查麦克风已连接且没有其他程序正在使用它，然后重试。</translation>
     </message>
 </context>
 <context>

@@ -608,6 +608,18 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>無法從拖入的地址下載任何內容</translation>
     </message>
+    <message>
+        <source>Could not save the voice memo</source>
+        <translation>無法儲存語音備忘錄</translation>
+    </message>
+    <message>
+        <source>The memo could not be written to the project&apos;s content folder.</source>
+        <translation>無法將備忘錄寫入專案內容資料夾。</translation>
+    </message>
+    <message>
+        <source>Edit Voice Memo</source>
+        <translation>編輯語音備忘錄</translation>
+    </message>
 </context>
 <context>
     <name>BoardLoader</name>
@@ -8913,6 +8925,10 @@ Double-click to clear</source>
     <message>
         <source>Could not open the selected audio file.</source>
         <translation>無法開啟所選的音訊檔案。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened. Check that it is plugged in and that no other program is using it, then try again.</source>
+        <translation>無法開啟麥克風。請檢查麥克風已連接，且沒有其他程式正在使用，然後再試一次。</translation>
     </message>
 </context>
 <context>

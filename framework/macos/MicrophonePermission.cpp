@@ -2,6 +2,7 @@
 
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Microphone.h"
+#include "framework/platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -63,6 +64,11 @@ void RequestMicrophonePermission(MicrophonePermissionCallback callback)
         PendingCallbacks().append(std::move(callback));
     if (!std::exchange(RequestInFlightFlag(), true))
         hx::platform::RequestMicrophoneAccess(QCoreApplication::instance(), RunCallbacks);
+}
+
+bool HasMicrophoneSystemSettings()
+{
+    return hx::platform::kIsMacOS;
 }
 
 void OpenMicrophoneSystemSettings()

@@ -15,6 +15,8 @@ MicrophonePermissionStatus GetMicrophonePermissionStatus();
 /// Calls `callback` at once when the answer is known. Otherwise the system asks the user, once for all who wait.
 void RequestMicrophonePermission(MicrophonePermissionCallback callback);
 
+/// Whether the system has a page of settings on which the user allows the microphone, as macOS has.
+bool HasMicrophoneSystemSettings();
 void OpenMicrophoneSystemSettings();
 
 } // namespace macos

@@ -65,6 +65,7 @@ AudioButton::AudioButton(QWidget* parent)
             HidePanel();
     });
     connect(m_slider, &QSlider::valueChanged, this, &AudioButton::OnSliderMoved);
+    connect(m_slider, &QSlider::sliderReleased, this, &AudioButton::OnSliderReleased);
     connect(this, &QAbstractButton::clicked, this, &AudioButton::OnClicked);
 }
 
@@ -153,13 +154,19 @@ void AudioButton::MoveSliderSilently(int value)
 void AudioButton::OnSliderMoved(int value)
 {
     const float volume = m_volume = static_cast<float>(value) / kSliderMaximum;
-    if (value > 0)
+    if (value > 0 && !m_slider->isSliderDown())
         m_lastAudibleValue = value;
     if (const bool silent = value == 0; silent != m_muted) {
         ShowMutedState(silent);
         emit muteToggled(silent);
     }
     emit volumeChanged(volume);
+}
+
+void AudioButton::OnSliderReleased()
+{
+    if (m_slider && m_slider->value() > 0)
+        m_lastAudibleValue = m_slider->value();
 }
 
 void AudioButton::OnClicked(bool checked)

@@ -28,6 +28,9 @@ public:
     void SetMuted(bool muted);
     bool IsMuted() const { return m_muted; }
 
+    /// Whether the pointer rests on the button or on its open volume panel, which is a window of its own.
+    bool HoldsPointer() const { return IsPointerOverButtonOrPanel(); }
+
     void Translate();
 
 signals:
@@ -44,6 +47,7 @@ private:
 
     void CreatePanel();
     void OnSliderMoved(int value);
+    void OnSliderReleased();
     void OnClicked(bool checked);
     void ShowMutedState(bool muted);
     void MoveSliderSilently(int value);
@@ -63,6 +67,7 @@ private:
     QTimer m_hideTimer;
     bool m_muted = false;
     float m_volume = 1.0f;
+    /// Restored on unmuting. A drag down to silence passes small values on its way, so a drag counts where it ends.
     int m_lastAudibleValue = kSliderMaximum;
 };
 

@@ -3,8 +3,10 @@
 #include "app/items/annotation/AnnotationFileData.h"
 #include "app/items/annotation/AnnotationFileWriter.h"
 #include "app/items/media/GifItem.h"
+#include "app/items/media/audio/AudioItem.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/PlaybackControlsPanel.h"
+#include "framework/ui/widgets/AudioButton.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
 #include "framework/ui/widgets/media/SeekSlider.h"
 #include "tests/app/properties/ProjectPanelFixture.h"
@@ -12,6 +14,7 @@
 #include "tests/support/MediaFixtures.h"
 
 #include <QMouseEvent>
+#include <QSlider>
 
 namespace {
 
@@ -49,6 +52,14 @@ protected:
                           held, Qt::NoModifier);
         QCoreApplication::sendEvent(slider, &event);
     }
+
+    AudioItem* AddAudio()
+    {
+        auto* audio = AddFile<AudioItem>(test::MakeAudio("tone.wav"));
+        EXPECT_TRUE(QSignalSpy(audio, &AudioItem::OnAudioLoaded).wait(test::kDefaultTimeoutMs));
+        return audio;
+    }
+    hx::ui::components::AudioButton& Speaker() const { return *Bar().findChild<hx::ui::components::AudioButton*>(); }
 
     const QString clip = test::MakeVideo("clip.mp4", {.frames = 90});
 };
@@ -182,6 +193,54 @@ TEST_F(PlaybackSection, SpeedIsOneStepForAllGifsAndOnlyPlaysOnAReadOnlyBoard)
     EXPECT_EQ(rates(), (QList<float>{0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(undoStack.count(), 1);
     EXPECT_EQ(undoStack.index(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The volume panel is a window of its own, which the panel's auto-hide did not count: the bar went while the pointer
+// rested on the volume slider.
+TEST_F(PlaybackSection, TheBarStaysWhileThePointerRestsOnTheVolumePanel)
+{
+    SetPreference(Settings::Categories::APPEARANCE, Settings::Appearance::AUTO_HIDE_PROPERTIES_WIDGET, true);
+    AudioItem* audio = AddAudio();
+    SelectAndFill({audio});
+    ASSERT_TRUE(Bar().isVisible());
+    QCursor::setPos(Speaker().mapToGlobal(Speaker().rect().center()));
+    QWidget* volumePanel = nullptr;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        for (const QSlider* slider : Bar().window()->findChildren<QSlider*>()) {
+            if (slider->isVisible() && slider->window() != Bar().window())
+                volumePanel = slider->window();
+        }
+        return volumePanel != nullptr;
+    }));
+    QCursor::setPos(volumePanel->geometry().center());
+    // The offscreen platform does not tell the panel that the pointer left it for another window.
+    Panel().setAttribute(Qt::WA_UnderMouse, false);
+
+    EXPECT_FALSE(test::WaitUntil([&] { return !Bar().isVisible(); }, 2500));
+    EXPECT_TRUE(volumePanel->isVisible());
+    // Off the board, which otherwise hears the pointer while it is taken down.
+    QCursor::setPos(Bar().window()->geometry().bottomRight() + QPoint(500, 500));
+}
+
+// Setting the volume after the muted state moved the slider of a muted item back up.
+TEST_F(PlaybackSection, AMutedItemShowsSilenceAndUnmutesToItsVolume)
+{
+    AudioItem* audio = AddAudio();
+    audio->SetVolume(0.6f);
+    audio->SetMuted(true);
+    SelectAndFill({audio});
+    Panel().SetPlaybackControlsStateFromItem(audio);
+    EXPECT_TRUE(Speaker().isChecked());
+    EXPECT_EQ(Speaker().GetVolume(), 0.0f);
+
+    Speaker().click();
+    EXPECT_FALSE(audio->IsMuted());
+    EXPECT_FLOAT_EQ(audio->GetVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(Speaker().GetVolume(), 0.6f);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/canvas/media/MediaCommandSupport.h"
+#include "app/canvas/editing/PropertyChanges.h"
+#include "app/canvas/undo/UndoMacro.h"
 #include "app/items/media/audio/AudioItem.h"
+#include "app/items/undo/SetAudioDisplayNameCommand.h"
 #include "app/media/jobs/FfmpegJob.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
@@ -15,6 +18,22 @@
 #include <QFileInfo>
 
 #include <utility>
+
+namespace {
+
+/// The card's name without its file's suffix, which the memo's name never has.
+QString MemoNameOf(const AudioItem& item)
+{
+    const QString name = item.GetOriginalFileName();
+    const QString suffix = QFileInfo(item.GetFilePath()).suffix();
+    if (name.isEmpty())
+        return QFileInfo(item.GetFilePath()).completeBaseName();
+    if (!suffix.isEmpty() && name.endsWith(u'.' + suffix, Qt::CaseInsensitive) && name.size() > suffix.size() + 1)
+        return name.chopped(suffix.size() + 1);
+    return name;
+}
+
+} // namespace
 
 VoiceMemoController::VoiceMemoController(BoardCanvas* canvas)
     : QObject(canvas)
@@ -54,26 +73,23 @@ void VoiceMemoController::Forget()
 
 void VoiceMemoController::LoadItem(AudioItem& item)
 {
-    const Project* project = m_canvas->EffectiveProject();
-    if (!QFileInfo::exists(item.GetFilePath()) || !project->IsValid())
+    if (!QFileInfo::exists(item.GetFilePath()) || !m_canvas->EffectiveProject()->IsValid())
         return;
-    // Saving overwrites the file, which must therefore be the project's own.
-    const QString contentFolder = project->GetContentFolder().absolutePath();
-    if (!hx::fileutils::IsPathInsideFolder(contentFolder, item.GetFilePath())) {
-        const QString copy = contentfileutils::CopyFileToContentFolder(contentFolder, item.GetFilePath());
-        if (copy.isEmpty())
-            return;
-        item.SetFilePath(copy);
-        item.MarkBoardModified();
-    }
     item.Pause();
 
     const bool isWav = QFileInfo(item.GetFilePath()).suffix().compare(u"wav", Qt::CaseInsensitive) == 0;
-    m_target = {item.GetUID(), item.GetFilePath(), item.GetOriginalFileName(), /*mayConvertAgain=*/!isWav};
+    m_target = {item.GetUID(), item.GetFilePath(), MemoNameOf(item), /*mayConvertAgain=*/!isWav};
     if (isWav)
-        m_recorder->LoadExistingAudio(m_target.path, m_target.name);
+        LoadIntoRecorder(m_target.path);
     else
         ConvertVoiceMemoAudioToWav();
+}
+
+void VoiceMemoController::LoadIntoRecorder(const QString& wavPath)
+{
+    m_recorder->LoadExistingAudio(wavPath, m_target.name);
+    // The recorder would save over what it loaded; the edited sound goes to a file of its own (ReplaceSound).
+    m_recorder->SetSaveTargetPath({});
 }
 
 void VoiceMemoController::ConvertVoiceMemoAudioToWav()
@@ -84,10 +100,7 @@ void VoiceMemoController::ConvertVoiceMemoAudioToWav()
     };
     const auto load = [this, isStale](const QString& wavPath) {
         if (!isStale())
-            m_recorder->LoadExistingAudio(wavPath, m_target.name);
-        // Asked again, because the load may have failed.
-        if (!isStale())
-            m_recorder->SetSaveTargetPath(m_target.path);
+            LoadIntoRecorder(wavPath);
         QFile::remove(wavPath);
     };
     const auto showError = [this, isStale](const QString&) {
@@ -120,20 +133,40 @@ void VoiceMemoController::OnVoiceMemoSaved(const QString& path, const QString& n
 {
     if (!QFileInfo::exists(path))
         return;
-    const QUuid editedUid = path == m_target.path ? m_target.uid : QUuid();
-    Forget();
-
-    if (auto* edited = qobject_cast<AudioItem*>(m_canvas->GetItemByUuid(editedUid).lock().data())) {
-        edited->SetOriginalFileName(name.isEmpty() ? QFileInfo(path).baseName() : name);
-        edited->SetMuted(false);
-        edited->ReloadFile();
-        // The file was rewritten in place: no undo step could take it back, and none takes the rest.
-        edited->MarkBoardModified();
-        m_canvas->ReplaceSelectionWith(QList<QUuid>{editedUid});
+    if (auto* edited = qobject_cast<AudioItem*>(m_canvas->GetItemByUuid(m_target.uid).lock().data())) {
+        if (!ReplaceSound(*edited, path, name))
+            return; // The recorder keeps the memo for another try.
     } else {
         AddNewMemo(path, name);
     }
+    Forget();
     m_recorder->close();
+}
+
+bool VoiceMemoController::ReplaceSound(AudioItem& item, const QString& path, const QString& name)
+{
+    // Beside the item's file, which stays as it was, so that undo can give the old sound back.
+    const QString contentFolder = m_canvas->EffectiveProject()->GetContentFolder().absolutePath();
+    const QString beside = QDir(contentFolder).filePath(QFileInfo(item.GetFilePath()).completeBaseName() + ".wav");
+    const QString wav = contentfileutils::MoveToContentPath(path, beside);
+    if (wav.isEmpty()) {
+        ShowFailure(QStringLiteral("voice_memo_save_failed"), BoardCanvas::tr("Could not save the voice memo"),
+                    BoardCanvas::tr("The memo could not be written to the project's content folder."));
+        return false;
+    }
+
+    const QString step = BoardCanvas::tr("Edit Voice Memo");
+    const UndoMacro macro(m_canvas->GetUndoStack(), step);
+    PropertyChanges changes;
+    changes.Set(item, "filePath", wav);
+    changes.Set(item, "muted", false);
+    changes.Push(m_canvas);
+    const QString newName = name.isEmpty() ? QFileInfo(wav).completeBaseName() : name;
+    if (newName != item.GetOriginalFileName())
+        m_canvas->PushCommand(
+            new SetAudioDisplayNameCommand(m_canvas, step, item.GetUID(), item.GetOriginalFileName(), newName));
+    m_canvas->ReplaceSelectionWith(QList<QUuid>{item.GetUID()});
+    return true;
 }
 
 void VoiceMemoController::AddNewMemo(const QString& path, const QString& name)

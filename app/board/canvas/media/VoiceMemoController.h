@@ -12,7 +12,8 @@ class VoiceMemoRecorderWidget;
 }
 
 /// Runs the voice memo recorder of one board: a saved memo becomes a new audio item, or the new sound of the item that
-/// was selected at the start. It and its recorder are children of the canvas.
+/// was selected at the start, in a file of its own beside the old one and in one undo step. It and its recorder are
+/// children of the canvas.
 class VoiceMemoController : public QObject
 {
 public:
@@ -27,13 +28,16 @@ public:
 private:
     void Forget();
     void LoadItem(AudioItem& item);
+    void LoadIntoRecorder(const QString& wavPath);
     void ConvertVoiceMemoAudioToWav();
     void OnVoiceMemoAudioLoadResult(bool ok, const QString& errorText);
     void OnVoiceMemoSaved(const QString& path, const QString& name);
+    /// False when the memo could not be put into the content folder; the user has been told.
+    bool ReplaceSound(AudioItem& item, const QString& path, const QString& name);
     void AddNewMemo(const QString& path, const QString& name);
     void ShowFailure(const QString& id, const QString& title, const QString& message);
 
-    /// The audio item whose sound is in the recorder. Its file is in the content folder.
+    /// The audio item whose sound is in the recorder.
     struct Target {
         QUuid uid{};
         QString path{};

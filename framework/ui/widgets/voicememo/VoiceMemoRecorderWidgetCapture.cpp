@@ -58,8 +58,11 @@ void VoiceMemoRecorderWidget::StartRecording()
     if (!BeginCapture(device)) {
         UpdateRecordButton();
         HandleMicrophoneFailure(tr("Microphone could not be opened"),
-                                tr("The microphone could not be opened. Check System Settings > Privacy & Security > "
-                                   "Microphone, then try again."));
+                                macos::HasMicrophoneSystemSettings()
+                                    ? tr("The microphone could not be opened. Check System Settings > Privacy & "
+                                         "Security > Microphone, then try again.")
+                                    : tr("The microphone could not be opened. Check that it is plugged in and that no "
+                                         "other program is using it, then try again."));
         return;
     }
 
@@ -162,6 +165,10 @@ void VoiceMemoRecorderWidget::UpdateRecordButton()
 
 void VoiceMemoRecorderWidget::HandleMicrophoneFailure(const QString& title, const QString& text)
 {
+    if (!macos::HasMicrophoneSystemSettings()) {
+        MessageBoxDialog::Warning(this, title, text);
+        return;
+    }
     const auto answer = MessageBoxDialog::Question(
         this, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
         [](MessageBoxDialog* box) { box->SetButtonText(QMessageBox::Ok, tr("Open Settings")); });

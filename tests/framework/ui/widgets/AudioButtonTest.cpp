@@ -67,6 +67,31 @@ TEST_F(AudioButtonTest, HoveringOpensTheSliderAboveIt)
     EXPECT_FALSE(slider);
 }
 
+// A drag down to silence passes small values on its way; unmuting used to bring back the last of them, about 1 %.
+TEST_F(AudioButtonTest, UnmutingAfterADragToSilenceBringsBackTheVolumeBeforeIt)
+{
+    window.setGeometry(100, 300, 300, 200);
+    button->move(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    ASSERT_TRUE(test::WaitUntil([&] { return slider->isVisible(); }));
+    slider->setValue(40);
+    TakeReports();
+
+    const QPoint handle(slider->width() / 2, slider->height() * 6 / 10);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    for (int y = handle.y(); y <= slider->height(); y += 5)
+        QTest::mouseMove(slider, QPoint(handle.x(), y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(handle.x(), slider->height()));
+    ASSERT_EQ(slider->value(), 0);
+    EXPECT_TRUE(button->IsMuted());
+
+    button->click();
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_TRUE(TakeReports().endsWith("0.4 unmute"));
+}
+
 TEST_F(AudioButtonTest, OutlivesItsPanel)
 {
     // The panel belongs to the button's window, which may delete it first.

@@ -5,6 +5,7 @@
 #include "app/items/media/video/VideoItem.h"
 #include "app/properties/trim/VideoTrimEditor.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 #include "tests/support/BoardCanvasFixture.h"
 #include "tests/support/MediaFixtures.h"
@@ -14,10 +15,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,27 +158,42 @@ TEST_F(BoardMedia, ResizesIntoANewFileAndKeepsThePosition)
     EXPECT_EQ(video->rect().size(), QSizeF(160, 120));
 }
 
-// No undo step takes the memo's copy in the project, nor what saving it changes: the board used to stay unmodified, and
-// closing it dropped both.
-TEST_F(BoardMedia, AnEditedMemoReplacesOnlyTheProjectsCopy)
+// The recorder used to write the memo over the item's own file, WAV data under an .mp3 name among it, with no undo.
+TEST_F(BoardMedia, AnEditedMemoGetsAFileOfItsOwnThatOneUndoTakesBack)
 {
-    const QString outside = test::MakeAudio("tone.mp3");
-    const QByteArray original = test::ReadFile(outside);
-    auto* audio = Add<AudioItem>();
-    audio->SetFilePath(outside);
-    Select({audio});
-    const QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
-    board.StartVoiceMemoRecording();
-    EXPECT_EQ(marked.size(), 1);
-    const QSignalSpy loaded(board.findChild<Recorder*>(), &Recorder::audioLoaded);
-    ASSERT_TRUE(test::WaitUntil([&] { return !loaded.isEmpty(); }));
-    SaveMemo();
-    EXPECT_EQ(marked.size(), 2);
+    for (const char* name : {"tone.mp3", "tone.wav"}) {
+        auto* audio = AddFile<AudioItem>(test::MakeAudio(name, 2));
+        const QString oldPath = audio->GetFilePath();
+        const QByteArray oldSound = test::ReadFile(oldPath);
+        Select({audio});
+        const QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
+        const int steps = undoStack.count();
+        board.StartVoiceMemoRecording();
+        auto* recorder = board.findChild<Recorder*>();
+        const auto buttons = recorder->findChildren<QAbstractButton*>();
+        const QAbstractButton* save = *std::ranges::find(buttons, "Save", &QAbstractButton::text);
+        ASSERT_TRUE(test::WaitUntil([&] { return save->isEnabled(); })) << name;
+        EXPECT_EQ(test::ByToolTip<QLineEdit>(*recorder, "Name for this voice memo")->text(), "tone");
+        recorder->findChild<hx::ui::widgets::VideoTrimTimeline*>()->SetTrimRange(0, 0.5);
+        SaveMemo();
 
-    EXPECT_EQ(ItemsOf().size(), 1);
-    EXPECT_TRUE(test::ReadFile(audio->GetFilePath()).startsWith("RIFF"));
-    EXPECT_EQ(test::ReadFile(outside), original);
-    EXPECT_FALSE(board.findChild<Recorder*>()->isVisible());
+        const QString newPath = audio->GetFilePath();
+        EXPECT_NE(newPath, oldPath) << name;
+        EXPECT_TRUE(newPath.endsWith(".wav"));
+        EXPECT_TRUE(ContentFiles().contains(QFileInfo(newPath).fileName()));
+        EXPECT_NEAR(test::Probe(newPath).value("format")["duration"].toString().toDouble(), 1, 0.05);
+        EXPECT_EQ(test::ReadFile(oldPath), oldSound) << name;
+        EXPECT_EQ(audio->GetOriginalFileName(), "tone");
+        EXPECT_EQ(undoStack.count(), steps + 1);
+        EXPECT_TRUE(marked.isEmpty());
+        EXPECT_FALSE(recorder->isVisible());
+
+        undoStack.undo();
+        EXPECT_EQ(audio->GetFilePath(), oldPath);
+        EXPECT_EQ(audio->GetOriginalFileName(), name);
+        undoStack.redo();
+        EXPECT_EQ(audio->GetFilePath(), newPath);
+    }
 }
 
 TEST_F(BoardMedia, ALateConversionDoesNotAimTheNextMemoAtTheOldFile)

@@ -1,11 +1,13 @@
 #include "framework/ui/widgets/voicememo/VoiceMemoRecorderWidget.h"
 
 #include "framework/media/Audio.h"
+#include "framework/platform/Platform.h"
 #include "framework/ui/widgets/media/VideoTrimTimeline.h"
 #include "framework/ui/widgets/voicememo/Pcm.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -263,18 +265,6 @@ static void Plug(const QStringList& module)
     ASSERT_EQ(test::RunProcess("pactl", QStringList{"load-module"} + module).exitCode, 0);
 }
 
-/// Whether the sound server has no stream left and no device still running. Qt 6.4's sound system, torn down as the
-/// process exits, answers the server's last news of a device without holding its own lock, and now and then crashes
-/// there: a test that unplugs devices waits until the server has no more news to tell before the process ends.
-static bool SoundServerAtRest()
-{
-    const QByteArray streams = test::RunProcess("pactl", {"list", "short", "sink-inputs"}).output +
-                               test::RunProcess("pactl", {"list", "short", "source-outputs"}).output;
-    const QByteArray devices = test::RunProcess("pactl", {"list", "short", "sinks"}).output +
-                               test::RunProcess("pactl", {"list", "short", "sources"}).output;
-    return streams.trimmed().isEmpty() && !devices.contains("RUNNING");
-}
-
 TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded)
 {
     if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
@@ -301,7 +291,6 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedMicrophoneEndsTheTakeWithWhatItRecorded
     record->click();
     EXPECT_TRUE(test::WaitUntil([&] { return Duration() >= "00:00.30"; }));
     record->click();
-    EXPECT_TRUE(test::WaitUntil(SoundServerAtRest));
 }
 
 TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
@@ -331,7 +320,6 @@ TEST_F(VoiceMemoRecorderTest, AnUnpluggedSpeakerEndsThePreview)
     const QImage started = timeline->grab().toImage();
     EXPECT_TRUE(test::WaitUntil([&] { return timeline->grab().toImage() != started; }));
     play->click();
-    EXPECT_TRUE(test::WaitUntil(SoundServerAtRest));
 }
 
 /// A sound server of the test's own, listening in `folder`, with a microphone when asked; it ends with the object.
@@ -396,4 +384,34 @@ TEST(VoiceMemoRecorder, AMicrophoneThatARestartedSoundServerLacksIsNotListed)
     const OwnSoundServer server(folder.path(), false);
     ASSERT_TRUE(server.Answers());
     EXPECT_FALSE(listed()) << "already at the first listing after the restart";
+}
+
+// The box named the settings of macOS and offered to open them, which did nothing elsewhere.
+TEST(VoiceMemoRecorder, AMicrophoneThatCannotOpenIsExplainedInThisSystemsTerms)
+{
+    if (!qEnvironmentVariableIsSet("PULSE_SERVER"))
+        GTEST_SKIP() << "needs the sound server of scripts/with-audio";
+    if (hx::platform::kIsMacOS)
+        GTEST_SKIP() << "macOS has a page of settings for the microphone";
+    // Qt connects to the server once, on first use: a process of its own connects to a server that the test stops.
+    if (!test::IsSecondProcess()) {
+        EXPECT_TRUE(test::RunSecondProcess());
+        return;
+    }
+    const QTemporaryDir folder(QDir::tempPath() + "/sound-XXXXXX");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(folder.path()) + "/socket");
+    auto server = std::make_unique<OwnSoundServer>(folder.path(), true);
+    ASSERT_TRUE(server->Answers());
+    VoiceMemoRecorderWidget recorder;
+    QAbstractButton* record = test::ByToolTip(recorder, "Record / stop");
+    ASSERT_TRUE(record->isEnabled());
+
+    // Qt goes on listing the microphone of a server that no longer answers, and opening it fails.
+    server.reset();
+    test::ScriptedMessageBoxes boxes;
+    record->click();
+    ASSERT_EQ(boxes.Titles(), QStringList{"Microphone could not be opened"});
+    EXPECT_FALSE(boxes.Last().text.contains("System Settings")) << boxes.Last().text.toStdString();
+    EXPECT_FALSE(boxes.Last().buttons.contains("Open Settings"));
+    EXPECT_FALSE(record->isChecked());
 }
