@@ -72,9 +72,8 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
 
 void McpBackend::InterruptRun()
 {
-    const ScriptRunContext* run = m_service ? m_service->CurrentRun() : nullptr;
-    if (run && run->caller == ScriptCaller::McpClient && m_service->Engine())
-        m_service->Engine()->RequestInterrupt();
+    if (m_service)
+        m_service->InterruptRemoteRun(ScriptCaller::McpClient);
 }
 
 void McpBackend::WhenIdle(std::function<void()> resume)
