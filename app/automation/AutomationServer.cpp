@@ -22,6 +22,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <cmath>
+#include <limits>
+
 namespace tessary::scripting {
 namespace {
 
@@ -75,6 +78,35 @@ QString ErrorText(const QJsonValue& id, int code, const QString& message, const 
     if (!id.isUndefined())
         reply.insert(QStringLiteral("id"), id);
     return Compact(reply);
+}
+
+/// "timeoutMs" as the run takes it: absent or null, the default; otherwise a whole number (InvalidRunParams).
+int TimeoutMs(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return -1;
+    const double ms = value.toDouble();
+    if (ms < 0)
+        return -1;
+    // Past the longest limit the service allows an outside caller, it takes that.
+    return ms > double(std::numeric_limits<int>::max()) ? 0 : int(ms);
+}
+
+/// Why the params of "script.run" cannot be taken as they are; empty when they can. A client that names its run or
+/// sets its limit wrongly would otherwise hear nothing of the run's log, or wait ten seconds instead of the 1.5 it
+/// asked for.
+QString InvalidRunParams(const QJsonObject& params)
+{
+    const QJsonValue runId = params.value(QStringLiteral("runId"));
+    if (!runId.isUndefined() && !runId.isString())
+        return QStringLiteral("runId must be a string");
+    const QJsonValue timeout = params.value(QStringLiteral("timeoutMs"));
+    if (timeout.isUndefined() || timeout.isNull())
+        return {};
+    const double ms = timeout.toDouble(0.5);
+    if (!timeout.isDouble() || !std::isfinite(ms) || std::floor(ms) != ms)
+        return QStringLiteral("timeoutMs must be a whole number of milliseconds");
+    return {};
 }
 
 /// The file's text when it lies in one of `folders`, by where it really is, so that a link inside that leads out is
@@ -231,6 +263,8 @@ std::optional<QString> AutomationServer::AnswerAtOnce(ScriptingService* service,
     const QString method = request.value(QStringLiteral("method")).toString();
     if (method == QLatin1StringView("script.cancel")) {
         const QJsonValue runId = request.value(QStringLiteral("params")).toObject().value(QStringLiteral("runId"));
+        if (!runId.isUndefined() && !runId.isString())
+            return ErrorText(id, kInvalidParams, QStringLiteral("runId must be a string"), QJsonValue());
         // This server's run alone: never the user's own script, nor the MCP server's.
         if (service)
             service->InterruptRemoteRun(ScriptCaller::AutomationClient, runId.toString());
@@ -310,6 +344,10 @@ void AutomationServer::OnTextMessage(Client* client, const QString& text)
     if (method == QLatin1StringView("api.info")) {
         SendResult(client, id, ApiInfo());
     } else if (method == QLatin1StringView("script.run")) {
+        if (const QString invalid = InvalidRunParams(params); !invalid.isEmpty()) {
+            SendError(client, id, kInvalidParams, invalid, QJsonValue());
+            return;
+        }
         m_runs->Run([this, guard, id, params] { RunAndAnswer(guard, id, params); });
     } else if (method == QLatin1StringView("stubs.get")) {
         SendResult(client, id, QJsonObject{{QStringLiteral("source"), m_service->GenerateStubs()}});
@@ -371,8 +409,7 @@ QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const Q
     options.runId = params.value(QStringLiteral("runId")).toString();
     if (options.runId.isEmpty())
         options.runId = NewUid();
-    const QJsonValue timeout = params.value(QStringLiteral("timeoutMs"));
-    options.timeoutMs = timeout.isDouble() ? timeout.toInt(-1) : -1;
+    options.timeoutMs = TimeoutMs(params.value(QStringLiteral("timeoutMs")));
     options.showConsoleOnError = false;
     options.environmentRef = -1;
     options.caller = ScriptCaller::AutomationClient;

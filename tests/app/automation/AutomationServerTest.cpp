@@ -550,5 +550,43 @@ TEST_F(AutomationServerTest, ARunsLimitHoldsThroughTheDialogsItBringsUp)
     EXPECT_EQ(RunFor(clients, "a", id, Run("return 'next'"))["result"]["value"], "next");
 }
 
+// A "runId" that was no string silently dropped every log line of the run; a "timeoutMs" of 1.5 or "100" silently
+// became the default of ten seconds.
+TEST_F(AutomationServerTest, RefusesARunIdOrTimeLimitItCannotTake)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const struct {
+        QJsonObject params;
+        const char* error;
+    } cases[] = {
+        {{{"runId", 7}}, "runId must be a string"},
+        {{{"runId", QJsonObject()}}, "runId must be a string"},
+        {{{"timeoutMs", 1.5}}, "timeoutMs must be a whole number of milliseconds"},
+        {{{"timeoutMs", "100"}}, "timeoutMs must be a whole number of milliseconds"},
+        {{{"timeoutMs", true}}, "timeoutMs must be a whole number of milliseconds"},
+    };
+    int id = 1;
+    for (const auto& [params, error] : cases) {
+        QJsonObject run = params;
+        run["source"] = "print('ran')";
+        const QJsonValue reply = RunFor(clients, "a", id++, run);
+        EXPECT_EQ(reply["error"]["code"], -32602) << error;
+        EXPECT_EQ(reply["error"]["message"], error);
+    }
+    clients.Send("a", Request(id, "script.cancel", {{"runId", 7}}));
+    EXPECT_EQ(clients.Reply("a", id++)["error"]["code"], -32602);
+    EXPECT_FALSE(clients.Has("a", [](const QJsonObject& e) { return e["data"]["method"] == "script.log"; }));
+
+    // Whole numbers, written as a JSON writer may write them, and null, are taken.
+    for (const QJsonValue& timeout : {QJsonValue(1500.0), QJsonValue(QJsonValue::Null)}) {
+        const QJsonValue reply =
+            RunFor(clients, "a", id++, Run("return 1", {{"runId", "named"}, {"timeoutMs", timeout}}));
+        EXPECT_EQ(reply["result"]["ok"], true);
+        EXPECT_EQ(reply["result"]["runId"], "named");
+    }
+}
+
 } // namespace
 } // namespace test
