@@ -165,7 +165,7 @@ quint16 AutomationServer::Port() const
     return m_server ? m_server->Port() : 0;
 }
 
-bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
+bool AutomationServer::Start(quint16 port, bool allowSceneEdits, QString* error)
 {
     Stop();
     if (!m_service)
@@ -174,8 +174,11 @@ bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
     m_allowSceneEdits = allowSceneEdits;
 
     const servers::Module* module = servers::LoadModule();
-    if (!module)
+    if (!module) {
+        if (error)
+            *error = QStringLiteral("The automation server is missing from this installation.");
         return false;
+    }
     m_server = module->NewWebSocketServer(QStringLiteral("Tessary"));
     servers::WebSocketPolicy policy;
     policy.authorize = [token = m_token](const servers::WebSocketHandshake& handshake) {
@@ -188,7 +191,10 @@ bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
                                                        {QStringLiteral("message"), QStringLiteral("Unauthorized")}}}});
     // The service outlives the server, and its cancel may be asked for from any thread.
     policy.answerAtOnce = [service = m_service](const QString& text) { return AnswerAtOnce(service, text); };
-    if (!m_server->Listen(port, std::move(policy))) {
+    QString why;
+    if (!m_server->Listen(port, std::move(policy), &why)) {
+        if (error)
+            *error = QStringLiteral("Could not listen on 127.0.0.1:%1: %2").arg(port).arg(why);
         m_server.reset();
         return false;
     }

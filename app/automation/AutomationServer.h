@@ -39,8 +39,9 @@ public:
     AutomationServer(ScriptingService* service, QObject* parent = nullptr);
     ~AutomationServer() override;
 
-    /// Stops first, then listens with a new token and writes the discovery file; port 0 lets the system pick.
-    bool Start(quint16 port, bool allowSceneEdits);
+    /// Stops first, then listens with a new token and writes the discovery file; port 0 lets the system pick. False
+    /// with the reason, in words a user reads, in `error` (which may be null).
+    bool Start(quint16 port, bool allowSceneEdits, QString* error = nullptr);
     /// Closes every connection, forgets the requests not yet run and removes the discovery file.
     void Stop();
     bool IsRunning() const;

@@ -69,8 +69,8 @@ public:
     /// Stops listening. The connections that it gave stay open.
     virtual ~IWebSocketServer() = default;
 
-    /// Plain ws on 127.0.0.1; port 0 lets the system pick.
-    virtual bool Listen(quint16 port, WebSocketPolicy policy) = 0;
+    /// Plain ws on 127.0.0.1; port 0 lets the system pick. False with the reason in `error` (which may be null).
+    virtual bool Listen(quint16 port, WebSocketPolicy policy, QString* error) = 0;
     /// 0 unless listening.
     virtual quint16 Port() const = 0;
     /// An accepted connection; null when none waits.

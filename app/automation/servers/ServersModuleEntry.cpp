@@ -176,7 +176,7 @@ public:
             tessary::mcp::RunOnServerThread([listening] { delete listening; });
     }
 
-    bool Listen(quint16 port, WebSocketPolicy policy) override
+    bool Listen(quint16 port, WebSocketPolicy policy, QString* error) override
     {
         QThread* gui = QThread::currentThread();
         tessary::mcp::RunOnServerThread([&] {
@@ -185,6 +185,8 @@ public:
                 m_port = listening->server.serverPort();
                 m_listening = listening;
             } else {
+                if (error)
+                    *error = listening->server.errorString();
                 delete listening;
             }
         });
