@@ -40,7 +40,10 @@ ScriptingService::RemoteRunScope::RemoteRunScope(ScriptingService& service, cons
     if (!m_active)
         return;
     {
+        // A cancel from now on is for this run, which keeps it (`Active`).
         const QMutexLocker lock(&m_self.remoteRunMutex);
+        if (m_self.engine)
+            m_self.engine->ClearInterrupt();
         m_self.remoteCaller = options.caller;
         m_self.remoteRunId = options.runId;
     }

@@ -121,6 +121,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     execution.timeoutMs = options.timeoutMs;
     execution.environmentRef = context.environmentRef;
     execution.maxItems = options.maxResultItems > 0 ? options.maxResultItems : std::numeric_limits<int>::max();
+    execution.keepsInterruptRequest = remote.Active();
     int localRef = -1;
     const hx::scripting::ScriptResult result = engine->Execute(source, execution, resultRef ? resultRef : &localRef);
 

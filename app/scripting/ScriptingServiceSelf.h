@@ -108,6 +108,9 @@ public:
     RemoteRunScope(const RemoteRunScope&) = delete;
     RemoteRunScope& operator=(const RemoteRunScope&) = delete;
 
+    /// Whether it is around a run of an outside program, which then keeps the interrupt request it starts with.
+    bool Active() const { return m_active; }
+
 private:
     void CloseWhatTheRunOpened();
 
