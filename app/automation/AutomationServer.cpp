@@ -8,7 +8,6 @@
 #include "framework/Application.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
-#include "framework/scripting/ScriptEngine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,6 @@
 #include "app/automation/ScriptLogs.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
-#include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QJsonObject>

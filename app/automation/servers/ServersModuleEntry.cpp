@@ -236,7 +236,8 @@ private:
                                  bool came = false;
                                  while (QWebSocket* socket = server.nextPendingConnection())
                                      came = Take(socket, policy, gui, *accepted) || came;
-                                 // The handle goes first, after its server on this thread: `context` outlives this.
+                                 // `context` is the handle's, which deletes this first: it outlives what is posted to
+                                 // it.
                                  if (came)
                                      QMetaObject::invokeMethod(
                                          context,
