@@ -43,7 +43,8 @@ enum class ResultSize {
 };
 
 /// All that the MCP library needs of the application. The application implements it over its scripting service; the
-/// server, the protocol core and the tools hold a pointer to it and own none. Called on the GUI thread only.
+/// server, the protocol core and the tools hold a pointer to it and own none. Called on the GUI thread only, but for
+/// InterruptRun().
 class BoardBackend
 {
 public:
@@ -59,8 +60,8 @@ public:
     /// own (a script that waits or asks the user), so whatever the caller holds may change meanwhile.
     virtual ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites, int timeoutMs,
                                    ResultSize resultSize) = 0;
-    /// Stops the client's script that runs now, at its next check: its call was cancelled while the script let the
-    /// event loop run (it waits for the user). Nothing happens when no client's script runs.
+    /// Stops the client's script that runs now, at its next check: its call was cancelled. Nothing happens when no
+    /// client's script runs. Any thread: the transport asks for it while the script holds the GUI thread.
     virtual void InterruptRun() {}
     /// Calls `resume` once no script is running: before returning when none is, otherwise from the event loop once
     /// the last has ended. A script that waits lets the event loop run, and one started meanwhile would run inside

@@ -89,8 +89,16 @@ bool McpCore::IsSupportedVersion(const QString& version) const
 
 void McpCore::NoteProtocolVersion(const QString& version)
 {
-    if (IsSupportedVersion(version))
-        m_negotiatedVersion = version;
+    if (!IsSupportedVersion(version))
+        return;
+    const QMutexLocker lock(&m_mutex);
+    m_negotiatedVersion = version;
+}
+
+QString McpCore::NegotiatedVersion() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_negotiatedVersion;
 }
 
 QStringList McpCore::SupportedVersions()
@@ -118,7 +126,20 @@ QString McpCore::IdKey(const QJsonValue& id)
            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("id"), id}}).toJson(QJsonDocument::Compact));
 }
 
-void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call, QDeadlineTimer deadline)
+bool McpCore::HandleAtOnce(const QJsonObject& request, const ReplyFunction& reply)
+{
+    const QString method = StringMember(request, QStringLiteral("method"));
+    if (method == QLatin1StringView("tools/call"))
+        return false;
+    if (method == QLatin1StringView("resources/read") &&
+        StringMember(ObjectMember(request, QStringLiteral("params")), QStringLiteral("uri")) == kApiUri)
+        return false;
+    HandleRequest(request, reply);
+    return true;
+}
+
+void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, std::atomic<quint64>* call,
+                            QDeadlineTimer deadline)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QString method = StringMember(request, QStringLiteral("method"));
@@ -162,9 +183,13 @@ void McpCore::HandleRequest(const QJsonObject& request, ReplyFunction reply, qui
 void McpCore::HandleInitialize(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply)
 {
     const QString requested = StringMember(params, QStringLiteral("protocolVersion"));
-    m_negotiatedVersion = IsSupportedVersion(requested) ? requested : SupportedVersions().constFirst();
+    const QString version = IsSupportedVersion(requested) ? requested : SupportedVersions().constFirst();
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_negotiatedVersion = version;
+    }
     RespondResult(id,
-                  {{QStringLiteral("protocolVersion"), m_negotiatedVersion},
+                  {{QStringLiteral("protocolVersion"), version},
                    {QStringLiteral("capabilities"), Capabilities()},
                    {QStringLiteral("serverInfo"), ServerInfo()},
                    {QStringLiteral("instructions"), ServerInstructions()}},
@@ -219,7 +244,7 @@ void McpCore::RespondList(const QJsonValue& id, QJsonObject result, const ReplyF
 
 // Tool calls
 
-void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number,
+void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, std::atomic<quint64>* number,
                              QDeadlineTimer deadline)
 {
     const QJsonValue id = request.value(QStringLiteral("id"));
@@ -239,7 +264,7 @@ void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& re
     call.deadline = deadline;
     m_queue.enqueue(call);
     if (number)
-        *number = call.number;
+        number->store(call.number);
     if (!m_running)
         StartNextTool();
 }
@@ -273,10 +298,7 @@ void McpCore::RunNextTool()
             RespondError(call.id, kRequestCancelled, QStringLiteral("Request cancelled"), call.reply);
             continue;
         }
-        m_running = true;
-        m_currentIdKey = IdKey(call.id);
-        m_currentNumber = call.number;
-        m_currentCancelled = call.cancelled;
+        SetRunning(IdKey(call.id), call.number, call.cancelled);
         m_currentCancelHandler = {};
 
         const QPointer<McpCore> self(this);
@@ -301,7 +323,16 @@ void McpCore::RunNextTool()
         LeaveBusy();
         return;
     }
-    m_running = false;
+    SetRunning({}, 0, nullptr);
+}
+
+void McpCore::SetRunning(const QString& idKey, quint64 number, std::shared_ptr<std::atomic_bool> cancelled)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_running = number != 0;
+    m_currentIdKey = idKey;
+    m_currentNumber = number;
+    m_currentCancelled = std::move(cancelled);
 }
 
 void McpCore::CompleteTool(const PendingToolCall& call, const QJsonArray& content, bool isError)
@@ -310,11 +341,8 @@ void McpCore::CompleteTool(const PendingToolCall& call, const QJsonArray& conten
         RespondError(call.id, kRequestCancelled, QStringLiteral("Request cancelled"), call.reply);
     else
         RespondResult(call.id, ToolResult(content, isError), call.reply);
-    m_running = false;
-    m_currentCancelled.reset();
+    SetRunning({}, 0, nullptr);
     m_currentCancelHandler = {};
-    m_currentIdKey.clear();
-    m_currentNumber = 0;
     if (!m_retired)
         QMetaObject::invokeMethod(this, &McpCore::StartNextTool, Qt::QueuedConnection);
 }
@@ -355,6 +383,28 @@ void McpCore::CancelCall(quint64 call)
     }
 }
 
+void McpCore::InterruptCall(quint64 call)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (call == 0 || !m_running || call != m_currentNumber)
+        return;
+    if (m_currentCancelled)
+        m_currentCancelled->store(true);
+    if (m_backend)
+        m_backend->InterruptRun();
+}
+
+void McpCore::InterruptRequest(const QJsonValue& id)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (!m_running || IdKey(id) != m_currentIdKey)
+        return;
+    if (m_currentCancelled)
+        m_currentCancelled->store(true);
+    if (m_backend)
+        m_backend->InterruptRun();
+}
+
 void McpCore::LeaveBusy()
 {
     // Deferred, since the frames that called into the core are still on the stack.
@@ -365,7 +415,10 @@ void McpCore::LeaveBusy()
 void McpCore::Retire()
 {
     m_retired = true;
-    m_backend = nullptr;
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_backend = nullptr;
+    }
     m_tools->ForgetBackend();
     if (m_busyDepth == 0)
         delete this;
@@ -383,7 +436,7 @@ QJsonObject McpCore::Capabilities() const
 
 bool McpCore::Is2026OrNewer() const
 {
-    return m_negotiatedVersion >= kModernVersion;
+    return NegotiatedVersion() >= kModernVersion;
 }
 
 void McpCore::DecorateResult(QJsonObject* result) const

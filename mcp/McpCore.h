@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutex>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -45,7 +46,10 @@ inline constexpr char kServerTitle[] = "Tessary";
 
 /// The JSON-RPC engine of the MCP server: it checks each message, answers the protocol and catalogue methods at once
 /// and runs tool calls one at a time, in the order they came, from any of the transport's connections. It keeps one
-/// protocol version for all clients. GUI thread only.
+/// protocol version for all clients. It belongs to the thread of its tools and backend (the GUI thread), where tool
+/// calls run; `HandleAtOnce`, `InterruptCall`, `InterruptRequest`, `IsSupportedVersion` and `NoteProtocolVersion`
+/// may be called from any thread, so that a transport on a thread of its own answers a ping and stops a cancelled
+/// call's script while a script holds that thread.
 class McpCore : public QObject
 {
     Q_OBJECT
@@ -59,8 +63,17 @@ public:
     /// the number that CancelCall() takes to cancel this very call, stored in `call` (when not null) before its tool
     /// starts, since the tool may let the event loop run before this returns; `call` is left alone otherwise.
     /// `deadline` is when the transport gives up on the answer; the tool learns it.
-    void HandleRequest(const QJsonObject& request, ReplyFunction reply, quint64* call = nullptr,
+    void HandleRequest(const QJsonObject& request, ReplyFunction reply, std::atomic<quint64>* call = nullptr,
                        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    /// Any thread: answers `request` as HandleRequest() would when it needs nothing of the tools' thread (every
+    /// method but "tools/call" and the live API resource), and returns true; false, doing nothing, otherwise.
+    bool HandleAtOnce(const QJsonObject& request, const ReplyFunction& reply);
+    /// Any thread: when the call that HandleRequest() numbered `call` is running, flags it cancelled and stops the
+    /// client's script in progress at its next check. The rest of a cancel (the queue, the tool's own cancel action)
+    /// is CancelCall()'s, on the core's thread.
+    void InterruptCall(quint64 call);
+    /// Any thread: the same for the running call with that id.
+    void InterruptRequest(const QJsonValue& id);
     void HandleNotification(const QJsonObject& message);
     /// Cancels every call with that id: a client's "notifications/cancelled".
     void CancelRequest(const QJsonValue& id);
@@ -110,8 +123,10 @@ private:
     void HandleGetPrompt(const QJsonValue& id, const QJsonObject& params, const ReplyFunction& reply);
     void RespondList(const QJsonValue& id, QJsonObject result, const ReplyFunction& reply) const;
 
-    void HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, quint64* number,
+    void HandleToolCall(const QJsonObject& request, const ReplyFunction& reply, std::atomic<quint64>* number,
                         QDeadlineTimer deadline);
+    void SetRunning(const QString& idKey, quint64 number, std::shared_ptr<std::atomic_bool> cancelled);
+    QString NegotiatedVersion() const;
     /// Runs the next tool once the backend has no script running.
     void StartNextTool();
     void RunNextTool();
@@ -121,6 +136,8 @@ private:
 
     BoardBackend* m_backend = nullptr;
     McpTools* m_tools = nullptr;
+    /// Guards the version and, for the other threads, what names the running call and the backend.
+    mutable QMutex m_mutex;
     QString m_negotiatedVersion;
     QQueue<PendingToolCall> m_queue;
     bool m_running = false;

@@ -1,11 +1,13 @@
 #include "mcp/McpHttpServer.h"
 
 #include "mcp/McpCore.h"
+#include "mcp/ServerThread.h"
 
 #include <QHash>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -81,17 +83,28 @@ bool IsJsonScalar(const QByteArray& body)
 
 } // namespace
 
-/// One accepted socket and the one request it carries; a child of the TCP server until it deletes itself.
+/// How the connections, on the server thread, reach the core on its own thread; null once the core retires. Held
+/// while calling the core, so that it cannot retire meanwhile.
+struct McpHttpServer::CoreLink {
+    QMutex mutex;
+    McpCore* core = nullptr;
+};
+
+/// How a reply that the core sends from its thread reaches the connection; null once the connection is gone.
+struct McpHttpServer::ConnectionLink {
+    QMutex mutex;
+    QObject* connection = nullptr;
+    std::function<void(const QJsonObject&)> send;
+};
+
+/// One accepted socket and the one request it carries, on the server thread; a child of the TCP server until it
+/// deletes itself.
 class McpHttpServer::ClientConnection : public QObject
 {
 public:
-    ClientConnection(QTcpSocket* socket, McpCore* core, const QString& token, int timeoutMs, QObject* parent);
+    ClientConnection(QTcpSocket* socket, std::shared_ptr<CoreLink> core, const QString& token, int timeoutMs,
+                     QObject* parent);
     ~ClientConnection() override;
-
-    /// Inside its own handling, which a tool's script may have let the event loop run from: not to be deleted.
-    bool IsBusy() const { return m_busyDepth > 0; }
-    /// Closes the socket, cancels what it waits for, and deletes the connection once its handling has returned.
-    void Abandon();
 
 private:
     void OnReadyRead();
@@ -105,10 +118,12 @@ private:
     void OnDisconnected();
     void OnTimeout();
     void CancelPending();
-    void DeleteWhenIdle();
+    /// Sends the core's reply, from whatever thread it comes.
+    ReplyFunction Reply() const;
 
     QTcpSocket* m_socket = nullptr;
-    QPointer<McpCore> m_core;
+    std::shared_ptr<CoreLink> m_core;
+    std::shared_ptr<ConnectionLink> m_self;
     QString m_token;
     QByteArray m_buffer;
     QHash<QByteArray, QByteArray> m_headers;
@@ -119,23 +134,51 @@ private:
     QString m_path;
     qint64 m_contentLength = -1;
     QJsonValue m_pendingId;
-    /// The core's number of the pending tool call; 0 for none.
-    quint64 m_pendingCall = 0;
+    /// The core's number of the pending tool call; 0 for none. The core numbers it on its own thread.
+    std::shared_ptr<std::atomic<quint64>> m_pendingCall = std::make_shared<std::atomic<quint64>>(0);
     bool m_headersDone = false;
     bool m_answered = false;
     bool m_dispatched = false;
-    int m_busyDepth = 0;
-    bool m_deleteWhenIdle = false;
 };
 
-McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, McpCore* core, const QString& token,
-                                                  int timeoutMs, QObject* parent)
+/// The TCP server and its connections, on the server thread.
+class McpHttpServer::Listener : public QObject
+{
+public:
+    Listener(std::shared_ptr<CoreLink> core, const QString& token, int timeoutMs)
+        : m_timeoutMs(timeoutMs)
+        , m_core(std::move(core))
+        , m_token(token)
+    {
+        connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (m_server->hasPendingConnections()) {
+                if (QTcpSocket* socket = m_server->nextPendingConnection())
+                    new ClientConnection(socket, m_core, m_token, m_timeoutMs.load(), m_server);
+            }
+        });
+    }
+    /// The connections go with the server, each cancelling its request in the core, which still lives.
+    ~Listener() override { delete m_server; }
+
+    QTcpServer* const m_server = new QTcpServer(this);
+    std::atomic<int> m_timeoutMs = 0;
+
+private:
+    std::shared_ptr<CoreLink> m_core;
+    QString m_token;
+};
+
+McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, std::shared_ptr<CoreLink> core,
+                                                  const QString& token, int timeoutMs, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_core(core)
+    , m_core(std::move(core))
+    , m_self(std::make_shared<ConnectionLink>())
     , m_token(token)
     , m_timer(new QTimer(this))
 {
+    m_self->connection = this;
+    m_self->send = [this](const QJsonObject& response) { SendJson(200, response); };
     m_socket->setParent(this);
     connect(m_socket, &QTcpSocket::readyRead, this, [this] { OnReadyRead(); });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { OnDisconnected(); });
@@ -148,42 +191,37 @@ McpHttpServer::ClientConnection::ClientConnection(QTcpSocket* socket, McpCore* c
 
 McpHttpServer::ClientConnection::~ClientConnection()
 {
+    {
+        const QMutexLocker lock(&m_self->mutex);
+        m_self->connection = nullptr;
+        m_self->send = {};
+    }
     if (!m_answered)
         CancelPending();
 }
 
-void McpHttpServer::ClientConnection::Abandon()
+ReplyFunction McpHttpServer::ClientConnection::Reply() const
 {
-    m_socket->disconnect(this);
-    m_timer->stop();
-    if (!m_answered)
-        CancelPending();
-    m_answered = true;
-    m_core = nullptr;
-    m_socket->abort();
-    setParent(nullptr);
-    DeleteWhenIdle();
-}
-
-void McpHttpServer::ClientConnection::DeleteWhenIdle()
-{
-    if (m_busyDepth > 0)
-        m_deleteWhenIdle = true;
-    else
-        deleteLater();
+    return [link = m_self](const QJsonObject& response) {
+        const QMutexLocker lock(&link->mutex);
+        if (link->connection)
+            QMetaObject::invokeMethod(
+                link->connection,
+                [link, response] {
+                    if (link->send)
+                        link->send(response);
+                },
+                Qt::AutoConnection);
+    };
 }
 
 void McpHttpServer::ClientConnection::OnReadyRead()
 {
-    ++m_busyDepth;
     const QByteArray bytes = m_socket->readAll();
     if (!m_dispatched && !m_answered) {
         m_buffer += bytes;
         ProcessBuffer();
     }
-    // A tool call that the request started may have let the event loop run, and the client go or the server stop.
-    if (--m_busyDepth == 0 && m_deleteWhenIdle)
-        deleteLater();
 }
 
 void McpHttpServer::ClientConnection::ProcessBuffer()
@@ -258,12 +296,13 @@ bool McpHttpServer::ClientConnection::ParseHeaders(const QByteArray& headerBlock
     }
     if (const QByteArray version = m_headers.value("mcp-protocol-version"); !version.isEmpty()) {
         const QString text = QString::fromLatin1(version);
-        if (!m_core || !m_core->IsSupportedVersion(text)) {
+        const QMutexLocker lock(&m_core->mutex);
+        if (!m_core->core || !m_core->core->IsSupportedVersion(text)) {
             SendJson(400, ErrorResponse(QJsonValue::Null, kInvalidRequest,
                                         QStringLiteral("Unsupported MCP protocol version: %1").arg(text)));
             return false;
         }
-        m_core->NoteProtocolVersion(text);
+        m_core->core->NoteProtocolVersion(text);
     }
     bool ok = false;
     const auto lengthHeader = m_headers.constFind("content-length");
@@ -310,27 +349,34 @@ void McpHttpServer::ClientConnection::Dispatch(const QByteArray& body)
                  ErrorResponse(QJsonValue::Null, kInvalidRequest, QStringLiteral("Batch requests are not supported.")));
         return;
     }
-    if (!document.isObject() || !m_core) {
+    const QMutexLocker lock(&m_core->mutex);
+    McpCore* core = m_core->core;
+    if (!document.isObject() || !core) {
         SendJson(400, ErrorResponse(QJsonValue::Null, kInvalidRequest, QStringLiteral("Invalid Request")));
         return;
     }
     const QJsonObject message = document.object();
     if (!message.contains(QStringLiteral("id"))) {
-        m_core->HandleNotification(message);
+        // The cancelled call's script stops now, while it holds the core's thread; the core learns the rest there.
+        if (message.value(QStringLiteral("method")).toString() == QLatin1StringView("notifications/cancelled"))
+            core->InterruptRequest(
+                message.value(QStringLiteral("params")).toObject().value(QStringLiteral("requestId")));
+        QMetaObject::invokeMethod(
+            core, [core, message] { core->HandleNotification(message); }, Qt::QueuedConnection);
         SendEmpty(202);
         return;
     }
     m_pendingId = message.value(QStringLiteral("id"));
-    const QPointer<ClientConnection> self(this);
-    // Numbered before the tool starts: its script may let the event loop run, and the client leave, before this
-    // returns.
-    m_core->HandleRequest(
-        message,
-        [self](const QJsonObject& response) {
-            if (self)
-                self->SendJson(200, response);
+    if (core->HandleAtOnce(message, Reply()))
+        return;
+    // Numbered on the core's thread before the tool starts: its script may let the event loop run there, and the
+    // client leave, before the request returns.
+    QMetaObject::invokeMethod(
+        core,
+        [core, message, reply = Reply(), call = m_pendingCall, deadline = m_deadline] {
+            core->HandleRequest(message, reply, call.get(), deadline);
         },
-        &m_pendingCall, m_deadline);
+        Qt::QueuedConnection);
 }
 
 void McpHttpServer::ClientConnection::SendJson(int status, const QJsonObject& message)
@@ -385,14 +431,23 @@ void McpHttpServer::ClientConnection::OnDisconnected()
     if (!m_answered)
         CancelPending();
     m_answered = true;
-    DeleteWhenIdle();
+    deleteLater();
 }
 
 void McpHttpServer::ClientConnection::CancelPending()
 {
     // The connection's own call, not every call of that id: another client may have picked the same one.
-    if (m_core && !m_pendingId.isUndefined() && !m_pendingId.isNull())
-        m_core->CancelCall(m_pendingCall);
+    if (m_pendingId.isUndefined() || m_pendingId.isNull())
+        return;
+    const QMutexLocker lock(&m_core->mutex);
+    McpCore* core = m_core->core;
+    if (!core)
+        return;
+    // Its script stops now; the core, on its thread, drops the call from the queue, or runs the tool's own cancel
+    // action, once it has numbered it.
+    core->InterruptCall(m_pendingCall->load());
+    QMetaObject::invokeMethod(
+        core, [core, call = m_pendingCall] { core->CancelCall(call->load()); }, Qt::QueuedConnection);
 }
 
 // The server
@@ -419,47 +474,54 @@ bool McpHttpServer::Start(quint16 port, const QString& token, QString* error)
     }
     m_token = trimmed;
     m_core = new McpCore(m_backend, this);
-    m_tcpServer = new QTcpServer(this);
-    if (!m_tcpServer->listen(QHostAddress(QHostAddress::LocalHost), port)) {
-        if (error) {
-            *error = QStringLiteral("Could not listen on 127.0.0.1:%1: %2").arg(port).arg(m_tcpServer->errorString());
+    m_link = std::make_shared<CoreLink>();
+    m_link->core = m_core;
+    QString why;
+    RunOnServerThread([&] {
+        auto* listener = new Listener(m_link, m_token, m_requestTimeoutMs);
+        if (listener->m_server->listen(QHostAddress(QHostAddress::LocalHost), port)) {
+            m_port = listener->m_server->serverPort();
+            m_listener = listener;
+        } else {
+            why = listener->m_server->errorString();
+            delete listener;
         }
-        delete m_tcpServer;
-        m_tcpServer = nullptr;
-        delete m_core;
-        m_core = nullptr;
+    });
+    if (!m_listener) {
+        if (error)
+            *error = QStringLiteral("Could not listen on 127.0.0.1:%1: %2").arg(port).arg(why);
+        Stop();
         return false;
     }
-    m_port = m_tcpServer->serverPort();
-    connect(m_tcpServer, &QTcpServer::newConnection, this, &McpHttpServer::OnNewConnection);
     return true;
 }
 
 void McpHttpServer::Stop()
 {
-    if (m_tcpServer) {
-        m_tcpServer->close();
-        // A connection whose tool call runs now is on the stack below: it goes once that call has returned.
-        for (QObject* child : m_tcpServer->children()) {
-            if (auto* connection = dynamic_cast<ClientConnection*>(child); connection && connection->IsBusy())
-                connection->Abandon();
-        }
-        // The connections go with it, each cancelling its request in the core, which still lives.
-        delete m_tcpServer;
-        m_tcpServer = nullptr;
+    if (Listener* listener = std::exchange(m_listener, nullptr))
+        RunOnServerThread([listener] { delete listener; });
+    if (m_link) {
+        const QMutexLocker lock(&m_link->mutex);
+        m_link->core = nullptr;
     }
-    if (m_core) {
-        McpCore* core = m_core;
-        m_core = nullptr;
+    m_link.reset();
+    if (McpCore* core = std::exchange(m_core, nullptr)) {
         core->setParent(nullptr);
         core->Retire();
     }
     m_port = 0;
 }
 
+void McpHttpServer::SetRequestTimeoutMs(int timeoutMs)
+{
+    m_requestTimeoutMs = timeoutMs;
+    if (m_listener)
+        m_listener->m_timeoutMs.store(timeoutMs);
+}
+
 quint16 McpHttpServer::Port() const
 {
-    return m_tcpServer ? m_port : 0;
+    return m_listener ? m_port : 0;
 }
 
 QString McpHttpServer::Url() const
@@ -471,16 +533,7 @@ QString McpHttpServer::Url() const
 
 bool McpHttpServer::IsRunning() const
 {
-    return m_tcpServer != nullptr;
-}
-
-void McpHttpServer::OnNewConnection()
-{
-    while (m_tcpServer && m_tcpServer->hasPendingConnections()) {
-        QTcpSocket* socket = m_tcpServer->nextPendingConnection();
-        if (socket)
-            new ClientConnection(socket, m_core, m_token, m_requestTimeoutMs, m_tcpServer);
-    }
+    return m_listener != nullptr;
 }
 
 } // namespace tessary::mcp

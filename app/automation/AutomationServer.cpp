@@ -8,7 +8,6 @@
 #include "framework/Application.h"
 #include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
-#include "framework/scripting/ScriptEngine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,6 +21,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <cmath>
+#include <limits>
+
 namespace tessary::scripting {
 namespace {
 
@@ -30,7 +32,6 @@ constexpr int kApiVersion = 1;
 constexpr int kMcpVersion = 1;
 constexpr qsizetype kMaxSourceChars = 1'048'576;
 constexpr quint16 kNormalClosure = 1000;
-constexpr quint16 kPolicyViolation = 1008;
 
 constexpr int kParseError = -32700;
 constexpr int kMethodNotFound = -32601;
@@ -50,9 +51,61 @@ QString AppVersion()
     return config ? config->GetAppVersion() : QStringLiteral("unknown");
 }
 
+/// What the GUI thread answers; the servers' thread answers the rest itself.
+const QStringList kServedMethods{QStringLiteral("api.info"), QStringLiteral("script.run"), QStringLiteral("stubs.get"),
+                                 QStringLiteral("scene.snapshot")};
+
 QString Compact(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString ResultText(const QJsonValue& id, const QJsonValue& result)
+{
+    QJsonObject message{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("result"), result}};
+    if (!id.isUndefined())
+        message.insert(QStringLiteral("id"), id);
+    return Compact(message);
+}
+
+QString ErrorText(const QJsonValue& id, int code, const QString& message, const QJsonValue& data)
+{
+    QJsonObject error{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+    if (!data.isUndefined())
+        error.insert(QStringLiteral("data"), data);
+    QJsonObject reply{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("error"), error}};
+    if (!id.isUndefined())
+        reply.insert(QStringLiteral("id"), id);
+    return Compact(reply);
+}
+
+/// "timeoutMs" as the run takes it: absent or null, the default; otherwise a whole number (InvalidRunParams).
+int TimeoutMs(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return -1;
+    const double ms = value.toDouble();
+    if (ms < 0)
+        return -1;
+    // Past the longest limit the service allows an outside caller, it takes that.
+    return ms > double(std::numeric_limits<int>::max()) ? 0 : int(ms);
+}
+
+/// Why the params of "script.run" cannot be taken as they are; empty when they can. A client that names its run or
+/// sets its limit wrongly would otherwise hear nothing of the run's log, or wait ten seconds instead of the 1.5 it
+/// asked for.
+QString InvalidRunParams(const QJsonObject& params)
+{
+    const QJsonValue runId = params.value(QStringLiteral("runId"));
+    if (!runId.isUndefined() && !runId.isString())
+        return QStringLiteral("runId must be a string");
+    const QJsonValue timeout = params.value(QStringLiteral("timeoutMs"));
+    if (timeout.isUndefined() || timeout.isNull())
+        return {};
+    const double ms = timeout.toDouble(0.5);
+    if (!timeout.isDouble() || !std::isfinite(ms) || std::floor(ms) != ms)
+        return QStringLiteral("timeoutMs must be a whole number of milliseconds");
+    return {};
 }
 
 /// The file's text when it lies in one of `folders`, by where it really is, so that a link inside that leads out is
@@ -111,7 +164,7 @@ quint16 AutomationServer::Port() const
     return m_server ? m_server->Port() : 0;
 }
 
-bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
+bool AutomationServer::Start(quint16 port, bool allowSceneEdits, QString* error)
 {
     Stop();
     if (!m_service)
@@ -120,10 +173,27 @@ bool AutomationServer::Start(quint16 port, bool allowSceneEdits)
     m_allowSceneEdits = allowSceneEdits;
 
     const servers::Module* module = servers::LoadModule();
-    if (!module)
+    if (!module) {
+        if (error)
+            *error = QStringLiteral("The automation server is missing from this installation.");
         return false;
+    }
     m_server = module->NewWebSocketServer(QStringLiteral("Tessary"));
-    if (!m_server->Listen(port)) {
+    servers::WebSocketPolicy policy;
+    policy.authorize = [token = m_token](const servers::WebSocketHandshake& handshake) {
+        return IsAuthorized(handshake, token);
+    };
+    policy.refusal =
+        Compact({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                 {QStringLiteral("id"), QJsonValue()},
+                 {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), kUnauthorized},
+                                                       {QStringLiteral("message"), QStringLiteral("Unauthorized")}}}});
+    // The service outlives the server, and its cancel may be asked for from any thread.
+    policy.answerAtOnce = [service = m_service](const QString& text) { return AnswerAtOnce(service, text); };
+    QString why;
+    if (!m_server->Listen(port, std::move(policy), &why)) {
+        if (error)
+            *error = QStringLiteral("Could not listen on 127.0.0.1:%1: %2").arg(port).arg(why);
         m_server.reset();
         return false;
     }
@@ -176,14 +246,38 @@ void AutomationServer::Stop()
     }
 }
 
-bool AutomationServer::IsAuthorized(const servers::WebSocketHandshake& handshake) const
+bool AutomationServer::IsAuthorized(const servers::WebSocketHandshake& handshake, const QString& token)
 {
     // Pages in a browser always send one.
     if (!handshake.origin.isEmpty())
         return false;
-    if (QString::fromUtf8(handshake.authorization) == QStringLiteral("Bearer ") + m_token)
+    if (QString::fromUtf8(handshake.authorization) == QStringLiteral("Bearer ") + token)
         return true;
-    return QUrlQuery(handshake.url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded) == m_token;
+    return QUrlQuery(handshake.url).queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded) == token;
+}
+
+std::optional<QString> AutomationServer::AnswerAtOnce(ScriptingService* service, const QString& text)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return ErrorText(QJsonValue(), kParseError, QStringLiteral("Parse error"), QJsonValue());
+    const QJsonObject request = document.object();
+    const QJsonValue id = request.contains(QStringLiteral("id")) ? request.value(QStringLiteral("id"))
+                                                                 : QJsonValue(QJsonValue::Undefined);
+    const QString method = request.value(QStringLiteral("method")).toString();
+    if (method == QLatin1StringView("script.cancel")) {
+        const QJsonValue runId = request.value(QStringLiteral("params")).toObject().value(QStringLiteral("runId"));
+        if (!runId.isUndefined() && !runId.isString())
+            return ErrorText(id, kInvalidParams, QStringLiteral("runId must be a string"), QJsonValue());
+        // This server's run alone: never the user's own script, nor the MCP server's.
+        if (service)
+            service->InterruptRemoteRun(ScriptCaller::AutomationClient, runId.toString());
+        return ResultText(id, true);
+    }
+    if (!kServedMethods.contains(method))
+        return ErrorText(id, kMethodNotFound, QStringLiteral("Method not found"), QJsonValue());
+    return std::nullopt;
 }
 
 void AutomationServer::OnNewConnection()
@@ -192,16 +286,6 @@ void AutomationServer::OnNewConnection()
         std::unique_ptr<servers::IWebSocket> socket = m_server->NextPendingConnection();
         if (!socket)
             return;
-        if (!IsAuthorized(socket->Handshake())) {
-            socket->SendText(Compact(
-                {{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
-                 {QStringLiteral("id"), QJsonValue()},
-                 {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), kUnauthorized},
-                                                       {QStringLiteral("message"), QStringLiteral("Unauthorized")}}}}));
-            // The module lets the connection finish its closing handshake by itself.
-            socket->Close(kPolicyViolation, QStringLiteral("Unauthorized"));
-            continue;
-        }
         auto* client = new Client(std::move(socket), this);
         m_clients << client;
         const QPointer<Client> guard(client);
@@ -228,26 +312,15 @@ void AutomationServer::OnDisconnected(Client* client)
 
 void AutomationServer::SendResult(Client* client, const QJsonValue& id, const QJsonValue& result)
 {
-    if (!client)
-        return;
-    QJsonObject message{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("result"), result}};
-    if (!id.isUndefined())
-        message.insert(QStringLiteral("id"), id);
-    client->socket->SendText(Compact(message));
+    if (client)
+        client->socket->SendText(ResultText(id, result));
 }
 
 void AutomationServer::SendError(Client* client, const QJsonValue& id, int code, const QString& message,
                                  const QJsonValue& data)
 {
-    if (!client)
-        return;
-    QJsonObject error{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
-    if (!data.isUndefined())
-        error.insert(QStringLiteral("data"), data);
-    QJsonObject reply{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("error"), error}};
-    if (!id.isUndefined())
-        reply.insert(QStringLiteral("id"), id);
-    client->socket->SendText(Compact(reply));
+    if (client)
+        client->socket->SendText(ErrorText(id, code, message, data));
 }
 
 void AutomationServer::OnTextMessage(Client* client, const QString& text)
@@ -272,14 +345,15 @@ void AutomationServer::OnTextMessage(Client* client, const QString& text)
     const QJsonObject params = request.value(QStringLiteral("params")).toObject();
     const QPointer<Client> guard(client);
 
+    // "script.cancel", unknown methods and text that is no request were answered on the servers' thread.
     if (method == QLatin1StringView("api.info")) {
         SendResult(client, id, ApiInfo());
     } else if (method == QLatin1StringView("script.run")) {
+        if (const QString invalid = InvalidRunParams(params); !invalid.isEmpty()) {
+            SendError(client, id, kInvalidParams, invalid, QJsonValue());
+            return;
+        }
         m_runs->Run([this, guard, id, params] { RunAndAnswer(guard, id, params); });
-    } else if (method == QLatin1StringView("script.cancel")) {
-        if (hx::scripting::ScriptEngine* engine = m_service ? m_service->Engine() : nullptr)
-            engine->RequestInterrupt();
-        SendResult(client, id, true);
     } else if (method == QLatin1StringView("stubs.get")) {
         SendResult(client, id, QJsonObject{{QStringLiteral("source"), m_service->GenerateStubs()}});
     } else if (method == QLatin1StringView("scene.snapshot")) {
@@ -340,8 +414,7 @@ QJsonValue AutomationServer::RunScriptRequest(const QJsonObject& params, const Q
     options.runId = params.value(QStringLiteral("runId")).toString();
     if (options.runId.isEmpty())
         options.runId = NewUid();
-    const QJsonValue timeout = params.value(QStringLiteral("timeoutMs"));
-    options.timeoutMs = timeout.isDouble() ? timeout.toInt(-1) : -1;
+    options.timeoutMs = TimeoutMs(params.value(QStringLiteral("timeoutMs")));
     options.showConsoleOnError = false;
     options.environmentRef = -1;
     options.caller = ScriptCaller::AutomationClient;

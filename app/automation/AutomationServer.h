@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tessary::scripting {
 
@@ -23,10 +24,12 @@ struct WebSocketHandshake;
 /// The local automation server: JSON-RPC 2.0 over WebSocket on 127.0.0.1, through which programs on this machine that
 /// hold its token ask about the open boards, run Luau through the scripting service and hear its log lines while it
 /// runs. The port and token are in "server.json" in the folder "automation" of the application data folder, readable
-/// by its owner alone, while the server runs. GUI thread only.
+/// by its owner alone, while the server runs. Call it from the GUI thread, where its scripts run.
 ///
 /// Scripts run one at a time: a request that would start one while another runs, also one of the console or the MCP
-/// server that waits, is answered once that has ended. "script.cancel" is answered at once.
+/// server that waits, is answered once that has ended. The sockets are read on the servers' thread, which answers
+/// "script.cancel" at once, while the run holds the GUI thread: it stops this server's run in progress (the one named
+/// by "runId", when given) and no other, the user's own scripts least of all.
 class AutomationServer : public QObject
 {
     Q_OBJECT
@@ -36,8 +39,9 @@ public:
     AutomationServer(ScriptingService* service, QObject* parent = nullptr);
     ~AutomationServer() override;
 
-    /// Stops first, then listens with a new token and writes the discovery file; port 0 lets the system pick.
-    bool Start(quint16 port, bool allowSceneEdits);
+    /// Stops first, then listens with a new token and writes the discovery file; port 0 lets the system pick. False
+    /// with the reason, in words a user reads, in `error` (which may be null).
+    bool Start(quint16 port, bool allowSceneEdits, QString* error = nullptr);
     /// Closes every connection, forgets the requests not yet run and removes the discovery file.
     void Stop();
     bool IsRunning() const;
@@ -56,7 +60,9 @@ private:
     void OnNewConnection();
     void OnTextMessage(Client* client, const QString& text);
     void OnDisconnected(Client* client);
-    bool IsAuthorized(const servers::WebSocketHandshake& handshake) const;
+    static bool IsAuthorized(const servers::WebSocketHandshake& handshake, const QString& token);
+    /// On the servers' thread: the answer to a message that needs nothing of the GUI thread.
+    static std::optional<QString> AnswerAtOnce(ScriptingService* service, const QString& text);
     void WriteDiscoveryFile();
 
     void SendResult(Client* client, const QJsonValue& id, const QJsonValue& result);

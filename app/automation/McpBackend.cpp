@@ -3,7 +3,6 @@
 #include "app/automation/ScriptLogs.h"
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
-#include "framework/scripting/ScriptEngine.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QJsonObject>
@@ -72,9 +71,8 @@ tessary::mcp::ScriptResult McpBackend::RunScript(const QString& source, const QS
 
 void McpBackend::InterruptRun()
 {
-    const ScriptRunContext* run = m_service ? m_service->CurrentRun() : nullptr;
-    if (run && run->caller == ScriptCaller::McpClient && m_service->Engine())
-        m_service->Engine()->RequestInterrupt();
+    if (m_service)
+        m_service->InterruptRemoteRun(ScriptCaller::McpClient);
 }
 
 void McpBackend::WhenIdle(std::function<void()> resume)

@@ -9,7 +9,7 @@ class ScriptingService;
 
 /// What the MCP server needs of the application: scripts run through the scripting service, and the write permission
 /// and the vision server's settings come from the user's preferences (the key from the credential store), each read
-/// anew at every call. GUI thread only; a run from another thread is refused.
+/// anew at every call. GUI thread only, but for InterruptRun(); a run from another thread is refused.
 class McpBackend : public tessary::mcp::BoardBackend
 {
 public:
@@ -20,7 +20,7 @@ public:
     bool AllowWrites() const override;
     tessary::mcp::ScriptResult RunScript(const QString& source, const QString& chunkName, bool allowWrites,
                                          int timeoutMs, tessary::mcp::ResultSize resultSize) override;
-    /// Leaves the scripts of the console, plug-ins and the automation server alone.
+    /// Leaves the scripts of the console, plug-ins and the automation server alone. Any thread.
     void InterruptRun() override;
     /// Also waits for the scripts of the automation server, the console and plug-ins.
     void WhenIdle(std::function<void()> resume) override;

@@ -160,6 +160,8 @@ void McpIntegrationDialog::BuildServerGroup(QWidget* parent, QVBoxLayout* layout
     m_portBox = new hx::ui::components::SpinBox(body);
     m_portBox->setObjectName(QStringLiteral("mcpPort"));
     m_portBox->setRange(kMinPort, kMaxPort);
+    // Each port on the way to the one typed would restart the server.
+    m_portBox->setKeyboardTracking(false);
     row->addWidget(m_portLabel);
     row->addWidget(m_portBox);
     row->addStretch();

@@ -17,7 +17,10 @@ public:
     {
     }
 
-    bool Start(quint16 port, bool allowSceneEdits) override { return m_server.Start(port, allowSceneEdits); }
+    bool Start(quint16 port, bool allowSceneEdits, QString* error) override
+    {
+        return m_server.Start(port, allowSceneEdits, error);
+    }
     void Stop() override { m_server.Stop(); }
     bool IsRunning() const override { return m_server.IsRunning(); }
     quint16 Port() const override { return m_server.Port(); }

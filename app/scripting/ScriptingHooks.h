@@ -35,8 +35,9 @@ class AutomationServerHandle
 {
 public:
     virtual ~AutomationServerHandle() = default;
-    /// Stops a running server first, then listens on the loopback interface (port 0: a free one).
-    virtual bool Start(quint16 port, bool allowSceneEdits) = 0;
+    /// Stops a running server first, then listens on the loopback interface (port 0: a free one). False with the
+    /// reason in `error`.
+    virtual bool Start(quint16 port, bool allowSceneEdits, QString* error) = 0;
     virtual void Stop() = 0;
     [[nodiscard]] virtual bool IsRunning() const = 0;
     /// 0 while stopped.

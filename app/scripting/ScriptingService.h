@@ -107,6 +107,9 @@ struct ScriptRunContext {
     bool allowSceneWrite = true;
     ScriptCaller caller = ScriptCaller::Tessary;
     int environmentRef = -1;
+    /// The event loop level it started at, set by `PushRun`: a run that starts deeper came from an event that the
+    /// loop of a waiting script delivered, not from that script.
+    int loopLevel = 0;
     /// `tessary.undo.begin` calls not yet committed.
     int undoGroupDepth = 0;
     /// `tessary.undo.begin` opened a macro that is still open, on `undoGroupStack`.
@@ -183,6 +186,15 @@ public:
     int DefaultTimeoutMs() const;
     /// The longest time limit the preferences allow, which a run of an outside caller never passes.
     static int MaxTimeoutMs();
+
+    // Runs of outside programs (ScriptingServiceRemote.cpp)
+
+    /// Stops the outermost run in progress at its next check when a client of `caller` started it and, unless `runId`
+    /// is empty, it has that id; false, stopping nothing, otherwise. So a server's cancel never stops the user's own
+    /// script. Any thread: the servers answer a cancel while the run holds this one.
+    bool InterruptRemoteRun(ScriptCaller caller, const QString& runId = {});
+    /// Whether a run that an outside program asked for is in progress, also while it waits.
+    bool RemoteRunInProgress() const;
 
     // Undo steps of scripts (ScriptingServiceUndo.cpp)
 
@@ -266,7 +278,9 @@ public:
 
     // Input forms (ScriptingServiceInput.cpp)
 
-    /// Shows the form modally, with the run's time limit lifted meanwhile. `ok` is set only when the user chose OK.
+    /// Shows the form modally, with the run's time limit lifted meanwhile, unless an outside program asked for the run:
+    /// its limit holds, and the form closes as Cancel would when the run is to stop. `ok` is set only when the user
+    /// chose OK.
     QVariantMap PromptInputForm(const ScriptInputForm& form, bool* ok = nullptr);
 
     // The Scripts menu (ScriptingServiceMenu.cpp)
@@ -341,6 +355,12 @@ public slots:
 private:
     // ScriptingServiceRuns.cpp
     ScriptRunOutcome RunSourceInternal(const QString& source, const ScriptRunOptions& options, int* resultRef);
+
+    // ScriptingServiceRemote.cpp
+    class RemoteRunScope;
+    /// Why a run of Tessary's own may not start now (an outside program's run waits, and the user's run would land
+    /// inside it); empty when it may.
+    QString LocalRunRefusal(const ScriptRunOptions& options) const;
 
     // ScriptingServiceUndo.cpp
     /// Closes what the run or callback left open: its undo group, then its steps.

@@ -41,21 +41,24 @@ QVariantMap ScriptingService::PromptInputForm(const ScriptInputForm& form, bool*
     const ScriptRunContext* run = CurrentRun();
     dialog->SetForm(form, run ? run->caller : ScriptCaller::Tessary);
 
-    // The user may take longer than the script's time limit; the script gets at least a second after the dialog.
+    // The user may take longer than the script's time limit; the script gets at least a second after the dialog. Not
+    // an outside program's: its client waits for the answer, and the program for the run to end.
     hx::scripting::ScriptEngine* engine = m_self->engine.get();
-    const qint64 deadline = engine ? engine->SuspendTimeout() : 0;
+    const bool limitHolds = RemoteRunInProgress();
+    const qint64 deadline = engine && !limitHolds ? engine->SuspendTimeout() : 0;
     // A run stopped meanwhile, by a cancel or by a client that gave up on its call, wants no answer any more: its form
     // closes as Cancel would, instead of asking the user for values that would go nowhere.
     QTimer interruptCheck;
     interruptCheck.setInterval(kInterruptCheckMs);
-    connect(&interruptCheck, &QTimer::timeout, dialog, [this, dialog] {
-        if (dialog && m_self->engine && m_self->engine->InterruptRequested())
+    connect(&interruptCheck, &QTimer::timeout, dialog, [this, dialog, limitHolds] {
+        hx::scripting::ScriptEngine* running = m_self->engine.get();
+        if (dialog && running && (limitHolds ? running->StopDue() : running->InterruptRequested()))
             dialog->reject();
     });
     interruptCheck.start();
     const int result = dialog->exec();
     interruptCheck.stop();
-    if (m_self->engine)
+    if (m_self->engine && !limitHolds)
         m_self->engine->ResumeTimeout(deadline);
 
     if (!dialog || result != QDialog::Accepted || !dialog->WasAccepted())

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUuid>
 
 #include <lua.h>
@@ -86,10 +87,20 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
         options.name = QStringLiteral("script");
     if (options.timeoutMs < 0)
         options.timeoutMs = DefaultTimeoutMs();
-    // A run blocks the event loop, and with it the request that would cancel it: an outside program must not be able
-    // to hold the window for good.
+    // A run holds the window while it runs: an outside program must not be able to hold it for good, cancel or not.
     if (options.caller != ScriptCaller::Tessary && (options.timeoutMs == 0 || options.timeoutMs > kMaxTimeoutMs))
         options.timeoutMs = kMaxTimeoutMs;
+    if (const QString refusal = LocalRunRefusal(options); !refusal.isEmpty()) {
+        ScriptRunOutcome refused = Failure(options.runId, refusal);
+        refused.traceback = refusal;
+        refused.chunk = options.name;
+        if (options.showConsoleOnError) {
+            ShowConsole();
+            if (m_self->console && m_self->consoleWindow)
+                m_self->console->ShowOutcome(refused);
+        }
+        return refused;
+    }
 
     ScriptRunContext context;
     context.service = this;
@@ -101,6 +112,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     context.caller = options.caller;
     const bool ownEnvironment = options.environmentRef == -1;
     context.environmentRef = ownEnvironment ? engine->CreateEnvironment() : options.environmentRef;
+    const RemoteRunScope remote(*this, options);
     PushRun(&context);
 
     // The run's undo step opens only when the script first changes a board (PrepareSceneChange).
@@ -109,6 +121,7 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
     execution.timeoutMs = options.timeoutMs;
     execution.environmentRef = context.environmentRef;
     execution.maxItems = options.maxResultItems > 0 ? options.maxResultItems : std::numeric_limits<int>::max();
+    execution.keepsInterruptRequest = remote.Active();
     int localRef = -1;
     const hx::scripting::ScriptResult result = engine->Execute(source, execution, resultRef ? resultRef : &localRef);
 
@@ -246,8 +259,10 @@ ScriptRunOutcome ScriptingService::RunPluginAction(const QString& pluginId, cons
 
 void ScriptingService::PushRun(ScriptRunContext* context)
 {
-    if (context)
-        m_self->runStack.append(context);
+    if (!context)
+        return;
+    context->loopLevel = QThread::currentThread()->loopLevel();
+    m_self->runStack.append(context);
 }
 
 void ScriptingService::PopRun(ScriptRunContext* context)

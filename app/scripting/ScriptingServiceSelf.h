@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -74,6 +76,10 @@ struct ScriptingService::Self {
 
     /// Runs and callbacks in progress, innermost last.
     QList<ScriptRunContext*> runStack;
+    /// The outermost run while an outside program's client asked for it, for the servers' threads, which cancel it.
+    QMutex remoteRunMutex;
+    ScriptCaller remoteCaller = ScriptCaller::Tessary;
+    QString remoteRunId;
     QHash<QString, QJsonObject> storageCache;
 
     QStringList recentScripts;
@@ -87,6 +93,32 @@ struct ScriptingService::Self {
 
     /// The undo stacks that are watched for being cleared while a script's step is open on them.
     QSet<QUndoStack*> watchedStacks;
+};
+
+/// Around the outermost run of an outside program (ScriptingServiceRemote.cpp): tells the servers' threads which run
+/// that is, and closes the dialogs it brought up once it is to stop. An action that the script triggers may ask the
+/// user something (save the board first?), and that dialog's own event loop would hold the run, and the program,
+/// until a person answered.
+class ScriptingService::RemoteRunScope
+{
+public:
+    /// Before the run is pushed.
+    RemoteRunScope(ScriptingService& service, const ScriptRunOptions& options);
+    ~RemoteRunScope();
+    RemoteRunScope(const RemoteRunScope&) = delete;
+    RemoteRunScope& operator=(const RemoteRunScope&) = delete;
+
+    /// Whether it is around a run of an outside program, which then keeps the interrupt request it starts with.
+    bool Active() const { return m_active; }
+
+private:
+    void CloseWhatTheRunOpened();
+
+    ScriptingService::Self& m_self;
+    const bool m_active;
+    /// What was in front before the run, and is not the run's to close.
+    QPointer<QWidget> m_before;
+    QTimer m_check;
 };
 
 /// Feeds the subscription from the window's signal for its event; false for a name that is no event

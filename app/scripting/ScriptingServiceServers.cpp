@@ -15,6 +15,7 @@ namespace tessary::scripting {
 namespace {
 
 constexpr quint16 kDefaultMcpPort = 57321;
+constexpr int kServerFailureToastMs = 8000;
 constexpr int kMaxPort = 65535;
 
 QVariant ScriptingPreference(const QString& key)
@@ -53,10 +54,16 @@ void ScriptingService::StartServer()
     // Like the MCP server, it lets outside programs run scripts, so it stays off while scripting is.
     if (IsScriptingSwitchedOff())
         return;
-    const int port = ScriptingPreference(Settings::Scripting::SERVER_PORT).toInt();
+    const int port = std::clamp(ScriptingPreference(Settings::Scripting::SERVER_PORT).toInt(), 0, kMaxPort);
     const bool allowEdits = ScriptingPreference(Settings::Scripting::ALLOW_REMOTE_SCENE_EDITS).toBool();
-    if (m_self->automationServer->Start(quint16(std::clamp(port, 0, kMaxPort)), allowEdits))
+    QString error;
+    if (m_self->automationServer->Start(quint16(port), allowEdits, &error)) {
         emit automationServerStateChanged(true, m_self->automationServer->Port());
+        return;
+    }
+    // Nowhere else would the user learn that the switch in the preferences is on and nothing listens.
+    emit automationServerStateChanged(false, 0);
+    ShowToast(tr("The automation server is off"), error, kServerFailureToastMs);
 }
 
 void ScriptingService::StopServer()
@@ -154,7 +161,8 @@ void ScriptingService::OnSettingChanged(const QString& category, const QString& 
     } else if (key == MCP_ENABLED) {
         value.toBool() ? StartMcpServer() : StopMcpServer();
     } else if (key == MCP_PORT || key == MCP_TOKEN) {
-        if (IsMcpServerRunning()) {
+        // Also when a start on the last port failed: it tries the new one.
+        if (IsMcpEnabled()) {
             StopMcpServer();
             StartMcpServer();
         }
@@ -164,7 +172,7 @@ void ScriptingService::OnSettingChanged(const QString& category, const QString& 
     } else if (key == SERVER_ENABLED) {
         value.toBool() ? StartServer() : StopServer();
     } else if (key == SERVER_PORT) {
-        if (m_self->automationServer && m_self->automationServer->IsRunning()) {
+        if (m_self->automationServer && IsServerEnabled()) {
             StopServer();
             StartServer();
         }

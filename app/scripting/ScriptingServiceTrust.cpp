@@ -66,12 +66,14 @@ bool ScriptingService::PromptPluginTrust(const QString& pluginId, const QString&
         !askedBy.isEmpty())
         text = askedBy + QStringLiteral("\n\n") + text;
 
-    // Plug-ins may be reloaded from a running script, whose time limit must not run out while the user reads.
+    // Plug-ins may be reloaded from a running script, whose time limit must not run out while the user reads; unless
+    // an outside program asked for it, whose limit holds (the question then closes as Cancel).
     hx::scripting::ScriptEngine* engine = m_self->engine.get();
-    const qint64 deadline = engine ? engine->SuspendTimeout() : 0;
+    const bool limitHolds = RemoteRunInProgress();
+    const qint64 deadline = engine && !limitHolds ? engine->SuspendTimeout() : 0;
     const auto answer = hx::ui::widgets::MessageBoxDialog::Question(
         host, tr("Trust Script Plugin"), text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (m_self->engine)
+    if (m_self->engine && !limitHolds)
         m_self->engine->ResumeTimeout(deadline);
     return answer == QMessageBox::Ok;
 }

@@ -333,7 +333,8 @@ ScriptResult ScriptEngine::Execute(const QString& source, const ScriptExecutionO
 
     ExecutionGuard guard(*this);
     if (guard.IsOutermost()) {
-        m_interruptRequested.store(false);
+        if (!options.keepsInterruptRequest)
+            m_interruptRequested.store(false);
         m_stopReason.store(kNotStopping);
         m_deadlineMs.store(options.timeoutMs > 0 ? NowMs() + options.timeoutMs : 0);
         m_memoryLimit.store(options.memoryLimitBytes);

@@ -34,6 +34,10 @@ struct ScriptExecutionOptions {
     /// Limits of converting each returned value to JSON.
     int maxDepth = 32;
     int maxItems = 10000;
+    /// An outermost run starts with the interrupt request as it finds it, rather than dropping one made before it: for
+    /// a host that clears the request itself as it tells another thread which run is starting, so that a stop asked
+    /// for from then on is not lost.
+    bool keepsInterruptRequest = false;
 };
 
 struct ScriptError {

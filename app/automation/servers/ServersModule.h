@@ -4,7 +4,9 @@
 // when the first server starts or the MCP dialog first needs it, so that a start with the servers off does not pay for
 // loading Qt Network and the libraries behind it. Only plain values and the interfaces below cross between the two.
 //
-// Everything here belongs to the GUI thread, and the listeners are called there.
+// The servers read and answer their sockets on the servers' own thread, so that a ping or a cancel never waits for a
+// script that holds the GUI thread. Everything else here belongs to the GUI thread, and the listeners are called
+// there, but for those of `WebSocketPolicy`.
 
 #include "mcp/BoardBackend.h"
 #include "mcp/VisionClient.h"
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tessary::scripting::servers {
 
@@ -32,16 +35,29 @@ struct WebSocketListeners {
     std::function<void()> disconnected;
 };
 
-/// One WebSocket connection that came in. The listeners must not run an event loop of their own: the connection's
-/// signal is still on the stack.
+/// What the servers' thread decides on its own, for every connection and message, while the GUI thread may be busy
+/// with a script. Called on that thread: the functions must touch nothing that belongs to the GUI thread.
+struct WebSocketPolicy {
+    /// Whether a new connection may stay; one refused hears `refusal` and is closed with 1008 "Unauthorized", and the
+    /// program never sees it.
+    std::function<bool(const WebSocketHandshake& handshake)> authorize;
+    QString refusal;
+    /// For each message of an accepted connection: an answer to send at once, and the message goes no further; or
+    /// nothing, and the message goes on to the connection's listener.
+    std::function<std::optional<QString>(const QString& text)> answerAtOnce;
+};
+
+/// One WebSocket connection that came in; its messages arrive in order.
 class IWebSocket
 {
 public:
     /// Closes the connection at once, without a word to the listeners.
     virtual ~IWebSocket() = default;
 
+    /// Messages that came before are handed to them.
     virtual void SetListeners(WebSocketListeners listeners) = 0;
     virtual WebSocketHandshake Handshake() const = 0;
+    /// Sent in the order given, after the answers the policy gave to earlier messages.
     virtual void SendText(const QString& text) = 0;
     /// Sends the close frame and closes.
     virtual void Close(quint16 code, const QString& reason) = 0;
@@ -53,11 +69,11 @@ public:
     /// Stops listening. The connections that it gave stay open.
     virtual ~IWebSocketServer() = default;
 
-    /// Plain ws on 127.0.0.1; port 0 lets the system pick.
-    virtual bool Listen(quint16 port) = 0;
+    /// Plain ws on 127.0.0.1; port 0 lets the system pick. False with the reason in `error` (which may be null).
+    virtual bool Listen(quint16 port, WebSocketPolicy policy, QString* error) = 0;
     /// 0 unless listening.
     virtual quint16 Port() const = 0;
-    /// Null when no connection waits.
+    /// An accepted connection; null when none waits.
     virtual std::unique_ptr<IWebSocket> NextPendingConnection() = 0;
     /// Called when connections have come in.
     virtual void SetNewConnectionListener(std::function<void()> listener) = 0;

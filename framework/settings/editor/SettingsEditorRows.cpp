@@ -213,6 +213,8 @@ QWidget* SettingsEditor::CreateEditor(SettingItem* item, QWidget* container)
     }
     if (dataType == QStringLiteral("float")) {
         auto* spin = new QDoubleSpinBox(container);
+        // A number typed digit by digit is written once it is finished, not as each of the numbers on the way.
+        spin->setKeyboardTracking(false);
         spin->setRange(item->GetUIMinValue().toDouble(), item->GetUIMaxValue().toDouble());
         spin->setValue(item->Value().toDouble());
         connect(spin, &QDoubleSpinBox::valueChanged, this, write);
@@ -221,6 +223,7 @@ QWidget* SettingsEditor::CreateEditor(SettingItem* item, QWidget* container)
     }
     if (dataType == QStringLiteral("int")) {
         auto* spin = new QSpinBox(container);
+        spin->setKeyboardTracking(false);
         spin->setRange(item->GetUIMinValue().toInt(), item->GetUIMaxValue().toInt());
         spin->setValue(item->Value().toInt());
         connect(spin, &QSpinBox::valueChanged, this, write);

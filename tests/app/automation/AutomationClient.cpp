@@ -30,6 +30,8 @@ AutomationClients::~AutomationClients()
 void AutomationClients::Command(const QJsonObject& command)
 {
     m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+    // Also from within a script that holds this thread, where no event loop writes it.
+    m_process.waitForBytesWritten();
 }
 
 void AutomationClients::ReadEvents()

@@ -18,6 +18,7 @@ public:
 
     /// Waits until the client is open or refused; true when open. `auth` is "query", "header" or "none".
     bool Connect(const QString& name, const QString& auth = QStringLiteral("query"), const QJsonObject& extra = {});
+    /// Written at once: also from within a script that holds this thread.
     void Send(const QString& name, const QJsonObject& message);
     void SendText(const QString& name, const QString& text);
     void Close(const QString& name);

@@ -426,5 +426,167 @@ TEST_F(AutomationServerTest, ClosesTheFormOfARunThatIsCancelled)
               true);
 }
 
+// The server read its sockets on the thread that runs the scripts: a cancel that another connection sent while a run
+// spun was read only once the run had ended by its time limit, and then stopped nothing.
+TEST_F(AutomationServerTest, StopsTheRunThatACancelNamesWhileItHoldsTheWindow)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("runs"));
+    ASSERT_TRUE(clients.Connect("cancels"));
+    // Sent from within the run, which holds this thread until it ends.
+    QObject::connect(
+        &service, &tessary::scripting::ScriptingService::scriptLog, &service,
+        [&] {
+            clients.Send("cancels", Request(1, "script.cancel", {{"runId", "another"}}));
+            clients.Send("cancels", Request(2, "script.cancel", {{"runId", "spins"}}));
+        },
+        Qt::SingleShotConnection);
+    clients.Send("runs",
+                 Request(1, "script.run",
+                         Run("print('spinning')\nwhile true do end", {{"runId", "spins"}, {"timeoutMs", 60000}})));
+
+    const QJsonValue result = clients.Take("runs", [](const QJsonObject& e) { return e["data"]["id"] == 1; });
+    const QJsonValue cancel = clients.Take("cancels", [](const QJsonObject& e) { return e["data"]["id"] == 2; });
+    EXPECT_TRUE(result["data"]["result"]["error"]["message"].toString().endsWith("Script interrupted"))
+        << qPrintable(result["data"]["result"]["error"]["message"].toString());
+    // Long before its limit.
+    EXPECT_LT(result["data"]["result"]["durationMs"].toDouble(), 30000);
+    EXPECT_EQ(cancel["data"]["result"], true);
+    EXPECT_EQ(clients.Reply("cancels", 1)["result"], true);
+    EXPECT_EQ(RunFor(clients, "runs", 2, Run("return 'next'"))["result"]["value"], "next");
+}
+
+// A client's cancel interrupted whatever script ran, the user's own in the console among them.
+TEST_F(AutomationServerTest, LeavesTheUsersOwnRunAloneOnACancel)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("cancels"));
+    bool answered = false;
+    QObject::connect(
+        &service, &tessary::scripting::ScriptingService::scriptLog, &service,
+        [&] {
+            clients.Send("cancels", Request(1, "script.cancel"));
+            answered = clients.Reply("cancels", 1)["result"] == true;
+        },
+        Qt::SingleShotConnection);
+    tessary::scripting::ScriptRunOptions console;
+    console.timeoutMs = 1500;
+    console.showConsoleOnError = false;
+    const tessary::scripting::ScriptRunOutcome outcome = service.RunSource("print('mine')\nwhile true do end", console);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(outcome.error.endsWith("Script timed out")) << qPrintable(outcome.error);
+}
+
+// A console run that the user started while a client's script waited in a form ran inside that script: its lines went
+// to the client's result and never reached the console.
+TEST_F(AutomationServerTest, RefusesTheUsersRunWhileAClientsRunWaits)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    tessary::scripting::ScriptRunOptions console;
+    console.showConsoleOnError = false;
+    tessary::scripting::ScriptRunOutcome meanwhile;
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        meanwhile = service.RunSource("print('mine')", console);
+        box.reject();
+    });
+    const QJsonObject result =
+        RunFor(clients, "a", 1, Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'done'"))["result"]
+            .toObject();
+    EXPECT_EQ(result["value"], "done");
+    EXPECT_EQ(result["logs"], QJsonArray());
+    EXPECT_FALSE(meanwhile.ok);
+    EXPECT_EQ(meanwhile.error,
+              "A script that an outside program asked for is still running: run this once it has ended");
+    // A plug-in action that the client's script triggers is part of its run, and runs as ever; so does the user's
+    // once the client's has ended.
+    EXPECT_TRUE(service.RunSource("print('mine')", console).ok);
+}
+
+// An action that a client's script triggered could ask a question, whose dialog held the run, the window and every
+// request behind it until a person answered; and a form lifted the run's limit.
+TEST_F(AutomationServerTest, ARunsLimitHoldsThroughTheDialogsItBringsUp)
+{
+    ASSERT_TRUE(server.Start(0, true));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const auto item = QSharedPointer<BaseRectItem>::create();
+    ActiveCanvas().AddItem(item);
+    const QString uid = item->GetUID().toString(QUuid::WithoutBraces);
+    ASSERT_EQ(
+        RunFor(clients, "a", 1, Run(QString("tessary.items.get('%1').label = 'unsaved'").arg(uid)))["result"]["ok"],
+        true);
+
+    const struct {
+        const char* source;
+        const char* title;
+    } cases[] = {
+        {"tessary.actions.run('action_toggle_read_only')", "Read-only mode"},
+        {"tessary.input.form({fields = {{key = 'a'}}})", "Input"},
+    };
+    int id = 2;
+    for (const auto& [source, title] : cases) {
+        bool closedByItself = false;
+        boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+            // Nobody answers: the user may be away.
+            closedByItself = WaitUntil([&] { return !box.isVisible(); });
+            if (!closedByItself)
+                box.reject();
+        });
+        const QJsonObject result =
+            RunFor(clients, "a", id++, Run(QString(source) + "\nreturn 'went on'", {{"timeoutMs", 2000}}))["result"]
+                .toObject();
+        EXPECT_TRUE(closedByItself) << source;
+        EXPECT_EQ(boxes.Last().title, title);
+        EXPECT_TRUE(result["error"]["message"].toString().endsWith("Script timed out"))
+            << qPrintable(result["error"]["message"].toString());
+    }
+    // The question closed as Cancel: the board keeps its changes and stays editable.
+    EXPECT_FALSE(window.IsReadOnlyMode());
+    EXPECT_EQ(item->GetLabel(), "unsaved");
+    EXPECT_EQ(RunFor(clients, "a", id, Run("return 'next'"))["result"]["value"], "next");
+}
+
+// A "runId" that was no string silently dropped every log line of the run; a "timeoutMs" of 1.5 or "100" silently
+// became the default of ten seconds.
+TEST_F(AutomationServerTest, RefusesARunIdOrTimeLimitItCannotTake)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const struct {
+        QJsonObject params;
+        const char* error;
+    } cases[] = {
+        {{{"runId", 7}}, "runId must be a string"},
+        {{{"runId", QJsonObject()}}, "runId must be a string"},
+        {{{"timeoutMs", 1.5}}, "timeoutMs must be a whole number of milliseconds"},
+        {{{"timeoutMs", "100"}}, "timeoutMs must be a whole number of milliseconds"},
+        {{{"timeoutMs", true}}, "timeoutMs must be a whole number of milliseconds"},
+    };
+    int id = 1;
+    for (const auto& [params, error] : cases) {
+        QJsonObject run = params;
+        run["source"] = "print('ran')";
+        const QJsonValue reply = RunFor(clients, "a", id++, run);
+        EXPECT_EQ(reply["error"]["code"], -32602) << error;
+        EXPECT_EQ(reply["error"]["message"], error);
+    }
+    clients.Send("a", Request(id, "script.cancel", {{"runId", 7}}));
+    EXPECT_EQ(clients.Reply("a", id++)["error"]["code"], -32602);
+    EXPECT_FALSE(clients.Has("a", [](const QJsonObject& e) { return e["data"]["method"] == "script.log"; }));
+
+    // Whole numbers, written as a JSON writer may write them, and null, are taken.
+    for (const QJsonValue& timeout : {QJsonValue(1500.0), QJsonValue(QJsonValue::Null)}) {
+        const QJsonValue reply =
+            RunFor(clients, "a", id++, Run("return 1", {{"runId", "named"}, {"timeoutMs", timeout}}));
+        EXPECT_EQ(reply["result"]["ok"], true);
+        EXPECT_EQ(reply["result"]["runId"], "named");
+    }
+}
+
 } // namespace
 } // namespace test

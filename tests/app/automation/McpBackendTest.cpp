@@ -2,10 +2,13 @@
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingService.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "mcp/McpHttpServer.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
+#include <QJsonDocument>
+#include <QTcpSocket>
 #include <QThread>
 
 namespace {
@@ -15,6 +18,45 @@ using tessary::mcp::ResultSize;
 using tessary::mcp::ScriptResult;
 using tessary::scripting::McpBackend;
 using tessary::scripting::ScriptingService;
+
+/// One request to the MCP server, answered whole, with blocking calls: also from within a script that holds this
+/// thread, where no event loop runs.
+QJsonObject Exchange(quint16 port, const QJsonObject& message, int* status = nullptr)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_TRUE(socket.waitForConnected(test::kDefaultTimeoutMs));
+    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    socket.write("POST /mcp/token HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body);
+    socket.waitForBytesWritten(test::kDefaultTimeoutMs);
+    QByteArray received;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(test::kDefaultTimeoutMs))
+        received += socket.readAll();
+    received += socket.readAll();
+    if (status)
+        *status = received.mid(9, 3).toInt();
+    return QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object();
+}
+
+/// The same from a thread of its own, while this one serves what the request asks of it.
+QJsonObject ExchangeAside(quint16 port, const QJsonObject& message)
+{
+    QJsonObject answer;
+    std::unique_ptr<QThread> reader(QThread::create([&] { answer = Exchange(port, message); }));
+    reader->start();
+    EXPECT_TRUE(test::WaitUntil([&] { return reader->isFinished(); }));
+    reader->wait();
+    return answer;
+}
+
+QJsonObject Message(const QString& method, const QJsonObject& params, const QJsonValue& id = QJsonValue::Undefined)
+{
+    QJsonObject message{{"jsonrpc", "2.0"}, {"method", method}, {"params", params}};
+    if (!id.isUndefined())
+        message["id"] = id;
+    return message;
+}
 
 class McpBackendTest : public test::BoardWindowFixture
 {
@@ -192,6 +234,37 @@ TEST_F(McpBackendTest, WaitsForAScriptThatWaitsBeforeRunningAnother)
     bool atOnce = false;
     backend.WhenIdle([&] { atOnce = true; });
     EXPECT_TRUE(atOnce);
+}
+
+// The MCP server read its sockets on the thread that runs the scripts: while a client's script spun, no ping was
+// answered, and the client's cancel stopped nothing before the script's limit.
+TEST_F(McpBackendTest, AnswersPingsAndStopsACancelledScriptWhileItHoldsTheProgram)
+{
+    tessary::mcp::McpHttpServer server(&backend, nullptr);
+    ASSERT_TRUE(server.Start(0, "token", nullptr));
+    QJsonObject pong;
+    int cancelStatus = 0;
+    QObject::connect(
+        &service, &ScriptingService::scriptLog, &service,
+        [&] {
+            pong = Exchange(server.Port(), Message("ping", {}, 2));
+            Exchange(server.Port(), Message("notifications/cancelled", {{"requestId", 1}}), &cancelStatus);
+        },
+        Qt::SingleShotConnection);
+    const QJsonObject arguments{{"source", "print('spinning')\nwhile true do end"}, {"timeoutMs", 60000}};
+    const QJsonObject answer =
+        ExchangeAside(server.Port(), Message("tools/call", {{"name", "run_script"}, {"arguments", arguments}}, 1));
+
+    EXPECT_EQ(pong["id"], 2);
+    EXPECT_TRUE(pong.contains("result"));
+    EXPECT_EQ(cancelStatus, 202);
+    EXPECT_EQ(answer["error"]["message"], "Request cancelled") << qPrintable(QJsonDocument(answer).toJson());
+    // Its script stopped at once, and the next call runs.
+    EXPECT_FALSE(service.CurrentRun());
+    const QJsonObject next = ExchangeAside(
+        server.Port(),
+        Message("tools/call", {{"name", "run_script"}, {"arguments", QJsonObject{{"source", "return 'next'"}}}}, 3));
+    EXPECT_EQ(next["result"]["isError"], false) << qPrintable(QJsonDocument(next).toJson());
 }
 
 } // namespace

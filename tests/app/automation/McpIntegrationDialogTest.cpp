@@ -13,6 +13,7 @@
 #include "mcp/Guide.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/Toasts.h"
 #include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
 
@@ -24,8 +25,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 namespace test {
@@ -275,6 +278,47 @@ TEST_F(McpDialogTest, TestsAVisionServerAndSaysWhatItFound)
     ASSERT_TRUE(WaitUntil([&] { return test->isEnabled(); }));
     EXPECT_TRUE(
         Shows(QString("Endpoint responded at %1. Models: llama-3-8b, qwen2-vl-7b, llava-1.6").arg(vision.BaseUrl())));
+}
+
+// Each digit typed into the port restarted the server, on every port on the way to the one meant.
+TEST_F(McpDialogTest, TakesATypedPortOnceItIsTyped)
+{
+    Titled("Enable MCP server")->click();
+    ASSERT_TRUE(service.IsMcpServerRunning());
+    const quint16 before = service.McpPort();
+    const QString wanted = QString::number(FreePort());
+    QLineEdit* edit = Port()->findChild<QLineEdit*>();
+    Port()->selectAll();
+    QTest::keyClicks(edit, wanted.chopped(1));
+    EXPECT_EQ(service.McpPort(), before) << "restarted while typing";
+    QTest::keyClicks(edit, wanted.right(1));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(service.McpPort(), wanted.toInt());
+}
+
+// Typed in the preferences, a port below 1024 or one in use stopped the automation server for good: later ports were
+// never tried, since only a server that ran restarted, and nothing said why it was off.
+TEST_F(McpDialogTest, TheAutomationServerTriesEachNewPortAndSaysWhyOneFailed)
+{
+    QSignalSpy states(&service, &tessary::scripting::ScriptingService::automationServerStateChanged);
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_ENABLED, true);
+    ASSERT_FALSE(states.isEmpty());
+    ASSERT_EQ(states.last().at(0), true);
+
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_PORT, taken.serverPort());
+    EXPECT_EQ(states.last(), (QVariantList{false, 0}));
+    const QString why =
+        QString("The automation server is off: Could not listen on 127.0.0.1:%1: ").arg(taken.serverPort());
+    EXPECT_TRUE(WaitUntil([&] {
+        const QStringList toasts = ShownToasts();
+        return std::any_of(toasts.begin(), toasts.end(), [&](const QString& toast) { return toast.startsWith(why); });
+    })) << qPrintable(ShownToasts().join('\n'));
+
+    const quint16 free = FreePort();
+    SetPreference(Categories::SCRIPTING, Scripting::SERVER_PORT, free);
+    EXPECT_EQ(states.last(), (QVariantList{true, free}));
 }
 
 } // namespace

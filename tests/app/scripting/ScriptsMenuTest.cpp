@@ -40,7 +40,7 @@ struct Modules {
         bool keepOpen = false;
     };
     struct Automation : tessary::scripting::AutomationServerHandle {
-        bool Start(quint16 wanted, bool edits) override
+        bool Start(quint16 wanted, bool edits, QString*) override
         {
             running = true;
             port = wanted == 0 ? 40001 : wanted;

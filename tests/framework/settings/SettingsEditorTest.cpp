@@ -210,9 +210,15 @@ TEST_F(SettingsWindow, EachEditorWritesItsSettingAtOnceAndANewProcessReadsItBack
     auto* spacing = EditorOf<QDoubleSpinBox>("spacing");
     spacing->selectAll();
     QTest::keyClicks(spacing, "2.5");
+    QTest::keyClick(spacing, Qt::Key_Return);
     auto* columns = EditorOf<QSpinBox>("columns");
     columns->selectAll();
+    QTest::keyClicks(columns, "1");
+    // A number is written once it is typed, not each number on the way to it: a server would restart on each.
+    EXPECT_EQ(preferences.GetSettingValue("canvas", "columns").toInt(), 3) << "written while typing";
+    QTest::keyClick(columns, Qt::Key_Backspace);
     QTest::keyClicks(columns, "7");
+    QTest::keyClick(columns, Qt::Key_Return);
     auto* title = EditorOf<QLineEdit>("title");
     title->setFocus();
     title->end(false);
