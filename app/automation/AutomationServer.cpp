@@ -277,6 +277,13 @@ std::optional<QString> AutomationServer::AnswerAtOnce(ScriptingService* service,
     }
     if (!kServedMethods.contains(method))
         return ErrorText(id, kMethodNotFound, QStringLiteral("Method not found"), QJsonValue());
+    // Here, in the order the connection sent them: a cancel that names the run while it waits behind another script
+    // then stops it as it starts.
+    if (method == QLatin1StringView("script.run") && service) {
+        const QJsonValue runId = request.value(QStringLiteral("params")).toObject().value(QStringLiteral("runId"));
+        if (runId.isString())
+            service->ExpectRemoteRun(ScriptCaller::AutomationClient, runId.toString());
+    }
     return std::nullopt;
 }
 

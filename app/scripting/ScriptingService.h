@@ -193,6 +193,9 @@ public:
     /// is empty, it has that id; false, stopping nothing, otherwise. So a server's cancel never stops the user's own
     /// script. Any thread: the servers answer a cancel while the run holds this one.
     bool InterruptRemoteRun(ScriptCaller caller, const QString& runId = {});
+    /// Notes that a client of `caller` asked for the run `runId`, which may wait behind another script: a cancel that
+    /// names it before it starts stops it as it starts. Any thread.
+    void ExpectRemoteRun(ScriptCaller caller, const QString& runId);
     /// Whether a run that an outside program asked for is in progress, also while it waits.
     bool RemoteRunInProgress() const;
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tessary::scripting {
 namespace {
 
@@ -21,6 +23,9 @@ namespace {
 constexpr int kStopCheckMs = 100;
 /// Dialogs over dialogs that one check closes, at most.
 constexpr int kMaxClosedAtOnce = 16;
+/// Runs waiting to start that are remembered, at most: a run that is dropped unstarted (its server stopped) leaves
+/// its entry behind.
+constexpr qsizetype kMaxExpectedRuns = 256;
 
 /// The popup or modal window in front, unless it was there before the run.
 QWidget* WindowInFront(const QWidget* before)
@@ -46,6 +51,16 @@ ScriptingService::RemoteRunScope::RemoteRunScope(ScriptingService& service, cons
             m_self.engine->ClearInterrupt();
         m_self.remoteCaller = options.caller;
         m_self.remoteRunId = options.runId;
+        QList<ScriptingService::Self::ExpectedRun>& expected = m_self.expectedRuns;
+        const auto waited = std::find_if(expected.begin(), expected.end(), [&](const auto& run) {
+            return run.caller == options.caller && run.runId == options.runId;
+        });
+        if (waited != expected.end()) {
+            // Cancelled while it waited behind another script: it stops before its first statement.
+            if (waited->cancelled && m_self.engine)
+                m_self.engine->RequestInterrupt();
+            expected.erase(waited);
+        }
     }
     m_before = QApplication::activePopupWidget();
     if (!m_before)
@@ -87,12 +102,32 @@ bool ScriptingService::InterruptRemoteRun(ScriptCaller caller, const QString& ru
 {
     // Under the lock that the run's end takes: the request cannot reach a run that starts after this one.
     const QMutexLocker lock(&m_self->remoteRunMutex);
-    if (caller == ScriptCaller::Tessary || m_self->remoteCaller != caller ||
-        (!runId.isEmpty() && runId != m_self->remoteRunId))
+    if (caller == ScriptCaller::Tessary)
         return false;
+    bool waiting = false;
+    if (!runId.isEmpty()) {
+        for (ScriptingService::Self::ExpectedRun& run : m_self->expectedRuns) {
+            if (run.caller == caller && run.runId == runId) {
+                run.cancelled = true;
+                waiting = true;
+            }
+        }
+    }
+    if (m_self->remoteCaller != caller || (!runId.isEmpty() && runId != m_self->remoteRunId))
+        return waiting;
     if (m_self->engine)
         m_self->engine->RequestInterrupt();
     return true;
+}
+
+void ScriptingService::ExpectRemoteRun(ScriptCaller caller, const QString& runId)
+{
+    if (caller == ScriptCaller::Tessary || runId.isEmpty())
+        return;
+    const QMutexLocker lock(&m_self->remoteRunMutex);
+    if (m_self->expectedRuns.size() == kMaxExpectedRuns)
+        m_self->expectedRuns.removeFirst();
+    m_self->expectedRuns.append({caller, runId});
 }
 
 bool ScriptingService::RemoteRunInProgress() const

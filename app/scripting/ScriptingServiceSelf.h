@@ -80,6 +80,13 @@ struct ScriptingService::Self {
     QMutex remoteRunMutex;
     ScriptCaller remoteCaller = ScriptCaller::Tessary;
     QString remoteRunId;
+    /// Runs asked for that have not started yet, oldest first, and whether a cancel named them meanwhile.
+    struct ExpectedRun {
+        ScriptCaller caller;
+        QString runId;
+        bool cancelled = false;
+    };
+    QList<ExpectedRun> expectedRuns;
     QHash<QString, QJsonObject> storageCache;
 
     QStringList recentScripts;

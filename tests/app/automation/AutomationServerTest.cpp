@@ -457,6 +457,30 @@ TEST_F(AutomationServerTest, StopsTheRunThatACancelNamesWhileItHoldsTheWindow)
     EXPECT_EQ(RunFor(clients, "runs", 2, Run("return 'next'"))["result"]["value"], "next");
 }
 
+// A cancel that named a run waiting behind another script was answered true, and then the run went ahead.
+TEST_F(AutomationServerTest, StopsARunThatACancelNamesWhileItWaitsItsTurn)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("asks"));
+    ASSERT_TRUE(clients.Connect("waits"));
+    boxes.Handle([&](hx::ui::widgets::MessageBoxDialog& box) {
+        clients.Send("waits", Request(1, "script.run", Run("return 'ran'", {{"runId", "later"}})));
+        clients.Send("waits", Request(2, "script.cancel", {{"runId", "later"}}));
+        EXPECT_EQ(clients.Reply("waits", 2)["result"], true);
+        box.reject();
+    });
+    clients.Send("asks", Request(1, "script.run", Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'asked'")));
+    EXPECT_EQ(clients.Reply("asks", 1)["result"]["value"], "asked");
+
+    const QJsonObject cancelled = clients.Reply("waits", 1)["result"].toObject();
+    EXPECT_EQ(cancelled["ok"], false);
+    EXPECT_TRUE(cancelled["error"]["message"].toString().endsWith("Script interrupted"))
+        << qPrintable(cancelled["error"]["message"].toString());
+    // The cancel was for that run alone.
+    EXPECT_EQ(RunFor(clients, "waits", 3, Run("return 'next'", {{"runId", "later"}}))["result"]["value"], "next");
+}
+
 // A client's cancel interrupted whatever script ran, the user's own in the console among them.
 TEST_F(AutomationServerTest, LeavesTheUsersOwnRunAloneOnACancel)
 {
