@@ -9487,5 +9487,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>অ্যাকশনটি সংরক্ষিত হয়েছে, কিন্তু প্লাগইন লোড হচ্ছে না, কারণ পছন্দসমূহে সেগুলো লোড করা বন্ধ রাখা আছে।</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>অটোমেশন সার্ভার বন্ধ আছে</translation>
+    </message>
 </context>
 </TS>

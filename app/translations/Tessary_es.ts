@@ -9487,5 +9487,9 @@ Confíe solo en scripts que entienda. Los scripts pueden modificar el tablero ac
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>La acción se ha guardado, pero los complementos no se cargan porque su carga está desactivada en las preferencias.</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>El servidor de automatización está apagado</translation>
+    </message>
 </context>
 </TS>

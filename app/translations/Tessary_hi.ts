@@ -9487,5 +9487,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>ऐक्शन सहेज लिया गया है, लेकिन प्लगइन लोड नहीं होते क्योंकि प्राथमिकताओं में उन्हें लोड करना बंद है।</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>ऑटोमेशन सर्वर बंद है</translation>
+    </message>
 </context>
 </TS>

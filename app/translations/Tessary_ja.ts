@@ -9480,5 +9480,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>アクションは保存されましたが、環境設定でプラグインの読み込みがオフになっているため、プラグインは読み込まれません。</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>オートメーションサーバーは停止しています</translation>
+    </message>
 </context>
 </TS>

@@ -9487,5 +9487,9 @@ Só confie em scripts que você entende. Scripts podem modificar o quadro atual,
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>A ação foi salva, mas os plug-ins não são carregados porque o carregamento deles está desativado nas preferências.</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>O servidor de automação está desligado</translation>
+    </message>
 </context>
 </TS>

@@ -9494,5 +9494,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>Действие сохранено, но плагины не загружаются: их загрузка отключена в настройках.</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>Сервер автоматизации выключен</translation>
+    </message>
 </context>
 </TS>

@@ -9487,5 +9487,9 @@ Lita bara på skript som du förstår. Skript kan ändra den aktuella tavlan, me
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>Åtgärden har sparats, men tillägg läses inte in eftersom inläsningen av dem är avstängd i inställningarna.</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>Automatiseringsservern är avstängd</translation>
+    </message>
 </context>
 </TS>

@@ -9480,5 +9480,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>操作已保存，但由于在首选项中关闭了插件加载，插件不会被加载。</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>自动化服务器已关闭</translation>
+    </message>
 </context>
 </TS>

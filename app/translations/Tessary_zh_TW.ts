@@ -9480,5 +9480,9 @@ Only trust scripts you understand. Scripts can modify the current board, but the
         <source>The action is saved, but plugins are not loaded because loading them is turned off in the preferences.</source>
         <translation>動作已儲存，但由於在偏好設定中關閉了外掛程式載入，外掛程式不會被載入。</translation>
     </message>
+    <message>
+        <source>The automation server is off</source>
+        <translation>自動化伺服器已關閉</translation>
+    </message>
 </context>
 </TS>
