@@ -3,6 +3,7 @@
 #include "app/ai/ImageQueueViews.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
+#include "app/board/tabs/TabSwitcherPopup.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
@@ -214,9 +215,12 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool BoardWindow::HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press)
 {
-    const bool isOurs = IsWidgetOfWindow(watched, this) || IsWidgetOfWindow(QApplication::focusWidget(), this) ||
-                        QApplication::activeWindow() == this;
-    if (!isOurs || QApplication::activePopupWidget() || !GetInputManager())
+    // The switcher is a pop-up of its own: while it is open, the next press of the shortcut steps it.
+    QWidget* popup = QApplication::activePopupWidget();
+    const bool switcherOpen = popup && popup == m_self->tabSwitcher;
+    const bool isOurs = switcherOpen || IsWidgetOfWindow(watched, this) ||
+                        IsWidgetOfWindow(QApplication::focusWidget(), this) || QApplication::activeWindow() == this;
+    if (!isOurs || (popup && !switcherOpen) || !GetInputManager())
         return false;
 
     const QKeySequence pressed = AsShortcut(press.keyCombination());
