@@ -652,6 +652,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>ট্যাব বন্ধ করুন</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>সব ট্যাব</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>ডুপ্লিকেট ফাইল খোঁজা হচ্ছে...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>ডুপ্লিকেট ফাইল সরান</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7608,10 +7608,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Smoothing</source>
         <translation>মসৃণকরণ</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>পরিমাণ</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

@@ -652,6 +652,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Close tab</source>
         <translation>Cerrar pestaña</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Todas las pestañas</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Buscando archivos duplicados...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Quitar archivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7608,10 +7608,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Smoothing</source>
         <translation>Suavizado</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

@@ -652,6 +652,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>टैब बंद करें</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>सभी टैब</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>डुप्लिकेट फ़ाइलें खोजी जा रही हैं...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>डुप्लिकेट फ़ाइलें हटाएँ</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7608,10 +7608,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Smoothing</source>
         <translation>स्मूदिंग</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>मात्रा</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

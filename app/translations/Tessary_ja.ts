@@ -652,6 +652,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>タブを閉じる</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>すべてのタブ</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>重複ファイルをスキャン中...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>重複ファイルを削除</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7602,10 +7602,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Smoothing</source>
         <translation>スムージング</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>量</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

@@ -652,6 +652,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Close tab</source>
         <translation>Fechar guia</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Todas as guias</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Erro: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Procurando arquivos duplicados...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Remover arquivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7608,10 +7608,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Smoothing</source>
         <translation>Suavização</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

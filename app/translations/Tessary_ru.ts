@@ -652,6 +652,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>Закрыть вкладку</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Все вкладки</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Поиск дубликатов файлов...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Удаление дубликатов файлов</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7614,10 +7614,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Smoothing</source>
         <translation>Сглаживание</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Сила</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

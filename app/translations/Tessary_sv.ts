@@ -652,6 +652,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Close tab</source>
         <translation>Stäng flik</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Alla flikar</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Fel: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Söker efter dubblettfiler...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Ta bort dubblettfiler</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7608,10 +7608,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Smoothing</source>
         <translation>Utjämning</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Mängd</translation>
     </message>
     <message>
         <source>Smoothing amount</source>

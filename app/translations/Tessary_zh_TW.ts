@@ -652,6 +652,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>關閉分頁</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>所有分頁</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2265,10 +2269,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>正在掃描重複的檔案...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>移除重複的檔案</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>
@@ -7602,10 +7602,6 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Smoothing</source>
         <translation>平滑</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>強度</translation>
     </message>
     <message>
         <source>Smoothing amount</source>
