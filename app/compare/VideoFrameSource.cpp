@@ -142,7 +142,7 @@ void VideoFrameSource::RunWorker()
     d.fps = rate > 0 ? rate : kFallbackVideoFps;
     d.timeBase = av::ToDouble(d.reader->TimeBase());
     const double duration = d.reader->DurationSecs();
-    const int count = duration > 0 && d.fps > 0 ? static_cast<int>(std::ceil(duration * d.fps)) : 0;
+    const int count = av::FramesIn(duration, d.fps);
 
     if (d.reader->DecodeNextFrame()) {
         if (const auto ts = d.Timestamp())

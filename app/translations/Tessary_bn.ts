@@ -672,6 +672,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>ট্যাব বন্ধ করুন</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>সব ট্যাব</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>ডুপ্লিকেট ফাইল খোঁজা হচ্ছে...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>ডুপ্লিকেট ফাইল সরান</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

@@ -672,6 +672,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>Close tab</source>
         <translation>Cerrar pestaña</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Todas las pestañas</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Error: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Buscando archivos duplicados...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Quitar archivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

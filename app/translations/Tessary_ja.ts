@@ -672,6 +672,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>タブを閉じる</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>すべてのタブ</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>重複ファイルをスキャン中...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>重複ファイルを削除</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

@@ -672,6 +672,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>Close tab</source>
         <translation>Fechar guia</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Todas as guias</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Erro: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Procurando arquivos duplicados...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Remover arquivos duplicados</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

@@ -672,6 +672,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>Закрыть вкладку</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Все вкладки</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Поиск дубликатов файлов...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Удаление дубликатов файлов</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

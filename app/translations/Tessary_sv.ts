@@ -672,6 +672,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>Close tab</source>
         <translation>Stäng flik</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>Alla flikar</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Fel: %1</translation>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>Söker efter dubblettfiler...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>Ta bort dubblettfiler</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

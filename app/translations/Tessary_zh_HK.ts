@@ -672,6 +672,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>Close tab</source>
         <translation>關閉分頁</translation>
     </message>
+    <message>
+        <source>All tabs</source>
+        <translation>所有分頁</translation>
+    </message>
 </context>
 <context>
     <name>BoardTabButton</name>
@@ -2285,10 +2289,6 @@ Error: %1</source>
     <message>
         <source>Scanning for duplicate files...</source>
         <translation>正在掃描重複的檔案...</translation>
-    </message>
-    <message>
-        <source>Remove duplicate files</source>
-        <translation>移除重複的檔案</translation>
     </message>
     <message>
         <source>Remove Duplicate Files</source>

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace hx::compare {
@@ -349,8 +350,8 @@ void MediaComparisonWindow::WireController()
         }
     });
     connect(controller, &ComparisonController::BufferingChanged, this, &MediaComparisonWindow::UpdateBuffering);
-    connect(controller, &ComparisonController::SourceFailed, this,
-            [this](const QString& error) { statusLabel->setText(error); });
+    // Which side failed is known only to the source's own connection (InitializeSources), which keeps the reason.
+    connect(controller, &ComparisonController::SourceFailed, this, &MediaComparisonWindow::UpdateStatus);
 
     ComparisonController* c = controller;
     connect(playbackBar, &PlaybackControls::playPauseClicked, c, &ComparisonController::TogglePlayPause);
@@ -394,9 +395,12 @@ void MediaComparisonWindow::UpdateLabels()
 {
     if (!controller)
         return;
-    const auto describe = [](const MediaFrameSource* source, int index) {
+    const auto describe = [this](const MediaFrameSource* source, int index) {
         if (!source)
             return QStringLiteral("--");
+        // Until the worker has read the media, and for good when it could not, there is no size or frame to give.
+        if (failures.contains(source) || !source->SourceSize().isValid())
+            return QStringLiteral("%1  --").arg(MediaKindLabel(source->Kind()));
         return QStringLiteral("%1  %2x%3  %4/%5")
             .arg(MediaKindLabel(source->Kind()))
             .arg(source->SourceSize().width())
@@ -500,7 +504,21 @@ void MediaComparisonWindow::UpdateBuffering(bool value)
 {
     buffering = value;
     viewport->SetBuffering(value);
-    statusLabel->setText(value ? tr("Buffering...") : QString());
+    UpdateStatus();
+}
+
+void MediaComparisonWindow::UpdateStatus()
+{
+    QStringList parts;
+    if (controller) {
+        if (const auto failure = failures.constFind(controller->SourceA()); failure != failures.cend())
+            parts << tr("A: %1").arg(*failure);
+        if (const auto failure = failures.constFind(controller->SourceB()); failure != failures.cend())
+            parts << tr("B: %1").arg(*failure);
+    }
+    if (buffering)
+        parts << tr("Buffering...");
+    statusLabel->setText(parts.join(QStringLiteral("   ")));
 }
 
 void MediaComparisonWindow::OnWheelStepRequested(int steps)
@@ -559,8 +577,7 @@ void MediaComparisonWindow::Translate()
     if (playbackMenu)
         playbackMenu->setTitle(tr("Playback"));
     UpdateLabels();
-    if (buffering)
-        statusLabel->setText(tr("Buffering..."));
+    UpdateStatus();
     FitToolbarToText();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/ui/theme/UiEnums.h"
 #include "framework/ui/windows/ModernMainWindow.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVariant>
 
@@ -98,6 +99,8 @@ private:
     void UpdateLabels();
     void UpdateModeButtons();
     void UpdateBuffering(bool buffering);
+    /// The status line: why each side failed, then whether playback waits for frames.
+    void UpdateStatus();
     void UpdateFrames();
     void UpdatePosition();
     void OnWheelStepRequested(int steps);
@@ -137,6 +140,8 @@ private:
     bool viewSettingsRestored = false;
     bool windowStateRestored = false;
     bool buffering = false;
+    /// Why a source could not be read, kept for as long as the window shows it.
+    QHash<const MediaFrameSource*, QString> failures;
 
     static QSet<MediaComparisonWindow*> instances_;
 };

@@ -182,8 +182,15 @@ bool MediaComparisonWindow::InitializeSources(const QString& pathA, const QStrin
     MediaFrameSource* a = CreateSource(pathA, kindA);
     MediaFrameSource* b = CreateSource(pathB, kindB);
     if (a && b) {
+        for (MediaFrameSource* source : {a, b}) {
+            connect(source, &MediaFrameSource::Failed, this, [this, source](const QString& error) {
+                failures.insert(source, error);
+                UpdateLabels();
+                UpdateStatus();
+            });
+        }
         controller->SetSources(a, b);
-        // A source that cannot start says so through the controller, in the status line.
+        // A source that cannot start says so in the status line, each side with its own reason.
         a->Start();
         b->Start();
         return true;

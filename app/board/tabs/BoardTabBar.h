@@ -6,11 +6,18 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <utility>
+
 class BoardTabButton;
 class QMouseEvent;
 
+namespace hx::ui::components {
+class IconButton;
+}
+
 /// A row of tabs that share its width. It reports clicks and leaves switching and closing to its owner; only a drag
-/// changes it directly.
+/// changes it directly. When the tabs would grow too narrow to read, it shows as many as fit, the active one among
+/// them; the wheel scrolls through the rest, and a menu at the end lists them all.
 class BoardTabBar : public QWidget
 {
     Q_OBJECT
@@ -30,6 +37,8 @@ public:
     int CurrentIndex() const { return m_currentIndex; }
     /// In tab order; null for an index outside the strip.
     BoardTabButton* Button(int index) const { return m_buttons.value(index); }
+    /// Shown while not every tab fits; its menu lists them all.
+    hx::ui::components::IconButton* OverflowButton() const { return m_overflowButton; }
 
 signals:
     void tabActivated(int index);
@@ -41,11 +50,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void AddButton();
     void OnThemeModified();
     void Relayout();
+    int ButtonHeight() const;
+    /// How many tabs fit side by side once they overflow, and how wide each is then.
+    std::pair<int, int> OverflowRow() const;
+    void ShowActiveTab();
+    void OpenOverflowMenu();
     void Translate();
     void UpdateCloseToolTips();
     bool DragTo(const QMouseEvent& event);
@@ -59,4 +74,7 @@ private:
     QPoint m_pressPos;
     bool m_dragging = false;
     bool m_suppressClick = false;
+    /// The first tab shown while they overflow.
+    int m_firstShown = 0;
+    hx::ui::components::IconButton* m_overflowButton = nullptr;
 };

@@ -296,6 +296,8 @@ private:
     void UpdateCanvasTopInsets();
     void SetCursors();
     bool HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press);
+    /// After a window of ours that had the keyboard closes: the keys go to the board again.
+    void TakeKeyboardBack();
 
     // BoardWindowSignIn.cpp
     void CreateSignIn();

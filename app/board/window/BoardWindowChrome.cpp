@@ -3,11 +3,13 @@
 #include "app/ai/ImageQueueViews.h"
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/board/tabs/BoardTabBar.h"
+#include "app/board/tabs/TabSwitcherPopup.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/canvas/panels/UndoView.h"
 #include "app/identifiers/Actions.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 #include "framework/ui/theme/AppCursors.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -197,6 +199,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
             GetActiveBoardCanvas()->SetMainMenuOpened(true);
         break;
     case QEvent::Hide:
+        // The activation is already gone by the time it hides, unless another window took it.
+        if (watched == m_self->settingsEditor &&
+            (!QApplication::activeWindow() || QApplication::activeWindow() == m_self->settingsEditor))
+            QTimer::singleShot(0, this, &BoardWindow::TakeKeyboardBack);
         if (watched->objectName().startsWith(kMainMenuNamePrefix)) {
             // To every canvas: the chosen entry may switch boards.
             QTimer::singleShot(kMainMenuCloseDelayMs, this, [this] {
@@ -212,11 +218,25 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     return ModernMainWindow::eventFilter(watched, event);
 }
 
+void BoardWindow::TakeKeyboardBack()
+{
+    // Not every window manager hands the activation back to the window that a tool window belonged to.
+    QWidget* active = QApplication::activeWindow();
+    if (!isVisible() || (active && active != this && active->isVisible()))
+        return;
+    activateWindow();
+    if (BoardTab* tab = ActiveTab(); tab && m_self->pageStack->currentWidget() == tab->canvas)
+        tab->canvas->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 bool BoardWindow::HandleTabSwitcherKey(QObject* watched, const QKeyEvent& press)
 {
-    const bool isOurs = IsWidgetOfWindow(watched, this) || IsWidgetOfWindow(QApplication::focusWidget(), this) ||
-                        QApplication::activeWindow() == this;
-    if (!isOurs || QApplication::activePopupWidget() || !GetInputManager())
+    // The switcher is a pop-up of its own: while it is open, the next press of the shortcut steps it.
+    QWidget* popup = QApplication::activePopupWidget();
+    const bool switcherOpen = popup && popup == m_self->tabSwitcher;
+    const bool isOurs = switcherOpen || IsWidgetOfWindow(watched, this) ||
+                        IsWidgetOfWindow(QApplication::focusWidget(), this) || QApplication::activeWindow() == this;
+    if (!isOurs || (popup && !switcherOpen) || !GetInputManager())
         return false;
 
     const QKeySequence pressed = AsShortcut(press.keyCombination());

@@ -10,8 +10,6 @@ namespace {
 /// Up to this far ahead, decoding on is likely cheaper than going back to a key frame.
 constexpr qint64 kMaxDecodeAheadFrames = 30;
 constexpr qint64 kFirstSeekRetreatFrames = 16;
-/// Keeps 1.1 s at 30 fps, which comes to 33.000000000000004, from counting as 34 frames.
-constexpr double kFrameCountTolerance = 1e-6;
 
 QString CodecNameOf(const AVCodecContext& codec)
 {
@@ -58,8 +56,7 @@ VideoInfo AvFrameDecoder::GetInfo() const
     const AVRational rate = av_guess_frame_rate(m_reader.formatCtx.get(), stream, nullptr);
     if (rate.num > 0 && rate.den > 0)
         info.fps = av_q2d(rate);
-    const double frames = std::ceil(info.durationSecs * info.fps - kFrameCountTolerance);
-    info.frameCount = int(std::clamp<double>(frames, 0, std::numeric_limits<int>::max()));
+    info.frameCount = av::FramesIn(info.durationSecs, info.fps);
     return info;
 }
 

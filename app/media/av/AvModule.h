@@ -11,6 +11,9 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -32,6 +35,16 @@ inline double ToDouble(Rational value)
 inline Rational Inverse(Rational value)
 {
     return {value.den, value.num};
+}
+
+/// How many frames `seconds` hold at `fps`, a started frame counting whole; 0 when either is not above 0. Two
+/// seconds at 30000/1001 come to 60.00000000000001, which is 60 frames, not 61.
+inline int FramesIn(double seconds, double fps)
+{
+    constexpr double kRoundingSlackFrames = 1e-6;
+    if (!(seconds > 0) || !(fps > 0))
+        return 0;
+    return int(std::clamp<double>(std::ceil(seconds * fps - kRoundingSlackFrames), 0, std::numeric_limits<int>::max()));
 }
 
 /// `value` in units of `from` turned into units of `to`, rounded to the nearest, halves away from zero. 0 when `to`

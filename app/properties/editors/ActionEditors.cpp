@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kPopupMarginPx = 40;
@@ -22,6 +24,13 @@ constexpr int kSwatchPopupMarginPx = 8;
 constexpr int kSwatchButtonSizePx = 32;
 constexpr int kWebLinkSpacingPx = 4;
 constexpr int kSwatchSpacingPx = 8;
+/// By the value of the display format, which is the entry's index.
+constexpr const char* kDisplayFormatTexts[] = {
+    QT_TRANSLATE_NOOP("ColorSwatchItemEditor", "Hex"),
+    QT_TRANSLATE_NOOP("ColorSwatchItemEditor", "RGBA"),
+    QT_TRANSLATE_NOOP("ColorSwatchItemEditor", "HSL"),
+    QT_TRANSLATE_NOOP("ColorSwatchItemEditor", "Off"),
+};
 
 } // namespace
 
@@ -39,13 +48,25 @@ NoteItemEditor::NoteItemEditor(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_self->editButton = new hx::ui::components::IconButton(this);
-    m_self->editButton->setToolTip(tr("Edit note"));
     m_self->editButton->SetIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/edit.svg")));
     connect(m_self->editButton, &QAbstractButton::clicked, this, &NoteItemEditor::OnEditClicked);
     m_self->colorButton = new hx::ui::widgets::ColorButton(this);
     connect(m_self->colorButton, &QAbstractButton::clicked, this, &NoteItemEditor::OnColorClicked);
     layout->addWidget(m_self->editButton);
     layout->addWidget(m_self->colorButton);
+    Translate();
+}
+
+void NoteItemEditor::Translate()
+{
+    m_self->editButton->setToolTip(tr("Edit note"));
+}
+
+void NoteItemEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QWidget::changeEvent(event);
 }
 
 NoteItemEditor::~NoteItemEditor() = default;
@@ -195,14 +216,12 @@ ColorSwatchItemEditor::ColorSwatchItemEditor(QWidget* parent)
     addRow(m_colorButton);
 
     m_formatBox = new QComboBox(this);
-    m_formatBox->addItem(tr("Hex"), 0);
-    m_formatBox->addItem(tr("RGBA"), 1);
-    m_formatBox->addItem(tr("HSL"), 2);
-    m_formatBox->addItem(tr("Off"), 3);
+    for (int format = 0; format < int(std::size(kDisplayFormatTexts)); ++format)
+        m_formatBox->addItem(QString(), format);
     addRow(m_formatBox);
     layout->addWidget(hx::ui::CreateVerticalSeparator(hx::ui::BORDER_MUTED));
 
-    m_captionToggle = new hx::ui::components::Toggle(tr("Show Caption"), this);
+    m_captionToggle = new hx::ui::components::Toggle(this);
     m_captionToggle->setLayoutDirection(Qt::RightToLeft);
     m_captionToggle->setChecked(true);
     addRow(m_captionToggle);
@@ -212,6 +231,21 @@ ColorSwatchItemEditor::ColorSwatchItemEditor(QWidget* parent)
     connect(m_formatBox, &QComboBox::currentIndexChanged, this, &ColorSwatchItemEditor::OnFormatChanged);
     hx::platform::ConnectCheckStateChanged(m_captionToggle, this,
                                            [this](Qt::CheckState state) { OnShowCaptionChanged(state); });
+    Translate();
+}
+
+void ColorSwatchItemEditor::Translate()
+{
+    for (int format = 0; format < int(std::size(kDisplayFormatTexts)); ++format)
+        m_formatBox->setItemText(format, tr(kDisplayFormatTexts[format]));
+    m_captionToggle->setText(tr("Show Caption"));
+}
+
+void ColorSwatchItemEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QWidget::changeEvent(event);
 }
 
 void ColorSwatchItemEditor::SetColor(const QColor& color)

@@ -115,6 +115,9 @@ signals:
     void startLabelEditingRequested();
     void audioCyclingChanged(bool enabled);
 
+protected:
+    void Translate() override;
+
 private:
     hx::ui::components::Toggle* m_cycleAudio = nullptr;
 };
@@ -175,11 +178,16 @@ signals:
     void editClicked();
     void colorChanged(const QColor& color);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void OnEditClicked();
     void OnColorClicked();
 
 private:
+    void Translate();
+
     struct Self;
     std::unique_ptr<Self> m_self;
 };
@@ -232,12 +240,17 @@ signals:
     void displayFormatChanged(int format);
     void showCaptionChanged(bool show);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void OnColorButtonClicked();
     void OnFormatChanged(int index);
     void OnShowCaptionChanged(Qt::CheckState state);
 
 private:
+    void Translate();
+
     hx::ui::widgets::ColorButton* m_colorButton = nullptr;
     QComboBox* m_formatBox = nullptr;
     hx::ui::components::Toggle* m_captionToggle = nullptr;

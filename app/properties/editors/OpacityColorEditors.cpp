@@ -167,11 +167,18 @@ GroupItemEditor::GroupItemEditor(QWidget* parent)
     Layout()->addWidget(editLabel);
     connect(editLabel, &QAbstractButton::clicked, this, &GroupItemEditor::startLabelEditingRequested);
 
-    m_cycleAudio = new hx::ui::components::Toggle(QCoreApplication::translate("global", "Cycle Audio"), this);
-    m_cycleAudio->setToolTip(QCoreApplication::translate(
-        "global", "When enabled, audio items in this group play sequentially by Y position instead of looping"));
+    m_cycleAudio = new hx::ui::components::Toggle(this);
     Layout()->addWidget(m_cycleAudio);
     connect(m_cycleAudio, &QAbstractButton::toggled, this, &GroupItemEditor::audioCyclingChanged);
+    Translate();
+}
+
+void GroupItemEditor::Translate()
+{
+    OpacityColorEditor::Translate();
+    m_cycleAudio->setText(QCoreApplication::translate("global", "Cycle Audio"));
+    m_cycleAudio->setToolTip(QCoreApplication::translate(
+        "global", "When enabled, audio items in this group play sequentially by Y position instead of looping"));
 }
 
 void GroupItemEditor::SetAudioCyclingEnabled(bool enabled)
@@ -206,6 +213,7 @@ void EdgeItemsEditor::Translate()
 {
     OpacityColorEditor::Translate();
     GetColorButton()->setToolTip(tr("Color"));
+    m_direction->setToolTip(tr("Line direction"));
     for (int i = 0; i < int(std::size(kDirections)); ++i)
         m_direction->setItemText(i, tr(kDirections[i].text));
 }

@@ -105,6 +105,8 @@ struct MessageBoxDialog::Self {
     DialogFrame frame;
     QFont bodyFont = ThemeManager::Get()->font(TYPOGRAPHY_MEDIUM);
     QPointer<OverlayWidget> overlay;
+    /// Where a new content starts from before it grows to what it needs.
+    QSize initialSize = kMessageBoxSize;
 
     QVBoxLayout* panelLayout;
     components::Picture* titleIcon = nullptr;
@@ -203,7 +205,7 @@ void MessageBoxDialog::Self::FitNewContent() const
     // this content needs, and nothing else would shrink it back from the last content's size.
     if (QLayout* layout = dialog->layout())
         layout->activate();
-    dialog->resize(kMessageBoxSize);
+    dialog->resize(initialSize);
     if (dialog->isVisible())
         FitWrappedText();
 }
@@ -284,6 +286,15 @@ MessageBoxDialog::~MessageBoxDialog()
 {
     // A dialog that is deleted while it shows gets no hide event, and its parent would stay dimmed.
     delete m_self->overlay;
+}
+
+void MessageBoxDialog::SetInitialSize(const QSize& size)
+{
+    // No larger than the screen that the dialog opens on, or its buttons would be out of reach.
+    const QWidget* anchor = parentWidget() ? parentWidget()->window() : this;
+    const QSize available = anchor->screen() ? anchor->screen()->availableGeometry().size() : size;
+    m_self->initialSize = size.boundedTo(available);
+    resize(m_self->initialSize);
 }
 
 void MessageBoxDialog::SetTitleIcon(const QString& svgPath)

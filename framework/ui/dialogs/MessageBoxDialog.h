@@ -99,6 +99,9 @@ public:
     // Moving and resizing
     void SetHeaderDragHeight(int height);
     void MakeResizable(bool resizable = true);
+    /// The size to open at, kept when the content is built anew, which otherwise starts from the size of a short
+    /// message. Bounded by the screen.
+    void SetInitialSize(const QSize& size);
 
     // Outcome
     StandardButton GetResult() const;

@@ -10,7 +10,9 @@
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
+#include <QJsonArray>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <atomic>
@@ -167,16 +169,37 @@ TEST(VideoComparison, ShowsWhyAVideoCannotBeRead)
         EXPECT_EQ(compare::MediaComparisonWindow::Open(test::ScratchPath("gone.mp4"), still), nullptr);
         EXPECT_EQ(boxes.Last().text, "Cannot compare \"gone.mp4\":\nFile not found.");
     }
+    // Both sides broken: each says why, and neither shows a size or a frame it never had.
     compare::MediaComparisonWindow window;
-    ASSERT_TRUE(window.PrepareForShow(still, test::WriteFile("broken.mp4", "not a video at all")));
+    ASSERT_TRUE(window.PrepareForShow(test::WriteFile("broken.png", "not a picture either"),
+                                      test::WriteFile("broken.mp4", "not a video at all")));
     window.show();
+    const auto shown = [&] {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join('\n');
+    };
     EXPECT_TRUE(test::WaitUntil([&] {
-        for (const QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->text() == "Could not open video: broken.mp4")
-                return true;
-        }
-        return false;
-    }));
+        return shown().contains(
+            QRegularExpression("A: Could not read image: .+   B: Could not open video: broken.mp4"));
+    })) << shown().toStdString();
+    EXPECT_TRUE(shown().contains("A: Image  --")) << shown().toStdString();
+    EXPECT_TRUE(shown().contains("B: Video  --")) << shown().toStdString();
+    EXPECT_FALSE(shown().contains("-1")) << shown().toStdString();
+}
+
+TEST(VideoComparison, CountsTheFramesThatTheFileHolds)
+{
+    // Two seconds at 30000/1001 frames a second come to 60.00000000000001 frames.
+    const QString clip =
+        test::MakeWithFfmpeg("ntsc.mp4", {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30000/1001", "-frames:v",
+                                          "60", "-c:v", "libx264", "-pix_fmt", "yuv420p"});
+    ASSERT_EQ(test::Probe(clip)["streams"].toArray().at(0)["nb_frames"].toString(), "60");
+    compare::MediaComparisonWindow window;
+    ASSERT_TRUE(window.PrepareForShow(clip, test::MakeImage("still.png")));
+    EXPECT_TRUE(test::WaitUntil([&] { return window.Controller()->MasterFrameCount() > 0; }));
+    EXPECT_EQ(window.Controller()->SourceA()->FrameCount(), 60);
 }
 
 TEST(VideoComparison, ClosingWhileDecodingReturnsAtOnce)

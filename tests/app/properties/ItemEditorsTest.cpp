@@ -17,10 +17,12 @@
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/Dropdown.h"
 #include "framework/ui/components/inputs/Slider.h"
+#include "framework/ui/components/inputs/Toggle.h"
 #include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/app/properties/PanelFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
@@ -116,6 +118,32 @@ TEST_F(ItemEditors, EveryPanelShowsWholeWithItsIconsOverTheSelection)
                              QStringLiteral("panel-%1").arg(QLatin1String(name)));
         Select({});
     }
+}
+
+TEST(ItemEditorTexts, FollowALanguageSwitch)
+{
+    ColorSwatchItemEditor swatch;
+    NoteItemEditor note;
+    GroupItemEditor group;
+    EdgeItemsEditor edge;
+    test::FewWords swatchWords("ColorSwatchItemEditor", {{"Hex", "Hexadezimal"}, {"Show Caption", "Beschriftung"}});
+    test::FewWords noteWords("NoteItemEditor", {{"Edit note", "Notiz bearbeiten"}});
+    test::FewWords globalWords("global", {{"Cycle Audio", "Reihum abspielen"}});
+    test::FewWords edgeWords("EdgeItemsEditor", {{"Line direction", "Linienrichtung"}});
+    for (QTranslator* words : std::initializer_list<QTranslator*>{&swatchWords, &noteWords, &globalWords, &edgeWords})
+        QCoreApplication::installTranslator(words);
+
+    EXPECT_TRUE(test::WaitUntil([&] { return swatch.findChild<QComboBox*>()->itemText(0) == "Hexadezimal"; }));
+    QStringList toggles;
+    for (const QWidget* panel : std::initializer_list<const QWidget*>{&swatch, &group})
+        toggles << panel->findChild<hx::ui::components::Toggle*>()->text();
+    EXPECT_EQ(toggles, (QStringList{"Beschriftung", "Reihum abspielen"}));
+    EXPECT_EQ(note.findChild<hx::ui::components::IconButton*>()->toolTip(), "Notiz bearbeiten");
+    EXPECT_EQ(edge.findChild<hx::ui::components::Dropdown*>()->toolTip(), "Linienrichtung");
+
+    for (QTranslator* words : std::initializer_list<QTranslator*>{&swatchWords, &noteWords, &globalWords, &edgeWords})
+        QCoreApplication::removeTranslator(words);
+    EXPECT_TRUE(test::WaitUntil([&] { return swatch.findChild<QComboBox*>()->itemText(0) == "Hex"; }));
 }
 
 TEST_F(ItemEditors, SettersShowSilentlyAndTheUserIsHeard)

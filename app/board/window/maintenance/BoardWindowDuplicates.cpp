@@ -2,7 +2,6 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
-#include "app/canvas/editing/PropertyChanges.h"
 #include "app/items/BaseRectItem.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/ContentFileUtils.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/dialogs/ProgressDialog.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 
 #include <algorithm>
 #include <optional>
@@ -61,27 +61,46 @@ bool IsStillDuplicate(const QString& duplicate, const QString& keeper, const QDi
            DuplicateFinder::HaveSameContent(duplicate, keeper);
 }
 
-/// What a reference is to become; empty when it stays as it is.
+/// The symbolic links anywhere in `folder`, by the file that each leads to.
+QHash<QString, QStringList> LinksInFolder(const QDir& folder)
+{
+    QHash<QString, QStringList> links;
+    QDirIterator entries(folder.absolutePath(), QDir::Files | QDir::System | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = QDir::cleanPath(entries.next());
+        if (const QString target = LinkTargetOf(path); !target.isEmpty())
+            links[target].append(path);
+    }
+    return links;
+}
+
+/// What a reference is to become; empty when it stays as it is. A reference through a symbolic link to a removed
+/// copy goes to the kept file, since the link will lead nowhere.
 QString RemappedPath(const QString& stored, const PathRemap& remap, const QDir& contentFolder)
 {
-    const QString keeper = remap.value(ResolveContentPath(stored, contentFolder));
+    const QString resolved = ResolveContentPath(stored, contentFolder);
+    QString keeper = remap.value(resolved);
+    if (keeper.isEmpty())
+        keeper = remap.value(LinkTargetOf(resolved));
     return keeper == stored ? QString() : keeper;
 }
 
+/// Not an undo step: undoing it would point the items at copies that are gone.
 int RemapItems(Canvas* canvas, const PathRemap& remap, const QDir& contentFolder)
 {
     int count = 0;
-    PropertyChanges changes;
-    for (const BaseRectItem* item : canvas->GetCanvasItems<BaseRectItem>(false)) {
+    for (BaseRectItem* item : canvas->GetCanvasItems<BaseRectItem>(false)) {
         for (const char* name : ContentPathPropertyNames()) {
             const QString keeper = RemappedPath(item->property(name).toString(), remap, contentFolder);
             if (keeper.isEmpty())
                 continue;
-            changes.Set(*item, name, keeper);
+            item->setProperty(name, keeper);
             ++count;
         }
     }
-    changes.Push(canvas, BoardWindow::tr("Remove duplicate files"));
+    if (count > 0)
+        canvas->MarkBoardModified();
     return count;
 }
 
@@ -109,8 +128,12 @@ QHash<QString, int> BoardWindow::CountContentFileReferences() const
         return {};
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
     QHash<QString, int> counts;
-    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage()))
-        ++counts[ResolveContentPath(path, contentFolder)];
+    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage())) {
+        const QString resolved = ResolveContentPath(path, contentFolder);
+        ++counts[resolved];
+        if (const QString target = LinkTargetOf(resolved); !target.isEmpty() && target != resolved)
+            ++counts[target];
+    }
     return counts;
 }
 
@@ -145,11 +168,16 @@ void BoardWindow::OnRemoveDuplicateFiles()
         [&](PathRemap::iterator pair) { return !IsStillDuplicate(pair.key(), pair.value(), contentFolder); }));
     ApplyDuplicateFileRemap(remap);
 
-    // A note that could not be saved still needs its file.
+    // A note that could not be saved still needs its file, and so does a link that something still uses.
     const QHash<QString, int> stillUsed = CountContentFileReferences();
+    const QHash<QString, QStringList> linksTo = LinksInFolder(contentFolder);
     for (const QString& duplicate : remap.keys()) {
-        if (!stillUsed.contains(duplicate))
-            DiscardContentFile(duplicate, contentFolder);
+        if (stillUsed.contains(duplicate))
+            continue;
+        // Before the copy goes, while the links still lead to a file: none of them is used any more.
+        for (const QString& link : linksTo.value(duplicate))
+            DiscardContentFile(link, contentFolder);
+        DiscardContentFile(duplicate, contentFolder);
     }
     if (skipped > 0)
         MessageBoxDialog::Info(

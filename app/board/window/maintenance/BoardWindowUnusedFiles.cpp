@@ -12,11 +12,14 @@ QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
         return {};
 
     // By name alone, which errs on the side of keeping a file.
-    QSet<QString> usedNames;
-    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage()))
-        usedNames.insert(QFileInfo(path).fileName());
-
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
+    QSet<QString> usedNames;
+    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage())) {
+        usedNames.insert(QFileInfo(path).fileName());
+        if (const QString target = LinkTargetOf(ResolveContentPath(path, contentFolder)); !target.isEmpty())
+            usedNames.insert(QFileInfo(target).fileName());
+    }
+
     QSet<QString> unused;
     for (const QString& name : contentFolder.entryList(QDir::Files, QDir::NoSort)) {
         if (!usedNames.contains(name))

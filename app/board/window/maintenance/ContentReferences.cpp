@@ -23,6 +23,12 @@ QString ResolveContentPath(const QString& path, const QDir& contentFolder)
     return path.isEmpty() ? QString() : QDir::cleanPath(contentFolder.absoluteFilePath(path));
 }
 
+QString LinkTargetOf(const QString& resolvedPath)
+{
+    const QFileInfo file(resolvedPath);
+    return file.isSymLink() ? file.canonicalFilePath() : QString();
+}
+
 QList<QString> OwnFilesOfItem(const BaseRectItem& item)
 {
     QList<QString> paths;

@@ -19,6 +19,10 @@ const QList<const char*>& ContentPathPropertyNames();
 /// Absolute and cleaned; a relative path starts at the content folder, and an empty one stays empty.
 QString ResolveContentPath(const QString& path, const QDir& contentFolder);
 
+/// The file that a symbolic link at `resolvedPath` leads to, absolute and cleaned; empty for anything else. A
+/// reference through a link uses that file as much as the link.
+QString LinkTargetOf(const QString& resolvedPath);
+
 /// The file that the item shows, and its annotation.
 QList<QString> OwnFilesOfItem(const BaseRectItem& item);
 /// Those of every item, the pictures of link cards and the files of all note blocks.

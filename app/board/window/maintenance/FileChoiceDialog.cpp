@@ -23,7 +23,7 @@ FileChoiceDialog::FileChoiceDialog(QWidget* parent, const QString& okText, const
     SetStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     SetDefaultButton(QMessageBox::Ok);
     SetButtonText(QMessageBox::Ok, okText);
-    resize(size);
+    SetInitialSize(size);
 }
 
 QLabel* FileChoiceDialog::CreateExplanation(const QString& text, hx::ui::ETypographyRole typography)

@@ -1,10 +1,15 @@
 #include "app/board/tabs/BoardTabBar.h"
 #include "app/board/tabs/BoardTabButton.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -38,19 +43,76 @@ TEST(BoardTabBar, SharesItsWidthAndShowsOnlyWithSeveralTabs)
 
     const struct {
         int tabs, barWidth, buttonWidth;
-    } cases[] = {{2, 1000, 240}, {3, 400, 128}, {40, 800, 48}};
+    } cases[] = {{2, 1000, 240}, {3, 400, 128}, {6, 800, 128}};
     for (const auto& [tabs, barWidth, buttonWidth] : cases) {
         bar.resize(barWidth, bar.height());
         bar.SetTabs(Tabs(tabs), 0);
         EXPECT_TRUE(bar.isVisible()) << tabs;
+        EXPECT_FALSE(bar.OverflowButton()->isVisible()) << tabs;
         EXPECT_EQ(bar.Button(0)->width(), buttonWidth) << tabs;
         EXPECT_EQ(bar.Button(tabs - 1)->x(), 4 + (tabs - 1) * (buttonWidth + 4)) << tabs;
     }
-    // Nothing scrolls: the last of forty tabs lies past the right edge.
-    EXPECT_GT(bar.Button(39)->x(), bar.width());
 
     bar.SetTabs({}, -1);
     EXPECT_TRUE(bar.isHidden());
+}
+
+TEST(BoardTabBar, TabsThatDoNotFitKeepTheActiveOneInViewAndTheRestWithinReach)
+{
+    BoardTabBar bar;
+    bar.resize(575, bar.height());
+    bar.SetTabs(Tabs(12), 11);
+    bar.show();
+    const auto shown = [&] {
+        QList<int> indexes;
+        for (int i = 0; i < bar.Count(); ++i) {
+            const BoardTabButton* button = bar.Button(i);
+            if (button->isVisible()) {
+                EXPECT_GE(button->x(), 0) << i;
+                EXPECT_LE(button->geometry().right(), bar.OverflowButton()->x()) << i;
+                EXPECT_GE(button->width(), 100) << i;
+                indexes << i;
+            }
+        }
+        return indexes;
+    };
+    const auto run = [](int first, qsizetype count) {
+        QList<int> indexes;
+        for (int i = first; i < first + count; ++i)
+            indexes << i;
+        return indexes;
+    };
+    ASSERT_TRUE(bar.OverflowButton()->isVisible());
+    const qsizetype fit = shown().size();
+    ASSERT_GE(fit, 3);
+    EXPECT_EQ(shown(), run(12 - int(fit), fit));
+    bar.SetActiveIndex(2);
+    EXPECT_EQ(shown(), run(2, fit));
+
+    // The wheel scrolls without switching.
+    test::TurnWheel(&bar, QPointF(10, bar.height() / 2), -3 * QWheelEvent::DefaultDeltasPerStep);
+    EXPECT_EQ(shown(), run(5, fit));
+    test::TurnWheel(&bar, QPointF(10, bar.height() / 2), 20 * QWheelEvent::DefaultDeltasPerStep);
+    EXPECT_EQ(shown(), run(0, fit));
+    EXPECT_EQ(bar.CurrentIndex(), 2);
+
+    // The menu lists every tab and switches to the one chosen.
+    QSignalSpy activated(&bar, &BoardTabBar::tabActivated);
+    QStringList entries;
+    QTimer::singleShot(0, &bar, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            entries << action->text() + (action->isChecked() ? "!" : "");
+        menu->setActiveAction(menu->actions().value(10));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(bar.OverflowButton(), Qt::LeftButton);
+    ASSERT_EQ(entries.size(), 12);
+    EXPECT_EQ(entries.value(2), "Board 2!");
+    EXPECT_EQ(entries.value(10), "Board 10");
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.first().first().toInt(), 10);
 }
 
 TEST(BoardTabBar, MovingATabKeepsTheActiveTabActive)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -138,6 +139,7 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
     QStringList keepers;
     boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
         test::SaveScreenshot(&box, "duplicate-files");
+        EXPECT_EQ(box.size(), QSize(1200, 800).boundedTo(box.screen()->availableGeometry().size()));
         // The count was shown as "2 duplicate file(s)", in no language's plural.
         QStringList labels;
         for (const QLabel* label : box.findChildren<QLabel*>())
@@ -161,11 +163,45 @@ TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
         EXPECT_EQ(FileOf(uid), kept);
     EXPECT_EQ(FileOf(onOriginal), original);
     EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
-    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), undoSteps + 1);
-
+    // The copy is in the trash: an undo must not point the items back at it.
+    EXPECT_EQ(ActiveCanvas().GetUndoStack()->count(), undoSteps);
     ActiveCanvas().GetUndoStack()->undo();
-    EXPECT_EQ(FileOf(onCopy), copy);
+    EXPECT_EQ(FileOf(onCopy), kept);
     EXPECT_EQ(NoteFiles(note), (QStringList{kept, Content("elsewhere.png")}));
+}
+
+TEST_F(ContentMaintenance, AFileReachedThroughALinkIsCountedAsUsed)
+{
+    // Duplicates: the kept file and a copy that a link leads to; an item shows the link.
+    const QString kept = test::MakeImage(Content("kept.png"), {40, 30}, Qt::blue);
+    const QString copy = Content("copy.png");
+    QFile::copy(kept, copy);
+    const QString link = Content("link.png");
+    ASSERT_TRUE(QFile::link("copy.png", link));
+    AddImage(kept);
+    AddImage(kept);
+    const QUuid onLink = AddImage(link);
+    ASSERT_EQ(FileOf(onLink), link);
+
+    // The clean-up counts the copy as used through the link, and offers only what nothing uses.
+    const QString unused = test::MakeImage(Content("unused.png"));
+    EXPECT_EQ(window.FindUnusedProjectContentFiles(), (QSet<QString>{unused}));
+    boxes.Answer("Cancel", [](hx::ui::widgets::MessageBoxDialog& box) {
+        EXPECT_EQ(box.size(), QSize(1000, 600).boundedTo(box.screen()->availableGeometry().size()));
+    });
+    window.OnRemoveUnusedProjectFiles();
+
+    QString offered;
+    boxes.Answer("Remove", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        const QTreeWidget& tree = *box.findChild<QTreeWidget*>();
+        offered = tree.topLevelItem(0)->child(0)->text(0);
+    });
+    window.OnRemoveDuplicateFiles();
+    EXPECT_TRUE(offered.startsWith("copy.png  (") && offered.endsWith("referenced by 1)")) << offered.toStdString();
+    // The item goes to the kept file, and the link goes with the copy that it led to.
+    EXPECT_EQ(FileOf(onLink), kept);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)

@@ -72,6 +72,23 @@ TEST_F(TabSwitcher, EachPressWhileAltIsHeldMovesOnAndLettingGoSwitches)
     EXPECT_TRUE(test::WaitUntil([this] { return !Overlay(); }));
 }
 
+TEST_F(TabSwitcher, AChosenShortcutStepsTheOpenSwitcherToo)
+{
+    OpenBoards(3);
+    hx::input::InputManager::Get()->GetAction(actions::ACTION_NEXT_TAB)->setShortcut(QKeySequence("Alt+Q"));
+    desktop.HoldModifiers(Qt::AltModifier);
+
+    QTest::keyPress(&ActiveCanvas(), Qt::Key_Q, Qt::AltModifier);
+    ASSERT_TRUE(PopupOpen());
+    EXPECT_EQ(Popup()->SelectedIndex(), 0);
+    QTest::keyPress(Popup(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(Popup()->SelectedIndex(), 1);
+
+    QTest::keyRelease(Popup(), Qt::Key_Alt);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(window.ActiveTabIndex(), 1);
+}
+
 TEST_F(TabSwitcher, ThePreviousTabShortcutEndsWithEitherOfItsModifiers)
 {
     OpenBoards(3);

@@ -1,10 +1,15 @@
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
+#include "framework/input/InputManager.h"
 #include "framework/platform/Viewport.h"
+#include "framework/settings/editor/SettingsEditor.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 #include "framework/ui/windows/WindowTitleBar.h"
 #include "tests/support/BoardWindowFixture.h"
 #include "tests/support/Files.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
@@ -32,6 +37,18 @@ TEST_F(WindowChrome, WindowSettingsTakeEffectAtOnce)
         SetPreference(Settings::Categories::WINDOW, key, value);
         EXPECT_EQ(applied(window), value) << key;
     }
+}
+
+TEST_F(WindowChrome, ClosingThePreferencesGivesTheKeysBackToTheBoard)
+{
+    window.NewBoard();
+    ASSERT_EQ(CurrentPage(), &ActiveCanvas());
+    hx::input::InputManager::Get()->GetAction(actions::ACTION_PREFERENCES)->trigger();
+    QWidget* editor = window.EnsureSettingsEditor();
+    ASSERT_TRUE(WaitUntil([&] { return editor->isVisible() && editor->isActiveWindow(); }));
+
+    editor->close();
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window && ActiveCanvas().hasFocus(); }));
 }
 
 // The first OpenGL widget in a window that shows already makes the platform window anew.
