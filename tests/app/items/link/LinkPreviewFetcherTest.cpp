@@ -103,8 +103,10 @@ print(sent, flush=True)
     constexpr qint64 kMaxSentBytes = qint64{64} << 20;
     QProcess server;
     server.start("python3", {"-c", kEndlessServer});
-    ASSERT_TRUE(server.waitForReadyRead(30'000)) << server.readAllStandardError().data();
+    // Whole lines only: a line may arrive in more than one read.
+    ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; }));
     const QByteArray port = server.readLine().trimmed();
+    ASSERT_FALSE(port.isEmpty()) << server.readAllStandardError().data();
     Start(QUrl("http://127.0.0.1:" + port + "/page"));
     ASSERT_TRUE(test::WaitUntil([&] { return server.canReadLine(); }));
     EXPECT_EQ(server.readLine().trimmed(), "sending");
@@ -112,7 +114,7 @@ print(sent, flush=True)
     QThread::sleep(1);
     ASSERT_TRUE(test::WaitUntil([&] { return result || error; }));
     ASSERT_TRUE(server.waitForFinished(30'000));
-    const qint64 sent = server.readLine().trimmed().toLongLong();
+    const qint64 sent = server.readAll().trimmed().toLongLong();
     EXPECT_GT(sent, 0);
     EXPECT_LT(sent, kMaxSentBytes);
 }
