@@ -899,8 +899,10 @@ bench::Comparison CompareMemory(const BoardKind& kind)
     const double plainGrowth = ShownBytes([&] { floor.ShownMs(); });
     const double plain = floor.PixelBytes();
     const double ours = ShownBytes([&] { board.ShownMs(); });
-    qInfo("the plain view holds %.1f MB of pixels; its process grew by %.1f MB", plain / kMegabyte,
-          plainGrowth / kMegabyte);
+    const hx::ImageDiskLodCache::Stats cache = hx::ImageDiskLodCache::Get().GetStats();
+    qInfo("the plain view holds %.1f MB of pixels, and its process grew by %.1f MB; the image cache holds %.1f MB in "
+          "%d levels",
+          plain / kMegabyte, plainGrowth / kMegabyte, double(cache.memoryBytes) / kMegabyte, cache.memoryEntries);
     return Compared(ours / kMegabyte, plain / kMegabyte, board, "MB");
 }
 
