@@ -35,6 +35,8 @@ bool RunAndReport(const QString& name, const QString& reportPath)
 {
     const RegisteredBenchmark benchmark = RegisteredBenchmarks().value(name);
     const auto [ours, floor, unit, unfinished] = benchmark.run();
+    // A floor is a least cost of the same work: one of nothing or less is a fault of its measure, not a ratio.
+    Require(floor > 0, "the floor is above zero");
     const double ratio = ours / floor;
     std::printf("%-20s ours %10.4g %-3s floor %10.4g %-3s ratio %7.3g  limit %g%s\n", qPrintable(name), ours,
                 qPrintable(unit), floor, qPrintable(unit), ratio, benchmark.limit,

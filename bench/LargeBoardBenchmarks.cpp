@@ -684,6 +684,20 @@ struct FloorBoard {
         }
     }
 
+    /// The bytes of the pixels that the view holds: each visual once, at its size on screen, 4 bytes a pixel.
+    double PixelBytes() const
+    {
+        constexpr double kBytesPerPixel = 4;
+        double bytes = 0;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (IsPixels(visuals[i].look)) {
+                const QSize size = static_cast<const QGraphicsPixmapItem*>(shown[i])->pixmap().size();
+                bytes += double(size.width()) * size.height() * kBytesPerPixel;
+            }
+        }
+        return bytes;
+    }
+
     /// Goes to `viewScale` about `viewSceneRect` of the board, with each visual in view decoded at its new size on
     /// screen.
     void MoveTo(qreal viewScale, const QRectF& viewSceneRect)
@@ -879,11 +893,16 @@ bench::Comparison CompareMemory(const BoardKind& kind)
 {
     constexpr double kMegabyte = 1e6;
     LargeBoard board(kind);
-    // The floor goes first, before the board has loaded anything that it could let go meanwhile. It holds each visual
-    // once, at its size on screen: the visible pixmaps and nothing else.
+    // The floor is what it holds, not what its process grows by: the allocator hands back more than a few pictures
+    // take, so that a difference of the process's memory can come out below the pixels shown, or even below nothing.
     FloorBoard floor(board);
-    const double plain = ShownBytes([&] { floor.ShownMs(); });
+    const double plainGrowth = ShownBytes([&] { floor.ShownMs(); });
+    const double plain = floor.PixelBytes();
     const double ours = ShownBytes([&] { board.ShownMs(); });
+    const hx::ImageDiskLodCache::Stats cache = hx::ImageDiskLodCache::Get().GetStats();
+    qInfo("the plain view holds %.1f MB of pixels, and its process grew by %.1f MB; the image cache holds %.1f MB in "
+          "%d levels",
+          plain / kMegabyte, plainGrowth / kMegabyte, double(cache.memoryBytes) / kMegabyte, cache.memoryEntries);
     return Compared(ours / kMegabyte, plain / kMegabyte, board, "MB");
 }
 

@@ -122,8 +122,11 @@ void NoteItem::Deserialize(const QJsonObject& record, bool skipUid, bool skipTra
 void NoteItem::SetNoteId(const QUuid& id)
 {
     m_noteId = id;
-    RefreshTitle();
-    RefreshFirstBlockContent();
+    // One read for the title and the preview: a board opens hundreds of notes.
+    if (s_storage)
+        RefreshFrom(*s_storage);
+    else
+        RefreshFirstBlockContent();
 }
 
 void NoteItem::SetDisplayTitle(const QString& title)
@@ -158,7 +161,7 @@ void NoteItem::RefreshTitle()
 
 void NoteItem::RefreshFirstBlockContent()
 {
-    m_preview = s_storage && !m_noteId.isNull() ? ReadPreview(*s_storage, m_noteId) : std::nullopt;
+    m_preview = s_storage && !m_noteId.isNull() ? PreviewOf(s_storage->LoadNote(m_noteId)) : std::nullopt;
 }
 
 void NoteItem::RefreshFrom(const NoteStorage& storage)
@@ -168,14 +171,14 @@ void NoteItem::RefreshFrom(const NoteStorage& storage)
     } else {
         const NoteDocument document = storage.LoadNote(m_noteId);
         m_displayTitle = document.GetTitle();
-        m_preview = ReadPreview(storage, m_noteId);
+        m_preview = PreviewOf(document);
     }
     update();
 }
 
-std::optional<NoteItem::Preview> NoteItem::ReadPreview(const NoteStorage& storage, const QUuid& noteId)
+std::optional<NoteItem::Preview> NoteItem::PreviewOf(const NoteDocument& document)
 {
-    const QList<NoteDocument::SerializedBlock> blocks = storage.LoadNote(noteId).GetBlocks();
+    const QList<NoteDocument::SerializedBlock> blocks = document.GetBlocks();
     if (blocks.isEmpty())
         return std::nullopt;
     const NoteDocument::SerializedBlock& first = blocks.first();

@@ -9,6 +9,9 @@
 #include <optional>
 
 class NoteStorage;
+namespace hx::ui::widgets {
+class NoteDocument;
+}
 
 /// The card that stands for a note on a board: it shows the title and a preview of the first block. It holds only the
 /// note's id, so several cards can show one note. The fold and the text keep their size on screen at every zoom.
@@ -70,7 +73,7 @@ private:
         qint64 imageMtimeSecs = 0;
     };
 
-    static std::optional<Preview> ReadPreview(const NoteStorage& storage, const QUuid& noteId);
+    static std::optional<Preview> PreviewOf(const hx::ui::widgets::NoteDocument& document);
     void OnNoteSaved(const QUuid& noteId);
 
     // These paint in device pixels, on a card of `size`.

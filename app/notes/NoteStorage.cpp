@@ -18,6 +18,7 @@ using hx::ui::widgets::NoteDocument;
 namespace {
 
 constexpr QLatin1StringView kNotesFolderName("notes");
+constexpr QLatin1StringView kNoteFileSuffix(".json");
 
 QString UtcNow()
 {
@@ -61,12 +62,13 @@ NoteStorage::NoteStorage(const QString& notesDir)
 void NoteStorage::SetNotesDir(const QString& notesDir)
 {
     m_notesDir = notesDir;
+    m_copiesRemoved = false;
     QDir().mkpath(notesDir);
 }
 
 QString NoteStorage::NoteFilePath(const QUuid& id) const
 {
-    return m_notesDir + '/' + id.toString(QUuid::WithoutBraces) + ".json";
+    return m_notesDir + '/' + id.toString(QUuid::WithoutBraces) + kNoteFileSuffix;
 }
 
 QUuid NoteStorage::CreateNote(const QString& title)
@@ -102,7 +104,9 @@ bool NoteStorage::SaveNote(const QUuid& id, const NoteDocument& document, QStrin
 NoteDocument NoteStorage::LoadNote(const QUuid& id) const
 {
     NoteDocument document;
-    hx::fileutils::RemoveUnfinishedCopies(NoteFilePath(id));
+    // Once for all the notes: a board opens hundreds of them, and each clean-up lists the whole folder.
+    if (!m_copiesRemoved.exchange(true))
+        hx::fileutils::RemoveUnfinishedCopiesOfFiles(m_notesDir, QString(kNoteFileSuffix));
     QFile file(NoteFilePath(id));
     if (!file.open(QIODevice::ReadOnly))
         return document;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
+
 /// The notes of one board: a folder with one JSON file for each note. Nothing is cached.
 ///
 /// A folder named "notes" is taken to lie in a content folder. Media inside that content folder are stored by relative
@@ -35,4 +37,6 @@ public:
 
 private:
     QString m_notesDir;
+    /// Whether what cut-off saves left in the folder has been removed since it was set.
+    mutable std::atomic_bool m_copiesRemoved = false;
 };

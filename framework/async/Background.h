@@ -31,4 +31,11 @@ void RunInBackground(QObject* context, Task task, OnResult onResult, QThreadPool
     watcher->setFuture(QtConcurrent::run(pool, std::move(task)));
 }
 
+/// Lets go of `value` on `pool`: the last reference to a large shared tree, whose freeing would hold up the caller.
+template <typename Value>
+void ReleaseInBackground(Value value, QThreadPool* pool = QThreadPool::globalInstance())
+{
+    pool->start([value = std::move(value)]() mutable { value = Value(); });
+}
+
 } // namespace hx

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace hx::fileutils {
@@ -40,22 +41,26 @@ bool ReadsAsWord(QStringView letters)
 
 /// Call it with the folder locked exclusively. QSaveFile, like the archive library, puts six letters or digits after
 /// the name; newer versions of the archive library add ".part" to that. A name that reads as a word is a person's
-/// copy, kept at the price of a dead copy left now and then.
-void RemoveCopiesBeside(const QFileInfo& file)
+/// copy, kept at the price of a dead copy left now and then. The copies of the files that `patterns` name, as wildcards
+/// of the folder's listing, go when `isOriginal` takes the name they were copied for.
+void RemoveCopiesIn(const QDir& folder, const QStringList& patterns, const std::function<bool(QStringView)>& isOriginal)
 {
-    static const QRegularExpression kCopySuffix(QStringLiteral("^\\.([A-Za-z0-9]{6})(\\.part)?$"));
-    const QDir folder = file.absoluteDir();
-    const QString name = file.fileName();
-    const QString escaped = EscapedForNameFilter(name);
-    const QStringList found = folder.entryList(
-        {escaped + QStringLiteral(".??????"), escaped + QStringLiteral(".??????.part")}, QDir::Files | QDir::Hidden);
-    for (const QString& copy : found) {
-        if (!copy.startsWith(name))
-            continue;
-        const QRegularExpressionMatch match = kCopySuffix.match(copy.sliced(name.size()));
-        if (match.hasMatch() && !ReadsAsWord(match.capturedView(1)))
+    static const QRegularExpression kCopySuffix(QStringLiteral("^(.+)\\.([A-Za-z0-9]{6})(\\.part)?$"));
+    QStringList filters;
+    for (const QString& pattern : patterns)
+        filters << pattern + QStringLiteral(".??????") << pattern + QStringLiteral(".??????.part");
+    for (const QString& copy : folder.entryList(filters, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = kCopySuffix.match(copy);
+        if (match.hasMatch() && isOriginal(match.capturedView(1)) && !ReadsAsWord(match.capturedView(2)))
             QFile::remove(folder.filePath(copy));
     }
+}
+
+void RemoveCopiesBeside(const QFileInfo& file)
+{
+    const QString name = file.fileName();
+    RemoveCopiesIn(file.absoluteDir(), {EscapedForNameFilter(name)},
+                   [&](QStringView original) { return original == name; });
 }
 
 bool FailWith(QString* error, const QString& reason)
@@ -91,6 +96,14 @@ void RemoveUnfinishedCopies(const QString& path)
     const QFileInfo file(path);
     if (const FolderLock lock(file.absolutePath(), FolderLock::EMode::Exclusive); lock.IsHeld())
         RemoveCopiesBeside(file);
+}
+
+void RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix)
+{
+    if (const FolderLock lock(folder, FolderLock::EMode::Exclusive); lock.IsHeld())
+        RemoveCopiesIn(QDir(folder), {'*' + EscapedForNameFilter(suffix)}, [&](QStringView original) {
+            return original.size() > suffix.size() && original.endsWith(suffix);
+        });
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

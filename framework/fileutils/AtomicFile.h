@@ -38,6 +38,10 @@ namespace hx::fileutils {
 /// is opened.
 void RemoveUnfinishedCopies(const QString& path);
 
+/// The same for every file in `folder` whose name ends in `suffix`, with one listing of the folder: for a folder of
+/// many such files, such as a board's notes, that a caller opens one by one.
+void RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix);
+
 /// Held while `path` is written through a temporary copy beside it by a writer of its own, such as an archive library:
 /// it removes what cut-off saves of `path` left, and keeps every process's clean-up away from the new copy until it
 /// goes. The writer must name its copy as saves here do.

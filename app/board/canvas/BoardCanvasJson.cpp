@@ -8,7 +8,11 @@
 #include "framework/fileutils/FileUtils.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,10 +25,27 @@ bool IsPathProperty(const QString& name)
     return kNames.contains(name);
 }
 
+/// Whether records of the type of `record` have a property that holds a path. All records of one type hold the same
+/// properties, so each type is looked through once: most kinds hold no path, and a large board has thousands of them.
+bool MayHoldPaths(const QJsonObject& record)
+{
+    static QHash<QString, bool> byType;
+    const QString type = record.value(itemrecord::kType).toString();
+    if (const auto known = byType.constFind(type); known != byType.cend())
+        return *known;
+    const QJsonArray properties = record.value(itemrecord::kProperties).toArray();
+    const bool holdsPaths = std::ranges::any_of(
+        properties, [](const QJsonValue& property) { return IsPathProperty(property[itemrecord::kName].toString()); });
+    byType.insert(type, holdsPaths);
+    return holdsPaths;
+}
+
 /// False, and `record` untouched, when it holds no path inside the content folder; most records hold none, and
 /// leaving them as they are spares copying them.
 bool ConvertFilePathsToProjectRelative(QJsonObject& record, const hx::fileutils::RealFolder& contentFolder)
 {
+    if (!MayHoldPaths(record))
+        return false;
     QJsonArray properties = record.value(itemrecord::kProperties).toArray();
     bool converted = false;
     for (qsizetype index = 0; index < properties.size(); ++index) {

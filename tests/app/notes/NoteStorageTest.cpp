@@ -96,3 +96,25 @@ TEST(NoteStorage, TellsAnUnreadableNoteFromAMissingOne)
     EXPECT_EQ(notes.LoadNote(id).GetTitle(), "");
     EXPECT_TRUE(notes.LoadNote(id).GetBlocks().isEmpty());
 }
+
+TEST(NoteStorage, ReadingANoteRemovesWhatCutOffSavesOfEveryNoteLeft)
+{
+    NoteStorage notes(test::ScratchPath("cut-off/notes"));
+    const QUuid opened = notes.CreateNote("Opened");
+    const QUuid other = notes.CreateNote("Other");
+    // What a killed save leaves beside a note, and files of the same look that no save of a note leaves.
+    const QString folder = notes.GetNotesDir() + '/';
+    const QStringList left = {notes.NoteFilePath(opened) + ".Ab12Cd", notes.NoteFilePath(other) + ".x9Y8z7.part",
+                              folder + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".json.Qw3Er5"};
+    const QStringList kept = {notes.NoteFilePath(other) + ".backup", folder + "picture.png.Ab12Cd",
+                              folder + ".json.Ab12Cd", notes.NoteFilePath(other) + ".Ab12"};
+    for (const QString& path : left + kept)
+        test::WriteFile(path, "copy");
+
+    EXPECT_EQ(notes.LoadNote(opened).GetTitle(), "Opened");
+    for (const QString& path : left)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path;
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path;
+    EXPECT_EQ(notes.GetNoteTitle(other), "Other");
+}

@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -119,9 +120,11 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
     const QString path = target.absoluteFilePath();
     const QJsonObject document = SnapshotOf(*tab->canvas);
     const bool inStep = tessary::scripting::undosteps::IsComposing(*tab->canvas->GetUndoStack());
-    const auto finish = [this, path, id = tab->id, revision = tab->revision, document, inStep,
-                         projectPath = tab->project.GetMainBoardFilePath(),
-                         done = std::move(done)](const std::optional<QString>& failure) {
+    auto finish = [this, path, id = tab->id, revision = tab->revision, document = QJsonObject(document), inStep,
+                   projectPath = tab->project.GetMainBoardFilePath(),
+                   done = std::move(done)](const std::optional<QString>& failure) mutable {
+        // The last hold on a large board's records: freeing them takes longer than a frame.
+        const auto releaseRecords = qScopeGuard([&] { hx::ReleaseInBackground(std::exchange(document, {})); });
         if (failure) {
             ReportFailedWrite(this, *failure);
             return ReportSave(done, false);
@@ -147,7 +150,7 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
                 return std::nullopt;
             return error;
         },
-        finish, &m_self->writer);
+        std::move(finish), &m_self->writer);
 }
 
 bool BoardWindow::SaveTabBlocking(BoardTab* tab)
