@@ -152,4 +152,21 @@ void AbstractBlock::paintEvent(QPaintEvent* event)
     painter.fillRect(QRect(0, 0, kActiveBarWidthPx, height()), ThemeManager::Get()->Color(PRIMARY, Qt::black));
 }
 
+void AbstractBlock::KeepUnknownData(const QString& typeName, const QJsonObject& stored)
+{
+    m_unknownTypeName = typeName;
+    m_unknownData = stored;
+    for (const QString& key : Serialize().keys())
+        m_unknownData.remove(key);
+}
+
+QJsonObject AbstractBlock::SerializeForFile() const
+{
+    QJsonObject data = m_unknownData;
+    const QJsonObject own = Serialize();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        data.insert(it.key(), it.value());
+    return data;
+}
+
 } // namespace hx::ui::widgets

@@ -202,8 +202,10 @@ void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
         if (!block)
             continue;
         block->Deserialize(serialized.data);
+        block->KeepUnknownData(serialized.unknownTypeName, serialized.data);
         AddBlock(block);
     }
+    m_unknownKeys = document.GetUnknownKeys();
     if (m_blocks.isEmpty())
         AddBlock(BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer));
 }
@@ -214,8 +216,9 @@ NoteDocument NoteEditorWidget::SaveToDocument() const
     document.SetTitle(m_titleEdit->text());
     QList<NoteDocument::SerializedBlock> blocks;
     for (const AbstractBlock* block : m_blocks)
-        blocks.append({block->GetBlockType(), block->Serialize()});
+        blocks.append({block->GetBlockType(), block->SerializeForFile(), block->GetUnknownTypeName()});
     document.SetBlocks(blocks);
+    document.SetUnknownKeys(m_unknownKeys);
     return document;
 }
 
