@@ -121,6 +121,32 @@ TEST(GifBlock, ReopensPausedOnItsFrame)
     }
 }
 
+TEST(GifBlock, PlaysALongLargeGifWithoutKeepingEveryFrame)
+{
+    // 120 frames of 1000 x 1000 would take 480 MB decoded.
+    const QString gif = test::MakeGif("long-large.gif", 120, 25, {1000, 1000});
+    const auto residentBytes = [] {
+        const QString status = QString::fromLatin1(test::ReadFile("/proc/self/status"));
+        const qsizetype at = status.indexOf("VmRSS:");
+        return status.mid(at + 6, status.indexOf('\n', at) - at - 6).remove("kB").trimmed().toLongLong() * 1024;
+    };
+    GifBlock block;
+    block.SetFilePath(gif);
+    QMovie* movie = block.GetMovie();
+    ASSERT_TRUE(test::WaitUntil([&] { return movie->frameCount() == 120; }));
+    movie->setPaused(true);
+    const qint64 before = residentBytes();
+    for (int frame = 0; frame < movie->frameCount(); ++frame)
+        movie->jumpToFrame(frame);
+    EXPECT_LT(residentBytes() - before, qint64(150) << 20);
+    // The controls still reach any frame, back and forth.
+    for (const int frame : {7, 90, 3}) {
+        block.GetPlaybackControls()->seekPositionChangedNormalized((float(frame) + 0.5f) / 119);
+        ASSERT_TRUE(test::WaitUntil([&] { return movie->currentFrameNumber() == frame; })) << frame;
+        EXPECT_EQ(test::FrameNumberOf(movie->currentImage()), frame);
+    }
+}
+
 TEST(GifBlock, FloatsItsControlsOverTheGifWhileHoveredOrActive)
 {
     QWidget page;
