@@ -2,6 +2,8 @@
 
 #include "framework/notes/AbstractBlock.h"
 #include "framework/notes/BasicBlocks.h"
+#include "framework/notes/blocks/CheckListBlock.h"
+#include "framework/notes/blocks/CheckListItemRow.h"
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/ui/components/inputs/TextEdit.h"
@@ -9,9 +11,13 @@
 #include "tests/support/Testing.h"
 
 #include <QDropEvent>
+#include <QFile>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
@@ -199,6 +205,33 @@ TEST_F(NoteEditorWidgetTest, TurnsDroppedFilesIntoBlocksOneStepEach)
 
     history.undo();
     EXPECT_EQ(Outline(), "text:a|image|gif|text:b");
+}
+
+TEST_F(NoteEditorWidgetTest, ShowsPicturesOfTheNotesHtmlOnlyFromPlainFilesOfASensibleSize)
+{
+    const QString small = test::MakeImage("html/small.png", {40, 30});
+    // Read to its end, as a device or a pipe would be, it would take all memory.
+    const QString huge = test::ScratchPath("html/huge.png");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20));
+    }
+    const QString html = QString("<p>a<img src=\"%1\"><img src=\"%2\"></p>").arg(small, huge);
+    Load({{BlockType::Markdown, {{"html", html}}},
+          {BlockType::Checklist, {{"items", QJsonArray{QJsonObject{{"html", html}}}}}}});
+    ASSERT_EQ(editor.GetBlockCount(), 2);
+    const QList<QTextDocument*> documents{
+        TextAt(0)->GetEditor()->document(),
+        qobject_cast<CheckListBlock*>(editor.GetBlockAt(1))->GetRow(0)->GetEditor()->document()};
+    const auto imageOf = [](const QVariant& held) {
+        if (held.userType() == QMetaType::QPixmap)
+            return held.value<QPixmap>().toImage();
+        return held.userType() == QMetaType::QImage ? held.value<QImage>() : QImage::fromData(held.toByteArray());
+    };
+    for (QTextDocument* document : documents) {
+        EXPECT_EQ(imageOf(document->resource(QTextDocument::ImageResource, QUrl(small))).size(), QSize(40, 30));
+        EXPECT_LT(document->resource(QTextDocument::ImageResource, QUrl(huge)).toByteArray().size(), 1 << 20);
+    }
 }
 
 TEST(ImportNoteDropFile, CopiesOnlyFilesFromOutsideTheFolder)
