@@ -78,6 +78,7 @@ protected:
 private:
     void SetupBlockHeader();
     void SetHeaderShown(bool shown);
+    void ShowToolTips();
 
     QVBoxLayout* m_editorLayout = nullptr;
     QWidget* m_editorWidget = nullptr;

@@ -84,6 +84,7 @@ NoteEditorWidget::NoteEditorWidget(QUndoGroup* undoGroup, QWidget* parent)
     , m_undoGroup(undoGroup)
 {
     SetupUI();
+    ShowTexts();
 }
 
 NoteEditorWidget::~NoteEditorWidget()
@@ -116,7 +117,6 @@ void NoteEditorWidget::SetupUI()
     m_titleEdit = new QLineEdit(this);
     m_titleEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_titleEdit->setFrame(false);
-    m_titleEdit->setPlaceholderText(tr("Untitled"));
     QFont titleFont = ThemeManager::Get()->font(TYPOGRAPHY_DISPLAY);
     titleFont.setPointSizeF(titleFont.pointSizeF() + kTitlePointSizeIncrease);
     titleFont.setBold(true);
@@ -124,10 +124,8 @@ void NoteEditorWidget::SetupUI()
     m_titleEdit->setAlignment(Qt::AlignCenter);
     m_titleEdit->setStyleSheet("background: transparent;");
     m_undoButton = new components::IconButton(":/resources/icons/arrow-back-up.svg", this);
-    m_undoButton->setToolTip(tr("Undo"));
     connect(m_undoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::undo);
     m_redoButton = new components::IconButton(":/resources/icons/arrow-forward-up.svg", this);
-    m_redoButton->setToolTip(tr("Redo"));
     connect(m_redoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::redo);
     header->addStretch(1);
     header->addWidget(m_titleEdit);
@@ -188,6 +186,20 @@ void NoteEditorWidget::SetupUI()
     connect(m_undoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::undo);
     m_redoShortcut = new QShortcut(QKeySequence::Redo, this);
     connect(m_redoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::redo);
+}
+
+void NoteEditorWidget::ShowTexts()
+{
+    m_titleEdit->setPlaceholderText(tr("Untitled"));
+    m_undoButton->setToolTip(tr("Undo"));
+    m_redoButton->setToolTip(tr("Redo"));
+}
+
+void NoteEditorWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowTexts();
 }
 
 // ---- Document ----

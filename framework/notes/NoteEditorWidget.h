@@ -104,8 +104,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowTexts();
     void SetupUI();
     void ConnectBlock(AbstractBlock* block);
     void RebuildLayout();

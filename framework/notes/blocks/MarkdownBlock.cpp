@@ -71,8 +71,7 @@ MarkdownBlock::MarkdownBlock(QWidget* parent)
 {
     m_editor->setAcceptRichText(true);
     m_editor->setAutoFormatting(QTextEdit::AutoAll);
-    m_editor->setPlaceholderText(
-        tr("Start typing or press '+' to create a new block... Or Drag and drop images, gifs or audio from the board"));
+    ShowPlaceholder();
     m_editor->setStyleSheet("background: transparent;");
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -191,10 +190,18 @@ void MarkdownBlock::AdjustDocumentSize()
 
 // ---- Keys and pointer ----
 
+void MarkdownBlock::ShowPlaceholder()
+{
+    m_editor->setPlaceholderText(
+        tr("Start typing or press '+' to create a new block... Or Drag and drop images, gifs or audio from the board"));
+}
+
 bool MarkdownBlock::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress)
         return HandleKeyEvent(static_cast<QKeyEvent*>(event));
+    if (watched == m_editor && event->type() == QEvent::LanguageChange)
+        ShowPlaceholder();
     if (watched == m_editor->viewport()) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -62,6 +62,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ShowPlaceholder();
     void focusInEvent(QFocusEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "framework/notes/blocks/CheckListItemRow.h"
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
@@ -16,8 +17,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
@@ -232,6 +235,44 @@ TEST_F(NoteEditorWidgetTest, ShowsPicturesOfTheNotesHtmlOnlyFromPlainFilesOfASen
         EXPECT_EQ(imageOf(document->resource(QTextDocument::ImageResource, QUrl(small))).size(), QSize(40, 30));
         EXPECT_LT(document->resource(QTextDocument::ImageResource, QUrl(huge)).toByteArray().size(), 1 << 20);
     }
+}
+
+TEST_F(NoteEditorWidgetTest, ItsTextsFollowALanguageChange)
+{
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> words{{"Untitled", "Ohne Titel"},
+                                                          {"Undo", "Rückgängig"},
+                                                          {"Redo", "Wiederholen"},
+                                                          {"Add block", "Block hinzufügen"},
+                                                          {"Drag to reorder", "Ziehen"}};
+            if (const QString word = words.value(source); !word.isEmpty())
+                return word;
+            return QByteArray(source).startsWith("Start typing") ? QStringLiteral("Tippen") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    Load({Text("")});
+    MarkdownBlock* text = TextAt(0);
+    const auto shown = [&] {
+        return QStringList{editor.GetTitleField()->placeholderText(), text->GetDragHandle()->toolTip(),
+                           text->GetAddButton()->toolTip(), text->GetEditor()->placeholderText()};
+    };
+    EXPECT_EQ(shown(), (QStringList{"Untitled", "Drag to reorder", "Add block", text->GetEditor()->placeholderText()}));
+
+    German german;
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return shown() == QStringList{"Ohne Titel", "Ziehen", "Block hinzufügen", "Tippen"};
+    })) << shown().join('|').toStdString();
+    QStringList tips;
+    for (const auto* button : editor.findChildren<hx::ui::components::IconButton*>())
+        tips << button->toolTip();
+    EXPECT_TRUE(tips.contains("Rückgängig") && tips.contains("Wiederholen")) << tips.join('|').toStdString();
 }
 
 TEST(ImportNoteDropFile, CopiesOnlyFilesFromOutsideTheFolder)
