@@ -132,7 +132,7 @@ TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAnd
         "blocks": [
             {"type": "markdown", "data": {"html": "<p>first</p>", "direction": "rtl"}},
             {"type": "video", "data": {"file": "/films/clip.mp4", "loop": true}},
-            {"type": "checklist", "data": {"items": [{"html": "a"}], "style": "numbered"}}
+            {"type": "checklist", "data": {"items": [{"html": "a", "due": "friday"}], "style": "numbered"}}
         ]})";
     test::WriteFile(notes.NoteFilePath(id), newer);
     const auto stored = [&] { return QJsonDocument::fromJson(test::ReadFile(notes.NoteFilePath(id))).object(); };
@@ -161,6 +161,7 @@ TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAnd
     EXPECT_EQ(blocks[1]["data"]["file"], "/films/clip.mp4");
     EXPECT_EQ(blocks[1]["data"]["loop"], true);
     EXPECT_EQ(blocks[2]["data"]["style"], "numbered");
+    EXPECT_EQ(blocks[2]["data"]["items"][0]["due"], "friday");
 }
 
 TEST_F(NoteEditorWindowTest, CreatesACardWithItsNote)
