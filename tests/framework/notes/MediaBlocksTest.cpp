@@ -52,6 +52,12 @@ TEST(ImageBlock, RestoresAlignmentSizeAndCaption)
     EXPECT_EQ(block->GetAlignment(), MediaAlignment::Right);
     EXPECT_EQ(block->GetCaption(), "Seen");
     EXPECT_EQ(block->Serialize()["alignment"].toInt(), 2);
+
+    // A size no screen gives is brought down to one that keeps the note usable, in the same proportion.
+    block->Deserialize({{"file", test::MakeImage("restore.png", {1200, 800})},
+                        {"size_override", QJsonObject{{"width", 2000000000}, {"height", 1000000000}}}});
+    EXPECT_EQ(block->GetContainer()->size(), QSize(8192, 4096));
+    EXPECT_EQ(block->Serialize()["size_override"].toObject()["width"].toInt(), 8192);
 }
 
 TEST(ImageBlock, ShowsTheCaptionsMarkupAsText)
