@@ -25,6 +25,7 @@ AbstractBlock::AbstractBlock(QWidget* parent, Qt::Alignment headerAlignment)
     , m_headerAlignment(headerAlignment)
 {
     SetupBlockHeader();
+    ShowToolTips();
 }
 
 void AbstractBlock::SetupBlockHeader()
@@ -43,7 +44,6 @@ void AbstractBlock::SetupBlockHeader()
     headerLayout->setSpacing(2);
 
     auto* add = new components::IconButton(":/resources/icons/plus.svg", header);
-    add->setToolTip(tr("Add block"));
     add->SetSize(kHeaderIconPx);
     m_addOpacity = new QGraphicsOpacityEffect(add);
     m_addOpacity->setOpacity(0.0);
@@ -55,7 +55,6 @@ void AbstractBlock::SetupBlockHeader()
 
     auto* drag = new components::IconButton(":/resources/icons/drag2.svg", header);
     drag->setCursor(Qt::OpenHandCursor);
-    drag->setToolTip(tr("Drag to reorder"));
     drag->SetSize(kHeaderIconPx);
     m_dragOpacity = new QGraphicsOpacityEffect(drag);
     m_dragOpacity->setOpacity(0.0);
@@ -115,8 +114,16 @@ void AbstractBlock::SetHeaderShown(bool shown)
     m_dragHandle->setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
 }
 
+void AbstractBlock::ShowToolTips()
+{
+    m_addButton->setToolTip(tr("Add block"));
+    m_dragHandle->setToolTip(tr("Drag to reorder"));
+}
+
 bool AbstractBlock::event(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        ShowToolTips();
     if (event->type() == QEvent::Enter) {
         SetHeaderShown(true);
         OnEnter();
@@ -150,6 +157,23 @@ void AbstractBlock::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, kActiveBarWidthPx, height()), ThemeManager::Get()->Color(PRIMARY, Qt::black));
+}
+
+void AbstractBlock::KeepUnknownData(const QString& typeName, const QJsonObject& stored)
+{
+    m_unknownTypeName = typeName;
+    m_unknownData = stored;
+    for (const QString& key : Serialize().keys())
+        m_unknownData.remove(key);
+}
+
+QJsonObject AbstractBlock::SerializeForFile() const
+{
+    QJsonObject data = m_unknownData;
+    const QJsonObject own = Serialize();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        data.insert(it.key(), it.value());
+    return data;
 }
 
 } // namespace hx::ui::widgets

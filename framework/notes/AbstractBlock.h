@@ -52,6 +52,14 @@ public:
     QUuid GetBlockId() const { return m_id; }
     void SetBlockId(const QUuid& id) { m_id = id; }
 
+    /// Keeps what a note file holds for this block beyond what the block understands: the type name of a newer
+    /// version's kind (empty for a known one) and the keys of `stored` that `Serialize` does not write. Call it right
+    /// after `Deserialize(stored)`.
+    void KeepUnknownData(const QString& typeName, const QJsonObject& stored);
+    QString GetUnknownTypeName() const { return m_unknownTypeName; }
+    /// `Serialize` with the kept keys beside it: what the note file is to hold for the block.
+    QJsonObject SerializeForFile() const;
+
 signals:
     void contentChanged();
     void newBlockRequested();
@@ -70,6 +78,7 @@ protected:
 private:
     void SetupBlockHeader();
     void SetHeaderShown(bool shown);
+    void ShowToolTips();
 
     QVBoxLayout* m_editorLayout = nullptr;
     QWidget* m_editorWidget = nullptr;
@@ -80,6 +89,8 @@ private:
     bool m_active = false;
     Qt::Alignment m_headerAlignment;
     QUuid m_id = QUuid::createUuid();
+    QString m_unknownTypeName;
+    QJsonObject m_unknownData;
 };
 
 } // namespace hx::ui::widgets

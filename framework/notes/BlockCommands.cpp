@@ -18,13 +18,15 @@ QString CommandText(const char* text)
 }
 
 /// Puts a block built from `data` back under its old id, at `index` or at the end when the list has shrunk since.
-void Restore(NoteEditorWidget& editor, BlockType type, const QJsonObject& data, const QUuid& id, int index)
+void Restore(NoteEditorWidget& editor, BlockType type, const QString& unknownTypeName, const QJsonObject& data,
+             const QUuid& id, int index)
 {
     AbstractBlock* block = BlockRegistry::Get().CreateBlock(type, &editor);
     if (!block)
         return;
     block->SetBlockId(id);
     block->Deserialize(data);
+    block->KeepUnknownData(unknownTypeName, data);
     editor.InsertBlock(std::clamp(index, 0, editor.GetBlockCount()), block);
 }
 
@@ -34,7 +36,7 @@ void TakeOut(NoteEditorWidget& editor, const QUuid& id, QJsonObject* data, int* 
     AbstractBlock* block = editor.FindBlockById(id);
     if (!block)
         return;
-    *data = block->Serialize();
+    *data = block->SerializeForFile();
     *index = editor.GetBlockIndex(block);
     editor.RemoveBlock(block);
 }
@@ -79,7 +81,7 @@ InsertBlockCommand::InsertBlockCommand(NoteEditorWidget* editor, BlockType type,
 
 void InsertBlockCommand::redo()
 {
-    Restore(*m_editor, m_type, m_data, m_blockId, m_index);
+    Restore(*m_editor, m_type, m_unknownTypeName, m_data, m_blockId, m_index);
 }
 
 void InsertBlockCommand::undo()
@@ -91,7 +93,8 @@ RemoveBlockCommand::RemoveBlockCommand(NoteEditorWidget* editor, AbstractBlock* 
     : QUndoCommand(CommandText("remove block"))
     , m_editor(editor)
     , m_type(block->GetBlockType())
-    , m_data(block->Serialize())
+    , m_unknownTypeName(block->GetUnknownTypeName())
+    , m_data(block->SerializeForFile())
     , m_index(editor->GetBlockIndex(block))
     , m_blockId(block->GetBlockId())
 {
@@ -104,7 +107,7 @@ void RemoveBlockCommand::redo()
 
 void RemoveBlockCommand::undo()
 {
-    Restore(*m_editor, m_type, m_data, m_blockId, m_index);
+    Restore(*m_editor, m_type, m_unknownTypeName, m_data, m_blockId, m_index);
 }
 
 } // namespace hx::ui::widgets

@@ -44,6 +44,7 @@ public:
 private:
     NoteEditorWidget* m_editor;
     BlockType m_type;
+    QString m_unknownTypeName;
     QJsonObject m_data;
     int m_index;
     QUuid m_blockId = QUuid::createUuid();
@@ -60,6 +61,7 @@ public:
 private:
     NoteEditorWidget* m_editor;
     BlockType m_type;
+    QString m_unknownTypeName;
     QJsonObject m_data;
     int m_index;
     QUuid m_blockId;

@@ -48,11 +48,15 @@ QJsonObject NoteDocument::Serialize() const
     QJsonArray blocks;
     for (const SerializedBlock& block : m_blocks) {
         QJsonObject entry{{"data", block.data}};
-        if (const QString name = BlockTypeName(block.type); !name.isEmpty())
+        if (const QString name = block.unknownTypeName.isEmpty() ? BlockTypeName(block.type) : block.unknownTypeName;
+            !name.isEmpty())
             entry.insert("type", name);
         blocks.append(entry);
     }
-    return {{"title", m_title}, {"blocks", blocks}};
+    QJsonObject json = m_unknownKeys;
+    json.insert("title", m_title);
+    json.insert("blocks", blocks);
+    return json;
 }
 
 void NoteDocument::Deserialize(const QJsonObject& json)
@@ -62,8 +66,15 @@ void NoteDocument::Deserialize(const QJsonObject& json)
     const QJsonArray blocks = json.value("blocks").toArray();
     for (const auto& element : blocks) {
         const QJsonObject entry = element.toObject();
-        m_blocks.append({BlockTypeFromName(entry.value("type").toString()), entry.value("data").toObject()});
+        const QString name = entry.value("type").toString();
+        const BlockType type = BlockTypeFromName(name);
+        // A missing or empty type is rich text of this version's own; only a name of another kind is kept.
+        const bool known = name.isEmpty() || BlockTypeName(type) == name;
+        m_blocks.append({type, entry.value("data").toObject(), known ? QString() : name});
     }
+    m_unknownKeys = json;
+    for (const char* key : {"title", "blocks", "created_at", "modified_at"})
+        m_unknownKeys.remove(QLatin1StringView(key));
 }
 
 } // namespace hx::ui::widgets

@@ -84,6 +84,7 @@ NoteEditorWidget::NoteEditorWidget(QUndoGroup* undoGroup, QWidget* parent)
     , m_undoGroup(undoGroup)
 {
     SetupUI();
+    ShowTexts();
 }
 
 NoteEditorWidget::~NoteEditorWidget()
@@ -116,7 +117,6 @@ void NoteEditorWidget::SetupUI()
     m_titleEdit = new QLineEdit(this);
     m_titleEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_titleEdit->setFrame(false);
-    m_titleEdit->setPlaceholderText(tr("Untitled"));
     QFont titleFont = ThemeManager::Get()->font(TYPOGRAPHY_DISPLAY);
     titleFont.setPointSizeF(titleFont.pointSizeF() + kTitlePointSizeIncrease);
     titleFont.setBold(true);
@@ -124,10 +124,8 @@ void NoteEditorWidget::SetupUI()
     m_titleEdit->setAlignment(Qt::AlignCenter);
     m_titleEdit->setStyleSheet("background: transparent;");
     m_undoButton = new components::IconButton(":/resources/icons/arrow-back-up.svg", this);
-    m_undoButton->setToolTip(tr("Undo"));
     connect(m_undoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::undo);
     m_redoButton = new components::IconButton(":/resources/icons/arrow-forward-up.svg", this);
-    m_redoButton->setToolTip(tr("Redo"));
     connect(m_redoButton, &QAbstractButton::clicked, m_undoStack, &QUndoStack::redo);
     header->addStretch(1);
     header->addWidget(m_titleEdit);
@@ -190,6 +188,20 @@ void NoteEditorWidget::SetupUI()
     connect(m_redoShortcut, &QShortcut::activated, m_undoStack, &QUndoStack::redo);
 }
 
+void NoteEditorWidget::ShowTexts()
+{
+    m_titleEdit->setPlaceholderText(tr("Untitled"));
+    m_undoButton->setToolTip(tr("Undo"));
+    m_redoButton->setToolTip(tr("Redo"));
+}
+
+void NoteEditorWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowTexts();
+}
+
 // ---- Document ----
 
 void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
@@ -202,8 +214,10 @@ void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
         if (!block)
             continue;
         block->Deserialize(serialized.data);
+        block->KeepUnknownData(serialized.unknownTypeName, serialized.data);
         AddBlock(block);
     }
+    m_unknownKeys = document.GetUnknownKeys();
     if (m_blocks.isEmpty())
         AddBlock(BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer));
 }
@@ -214,8 +228,9 @@ NoteDocument NoteEditorWidget::SaveToDocument() const
     document.SetTitle(m_titleEdit->text());
     QList<NoteDocument::SerializedBlock> blocks;
     for (const AbstractBlock* block : m_blocks)
-        blocks.append({block->GetBlockType(), block->Serialize()});
+        blocks.append({block->GetBlockType(), block->SerializeForFile(), block->GetUnknownTypeName()});
     document.SetBlocks(blocks);
+    document.SetUnknownKeys(m_unknownKeys);
     return document;
 }
 

@@ -104,8 +104,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowTexts();
     void SetupUI();
     void ConnectBlock(AbstractBlock* block);
     void RebuildLayout();
@@ -130,6 +132,8 @@ private:
     QString m_contentBaseDir;
     FileImporter m_importer;
     QList<AbstractBlock*> m_blocks;
+    /// The note's top-level keys of a newer version, written back with it.
+    QJsonObject m_unknownKeys;
     QLineEdit* m_titleEdit = nullptr;
     QFrame* m_dropIndicator = nullptr;
     QShortcut* m_deleteShortcut = nullptr;

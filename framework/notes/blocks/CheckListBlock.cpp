@@ -26,7 +26,10 @@ constexpr int kRowNormalWeight = 400;
 
 QJsonObject ItemToJson(const CheckListBlock::ItemNode& item)
 {
-    QJsonObject json{{"html", item.html}, {"checked", item.checked}, {"expanded", item.expanded}};
+    QJsonObject json = item.unknownKeys;
+    json.insert("html", item.html);
+    json.insert("checked", item.checked);
+    json.insert("expanded", item.expanded);
     if (!item.children.isEmpty()) {
         QJsonArray children;
         for (const CheckListBlock::ItemNode& child : item.children)
@@ -147,6 +150,9 @@ void CheckListBlock::Deserialize(const QJsonObject& data)
     const std::function<ItemNode(const QJsonObject&)> read = [&](const QJsonObject& json) {
         ItemNode item = NewItem(json.value("html").toString(), json.value("checked").toBool(false));
         item.expanded = json.value("expanded").toBool(true);
+        item.unknownKeys = json;
+        for (const char* key : {"html", "checked", "expanded", "children"})
+            item.unknownKeys.remove(QLatin1StringView(key));
         for (const auto& child : json.value("children").toArray()) {
             if (child.isObject())
                 item.children.append(read(child.toObject()));

@@ -31,6 +31,8 @@ public:
         bool checked = false;
         bool expanded = true;
         QList<ItemNode> children;
+        /// What a newer version stored for the item beside the keys above, written back unchanged.
+        QJsonObject unknownKeys;
         /// Ties the item to its row for this session; never stored.
         quint64 key = 0;
 

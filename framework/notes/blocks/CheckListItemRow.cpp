@@ -33,6 +33,15 @@ void ApplyLook(QTextDocument& document, bool struck, ERole colour)
     all.mergeCharFormat(format);
 }
 
+class ItemTextEdit : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override { return LoadNoteResource(type, name); }
+};
+
 } // namespace
 
 CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& path, int depth, QWidget* parent)
@@ -77,7 +86,7 @@ CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& p
     line->addStretch();
     m_layout->addWidget(controls, 0, Qt::AlignTop);
 
-    m_editor = new QTextEdit(this);
+    m_editor = new ItemTextEdit(this);
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,8 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -22,8 +24,35 @@ namespace {
 constexpr int kDefaultPointSize = 14;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
+/// Larger than any picture that a note shows inline.
+constexpr qint64 kMaxResourceBytes = qint64(64) << 20;
+
+class NoteTextEdit : public TextEdit
+{
+public:
+    using TextEdit::TextEdit;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override { return LoadNoteResource(type, name); }
+};
 
 } // namespace
+
+QVariant LoadNoteResource(int type, const QUrl& name)
+{
+    // An answer of every kind, so that the document and its picture handler do not go on to read the file themselves.
+    if (type != QTextDocument::ImageResource)
+        return QByteArray();
+    const QFileInfo info(name.isLocalFile() ? name.toLocalFile() : name.scheme().isEmpty() ? name.path() : QString());
+    QImage image;
+    if (info.isAbsolute() && info.isFile() && info.size() <= kMaxResourceBytes)
+        image = QImageReader(info.absoluteFilePath()).read();
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image;
+}
 
 void ZeroDocumentMargins(QTextDocument& document)
 {
@@ -37,13 +66,12 @@ void ZeroDocumentMargins(QTextDocument& document)
 
 MarkdownBlock::MarkdownBlock(QWidget* parent)
     : AbstractBlock(parent, Qt::AlignTop)
-    , m_editor(new TextEdit(this))
+    , m_editor(new NoteTextEdit(this))
     , m_defaultFormat(GetDefaultCharFormat())
 {
     m_editor->setAcceptRichText(true);
     m_editor->setAutoFormatting(QTextEdit::AutoAll);
-    m_editor->setPlaceholderText(
-        tr("Start typing or press '+' to create a new block... Or Drag and drop images, gifs or audio from the board"));
+    ShowPlaceholder();
     m_editor->setStyleSheet("background: transparent;");
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,10 +190,18 @@ void MarkdownBlock::AdjustDocumentSize()
 
 // ---- Keys and pointer ----
 
+void MarkdownBlock::ShowPlaceholder()
+{
+    m_editor->setPlaceholderText(
+        tr("Start typing or press '+' to create a new block... Or Drag and drop images, gifs or audio from the board"));
+}
+
 bool MarkdownBlock::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress)
         return HandleKeyEvent(static_cast<QKeyEvent*>(event));
+    if (watched == m_editor && event->type() == QEvent::LanguageChange)
+        ShowPlaceholder();
     if (watched == m_editor->viewport()) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -6,9 +6,16 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hx::ui::widgets {
+
+namespace {
+
+constexpr int kMaxStoredSidePx = 8192;
+
+} // namespace
 
 Qt::Alignment ToQtAlignment(MediaAlignment alignment)
 {
@@ -118,8 +125,12 @@ void MediaBlock::DeserializeCommon(const QJsonObject& data)
         const QJsonObject size = data.value("size_override").toObject();
         const int width = size.value("width").toInt(0);
         const int height = size.value("height").toInt(0);
-        if (width > 0 && height > 0)
-            m_container->SetSizeOverride(QSize(width, height));
+        if (width > 0 && height > 0) {
+            // No grip drag gives more than the widest screens; a size from a file beyond that would make the block
+            // millions of pixels across, with the rest of the note scrolled out of sight.
+            const double scale = std::min(1.0, double(kMaxStoredSidePx) / std::max(width, height));
+            m_container->SetSizeOverride(QSize(std::max(1, int(width * scale)), std::max(1, int(height * scale))));
+        }
     }
 }
 

@@ -124,6 +124,46 @@ TEST_F(NoteEditorWindowTest, NeverOverwritesAnUnreadableNoteThatWasNotEdited)
     EXPECT_FALSE(QFileInfo::exists(path + ".tmp"));
 }
 
+TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAndUndo)
+{
+    const QUuid id = QUuid::createUuid();
+    const QByteArray newer = R"({
+        "title": "From later", "version": 9, "tags": ["keep"],
+        "blocks": [
+            {"type": "markdown", "data": {"html": "<p>first</p>", "direction": "rtl"}},
+            {"type": "video", "data": {"file": "/films/clip.mp4", "loop": true}},
+            {"type": "checklist", "data": {"items": [{"html": "a", "due": "friday"}], "style": "numbered"}}
+        ]})";
+    test::WriteFile(notes.NoteFilePath(id), newer);
+    const auto stored = [&] { return QJsonDocument::fromJson(test::ReadFile(notes.NoteFilePath(id))).object(); };
+
+    auto* window = new NoteEditorWindow(&undoGroup);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->OpenNote(id, &notes);
+    window->show();
+    NoteEditorWidget* editor = EditorOf(window);
+    ASSERT_EQ(editor->GetBlockCount(), 3);
+    // The block of the unknown kind goes and comes back, and the note is written in between.
+    editor->OnDeleteBlock(editor->GetBlockAt(1));
+    ASSERT_TRUE(test::WaitUntil([&] { return stored()["blocks"].toArray().size() == 2; }));
+    editor->GetUndoStack()->undo();
+    window->close();
+    test::FlushEvents();
+
+    const QJsonObject note = stored();
+    EXPECT_EQ(note["version"], 9);
+    EXPECT_EQ(note["tags"], QJsonArray{"keep"});
+    const QJsonArray blocks = note["blocks"].toArray();
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_EQ(blocks[0]["data"]["direction"], "rtl");
+    EXPECT_TRUE(blocks[0]["data"]["html"].toString().contains("first"));
+    EXPECT_EQ(blocks[1]["type"], "video");
+    EXPECT_EQ(blocks[1]["data"]["file"], "/films/clip.mp4");
+    EXPECT_EQ(blocks[1]["data"]["loop"], true);
+    EXPECT_EQ(blocks[2]["data"]["style"], "numbered");
+    EXPECT_EQ(blocks[2]["data"]["items"][0]["due"], "friday");
+}
+
 TEST_F(NoteEditorWindowTest, CreatesACardWithItsNote)
 {
     const QJsonObject record = NoteItem::CreateJsonData(QUuid::createUuid(), {40, 50});

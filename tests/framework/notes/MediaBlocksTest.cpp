@@ -52,6 +52,12 @@ TEST(ImageBlock, RestoresAlignmentSizeAndCaption)
     EXPECT_EQ(block->GetAlignment(), MediaAlignment::Right);
     EXPECT_EQ(block->GetCaption(), "Seen");
     EXPECT_EQ(block->Serialize()["alignment"].toInt(), 2);
+
+    // A size no screen gives is brought down to one that keeps the note usable, in the same proportion.
+    block->Deserialize({{"file", test::MakeImage("restore.png", {1200, 800})},
+                        {"size_override", QJsonObject{{"width", 2000000000}, {"height", 1000000000}}}});
+    EXPECT_EQ(block->GetContainer()->size(), QSize(8192, 4096));
+    EXPECT_EQ(block->Serialize()["size_override"].toObject()["width"].toInt(), 8192);
 }
 
 TEST(ImageBlock, ShowsTheCaptionsMarkupAsText)
@@ -118,6 +124,32 @@ TEST(GifBlock, ReopensPausedOnItsFrame)
         EXPECT_EQ(block.GetMovie()->currentFrameNumber(), expected);
         EXPECT_EQ(block.GetMovie()->state(), QMovie::Paused);
         EXPECT_EQ(block.Serialize()["playback"].toObject()["playing"].toBool(), false);
+    }
+}
+
+TEST(GifBlock, PlaysALongLargeGifWithoutKeepingEveryFrame)
+{
+    // 120 frames of 1000 x 1000 would take 480 MB decoded.
+    const QString gif = test::MakeGif("long-large.gif", 120, 25, {1000, 1000});
+    const auto residentBytes = [] {
+        const QString status = QString::fromLatin1(test::ReadFile("/proc/self/status"));
+        const qsizetype at = status.indexOf("VmRSS:");
+        return status.mid(at + 6, status.indexOf('\n', at) - at - 6).remove("kB").trimmed().toLongLong() * 1024;
+    };
+    GifBlock block;
+    block.SetFilePath(gif);
+    QMovie* movie = block.GetMovie();
+    ASSERT_TRUE(test::WaitUntil([&] { return movie->frameCount() == 120; }));
+    movie->setPaused(true);
+    const qint64 before = residentBytes();
+    for (int frame = 0; frame < movie->frameCount(); ++frame)
+        movie->jumpToFrame(frame);
+    EXPECT_LT(residentBytes() - before, qint64(150) << 20);
+    // The controls still reach any frame, back and forth.
+    for (const int frame : {7, 90, 3}) {
+        block.GetPlaybackControls()->seekPositionChangedNormalized((float(frame) + 0.5f) / 119);
+        ASSERT_TRUE(test::WaitUntil([&] { return movie->currentFrameNumber() == frame; })) << frame;
+        EXPECT_EQ(test::FrameNumberOf(movie->currentImage()), frame);
     }
 }
 

@@ -2,16 +2,25 @@
 
 #include "framework/notes/AbstractBlock.h"
 #include "framework/notes/BasicBlocks.h"
+#include "framework/notes/blocks/CheckListBlock.h"
+#include "framework/notes/blocks/CheckListItemRow.h"
 #include "framework/notes/blocks/ImageBlock.h"
 #include "framework/notes/blocks/MarkdownBlock.h"
+#include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
 
 #include <QDropEvent>
+#include <QFile>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
+#include <QScopeGuard>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QUrl>
@@ -199,6 +208,71 @@ TEST_F(NoteEditorWidgetTest, TurnsDroppedFilesIntoBlocksOneStepEach)
 
     history.undo();
     EXPECT_EQ(Outline(), "text:a|image|gif|text:b");
+}
+
+TEST_F(NoteEditorWidgetTest, ShowsPicturesOfTheNotesHtmlOnlyFromPlainFilesOfASensibleSize)
+{
+    const QString small = test::MakeImage("html/small.png", {40, 30});
+    // Read to its end, as a device or a pipe would be, it would take all memory.
+    const QString huge = test::ScratchPath("html/huge.png");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20));
+    }
+    const QString html = QString("<p>a<img src=\"%1\"><img src=\"%2\"></p>").arg(small, huge);
+    Load({{BlockType::Markdown, {{"html", html}}},
+          {BlockType::Checklist, {{"items", QJsonArray{QJsonObject{{"html", html}}}}}}});
+    ASSERT_EQ(editor.GetBlockCount(), 2);
+    const QList<QTextDocument*> documents{
+        TextAt(0)->GetEditor()->document(),
+        qobject_cast<CheckListBlock*>(editor.GetBlockAt(1))->GetRow(0)->GetEditor()->document()};
+    const auto imageOf = [](const QVariant& held) {
+        if (held.userType() == QMetaType::QPixmap)
+            return held.value<QPixmap>().toImage();
+        return held.userType() == QMetaType::QImage ? held.value<QImage>() : QImage::fromData(held.toByteArray());
+    };
+    for (QTextDocument* document : documents) {
+        EXPECT_EQ(imageOf(document->resource(QTextDocument::ImageResource, QUrl(small))).size(), QSize(40, 30));
+        EXPECT_LT(document->resource(QTextDocument::ImageResource, QUrl(huge)).toByteArray().size(), 1 << 20);
+    }
+}
+
+TEST_F(NoteEditorWidgetTest, ItsTextsFollowALanguageChange)
+{
+    class German : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            static const QHash<QByteArray, QString> words{{"Untitled", "Ohne Titel"},
+                                                          {"Undo", "Rückgängig"},
+                                                          {"Redo", "Wiederholen"},
+                                                          {"Add block", "Block hinzufügen"},
+                                                          {"Drag to reorder", "Ziehen"}};
+            if (const QString word = words.value(source); !word.isEmpty())
+                return word;
+            return QByteArray(source).startsWith("Start typing") ? QStringLiteral("Tippen") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    Load({Text("")});
+    MarkdownBlock* text = TextAt(0);
+    const auto shown = [&] {
+        return QStringList{editor.GetTitleField()->placeholderText(), text->GetDragHandle()->toolTip(),
+                           text->GetAddButton()->toolTip(), text->GetEditor()->placeholderText()};
+    };
+    EXPECT_EQ(shown(), (QStringList{"Untitled", "Drag to reorder", "Add block", text->GetEditor()->placeholderText()}));
+
+    German german;
+    QCoreApplication::installTranslator(&german);
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return shown() == QStringList{"Ohne Titel", "Ziehen", "Block hinzufügen", "Tippen"};
+    })) << shown().join('|').toStdString();
+    QStringList tips;
+    for (const auto* button : editor.findChildren<hx::ui::components::IconButton*>())
+        tips << button->toolTip();
+    EXPECT_TRUE(tips.contains("Rückgängig") && tips.contains("Wiederholen")) << tips.join('|').toStdString();
 }
 
 TEST(ImportNoteDropFile, CopiesOnlyFilesFromOutsideTheFolder)
