@@ -35,6 +35,13 @@ bool IsUsableForProject(const QDir& folder)
     return folder.path() != "." && !folder.isEmpty() && !IsFileSystemRoot(folder);
 }
 
+/// The folder's board file; a new project's is the main one.
+QString BoardFileOf(const QDir& folder)
+{
+    const QString found = projectlayout::FindBoardFile(folder);
+    return found.isEmpty() ? folder.filePath(projectlayout::MainBoardFileName()) : found;
+}
+
 QDir ProjectsRootBelow(const QString& base)
 {
     const TessaryAppConfig config;
@@ -57,7 +64,7 @@ QString CurrentContentPath()
 
 Project::Project(const QDir& folder)
     : m_folder(IsUsableForProject(folder) ? folder : QDir(GetDefaultProjectsFolder().filePath("DefaultProject")))
-    , m_paths{{ProjectItem::MainBoardFile, m_folder.filePath(projectlayout::MainBoardFileName())},
+    , m_paths{{ProjectItem::MainBoardFile, BoardFileOf(m_folder)},
               {ProjectItem::ContentFolder, m_folder.filePath(projectlayout::kContentFolderName)}}
 {
 }

@@ -19,8 +19,11 @@ QJsonObject WrapBoardSnapshot(const QJsonObject& board);
 /// `document` with the thumbnail of the board file at `path`, if that has one.
 QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
 
-/// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread. On failure `error`, when
-/// given, says why.
+/// Whether the board file at `path` was written by a newer program, in a version above the current one.
+bool IsOfNewerVersion(const QString& path);
+
+/// Replaces the file, whole or not at all, and keeps its thumbnail. Refuses a file of a newer version. Safe on any
+/// thread. On failure `error`, when given, says why.
 [[nodiscard]] bool Write(const QString& path, const QJsonObject& document, QString* error = nullptr);
 
 /// Puts `entry`, one entry of an item record's properties, into the record of the item `uid` in the board file at
