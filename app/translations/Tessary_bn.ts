@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ডাউনলোড সম্পন্ন</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>আইটেম ডাউনলোড হয়েছে</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>ফোকাস করুন</translation>
     </message>
@@ -607,6 +603,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>ছেড়ে দেওয়া ঠিকানা থেকে কিছুই ডাউনলোড করা যায়নি</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
+            <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2402,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>পরিষ্কার করুন</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>বোর্ড ফাইলটি %1-এর নতুন সংস্করণে সংরক্ষণ করা হয়েছিল। এর উপর সংরক্ষণ করলে এই সংস্করণ যা জানে না তা হারিয়ে যাবে; তার বদলে একটি কপি সংরক্ষণ করুন।</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>নতুন সংস্করণের বোর্ড ফাইল</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; %2-এর নতুন সংস্করণে সংরক্ষণ করা হয়েছিল। এটি শুধু পঠনযোগ্য মোডে খোলে, কারণ এখানে সংরক্ষণ করলে এই সংস্করণ যা জানে না তা হারিয়ে যাবে।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3563,10 +3578,6 @@ Close it and lose the changes?</source>
         <translation>নির্বাচিত বোর্ডগুলো খুলুন</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>খুলুন</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>ছবি বেছে নিতে রাইট-ক্লিক করুন</translation>
     </message>
@@ -3715,6 +3726,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 খুলুন</translation>
     </message>
 </context>
 <context>

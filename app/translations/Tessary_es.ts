@@ -453,10 +453,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Descarga completada</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>elementos descargados</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Mostrar</translation>
     </message>
@@ -607,6 +603,13 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>No se pudo descargar nada de la dirección soltada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n elemento descargado</numerusform>
+            <numerusform>%n elementos descargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2402,18 @@ Error: %1</translation>
         <source>Cleanup</source>
         <translation>Limpiar</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>El archivo del tablero se guardó con una versión más reciente de %1. Guardar encima perdería lo que esta versión no conoce; guarde una copia en su lugar.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Archivo de tablero más reciente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>«%1» se guardó con una versión más reciente de %2. Se abre en modo de solo lectura, porque al guardarlo aquí se perdería lo que esta versión no conoce.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3563,10 +3578,6 @@ Close it and lose the changes?</source>
         <translation>Abrir tableros seleccionados</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Haga clic derecho para elegir una imagen</translation>
     </message>
@@ -3715,6 +3726,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>डाउनलोड पूरा हुआ</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>आइटम डाउनलोड हुए</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>फ़ोकस करें</translation>
     </message>
@@ -607,6 +603,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>छोड़े गए पते से कुछ भी डाउनलोड नहीं हो सका</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n आइटम डाउनलोड हुआ</numerusform>
+            <numerusform>%n आइटम डाउनलोड हुए</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2402,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>सफ़ाई</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>बोर्ड फ़ाइल को %1 के नए संस्करण में सहेजा गया था। इसके ऊपर सहेजने से वह खो जाएगा जिसे यह संस्करण नहीं जानता; इसके बजाय एक प्रति सहेजें।</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>बोर्ड की नई फ़ाइल</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; को %2 के नए संस्करण में सहेजा गया था। यह केवल-पठन मोड में खुलता है, क्योंकि इसे यहाँ सहेजने पर वह खो जाएगा जिसे यह संस्करण नहीं जानता।</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3563,10 +3578,6 @@ Close it and lose the changes?</source>
         <translation>चुने गए बोर्ड खोलें</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>खोलें</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>छवि चुनने के लिए राइट-क्लिक करें</translation>
     </message>
@@ -3715,6 +3726,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>प्रोजेक्ट का नाम नहीं बदला जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
     </message>
 </context>
 <context>

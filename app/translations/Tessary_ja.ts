@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ダウンロード完了</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>個のアイテムをダウンロードしました</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>表示</translation>
     </message>
@@ -607,6 +603,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>ドロップしたアドレスから何もダウンロードできませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n 個のアイテムをダウンロードしました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2400,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>クリーンアップ</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>このボードファイルは新しいバージョンの %1 で保存されています。上書き保存するとこのバージョンが扱えない内容が失われます。代わりにコピーを保存してください。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>新しいバージョンのボードファイル</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>「%1」は新しいバージョンの %2 で保存されています。ここで保存するとこのバージョンが扱えない内容が失われるため、読み取り専用で開きます。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3558,10 +3572,6 @@ Close it and lose the changes?</source>
         <translation>選択したボードを開く</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>右クリックして画像を選択</translation>
     </message>
@@ -3710,6 +3720,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>プロジェクト名を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
     </message>
 </context>
 <context>

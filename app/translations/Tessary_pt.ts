@@ -453,10 +453,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Download concluído</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>itens baixados</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Mostrar</translation>
     </message>
@@ -607,6 +603,13 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>Não foi possível baixar nada do endereço solto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n item baixado</numerusform>
+            <numerusform>%n itens baixados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2402,18 @@ Erro: %1</translation>
         <source>Cleanup</source>
         <translation>Limpar</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>O arquivo do quadro foi salvo por uma versão mais recente do %1. Salvar por cima perderia o que esta versão não conhece; salve uma cópia.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Arquivo de quadro mais recente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; foi salvo por uma versão mais recente do %2. Ele abre somente para leitura, pois salvá-lo aqui perderia o que esta versão não conhece.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3563,10 +3578,6 @@ Deseja fechá-la e perder as alterações?</translation>
         <translation>Abrir quadros selecionados</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Clique com o botão direito para escolher uma imagem</translation>
     </message>
@@ -3715,6 +3726,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Falha ao renomear o projeto: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Загрузка завершена</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>шт. загружено</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Показать</translation>
     </message>
@@ -607,6 +603,14 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>С перетащенного адреса ничего не удалось загрузить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>Загружен %n элемент</numerusform>
+            <numerusform>Загружено %n элемента</numerusform>
+            <numerusform>Загружено %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>Очистка</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>Файл доски сохранён более новой версией %1. При сохранении поверх него пропало бы то, чего эта версия не знает; сохраните копию.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Более новый файл доски</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>«%1» сохранён более новой версией %2. Файл открыт только для чтения: при сохранении здесь пропало бы то, чего эта версия не знает.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3568,10 +3584,6 @@ Close it and lose the changes?</source>
         <translation>Открыть выбранные доски</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Щёлкните правой кнопкой, чтобы выбрать изображение</translation>
     </message>
@@ -3720,6 +3732,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Не удалось переименовать проект: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Открыть %1</translation>
     </message>
 </context>
 <context>

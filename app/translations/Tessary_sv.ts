@@ -453,10 +453,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Nedladdningen är klar</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>objekt har laddats ned</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Visa</translation>
     </message>
@@ -607,6 +603,13 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>Ingenting kunde hämtas från den släppta adressen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n objekt har laddats ned</numerusform>
+            <numerusform>%n objekt har laddats ned</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2402,18 @@ Fel: %1</translation>
         <source>Cleanup</source>
         <translation>Rensa</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>Tavelfilen sparades av en nyare version av %1. Att spara över den skulle förlora det som den här versionen inte känner till; spara en kopia i stället.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Nyare tavelfil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; sparades av en nyare version av %2. Den öppnas skrivskyddad, eftersom det som den här versionen inte känner till skulle gå förlorat om den sparades här.</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3563,10 +3578,6 @@ Vill du stänga den och förlora ändringarna?</translation>
         <translation>Öppna markerade tavlor</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öppna</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Högerklicka för att välja en bild</translation>
     </message>
@@ -3715,6 +3726,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Det gick inte att byta namn på projektet: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Öppna %1</translation>
     </message>
 </context>
 <context>

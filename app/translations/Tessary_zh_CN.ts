@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>下载完成</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>个元素已下载</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>定位</translation>
     </message>
@@ -607,6 +603,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>无法从拖入的地址下载任何内容</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>已下载 %n 个元素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2400,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>此画板文件由较新版本的 %1 保存。覆盖保存会丢失此版本无法识别的内容；请改为保存副本。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>较新版本的画板文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>“%1”由较新版本的 %2 保存。它以只读方式打开，因为在此保存会丢失此版本无法识别的内容。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3558,10 +3572,6 @@ Close it and lose the changes?</source>
         <translation>打开所选画板</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>右键单击以选择图像</translation>
     </message>
@@ -3710,6 +3720,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>无法重命名项目：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
     </message>
 </context>
 <context>

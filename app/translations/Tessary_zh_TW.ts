@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>下載完成</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>個項目已下載</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>聚焦</translation>
     </message>
@@ -607,6 +603,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Nothing could be downloaded from the dropped address</source>
         <translation>無法從拖入的位址下載任何內容</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>已下載 %n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2400,18 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>此畫板檔案由較新版本的 %1 儲存。覆寫儲存會遺失此版本無法辨識的內容；請改為儲存副本。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>較新版本的畫板檔案</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>「%1」由較新版本的 %2 儲存。它以唯讀方式開啟，因為在此儲存會遺失此版本無法辨識的內容。</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -3558,10 +3572,6 @@ Close it and lose the changes?</source>
         <translation>開啟所選的畫板</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>按右鍵選擇圖片</translation>
     </message>
@@ -3710,6 +3720,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>無法重新命名專案：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>開啟 %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
 
 #include <QAbstractButton>
@@ -218,6 +219,21 @@ TEST_F(ProjectsPageTest, TheAddCellMakesAProjectThatIsListedOnceItsBoardExists)
     ClickRow(grid, "Add board");
     WaitUntilFilled();
     EXPECT_EQ(RowTexts(grid), (QStringList{"Existing", "Fresh", "Add board"}));
+}
+
+// "Open" and the board's name were glued in English order, and the add tile kept the language it was made in.
+TEST_F(ProjectsPageTest, TakesANewLanguageAtOnceInWholeSentences)
+{
+    MakeProject("One");
+    Show();
+    ClickRow(grid, "One");
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+    const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+    EXPECT_TRUE(test::WaitUntil([&] { return continueButton.text() == marked("Open One"); }))
+        << continueButton.text().toStdString();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"One", marked("Add board")}));
 }
 
 TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
