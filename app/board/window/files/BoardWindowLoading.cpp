@@ -225,7 +225,7 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
             this, tr("Newer board file"),
             tr("\"%1\" was saved by a newer version of %2. It opens read-only, since saving it here would lose what "
                "this version does not know.")
-                .arg(QFileInfo(tab.filePath).fileName(), TessaryAppConfig().GetAppName()));
+                .arg(tab.Title(), TessaryAppConfig().GetAppName()));
     }
 }
 
