@@ -61,8 +61,14 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path)
 
     // Most boards have none, and searching costs far less than parsing.
     const QByteArray text = file.readAll();
-    if (text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
-        document.insert(kThumbnailKey, QJsonDocument::fromJson(text)[kThumbnailKey]);
+    if (!text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
+        return document;
+    const QJsonDocument stored = QJsonDocument::fromJson(text);
+    for (const QLatin1String key : {kThumbnailKey, kThumbnailSourceKey}) {
+        if (stored[key].isUndefined())
+            continue;
+        document.insert(key, stored[key]);
+    }
     return document;
 }
 

@@ -10,13 +10,15 @@ namespace boardfile {
 inline constexpr QLatin1String kVersionKey("file_version");
 inline constexpr QLatin1String kBoardKey("board");
 inline constexpr QLatin1String kThumbnailKey("thumbnail");
+/// The picture the thumbnail was framed from.
+inline constexpr QLatin1String kThumbnailSourceKey("thumbnail_source");
 
 int CurrentVersion();
 
 /// A canvas's board as the content of a file.
 QJsonObject WrapBoardSnapshot(const QJsonObject& board);
 
-/// `document` with the thumbnail of the board file at `path`, if that has one.
+/// `document` with the thumbnail of the board file at `path` and the picture it was framed from, if that has them.
 QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
 
 /// Whether the board file at `path` was written by a newer program, in a version above the current one.

@@ -94,7 +94,7 @@ TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
     EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
-TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItReplaces)
+TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailAndItsPictureOfTheFileItReplaces)
 {
     const QDir project = OpenNewProject("versions");
     for (const QJsonValue& version : {QJsonValue(QJsonValue::Undefined), QJsonValue(1), QJsonValue(2)}) {
@@ -103,6 +103,7 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItRep
         if (!version.isUndefined())
             file["file_version"] = version;
         file["thumbnail"] = "iVBORw0KGgo=";
+        file["thumbnail_source"] = QJsonObject{{"picture", "/9j/"}};
         file["unknown"] = true;
         test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
 
@@ -111,6 +112,7 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItRep
         const QJsonObject saved = ReadBoardFile(BoardPath(project));
         EXPECT_EQ(saved["file_version"], 2) << version.toInt();
         EXPECT_EQ(saved["thumbnail"], "iVBORw0KGgo=");
+        EXPECT_EQ(saved["thumbnail_source"], (QJsonObject{{"picture", "/9j/"}}));
         EXPECT_FALSE(saved.contains("unknown"));
         EXPECT_FALSE(window.IsActiveTabDirty());
     }
