@@ -2414,6 +2414,10 @@ Error: %1</source>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>&quot;%1&quot; %2-এর নতুন সংস্করণে সংরক্ষণ করা হয়েছিল। এটি শুধু পঠনযোগ্য মোডে খোলে, কারণ এখানে সংরক্ষণ করলে এই সংস্করণ যা জানে না তা হারিয়ে যাবে।</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 সম্পর্কে</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5988,14 +5992,6 @@ Projects in this category will become uncategorized.</source>
         <translation>বাতিল করুন</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ডাউনলোড হয়েছে:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>ডাউনলোড ব্যর্থ হয়েছে</translation>
     </message>
@@ -6094,6 +6090,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>আপডেট সার্ভার কোনো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ডাউনলোড হয়েছে:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8595,12 +8599,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>পৃষ্ঠা</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>লোড হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>পৃষ্ঠা %1</translation>
     </message>
 </context>
 <context>

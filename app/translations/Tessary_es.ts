@@ -2414,6 +2414,10 @@ Error: %1</translation>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>«%1» se guardó con una versión más reciente de %2. Se abre en modo de solo lectura, porque al guardarlo aquí se perdería lo que esta versión no conoce.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5988,14 +5992,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Descargado:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Error en la descarga</translation>
     </message>
@@ -6094,6 +6090,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>El servidor de actualizaciones no respondió.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -8595,12 +8599,12 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

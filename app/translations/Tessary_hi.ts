@@ -2414,6 +2414,10 @@ Error: %1</source>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>&quot;%1&quot; को %2 के नए संस्करण में सहेजा गया था। यह केवल-पठन मोड में खुलता है, क्योंकि इसे यहाँ सहेजने पर वह खो जाएगा जिसे यह संस्करण नहीं जानता।</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 के बारे में</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5988,14 +5992,6 @@ Projects in this category will become uncategorized.</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>डाउनलोड हुआ:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>डाउनलोड विफल रहा</translation>
     </message>
@@ -6094,6 +6090,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>अपडेट सर्वर ने उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>डाउनलोड हुआ:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8595,12 +8599,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>पेज</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
     </message>
 </context>
 <context>

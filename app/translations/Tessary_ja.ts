@@ -2412,6 +2412,10 @@ Error: %1</source>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>「%1」は新しいバージョンの %2 で保存されています。ここで保存するとこのバージョンが扱えない内容が失われるため、読み取り専用で開きます。</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 のバージョン情報</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5981,14 +5985,6 @@ Projects in this category will become uncategorized.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ダウンロード済み</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>ダウンロードに失敗しました</translation>
     </message>
@@ -6087,6 +6083,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>アップデートサーバーから応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8588,12 +8592,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>ページ</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>

@@ -2414,6 +2414,10 @@ Erro: %1</translation>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>&quot;%1&quot; foi salvo por uma versão mais recente do %2. Ele abre somente para leitura, pois salvá-lo aqui perderia o que esta versão não conhece.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5988,14 +5992,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Baixado:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Falha no download</translation>
     </message>
@@ -6094,6 +6090,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>O servidor de atualização não respondeu.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Baixado:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -8595,12 +8599,12 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

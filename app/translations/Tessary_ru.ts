@@ -2416,6 +2416,10 @@ Error: %1</source>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>«%1» сохранён более новой версией %2. Файл открыт только для чтения: при сохранении здесь пропало бы то, чего эта версия не знает.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5995,14 +5999,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Загружено</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>из</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Ошибка загрузки</translation>
     </message>
@@ -6101,6 +6097,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>Сервер обновлений не ответил.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Загружено</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>из</translation>
     </message>
 </context>
 <context>
@@ -8602,12 +8606,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
     </message>
 </context>
 <context>

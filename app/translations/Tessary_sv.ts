@@ -2414,6 +2414,10 @@ Fel: %1</translation>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>&quot;%1&quot; sparades av en nyare version av %2. Den öppnas skrivskyddad, eftersom det som den här versionen inte känner till skulle gå förlorat om den sparades här.</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5988,14 +5992,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Nedladdat</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>av</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Nedladdningen misslyckades</translation>
     </message>
@@ -6094,6 +6090,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>Uppdateringsservern svarade inte.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Nedladdat</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>av</translation>
     </message>
 </context>
 <context>
@@ -8595,12 +8599,12 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Sida</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
     </message>
 </context>
 <context>

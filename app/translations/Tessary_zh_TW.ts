@@ -2412,6 +2412,10 @@ Error: %1</source>
         <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
         <translation>「%1」由較新版本的 %2 儲存。它以唯讀方式開啟，因為在此儲存會遺失此版本無法辨識的內容。</translation>
     </message>
+    <message>
+        <source>About %1</source>
+        <translation>關於 %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -5981,14 +5985,6 @@ Projects in this category will become uncategorized.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下載</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>下載失敗</translation>
     </message>
@@ -6087,6 +6083,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>更新伺服器沒有回應。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8588,12 +8592,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>頁面</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 namespace hx::ui::widgets {
 
 /// Frames a picked or dropped image into a thumbnail: the user pans and zooms it behind a frame of the thumbnail's
-/// shape. Resizing the widget discards that framing.
+/// shape. Resizing the widget discards that framing, though not one given with the image.
 class ThumbnailEdit : public QWidget
 {
     Q_OBJECT
