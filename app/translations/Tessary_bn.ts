@@ -2596,6 +2596,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>পরিবর্তন বাতিল করে বেরিয়ে যান</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>স্ক্রল</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + টানুন</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3033,16 +3041,16 @@ Error: %1</source>
         <translation>জুম করতে</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>ক্রপ এলাকা সরাতে চাপুন</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>প্যান করতে</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>ক্রপ এলাকা তৈরি করতে ক্লিক করে টানুন</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>ক্রপ এলাকা সরাতে</translation>
     </message>
 </context>
 <context>

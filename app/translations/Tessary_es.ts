@@ -2596,6 +2596,14 @@ Error: %1</translation>
         <source>Discard changes and exit</source>
         <translation>Descartar los cambios y salir</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Rueda del ratón</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + arrastrar</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3033,16 +3041,16 @@ Error: %1</translation>
         <translation>Para hacer zoom</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Para mover el área de recorte, pulse</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Para desplazar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Haga clic y arrastre para crear el área de recorte</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Para mover el área de recorte</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>बदलाव छोड़ें और बाहर निकलें</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>स्क्रॉल</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + खींचें</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3033,16 +3041,16 @@ Error: %1</source>
         <translation>ज़ूम करने के लिए</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>क्रॉप क्षेत्र खिसकाने के लिए दबाएँ</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>पैन करने के लिए</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>क्रॉप क्षेत्र बनाने के लिए क्लिक करके खींचें</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>क्रॉप क्षेत्र खिसकाने के लिए</translation>
     </message>
 </context>
 <context>

@@ -2594,6 +2594,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>変更を破棄して終了します</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>ホイール</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + ドラッグ</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3031,16 +3039,16 @@ Error: %1</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>切り抜き範囲を移動</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>パン</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>クリックしてドラッグし、切り抜き範囲を作成</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>切り抜き範囲を移動</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,14 @@ Erro: %1</translation>
         <source>Discard changes and exit</source>
         <translation>Descartar as alterações e sair</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Roda do mouse</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + arrastar</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3033,16 +3041,16 @@ Erro: %1</translation>
         <translation>Para aplicar zoom</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Para mover a área de corte, pressione</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Para deslocar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Clique e arraste para criar a área de corte</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Para mover a área de corte</translation>
     </message>
 </context>
 <context>

@@ -2598,6 +2598,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>Отменить изменения и выйти</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + перетаскивание</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3035,16 +3043,16 @@ Error: %1</source>
         <translation>Масштабирование</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Чтобы переместить область кадрирования, нажмите</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Щёлкните и перетащите, чтобы задать область кадрирования</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Перемещение области кадрирования</translation>
     </message>
 </context>
 <context>

@@ -2596,6 +2596,14 @@ Fel: %1</translation>
         <source>Discard changes and exit</source>
         <translation>Förkasta ändringarna och avsluta</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Rulla</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + dra</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3033,16 +3041,16 @@ Fel: %1</translation>
         <translation>Zooma</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Flytta beskärningsområdet genom att trycka på</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Panorera</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Klicka och dra för att skapa ett beskärningsområde</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Flytta beskärningsområdet</translation>
     </message>
 </context>
 <context>

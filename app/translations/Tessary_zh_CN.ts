@@ -2594,6 +2594,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>放弃更改并退出</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + 拖动</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3031,16 +3039,16 @@ Error: %1</source>
         <translation>缩放</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>移动裁剪区域</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>单击并拖动以创建裁剪区域</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>移动裁剪区域</translation>
     </message>
 </context>
 <context>

@@ -2594,6 +2594,14 @@ Error: %1</source>
         <source>Discard changes and exit</source>
         <translation>捨棄變更並結束</translation>
     </message>
+    <message>
+        <source>Scroll</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + 拖曳</translation>
+    </message>
 </context>
 <context>
     <name>CategoryListView</name>
@@ -3031,16 +3039,16 @@ Error: %1</source>
         <translation>縮放</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>移動裁切區域</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>按住並拖曳以建立裁切區域</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>移動裁切區域</translation>
     </message>
 </context>
 <context>
