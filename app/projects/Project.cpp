@@ -10,11 +10,14 @@
 #include "framework/platform/UserPrompts.h"
 #include "framework/settings/UserPreferences.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -24,6 +27,38 @@
 namespace {
 
 const QString kThumbnailKey = QStringLiteral("thumbnail");
+const QString kThumbnailSourceKey = QStringLiteral("thumbnail_source");
+const QString kPictureKey = QStringLiteral("picture");
+const QString kFramingKey = QStringLiteral("framing");
+/// Four times the thumbnail's usual side, enough to zoom into; a photo's full size would weigh on every board read.
+constexpr int kThumbnailSourceMaxSidePx = 1024;
+constexpr int kThumbnailSourceJpegQuality = 90;
+
+QString EncodePicture(const QImage& picture)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    // A photo as JPEG, a picture with transparency as PNG.
+    if (picture.hasAlphaChannel())
+        picture.save(&bytes, "PNG");
+    else
+        picture.save(&bytes, "JPG", kThumbnailSourceJpegQuality);
+    return QString::fromLatin1(bytes.data().toBase64());
+}
+
+QJsonObject ThumbnailSourceRecord(Project::ThumbnailSource source)
+{
+    if (std::max(source.picture.width(), source.picture.height()) > kThumbnailSourceMaxSidePx) {
+        const QSize before = source.picture.size();
+        source.picture = source.picture.scaled(kThumbnailSourceMaxSidePx, kThumbnailSourceMaxSidePx,
+                                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const double factor = double(source.picture.width()) / before.width();
+        source.framing = QRectF(source.framing.topLeft() * factor, source.framing.size() * factor);
+    }
+    const QRectF& framing = source.framing;
+    return {{kPictureKey, EncodePicture(source.picture)},
+            {kFramingKey, QJsonArray{framing.x(), framing.y(), framing.width(), framing.height()}}};
+}
 
 bool IsFileSystemRoot(const QDir& folder)
 {
@@ -33,6 +68,13 @@ bool IsFileSystemRoot(const QDir& folder)
 bool IsUsableForProject(const QDir& folder)
 {
     return folder.path() != "." && !folder.isEmpty() && !IsFileSystemRoot(folder);
+}
+
+/// The folder's board file; a new project's is the main one.
+QString BoardFileOf(const QDir& folder)
+{
+    const QString found = projectlayout::FindBoardFile(folder);
+    return found.isEmpty() ? folder.filePath(projectlayout::MainBoardFileName()) : found;
 }
 
 QDir ProjectsRootBelow(const QString& base)
@@ -57,7 +99,7 @@ QString CurrentContentPath()
 
 Project::Project(const QDir& folder)
     : m_folder(IsUsableForProject(folder) ? folder : QDir(GetDefaultProjectsFolder().filePath("DefaultProject")))
-    , m_paths{{ProjectItem::MainBoardFile, m_folder.filePath(projectlayout::MainBoardFileName())},
+    , m_paths{{ProjectItem::MainBoardFile, BoardFileOf(m_folder)},
               {ProjectItem::ContentFolder, m_folder.filePath(projectlayout::kContentFolderName)}}
 {
 }
@@ -93,7 +135,19 @@ QPixmap Project::GetThumbnail() const
     return board ? Base64ToPixmap(board->value(kThumbnailKey).toString()) : QPixmap();
 }
 
-bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error)
+std::optional<Project::ThumbnailSource> Project::GetThumbnailSource() const
+{
+    const std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
+    const QJsonObject record = board ? board->value(kThumbnailSourceKey).toObject() : QJsonObject();
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(record.value(kPictureKey).toString().toLatin1()));
+    const QJsonArray framing = record.value(kFramingKey).toArray();
+    if (picture.isNull() || framing.size() != 4)
+        return std::nullopt;
+    return ThumbnailSource{
+        picture, QRectF(framing[0].toDouble(), framing[1].toDouble(), framing[2].toDouble(), framing[3].toDouble())};
+}
+
+bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error, const std::optional<ThumbnailSource>& source)
 {
     std::optional<QJsonObject> board = ReadJsonObjectFile(GetMainBoardFilePath());
     if (!board) {
@@ -111,6 +165,10 @@ bool Project::UpdateThumbnail(const QPixmap& thumbnail, QString* error)
         return false;
     }
     board->insert(kThumbnailKey, PixmapToBase64(thumbnail));
+    if (source && !source->picture.isNull())
+        board->insert(kThumbnailSourceKey, ThumbnailSourceRecord(*source));
+    else
+        board->remove(kThumbnailSourceKey);
     return WriteJsonObjectFile(GetMainBoardFilePath(), *board, error);
 }
 

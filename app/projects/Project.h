@@ -5,8 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
+
+#include <optional>
 
 class QPixmap;
 class QWidget;
@@ -30,10 +34,21 @@ public:
     QString GetProjectFileName() const;
     QString GetProjectName() const;
 
+    /// The picture a thumbnail was framed from, so that editing it again loses nothing of the picture.
+    struct ThumbnailSource {
+        QImage picture;
+        /// The rectangle of the picture's pixels that the thumbnail shows.
+        QRectF framing;
+    };
+
     /// The picture stored in the main board file; null when there is none.
     QPixmap GetThumbnail() const;
-    /// A null pixmap clears it. On false the board file is as it was, and `error`, when given, says why.
-    bool UpdateThumbnail(const QPixmap& thumbnail, QString* error = nullptr);
+    /// None when the board file keeps no such picture.
+    std::optional<ThumbnailSource> GetThumbnailSource() const;
+    /// A null pixmap clears it. `source`, when given, is kept beside it, downscaled when it is very large. On false the
+    /// board file is as it was, and `error`, when given, says why.
+    bool UpdateThumbnail(const QPixmap& thumbnail, QString* error = nullptr,
+                         const std::optional<ThumbnailSource>& source = std::nullopt);
 
     /// Removes the content folder's direct sub-folders that hold nothing visible, except the protected ones.
     void RemoveEmptyFolders();

@@ -2,8 +2,11 @@
 
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFont>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaEnum>
@@ -20,6 +23,41 @@ QPointer<QTranslator> g_appTranslator;
 QPointer<QTranslator> g_pluralTranslator;
 /// Qt's own texts (standard buttons, the fields' context menus, the shortcut field) in the chosen language.
 QPointer<QTranslator> g_qtTranslator;
+
+/// The system's own formats when it speaks English, else those of plain English.
+QLocale EnglishLocale()
+{
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::English ? system : QLocale(QLocale::English);
+}
+
+/// Han characters take another shape in Japanese than in Chinese, and the system's fallback gives every language the
+/// same font: each of these prefers fonts of its own, those of Linux and of macOS.
+QStringList HanFamiliesOf(const QString& languageCode)
+{
+    static const QHash<QString, QStringList> kFamilies = {
+        {QStringLiteral("ja"), {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "Hiragino Sans"}},
+        {QStringLiteral("zh_CN"), {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "PingFang SC"}},
+        {QStringLiteral("zh_TW"), {"Noto Sans CJK TC", "WenQuanYi Micro Hei", "PingFang TC"}},
+        {QStringLiteral("zh_HK"), {"Noto Sans CJK HK", "Noto Sans CJK TC", "WenQuanYi Micro Hei", "PingFang HK"}},
+    };
+    return kFamilies.value(languageCode);
+}
+
+/// Puts the language's fonts first among those that the interface font falls back on for a character it lacks. A font
+/// that has drawn such a character keeps the fallback it found then, so this holds from start-up, which switches
+/// before the first text is drawn.
+void PreferFontsOf(const QString& languageCode)
+{
+    // Qt's own substitutions, as they were before the first switch.
+    static QHash<QString, QStringList> originals;
+    for (const QString& family : QApplication::font().families()) {
+        if (!originals.contains(family))
+            originals.insert(family, QFont::substitutes(family));
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, HanFamiliesOf(languageCode) + originals.value(family));
+    }
+}
 
 QString CataloguePath(const QDir& catalogues, const QString& languageCode)
 {
@@ -74,6 +112,9 @@ QString InstallCatalogue(boardtypes::ELanguage language, const QDir& catalogues)
     if (!QCoreApplication::installTranslator(g_appTranslator))
         return QCoreApplication::translate("Localization", "Failed to install translator for language: %1").arg(code);
     InstallQtCatalogue(code, catalogues);
+    // Numbers, sizes, dates and month names in the language of the texts around them.
+    QLocale::setDefault(QLocale(code));
+    PreferFontsOf(code);
     return {};
 }
 
@@ -84,6 +125,8 @@ void SwitchLanguage(boardtypes::ELanguage language, const QDir& catalogues)
     // A translator that is deleted removes itself, which makes every widget take its texts anew.
     delete g_appTranslator;
     delete g_qtTranslator;
+    QLocale::setDefault(EnglishLocale());
+    PreferFontsOf(QString());
     InstallEnglishPlurals(catalogues);
     if (language == boardtypes::ELanguage::en)
         return;

@@ -211,10 +211,10 @@ void CropSelectionState::Translate()
 
 QList<CanvasState::UsageHint> CropSelectionState::GetUsageHints() const
 {
-    const UsageHint zoom{tr("To zoom"), QStringLiteral("scroll MMB")};
+    const UsageHint zoom{tr("To zoom"), WheelInput()};
     if (m_dragging)
-        return {zoom, {tr("To move crop area, press"), QStringLiteral("Space")}};
+        return {zoom, {tr("To move crop area"), KeyInput(Qt::Key_Space)}};
     return {zoom,
-            {tr("To pan"), QStringLiteral("press MMB")},
-            {tr("Click and drag to create crop area"), QStringLiteral("LMB")}};
+            {tr("To pan"), DragInput(ButtonInput(Qt::MiddleButton))},
+            {tr("Click and drag to create crop area"), ButtonInput(Qt::LeftButton)}};
 }

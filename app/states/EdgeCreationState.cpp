@@ -116,11 +116,11 @@ void EdgeCreationState::Translate()
 QList<CanvasState::UsageHint> EdgeCreationState::GetUsageHints() const
 {
     QList<UsageHint> hints = {
-        {tr("To zoom"), QStringLiteral("Scroll")},
-        {tr("To pan"), QStringLiteral("MMB drag")},
-        {tr("Drag to another item to connect"), QStringLiteral("LMB")},
-        {tr("Drop on empty space to create a linked item"), QStringLiteral("LMB")},
-        {tr("Cancel"), QStringLiteral("Esc")},
+        {tr("To zoom"), WheelInput()},
+        {tr("To pan"), DragInput(ButtonInput(Qt::MiddleButton))},
+        {tr("Drag to another item to connect"), ButtonInput(Qt::LeftButton)},
+        {tr("Drop on empty space to create a linked item"), ButtonInput(Qt::LeftButton)},
+        {tr("Cancel"), KeyInput(Qt::Key_Escape)},
     };
     // The end of an existing edge goes back where it was instead.
     if (IsReconnecting())

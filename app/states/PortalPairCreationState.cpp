@@ -47,10 +47,10 @@ void PortalPairCreationState::Translate()
 QList<CanvasState::UsageHint> PortalPairCreationState::GetUsageHints() const
 {
     return {
-        {tr("To zoom"), QStringLiteral("Scroll")},
-        {tr("To pan"), QStringLiteral("MMB drag")},
-        {m_awaitsSecond ? tr("Place the second portal") : tr("Place the first portal"), QStringLiteral("LMB")},
-        {tr("Cancel"), QStringLiteral("Esc")},
+        {tr("To zoom"), WheelInput()},
+        {tr("To pan"), DragInput(ButtonInput(Qt::MiddleButton))},
+        {m_awaitsSecond ? tr("Place the second portal") : tr("Place the first portal"), ButtonInput(Qt::LeftButton)},
+        {tr("Cancel"), KeyInput(Qt::Key_Escape)},
     };
 }
 

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ডাউনলোড সম্পন্ন</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>আইটেম ডাউনলোড হয়েছে</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>ফোকাস করুন</translation>
     </message>
@@ -619,6 +615,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>ভয়েস মেমো সম্পাদনা করুন</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
+            <numerusform>%nটি আইটেম ডাউনলোড হয়েছে</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2414,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>পরিষ্কার করুন</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>বোর্ড ফাইলটি %1-এর নতুন সংস্করণে সংরক্ষণ করা হয়েছিল। এর উপর সংরক্ষণ করলে এই সংস্করণ যা জানে না তা হারিয়ে যাবে; তার বদলে একটি কপি সংরক্ষণ করুন।</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>নতুন সংস্করণের বোর্ড ফাইল</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; %2-এর নতুন সংস্করণে সংরক্ষণ করা হয়েছিল। এটি শুধু পঠনযোগ্য মোডে খোলে, কারণ এখানে সংরক্ষণ করলে এই সংস্করণ যা জানে না তা হারিয়ে যাবে।</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 সম্পর্কে</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2588,6 +2607,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>পরিবর্তন বাতিল করে বেরিয়ে যান</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>স্ক্রল</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + টানুন</translation>
     </message>
 </context>
 <context>
@@ -3026,16 +3053,16 @@ Error: %1</source>
         <translation>জুম করতে</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>ক্রপ এলাকা সরাতে চাপুন</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>প্যান করতে</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>ক্রপ এলাকা তৈরি করতে ক্লিক করে টানুন</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>ক্রপ এলাকা সরাতে</translation>
     </message>
 </context>
 <context>
@@ -3575,10 +3602,6 @@ Close it and lose the changes?</source>
         <translation>নির্বাচিত বোর্ডগুলো খুলুন</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>খুলুন</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>ছবি বেছে নিতে রাইট-ক্লিক করুন</translation>
     </message>
@@ -3727,6 +3750,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>প্রজেক্টের নাম পরিবর্তন করা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 খুলুন</translation>
     </message>
 </context>
 <context>
@@ -5985,14 +6012,6 @@ Projects in this category will become uncategorized.</source>
         <translation>বাতিল করুন</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ডাউনলোড হয়েছে:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>ডাউনলোড ব্যর্থ হয়েছে</translation>
     </message>
@@ -6091,6 +6110,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>আপডেট সার্ভার কোনো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ডাউনলোড হয়েছে:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8619,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>পৃষ্ঠা</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>লোড হচ্ছে...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>পৃষ্ঠা %1</translation>
     </message>
 </context>
 <context>

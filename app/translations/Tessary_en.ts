@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>BoardCanvas</name>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n item downloaded</numerusform>
+            <numerusform>%n items downloaded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BoardWindow</name>
     <message numerus="yes">
         <source>%n file(s) were skipped because they changed while the dialog was open.</source>

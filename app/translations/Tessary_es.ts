@@ -453,10 +453,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Descarga completada</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>elementos descargados</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Mostrar</translation>
     </message>
@@ -619,6 +615,13 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>Edit Voice Memo</source>
         <translation>Editar nota de voz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n elemento descargado</numerusform>
+            <numerusform>%n elementos descargados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2414,22 @@ Error: %1</translation>
         <source>Cleanup</source>
         <translation>Limpiar</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>El archivo del tablero se guardó con una versión más reciente de %1. Guardar encima perdería lo que esta versión no conoce; guarde una copia en su lugar.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Archivo de tablero más reciente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>«%1» se guardó con una versión más reciente de %2. Se abre en modo de solo lectura, porque al guardarlo aquí se perdería lo que esta versión no conoce.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2588,6 +2607,14 @@ Error: %1</translation>
     <message>
         <source>Discard changes and exit</source>
         <translation>Descartar los cambios y salir</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Rueda del ratón</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + arrastrar</translation>
     </message>
 </context>
 <context>
@@ -3026,16 +3053,16 @@ Error: %1</translation>
         <translation>Para hacer zoom</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Para mover el área de recorte, pulse</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Para desplazar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Haga clic y arrastre para crear el área de recorte</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Para mover el área de recorte</translation>
     </message>
 </context>
 <context>
@@ -3575,10 +3602,6 @@ Close it and lose the changes?</source>
         <translation>Abrir tableros seleccionados</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Haga clic derecho para elegir una imagen</translation>
     </message>
@@ -3727,6 +3750,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>No se pudo cambiar el nombre del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>
@@ -5985,14 +6012,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Descargado:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Error en la descarga</translation>
     </message>
@@ -6091,6 +6110,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>El servidor de actualizaciones no respondió.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8619,12 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>डाउनलोड पूरा हुआ</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>आइटम डाउनलोड हुए</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>फ़ोकस करें</translation>
     </message>
@@ -619,6 +615,13 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>वॉइस मेमो संपादित करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n आइटम डाउनलोड हुआ</numerusform>
+            <numerusform>%n आइटम डाउनलोड हुए</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2414,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>सफ़ाई</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>बोर्ड फ़ाइल को %1 के नए संस्करण में सहेजा गया था। इसके ऊपर सहेजने से वह खो जाएगा जिसे यह संस्करण नहीं जानता; इसके बजाय एक प्रति सहेजें।</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>बोर्ड की नई फ़ाइल</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; को %2 के नए संस्करण में सहेजा गया था। यह केवल-पठन मोड में खुलता है, क्योंकि इसे यहाँ सहेजने पर वह खो जाएगा जिसे यह संस्करण नहीं जानता।</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 के बारे में</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2588,6 +2607,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>बदलाव छोड़ें और बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>स्क्रॉल</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + खींचें</translation>
     </message>
 </context>
 <context>
@@ -3026,16 +3053,16 @@ Error: %1</source>
         <translation>ज़ूम करने के लिए</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>क्रॉप क्षेत्र खिसकाने के लिए दबाएँ</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>पैन करने के लिए</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>क्रॉप क्षेत्र बनाने के लिए क्लिक करके खींचें</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>क्रॉप क्षेत्र खिसकाने के लिए</translation>
     </message>
 </context>
 <context>
@@ -3575,10 +3602,6 @@ Close it and lose the changes?</source>
         <translation>चुने गए बोर्ड खोलें</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>खोलें</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>छवि चुनने के लिए राइट-क्लिक करें</translation>
     </message>
@@ -3727,6 +3750,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>प्रोजेक्ट का नाम नहीं बदला जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
     </message>
 </context>
 <context>
@@ -5985,14 +6012,6 @@ Projects in this category will become uncategorized.</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>डाउनलोड हुआ:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>डाउनलोड विफल रहा</translation>
     </message>
@@ -6091,6 +6110,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>अपडेट सर्वर ने उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>डाउनलोड हुआ:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8619,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>पेज</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
     </message>
 </context>
 <context>

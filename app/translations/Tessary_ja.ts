@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ダウンロード完了</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>個のアイテムをダウンロードしました</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>表示</translation>
     </message>
@@ -619,6 +615,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>ボイスメモを編集</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n 個のアイテムをダウンロードしました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2412,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>クリーンアップ</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>このボードファイルは新しいバージョンの %1 で保存されています。上書き保存するとこのバージョンが扱えない内容が失われます。代わりにコピーを保存してください。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>新しいバージョンのボードファイル</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>「%1」は新しいバージョンの %2 で保存されています。ここで保存するとこのバージョンが扱えない内容が失われるため、読み取り専用で開きます。</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 のバージョン情報</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2587,6 +2605,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>変更を破棄して終了します</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>ホイール</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + ドラッグ</translation>
     </message>
 </context>
 <context>
@@ -3025,16 +3051,16 @@ Error: %1</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>切り抜き範囲を移動</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>パン</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>クリックしてドラッグし、切り抜き範囲を作成</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>切り抜き範囲を移動</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +3596,6 @@ Close it and lose the changes?</source>
         <translation>選択したボードを開く</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>右クリックして画像を選択</translation>
     </message>
@@ -3722,6 +3744,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>プロジェクト名を変更できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
     </message>
 </context>
 <context>
@@ -5979,14 +6005,6 @@ Projects in this category will become uncategorized.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>ダウンロード済み</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>ダウンロードに失敗しました</translation>
     </message>
@@ -6085,6 +6103,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>アップデートサーバーから応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8586,12 +8612,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>ページ</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>

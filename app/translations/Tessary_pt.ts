@@ -453,10 +453,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Download concluído</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>itens baixados</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Mostrar</translation>
     </message>
@@ -619,6 +615,13 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>Edit Voice Memo</source>
         <translation>Editar nota de voz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n item baixado</numerusform>
+            <numerusform>%n itens baixados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2414,22 @@ Erro: %1</translation>
         <source>Cleanup</source>
         <translation>Limpar</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>O arquivo do quadro foi salvo por uma versão mais recente do %1. Salvar por cima perderia o que esta versão não conhece; salve uma cópia.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Arquivo de quadro mais recente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; foi salvo por uma versão mais recente do %2. Ele abre somente para leitura, pois salvá-lo aqui perderia o que esta versão não conhece.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2588,6 +2607,14 @@ Erro: %1</translation>
     <message>
         <source>Discard changes and exit</source>
         <translation>Descartar as alterações e sair</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Roda do mouse</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + arrastar</translation>
     </message>
 </context>
 <context>
@@ -3026,16 +3053,16 @@ Erro: %1</translation>
         <translation>Para aplicar zoom</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Para mover a área de corte, pressione</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Para deslocar</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Clique e arraste para criar a área de corte</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Para mover a área de corte</translation>
     </message>
 </context>
 <context>
@@ -3575,10 +3602,6 @@ Deseja fechá-la e perder as alterações?</translation>
         <translation>Abrir quadros selecionados</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Clique com o botão direito para escolher uma imagem</translation>
     </message>
@@ -3727,6 +3750,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Falha ao renomear o projeto: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
     </message>
 </context>
 <context>
@@ -5985,14 +6012,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Baixado:</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Falha no download</translation>
     </message>
@@ -6091,6 +6110,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>O servidor de atualização não respondeu.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Baixado:</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8619,12 @@ Os projetos desta categoria ficarão sem categoria.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Página</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

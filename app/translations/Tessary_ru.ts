@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Загрузка завершена</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>шт. загружено</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Показать</translation>
     </message>
@@ -619,6 +615,14 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>Изменить голосовую заметку</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>Загружен %n элемент</numerusform>
+            <numerusform>Загружено %n элемента</numerusform>
+            <numerusform>Загружено %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2412,6 +2416,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>Очистка</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>Файл доски сохранён более новой версией %1. При сохранении поверх него пропало бы то, чего эта версия не знает; сохраните копию.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Более новый файл доски</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>«%1» сохранён более новой версией %2. Файл открыт только для чтения: при сохранении здесь пропало бы то, чего эта версия не знает.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2589,6 +2609,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>Отменить изменения и выйти</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + перетаскивание</translation>
     </message>
 </context>
 <context>
@@ -3027,16 +3055,16 @@ Error: %1</source>
         <translation>Масштабирование</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Чтобы переместить область кадрирования, нажмите</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Панорамирование</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Щёлкните и перетащите, чтобы задать область кадрирования</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Перемещение области кадрирования</translation>
     </message>
 </context>
 <context>
@@ -3580,10 +3608,6 @@ Close it and lose the changes?</source>
         <translation>Открыть выбранные доски</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Щёлкните правой кнопкой, чтобы выбрать изображение</translation>
     </message>
@@ -3732,6 +3756,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Не удалось переименовать проект: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Открыть %1</translation>
     </message>
 </context>
 <context>
@@ -5991,14 +6019,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Загружено</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>из</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Ошибка загрузки</translation>
     </message>
@@ -6097,6 +6117,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>Сервер обновлений не ответил.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Загружено</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>из</translation>
     </message>
 </context>
 <context>
@@ -8598,12 +8626,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Страница</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
     </message>
 </context>
 <context>

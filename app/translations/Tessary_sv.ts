@@ -453,10 +453,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Nedladdningen är klar</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>objekt har laddats ned</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>Visa</translation>
     </message>
@@ -619,6 +615,13 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>Edit Voice Memo</source>
         <translation>Redigera röstmemo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>%n objekt har laddats ned</numerusform>
+            <numerusform>%n objekt har laddats ned</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2414,22 @@ Fel: %1</translation>
         <source>Cleanup</source>
         <translation>Rensa</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>Tavelfilen sparades av en nyare version av %1. Att spara över den skulle förlora det som den här versionen inte känner till; spara en kopia i stället.</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>Nyare tavelfil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>&quot;%1&quot; sparades av en nyare version av %2. Den öppnas skrivskyddad, eftersom det som den här versionen inte känner till skulle gå förlorat om den sparades här.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Om %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2588,6 +2607,14 @@ Fel: %1</translation>
     <message>
         <source>Discard changes and exit</source>
         <translation>Förkasta ändringarna och avsluta</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>Rulla</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + dra</translation>
     </message>
 </context>
 <context>
@@ -3026,16 +3053,16 @@ Fel: %1</translation>
         <translation>Zooma</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>Flytta beskärningsområdet genom att trycka på</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>Panorera</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>Klicka och dra för att skapa ett beskärningsområde</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>Flytta beskärningsområdet</translation>
     </message>
 </context>
 <context>
@@ -3575,10 +3602,6 @@ Vill du stänga den och förlora ändringarna?</translation>
         <translation>Öppna markerade tavlor</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öppna</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>Högerklicka för att välja en bild</translation>
     </message>
@@ -3727,6 +3750,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>Det gick inte att byta namn på projektet: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Öppna %1</translation>
     </message>
 </context>
 <context>
@@ -5985,14 +6012,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>Nedladdat</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>av</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>Nedladdningen misslyckades</translation>
     </message>
@@ -6091,6 +6110,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The update server did not answer.</source>
         <translation>Uppdateringsservern svarade inte.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Nedladdat</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>av</translation>
     </message>
 </context>
 <context>
@@ -8592,12 +8619,12 @@ Projekten i den här kategorin blir okategoriserade.</translation>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>Sida</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sida %1</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>下载完成</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>个元素已下载</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>定位</translation>
     </message>
@@ -619,6 +615,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>编辑语音备忘录</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>已下载 %n 个元素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2412,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>此画板文件由较新版本的 %1 保存。覆盖保存会丢失此版本无法识别的内容；请改为保存副本。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>较新版本的画板文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>“%1”由较新版本的 %2 保存。它以只读方式打开，因为在此保存会丢失此版本无法识别的内容。</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2587,6 +2605,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>放弃更改并退出</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + 拖动</translation>
     </message>
 </context>
 <context>
@@ -3025,16 +3051,16 @@ Error: %1</source>
         <translation>缩放</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>移动裁剪区域</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>单击并拖动以创建裁剪区域</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>移动裁剪区域</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +3596,6 @@ Close it and lose the changes?</source>
         <translation>打开所选画板</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>右键单击以选择图像</translation>
     </message>
@@ -3722,6 +3744,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>无法重命名项目：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
     </message>
 </context>
 <context>
@@ -5979,14 +6005,6 @@ Projects in this category will become uncategorized.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下载</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>下载失败</translation>
     </message>
@@ -6085,6 +6103,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>更新服务器没有响应。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8586,12 +8612,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>页面</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>下載完成</translation>
     </message>
     <message>
-        <source>items downloaded</source>
-        <translation>個項目已下載</translation>
-    </message>
-    <message>
         <source>Focus</source>
         <translation>聚焦</translation>
     </message>
@@ -619,6 +615,12 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Edit Voice Memo</source>
         <translation>編輯語音備忘錄</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) downloaded</source>
+        <translation>
+            <numerusform>已下載 %n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2412,22 @@ Error: %1</source>
         <source>Cleanup</source>
         <translation>清理</translation>
     </message>
+    <message>
+        <source>The board file was saved by a newer version of %1. Saving over it would lose what this version does not know; save a copy instead.</source>
+        <translation>此畫板檔案由較新版本的 %1 儲存。覆寫儲存會遺失此版本無法辨識的內容；請改為儲存副本。</translation>
+    </message>
+    <message>
+        <source>Newer board file</source>
+        <translation>較新版本的畫板檔案</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was saved by a newer version of %2. It opens read-only, since saving it here would lose what this version does not know.</source>
+        <translation>「%1」由較新版本的 %2 儲存。它以唯讀方式開啟，因為在此儲存會遺失此版本無法辨識的內容。</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>關於 %1</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -2587,6 +2605,14 @@ Error: %1</source>
     <message>
         <source>Discard changes and exit</source>
         <translation>捨棄變更並結束</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>%1 drag</source>
+        <translation>%1 + 拖曳</translation>
     </message>
 </context>
 <context>
@@ -3025,16 +3051,16 @@ Error: %1</source>
         <translation>縮放</translation>
     </message>
     <message>
-        <source>To move crop area, press</source>
-        <translation>移動裁切區域</translation>
-    </message>
-    <message>
         <source>To pan</source>
         <translation>平移</translation>
     </message>
     <message>
         <source>Click and drag to create crop area</source>
         <translation>按住並拖曳以建立裁切區域</translation>
+    </message>
+    <message>
+        <source>To move crop area</source>
+        <translation>移動裁切區域</translation>
     </message>
 </context>
 <context>
@@ -3570,10 +3596,6 @@ Close it and lose the changes?</source>
         <translation>開啟所選的畫板</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
         <source>Right click to pick an image</source>
         <translation>按右鍵選擇圖片</translation>
     </message>
@@ -3722,6 +3744,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>Failed to rename project: %1</source>
         <translation>無法重新命名專案：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>開啟 %1</translation>
     </message>
 </context>
 <context>
@@ -5979,14 +6005,6 @@ Projects in this category will become uncategorized.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Downloaded</source>
-        <translation>已下載</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
         <source>Download Failed</source>
         <translation>下載失敗</translation>
     </message>
@@ -6085,6 +6103,14 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The update server did not answer.</source>
         <translation>更新伺服器沒有回應。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
     </message>
 </context>
 <context>
@@ -8586,12 +8612,12 @@ Projects in this category will become uncategorized.</source>
 <context>
     <name>hx::ui::widgets::PdfPageModel</name>
     <message>
-        <source>Page</source>
-        <translation>頁面</translation>
-    </message>
-    <message>
         <source>Loading...</source>
         <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>

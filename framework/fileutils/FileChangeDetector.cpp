@@ -17,6 +17,7 @@ void FileChangeDetector::SetRootDir(const QString& rootDir)
 {
     m_rootDir = rootDir;
     m_snapshot.clear();
+    m_hasBaseline = false;
     Run();
 }
 
@@ -29,7 +30,8 @@ QSet<FileChangeDetector::Change> FileChangeDetector::Run()
     QSet<QString> openFolders;
     Scan(m_rootDir, current, openFolders);
     const Snapshot previous = std::exchange(m_snapshot, current);
-    if (previous.isEmpty())
+    // A folder that was empty at the last scan is a baseline too: files added to it are changes.
+    if (!std::exchange(m_hasBaseline, true))
         return {};
 
     QSet<Change> changes;

@@ -28,8 +28,8 @@ public:
     /// Starts over with a new snapshot.
     void SetRootDir(const QString& rootDir);
 
-    /// Compares the folder with the last snapshot and emits one signal for each change. A missing folder, or an empty
-    /// last snapshot, reports nothing.
+    /// Compares the folder with the last snapshot and emits one signal for each change. A missing folder reports
+    /// nothing and keeps the snapshot; the first scan of a folder only takes the snapshot.
     QSet<Change> Run();
 
 signals:
@@ -46,6 +46,8 @@ private:
     QString m_rootDir;
     QSet<QString> m_excludedNames;
     Snapshot m_snapshot;
+    /// Whether m_snapshot comes from a scan; an empty folder gives an empty snapshot that still counts.
+    bool m_hasBaseline = false;
 };
 
 } // namespace hx::fileutils

@@ -80,7 +80,7 @@ void BoardWindow::OnOpenAboutDialog()
     const TessaryAppConfig config;
     const auto* theme = hx::ui::ThemeManager::Get();
     hx::ui::widgets::MessageBoxDialog::Builder(this)
-        .withTitle(tr("About") + QStringLiteral(" %1").arg(config.GetAppName()))
+        .withTitle(tr("About %1").arg(config.GetAppName()))
         .withTitleIcon(QStringLiteral(":/resources/icons/tessary.svg"))
         .withCustomContent([&](QWidget* content, QVBoxLayout* layout) {
             auto* version = new QLabel(QStringLiteral("v%1").arg(config.GetAppVersion()), content);

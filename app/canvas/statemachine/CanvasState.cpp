@@ -3,6 +3,7 @@
 #include "app/canvas/Canvas.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/toolbars/CanvasFloatingToolbar.h"
+#include "framework/input/PointerBinding.h"
 #include "framework/ui/components/Badge.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/theme/ThemeManager.h"
@@ -137,6 +138,26 @@ void CanvasState::DrawStateDisplayName(QPainter* painter) const
     painter->setPen(hx::ui::ThemeColor(hx::ui::TEXT));
     painter->drawText(badge, Qt::AlignCenter, m_displayName);
     painter->restore();
+}
+
+QString CanvasState::WheelInput()
+{
+    return tr("Scroll");
+}
+
+QString CanvasState::DragInput(const QString& input)
+{
+    return tr("%1 drag").arg(input);
+}
+
+QString CanvasState::ButtonInput(Qt::MouseButton button)
+{
+    return hx::input::GetButtonDisplayName(button);
+}
+
+QString CanvasState::KeyInput(int key)
+{
+    return hx::input::KeyToDisplayString(key);
 }
 
 void CanvasState::DrawHints(QPainter* painter) const

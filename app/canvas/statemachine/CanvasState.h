@@ -98,6 +98,13 @@ public:
     void DrawHints(QPainter* painter) const;
 
 protected:
+    // The inputs of usage hints, in the interface's language.
+    static QString WheelInput();
+    /// `input` held while dragging.
+    static QString DragInput(const QString& input);
+    static QString ButtonInput(Qt::MouseButton button);
+    static QString KeyInput(int key);
+
     /// The action is deleted with the state.
     void AdoptAction(QAction* action) { m_actions.append(action); }
 

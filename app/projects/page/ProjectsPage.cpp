@@ -170,6 +170,9 @@ void ProjectsPage::Translate()
         if (entry.text)
             entry.action->setText(tr(entry.text));
     }
+    if (QStandardItem* addCell =
+            m_self->model->itemFromIndex(m_self->model->FindProject(ProjectsItemModel::ADD_PROJECT_TAG)))
+        addCell->setText(AddProjectCellText());
     UpdateContinueButtonText();
 }
 
@@ -183,7 +186,7 @@ void ProjectsPage::UpdateContinueButtonText()
     const QList<QString> folders = SelectedProjectDirs();
     QString text = folders.isEmpty() ? tr("Open existing board") : tr("Open selected boards");
     if (folders.size() == 1)
-        text = QStringLiteral("%1 %2").arg(tr("Open"), QFileInfo(folders.first()).baseName().replace('&', "&&"));
+        text = tr("Open %1").arg(QFileInfo(folders.first()).baseName().replace('&', "&&"));
     m_self->continueButton->setText(text);
 }
 

@@ -84,6 +84,7 @@ private:
     void PopulateNextProject();
     void AbandonPopulation();
     void AppendAddProjectItem();
+    static QString AddProjectCellText();
     void ReRenderItemCell(const QModelIndex& sourceIndex);
     /// In the order of selection. Actions keep paths, not indexes: the grid may change while a dialog is open.
     QStringList SelectedPaths() const;

@@ -61,12 +61,19 @@ bool RenameProjectFolder(const QString& oldPath, const QString& newName, QString
     return true;
 }
 
-/// None when the user cancels.
-std::optional<QImage> AskForThumbnail(const QPixmap& current)
+struct ChosenThumbnail {
+    QImage thumbnail;
+    std::optional<Project::ThumbnailSource> source;
+};
+
+/// None when the user cancels. Starts from the picture the thumbnail was framed from, where the board keeps it.
+std::optional<ChosenThumbnail> AskForThumbnail(const Project& project)
 {
     auto* editor = new hx::ui::widgets::ThumbnailEdit;
     editor->setMinimumSize(kThumbnailEditorMinSizePx);
-    if (!current.isNull())
+    if (const std::optional<Project::ThumbnailSource> source = project.GetThumbnailSource())
+        editor->SetThumbnailImage(source->picture, source->framing);
+    else if (const QPixmap current = project.GetThumbnail(); !current.isNull())
         editor->SetThumbnailImage(current.toImage());
 
     const auto fillBody = [editor](QWidget* body, QVBoxLayout* layout) {
@@ -81,11 +88,14 @@ std::optional<QImage> AskForThumbnail(const QPixmap& current)
                                    .withCustomContent(fillBody)
                                    .build();
     dialog->exec();
-    std::optional<QImage> thumbnail;
-    if (dialog->GetResult() == QMessageBox::Ok)
-        thumbnail = editor->HasImage() ? editor->GetThumbnailImage() : QImage();
+    std::optional<ChosenThumbnail> chosen;
+    if (dialog->GetResult() == QMessageBox::Ok && editor->HasImage())
+        chosen =
+            ChosenThumbnail{editor->GetThumbnailImage(), Project::ThumbnailSource{editor->Image(), editor->Framing()}};
+    else if (dialog->GetResult() == QMessageBox::Ok)
+        chosen = ChosenThumbnail{};
     hx::ui::RetireWidget(dialog);
-    return thumbnail;
+    return chosen;
 }
 
 } // namespace
@@ -189,11 +199,11 @@ void ProjectsPage::OnEditProjectThumbnail()
         return;
     }
 
-    const std::optional<QImage> thumbnail = AskForThumbnail(project.GetThumbnail());
-    if (!thumbnail)
+    const std::optional<ChosenThumbnail> chosen = AskForThumbnail(project);
+    if (!chosen)
         return;
     QString error;
-    if (project.UpdateThumbnail(QPixmap::fromImage(*thumbnail), &error))
+    if (project.UpdateThumbnail(QPixmap::fromImage(chosen->thumbnail), &error, chosen->source))
         ReRenderItemCell(m_self->model->FindProject(path));
     else
         ShowError(tr("Failed to save the thumbnail.") + '\n' + error);

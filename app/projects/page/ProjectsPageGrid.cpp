@@ -119,8 +119,13 @@ void ProjectsPage::AbandonPopulation()
 
 void ProjectsPage::AppendAddProjectItem()
 {
-    m_self->model->AppendCell(tr("Add board"), hx::ui::IconFromFile(QStringLiteral(":/resources/icons/plus.svg")),
+    m_self->model->AppendCell(AddProjectCellText(), hx::ui::IconFromFile(QStringLiteral(":/resources/icons/plus.svg")),
                               ProjectsItemModel::ADD_PROJECT_TAG);
+}
+
+QString ProjectsPage::AddProjectCellText()
+{
+    return tr("Add board");
 }
 
 QPixmap ProjectsPage::RenderItemCell(const QString& name, int seed)

@@ -84,8 +84,10 @@ bool MoveTextScaleIntoSize(NamedProperties& properties)
     transform["m33"] = 1;
     properties.Set("itemTransform", transform);
 
-    if (properties.Has("html") && std::abs(scaleX - 1) > kScaleEpsilon)
-        properties.Set("html", ScaleFontSizes(properties.Get("html").toString(), std::max(scaleX, scaleY)));
+    // By the smaller factor, so that the text still fits its box: a stretch along one side only leaves it as it was.
+    const double fontFactor = std::min(scaleX, scaleY);
+    if (properties.Has("html") && std::abs(fontFactor - 1) > kScaleEpsilon)
+        properties.Set("html", ScaleFontSizes(properties.Get("html").toString(), fontFactor));
     return true;
 }
 

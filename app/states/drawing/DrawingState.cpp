@@ -105,12 +105,12 @@ QList<CanvasState::UsageHint> DrawingState::GetUsageHints() const
     if (m_self->tool == DrawingTool::Pen) {
         hints = {{tr("Eraser"), keyText(Qt::Key_Control)},
                  {tr("Color sampler"), keyText(Qt::Key_Alt)},
-                 {tr("Brush radius"), QStringLiteral("%1 + drag").arg(m_self->brushDragKey.toString())},
-                 {tr("Straight line"), QStringLiteral("Shift+Click")}};
+                 {tr("Brush radius"), DragInput(m_self->brushDragKey.toString(QKeySequence::NativeText))},
+                 {tr("Straight line"), KeyInput(Qt::Key_Shift) + u'+' + ButtonInput(Qt::LeftButton)}};
     }
     if (m_self->session.IsCompoundMode())
         hints.append({tr("Continue drawing on the selected SVG"), {}});
     if (m_self->sampler && m_self->samplerAcceptsWithSpace)
-        hints.append({tr("Accept color"), QStringLiteral("Space")});
+        hints.append({tr("Accept color"), KeyInput(Qt::Key_Space)});
     return hints;
 }

@@ -121,7 +121,9 @@ void CustomStyle::DrawPushButton(const QStyleOptionButton& option, QPainter* pai
 QFont CustomStyle::CornerShortcutFont()
 {
     QFont font = ThemeManager::Get()->font(TYPOGRAPHY_SMALL);
-    font.setPointSizeF(std::max(kCornerShortcutMinimumSizePt, font.pointSizeF() - 1));
+    // A font sized in pixels has no point size (-1) and keeps its size.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(kCornerShortcutMinimumSizePt, font.pointSizeF() - 1));
     return font;
 }
 

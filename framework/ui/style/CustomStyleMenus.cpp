@@ -18,7 +18,11 @@ constexpr int kMenuItemPaddingPx = 8;
 constexpr int kMenuIconWidthPx = 20;
 constexpr int kSubmenuArrowSizePx = 10;
 constexpr int kMenuHighlightAlpha = 150;
-constexpr qreal kCheckMarkWidthPx = 10;
+constexpr qreal kCheckBoxSizePx = 14;
+constexpr qreal kCheckBoxRadiusPx = 3;
+constexpr qreal kCheckBoxStrokePx = 1.2;
+constexpr float kCheckBoxAlpha = 0.55f;
+constexpr qreal kCheckMarkWidthPx = 8;
 constexpr qreal kCheckMarkStrokePx = 1.8;
 
 QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widget)
@@ -31,14 +35,25 @@ QColor MenuItemTextColor(const QStyleOptionMenuItem& option, const QWidget* widg
     return ThemeColor(action && action->property("action_destructive").toBool() ? DANGER : TEXT);
 }
 
-/// A tick centred in `column`, so that an entry that can be switched shows whether it is on.
-void DrawCheckMark(QPainter* painter, const QRect& column, const QColor& color)
+/// The state of an entry that can be switched, centred in `column`: a box, or a ring for one of a group, with a tick
+/// inside when the entry is on. An entry that is off must not look like one that cannot be switched.
+void DrawCheckIndicator(QPainter* painter, const QRect& column, const QStyleOptionMenuItem& option,
+                        const QColor& textColor)
 {
     const ScopedPainterState state(painter);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(color, kCheckMarkStrokePx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->setBrush(Qt::NoBrush);
     const QPointF c = QRectF(column).center();
+    const QRectF box(c.x() - kCheckBoxSizePx / 2, c.y() - kCheckBoxSizePx / 2, kCheckBoxSizePx, kCheckBoxSizePx);
+    painter->setPen(QPen(WithAlphaF(textColor, textColor.alphaF() * kCheckBoxAlpha), kCheckBoxStrokePx));
+    if (option.checkType == QStyleOptionMenuItem::Exclusive)
+        painter->drawEllipse(box);
+    else
+        painter->drawRoundedRect(box, kCheckBoxRadiusPx, kCheckBoxRadiusPx);
+    if (!option.checked)
+        return;
+
+    painter->setPen(QPen(textColor, kCheckMarkStrokePx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const qreal w = kCheckMarkWidthPx;
     const QPointF tick[] = {c + QPointF(-w / 2, 0), c + QPointF(-w / 8, w * 0.375), c + QPointF(w / 2, -w * 0.375)};
     painter->drawPolyline(tick, int(std::size(tick)));
@@ -113,9 +128,11 @@ void CustomStyle::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter* pai
     const int iconWidth = iconColumn ? kMenuIconWidthPx : 0;
     const QRect iconRect(rect.left() + kMenuItemPaddingPx, rect.top(), iconWidth, rect.height());
     const QColor textColor = MenuItemTextColor(option, widget);
-    // An entry that is on shows its tick where its icon would be: a toggle whose state cannot be seen is no toggle.
-    if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked)
-        DrawCheckMark(painter, QRect(iconRect.left(), iconRect.top(), kMenuIconWidthPx, iconRect.height()), textColor);
+    // An entry that can be switched shows its state where its icon would be: a toggle whose state cannot be seen is no
+    // toggle.
+    if (option.checkType != QStyleOptionMenuItem::NotCheckable)
+        DrawCheckIndicator(painter, QRect(iconRect.left(), iconRect.top(), kMenuIconWidthPx, iconRect.height()), option,
+                           textColor);
     else
         option.icon.paint(painter, iconRect, Qt::AlignCenter,
                           option.state.testFlag(State_Enabled) ? QIcon::Normal : QIcon::Disabled, QIcon::Off);

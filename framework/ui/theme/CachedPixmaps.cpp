@@ -15,7 +15,11 @@ QPixmap GetPixmapCached(const QString& path)
 
 QPixmap GetCheckerPixmap(int cellSize, const QColor& background, const QColor& cells, bool force)
 {
-    const QString key = QStringLiteral("checker_texture_%1_px").arg(cellSize);
+    // Each pair of colours has its own tile: a swatch's disabled checker is not its enabled one.
+    const QString key = QStringLiteral("checker_texture_%1_px_%2_%3")
+                            .arg(cellSize)
+                            .arg(background.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(cells.rgba(), 8, 16, QLatin1Char('0'));
     QPixmap tile;
     if (!force && QPixmapCache::find(key, &tile))
         return tile;

@@ -10,8 +10,10 @@
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QGlyphRun>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -48,16 +50,21 @@ TEST(Localization, SwitchesOpenWidgetsAndThePreferencesAtOnce)
     const auto visibleTexts = [&] {
         preferences->Translate();
         test::FlushEvents();
-        return QStringList{page.TitleText(), preferences->GetCategory(Settings::Categories::APPEARANCE)->Name(),
-                           language->Name(), language->GetMetaEnumDisplayName(int(ELanguage::sv)),
-                           QCoreApplication::translate("Sample", "%n file(s)", nullptr, 1)};
+        return QStringList{page.TitleText(),
+                           preferences->GetCategory(Settings::Categories::APPEARANCE)->Name(),
+                           language->Name(),
+                           language->GetMetaEnumDisplayName(int(ELanguage::sv)),
+                           QCoreApplication::translate("Sample", "%n file(s)", nullptr, 1),
+                           QLocale().toString(QDate(2026, 3, 1), "d MMMM"),
+                           QLocale().toString(0.5)};
     };
 
     localization::SwitchLanguage(ELanguage::sv, catalogues);
-    EXPECT_EQ(visibleTexts(), (QStringList{"Laddar", "Utseende", "Språk", "Svenska", "1 file"}));
+    EXPECT_EQ(visibleTexts(), (QStringList{"Laddar", "Utseende", "Språk", "Svenska", "1 file", "1 mars", "0,5"}));
 
     localization::SwitchLanguage(ELanguage::en, catalogues);
-    EXPECT_EQ(visibleTexts(), (QStringList{"Loading", "Appearance", "Language", "Swedish", "1 file"}));
+    EXPECT_EQ(visibleTexts(),
+              (QStringList{"Loading", "Appearance", "Language", "Swedish", "1 file", "1 March", "0.5"}));
 }
 
 TEST(Localization, ReportsAFailureAndFallsBackToEnglish)
@@ -111,6 +118,34 @@ TEST(Localization, FindsCataloguesBesideTheProgramInTheBundleOrInTheInstalledPre
     EXPECT_EQ(QCoreApplication::translate(
                   "BoardWindow", "%n file(s) were skipped because they changed while the dialog was open.", nullptr, 1),
               "1 file was skipped because it changed while the dialog was open.");
+}
+
+/// The fonts that draw `text` in the interface font at a size of its own, which no text has been drawn in before, as
+/// at start-up.
+QStringList FamiliesDrawing(const QString& text, int pointSize)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    return families;
+}
+
+// Japanese was drawn with a Chinese font, whose Han characters take other shapes, and Chinese partly with a Japanese
+// one.
+TEST(Localization, JapaneseAndChineseHanAreDrawnInFontsOfTheirOwn)
+{
+    const QDir catalogues = CompileCatalogues();
+    localization::SwitchLanguage(ELanguage::ja, catalogues);
+    EXPECT_EQ(FamiliesDrawing(QString::fromUtf8("ボードを開く設定"), 37), QStringList{"IPAPGothic"});
+    localization::SwitchLanguage(ELanguage::zh_HK, catalogues);
+    EXPECT_EQ(FamiliesDrawing(QString::fromUtf8("搜尋設定"), 41), QStringList{"WenQuanYi Micro Hei"});
+    localization::SwitchLanguage(ELanguage::en, catalogues);
 }
 
 TEST(Localization, TheInterfaceFontFallsBackOnFontsForEveryScriptOfTheLanguages)

@@ -6,6 +6,7 @@
 #include "tests/support/CanvasFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
+#include "tests/support/SourceTexts.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -98,10 +99,18 @@ TEST_F(CropSelectionStateTest, OnlyPicturesStraightenAndTheMiddleButtonPansUnder
             inputs.append(hint.input);
         return inputs;
     };
-    EXPECT_EQ(hints(), QStringList({"scroll MMB", "press MMB", "LMB"}));
+    EXPECT_EQ(hints(), QStringList({"Scroll", "Middle MB drag", "Left MB"}));
+    {
+        // The inputs were English words that no catalogue could reach.
+        const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+        const auto marked = [](const QString& text) {
+            return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+        };
+        EXPECT_EQ(hints(), QStringList({marked("Scroll"), marked(marked("Middle MB") + " drag"), marked("Left MB")}));
+    }
     mouse.Press({200, 200});
     mouse.MoveTo({300, 280});
-    EXPECT_EQ(hints(), QStringList({"scroll MMB", "Space"}));
+    EXPECT_EQ(hints(), QStringList({"Scroll", "Space"}));
     mouse.Release({300, 280});
     EXPECT_EQ(hints().size(), 3);
 

@@ -4,6 +4,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -134,6 +135,25 @@ TEST(FileChangeDetector, ReportsEachChangeOnce)
     EXPECT_EQ(detector.Run(), expected);
     EXPECT_TRUE(detector.Run().isEmpty());
     EXPECT_EQ(modified.size(), 1);
+}
+
+// An empty folder was taken for a missing baseline: once its last file was deleted, the files added next were
+// never reported.
+TEST(FileChangeDetector, ReportsFilesAddedToAnEmptiedFolder)
+{
+    const QString only = test::WriteFile("board/only.png", "x");
+    FileChangeDetector detector(test::ScratchPath("board"), {});
+    QFile::remove(only);
+    EXPECT_EQ(detector.Run(), (QSet<FileChangeDetector::Change>{{only, FileChangeDetector::Deleted}}));
+
+    const QString added = test::WriteFile("board/added.png", "x");
+    EXPECT_EQ(detector.Run(), (QSet<FileChangeDetector::Change>{{added, FileChangeDetector::Added}}));
+
+    FileChangeDetector fromEmpty(test::ScratchPath("empty"), {});
+    ASSERT_TRUE(QDir().mkpath(test::ScratchPath("empty")));
+    EXPECT_TRUE(fromEmpty.Run().isEmpty()) << "the folder that appears is the baseline";
+    const QString first = test::WriteFile("empty/first.png", "x");
+    EXPECT_EQ(fromEmpty.Run(), (QSet<FileChangeDetector::Change>{{first, FileChangeDetector::Added}}));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void AnnounceDownloads(BoardCanvas* canvas, int fileCount, const QList<QUuid>& u
     ShowNotification(canvas, {
                                  .id = QStringLiteral("download_finished"),
                                  .title = BoardCanvas::tr("Downloading complete"),
-                                 .message = QStringLiteral("%1 ").arg(fileCount) + BoardCanvas::tr("items downloaded"),
+                                 .message = BoardCanvas::tr("%n item(s) downloaded", nullptr, fileCount),
                                  .actions = {{.label = BoardCanvas::tr("Focus"), .callback = focus}},
                                  .addToTray = false,
                                  .group = Settings::Notifications::DOWNLOAD,

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -60,15 +61,44 @@ QJsonObject WithThumbnailOf(QJsonObject document, const QString& path)
 
     // Most boards have none, and searching costs far less than parsing.
     const QByteArray text = file.readAll();
-    if (text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
-        document.insert(kThumbnailKey, QJsonDocument::fromJson(text)[kThumbnailKey]);
+    if (!text.contains('"' + QByteArray(kThumbnailKey.data(), kThumbnailKey.size()) + '"'))
+        return document;
+    const QJsonDocument stored = QJsonDocument::fromJson(text);
+    for (const QLatin1String key : {kThumbnailKey, kThumbnailSourceKey}) {
+        if (stored[key].isUndefined())
+            continue;
+        document.insert(key, stored[key]);
+    }
     return document;
+}
+
+bool IsOfNewerVersion(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Most files say their version at once; only a number above ours is worth parsing the whole file for.
+    const QByteArray text = file.readAll();
+    static const QRegularExpression kVersion(QStringLiteral(R"re("file_version"\s*:\s*(\d+))re"));
+    for (auto match = kVersion.globalMatch(QString::fromUtf8(text)); match.hasNext();) {
+        if (match.next().captured(1).toLongLong() > CurrentVersion())
+            return QJsonDocument::fromJson(text)[kVersionKey].toInt() > CurrentVersion();
+    }
+    return false;
 }
 
 bool Write(const QString& path, const QJsonObject& document, QString* error)
 {
     QString reason;
-    const bool written = WriteJsonObjectFile(path, WithThumbnailOf(document, path), &reason);
+    // Written in the older format, a newer file would lose what this program does not know.
+    const bool newer = IsOfNewerVersion(path);
+    if (newer) {
+        reason = QCoreApplication::translate("BoardWindow",
+                                             "The board file was saved by a newer version of %1. Saving over it "
+                                             "would lose what this version does not know; save a copy instead.")
+                     .arg(TessaryAppConfig().GetAppName());
+    }
+    const bool written = !newer && WriteJsonObjectFile(path, WithThumbnailOf(document, path), &reason);
     if (!written)
         qWarning() << "Failed to save" << path << reason;
     if (!written && error)

@@ -10,17 +10,22 @@ namespace boardfile {
 inline constexpr QLatin1String kVersionKey("file_version");
 inline constexpr QLatin1String kBoardKey("board");
 inline constexpr QLatin1String kThumbnailKey("thumbnail");
+/// The picture the thumbnail was framed from.
+inline constexpr QLatin1String kThumbnailSourceKey("thumbnail_source");
 
 int CurrentVersion();
 
 /// A canvas's board as the content of a file.
 QJsonObject WrapBoardSnapshot(const QJsonObject& board);
 
-/// `document` with the thumbnail of the board file at `path`, if that has one.
+/// `document` with the thumbnail of the board file at `path` and the picture it was framed from, if that has them.
 QJsonObject WithThumbnailOf(QJsonObject document, const QString& path);
 
-/// Replaces the file, whole or not at all, and keeps its thumbnail. Safe on any thread. On failure `error`, when
-/// given, says why.
+/// Whether the board file at `path` was written by a newer program, in a version above the current one.
+bool IsOfNewerVersion(const QString& path);
+
+/// Replaces the file, whole or not at all, and keeps its thumbnail. Refuses a file of a newer version. Safe on any
+/// thread. On failure `error`, when given, says why.
 [[nodiscard]] bool Write(const QString& path, const QJsonObject& document, QString* error = nullptr);
 
 /// Puts `entry`, one entry of an item record's properties, into the record of the item `uid` in the board file at

@@ -30,11 +30,12 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
     QJsonObject document = parsed.object();
     if (!document.value(boardfile::kBoardKey).isObject())
         return failure(tr("The board file does not contain a board."));
-    if (const int version = document.value(boardfile::kVersionKey).toInt(); version < currentVersion) {
+    const int version = document.value(boardfile::kVersionKey).toInt();
+    if (version < currentVersion) {
         qDebug("Apply file upgrade");
         RunMigrations(document, version, currentVersion);
     }
-    return {true, {}, document.value(boardfile::kBoardKey).toObject()};
+    return {true, {}, document.value(boardfile::kBoardKey).toObject(), version};
 }
 
 void BoardLoader::Start(const QString& path, int currentVersion, std::function<void(const Result&)> done)

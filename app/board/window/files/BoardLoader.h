@@ -17,6 +17,8 @@ public:
         /// For the user; empty on success.
         QString error;
         QJsonObject board;
+        /// The version the file was written in; one above the current means a newer program wrote it.
+        int version = 0;
     };
 
     using QObject::QObject;

@@ -8,6 +8,7 @@
 #include "app/notes/NoteItem.h"
 #include "app/projects/ProjectsMemory.h"
 #include "app/projects/package/BoardPackManifest.h"
+#include "app/shell/TessaryAppConfig.h"
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/platform/UserPrompts.h"
 #include "framework/ui/dialogs/LoadingPage.h"
@@ -67,7 +68,15 @@ bool BoardWindow::OpenFileOrProjectInternal(const QString& path, bool newTab)
         ImportBoardPackage(path);
         return true;
     }
-    return !path.isEmpty() && OpenProjectInternal(file.absoluteDir(), newTab);
+    if (path.isEmpty())
+        return false;
+    // A board is a file in a project folder; one anywhere else would be saved without its content.
+    if (!Project::IsValidProjectFolder(file.absoluteDir())) {
+        hx::ui::widgets::MessageBoxDialog::Warning(this, tr("Open"),
+                                                   tr("The selected file is not part of a valid board."));
+        return false;
+    }
+    return OpenProjectInternal(file.absoluteDir(), newTab);
 }
 
 void BoardWindow::OpenBoardFile()
@@ -108,6 +117,7 @@ bool BoardWindow::OpenBoardFile(const QString& path)
         RejectBoardLoad(tab->id, tr("Error"), result.error);
         return false;
     }
+    tab->fileVersion = result.version;
     tab->canvas->Deserialize(result.board);
     CompleteBoardLoad(*tab);
     return true;
@@ -120,6 +130,8 @@ void BoardWindow::StartAsyncBoardLoad(const QString& path)
     m_self->loadingPage->SetIndeterminate();
     ShowTabContent(ActiveTab());
     m_self->boardLoader->Start(path, boardfile::CurrentVersion(), [this](const BoardLoader::Result& result) {
+        if (BoardTab* tab = m_self->load ? TabForId(m_self->load->tabId) : nullptr)
+            tab->fileVersion = result.version;
         OnBoardParseFinished(result.ok, result.error, result.board);
     });
 }
@@ -203,7 +215,18 @@ void BoardWindow::CompleteBoardLoad(BoardTab& tab)
         ShowTabContent(&tab);
         tab.canvas->setFocus();
     }
+    // What a newer program wrote holds what this one does not know, and a save would drop it.
+    const bool newer = tab.fileVersion > boardfile::CurrentVersion();
+    if (newer)
+        tab.readOnly = true;
     UpdateActiveTabUi();
+    if (newer) {
+        hx::ui::widgets::MessageBoxDialog::Warning(
+            this, tr("Newer board file"),
+            tr("\"%1\" was saved by a newer version of %2. It opens read-only, since saving it here would lose what "
+               "this version does not know.")
+                .arg(tab.Title(), TessaryAppConfig().GetAppName()));
+    }
 }
 
 void BoardWindow::RejectBoardLoad(QUuid tabId, const QString& title, const QString& error)

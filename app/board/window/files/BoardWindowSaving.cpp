@@ -112,7 +112,7 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
 
     const QFileInfo target(boardfile::AddFileExtensionIfNeeded(file.absoluteFilePath()));
     if (Project::IsValidProjectFolder(target.absoluteDir()) &&
-        target.fileName() != projectlayout::MainBoardFileName()) {
+        target.fileName() != QFileInfo(Project(target.absoluteDir()).GetMainBoardFilePath()).fileName()) {
         MessageBoxDialog::Info(this, tr("Information"), tr("Cannot save under another project!"));
         return ReportSave(done, false);
     }

@@ -106,7 +106,10 @@ void BoardWindow::OpenStartupBoard()
 
 void BoardWindow::OpenLastSavedScene()
 {
-    OpenFileOrProjectInternal(StoredRecentFiles().value(0), true);
+    // A board that has since left its project is no longer a board to open; the projects page shows instead.
+    const QString last = StoredRecentFiles().value(0);
+    if (!last.isEmpty() && Project::IsValidProjectFolder(QFileInfo(last).absoluteDir()))
+        OpenFileOrProjectInternal(last, true);
 }
 
 int BoardWindow::MaxRecentFilesCount()

@@ -41,6 +41,8 @@ public:
     /// Never null once the tab is in the window, whose page stack owns it.
     BoardCanvas* canvas = nullptr;
     bool readOnly = false;
+    /// The version of the board file as it was opened.
+    int fileVersion = 0;
     /// The canvas does not hold the whole board, and so must not be saved.
     bool loading = false;
     /// Undoing back to the saved state does not clear it.

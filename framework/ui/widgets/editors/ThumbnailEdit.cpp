@@ -60,7 +60,10 @@ ThumbnailEdit::ThumbnailEdit(QWidget* parent)
     setAcceptDrops(true);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(tr("Pick image..."), this, &ThumbnailEdit::PickImageFromFilesystem);
-    addAction(tr("Reset pan and zoom"), this, &ThumbnailEdit::ResetPanAndZoom);
+    addAction(tr("Reset pan and zoom"), this, [this] {
+        m_framing = {};
+        ResetPanAndZoom();
+    });
 }
 
 void ThumbnailEdit::SetThumbnailSize(const QSize& size)
@@ -72,9 +75,10 @@ void ThumbnailEdit::SetThumbnailSize(const QSize& size)
     emit thumbnailChanged();
 }
 
-void ThumbnailEdit::SetThumbnailImage(const QImage& image)
+void ThumbnailEdit::SetThumbnailImage(const QImage& image, const QRectF& framing)
 {
     m_image = image;
+    m_framing = framing;
     ResetPanAndZoom();
     emit thumbnailChanged();
 }
@@ -96,12 +100,21 @@ void ThumbnailEdit::ResetPanAndZoom()
     if (m_image.isNull() || frame.isEmpty()) {
         m_scale = 1;
         m_offset = {};
+    } else if (!m_framing.isEmpty()) {
+        m_scale = ClampScale(std::min(frame.width() / m_framing.width(), frame.height() / m_framing.height()));
+        m_offset = frame.center() - m_framing.center() * m_scale;
     } else {
         m_scale = ClampScale(std::max(frame.width() / m_image.width(), frame.height() / m_image.height()));
         m_offset = frame.center() - QRectF(m_image.rect()).center() * m_scale;
     }
     EndPanning();
     update();
+}
+
+QRectF ThumbnailEdit::Framing() const
+{
+    const QRectF frame = Frame();
+    return QRectF((frame.topLeft() - m_offset) / m_scale, frame.size() / m_scale);
 }
 
 QImage ThumbnailEdit::GetThumbnailImage() const
@@ -154,6 +167,7 @@ void ThumbnailEdit::mouseMoveEvent(QMouseEvent* event)
     }
     m_offset += event->position() - *m_panPointer;
     m_panPointer = event->position();
+    m_framing = {};
     update();
     emit thumbnailChanged();
 }
@@ -168,6 +182,7 @@ void ThumbnailEdit::wheelEvent(QWheelEvent* event)
     const QPointF imagePoint = (event->position() - m_offset) / m_scale;
     m_scale = ClampScale(m_scale * std::pow(kImageZoomPerNotch, notches));
     m_offset = event->position() - imagePoint * m_scale;
+    m_framing = {};
     update();
     emit thumbnailChanged();
     event->accept();

@@ -8,7 +8,7 @@
 namespace hx::ui::widgets {
 
 /// Frames a picked or dropped image into a thumbnail: the user pans and zooms it behind a frame of the thumbnail's
-/// shape. Resizing the widget discards that framing.
+/// shape. Resizing the widget discards that framing, though not one given with the image.
 class ThumbnailEdit : public QWidget
 {
     Q_OBJECT
@@ -20,10 +20,15 @@ public:
     /// Ignores an empty size.
     void SetThumbnailSize(const QSize& size);
 
-    void SetThumbnailImage(const QImage& image);
+    /// `framing`, a rectangle of the image's own pixels, is what the frame shows until the user pans or zooms; without
+    /// it the image covers the frame.
+    void SetThumbnailImage(const QImage& image, const QRectF& framing = {});
     bool HasImage() const { return !m_image.isNull(); }
+    const QImage& Image() const { return m_image; }
+    /// The rectangle of the image's pixels that the frame shows.
+    QRectF Framing() const;
     void PickImageFromFilesystem();
-    /// Centres the image so that it covers the frame.
+    /// Shows the framing the image was given, or else centres the image so that it covers the frame.
     void ResetPanAndZoom();
 
     /// What lies inside the frame, transparent where the image does not reach.
@@ -54,6 +59,7 @@ private:
     double m_scale = 1;                  ///< Widget pixels per image pixel.
     QPointF m_offset;                    ///< Where the image's top-left corner lies in the widget.
     std::optional<QPointF> m_panPointer; ///< The pointer's last position, while panning.
+    QRectF m_framing;                    ///< Given with the image; forgotten once the user pans or zooms.
 };
 
 } // namespace hx::ui::widgets

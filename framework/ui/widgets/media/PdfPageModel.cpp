@@ -76,7 +76,7 @@ QVariant PdfPageModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return tr("Page") + QStringLiteral(" %1").arg(page + 1);
+        return tr("Page %1").arg(page + 1);
     case Qt::DecorationRole:
         return m_thumbnails[page].isNull() ? m_placeholder : m_thumbnails[page];
     case PageRole:

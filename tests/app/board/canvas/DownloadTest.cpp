@@ -68,6 +68,10 @@ TEST_F(BoardDownload, HtmlAloneBringsItsImages)
     ASSERT_TRUE(WaitForDownloads());
 
     EXPECT_EQ(ItemsOf<ImageItem>().size(), 1);
+    // It said "1 items downloaded".
+    EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](const QWidget* widget) {
+        return widget->property("text") == QString("1 item downloaded");
+    }));
 }
 
 TEST_F(BoardDownload, MediaFromAPageIsCentredOnceItsSizeIsKnown)

@@ -66,10 +66,12 @@ TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
     EXPECT_FALSE(window.IsActiveTabDirty());
     EXPECT_EQ(CurrentPage(), &ActiveCanvas());
 
+    // A board outside a project folder did nothing and said nothing.
     const QString loose = test::WriteFile("loose/board.tessary", test::ReadFile(BoardPath(first)));
     EXPECT_FALSE(window.OpenFileOrProject(loose));
     EXPECT_EQ(TabTitles(), QStringList{"first"});
-    EXPECT_TRUE(boxes.Shown().isEmpty());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Open"});
+    EXPECT_EQ(boxes.Last().text, "The selected file is not part of a valid board.");
 
     const QDir second = MakeProject("second", 1);
     desktop.HoldModifiers(Qt::ShiftModifier);
@@ -87,20 +89,21 @@ TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)
     // Without Shift the tabs close from the first; Cancel on the edited one stops there.
     boxes.Answer("Cancel");
     EXPECT_FALSE(window.OpenFileOrProject(BoardPath(MakeProject("third"))));
-    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    EXPECT_EQ(boxes.Titles(), (QStringList{"Open", "Unsaved changes"}));
     EXPECT_EQ(TabTitles(), QStringList{"second"});
     EXPECT_TRUE(window.IsActiveTabDirty());
 }
 
-TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItReplaces)
+TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailAndItsPictureOfTheFileItReplaces)
 {
     const QDir project = OpenNewProject("versions");
-    for (const QJsonValue& version : {QJsonValue(QJsonValue::Undefined), QJsonValue(1), QJsonValue(7)}) {
+    for (const QJsonValue& version : {QJsonValue(QJsonValue::Undefined), QJsonValue(1), QJsonValue(2)}) {
         QJsonObject file = ReadBoardFile(BoardPath(project));
         file.remove("file_version");
         if (!version.isUndefined())
             file["file_version"] = version;
         file["thumbnail"] = "iVBORw0KGgo=";
+        file["thumbnail_source"] = QJsonObject{{"picture", "/9j/"}};
         file["unknown"] = true;
         test::WriteFile(BoardPath(project), QJsonDocument(file).toJson());
 
@@ -109,6 +112,7 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItRep
         const QJsonObject saved = ReadBoardFile(BoardPath(project));
         EXPECT_EQ(saved["file_version"], 2) << version.toInt();
         EXPECT_EQ(saved["thumbnail"], "iVBORw0KGgo=");
+        EXPECT_EQ(saved["thumbnail_source"], (QJsonObject{{"picture", "/9j/"}}));
         EXPECT_FALSE(saved.contains("unknown"));
         EXPECT_FALSE(window.IsActiveTabDirty());
     }
@@ -120,6 +124,46 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailOfTheFileItRep
     Edit();
     ASSERT_TRUE(SaveAndWait());
     EXPECT_FALSE(ReadBoardFile(BoardPath(project)).contains("thumbnail"));
+}
+
+// A project whose board file is not named main.tessary opened main.tessary, which is not there.
+TEST_F(BoardFiles, OpensAndSavesAProjectsBoardFileUnderItsOwnName)
+{
+    const QDir project = MakeProject("p0", 2);
+    const QString named = project.filePath("p0.tessary");
+    ASSERT_TRUE(QFile::rename(BoardPath(project), named));
+    ASSERT_TRUE(window.OpenFileOrProject(named)) << boxes.Last().text.toStdString();
+    EXPECT_EQ(ItemCount(), 2);
+
+    Edit();
+    ASSERT_TRUE(SaveAndWait()) << boxes.Last().text.toStdString();
+    EXPECT_EQ(SavedItemCount(named), 3);
+    EXPECT_EQ(project.entryList({"*.tessary"}), QStringList{"p0.tessary"});
+}
+
+// A board of version 3 opened without a word, and a save wrote it as version 2 without the keys it did not know.
+TEST_F(BoardFiles, ABoardOfANewerVersionOpensReadOnlyAndIsNeverWrittenOver)
+{
+    const QDir project = MakeProject("newer", 1);
+    QJsonObject file = ReadBoardFile(BoardPath(project));
+    file["file_version"] = 3;
+    file["future_key"] = true;
+    const QByteArray bytes = QJsonDocument(file).toJson();
+    test::WriteFile(BoardPath(project), bytes);
+
+    ASSERT_TRUE(window.OpenFileOrProject(BoardPath(project)));
+    EXPECT_EQ(boxes.Titles(), QStringList{"Newer board file"});
+    EXPECT_TRUE(boxes.Last().text.contains("opens read-only")) << boxes.Last().text.toStdString();
+    EXPECT_TRUE(window.IsReadOnlyMode());
+    EXPECT_EQ(ItemCount(), 1);
+
+    // Even when the user takes the board out of read-only mode, no save writes over the file.
+    window.SetReadOnlyMode(false);
+    Edit();
+    EXPECT_FALSE(SaveAndWait());
+    EXPECT_EQ(boxes.Last().title, "Error");
+    EXPECT_TRUE(boxes.Last().text.contains("newer version")) << boxes.Last().text.toStdString();
+    EXPECT_EQ(test::ReadFile(BoardPath(project)), bytes);
 }
 
 // Saving writes the same bytes as every earlier version did: the board, its keys in order, four spaces a level.

@@ -17,6 +17,7 @@
 #include "framework/settings/UserPreferences.h"
 #include "framework/settings/editor/SettingsEditor.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
 
 #include <QAction>
@@ -257,6 +258,15 @@ TEST_F(BoardMenus, HelpReachesItsEntries)
     Action(actions::ACTION_ABOUT)->trigger();
     EXPECT_EQ(boxes.Last().title, "About Tessary");
     EXPECT_TRUE(boxes.Last().text.contains("v1.")) << boxes.Last().text;
+
+    // One text to translate, not "About" glued before the name in English order.
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+    const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+    boxes.Answer(marked("OK"));
+    Action(actions::ACTION_ABOUT)->trigger();
+    EXPECT_EQ(boxes.Last().title, marked("About Tessary"));
 }
 
 TEST_F(BoardMenus, ALanguageChosenInThePreferencesRetranslatesEveryOpenPartAtOnce)

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedDesktop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSplitter>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -220,6 +223,21 @@ TEST_F(ProjectsPageTest, TheAddCellMakesAProjectThatIsListedOnceItsBoardExists)
     EXPECT_EQ(RowTexts(grid), (QStringList{"Existing", "Fresh", "Add board"}));
 }
 
+// "Open" and the board's name were glued in English order, and the add tile kept the language it was made in.
+TEST_F(ProjectsPageTest, TakesANewLanguageAtOnceInWholeSentences)
+{
+    MakeProject("One");
+    Show();
+    ClickRow(grid, "One");
+    const auto marked = [](const QString& text) {
+        return test::MarkingTranslator::kMarkedOpen + text + test::MarkingTranslator::kMarkedClose;
+    };
+    const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+    EXPECT_TRUE(test::WaitUntil([&] { return continueButton.text() == marked("Open One"); }))
+        << continueButton.text().toStdString();
+    EXPECT_EQ(RowTexts(grid), (QStringList{"One", marked("Add board")}));
+}
+
 TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
 {
     MakeProject("A");
@@ -240,6 +258,56 @@ TEST_F(ProjectsPageTest, AThumbnailReplacesTheTile)
     });
     Trigger("Edit thumbnail");
     EXPECT_EQ(shownColor(), QColor(Qt::green));
+}
+
+// Editing a thumbnail again started from the saved thumbnail of 256 pixels, so each edit lost more of the picture.
+TEST_F(ProjectsPageTest, EditingAThumbnailAgainStartsFromThePictureAndItsFraming)
+{
+    const QString path = MakeProject("B");
+    Show();
+    ClickRow(grid, "B");
+    const auto editorOf = [](MessageBoxDialog& box) { return box.findChild<hx::ui::widgets::ThumbnailEdit*>(); };
+    // Stripes one pixel wide, which a thumbnail of the whole picture can only show as grey.
+    QImage stripes(1024, 1024, QImage::Format_RGB32);
+    stripes.fill(Qt::black);
+    QPainter painter(&stripes);
+    for (int x = 1; x < stripes.width(); x += 2)
+        painter.fillRect(x, 0, 1, stripes.height(), Qt::white);
+    painter.end();
+    boxes.Answer("OK", [&](MessageBoxDialog& box) { editorOf(box)->SetThumbnailImage(stripes); });
+    Trigger("Edit thumbnail");
+
+    QRectF framing;
+    QImage zoomed;
+    boxes.Answer("OK", [&](MessageBoxDialog& box) {
+        hx::ui::widgets::ThumbnailEdit* editor = editorOf(box);
+        EXPECT_EQ(editor->Image().size(), stripes.size());
+        // So far in that one stripe covers several pixels of the thumbnail.
+        const QPointF centre = QRectF(editor->rect()).center();
+        QWheelEvent wheel(centre, editor->mapToGlobal(centre), {}, {0, 32 * QWheelEvent::DefaultDeltasPerStep},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(editor, &wheel);
+        framing = editor->Framing();
+        zoomed = editor->GetThumbnailImage();
+    });
+    Trigger("Edit thumbnail");
+    const auto isDark = [](const QColor& c) { return c.lightness() < 60; };
+    const auto isLight = [](const QColor& c) { return c.lightness() > 195; };
+    int dark = 0;
+    int light = 0;
+    for (int x = 0; x < zoomed.width(); ++x) {
+        dark += isDark(zoomed.pixelColor(x, zoomed.height() / 2));
+        light += isLight(zoomed.pixelColor(x, zoomed.height() / 2));
+    }
+    EXPECT_GT(dark, 50);
+    EXPECT_GT(light, 50);
+
+    boxes.Answer("Cancel", [&](MessageBoxDialog& box) {
+        const QRectF shown = editorOf(box)->Framing();
+        EXPECT_NEAR(shown.center().x(), framing.center().x(), 1);
+        EXPECT_NEAR(shown.width(), framing.width(), 1);
+    });
+    Trigger("Edit thumbnail");
 }
 
 TEST_F(ProjectsPageTest, TheToggleClosesTheSidebarAndReopensItAtItsWidth)

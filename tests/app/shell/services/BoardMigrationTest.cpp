@@ -35,6 +35,9 @@ TEST(BoardMigration, MovesTextScaleIntoSizeAndFonts)
          {200, 80, 1, 0, 0, 1, "a font-size:24.0pt b font-size:19.0pt; font-size:12px"}},
         {{100, 40, 3, 4, -4, 3, "font-size:2pt"}, {500, 200, 0.6, 0.8, -0.8, 0.6, "font-size:10.0pt"}},
         {{100, 40, 1, 0, 0, 3, "font-size:12pt"}, {100, 120, 1, 0, 0, 1, "font-size:12pt"}},
+        // The larger factor made 36 pt of a text in a box 40 px high.
+        {{100, 40, 3, 0, 0, 1, "font-size:12pt"}, {300, 40, 1, 0, 0, 1, "font-size:12pt"}},
+        {{100, 40, 3, 0, 0, 2, "font-size:12pt"}, {300, 80, 1, 0, 0, 1, "font-size:24.0pt"}},
         {{16, 16, 0.5, 0, 0, 0.5, ""}, {200, 30, 1, 0, 0, 1, ""}},
         {{100, 40, 0, 0, 0, 2, ""}, {100, 40, 0, 0, 0, 2, ""}},
     };

@@ -290,7 +290,8 @@ TEST(Look, MenuTextsStartAtOneEdgeWithAndWithoutIcons)
     EXPECT_LT(TextIndent(bare, only), TextIndent(menu, plain));
 }
 
-// No menu showed whether a toggle was on: "Always On Top" looked the same checked and unchecked.
+// No menu showed whether a toggle was on: "Always On Top" looked the same checked and unchecked. Then an entry that
+// was off looked like one that cannot be switched at all.
 TEST(Look, ACheckableMenuEntryShowsItsStateInTheTextColour)
 {
     ThemeManager::Get()->SetColor(TEXT, QColor(250, 250, 60));
@@ -298,24 +299,30 @@ TEST(Look, ACheckableMenuEntryShowsItsStateInTheTextColour)
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
     QMenu menu;
-    menu.addAction("Close");
+    QAction* plain = menu.addAction("Close");
     QAction* bare = menu.addAction("Always On Top");
     QAction* withIcon = menu.addAction(QIcon(blank), "Read-only mode");
     for (QAction* toggle : {bare, withIcon})
         toggle->setCheckable(true);
     menu.popup({});
 
-    const auto textPixelsBeforeText = [&](QAction* action) {
+    const auto beforeText = [&](QAction* action) {
         const QRect row = menu.actionGeometry(action);
-        return CountPixels(
-            menu.grab().toImage().copy(row.left(), row.top(), CustomStyle::MenuTextIndent(), row.height()), isText);
+        return menu.grab().toImage().copy(row.left(), row.top(), CustomStyle::MenuTextIndent(), row.height());
     };
+    const auto drawnPixels = [&](QAction* action) {
+        const QImage image = beforeText(action);
+        const QColor background = image.pixelColor(1, 1);
+        return CountPixels(image, [&](const QColor& c) { return c != background; });
+    };
+    EXPECT_EQ(drawnPixels(plain), 0);
     for (QAction* toggle : {bare, withIcon}) {
-        EXPECT_EQ(textPixelsBeforeText(toggle), 0) << toggle->text().toStdString();
+        EXPECT_EQ(CountPixels(beforeText(toggle), isText), 0) << toggle->text().toStdString();
+        EXPECT_GT(drawnPixels(toggle), 6) << "an entry that is off still shows that it can be switched";
         toggle->setChecked(true);
-        EXPECT_GT(textPixelsBeforeText(toggle), 6) << toggle->text().toStdString();
+        EXPECT_GT(CountPixels(beforeText(toggle), isText), 6) << toggle->text().toStdString();
         toggle->setChecked(false);
-        EXPECT_EQ(textPixelsBeforeText(toggle), 0) << toggle->text().toStdString();
+        EXPECT_EQ(CountPixels(beforeText(toggle), isText), 0) << toggle->text().toStdString();
     }
 }
 

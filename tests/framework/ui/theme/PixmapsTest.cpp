@@ -110,15 +110,19 @@ TEST(SvgRendererFactory, ReplacesARendererThatDiedWithItsParent)
     EXPECT_EQ(factory.GetRenderer(path)->parent(), qApp);
 }
 
-TEST(CheckerPixmap, IsCachedByCellSizeUnlessForced)
+// The tiles were cached by cell size alone, so a disabled swatch could show the checker of an enabled one.
+TEST(CheckerPixmap, EachPairOfColoursHasItsOwnTile)
 {
     const QImage tile = GetCheckerPixmap(8, Qt::gray, Qt::white).toImage();
     EXPECT_EQ(tile.size(), QSize(16, 16));
     EXPECT_EQ(tile.pixelColor(8, 8), QColor(Qt::white));
     EXPECT_EQ(tile.pixelColor(8, 7), QColor(Qt::gray));
 
-    EXPECT_EQ(GetCheckerPixmap(8, Qt::red, Qt::blue).toImage(), tile);
-    EXPECT_EQ(GetCheckerPixmap(8, Qt::red, Qt::blue, true).toImage().pixelColor(0, 0), QColor(Qt::blue));
+    const QImage other = GetCheckerPixmap(8, Qt::red, Qt::blue).toImage();
+    EXPECT_EQ(other.pixelColor(8, 8), QColor(Qt::blue));
+    EXPECT_EQ(other.pixelColor(8, 7), QColor(Qt::red));
+    EXPECT_EQ(GetCheckerPixmap(8, Qt::gray, Qt::white).toImage(), tile);
+    EXPECT_EQ(GetCheckerPixmap(8, Qt::gray, Qt::white, true).toImage(), tile);
 }
 
 } // namespace hx::ui

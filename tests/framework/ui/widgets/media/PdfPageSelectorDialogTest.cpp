@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QTranslator>
 
 using namespace hx::ui::widgets;
 
@@ -76,4 +77,24 @@ TEST_F(PdfPageSelectorDialogTest, DialogAndDocumentCanGoWhilePagesRender)
         document.reset();
     });
     EXPECT_TRUE(test::WaitUntil([&] { return !dialog && !watched; }));
+}
+
+// "Page" and the number were glued in English order.
+TEST_F(PdfPageSelectorDialogTest, NamesEachPageInOneTranslatedText)
+{
+    class PageTranslator : public QTranslator
+    {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QString::fromUtf8(source) == QStringLiteral("Page %1") ? QStringLiteral("%1. oldal") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    ASSERT_TRUE(WaitForPage(2));
+    PageTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString name = model->index(2).data().toString();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(name, "3. oldal");
 }
