@@ -6153,6 +6153,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>ভিডিওটি রি-এনকোড করা যায়নি</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>ভিডিও রি-এনকোড করুন</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6270,6 +6274,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>ট্রিম করার পরিসরটি খালি</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>রি-এনকোড করা ভিডিওর জন্য &apos;%1&apos;-এর পাশে কোনো নাম খালি নেই</translation>
     </message>
 </context>
 <context>

@@ -6153,6 +6153,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The video could not be re-encoded</source>
         <translation>No se pudo recodificar el vídeo</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>Recodificar vídeo</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6270,6 +6274,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The range to trim is empty</source>
         <translation>El intervalo que acortar está vacío</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>No queda ningún nombre libre junto a &apos;%1&apos; para el vídeo recodificado</translation>
     </message>
 </context>
 <context>

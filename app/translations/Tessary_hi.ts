@@ -6153,6 +6153,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>वीडियो री-एन्कोड नहीं हो सका</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>वीडियो री-एन्कोड करें</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6270,6 +6274,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>ट्रिम करने की सीमा खाली है</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>री-एन्कोड किए गए वीडियो के लिए &apos;%1&apos; के पास कोई नाम खाली नहीं है</translation>
     </message>
 </context>
 <context>

@@ -6146,6 +6146,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>動画を再エンコードできませんでした</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>動画を再エンコード</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6263,6 +6267,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>トリムする範囲が空です</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>再エンコードした動画に使える名前が「%1」と同じ場所にありません</translation>
     </message>
 </context>
 <context>

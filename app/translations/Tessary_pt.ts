@@ -6153,6 +6153,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The video could not be re-encoded</source>
         <translation>Não foi possível recodificar o vídeo</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>Recodificar vídeo</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6270,6 +6274,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The range to trim is empty</source>
         <translation>O intervalo a aparar está vazio</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>Não há nenhum nome livre ao lado de &apos;%1&apos; para o vídeo recodificado</translation>
     </message>
 </context>
 <context>

@@ -6160,6 +6160,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>Не удалось перекодировать видео</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>Перекодировать видео</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6277,6 +6281,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>Диапазон для обрезки пуст</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>Рядом с «%1» нет свободного имени для перекодированного видео</translation>
     </message>
 </context>
 <context>

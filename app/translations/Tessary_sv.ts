@@ -6153,6 +6153,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The video could not be re-encoded</source>
         <translation>Det gick inte att koda om videon</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>Koda om video</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6270,6 +6274,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The range to trim is empty</source>
         <translation>Intervallet att trimma är tomt</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>Det finns inget ledigt namn bredvid ”%1” för den omkodade videon</translation>
     </message>
 </context>
 <context>

@@ -6146,6 +6146,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>无法重新编码视频</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>重新编码视频</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6263,6 +6267,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>要修剪的范围为空</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>“%1”旁边没有可用于重新编码视频的空闲名称</translation>
     </message>
 </context>
 <context>

@@ -6146,6 +6146,10 @@ Projects in this category will become uncategorized.</source>
         <source>The video could not be re-encoded</source>
         <translation>無法重新編碼影片</translation>
     </message>
+    <message>
+        <source>Re-encode Video</source>
+        <translation>重新編碼影片</translation>
+    </message>
 </context>
 <context>
     <name>VideoTrimEditor</name>
@@ -6263,6 +6267,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The range to trim is empty</source>
         <translation>要修剪的範圍是空的</translation>
+    </message>
+    <message>
+        <source>No name is free beside &apos;%1&apos; for the re-encoded video</source>
+        <translation>「%1」旁邊沒有可供重新編碼影片使用的空閒名稱</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ namespace {
 
 bool HasHardwareRenderer()
 {
-    if (QGuiApplication::platformName() == u"offscreen")
+    if (!CanHostOpenGLViewport())
         return false;
 
     QOffscreenSurface surface;
@@ -48,9 +48,17 @@ void OverridePreferredViewportKind(std::optional<ViewportKind> kind)
     Override() = kind;
 }
 
+bool CanHostOpenGLViewport()
+{
+    // Their windows have no surface for Qt's OpenGL widget, which paints nothing there and brings down the next flush
+    // of its window, even where an OpenGL context can be made.
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
 QWidget* CreateViewport(ViewportKind kind)
 {
-    if (kind == ViewportKind::OpenGL) {
+    if (kind == ViewportKind::OpenGL && CanHostOpenGLViewport()) {
         using Entry = QWidget* (*)();
         static const auto entry = reinterpret_cast<Entry>(
             ResolveModuleEntry("tessary_gl", kOpenGLViewportEntryName, "Boards are drawn without OpenGL"));

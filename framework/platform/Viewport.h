@@ -20,8 +20,11 @@ ViewportKind PreferredViewportKind();
 /// Makes `PreferredViewportKind` give `kind` instead of asking the driver; std::nullopt asks it again.
 void OverridePreferredViewportKind(std::optional<ViewportKind> kind);
 
+/// Whether the windows of the Qt platform in use can show an OpenGL viewport; the offscreen and minimal ones cannot.
+bool CanHostOpenGLViewport();
+
 /// A new viewport of that kind, without a parent. The OpenGL one comes from the module tessary_gl, loaded on the first
-/// call; without the module it is a plain widget.
+/// call; without the module, or on a platform that cannot host it, it is a plain widget.
 QWidget* CreateViewport(ViewportKind kind);
 
 /// What the module tessary_gl exports: a function that makes a new OpenGL viewport.

@@ -1,8 +1,14 @@
 #include "tests/support/SourceTexts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace test {
 
@@ -74,6 +80,36 @@ QString WithoutMarkedParts(const QString& text)
             rest += c;
     }
     return rest;
+}
+
+QStringList UnmarkedTexts(const QWidget& root)
+{
+    QStringList unmarked;
+    const auto check = [&](const QWidget& widget, const QString& what, const QString& text) {
+        const QString rest = WithoutMarkedParts(text);
+        if (std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); }))
+            unmarked << QStringLiteral("%1 %2: %3").arg(widget.metaObject()->className(), what, text);
+    };
+    QList<const QWidget*> widgets{&root};
+    for (const QWidget* child : root.findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : widgets) {
+        check(*widget, "tool tip", widget->toolTip());
+        check(*widget, "title", widget->windowTitle());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            check(*widget, "text", label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            check(*widget, "text", button->text());
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+            check(*widget, "placeholder", line->placeholderText());
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int index = 0; index < combo->count(); ++index) {
+                if (!combo->itemData(index).isValid())
+                    check(*widget, "entry", combo->itemText(index));
+            }
+        }
+    }
+    return unmarked;
 }
 
 } // namespace test

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTranslator>
 
+class QWidget;
+
 namespace test {
 
 /// One message as the translation tools extract it: what a catalogue has to answer for.
@@ -47,5 +49,9 @@ private:
 
 /// `text` without its marked parts, nested ones included.
 QString WithoutMarkedParts(const QString& text);
+
+/// The texts that `root` and the widgets in it show (texts, tool tips, placeholders, drop-down entries) in which a
+/// letter is left unmarked, each after where it shows. Entries that carry data are the user's, and left out.
+QStringList UnmarkedTexts(const QWidget& root);
 
 } // namespace test

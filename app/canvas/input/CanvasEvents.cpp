@@ -71,7 +71,7 @@ bool Canvas::event(QEvent* event)
     }
     // What follows the pointer over the board goes with the window's focus, and comes back with it.
     if ((event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowActivate) &&
-        PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
+        m_self->stateMachine && PaintsOverViewport(m_self->stateMachine->ActiveStateFlags()))
         viewport()->update();
     return QGraphicsView::event(event);
 }

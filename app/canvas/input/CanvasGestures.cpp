@@ -57,6 +57,9 @@ void TrackVelocity(TouchState& touch, const QPointF& panDelta, qint64 nowMs)
 
 bool Canvas::viewportEvent(QEvent* event)
 {
+    // While the canvas goes, its panels hide and hand the pointer to the viewport, whose states are gone by then.
+    if (!m_self->stateMachine)
+        return false;
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -3,6 +3,7 @@
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/FfmpegJob.h"
 #include "app/media/jobs/VideoUtils.h"
+#include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "framework/platform/Tools.h"
 
@@ -25,6 +26,8 @@ constexpr char kReencodeMarker[] = ".reencode_tmp.";
 
 /// Two runs on one video would write to the same temporary file.
 QSet<QString> g_reencoding_paths;
+/// What running re-encodes will write, which no file has yet: two videos of one name may be re-encoded together.
+QSet<QString> g_reencoded_outputs;
 
 QString LowerSuffixOf(const QString& path)
 {
@@ -96,6 +99,20 @@ QString FreeNameForResized(const QFileInfo& input)
 {
     QTemporaryFile file(input.absolutePath() + "/temp_downscale_XXXXXX." + input.suffix());
     return file.open() ? file.fileName() : QString();
+}
+
+/// "clip.webm" gives "clip.mp4", or a numbered form of it that no file beside it has nor a running re-encode will
+/// write. Empty when every number is taken.
+QString FreeNameForReencoded(const QFileInfo& input)
+{
+    const QDir folder = input.absoluteDir();
+    const QString name = input.completeBaseName() + '.' + GetPreferredVideoContainerExtension();
+    for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
+        const QString candidate = folder.filePath(contentfileutils::FileNameWithSuffix(name, number));
+        if (!QFileInfo::exists(candidate) && !g_reencoded_outputs.contains(candidate))
+            return candidate;
+    }
+    return {};
 }
 
 } // namespace
@@ -176,7 +193,7 @@ void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath
         });
 }
 
-void ReencodeVideoToH264Async(const QString& path, std::function<void()> onDone, mediajob::OnError onError,
+void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, mediajob::OnError onError,
                               mediajob::OnProgress onProgress, mediajob::IsCancelled isCancelled)
 {
     const QString video = FfmpegFileArgument(path);
@@ -186,20 +203,33 @@ void ReencodeVideoToH264Async(const QString& path, std::function<void()> onDone,
         });
         return;
     }
+    const QString output = FreeNameForReencoded(QFileInfo(video));
+    if (output.isEmpty()) {
+        QTimer::singleShot(0, qApp, [onError = std::move(onError), video] {
+            mediajob::Notify(onError,
+                             VideoUtils::tr("No name is free beside '%1' for the re-encoded video").arg(video));
+        });
+        return;
+    }
     g_reencoding_paths.insert(video);
+    g_reencoded_outputs.insert(output);
+    const auto release = [video, output] {
+        g_reencoding_paths.remove(video);
+        g_reencoded_outputs.remove(output);
+    };
 
     RunFfmpegJob({
         .arguments = {"-hide_banner", "-i", video, "-c:v", "libx264", "-preset", "fast", "-crf", "23", "-c:a", "copy"},
-        .outputPath = video,
-        .workingPath = video + kReencodeMarker + GetPreferredVideoContainerExtension(),
+        .outputPath = output,
+        .workingPath = output + kReencodeMarker + GetPreferredVideoContainerExtension(),
         .onDone =
-            [video, onDone = std::move(onDone)](const QString&) {
-                g_reencoding_paths.remove(video);
-                mediajob::Notify(onDone);
+            [release, onDone = std::move(onDone)](const QString& written) {
+                release();
+                mediajob::Notify(onDone, written);
             },
         .onError =
-            [video, onError = std::move(onError)](const QString& message) {
-                g_reencoding_paths.remove(video);
+            [release, onError = std::move(onError)](const QString& message) {
+                release();
                 mediajob::Notify(onError, message);
             },
         .onProgress = std::move(onProgress),

@@ -25,8 +25,9 @@ void ResizeVideoToWidthAsync(const QString& inputPath, const QString& outputPath
                              mediajob::OnProgress onProgress, mediajob::OnFile onDone, mediajob::OnError onError,
                              mediajob::IsCancelled isCancelled = {});
 
-/// Replaces the file by an MP4 with H.264 video, under the same name and suffix. Never reports before it returns.
-void ReencodeVideoToH264Async(const QString& path, std::function<void()> onDone, mediajob::OnError onError,
+/// Writes an MP4 with H.264 video beside the file, under its name with the MP4 suffix or a numbered form of it that
+/// no file has; the file itself stays as it was. `onDone` gets the new file's path. Never reports before it returns.
+void ReencodeVideoToH264Async(const QString& path, mediajob::OnFile onDone, mediajob::OnError onError,
                               mediajob::OnProgress onProgress = {}, mediajob::IsCancelled isCancelled = {});
 
 /// Whether the file is the unfinished work of a re-encode.

@@ -111,7 +111,6 @@ VideoTrimEditor::VideoTrimEditor(QWidget* parent)
     GetResizeMoveFilter()->SetHeaderDragHeight(kHeaderDragHeightPx);
     SetHeaderIcon(QStringLiteral(":/resources/icons/videocut.svg"));
     SetDrawIcon(true);
-    SetHeaderTitle(tr("Trim video"));
     SetDrawTitle(false);
     SetHeaderVisible(true);
     SetHideOnClose(false);
@@ -124,6 +123,32 @@ VideoTrimEditor::VideoTrimEditor(QWidget* parent)
     BuildBody();
     ReadShortcuts();
     ConnectControls();
+    Translate();
+}
+
+void VideoTrimEditor::Translate()
+{
+    Self& self = *m_self;
+    SetHeaderTitle(tr("Trim video"));
+    self.commitButton->setText(tr("Commit"));
+    self.targetWidthLabel->setText(tr("Target width:"));
+    self.originalWidthButton->setText(tr("Original"));
+    self.halfWidthButton->setText(tr("Half"));
+    self.quarterWidthButton->setText(tr("Quarter"));
+    const QString modes[] = {tr("Video"), tr("GIF"), tr("Images")};
+    for (int index = 0; index < self.exportModeDropdown->count(); ++index)
+        self.exportModeDropdown->setItemText(index, modes[index]);
+    self.frameCountLabel->setText(tr("Frames") + QLatin1Char(':'));
+    self.trimStartButton->setToolTip(tr("Set start trim time to playback position"));
+    self.trimEndButton->setToolTip(tr("Set end trim time to playback position"));
+    self.jumpToLabel->setText(tr("Jump to:"));
+}
+
+void VideoTrimEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    PanelWithHeader::changeEvent(event);
 }
 
 VideoTrimEditor::~VideoTrimEditor()
@@ -139,7 +164,7 @@ VideoTrimEditor::~VideoTrimEditor()
 void VideoTrimEditor::BuildHeader()
 {
     Self& self = *m_self;
-    self.commitButton = TextButton(tr("Commit"), hx::ui::PRIMARY, this);
+    self.commitButton = TextButton({}, hx::ui::PRIMARY, this);
     self.commitButton->setIcon(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/arrow-right.svg")));
     // Puts the arrow after the text.
     self.commitButton->setLayoutDirection(Qt::RightToLeft);
@@ -147,10 +172,11 @@ void VideoTrimEditor::BuildHeader()
     auto* options = new QWidget(this);
     auto* row = new QHBoxLayout(options);
     row->setContentsMargins(8, 0, 0, 0);
-    row->addWidget(MutedLabel(tr("Target width:"), options));
-    self.originalWidthButton = TextButton(tr("Original"), hx::ui::BORDER, options);
-    self.halfWidthButton = TextButton(tr("Half"), hx::ui::BORDER, options);
-    self.quarterWidthButton = TextButton(tr("Quarter"), hx::ui::BORDER, options);
+    self.targetWidthLabel = MutedLabel({}, options);
+    row->addWidget(self.targetWidthLabel);
+    self.originalWidthButton = TextButton({}, hx::ui::BORDER, options);
+    self.halfWidthButton = TextButton({}, hx::ui::BORDER, options);
+    self.quarterWidthButton = TextButton({}, hx::ui::BORDER, options);
     row->addWidget(self.originalWidthButton);
     row->addWidget(self.halfWidthButton);
     row->addWidget(self.quarterWidthButton);
@@ -164,13 +190,15 @@ void VideoTrimEditor::BuildHeader()
     row->addSpacing(16);
 
     self.exportModeDropdown = new hx::ui::components::Dropdown(options);
-    self.exportModeDropdown->addItems({tr("Video"), tr("GIF"), tr("Images")});
+    // Named by Translate().
+    self.exportModeDropdown->addItems({QString(), QString(), QString()});
     row->addWidget(self.exportModeDropdown);
 
     self.frameCountGroup = new QWidget(options);
     auto* frameCountRow = new QHBoxLayout(self.frameCountGroup);
     frameCountRow->setContentsMargins(0, 0, 0, 0);
-    frameCountRow->addWidget(MutedLabel(tr("Frames") + QLatin1Char(':'), self.frameCountGroup));
+    self.frameCountLabel = MutedLabel({}, self.frameCountGroup);
+    frameCountRow->addWidget(self.frameCountLabel);
     self.frameCountSpinBox = new hx::ui::components::SpinBox(self.frameCountGroup);
     self.frameCountSpinBox->setRange(kMinFrameCount, kMaxFrameCount);
     self.frameCountSpinBox->setFixedWidth(kFrameCountSpinBoxWidthPx);
@@ -211,9 +239,7 @@ void VideoTrimEditor::BuildBody()
     self.playbackControls->SetPdfPageSelectorButtonVisible(false);
     self.playbackControls->SetSeekSliderVisible(false);
     self.trimStartButton = new hx::ui::components::IconButton(QStringLiteral(":/resources/icons/trimleft.svg"), this);
-    self.trimStartButton->setToolTip(tr("Set start trim time to playback position"));
     self.trimEndButton = new hx::ui::components::IconButton(QStringLiteral(":/resources/icons/trimright.svg"), this);
-    self.trimEndButton->setToolTip(tr("Set end trim time to playback position"));
     self.playbackControls->InsertWidget(0, self.trimStartButton);
     self.playbackControls->InsertWidget(1, self.trimEndButton);
     self.playbackControls->InsertSeparator(2, Qt::Vertical, hx::ui::BACKGROUND);
@@ -227,7 +253,8 @@ void VideoTrimEditor::BuildBody()
     self.timecodeLabel->setFont(monospace);
     timecodeRow->addWidget(self.timecodeLabel);
     timecodeRow->addStretch();
-    timecodeRow->addWidget(MutedLabel(tr("Jump to:"), this));
+    self.jumpToLabel = MutedLabel({}, this);
+    timecodeRow->addWidget(self.jumpToLabel);
     self.timecodeEdit = new hx::ui::widgets::TimecodeEdit(this);
     self.timecodeEdit->setFixedWidth(kTimecodeEditWidthPx);
     timecodeRow->addWidget(self.timecodeEdit);

@@ -67,10 +67,12 @@ public slots:
     void UpdateTimecodeDisplay();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Translate();
     void BuildHeader();
     void BuildBody();
     void ReadShortcuts();

@@ -131,6 +131,9 @@ struct VideoTrimEditor::Self {
     int videoWidth = 1920;
     QTimer* thumbnailTimer = nullptr;
     QLabel* timecodeLabel = nullptr;
+    QLabel* targetWidthLabel = nullptr;
+    QLabel* frameCountLabel = nullptr;
+    QLabel* jumpToLabel = nullptr;
     hx::ui::widgets::TimecodeEdit* timecodeEdit = nullptr;
     quint8 thumbnailCount = 6;
     double pendingStartPosition = -1.0;

@@ -1,6 +1,8 @@
+#include "app/canvas/toolbars/CanvasFloatingToolbar.h"
 #include "app/identifiers/CanvasStateIds.h"
 #include "framework/input/HotbarConfig.h"
 #include "framework/input/InputManager.h"
+#include "framework/settings/UserPreferences.h"
 #include "tests/app/canvas/ProbeState.h"
 #include "tests/support/CanvasFixture.h"
 
@@ -185,4 +187,25 @@ TEST_F(CanvasStates, AHotbarKeyBeatsAShortcutOnlyWhileTheCanvasIsIdle)
     QTest::keyClick(&canvas, Qt::Key_3);
     EXPECT_EQ(triggered.count(), 1);
     EXPECT_EQ(shortcut.count(), 2);
+}
+
+TEST(CanvasTeardown, APointerOverTheBoardOrItsToolbarsDoesNotReachTheGoneStates)
+{
+    // The toolbars hide as the canvas goes, which hands the pointer to the board's viewport beneath.
+    for (const bool overToolbar : {false, true}) {
+        QUndoGroup group;
+        auto canvas = std::make_unique<Canvas>(hx::ui::UserPreferences::Get(), &group);
+        canvas->resize(800, 600);
+        canvas->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+        QAction action(QIcon(":/resources/icons/maximize.svg"), "action");
+        CanvasFloatingToolbar& toolbar = *canvas->GetTopToolbar();
+        toolbar.UpdateFromActions({&action});
+        ASSERT_TRUE(test::WaitUntil([&] { return toolbar.isVisible() && toolbar.GetSlideOffsetY() == 0; }));
+        QWidget* target = overToolbar ? static_cast<QWidget*>(&toolbar) : canvas->viewport();
+        QCursor::setPos(target->mapToGlobal(target->rect().center()));
+        ASSERT_TRUE(test::WaitUntil([&] { return target->underMouse(); })) << overToolbar;
+        canvas.reset();
+        test::FlushEvents();
+    }
 }

@@ -50,10 +50,7 @@ void ExpectEveryJobToFail(const QString& video, const QString& message, const me
             ExtractRangeAsync(video, folder + "/new.gif", 0, 500, r.OnDone(), r.OnError(), {}, "gif", 0, isCancelled);
         },
         [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 80, {}, r.OnDone(), r.OnError(), isCancelled); },
-        [&](JobReport& r) {
-            ReencodeVideoToH264Async(
-                video, [&r] { r.files << ""; }, r.OnError(), {}, isCancelled);
-        },
+        [&](JobReport& r) { ReencodeVideoToH264Async(video, r.OnDone(), r.OnError(), {}, isCancelled); },
     };
     if (!isCancelled)
         jobs << [&](JobReport& r) { ExtractAudioFromVideo(video, folder + "/new.mp3", r.OnDone(), r.OnError()); };
@@ -153,18 +150,32 @@ TEST(VideoJobs, ResizeInPlaceMakesANewFileAndSurvivesATabSwitch)
     EXPECT_EQ(test::ListFiles(test::ScratchPath("resize")).size(), 2);
 }
 
-TEST(VideoJobs, ReencodeReplacesTheFileOnceAndAudioIsExtracted)
+// The re-encode used to put MP4 data in the user's own file, under its old name and suffix.
+TEST(VideoJobs, ReencodeWritesAFreeMp4NameBesideTheVideoAndAudioIsExtracted)
 {
     const QString video = test::MakeVideo("reencode/clip.webm", {.withAudio = true, .codec = "libvpx"});
+    const QByteArray source = test::ReadFile(video);
     JobReport first;
     JobReport second;
     for (JobReport* report : {&first, &second})
-        ReencodeVideoToH264Async(
-            video, [report] { report->files << ""; }, report->OnError(), report->OnProgress());
+        ReencodeVideoToH264Async(video, report->OnDone(), report->OnError(), report->OnProgress());
     ExpectSuccess(first);
     EXPECT_EQ(second.errors.size(), 1);
-    EXPECT_EQ(StreamsOf(video), "h264 160x120, opus");
-    EXPECT_EQ(test::ListFiles(test::ScratchPath("reencode")), QStringList{"clip.webm"});
+    ASSERT_EQ(first.files, QStringList{test::ScratchPath("reencode/clip.mp4")});
+    EXPECT_EQ(StreamsOf(first.files[0]), "h264 160x120, opus");
+    EXPECT_EQ(test::ReadFile(video), source);
+
+    // Two videos of one name, re-encoded together, each get a name of their own.
+    const QString other = test::MakeVideo("reencode/clip.mkv", {.codec = "libvpx"});
+    JobReport again;
+    JobReport beside;
+    ReencodeVideoToH264Async(video, again.OnDone(), again.OnError());
+    ReencodeVideoToH264Async(other, beside.OnDone(), beside.OnError());
+    ASSERT_TRUE(again.Ends() && beside.Ends());
+    EXPECT_EQ(again.files, QStringList{test::ScratchPath("reencode/clip-1.mp4")});
+    EXPECT_EQ(beside.files, QStringList{test::ScratchPath("reencode/clip-2.mp4")});
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("reencode")),
+              (QStringList{"clip-1.mp4", "clip-2.mp4", "clip.mkv", "clip.mp4", "clip.webm"}));
 
     JobReport audio;
     ExtractAudioFromVideo(video, "-sound.mp3", audio.OnDone(), audio.OnError());
@@ -206,10 +217,7 @@ TEST(VideoJobs, CancellingTheRealToolLeavesOnlyTheSource)
     const auto writing = [&] { return test::ListFiles(folder).size() > 1; };
 
     const std::function<void(JobReport&)> jobs[] = {
-        [&](JobReport& r) {
-            ReencodeVideoToH264Async(
-                video, [&r] { r.files << ""; }, r.OnError(), {}, writing);
-        },
+        [&](JobReport& r) { ReencodeVideoToH264Async(video, r.OnDone(), r.OnError(), {}, writing); },
         [&](JobReport& r) { ResizeVideoToWidthAsync(video, video, 640, {}, r.OnDone(), r.OnError(), writing); },
         [&](JobReport& r) {
             ExtractRangeAsync(video, folder + "/part.mov", 0, 20'000, r.OnDone(), r.OnError(), {}, {}, 320, writing);
@@ -237,8 +245,7 @@ TEST(VideoJobs, AReencodeWithoutAResultKeepsTheSource)
     const QString video = test::WriteFile("clip.webm", "source");
     const FakeTool ffmpeg("ffmpeg", "exit 0");
     JobReport report;
-    ReencodeVideoToH264Async(
-        video, [&] { report.files << ""; }, report.OnError());
+    ReencodeVideoToH264Async(video, report.OnDone(), report.OnError());
     ASSERT_TRUE(report.Ends());
     EXPECT_EQ(report.errors.size(), 1);
     EXPECT_EQ(test::ReadFile(video), "source");

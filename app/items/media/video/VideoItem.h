@@ -189,6 +189,8 @@ private:
     void OnTagStepTimeout();
 
     void CheckForAutoReencode(bool fromRecord);
+    /// Points the item at the re-encoded copy of its file, as one undo step on a board.
+    void AdoptReencodedFile(const QString& written);
     void ClearReencodeState();
     void WarnReencodeFailed(const QString& reason) const;
 

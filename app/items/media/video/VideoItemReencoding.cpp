@@ -4,6 +4,7 @@
 #include "app/items/ItemHost.h"
 #include "app/items/media/video/VideoItem.h"
 #include "app/items/media/video/VideoItemSelf.h"
+#include "app/items/undo/BatchSetPropertiesCommand.h"
 #include "app/media/VideoUtilsSubsystem.h"
 #include "app/media/jobs/VideoJobs.h"
 #include "app/projects/ContentFileUtils.h"
@@ -43,7 +44,7 @@ void VideoItem::CheckForAutoReencode(bool fromRecord)
     if (!kBadCodecs.contains(m_self->codecName))
         return;
     const bool isNewOnBoard = std::exchange(m_self->autoReencodeCheckScheduled, false) || !fromRecord;
-    if (isNewOnBoard &&
+    if (isNewOnBoard && !m_self->reencodedSources.contains(GetFilePath()) &&
         hx::ui::PreferenceOr<bool>(Settings::Categories::ITEMS, Settings::Items::AUTO_REENCODE_BAD_CODECS, false))
         ReencodeToH264(false);
 }
@@ -91,19 +92,14 @@ void VideoItem::StartReencoding()
     // The flag also tells this job from a later one, which can start while a cancelled job is still winding down.
     const auto cancelled = std::make_shared<std::atomic<bool>>(false);
     m_self->reencodeCancelled = cancelled;
-    const auto finish = [item = QPointer(this), cancelled, path = GetFilePath()](bool replacedFile) {
+    // Empty `written` for a job that wrote nothing.
+    const auto finish = [item = QPointer(this), cancelled, path = GetFilePath()](const QString& written) {
         auto* videoUtils = Project::GetSubsystem<VideoUtilsSubsystem>();
-        if (videoUtils && replacedFile)
-            videoUtils->ClearCache();
         if (!item || (item->IsReencoding() && item->m_self->reencodeCancelled != cancelled))
             return;
         item->ClearReencodeState();
-        if (replacedFile && item->GetFilePath() == path) {
-            item->SetCodecName(QStringLiteral("h264"));
-            item->SetFilePath(path);
-            item->JumpToStart();
-            item->MarkBoardModified();
-        }
+        if (!written.isEmpty() && item->GetFilePath() == path)
+            item->AdoptReencodedFile(written);
         if (videoUtils)
             videoUtils->OnReencodeCompleted(item.data());
     };
@@ -112,7 +108,7 @@ void VideoItem::StartReencoding()
         // The user who asked is told why; a cancelled job was meant to stop.
         if (item && item->m_self->reencodeRequestedByUser && !*cancelled)
             item->WarnReencodeFailed(message);
-        finish(false);
+        finish({});
     };
     const auto showProgress = [item = QPointer(this), cancelled](int percent) {
         if (!item || *cancelled)
@@ -120,8 +116,31 @@ void VideoItem::StartReencoding()
         item->m_self->reencodePercent = percent;
         item->update();
     };
-    const auto succeed = [finish] { finish(true); };
-    ReencodeVideoToH264Async(GetFilePath(), succeed, fail, showProgress, [cancelled] { return cancelled->load(); });
+    ReencodeVideoToH264Async(GetFilePath(), finish, fail, showProgress, [cancelled] { return cancelled->load(); });
+}
+
+void VideoItem::AdoptReencodedFile(const QString& written)
+{
+    const QString source = GetFilePath();
+    m_self->reencodedSources.insert(source);
+    // The source stays on disk, so that undo can show it again.
+    ItemHost* canvas = GetOwningCanvas();
+    if (!canvas) {
+        SetCodecName(QStringLiteral("h264"));
+        SetFilePath(written);
+        JumpToStart();
+        return;
+    }
+    BatchSetPropertiesCommand::Values before;
+    BatchSetPropertiesCommand::Values after;
+    before.insert(GetUID(), {QStringLiteral("codecName"), GetCodecName()});
+    before.insert(GetUID(), {QStringLiteral("filePath"), source});
+    after.insert(GetUID(), {QStringLiteral("codecName"), QStringLiteral("h264")});
+    after.insert(GetUID(), {QStringLiteral("filePath"), written});
+    auto* command = new BatchSetPropertiesCommand(canvas, before, after);
+    command->setText(tr("Re-encode Video"));
+    canvas->PushCommand(command);
+    JumpToStart();
 }
 
 void VideoItem::CancelReencode()

@@ -9,6 +9,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,4 +116,7 @@ struct VideoItem::Self {
     bool autoReencodeCheckScheduled = false;
     /// The user asked for the re-encode that is waiting or running, and hears if it fails.
     bool reencodeRequestedByUser = false;
+    /// The files that this item has had re-encoded into others. Undo brings one back, which must not be re-encoded
+    /// again by itself.
+    QSet<QString> reencodedSources;
 };

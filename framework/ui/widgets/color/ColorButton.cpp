@@ -178,7 +178,15 @@ void ColorButton::DrawCustomIcon(const ColorButton* button, QPainter* painter, c
     if (enabled && option.state.testFlag(QStyle::State_MouseOver))
         FillRoundedRect(painter, square, ThemeMetric(BUTTON_ICON, CORNER_RADIUS), ThemeColor(BACKGROUND_LIGHT));
     icon.paint(painter, square.adjusted(1, -1, -1, -2), Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
-    FillRoundedRect(painter, square.adjusted(2, square.height() - 5, -2, -1), 2, enabled ? color : DisabledFill(color));
+    const QRect bar = square.adjusted(2, square.height() - 5, -2, -1);
+    if (!color.isValid()) {
+        const QColor outline = enabled ? kEmptySwatchColor : DisabledFill(kEmptySwatchColor);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(outline, 1, Qt::DotLine));
+        painter->drawRoundedRect(QRectF(bar).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        return;
+    }
+    FillRoundedRect(painter, bar, 2, enabled ? color : DisabledFill(color));
 }
 
 void ColorButton::mouseReleaseEvent(QMouseEvent* event)

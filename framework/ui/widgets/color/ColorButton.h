@@ -7,7 +7,8 @@
 
 namespace hx::ui::widgets {
 
-/// A button that shows a colour, as a round swatch or as a bar under an icon. An invalid colour is a dotted ring.
+/// A button that shows a colour, as a round swatch or as a bar under an icon. An invalid colour, none, is a dotted
+/// ring or an empty dotted bar.
 class ColorButton : public components::Button
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "framework/ui/UiHelpers.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -66,10 +67,22 @@ TimecodeEdit::TimecodeEdit(QWidget* parent)
     setFont(QFont(QStringList{"Consolas", "Courier New", "monospace"}));
     setStyleSheet(GetFocusBorderStyleSheet("QLineEdit", 1));
     setPlaceholderText("HH:MM:SS.mmm");
-    setToolTip(tr("Supported formats: HH:MM:SS.mmm and 1h 34m 25s"));
+    Translate();
     setFixedWidth(kTimecodeWidthPx);
     connect(this, &QLineEdit::returnPressed, this, [this] { emit timeEntered(TimecodeInMilliseconds()); });
     connect(this, &QLineEdit::textEdited, this, [this] { emit timeEdited(TimecodeInMilliseconds()); });
+}
+
+void TimecodeEdit::Translate()
+{
+    setToolTip(tr("Supported formats: HH:MM:SS.mmm and 1h 34m 25s"));
+}
+
+void TimecodeEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QLineEdit::changeEvent(event);
 }
 
 void TimecodeEdit::SetTimecodeInMilliseconds(qint64 milliseconds)

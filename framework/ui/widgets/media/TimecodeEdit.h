@@ -25,6 +25,12 @@ signals:
     void timeEntered(qint64 milliseconds);
     /// After every edit by the user.
     void timeEdited(qint64 milliseconds);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Translate();
 };
 
 } // namespace hx::ui::widgets

@@ -43,7 +43,9 @@ struct TextFormatEditor::Self {
 void TextFormatEditor::Self::ApplyFormat()
 {
     textColorButton->SetColor(format.foreground().color());
-    highlightButton->SetColor(format.background().color());
+    // Without a highlight the empty brush would still give a colour, black.
+    const QBrush highlight = format.background();
+    highlightButton->SetColor(highlight.style() == Qt::NoBrush ? QColor() : highlight.color());
     fillButton->SetColor(fillColor);
 
     const QFont font = format.font();
@@ -117,7 +119,9 @@ void TextFormatEditor::AddColorButtons()
         pick(m_self->format.foreground().color(), brushReporter(m_self->textColorButton, QTextFormat::ForegroundBrush));
     });
     connect(m_self->highlightButton, &QAbstractButton::clicked, this, [this, pick, brushReporter] {
-        pick(m_self->highlightButton->GetColor(), brushReporter(m_self->highlightButton, QTextFormat::BackgroundBrush));
+        const QColor shown = m_self->highlightButton->GetColor();
+        pick(shown.isValid() ? shown : QColor(Qt::yellow),
+             brushReporter(m_self->highlightButton, QTextFormat::BackgroundBrush));
     });
     connect(m_self->fillButton, &QAbstractButton::clicked, this, [this, pick] {
         pick(m_self->fillButton->GetColor(), [this](const QColor& color) {

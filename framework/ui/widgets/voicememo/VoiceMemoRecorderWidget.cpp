@@ -16,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -63,8 +64,6 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     m_durationLabel->setAlignment(Qt::AlignCenter);
 
     m_nameField = new QLineEdit(this);
-    m_nameField->setPlaceholderText(tr("type file name..."));
-    m_nameField->setToolTip(tr("Name for this voice memo"));
     m_nameField->setFocusPolicy(Qt::ClickFocus);
     m_nameField->setClearButtonEnabled(true);
     m_nameField->setFixedWidth(kNameFieldWidthPx);
@@ -73,7 +72,6 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
 
     m_deviceBox = new components::Dropdown(this);
     m_deviceBox->setFixedWidth(kDeviceBoxWidthPx);
-    m_deviceBox->setToolTip(tr("Microphone input device"));
 
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->addWidget(m_timeline, 1);
@@ -93,7 +91,29 @@ VoiceMemoRecorderWidget::VoiceMemoRecorderWidget(QWidget* parent)
     connect(ThemeManager::Get(), &ThemeManager::themeModified, this, &VoiceMemoRecorderWidget::ApplyTheme,
             Qt::QueuedConnection);
     ApplyTheme();
+    Translate();
     Reset();
+}
+
+void VoiceMemoRecorderWidget::Translate()
+{
+    SetHeaderTitle(tr("Voice memo"));
+    m_nameField->setPlaceholderText(tr("type file name..."));
+    m_nameField->setToolTip(tr("Name for this voice memo"));
+    m_deviceBox->setToolTip(tr("Microphone input device"));
+    m_playButton->setToolTip(tr("Play / stop preview"));
+    m_deleteButton->setToolTip(tr("Delete recording"));
+    m_gainBox->setToolTip(tr("Recording gain (%)"));
+    m_saveButton->setText(tr("Save"));
+    m_cancelButton->setText(tr("Cancel"));
+    TranslateCapture();
+}
+
+void VoiceMemoRecorderWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    PanelWithHeader::changeEvent(event);
 }
 
 VoiceMemoRecorderWidget::~VoiceMemoRecorderWidget()
@@ -112,7 +132,6 @@ void VoiceMemoRecorderWidget::SetUpWindow()
     GetResizeMoveFilter()->SetHeaderDragHeight(kRecorderDragHeightPx);
     GetWindowButtons()->SetMinimizeButtonVisible(false);
     GetWindowButtons()->SetMaximizeButtonVisible(false);
-    SetHeaderTitle(tr("Voice memo"));
     SetHeaderIcon(":/resources/icons/mic.svg");
     SetDrawTitle(true);
     SetDrawIcon(true);
@@ -133,15 +152,13 @@ QLayout* VoiceMemoRecorderWidget::BuildControlRow()
     };
     row->addStretch();
     m_recordButton = add(":/resources/icons/record.svg", {}, ":/resources/icons/player-stop.svg");
-    m_playButton =
-        add(":/resources/icons/player-play.svg", tr("Play / stop preview"), ":/resources/icons/player-pause.svg");
-    m_deleteButton = add(":/resources/icons/trash.svg", tr("Delete recording"));
+    m_playButton = add(":/resources/icons/player-play.svg", {}, ":/resources/icons/player-pause.svg");
+    m_deleteButton = add(":/resources/icons/trash.svg", {});
 
     m_gainBox = new components::SpinBox(this);
     m_gainBox->setRange(0, kLargestGainPercent);
     m_gainBox->setSuffix("%");
     m_gainBox->setFixedWidth(kGainBoxWidthPx);
-    m_gainBox->setToolTip(tr("Recording gain (%)"));
     row->addWidget(m_gainBox);
     row->addStretch();
 
@@ -161,8 +178,9 @@ QLayout* VoiceMemoRecorderWidget::BuildButtonRow()
         connect(button, &QAbstractButton::clicked, this, onClick);
         return button;
     };
-    m_saveButton = make(tr("Save"), ":/resources/icons/save.svg", PRIMARY, &VoiceMemoRecorderWidget::OnSaveClicked);
-    auto* cancel = make(tr("Cancel"), ":/resources/icons/cross.svg", BORDER, &VoiceMemoRecorderWidget::OnCancelClicked);
+    m_saveButton = make({}, ":/resources/icons/save.svg", PRIMARY, &VoiceMemoRecorderWidget::OnSaveClicked);
+    m_cancelButton = make({}, ":/resources/icons/cross.svg", BORDER, &VoiceMemoRecorderWidget::OnCancelClicked);
+    auto* cancel = m_cancelButton;
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kButtonRowSpacingPx);
@@ -231,6 +249,7 @@ void VoiceMemoRecorderWidget::UpdateButtonStates()
     m_saveButton->setEnabled(complete && !IsPlaying());
     m_playButton->setEnabled(complete);
     m_recordButton->setEnabled(!m_decoder && !IsPlaying());
+    m_noMicrophoneShown = false;
     m_recordButton->setToolTip(tr("Record / stop"));
     m_deviceBox->setEnabled(m_deviceBox->currentData().isValid() && !IsRecording());
     m_timeline->SetShowPlaybackIndicatorVisible(IsRecording() || IsPlaying());

@@ -58,12 +58,14 @@ signals:
     void audioLoaded(bool success, const QString& error_text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // The panel
     void SetUpWindow();
+    void Translate();
     QLayout* BuildControlRow();
     QLayout* BuildButtonRow();
     void ApplyTheme();
@@ -89,6 +91,9 @@ private:
     void FinishLoading();
 
     // Capture
+    static QString NoInputDeviceText();
+    /// The texts that tell of the microphone.
+    void TranslateCapture();
     bool IsRecording() const { return m_source != nullptr; }
     void RefreshInputDevices();
     media::AudioDeviceInfo ResolveInputDevice() const;
@@ -121,9 +126,12 @@ private:
     components::SpinBox* m_gainBox = nullptr;
     components::Dropdown* m_deviceBox = nullptr;
     components::Button* m_saveButton = nullptr;
+    components::Button* m_cancelButton = nullptr;
 
     VoiceMemoBuffer m_buffer;
     bool m_finished = false;
+    /// The record button says that there is no microphone.
+    bool m_noMicrophoneShown = false;
 
     QString m_saveDirectory;
     QString m_saveTargetPath;

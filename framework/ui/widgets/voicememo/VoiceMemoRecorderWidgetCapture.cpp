@@ -23,6 +23,19 @@ constexpr int kMostSilenceStops = 2;
 
 } // namespace
 
+QString VoiceMemoRecorderWidget::NoInputDeviceText()
+{
+    return tr("No input device");
+}
+
+void VoiceMemoRecorderWidget::TranslateCapture()
+{
+    // The stand-in for a missing device is the one entry without an id.
+    if (const int row = m_deviceBox->findData(QVariant()); row >= 0)
+        m_deviceBox->setItemText(row, NoInputDeviceText());
+    m_recordButton->setToolTip(m_noMicrophoneShown ? tr("No audio input device available") : tr("Record / stop"));
+}
+
 void VoiceMemoRecorderWidget::RefreshInputDevices()
 {
     const QByteArray chosenId = m_deviceBox->currentData().toByteArray();
@@ -30,7 +43,7 @@ void VoiceMemoRecorderWidget::RefreshInputDevices()
     for (const media::AudioDeviceInfo& device : media::MediaDevices::audioInputs())
         m_deviceBox->addItem(device.description, device.id);
     if (m_deviceBox->count() == 0)
-        m_deviceBox->addItem(tr("No input device"));
+        m_deviceBox->addItem(NoInputDeviceText());
 
     int row = m_deviceBox->findData(chosenId);
     if (row < 0)
@@ -133,6 +146,7 @@ void VoiceMemoRecorderWidget::OnMicrophoneGone()
 void VoiceMemoRecorderWidget::ShowNoMicrophone()
 {
     m_recordButton->setEnabled(false);
+    m_noMicrophoneShown = true;
     m_recordButton->setToolTip(tr("No audio input device available"));
     UpdateRecordButton();
 }

@@ -54,6 +54,9 @@ TEST_F(WindowChrome, ClosingThePreferencesGivesTheKeysBackToTheBoard)
 // The first OpenGL widget in a window that shows already makes the platform window anew.
 TEST_F(WindowChrome, OpenGLViewportOfAFirstBoardLeavesTheWindowAsItWas)
 {
+    // Runs where the windows can show it, as with TESSARY_TEST_PLATFORM=xcb on a display.
+    if (!hx::platform::CanHostOpenGLViewport())
+        GTEST_SKIP() << "The windows of this platform cannot show OpenGL.";
     if (QOpenGLContext context; !context.create())
         GTEST_SKIP() << "This platform draws no OpenGL.";
     hx::platform::OverridePreferredViewportKind(hx::platform::ViewportKind::OpenGL);
@@ -91,6 +94,23 @@ TEST_F(WindowChrome, OpenGLViewportOfAFirstBoardLeavesTheWindowAsItWas)
     EXPECT_EQ(window.windowState(), before.state);
     EXPECT_TRUE(window.IsFrameless());
     EXPECT_EQ(titleBar && titleBar->isVisible(), before.titleBarShown);
+}
+
+// An OpenGL viewport on a platform whose windows cannot show it painted nothing and brought the window down at its
+// next flush.
+TEST_F(WindowChrome, AnOpenGLViewportWhereTheWindowsCannotShowItIsPlain)
+{
+    if (hx::platform::CanHostOpenGLViewport())
+        GTEST_SKIP() << "The windows of this platform show OpenGL.";
+    hx::platform::OverridePreferredViewportKind(hx::platform::ViewportKind::OpenGL);
+    const auto restore = qScopeGuard([] { hx::platform::OverridePreferredViewportKind(std::nullopt); });
+    window.resize(900, 640);
+    OpenNewProject("gl");
+    ASSERT_TRUE(WaitUntil([&] { return CurrentPage() == &ActiveCanvas() && ActiveCanvas().isVisible(); }));
+    EXPECT_FALSE(qobject_cast<const QOpenGLWidget*>(ActiveCanvas().viewport()));
+    ActiveCanvas().viewport()->repaint();
+    test::FlushEvents();
+    EXPECT_FALSE(ActiveCanvas().viewport()->grab().isNull());
 }
 
 } // namespace

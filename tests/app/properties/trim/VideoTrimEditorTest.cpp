@@ -13,6 +13,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WidgetInput.h"
 
@@ -497,6 +498,21 @@ TEST_F(TrimEditor, ClosingWhileThumbnailsDecodeDropsThem)
     // The board goes on: another editor on the same file gets its thumbnails.
     Open(clip);
     EXPECT_TRUE(test::WaitUntil([&] { return ThumbnailFrames().first() == 0; }));
+}
+
+// Its texts were set once, and stayed in the language of the moment the editor opened.
+TEST_F(TrimEditor, TextsFollowALanguageChange)
+{
+    ASSERT_TRUE(Open(test::MakeVideo("clip.mp4")));
+    ASSERT_FALSE(test::UnmarkedTexts(*editor).isEmpty());
+    {
+        const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+        test::FlushEvents();
+        // The placeholder shows the format to type, which is the same in every language.
+        EXPECT_EQ(test::UnmarkedTexts(*editor), QStringList{"hx::ui::widgets::TimecodeEdit placeholder: HH:MM:SS.mmm"});
+    }
+    test::FlushEvents();
+    EXPECT_TRUE(test::ByToolTip(*editor, "Set start trim time to playback position"));
 }
 
 } // namespace

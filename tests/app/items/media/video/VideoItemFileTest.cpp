@@ -142,15 +142,44 @@ TEST_F(VideoFile, ReencodesAv1ByItselfOnlyInsideTheContentFolder)
     EXPECT_FALSE(inside->IsFileModified());
     EXPECT_FALSE(outside->IsReencoding());
 
-    // No undo step takes the copy into the content folder or the new codec; the board used to stay unmodified, and
-    // closing it dropped both.
+    EXPECT_EQ(inside->GetFilePath(), test::ScratchPath("content/inside-1.mp4"));
+
+    // No undo step takes the copy into the content folder; the board used to stay unmodified, and closing it dropped
+    // the copy.
     QSignalSpy marked(&canvas, &Canvas::modifiedWithoutUndo);
     outside->ReencodeToH264(true);
     EXPECT_EQ(marked.size(), 1);
     ASSERT_TRUE(test::WaitUntil([&] { return outside->GetCodecName() == "h264"; }));
-    EXPECT_EQ(outside->GetFilePath(), test::ScratchPath("content/av1.mp4"));
+    EXPECT_EQ(outside->GetFilePath(), test::ScratchPath("content/av1-1.mp4"));
+    EXPECT_EQ(test::ReadFile(test::ScratchPath("content/av1.mp4")), original);
     EXPECT_EQ(test::ReadFile(external), original);
-    EXPECT_EQ(marked.size(), 2);
+}
+
+// A re-encode used to rewrite the user's video in place, as MP4 under its old name, with no way back.
+TEST_F(VideoFile, AReencodeWritesANewFileThatOneUndoStepTakesBack)
+{
+    const QString source = test::WriteFile("content/clip.mp4", test::ReadFile(MakeAv1("av1.mp4")));
+    const QByteArray original = test::ReadFile(source);
+    const QString reencoded = test::ScratchPath("content/clip-1.mp4");
+    auto* video = Add<VideoItem>({0, 0, 320, 128});
+    video->SetFilePath(source);
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetCodecName() == "h264" && !video->IsReencoding(); }));
+    EXPECT_EQ(video->GetFilePath(), reencoded);
+    EXPECT_EQ(test::ReadFile(source), original);
+    ASSERT_EQ(undoStack.count(), 1);
+    EXPECT_EQ(undoStack.undoText(), "Re-encode Video");
+
+    undoStack.undo();
+    EXPECT_EQ(video->GetFilePath(), source);
+    EXPECT_EQ(video->GetCodecName(), "av1");
+    // Once the probe has answered, the video that undo brought back is not re-encoded again by itself.
+    ASSERT_TRUE(test::WaitUntil([&] { return video->GetDurationMs() > 0; }));
+    EXPECT_FALSE(video->IsReencoding());
+
+    undoStack.redo();
+    EXPECT_EQ(video->GetFilePath(), reencoded);
+    EXPECT_EQ(video->GetCodecName(), "h264");
+    EXPECT_EQ(test::ListFiles(test::ScratchPath("content")), (QStringList{"clip-1.mp4", "clip.mp4"}));
 }
 
 TEST_F(VideoFile, CancellingOrRemovingAReencodeLetsTheNextOneStart)

@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
+#include "framework/ui/widgets/color/ColorButton.h"
 #include "framework/ui/widgets/color/ColorPicker.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
@@ -81,4 +82,23 @@ TEST_F(TextFormatEditorTest, KeepsExactlyTheClickedAlignmentChecked)
     EXPECT_EQ(aligned.last().first().value<Qt::Alignment>(), Qt::AlignRight);
     EXPECT_TRUE(test::ByToolTip(editor, "Align right")->isChecked());
     EXPECT_FALSE(test::ByToolTip(editor, "Align center")->isChecked());
+}
+
+TEST_F(TextFormatEditorTest, ShowsNoHighlightAsNoneRatherThanBlack)
+{
+    editor.resize(editor.sizeHint());
+    editor.show();
+    auto* highlight = qobject_cast<ColorButton*>(test::ByToolTip(editor, "Text highlight"));
+    ASSERT_TRUE(highlight);
+    const auto shown = [&](const QTextCharFormat& format) {
+        editor.SetCharFormat(format, Qt::blue);
+        return std::pair(highlight->GetColor(), highlight->grab().toImage());
+    };
+    QTextCharFormat black;
+    black.setBackground(Qt::black);
+    const auto [blackColor, blackImage] = shown(black);
+    const auto [noneColor, noneImage] = shown(QTextCharFormat());
+    EXPECT_EQ(blackColor.rgb(), QColor(Qt::black).rgb());
+    EXPECT_FALSE(noneColor.isValid()) << noneColor.name().toStdString();
+    EXPECT_NE(noneImage, blackImage);
 }

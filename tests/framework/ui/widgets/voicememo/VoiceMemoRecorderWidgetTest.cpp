@@ -8,6 +8,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/SourceTexts.h"
 #include "tests/support/Testing.h"
 #include "tests/support/WidgetInput.h"
 
@@ -414,4 +415,17 @@ TEST(VoiceMemoRecorder, AMicrophoneThatCannotOpenIsExplainedInThisSystemsTerms)
     EXPECT_FALSE(boxes.Last().text.contains("System Settings")) << boxes.Last().text.toStdString();
     EXPECT_FALSE(boxes.Last().buttons.contains("Open Settings"));
     EXPECT_FALSE(record->isChecked());
+}
+
+// Its texts were set once, and stayed in the language of the moment the recorder opened.
+TEST_F(VoiceMemoRecorderTest, TextsFollowALanguageChange)
+{
+    ASSERT_FALSE(test::UnmarkedTexts(recorder).isEmpty());
+    {
+        const test::MarkingTranslator translator(test::ExtractedSourceTexts());
+        test::FlushEvents();
+        EXPECT_EQ(test::UnmarkedTexts(recorder), QStringList());
+    }
+    test::FlushEvents();
+    EXPECT_TRUE(test::ByToolTip(recorder, "Delete recording"));
 }
