@@ -276,7 +276,13 @@ QStringList ScriptingService::ScriptSearchPaths() const
         if (entry.trimmed().isEmpty())
             continue;
         const QString path = QDir::cleanPath(entry);
-        if (!folders.contains(path, Qt::CaseInsensitive))
+        // Two names are one folder only where the file system says so: on most, "x" and "X" are two.
+        const QFileInfo folder(path);
+        const auto same = [&](const QString& kept) {
+            const QFileInfo other(kept);
+            return kept == path || (folder.exists() && other.exists() && other == folder);
+        };
+        if (std::none_of(folders.cbegin(), folders.cend(), same))
             folders << path;
     }
     return folders;

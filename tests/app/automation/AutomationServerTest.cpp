@@ -1,4 +1,5 @@
 #include "app/automation/AutomationServer.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingService.h"
@@ -263,6 +264,24 @@ TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
         EXPECT_EQ(RunFor(clients, "a", id++, {{"path", path}})["error"].toObject(), refused) << qPrintable(path);
     EXPECT_EQ(RunFor(clients, "a", id++, Run("--" + QString(1'048'576, u'x')))["error"].toObject(), refused);
     EXPECT_EQ(RunFor(clients, "a", id++, Run("return 1 --" + QString(1'048'576 - 11, u'x')))["result"]["value"], 1);
+}
+
+// A script in ".../X" was refused when ".../x" was a search path too: the two were taken for one folder.
+TEST_F(AutomationServerTest, RunsFilesOfSearchPathsWhoseNamesDifferInCaseAlone)
+{
+    const QString lower = ScratchPath("case/x");
+    const QString upper = ScratchPath("case/X");
+    QDir().mkpath(lower);
+    if (QFileInfo::exists(upper))
+        GTEST_SKIP() << "file names ignore case here";
+    QDir().mkpath(upper);
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::SEARCH_PATHS, QStringList{lower, upper});
+    const QString script = WriteFile(upper + "/upper.luau", "return 'upper'");
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const QJsonValue ran = RunFor(clients, "a", 1, {{"path", script}});
+    EXPECT_EQ(ran["result"]["value"], "upper") << qPrintable(QJsonDocument(ran.toObject()).toJson());
 }
 
 TEST_F(AutomationServerTest, EditsOnlyWhenAllowedAndTakesSnapshotsWithoutAnUndoStep)
