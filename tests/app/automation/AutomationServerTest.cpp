@@ -353,6 +353,31 @@ TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
     EXPECT_EQ(RunFor(clients, "a", id++, Run("return '<truncated>'"))["result"]["ok"], true);
 }
 
+// An empty board's snapshot gave "items": {} and an item without tags "tags": {}, where a client reads a list.
+TEST_F(AutomationServerTest, SendsEmptyListsAsArrays)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    clients.Send("a", Request(1, "scene.snapshot"));
+    const QJsonValue empty = clients.Reply("a", 1)["result"]["value"]["items"];
+    EXPECT_TRUE(empty.isArray() && empty.toArray().isEmpty())
+        << qPrintable(QJsonDocument(QJsonObject{{"items", empty}}).toJson());
+
+    ActiveCanvas().AddItem(QSharedPointer<BaseRectItem>::create());
+    clients.Send("a", Request(2, "scene.snapshot"));
+    const QJsonValue tags = clients.Reply("a", 2)["result"]["value"]["items"][0]["tags"];
+    EXPECT_TRUE(tags.isArray() && tags.toArray().isEmpty())
+        << qPrintable(QJsonDocument(QJsonObject{{"tags", tags}}).toJson());
+
+    // Lists the API hands out stay lists however they travel; a script's own empty table says nothing of its kind.
+    const QJsonValue ran = RunFor(clients, "a", 3,
+                                  Run("local found = tessary.items.find({ tag = 'none' }) "
+                                      "return found, tessary.selection.uids(), {}"))["result"]["value"];
+    EXPECT_EQ(ran, QJsonArray({QJsonArray(), QJsonArray(), QJsonObject()}))
+        << qPrintable(QJsonDocument(ran.toArray()).toJson());
+}
+
 // A run that came while another waited once ran inside it, in its undo step and under its deadline.
 TEST_F(AutomationServerTest, RunsOneScriptAtATimeAndAnswersACancelAtOnce)
 {
