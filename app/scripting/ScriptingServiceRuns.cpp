@@ -24,6 +24,7 @@ namespace tessary::scripting {
 namespace {
 
 constexpr int kFallbackTimeoutMs = 10000;
+constexpr quint64 kBytesPerMegabyte = 1024 * 1024;
 constexpr int kMinTimeoutMs = 500;
 constexpr int kMaxTimeoutMs = 120000;
 
@@ -136,6 +137,16 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
                                   .arg(execution.maxItems)
                             : QStringLiteral("The script ran, but its result is nested more than %1 tables deep")
                                   .arg(execution.maxDepth);
+        outcome.traceback = outcome.error;
+        outcome.chunk = options.name;
+        outcome.line = -1;
+    } else if (!outcome.ok && options.caller != ScriptCaller::Tessary &&
+               result.error.message.endsWith(QLatin1StringView(hx::scripting::kMemoryLimitMessage))) {
+        // The engine's words name a place in a chunk the caller may never have seen (a snapshot, a tool's own
+        // script), and say nothing of the size or of what to do.
+        outcome.error = QStringLiteral("The script passed the memory limit of %1 MiB that a run may hold: keep and "
+                                       "return less at a time, such as a page of items")
+                            .arg(execution.memoryLimitBytes / kBytesPerMegabyte);
         outcome.traceback = outcome.error;
         outcome.chunk = options.name;
         outcome.line = -1;

@@ -341,6 +341,10 @@ TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
          "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items"},
         {"local t = {} local c = t for i = 1, 40 do c.x = {} c = c.x end return 1, t",
          "The script ran, but its result is nested more than 32 tables deep"},
+        // Said "[string \"remote\"]:1: Script memory limit exceeded", naming neither the limit nor a way out.
+        {"local t = {} for i = 1, 62000 do t[i] = string.rep('x', 1200) .. i end return t",
+         "The script passed the memory limit of 64 MiB that a run may hold: keep and return less at a time, such as a "
+         "page of items"},
     };
     int id = 2;
     for (const auto& [source, error] : cases) {
