@@ -1,6 +1,12 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/Waiting.h"
+
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QScreen>
 
 namespace test {
 namespace {
@@ -82,6 +88,32 @@ TEST_F(InputForms, OfferTheirDefaultsAsTheScriptMeantThem)
     EXPECT_EQ(values["whole"].toDouble(), 2);
     EXPECT_EQ(values["negative"].toDouble(), -2);
     EXPECT_EQ(values["bounded"].toDouble(), 5);
+}
+
+// A form whose text held 300 lines grew past the screen, its field and its OK and Cancel beyond reach.
+TEST_F(InputForms, KeepTheirFieldsAndButtonsOnTheScreenWhateverTheirText)
+{
+    QStringList offScreen;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        ASSERT_TRUE(WaitUntil([&] { return box.isVisible(); }));
+        const QRect screen = box.screen()->availableGeometry();
+        QWidget* field = box.findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        const std::pair<QWidget*, QString> parts[] = {
+            {field, "field"}, {box.GetButton(QMessageBox::Ok), "OK"}, {box.GetButton(QMessageBox::Cancel), "Cancel"}};
+        for (const auto& [part, name] : parts) {
+            const QRect place(part->mapToGlobal(QPoint(0, 0)), part->size());
+            if (!part->isVisible() || !screen.contains(place))
+                offScreen << name;
+        }
+        static_cast<QLineEdit*>(field)->setText("typed");
+    });
+    const QJsonValue value = Eval(R"(
+        return tessary.input.form({title = 'Long', text = string.rep('a line of the text\n', 300),
+                                   fields = {{key = 'name'}}}):await().name
+    )");
+    EXPECT_EQ(offScreen, QStringList());
+    EXPECT_EQ(value, QJsonValue("typed"));
 }
 
 TEST_F(InputForms, GiveNothingWhenCancelled)
