@@ -46,6 +46,9 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setWidget(text);
+        // On the dialog's own background, as the text was before it could scroll.
+        viewport()->setAutoFillBackground(false);
+        text->setAutoFillBackground(false);
     }
 
     bool hasHeightForWidth() const override { return true; }

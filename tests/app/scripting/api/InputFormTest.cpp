@@ -2,11 +2,14 @@
 
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/Files.h"
 #include "tests/support/Waiting.h"
 
+#include <QAbstractScrollArea>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace test {
 namespace {
@@ -96,6 +99,7 @@ TEST_F(InputForms, KeepTheirFieldsAndButtonsOnTheScreenWhateverTheirText)
     QStringList offScreen;
     boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
         ASSERT_TRUE(WaitUntil([&] { return box.isVisible(); }));
+        SaveScreenshot(&box, "script-form-long-text");
         const QRect screen = box.screen()->availableGeometry();
         QWidget* field = box.findChild<QLineEdit*>();
         ASSERT_TRUE(field);
@@ -114,6 +118,17 @@ TEST_F(InputForms, KeepTheirFieldsAndButtonsOnTheScreenWhateverTheirText)
     )");
     EXPECT_EQ(offScreen, QStringList());
     EXPECT_EQ(value, QJsonValue("typed"));
+
+    // A short text takes no more room than it needs, with nothing to scroll.
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        ASSERT_TRUE(WaitUntil([&] { return box.isVisible(); }));
+        SaveScreenshot(&box, "script-form-short-text");
+        const auto* area = box.findChild<QAbstractScrollArea*>("scriptInputTextArea");
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    });
+    Eval("return tessary.input.form({title = 'Short', text = 'Two lines\\nof text', fields = {{key = "
+         "'name'}}}):await()");
 }
 
 TEST_F(InputForms, GiveNothingWhenCancelled)
