@@ -99,7 +99,7 @@ int FitInt(lua_State* state, qint64 value, const char* operation)
     return int(value);
 }
 
-// A channel as a fraction; Qt would quietly switch a colour out of the range to another specification.
+// A channel as a fraction; Qt would quietly make a colour out of the range an extended one.
 float CheckFraction(lua_State* state, int index)
 {
     const double number = luaL_checknumber(state, index);
