@@ -128,7 +128,8 @@ void McpTools::HandleUpdateItems(const ToolContext& context, const ToolCallback&
     QJsonObject opts = MakeOpts(args, tagMode);
     opts.insert(QStringLiteral("updates"), updates);
     const QString source = QString::fromUtf8(scripts::kUpdate).arg(LuaTable(opts));
-    FinishScript(RunScript(source, QStringLiteral("mcp-update-items"), true, kEditTimeoutMs), source, callback);
+    FinishScript(RunScript(source, QStringLiteral("mcp-update-items"), true, kEditTimeoutMs), source, callback,
+                 {QStringLiteral("missing")});
 }
 
 void McpTools::HandleGroupItems(const ToolContext& context, const ToolCallback& callback)
@@ -178,7 +179,8 @@ void McpTools::HandleUngroupItems(const ToolContext& context, const ToolCallback
     QJsonObject opts = MakeOpts(args, QString());
     opts.insert(QStringLiteral("uids"), QJsonArray::fromStringList(uids));
     const QString source = QString::fromUtf8(scripts::kUngroup).arg(LuaTable(opts));
-    FinishScript(RunScript(source, QStringLiteral("mcp-ungroup-items"), true, kEditTimeoutMs), source, callback);
+    FinishScript(RunScript(source, QStringLiteral("mcp-ungroup-items"), true, kEditTimeoutMs), source, callback,
+                 {QStringLiteral("notGroups")});
 }
 
 } // namespace tessary::mcp

@@ -115,12 +115,22 @@ void McpTools::WhenIdle(std::function<void()> then)
         then();
 }
 
-void McpTools::FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const
+void McpTools::FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback,
+                            const QStringList& lists) const
 {
-    if (result.ok)
-        AnswerText(callback, CompactJson(result.value), false);
-    else
-        AnswerText(callback, FormatScriptError(result, source), true);
+    if (result.ok) {
+        QJsonValue value = result.value;
+        if (QJsonObject object = value.toObject(); !lists.isEmpty() && value.isObject()) {
+            for (const QString& name : lists) {
+                if (const QJsonValue member = object.value(name); member.isObject() && member.toObject().isEmpty())
+                    object.insert(name, QJsonArray());
+            }
+            value = object;
+        }
+        AnswerText(callback, CompactJson(value), false);
+        return;
+    }
+    AnswerText(callback, FormatScriptError(result, source), true);
 }
 
 } // namespace tessary::mcp

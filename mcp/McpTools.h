@@ -86,8 +86,10 @@ private:
     bool ActivateBoard(const QString& boardId, QString* error);
     /// False, after answering, when the user does not let clients edit boards.
     bool RequireWrites(const ToolCallback& callback, const QString& toolName) const;
-    /// Answers with the compact JSON of what the script returned, or with the error text of a failed run.
-    void FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback) const;
+    /// Answers with the compact JSON of what the script returned, or with the error text of a failed run. The members
+    /// named in `lists` are lists: the script's empty table for one leaves as [], as a client reads a list.
+    void FinishScript(const ScriptResult& result, const QString& source, const ToolCallback& callback,
+                      const QStringList& lists = {}) const;
     /// Calls `then` once no script runs any more, so that a script never nests in one that waits; at once without a
     /// backend.
     void WhenIdle(std::function<void()> then);

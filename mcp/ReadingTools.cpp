@@ -277,7 +277,8 @@ void McpTools::HandleGetBoard(const ToolContext& context, const ToolCallback& ca
     const QString boardId = StringArg(context.arguments, QStringLiteral("boardId"));
     const QString source =
         QString::fromUtf8(kGetBoardScript).arg(boardId.isEmpty() ? QStringLiteral("nil") : LuaQuote(boardId));
-    FinishScript(RunScript(source, QStringLiteral("mcp-get-board"), false, kReadTimeoutMs), source, callback);
+    FinishScript(RunScript(source, QStringLiteral("mcp-get-board"), false, kReadTimeoutMs), source, callback,
+                 {QStringLiteral("boards"), QStringLiteral("groups"), QStringLiteral("tags")});
 }
 
 void McpTools::HandleListItems(const ToolContext& context, const ToolCallback& callback)
@@ -306,7 +307,8 @@ void McpTools::HandleListItems(const ToolContext& context, const ToolCallback& c
     opts.insert(QStringLiteral("offset"), std::clamp(IntArg(args, QStringLiteral("offset"), 0), 0, kMaxOffset));
 
     const QString source = QString::fromUtf8(kListItemsScript).arg(LuaTable(opts));
-    FinishScript(RunScript(source, QStringLiteral("mcp-list-items"), false, kReadTimeoutMs), source, callback);
+    FinishScript(RunScript(source, QStringLiteral("mcp-list-items"), false, kReadTimeoutMs), source, callback,
+                 {QStringLiteral("items")});
 }
 
 } // namespace tessary::mcp

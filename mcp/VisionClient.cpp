@@ -20,6 +20,10 @@ namespace tessary::mcp {
 namespace {
 
 constexpr int kModelListTimeoutMs = 5'000;
+// A reply that is not streamed follows its headers at once: a pause this long after them means that the server broke
+// off (the network layer never ends some broken replies, even once the connection has closed).
+// Shorter than the model list's limit, so that a list that broke off is not reported as unanswered.
+constexpr int kStallAfterHeadersMs = 3'000;
 constexpr qint64 kMsPerSecond = 1'000;
 constexpr int kMaxTags = 10;
 constexpr qsizetype kMaxTagChars = 40;
@@ -406,9 +410,27 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
         reply->abort();
     });
     limit->start(int(std::clamp<qint64>(timeoutMs, 0, std::numeric_limits<int>::max())));
+    auto* stall = new QTimer(reply);
+    stall->setSingleShot(true);
+    stall->setInterval(kStallAfterHeadersMs);
+    auto brokeOff = std::make_shared<bool>(false);
+    connect(stall, &QTimer::timeout, reply, [reply, brokeOff] {
+        *brokeOff = true;
+        reply->abort();
+    });
+    auto answered = std::make_shared<bool>(false);
+    const auto moved = [reply, stall, answered] {
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            return;
+        *answered = true;
+        stall->start();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, stall, moved);
+    connect(reply, &QNetworkReply::downloadProgress, stall, moved);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limit, timedOut, baseUrl, timeoutMs, done = std::move(done)] {
+            [this, reply, limit, stall, timedOut, brokeOff, answered, baseUrl, timeoutMs, done = std::move(done)] {
                 limit->stop();
+                stall->stop();
                 const QByteArray body = reply->readAll();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 m_inFlight.removeAll(reply);
@@ -416,8 +438,17 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
                 QString error;
                 if (*timedOut) {
                     const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
-                    error =
-                        QStringLiteral("The vision server at %1 did not answer within %2 s.").arg(baseUrl).arg(seconds);
+                    error = *answered ? QStringLiteral("The vision server at %1 did not finish its reply within %2 s.")
+                                            .arg(baseUrl)
+                                            .arg(seconds)
+                                      : QStringLiteral("The vision server at %1 did not answer within %2 s.")
+                                            .arg(baseUrl)
+                                            .arg(seconds);
+                } else if (*brokeOff ||
+                           (reply->error() != QNetworkReply::NoError &&
+                            reply->error() != QNetworkReply::OperationCanceledError && status > 0 && status < 400)) {
+                    // The headers said all was well; what came after them is no reason.
+                    error = QStringLiteral("The vision server at %1 broke off its reply.").arg(baseUrl);
                 } else if (reply->error() != QNetworkReply::NoError || status >= 400) {
                     error = ReplyError(reply, body, status, baseUrl);
                 }

@@ -25,6 +25,7 @@ namespace tessary::scripting {
 namespace {
 
 constexpr int kFallbackTimeoutMs = 10000;
+constexpr quint64 kBytesPerMegabyte = 1024 * 1024;
 constexpr int kMinTimeoutMs = 500;
 constexpr int kMaxTimeoutMs = 120000;
 
@@ -149,6 +150,16 @@ ScriptRunOutcome ScriptingService::RunSourceInternal(const QString& source, cons
                                   .arg(execution.maxItems)
                             : QStringLiteral("The script ran, but its result is nested more than %1 tables deep")
                                   .arg(execution.maxDepth);
+        outcome.traceback = outcome.error;
+        outcome.chunk = options.name;
+        outcome.line = -1;
+    } else if (!outcome.ok && options.caller != ScriptCaller::Tessary &&
+               result.error.message.endsWith(QLatin1StringView(hx::scripting::kMemoryLimitMessage))) {
+        // The engine's words name a place in a chunk the caller may never have seen (a snapshot, a tool's own
+        // script), and say nothing of the size or of what to do.
+        outcome.error = QStringLiteral("The script passed the memory limit of %1 MiB that a run may hold: keep and "
+                                       "return less at a time, such as a page of items")
+                            .arg(execution.memoryLimitBytes / kBytesPerMegabyte);
         outcome.traceback = outcome.error;
         outcome.chunk = options.name;
         outcome.line = -1;
@@ -291,7 +302,13 @@ QStringList ScriptingService::ScriptSearchPaths() const
         if (entry.trimmed().isEmpty())
             continue;
         const QString path = QDir::cleanPath(entry);
-        if (!folders.contains(path, Qt::CaseInsensitive))
+        // Two names are one folder only where the file system says so: on most, "x" and "X" are two.
+        const QFileInfo folder(path);
+        const auto same = [&](const QString& kept) {
+            const QFileInfo other(kept);
+            return kept == path || (folder.exists() && other.exists() && other == folder);
+        };
+        if (std::none_of(folders.cbegin(), folders.cend(), same))
             folders << path;
     }
     return folders;

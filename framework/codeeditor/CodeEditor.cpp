@@ -190,7 +190,11 @@ QString CodeEditor::SymbolPathUnderCursor() const
 {
     const QTextCursor cursor = textCursor();
     const QString line = cursor.block().text();
-    return code::TrailingPath(QStringView(line).left(cursor.positionInBlock())).toString();
+    // The caret may stand inside the last name ("tessary.items.fi|nd"): the path runs to that name's end.
+    qsizetype end = cursor.positionInBlock();
+    while (end < line.size() && code::IsIdentifierChar(line[end]))
+        ++end;
+    return code::TrailingPath(QStringView(line).left(end)).toString();
 }
 
 // Zoom

@@ -72,7 +72,8 @@ public:
     quint64 TextBeforeCaretVersion() const;
     /// The selection with its paragraphs joined by "\n", or the whole text without one.
     QString SelectedTextOrAll() const;
-    /// The dotted or colon path that ends at the caret, such as "tessary.items.find"; empty when there is none.
+    /// The dotted or colon path whose last name holds the caret or ends at it, such as "tessary.items.find" for the
+    /// caret after "fi" or after "find"; empty when there is none.
     QString SymbolPathUnderCursor() const;
 
     // Zoom

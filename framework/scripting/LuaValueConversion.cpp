@@ -41,6 +41,40 @@ bool WholeKey(double number, int* key)
     return true;
 }
 
+// The lists the host made, held weakly by the registry, so that each goes with its last use.
+constexpr const char* kListsKey = "hx.scripting.lists";
+
+void PushListsTable(lua_State* state)
+{
+    lua_getfield(state, LUA_REGISTRYINDEX, kListsKey);
+    if (lua_istable(state, -1))
+        return;
+    lua_pop(state, 1);
+    lua_createtable(state, 0, 0);
+    lua_createtable(state, 0, 1);
+    lua_pushstring(state, "k");
+    lua_setfield(state, -2, "__mode");
+    lua_setmetatable(state, -2);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, LUA_REGISTRYINDEX, kListsKey);
+}
+
+// Uses three slots of the stack.
+bool IsList(lua_State* state, int index)
+{
+    index = lua_absindex(state, index);
+    lua_getfield(state, LUA_REGISTRYINDEX, kListsKey);
+    if (!lua_istable(state, -1)) {
+        lua_pop(state, 1);
+        return false;
+    }
+    lua_pushvalue(state, index);
+    lua_rawget(state, -2);
+    const bool list = lua_toboolean(state, -1);
+    lua_pop(state, 2);
+    return list;
+}
+
 class LuaToJsonConverter
 {
 public:
@@ -143,6 +177,8 @@ private:
             lua_pop(m_state, 1);
         }
 
+        if (object.isEmpty() && arrayCandidates.empty() && IsList(m_state, index))
+            return QJsonArray();
         if (canBeArray && highestKey > 0 && arrayEntries == highestKey) {
             QJsonArray array;
             for (auto& [key, value] : arrayCandidates)
@@ -195,6 +231,18 @@ QVariant LuaToQVariant(lua_State* state, int index, int maxDepth, int maxItems)
     return value.isNull() ? QVariant() : value.toVariant();
 }
 
+void NewList(lua_State* state, int size)
+{
+    lua_createtable(state, size, 0);
+    lua_checkstack(state, 3);
+    const int list = lua_gettop(state);
+    PushListsTable(state);
+    lua_pushvalue(state, list);
+    lua_pushboolean(state, true);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+}
+
 void PushJsonValue(lua_State* state, const QJsonValue& value)
 {
     if (!state)
@@ -211,7 +259,7 @@ void PushJsonValue(lua_State* state, const QJsonValue& value)
         return;
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
-        lua_createtable(state, int(array.size()), 0);
+        NewList(state, int(array.size()));
         // Beyond what the stack can hold, the rest stays out rather than overflowing it.
         if (!lua_checkstack(state, kConversionSlotsPerLevel))
             return;
@@ -283,7 +331,7 @@ void PushQVariant(lua_State* state, const QVariant& value)
     }
     case QMetaType::QVariantList: {
         const QVariantList list = value.toList();
-        lua_createtable(state, int(list.size()), 0);
+        NewList(state, int(list.size()));
         if (!lua_checkstack(state, kConversionSlotsPerLevel))
             return;
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -297,7 +345,7 @@ void PushQVariant(lua_State* state, const QVariant& value)
         return;
     case QMetaType::QStringList: {
         const QStringList list = value.toStringList();
-        lua_createtable(state, int(list.size()), 0);
+        NewList(state, int(list.size()));
         if (!lua_checkstack(state, kConversionSlotsPerLevel))
             return;
         for (qsizetype i = 0; i < list.size(); ++i) {

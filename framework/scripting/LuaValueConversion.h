@@ -26,9 +26,9 @@ struct JsonConversionCut {
     bool Any() const { return depth || items; }
 };
 
-/// A table whose keys are exactly 1 to n becomes an array, any other table an object (an empty one included), with
-/// whole number keys written in decimal. JSON null for a null state. `cut`, when given, gains the limits this value
-/// met; it is not cleared first.
+/// A table whose keys are exactly 1 to n becomes an array, any other table an object, with whole number keys written
+/// in decimal. An empty table is an object, unless `NewList` made it: a list stays an array when it is empty. JSON null
+/// for a null state. `cut`, when given, gains the limits this value met; it is not cleared first.
 [[nodiscard]] QJsonValue LuaToJsonValue(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,
                                         int maxItems = kDefaultJsonMaxItems, JsonConversionCut* cut = nullptr);
 
@@ -36,7 +36,12 @@ struct JsonConversionCut {
 [[nodiscard]] QVariant LuaToQVariant(lua_State* state, int index, int maxDepth = kDefaultJsonMaxDepth,
                                      int maxItems = kDefaultJsonMaxItems);
 
-/// Pushes exactly one value (nothing for a null state). A null inside an array leaves a hole at its index.
+/// Pushes a new table with room for `size` entries that leaves as a JSON array also while it is empty. Every list the
+/// host hands to scripts is made so; scripts' own empty tables cannot tell a list from a map, and stay objects.
+void NewList(lua_State* state, int size);
+
+/// Pushes exactly one value (nothing for a null state). A null inside an array leaves a hole at its index; an array
+/// comes as a list (`NewList`).
 void PushJsonValue(lua_State* state, const QJsonValue& value);
 
 /// Pushes exactly one value (nothing for a null state): numbers, strings, booleans, lists and maps as themselves,

@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -89,6 +90,24 @@ int CheckInt(lua_State* state, int index)
     return int(number);
 }
 
+// Sums of coordinates are taken in 64 bits: a result that leaves the 32 bits of Qt's values is refused, never
+// wrapped.
+int FitInt(lua_State* state, qint64 value, const char* operation)
+{
+    if (value < INT_MIN || value > INT_MAX)
+        luaL_error(state, "%s: the result does not fit a 32-bit integer", operation);
+    return int(value);
+}
+
+// A channel as a fraction; Qt would quietly make a colour out of the range an extended one.
+float CheckFraction(lua_State* state, int index)
+{
+    const double number = luaL_checknumber(state, index);
+    if (!(number >= 0.0 && number <= 1.0))
+        luaL_argerrorL(state, index, "value must be from 0.0 to 1.0");
+    return float(number);
+}
+
 int CheckByte(lua_State* state, int index)
 {
     const int value = CheckInt(state, index);
@@ -148,7 +167,9 @@ const ValueClass<QPoint>& Describe<QPoint>()
             {
                 {"manhattanLength",
                  [](lua_State* L) {
-                     lua_pushinteger(L, CheckValue<QPoint>(L, 1).manhattanLength());
+                     // qAbs of the smallest int and the sum of two large ones overflow an int.
+                     const QPoint& p = CheckValue<QPoint>(L, 1);
+                     lua_pushnumber(L, double(std::llabs(p.x()) + std::llabs(p.y())));
                      return 1;
                  },
                  "int"},
@@ -157,12 +178,18 @@ const ValueClass<QPoint>& Describe<QPoint>()
             {
                 {"__add",
                  [](lua_State* L) {
-                     PushValue(L, CheckValue<QPoint>(L, 1) + CheckValue<QPoint>(L, 2));
+                     const QPoint& a = CheckValue<QPoint>(L, 1);
+                     const QPoint& b = CheckValue<QPoint>(L, 2);
+                     PushValue(L, QPoint(FitInt(L, qint64(a.x()) + b.x(), "QPoint + QPoint"),
+                                         FitInt(L, qint64(a.y()) + b.y(), "QPoint + QPoint")));
                      return 1;
                  }},
                 {"__sub",
                  [](lua_State* L) {
-                     PushValue(L, CheckValue<QPoint>(L, 1) - CheckValue<QPoint>(L, 2));
+                     const QPoint& a = CheckValue<QPoint>(L, 1);
+                     const QPoint& b = CheckValue<QPoint>(L, 2);
+                     PushValue(L, QPoint(FitInt(L, qint64(a.x()) - b.x(), "QPoint - QPoint"),
+                                         FitInt(L, qint64(a.y()) - b.y(), "QPoint - QPoint")));
                      return 1;
                  }},
                 {"__tostring",
@@ -204,13 +231,13 @@ const ValueClass<QColor>& Describe<QColor>()
                 {"a", "int", [](lua_State* L, const QColor& c) { lua_pushinteger(L, c.alpha()); },
                  [](lua_State* L, QColor& c, int i) { c.setAlpha(CheckByte(L, i)); }},
                 {"redF", "double", [](lua_State* L, const QColor& c) { lua_pushnumber(L, c.redF()); },
-                 [](lua_State* L, QColor& c, int i) { c.setRedF(float(luaL_checknumber(L, i))); }},
+                 [](lua_State* L, QColor& c, int i) { c.setRedF(CheckFraction(L, i)); }},
                 {"greenF", "double", [](lua_State* L, const QColor& c) { lua_pushnumber(L, c.greenF()); },
-                 [](lua_State* L, QColor& c, int i) { c.setGreenF(float(luaL_checknumber(L, i))); }},
+                 [](lua_State* L, QColor& c, int i) { c.setGreenF(CheckFraction(L, i)); }},
                 {"blueF", "double", [](lua_State* L, const QColor& c) { lua_pushnumber(L, c.blueF()); },
-                 [](lua_State* L, QColor& c, int i) { c.setBlueF(float(luaL_checknumber(L, i))); }},
+                 [](lua_State* L, QColor& c, int i) { c.setBlueF(CheckFraction(L, i)); }},
                 {"alphaF", "double", [](lua_State* L, const QColor& c) { lua_pushnumber(L, c.alphaF()); },
-                 [](lua_State* L, QColor& c, int i) { c.setAlphaF(float(luaL_checknumber(L, i))); }},
+                 [](lua_State* L, QColor& c, int i) { c.setAlphaF(CheckFraction(L, i)); }},
             },
         .methods =
             {
@@ -327,7 +354,10 @@ const ValueClass<QSize>& Describe<QSize>()
             {
                 {"__add",
                  [](lua_State* L) {
-                     PushValue(L, CheckValue<QSize>(L, 1) + CheckValue<QSize>(L, 2));
+                     const QSize& a = CheckValue<QSize>(L, 1);
+                     const QSize& b = CheckValue<QSize>(L, 2);
+                     PushValue(L, QSize(FitInt(L, qint64(a.width()) + b.width(), "QSize + QSize"),
+                                        FitInt(L, qint64(a.height()) + b.height(), "QSize + QSize")));
                      return 1;
                  }},
                 {"__tostring",
@@ -343,10 +373,41 @@ const ValueClass<QSize>& Describe<QSize>()
 
 // QRect.
 
-int PushRect(lua_State* state, const QRect& rect)
+// Qt keeps a rectangle as its edges and works out its extents, and its null test and its united and intersected
+// step one past an edge, all in int. A rectangle is made only when its edges and extents stay clear of the ends of
+// the 32 bits, so that none of that can overflow.
+constexpr qint64 kRectLowest = qint64(INT_MIN) + 1;
+constexpr qint64 kRectHighest = INT_MAX;
+
+bool RectFits(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
-    PushValue(state, rect);
+    const qint64 fields[] = {left, top, right, bottom, right - left + 1, bottom - top + 1};
+    for (const qint64 field : fields) {
+        if (field < kRectLowest || field > kRectHighest)
+            return false;
+    }
+    return true;
+}
+
+int PushRect(lua_State* state, qint64 left, qint64 top, qint64 right, qint64 bottom, const char* operation)
+{
+    if (!RectFits(left, top, right, bottom))
+        luaL_error(state, "%s: the rectangle's edges and extents must stay within 32-bit integers", operation);
+    PushValue(state, QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom))));
     return 1;
+}
+
+int PushRect(lua_State* state, const QRect& rect, const char* operation)
+{
+    return PushRect(state, rect.left(), rect.top(), rect.right(), rect.bottom(), operation);
+}
+
+// Changes the rectangle in place, or raises the error and leaves it as it was.
+void SetRect(lua_State* state, QRect& rect, qint64 left, qint64 top, qint64 right, qint64 bottom, const char* what)
+{
+    if (!RectFits(left, top, right, bottom))
+        luaL_error(state, "%s: the rectangle's edges and extents must stay within 32-bit integers", what);
+    rect = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 
 template <>
@@ -358,19 +419,29 @@ const ValueClass<QRect>& Describe<QRect>()
         .constructor =
             [](lua_State* L) {
                 ArgumentsOfCall(L, "QRect", 4, 4);
-                return PushRect(L, QRect(CheckInt(L, 1), CheckInt(L, 2), CheckInt(L, 3), CheckInt(L, 4)));
+                const qint64 x = CheckInt(L, 1);
+                const qint64 y = CheckInt(L, 2);
+                return PushRect(L, x, y, x + CheckInt(L, 3) - 1, y + CheckInt(L, 4) - 1, "QRect");
             },
         .constructors = {{{"x", "int"}, {"y", "int"}, {"width", "int"}, {"height", "int"}}},
         .properties =
             {
                 {"x", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.x()); },
-                 [](lua_State* L, QRect& r, int i) { r.setX(CheckInt(L, i)); }},
+                 [](lua_State* L, QRect& r, int i) {
+                     SetRect(L, r, CheckInt(L, i), r.top(), r.right(), r.bottom(), "QRect.x");
+                 }},
                 {"y", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.y()); },
-                 [](lua_State* L, QRect& r, int i) { r.setY(CheckInt(L, i)); }},
+                 [](lua_State* L, QRect& r, int i) {
+                     SetRect(L, r, r.left(), CheckInt(L, i), r.right(), r.bottom(), "QRect.y");
+                 }},
                 {"width", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.width()); },
-                 [](lua_State* L, QRect& r, int i) { r.setWidth(CheckInt(L, i)); }},
+                 [](lua_State* L, QRect& r, int i) {
+                     SetRect(L, r, r.left(), r.top(), qint64(r.left()) + CheckInt(L, i) - 1, r.bottom(), "QRect.width");
+                 }},
                 {"height", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.height()); },
-                 [](lua_State* L, QRect& r, int i) { r.setHeight(CheckInt(L, i)); }},
+                 [](lua_State* L, QRect& r, int i) {
+                     SetRect(L, r, r.left(), r.top(), r.right(), qint64(r.top()) + CheckInt(L, i) - 1, "QRect.height");
+                 }},
                 {"left", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.left()); }},
                 {"top", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.top()); }},
                 {"right", "int", [](lua_State* L, const QRect& r) { lua_pushinteger(L, r.right()); }},
@@ -399,16 +470,23 @@ const ValueClass<QRect>& Describe<QRect>()
                 {"adjusted",
                  [](lua_State* L) {
                      const QRect& r = CheckValue<QRect>(L, 1);
-                     return PushRect(L, r.adjusted(CheckInt(L, 2), CheckInt(L, 3), CheckInt(L, 4), CheckInt(L, 5)));
+                     return PushRect(L, qint64(r.left()) + CheckInt(L, 2), qint64(r.top()) + CheckInt(L, 3),
+                                     qint64(r.right()) + CheckInt(L, 4), qint64(r.bottom()) + CheckInt(L, 5),
+                                     "QRect.adjusted");
                  },
                  "QRect",
                  {{"dx1", "int"}, {"dy1", "int"}, {"dx2", "int"}, {"dy2", "int"}}},
                 {"intersected",
-                 [](lua_State* L) { return PushRect(L, CheckValue<QRect>(L, 1).intersected(CheckValue<QRect>(L, 2))); },
+                 [](lua_State* L) {
+                     return PushRect(L, CheckValue<QRect>(L, 1).intersected(CheckValue<QRect>(L, 2)),
+                                     "QRect.intersected");
+                 },
                  "QRect",
                  {{"other", "QRect"}}},
                 {"united",
-                 [](lua_State* L) { return PushRect(L, CheckValue<QRect>(L, 1).united(CheckValue<QRect>(L, 2))); },
+                 [](lua_State* L) {
+                     return PushRect(L, CheckValue<QRect>(L, 1).united(CheckValue<QRect>(L, 2)), "QRect.united");
+                 },
                  "QRect",
                  {{"other", "QRect"}}},
             },

@@ -113,7 +113,7 @@ const char* StopMessage(int reason)
     case kTimedOut:
         return "Script timed out";
     default:
-        return "Script memory limit exceeded";
+        return kMemoryLimitMessage;
     }
 }
 

@@ -21,6 +21,9 @@ struct lua_State;
 
 namespace hx::scripting {
 
+/// The end of the error text of a run stopped by its memory limit.
+inline constexpr const char* kMemoryLimitMessage = "Script memory limit exceeded";
+
 /// How one `ScriptEngine::Execute` call runs.
 struct ScriptExecutionOptions {
     /// Passed to Luau as it stands; an empty name runs as "script".

@@ -13,7 +13,8 @@
 namespace readers {
 namespace {
 
-// A client that waits longer than this for the loopback server's reply broke its promise to report.
+// The server closes the connection once it has replied, and a reply that breaks off ends at the latest some seconds
+// after its headers: a client that waits longer than this for its reports broke its promise, even with no deadline.
 constexpr int kMaxReplyWaitMs = 10'000;
 constexpr int kMaxCaptionChars = 120;
 constexpr qsizetype kMaxTagCount = 10;
@@ -83,6 +84,14 @@ VisionHost*& HeldVisionHost()
     return host;
 }
 
+// The server answered every request at once, so no report may say that it did not.
+void CheckReason(const QString& error)
+{
+    Require(!error.contains(QLatin1StringView("did not answer")) &&
+                !error.contains(QLatin1StringView("did not finish")),
+            "a reply that came is not reported as missing");
+}
+
 void CheckTags(const QStringList& tags)
 {
     Require(tags.size() <= kMaxTagCount, "at most ten tags");
@@ -114,18 +123,21 @@ void ReadVisionReply(const QByteArray& input)
     tessary::mcp::VisionConfig config{host->server.BaseUrl(), {}, QStringLiteral("key")};
     host->client.Probe(config, [&probes](const tessary::mcp::VisionProbeResult& result) {
         ++probes;
+        CheckReason(result.error);
         QStringList models = result.models;
         Require(models.removeDuplicates() == 0, "the models come once each");
     });
     host->client.Resolve(config, [&resolves](const tessary::mcp::VisionConfig& settled, const QString& error) {
         ++resolves;
+        CheckReason(error);
         Require(error.isEmpty() != settled.model.isEmpty(), "a model is settled, or the reason why not");
     });
     config.model = QStringLiteral("model");
     host->client.Analyze(config, QStringLiteral("iVBORw0KGgo="), QStringLiteral("image/png"), QStringLiteral("both"),
                          QStringLiteral("en"), kMaxCaptionChars, QDeadlineTimer(QDeadlineTimer::Forever),
-                         [&analyses](const QString& caption, const QStringList& tags, const QString&) {
+                         [&analyses](const QString& caption, const QStringList& tags, const QString& error) {
                              ++analyses;
+                             CheckReason(error);
                              Require(caption.size() <= kMaxCaptionChars, "a caption keeps its bound");
                              CheckTags(tags);
                          });
@@ -155,6 +167,9 @@ void WriteVisionReplySeeds(const QDir& folder)
     WriteSeed(folder, "chunked.http",
               "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
               "10\r\n{\"data\": [\"vl\"]\r\n1\r\n}\r\n0\r\n\r\n");
+    WriteSeed(folder, "chunked-unended.http",
+              "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+              "6\r\n{\"a\":1\r\n1\r\n}\r\n0\r\n");
 }
 
 void ReleaseVision()

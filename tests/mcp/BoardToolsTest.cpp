@@ -156,7 +156,7 @@ TEST(EditingTools, UpdatesPassNormalisedRecordsToOneWritingRun)
                                    Json(R"({"uid": "y", "tags": []})")}},
         });
     EXPECT_FALSE(answer.isError);
-    EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":2})");
+    EXPECT_EQ(answer.Text(), R"({"missing":[],"updated":2})");
     EXPECT_EQ(rig.Chunks(), QStringList({"mcp-activate", "mcp-update-items"}));
     EXPECT_EQ(rig.backend.runs[0].source, "return tessary.boards.activate(\"b1\")");
     const test::RecordingBackend::Run& run = rig.backend.runs[1];

@@ -64,9 +64,9 @@ TEST(McpBoardTools, ListItemsPagesAWholeBoard)
     EXPECT_EQ(page["items"][0]["uid"], "b-500");
     EXPECT_EQ(page["hasMore"], false);
 
-    // An empty list arrives as the engine converts an empty table: an object.
+    // An empty list is a list still: the engine alone would make an object of the empty table.
     page = rig.Call("list_items", {{"offset", 600}}).toObject();
-    EXPECT_EQ(page["items"], QJsonObject());
+    EXPECT_EQ(page["items"], QJsonArray());
     EXPECT_EQ(page["hasMore"], false);
     EXPECT_EQ(page["offset"], 600);
 }
@@ -180,14 +180,15 @@ TEST(McpBoardTools, GetBoardSummarisesABoard)
     EXPECT_EQ(rig.Call("get_board", {{"boardId", "{B}"}})["id"], "b");
     summary = rig.Call("get_board", {{"boardId", "e"}}).toObject();
     EXPECT_EQ(summary["total"], 0);
-    for (const char* list : {"counts", "groups", "tags"})
-        EXPECT_EQ(summary[list], QJsonObject()) << list;
+    EXPECT_EQ(summary["counts"], QJsonObject());
+    for (const char* list : {"groups", "tags"})
+        EXPECT_EQ(summary[list], QJsonArray()) << list;
 
     BoardRig none({test::RecordedBoard("x", 1, false)});
     EXPECT_EQ(none.Call("get_board"), Json(R"({"boards": [{"id": "x", "title": "Board x", "active": false}],
                                                "error": "No board is open."})"));
     BoardRig empty(QJsonArray{});
-    EXPECT_EQ(empty.Call("get_board"), Json(R"({"boards": {}, "error": "No board is open."})"));
+    EXPECT_EQ(empty.Call("get_board"), Json(R"({"boards": [], "error": "No board is open."})"));
 }
 
 TEST(McpBoardTools, RunScriptAnswersWhatLuauReturned)

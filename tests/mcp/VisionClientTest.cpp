@@ -291,6 +291,37 @@ TEST(VisionClient, WaitsForASlowServerUntilItsDeadlineThenStopsItsRequest)
     EXPECT_EQ(server.Chats().size(), 1);
 }
 
+// A chunked reply that broke off made an analysis wait out its whole deadline, then say that the server did not answer;
+// others gave the half body as the reason.
+TEST(VisionClient, EndsAReplyThatBreaksOffAfterItsHeaders)
+{
+    using EDelivery = test::HttpResponse::EDelivery;
+    const struct {
+        const char* body;
+        EDelivery delivery;
+    } cases[] = {
+        {"0\r\n", EDelivery::Whole},                 // the last chunk without the line that ends the reply
+        {"40\r\n{\"choices\": [", EDelivery::Whole}, // a chunk cut short by the close
+        {"-5\r\nabc", EDelivery::Whole},             // a chunk size that is no size
+        {"40\r\n{\"choices\": [{\"message\": {\"content\": \"x\"}}]}", EDelivery::Stalled},
+    };
+    for (const auto& [body, delivery] : cases) {
+        test::HttpServer server;
+        server.Route("/v1/chat/completions", test::HttpResponse{.body = body,
+                                                                .contentType = "application/json",
+                                                                .headers = {{"Transfer-Encoding", "chunked"}},
+                                                                .delivery = delivery});
+        VisionClient client;
+        QElapsedTimer waited;
+        waited.start();
+        const QString baseUrl = server.Url("/v1").toString();
+        const Analysis broken = Analyze(client, {baseUrl, "tiny", ""}, "caption", 160, QDeadlineTimer(60'000));
+        EXPECT_EQ(broken.calls, 1) << body;
+        EXPECT_LT(waited.elapsed(), 20'000) << body;
+        EXPECT_EQ(broken.error, QString("The vision server at %1 broke off its reply.").arg(baseUrl)) << body;
+    }
+}
+
 // Cancelling a caption and tags analysis once sent the image again for the tags.
 TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
 {

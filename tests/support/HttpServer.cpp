@@ -121,6 +121,8 @@ void HttpServer::Write(QTcpSocket* socket, const QByteArray& method, const HttpR
     if (response.delivery == EDelivery::Endless)
         headers.remove("Content-Length");
     headers.insert(response.headers);
+    if (headers.contains("Transfer-Encoding"))
+        headers.remove("Content-Length");
     socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n");
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         socket->write(it.key() + ": " + it.value() + "\r\n");

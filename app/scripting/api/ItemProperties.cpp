@@ -89,7 +89,7 @@ void PushUidOrNil(lua_State* L, const QUuid& uid)
 
 void PushStringList(lua_State* L, const QStringList& strings)
 {
-    lua_createtable(L, int(strings.size()), 0);
+    hx::scripting::NewList(L, int(strings.size()));
     int index = 0;
     for (const QString& text : strings) {
         PushText(L, text);
@@ -150,7 +150,7 @@ const std::unordered_map<std::string_view, Reader> kReaders = {
             lua_pushnil(L);
             return;
         }
-        lua_createtable(L, int(children.size()), 0);
+        hx::scripting::NewList(L, int(children.size()));
         int index = 0;
         for (const QUuid& uid : children) {
             PushUid(L, uid);
@@ -609,7 +609,7 @@ void PushBoardSnapshot(lua_State* L, ScriptingService* service, BoardCanvas* can
     lua_setfield(L, -2, "dirty");
 
     const QList<QWeakPointer<BaseRectItem>> items = canvas->GetCanvasItems(false);
-    lua_createtable(L, int(items.size()), 0);
+    hx::scripting::NewList(L, int(items.size()));
     int index = 0;
     for (const QWeakPointer<BaseRectItem>& weak : items) {
         if (const QSharedPointer<BaseRectItem> item = weak.toStrongRef()) {

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QUndoStack>
 
+#include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 #include "lualib.h"
 
@@ -37,7 +38,7 @@ int ActionsList(lua_State* L)
 {
     const QPointer<hx::input::InputManager> input = hx::input::InputManager::Get();
     const QList<QAction*> actions = input ? input->GetActions() : QList<QAction*>();
-    lua_createtable(L, int(actions.size()), 0);
+    hx::scripting::NewList(L, int(actions.size()));
     int index = 0;
     for (const QAction* action : actions) {
         if (!action || action->objectName().isEmpty())

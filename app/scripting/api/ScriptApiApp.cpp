@@ -8,6 +8,7 @@
 #include "app/scripting/input/ScriptInputForm.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 #include "lualib.h"
 
@@ -79,7 +80,7 @@ int Search(lua_State* L)
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     const QList<SearchResult> results = canvas->Search(LuaString(L, 1));
-    lua_createtable(L, int(results.size()), 0);
+    hx::scripting::NewList(L, int(results.size()));
     int index = 0;
     for (const SearchResult& result : results) {
         PushSearchResult(L, service, canvas, result);

@@ -4,6 +4,7 @@
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingService.h"
 
+#include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 
 // tessary.boards and tessary.selection. Selecting is no edit: none of these checks the write permission or records an
@@ -28,7 +29,7 @@ int BoardsList(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     const QList<BoardCanvas*> canvases = service ? service->Canvases() : QList<BoardCanvas*>();
-    lua_createtable(L, int(canvases.size()), 0);
+    hx::scripting::NewList(L, int(canvases.size()));
     int index = 0;
     for (BoardCanvas* canvas : canvases) {
         PushBoard(L, service, service->BoardId(canvas));
@@ -57,7 +58,7 @@ int SelectionItems(lua_State* L)
 int SelectionUids(lua_State* L)
 {
     const QList<QUuid> uids = SelectedUids(RequireActiveCanvas(L, ServiceUp(L)));
-    lua_createtable(L, int(uids.size()), 0);
+    hx::scripting::NewList(L, int(uids.size()));
     int index = 0;
     for (const QUuid& uid : uids) {
         lua_pushstring(L, uid.toString(QUuid::WithoutBraces).toUtf8().constData());

@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 #include "lualib.h"
 
@@ -35,7 +36,7 @@ void PushItemArray(lua_State* L, ScriptingService* service, BoardCanvas* canvas,
                    const QList<QWeakPointer<BaseRectItem>>& items)
 {
     const QUuid boardId = service ? service->BoardId(canvas) : QUuid();
-    lua_createtable(L, int(items.size()), 0);
+    hx::scripting::NewList(L, int(items.size()));
     int index = 0;
     for (const QWeakPointer<BaseRectItem>& weak : items) {
         if (const QSharedPointer<BaseRectItem> item = weak.toStrongRef()) {
@@ -48,7 +49,7 @@ void PushItemArray(lua_State* L, ScriptingService* service, BoardCanvas* canvas,
 void PushItemArray(lua_State* L, ScriptingService* service, BoardCanvas* canvas, const QList<QUuid>& uids)
 {
     const QUuid boardId = service ? service->BoardId(canvas) : QUuid();
-    lua_createtable(L, int(uids.size()), 0);
+    hx::scripting::NewList(L, int(uids.size()));
     int index = 0;
     for (const QUuid& uid : uids) {
         if (uid.isNull())

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 
+#include "framework/scripting/LuaValueConversion.h"
 #include "lua.h"
 #include "lualib.h"
 
@@ -181,7 +182,7 @@ int ItemsFind(lua_State* L)
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
     const ItemFilter filter = ReadFilter(L, 1);
     const QUuid boardId = service->BoardId(canvas);
-    lua_newtable(L);
+    hx::scripting::NewList(L, 0);
     int count = 0;
     for (const QWeakPointer<BaseRectItem>& weak : canvas->GetCanvasItems(false)) {
         const QSharedPointer<BaseRectItem> item = weak.toStrongRef();
@@ -213,7 +214,7 @@ int ItemsImport(lua_State* L)
         spread = kDefaultImportSpread;
 
     const QUuid boardId = service->BoardId(canvas);
-    lua_createtable(L, int(paths.size()), 0);
+    hx::scripting::NewList(L, int(paths.size()));
     int count = 0;
     for (const QString& path : paths) {
         EnsureSceneWritable(L, service, canvas);

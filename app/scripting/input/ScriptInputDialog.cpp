@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +29,40 @@ constexpr int kFloatDecimals = 6;
 constexpr double kFloatStep = 0.1;
 constexpr int kLabelMinWidthPx = 110;
 constexpr int kLineEditMinWidthPx = 220;
+// The most of the screen's height that a form's text takes; the fields and the buttons need the rest.
+constexpr double kTextScreenShare = 0.5;
+
+/// A form's text at its own height up to a share of the screen, scrolled beyond it: a script may make it as long as
+/// it likes, and the fields and buttons below must stay on the screen.
+class FormTextArea : public QScrollArea
+{
+public:
+    FormTextArea(QLabel* text, QWidget* parent)
+        : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("scriptInputTextArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setWidget(text);
+        // On the dialog's own background, as the text was before it could scroll.
+        viewport()->setAutoFillBackground(false);
+        text->setAutoFillBackground(false);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return std::min(widget()->heightForWidth(width), Highest()); }
+    QSize sizeHint() const override
+    {
+        const QSize text = widget()->sizeHint();
+        return {text.width(), std::min(heightForWidth(text.width()), Highest())};
+    }
+    QSize minimumSizeHint() const override { return {0, std::min(widget()->minimumSizeHint().height(), Highest())}; }
+
+private:
+    int Highest() const { return int(screen()->availableGeometry().height() * kTextScreenShare); }
+};
 
 /// A script's bound of an int field, truncated toward zero and kept to what an int holds; one that is not a number
 /// counts as not given.
@@ -133,10 +169,11 @@ void ScriptInputDialog::BuildContent(QWidget* content, QVBoxLayout* layout)
         layout->addWidget(label);
     }
     if (!m_form.text.isEmpty()) {
-        auto* text = new QLabel(m_form.text, content);
+        auto* text = new QLabel(m_form.text);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
-        layout->addWidget(text);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(new FormTextArea(text, content));
     }
     for (const ScriptInputField& field : std::as_const(m_form.fields)) {
         QWidget* editor = MakeEditor(field, content);

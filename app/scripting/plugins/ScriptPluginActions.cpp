@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 
+#include <optional>
+
 namespace tessary::scripting {
 namespace {
 
@@ -27,10 +29,13 @@ constexpr char kActionIdProperty[] = "script_action_id";
 
 /// What the preferences file holds for a shortcut row that the tree does not have: the rows of plug-in actions are
 /// made after the file was read, so the file alone knows what the user chose in an earlier run.
-QString StoredShortcut(const hx::ui::UserPreferences& preferences, const QString& key)
+/// What the preferences file keeps for `key`: none when the user never set it, an empty text when the user took the
+/// shortcut away.
+std::optional<QString> StoredShortcut(const hx::ui::UserPreferences& preferences, const QString& key)
 {
     const QSettings file = preferences.GetUserSettings();
-    return file.value(Settings::Categories::SHORTCUTS + u'/' + key).toString();
+    const QVariant value = file.value(Settings::Categories::SHORTCUTS + u'/' + key);
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
 hx::ui::SettingItem* NewShortcutRow(hx::ui::SettingsCategory& category, const QAction& action, const QString& value,
@@ -152,10 +157,9 @@ void ScriptPluginManager::RefreshShortcuts()
         hx::ui::SettingItem* row = category->GetSetting(key);
         if (!row)
             row = madeNow.value(key);
-        QString current = row ? row->Value().toString() : StoredShortcut(*preferences, key);
-        // An empty value counts as unset, so the manifest's shortcut comes back.
-        if (current.isEmpty())
-            current = fallback;
+        // A row holds the manifest's shortcut until the user changes it, so an empty one is a shortcut taken away, as
+        // for any other action; only a key never stored falls back to the manifest.
+        const QString current = row ? row->Value().toString() : StoredShortcut(*preferences, key).value_or(fallback);
         action->setShortcut(QKeySequence::fromString(current, QKeySequence::PortableText));
         if (row) {
             row->SetValue(current);

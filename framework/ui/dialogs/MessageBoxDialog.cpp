@@ -13,6 +13,7 @@
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -29,6 +30,8 @@ constexpr QSize kMessageBoxSize(400, 200);
 constexpr int kSectionGapPx = 16;
 constexpr int kRowSpacingPx = 8;
 constexpr double kOverlayDarkness = 0.5;
+// The text a standard button got from the dialog, so that a language switch tells it from one the caller set.
+constexpr const char* kStandardTextProperty = "standardText";
 
 struct ButtonLook {
     QString text;
@@ -95,6 +98,7 @@ struct MessageBoxDialog::Self {
     void BuildContentForMessageBox();
     void ClearBody();
     void updateButtons();
+    void RetranslateButtons();
     void FitWrappedText() const;
     /// After the body was built anew.
     void FitNewContent() const;
@@ -238,8 +242,22 @@ void MessageBoxDialog::Self::updateButtons()
             result = which;
             dialog->accept();
         });
+        button->setProperty(kStandardTextProperty, look.text);
         buttons.insert(which, button);
         buttonRow->layout()->addWidget(button);
+    }
+}
+
+void MessageBoxDialog::Self::RetranslateButtons()
+{
+    // A text the caller gave stays; the ones the dialog chose follow the language.
+    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it) {
+        components::Button* button = it.value();
+        if (button->text() != button->property(kStandardTextProperty).toString())
+            continue;
+        const QString text = LookOf(it.key()).text;
+        button->setText(text);
+        button->setProperty(kStandardTextProperty, text);
     }
 }
 
@@ -437,6 +455,13 @@ MessageBoxDialog::StandardButton MessageBoxDialog::GetResult() const
 QVariant MessageBoxDialog::GetInputResult() const
 {
     return m_self->inputResult;
+}
+
+void MessageBoxDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_self->RetranslateButtons();
+    QDialog::changeEvent(event);
 }
 
 void MessageBoxDialog::showEvent(QShowEvent* event)

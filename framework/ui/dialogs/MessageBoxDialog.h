@@ -109,6 +109,7 @@ public:
     QVariant GetInputResult() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

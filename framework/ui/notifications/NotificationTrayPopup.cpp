@@ -1,9 +1,11 @@
 #include "framework/ui/notifications/NotificationTrayPopup.h"
 
 #include "framework/ui/UiHelpers.h"
+#include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/notifications/NotificationCard.h"
 #include "framework/ui/notifications/NotificationTray.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
 #include <QBoxLayout>
@@ -121,7 +123,29 @@ QWidget* NotificationTrayPopup::CreateRow(const NotificationData& data)
     line->setSpacing(10);
     if (!data.icon.isNull())
         line->addWidget(notificationcard::CreateIconLabel(data.icon, row));
-    line->addLayout(CreateRowTexts(data, row), 1);
+    QVBoxLayout* texts = CreateRowTexts(data, row);
+    line->addLayout(texts, 1);
+    // What a toast offered stays at hand once the toast is gone: the conflicts' entry is the way to their settings.
+    auto* buttons = new QHBoxLayout;
+    for (const NotificationAction& action : data.actions) {
+        if (!action.callback)
+            continue;
+        auto* button = new components::Button(action.label, row);
+        button->GetUIComponent()->SetRole(action.role);
+        connect(button, &QAbstractButton::clicked, this, [this, callback = action.callback] {
+            // Closing may rebuild the rows, and this button with them.
+            const std::function<void()> run = callback;
+            hide();
+            run();
+        });
+        buttons->addWidget(button);
+    }
+    if (buttons->count() > 0) {
+        buttons->addStretch();
+        texts->addLayout(buttons);
+    } else {
+        delete buttons;
+    }
 
     auto* removeMark = new QLabel(QStringLiteral("×"), row);
     removeMark->setFixedSize(kRemoveMarkSizePx, kRemoveMarkSizePx);

@@ -1,4 +1,5 @@
 #include "app/automation/AutomationServer.h"
+#include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/scripting/ScriptingPaths.h"
 #include "app/scripting/ScriptingService.h"
@@ -265,6 +266,24 @@ TEST_F(AutomationServerTest, RunsFilesOfTheScriptFoldersAlone)
     EXPECT_EQ(RunFor(clients, "a", id++, Run("return 1 --" + QString(1'048'576 - 11, u'x')))["result"]["value"], 1);
 }
 
+// A script in ".../X" was refused when ".../x" was a search path too: the two were taken for one folder.
+TEST_F(AutomationServerTest, RunsFilesOfSearchPathsWhoseNamesDifferInCaseAlone)
+{
+    const QString lower = ScratchPath("case/x");
+    const QString upper = ScratchPath("case/X");
+    QDir().mkpath(lower);
+    if (QFileInfo::exists(upper))
+        GTEST_SKIP() << "file names ignore case here";
+    QDir().mkpath(upper);
+    SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::SEARCH_PATHS, QStringList{lower, upper});
+    const QString script = WriteFile(upper + "/upper.luau", "return 'upper'");
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    const QJsonValue ran = RunFor(clients, "a", 1, {{"path", script}});
+    EXPECT_EQ(ran["result"]["value"], "upper") << qPrintable(QJsonDocument(ran.toObject()).toJson());
+}
+
 TEST_F(AutomationServerTest, EditsOnlyWhenAllowedAndTakesSnapshotsWithoutAnUndoStep)
 {
     ASSERT_TRUE(server.Start(0, false));
@@ -322,6 +341,10 @@ TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
          "The script ran, but its result has more than 1000000 table entries: return less, such as a page of items"},
         {"local t = {} local c = t for i = 1, 40 do c.x = {} c = c.x end return 1, t",
          "The script ran, but its result is nested more than 32 tables deep"},
+        // Said "[string \"remote\"]:1: Script memory limit exceeded", naming neither the limit nor a way out.
+        {"local t = {} for i = 1, 62000 do t[i] = string.rep('x', 1200) .. i end return t",
+         "The script passed the memory limit of 64 MiB that a run may hold: keep and return less at a time, such as a "
+         "page of items"},
     };
     int id = 2;
     for (const auto& [source, error] : cases) {
@@ -332,6 +355,31 @@ TEST_F(AutomationServerTest, SendsWholeValuesOrSaysWhichLimitTheyPass)
     }
     // The script's own text is no cut.
     EXPECT_EQ(RunFor(clients, "a", id++, Run("return '<truncated>'"))["result"]["ok"], true);
+}
+
+// An empty board's snapshot gave "items": {} and an item without tags "tags": {}, where a client reads a list.
+TEST_F(AutomationServerTest, SendsEmptyListsAsArrays)
+{
+    ASSERT_TRUE(server.Start(0, false));
+    AutomationClients clients(server.DiscoveryPath());
+    ASSERT_TRUE(clients.Connect("a"));
+    clients.Send("a", Request(1, "scene.snapshot"));
+    const QJsonValue empty = clients.Reply("a", 1)["result"]["value"]["items"];
+    EXPECT_TRUE(empty.isArray() && empty.toArray().isEmpty())
+        << qPrintable(QJsonDocument(QJsonObject{{"items", empty}}).toJson());
+
+    ActiveCanvas().AddItem(QSharedPointer<BaseRectItem>::create());
+    clients.Send("a", Request(2, "scene.snapshot"));
+    const QJsonValue tags = clients.Reply("a", 2)["result"]["value"]["items"][0]["tags"];
+    EXPECT_TRUE(tags.isArray() && tags.toArray().isEmpty())
+        << qPrintable(QJsonDocument(QJsonObject{{"tags", tags}}).toJson());
+
+    // Lists the API hands out stay lists however they travel; a script's own empty table says nothing of its kind.
+    const QJsonValue ran = RunFor(clients, "a", 3,
+                                  Run("local found = tessary.items.find({ tag = 'none' }) "
+                                      "return found, tessary.selection.uids(), {}"))["result"]["value"];
+    EXPECT_EQ(ran, QJsonArray({QJsonArray(), QJsonArray(), QJsonObject()}))
+        << qPrintable(QJsonDocument(ran.toArray()).toJson());
 }
 
 // A run that came while another waited once ran inside it, in its undo step and under its deadline.

@@ -12,6 +12,7 @@
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "mcp/Guide.h"
 #include "tests/support/BoardWindowFixture.h"
+#include "tests/support/FewWords.h"
 #include "tests/support/Files.h"
 #include "tests/support/Toasts.h"
 #include "tests/support/VisionServer.h"
@@ -197,6 +198,17 @@ TEST_F(McpDialogTest, OutlivesItsWindowClosingWhileItIsOpen)
     dialog->Refresh();
     dialog->Translate();
     dialog->Exec();
+}
+
+// The dialog is kept from one opening to the next; its own texts followed a switch of language, its Close button not.
+TEST_F(McpDialogTest, ItsCloseButtonFollowsTheLanguage)
+{
+    FewWords german("hx::ui::widgets::MessageBoxDialog", {{"Close", "Schließen"}});
+    QCoreApplication::installTranslator(&german);
+    const bool switched = WaitUntil([&] { return box->GetButton(QMessageBox::Close)->text() == "Schließen"; });
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(switched) << box->GetButton(QMessageBox::Close)->text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return box->GetButton(QMessageBox::Close)->text() == "Close"; }));
 }
 
 TEST_F(McpDialogTest, StartsOnANewPortAfterATakenOneFailed)

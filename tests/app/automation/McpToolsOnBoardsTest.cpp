@@ -249,7 +249,7 @@ TEST_F(McpToolsOnBoards, TwoHundredUpdatesAreOneUndoStepAndReadBackExactly)
 
     ToolAnswer answer = Call("update_items", {{"updates", updates}});
     ASSERT_FALSE(answer.isError) << qPrintable(answer.Text());
-    EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":200})");
+    EXPECT_EQ(answer.Text(), R"({"missing":[],"updated":200})");
     EXPECT_EQ(stack.count(), steps + 1);
     EXPECT_EQ(stack.text(stack.count() - 1), "Script: mcp-update-items");
     for (int i : {0, 7, 199}) {
@@ -293,7 +293,7 @@ TEST_F(McpToolsOnBoards, TagModesAndMissingItems)
         const ToolAnswer answer =
             Call("update_items",
                  {{"tagMode", mode}, {"updates", QJsonArray{QJsonObject{{"uid", uid.toUpper()}, {"tags", tags}}}}});
-        EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":1})") << mode;
+        EXPECT_EQ(answer.Text(), R"({"missing":[],"updated":1})") << mode;
         EXPECT_EQ(item->GetTags(), after) << mode;
     }
     const ToolAnswer missing =
@@ -324,7 +324,7 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
 
     // A group's name is its caption: an empty one clears it, as it does an item's.
     answer = Call("update_items", {{"updates", QJsonArray{QJsonObject{{"uid", group}, {"caption", ""}}}}});
-    EXPECT_EQ(answer.Text(), R"({"missing":{},"updated":1})");
+    EXPECT_EQ(answer.Text(), R"({"missing":[],"updated":1})");
     EXPECT_EQ(item->GetLabelText(), "");
     EXPECT_EQ(Eval(QString("return tessary.items.get('%1').label").arg(group)).toString(), "");
 

@@ -137,7 +137,7 @@ TEST_F(ScriptRuns, TheDefaultTimeLimitFollowsThePreferenceWithinItsBounds)
 TEST_F(ScriptRuns, FilesAreFoundInTheScriptsFolderAndOnTheSearchPaths)
 {
     SetPreference(Settings::Categories::SCRIPTING, Settings::Scripting::SEARCH_PATHS,
-                  QStringList{" ", "/x/", "/X", "/y"});
+                  QStringList{" ", "/x/", "/x", "/y"});
     const QString scripts = tessary::scripting::paths::ScriptsFolder();
     EXPECT_EQ(service.ScriptSearchPaths(), (QStringList{scripts, "/x", "/y"}));
     EXPECT_EQ(service.ResolveScriptPath("a/b.luau"), scripts + "/a/b.luau");

@@ -101,7 +101,8 @@ TEST_F(EditorTest, GivesTheSelectionOrTheWholeText)
     EXPECT_EQ(editor.SelectedTextOrAll(), "a = 1\nb = 2");
 }
 
-TEST_F(EditorTest, FindsThePathThatEndsAtTheCaret)
+// With the caret inside a name, Quick Help read only its start ("fi", "tess") and showed its hint.
+TEST_F(EditorTest, FindsThePathWhoseNameHoldsTheCaret)
 {
     const struct {
         const char* text;
@@ -110,7 +111,10 @@ TEST_F(EditorTest, FindsThePathThatEndsAtTheCaret)
         {"local x = tessary.items.find|", "tessary.items.find"},
         {"item:moveBy|(1, 2)", "item:moveBy"},
         {"x = |", ""},
-        {"tessary.items.fi|nd", "tessary.items.fi"},
+        {"tessary.items.fi|nd", "tessary.items.find"},
+        {"tess|ary.items", "tessary"},
+        {"tessary.|items(", "tessary.items"},
+        {"x = |tessary", "tessary"},
         {"first\nsecond.path|", "second.path"},
     };
     for (const auto& [text, path] : cases) {

@@ -79,6 +79,42 @@ TEST(LuaValueTypes, RefuseWrongUseWithAScriptError)
     }
 }
 
+// Qt's values compute in int: a script reaching past it gets an error, never a wrapped value.
+TEST(LuaValueTypes, RefuseResultsBeyond32BitIntegers)
+{
+    ScriptEngine engine;
+    const char* refused[] = {
+        "return QRect(2^30, 0, 2^30 + 1, 1)",
+        "return QRect(0, -2^31, 1, -1)",
+        "local r = QRect(2^30, 0, 1, 1) r.width = 2^30 + 1",
+        "local r = QRect(-2^31 + 1, 0, 1, 1) r.height = -2^31",
+        "local r = QRect(0, 0, 1, 1) r.x = -2^31 + 1",
+        "return QRect(0, 0, 10, 10):adjusted(0, 0, 2^31 - 1, 0)",
+        "return QRect(0, 0, 10, 10):adjusted(-2^31, 0, 0, 0)",
+        "return QRect(-2^31 + 1, 0, 1, 1):united(QRect(2^31 - 2, 0, 1, 1))",
+        "return QPoint(2^31 - 1, 0) + QPoint(1, 0)",
+        "return QPoint(0, -2^31) - QPoint(0, 1)",
+        "return QSize(2^31 - 1, 0) + QSize(1, 0)",
+        "local c = QColor(0, 0, 0) c.alphaF = 0/0",
+        "local c = QColor(0, 0, 0) c.redF = 2",
+    };
+    for (const char* source : refused) {
+        const ScriptResult result = engine.Execute(source);
+        EXPECT_FALSE(result.ok) << source;
+        EXPECT_TRUE(result.error.message.contains("32-bit") || result.error.message.contains("0.0 to 1.0"))
+            << source << "\n"
+            << result.error.message.toStdString();
+    }
+
+    // Up to the ends of the range every value holds, and a refused write leaves the value as it was.
+    const ScriptResult kept =
+        engine.Execute("local r = QRect(2^30, 0, 2^30, 1) pcall(function() r.width = 2^30 + 1 end) "
+                       "return r.right, r.width, tostring(QPoint(-2^31, 0) + QPoint(2^31 - 1, 2^31 - 1)), "
+                       "QPoint(-2^31, 2^31 - 1):manhattanLength(), r:united(QRect(1, 0, 1, 1)).width");
+    ASSERT_TRUE(kept.ok) << kept.error.message.toStdString();
+    EXPECT_EQ(test::JsonText(kept.value), "[2147483647,1073741824,\"QPoint(-1, 2147483647)\",4294967295,2147483647]");
+}
+
 TEST(LuaValueTypes, BindWithoutARegistryToo)
 {
     lua_State* L = luaL_newstate();

@@ -76,7 +76,7 @@ class ServedProgram(unittest.TestCase):
             self.assertTrue(refused.is_error)
             self.assertEqual(self.ask("edits on"), "ok")
             done = await client.call_tool("update_items", {"updates": updates})
-            self.assertEqual(json.loads(done.content[0].text), {"missing": {}, "updated": 200})
+            self.assertEqual(json.loads(done.content[0].text), {"missing": [], "updated": 200})
             captions = {item["uid"]: item.get("label") for item in await self.items(client)}
             self.assertEqual([captions[uid] for uid in boxes], [update["caption"] for update in updates])
             self.assertEqual(self.ask("steps"), "1")

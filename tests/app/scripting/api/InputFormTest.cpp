@@ -1,6 +1,15 @@
 #include "tests/app/scripting/api/ScriptApiFixture.h"
 
+#include "framework/ui/components/buttons/Button.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "tests/support/Files.h"
+#include "tests/support/Waiting.h"
+
+#include <QAbstractScrollArea>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace test {
 namespace {
@@ -82,6 +91,44 @@ TEST_F(InputForms, OfferTheirDefaultsAsTheScriptMeantThem)
     EXPECT_EQ(values["whole"].toDouble(), 2);
     EXPECT_EQ(values["negative"].toDouble(), -2);
     EXPECT_EQ(values["bounded"].toDouble(), 5);
+}
+
+// A form whose text held 300 lines grew past the screen, its field and its OK and Cancel beyond reach.
+TEST_F(InputForms, KeepTheirFieldsAndButtonsOnTheScreenWhateverTheirText)
+{
+    QStringList offScreen;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        ASSERT_TRUE(WaitUntil([&] { return box.isVisible(); }));
+        SaveScreenshot(&box, "script-form-long-text");
+        const QRect screen = box.screen()->availableGeometry();
+        QWidget* field = box.findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        const std::pair<QWidget*, QString> parts[] = {
+            {field, "field"}, {box.GetButton(QMessageBox::Ok), "OK"}, {box.GetButton(QMessageBox::Cancel), "Cancel"}};
+        for (const auto& [part, name] : parts) {
+            const QRect place(part->mapToGlobal(QPoint(0, 0)), part->size());
+            if (!part->isVisible() || !screen.contains(place))
+                offScreen << name;
+        }
+        static_cast<QLineEdit*>(field)->setText("typed");
+    });
+    const QJsonValue value = Eval(R"(
+        return tessary.input.form({title = 'Long', text = string.rep('a line of the text\n', 300),
+                                   fields = {{key = 'name'}}}):await().name
+    )");
+    EXPECT_EQ(offScreen, QStringList());
+    EXPECT_EQ(value, QJsonValue("typed"));
+
+    // A short text takes no more room than it needs, with nothing to scroll.
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog& box) {
+        ASSERT_TRUE(WaitUntil([&] { return box.isVisible(); }));
+        SaveScreenshot(&box, "script-form-short-text");
+        const auto* area = box.findChild<QAbstractScrollArea*>("scriptInputTextArea");
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    });
+    Eval("return tessary.input.form({title = 'Short', text = 'Two lines\\nof text', fields = {{key = "
+         "'name'}}}):await()");
 }
 
 TEST_F(InputForms, GiveNothingWhenCancelled)

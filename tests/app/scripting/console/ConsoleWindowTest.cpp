@@ -248,6 +248,12 @@ TEST_F(ConsoleWindow, QuickHelpDocumentsTheMemberAtTheCaretOrSaysHowToGetThere)
     const QString format = console->QuickHelpText();
     EXPECT_TRUE(format.startsWith("format\n")) << format;
 
+    // The caret inside a name documents the whole name.
+    Editor().moveCursor(QTextCursor::Left);
+    Editor().moveCursor(QTextCursor::Left);
+    EXPECT_TRUE(console->QuickHelpText().startsWith("format\n")) << console->QuickHelpText();
+
+    Editor().moveCursor(QTextCursor::End);
     Type("(");
     Editor().moveCursor(QTextCursor::End);
     Type("\n\n");

@@ -145,7 +145,8 @@ TEST_F(PluginActions, ThePluginsMenuShowsANameWithAnAmpersandAsItStands)
     EXPECT_EQ(shown, QStringList{"R&D && Co"});
 }
 
-TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
+// A shortcut taken away came back from the manifest at the next reload, and with it any clash it had.
+TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsAlsoWhenTheUserTakesItAway)
 {
     WritePlugin("keys", Manifest("keys", {{"actions", QJsonArray{Action("go", {{"shortcut", "Ctrl+Alt+G"}})}}}),
                 {{"main.luau", "return { actions = { go = function() print('went') end } }"}});
@@ -169,8 +170,10 @@ TEST_F(PluginActions, TheUsersShortcutWinsOverTheManifestsUntilTheUserClearsIt)
 
     SetPreference(Settings::Categories::SHORTCUTS, "script.keys.go", "");
     service.RefreshScriptShortcuts();
-    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence("Ctrl+Alt+G"));
-    EXPECT_EQ(ShortcutRow("script.keys.go"), "Ctrl+Alt+G");
+    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence());
+    Reload();
+    EXPECT_EQ(Registered("script.keys.go")->shortcut(), QKeySequence());
+    EXPECT_EQ(ShortcutRow("script.keys.go"), "");
 }
 
 // At a start the window makes its actions, and a shortcut row for every registered action, only once something first
@@ -228,13 +231,15 @@ TEST_F(PluginActions, AShortcutAndTheStorageOfAPluginSurviveARestart)
     if (!test::IsSecondProcess()) {
         WritePlugin("keeper",
                     Manifest("keeper", {{"permissions", QJsonArray{"scene.read"}},
-                                        {"actions", QJsonArray{Action("count", {{"shortcut", "Ctrl+Alt+K"}})}}}),
-                    {{"main.luau", "return { actions = { count = function() "
+                                        {"actions", QJsonArray{Action("count", {{"shortcut", "Ctrl+Alt+K"}}),
+                                                               Action("none", {{"shortcut", "Ctrl+Alt+N"}})}}}),
+                    {{"main.luau", "return { actions = { none = function() end, count = function() "
                                    "tessary.storage.set('count', (tessary.storage.get('count') or 0) + 1) end } }"}});
         Trust("keeper");
         Reload();
         Trigger(key);
         SetPreference(Settings::Categories::SHORTCUTS, key, "Ctrl+Shift+K");
+        SetPreference(Settings::Categories::SHORTCUTS, "script.keeper.none", "");
         hx::ui::UserPreferences::Get()->SaveSettings();
         EXPECT_EQ(Storage("keeper").value("count").toInt(), 1);
         EXPECT_TRUE(test::RunSecondProcess());
@@ -245,6 +250,8 @@ TEST_F(PluginActions, AShortcutAndTheStorageOfAPluginSurviveARestart)
     ASSERT_TRUE(Registered(key));
     EXPECT_EQ(Registered(key)->shortcut(), QKeySequence("Ctrl+Shift+K"));
     EXPECT_EQ(ShortcutRow(key), "Ctrl+Shift+K");
+    ASSERT_TRUE(Registered("script.keeper.none"));
+    EXPECT_EQ(Registered("script.keeper.none")->shortcut(), QKeySequence());
     OpenNewProject("board");
     QTest::keyClick(&ActiveCanvas(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Storage("keeper").value("count").toInt(), 2);

@@ -4,6 +4,7 @@
 #include "framework/ui/notifications/NotificationTrayPopup.h"
 #include "tests/support/Testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -56,6 +57,35 @@ TEST(NotificationHistory, TheBellOpensAListWhoseMarkRemovesTheClickedRow)
 
     popup->close();
     EXPECT_FALSE(bell.isDown());
+}
+
+// The toast of conflicting shortcuts offered their settings; once it was gone, its entry in the history did not.
+TEST(NotificationHistory, AnEntryKeepsTheButtonsOfItsToast)
+{
+    NotificationTray tray;
+    NotificationBellButton bell(nullptr, &tray);
+    bell.show();
+    int opened = 0;
+    tray.Add({.id = "conflicts",
+              .title = "Keyboard shortcut conflicts",
+              .actions = {{"Open shortcut settings", [&opened] { ++opened; }}, {"Inert"}}});
+
+    QTest::mousePress(&bell, Qt::LeftButton);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    test::SaveScreenshot(popup, "notification-popup-actions");
+    QStringList shown;
+    QAbstractButton* open = nullptr;
+    for (QAbstractButton* button : popup->findChildren<QAbstractButton*>()) {
+        shown << button->text();
+        if (button->text() == "Open shortcut settings")
+            open = button;
+    }
+    EXPECT_EQ(shown, QStringList{"Open shortcut settings"}) << "a button without a callback would do nothing";
+    ASSERT_TRUE(open);
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST(NotificationHistory, TheBellWarnsWhileShortcutsConflict)
