@@ -92,6 +92,11 @@ TEST(Viewport, OpenGLComesFromItsModuleAndIsPlainWithoutIt)
     const std::unique_ptr<QWidget> plain(CreateViewport(ViewportKind::Plain));
     EXPECT_FALSE(plain->inherits("QOpenGLWidget"));
     const std::unique_ptr<QWidget> openGL(CreateViewport(ViewportKind::OpenGL));
+    // Windows of the offscreen and minimal platforms cannot show Qt's OpenGL widget, so the viewport is plain there.
+    if (!hx::platform::CanHostOpenGLViewport()) {
+        EXPECT_FALSE(openGL->inherits("QOpenGLWidget"));
+        GTEST_SKIP() << "the viewport's module is reached only where the windows can show OpenGL";
+    }
     if (test::IsSecondProcess()) {
         EXPECT_FALSE(openGL->inherits("QOpenGLWidget"));
         return;
