@@ -3,7 +3,6 @@
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
-#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -40,7 +39,6 @@ MarkdownBlock::MarkdownBlock(QWidget* parent)
     , m_editor(new TextEdit(this))
     , m_defaultFormat(GetDefaultCharFormat())
 {
-    m_editor->setDocument(new BoundedTextDocument(m_editor));
     m_editor->setAcceptRichText(true);
     m_editor->setAutoFormatting(QTextEdit::AutoAll);
     ShowPlaceholder();

@@ -2,7 +2,6 @@
 
 #include "framework/ui/components/inputs/TextEdit.h"
 #include "framework/ui/widgets/text/TextFormatEditor.h"
-#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -43,7 +42,6 @@ void TextInputDialog::BuildBody(QWidget* body, QVBoxLayout* layout)
     layout->addWidget(m_formatBar, 0);
 
     m_editor = new ui::widgets::TextEdit(body);
-    m_editor->setDocument(new ui::widgets::BoundedTextDocument(m_editor));
     m_editor->setAcceptRichText(true);
     m_editor->setPlaceholderText(tr("Type text..."));
     m_editor->setMinimumSize(kEditorMinWidthPx, kEditorMinHeightPx);
