@@ -201,6 +201,8 @@ AiEditorPanel::AiEditorPanel(const QList<AiModelInfo>& models, const QList<QStri
     self.promptTitleLabel = MakeFieldTitleLabel(tr("Prompt"), self.promptSection);
     self.promptDescriptionLabel = MakeDescriptionLabel(QString());
     self.promptEditor = new QTextEdit(self.promptSection);
+    // A prompt is plain text; a paste keeps only its words.
+    self.promptEditor->setAcceptRichText(false);
     self.promptEditor->setPlaceholderText(tr("type your prompt here..."));
     self.promptEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     self.promptEditor->setMinimumHeight(kPromptMinHeightPx);

@@ -67,6 +67,7 @@ void BuildStringField(AiFormField& field, const QJsonObject& property)
         field.widget = dropdown;
     } else if (IsMultiLineKey(field.key)) {
         auto* edit = new QTextEdit();
+        edit->setAcceptRichText(false);
         edit->setPlainText(defaultText);
         edit->setMaximumHeight(kMultiLineMaxHeightPx);
         field.widget = edit;

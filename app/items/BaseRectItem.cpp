@@ -3,6 +3,7 @@
 #include "app/properties/editors/PropertyEditors.h"
 #include "framework/platform/Desktop.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QBrush>
 #include <QDateTime>
@@ -70,7 +71,7 @@ void BaseRectItem::SetCenterHTML(const QString& text)
         SetLabel(text);
         return;
     }
-    QTextDocument document;
+    hx::ui::widgets::BoundedTextDocument document;
     document.setHtml(text);
     SetLabel(document.toPlainText());
 }

@@ -8,6 +8,7 @@
 #include "framework/imagecache/ImageDiskLodCache.h"
 #include "framework/ui/UiHelpers.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -184,7 +185,7 @@ std::optional<NoteItem::Preview> NoteItem::PreviewOf(const NoteDocument& documen
     const NoteDocument::SerializedBlock& first = blocks.first();
     Preview preview;
     if (first.type == BlockType::Markdown) {
-        QTextDocument text;
+        hx::ui::widgets::BoundedTextDocument text;
         text.setHtml(first.data.value("html").toString());
         preview.text = text.toPlainText().trimmed();
         return preview;

@@ -37,6 +37,14 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+qint64 ResidentBytes()
+{
+    const QString status = QString::fromLatin1(ReadFile(QStringLiteral("/proc/self/status")));
+    const qsizetype at = status.indexOf(QLatin1String("VmRSS:"));
+    return status.mid(at + 6, status.indexOf(u'\n', at) - at - 6).remove(QLatin1String("kB")).trimmed().toLongLong() *
+           1024;
+}
+
 QStringList ListFiles(const QString& folder)
 {
     QStringList files;

@@ -22,6 +22,9 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 /// Empty when the file cannot be read.
 QByteArray ReadFile(const QString& path);
 
+/// What the process holds in memory now, in bytes.
+qint64 ResidentBytes();
+
 /// Every file below `folder`, hidden ones included, as sorted relative paths.
 QStringList ListFiles(const QString& folder);
 

@@ -1,5 +1,7 @@
 #include "app/items/content/TextEditItem.h"
 
+#include "framework/ui/widgets/text/TextResources.h"
+
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,6 +9,7 @@
 TextEditItem::TextEditItem(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
 {
+    setDocument(new hx::ui::widgets::BoundedTextDocument(this));
     setTextInteractionFlags(Qt::NoTextInteraction);
     setTabChangesFocus(false);
 }

@@ -3,6 +3,7 @@
 #include "app/items/ItemHost.h"
 #include "app/items/content/TextEditItem.h"
 #include "framework/math/Math.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -72,7 +73,7 @@ TextItem::~TextItem()
 
 QJsonObject TextItem::CreateJsonData(const QUuid& uid, const QString& html, const QTransform& transform)
 {
-    QTextDocument document;
+    hx::ui::widgets::BoundedTextDocument document;
     document.setHtml(html);
     const QFontMetrics metrics(QApplication::font());
 

@@ -1,6 +1,7 @@
 #include "app/items/media/GifItem.h"
 
 #include "app/projects/Project.h"
+#include "framework/ui/widgets/media/MovieFrames.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -61,7 +62,7 @@ void GifItem::LoadMovie()
 {
     UnloadMovie();
     m_movie = new QMovie(GetFilePath());
-    m_movie->setCacheMode(QMovie::CacheAll);
+    m_movie->setCacheMode(hx::ui::widgets::MovieCacheModeFor(GetFilePath()));
     m_frameCount = std::max(0, m_movie->frameCount());
     SetPlaybackRate(std::exchange(m_rateWithoutMovie, 1.0f));
     m_movie->start();

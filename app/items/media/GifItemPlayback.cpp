@@ -120,7 +120,7 @@ void GifItem::MoveToFrame(int frame)
 {
     // A movie that is sent past its end stops.
     if (HasFrames())
-        m_movie->jumpToFrame(std::clamp(frame, 0, m_frameCount - 1));
+        hx::ui::widgets::JumpMovieToFrame(*m_movie, std::clamp(frame, 0, m_frameCount - 1));
 }
 
 void GifItem::JumpToStart()
@@ -191,7 +191,7 @@ bool GifItem::JumpToFrameWithinRange(int frame)
     if (frame < 0 || frame >= m_frameCount)
         return false;
     const QScopedValueRollback jumping(m_jumpingInsideRange, true);
-    return m_movie->jumpToFrame(frame);
+    return hx::ui::widgets::JumpMovieToFrame(*m_movie, frame);
 }
 
 void GifItem::OnFrameChanged(int frameNumber)

@@ -3,6 +3,7 @@
 #include "app/shell/services/UpdateInfo.h"
 #include "app/shell/services/UpdateManager.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -73,6 +74,7 @@ void AddDescription(const UpdateInfo& info, QWidget* content, QVBoxLayout* layou
     layout->addWidget(caption);
 
     auto* changeLog = new QTextEdit(content);
+    changeLog->setDocument(new hx::ui::widgets::BoundedTextDocument(changeLog));
     changeLog->setReadOnly(true);
     changeLog->setMaximumHeight(kChangeLogMaxHeightPx);
     changeLog->setHtml(ChangeLogHtml(info.changelog));

@@ -3,6 +3,7 @@
 #include "framework/notes/blocks/MarkdownBlock.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/theme/ThemeManager.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,15 +33,6 @@ void ApplyLook(QTextDocument& document, bool struck, ERole colour)
     format.setForeground(QBrush(ThemeManager::Get()->Color(colour, Qt::black)));
     all.mergeCharFormat(format);
 }
-
-class ItemTextEdit : public QTextEdit
-{
-public:
-    using QTextEdit::QTextEdit;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override { return LoadNoteResource(type, name); }
-};
 
 } // namespace
 
@@ -86,7 +78,8 @@ CheckListItemRow::CheckListItemRow(CheckListBlock::ItemNode* item, const Path& p
     line->addStretch();
     m_layout->addWidget(controls, 0, Qt::AlignTop);
 
-    m_editor = new ItemTextEdit(this);
+    m_editor = new QTextEdit(this);
+    m_editor->setDocument(new BoundedTextDocument(m_editor));
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

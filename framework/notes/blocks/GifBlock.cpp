@@ -6,10 +6,10 @@
 #include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/theme/UIComponent.h"
 #include "framework/ui/widgets/media/MediaWheelJump.h"
+#include "framework/ui/widgets/media/MovieFrames.h"
 #include "framework/ui/widgets/media/PlaybackControls.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QMovie>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,20 +23,6 @@ namespace {
 
 constexpr int kControlsBottomGapPx = 16;
 constexpr int kJumpFrames = 10;
-/// Keeping every decoded frame lets a GIF loop and seek without decoding again, but a long, large one would take
-/// gigabytes from a file of a few megabytes. Above this the frames are decoded as they are shown.
-constexpr qint64 kFrameCacheBudgetBytes = qint64(256) << 20;
-
-QMovie::CacheMode CacheModeFor(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    const qint64 frames = std::max(1, reader.imageCount());
-    if (!size.isValid() || qint64(size.width()) * size.height() * 4 * frames > kFrameCacheBudgetBytes)
-        return QMovie::CacheNone;
-    return QMovie::CacheAll;
-}
-
 } // namespace
 
 GifBlock::GifBlock(QWidget* parent)
@@ -136,13 +122,8 @@ void GifBlock::BuildControls()
 
 void GifBlock::JumpTo(int frame)
 {
-    if (!m_movie || m_movie->jumpToFrame(frame) || m_movie->cacheMode() == QMovie::CacheAll)
-        return;
-    // Frames that are not kept can be read only one after another, and again from the start.
-    if (frame < m_movie->currentFrameNumber())
-        m_movie->jumpToFrame(0);
-    while (m_movie->currentFrameNumber() < frame && m_movie->jumpToFrame(m_movie->currentFrameNumber() + 1)) {
-    }
+    if (m_movie)
+        JumpMovieToFrame(*m_movie, frame);
 }
 
 void GifBlock::ShowState()
@@ -159,7 +140,7 @@ void GifBlock::SetFilePath(const QString& path)
         delete m_movie;
     }
     m_movie = new QMovie(path, QByteArray(), this);
-    m_movie->setCacheMode(CacheModeFor(path));
+    m_movie->setCacheMode(MovieCacheModeFor(path));
     m_movie->setSpeed(100);
     m_preview->SetMovie(m_movie);
     connect(m_movie, &QMovie::frameChanged, this, &GifBlock::OnFrameChanged);

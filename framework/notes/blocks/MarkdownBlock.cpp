@@ -5,8 +5,6 @@
 #include "framework/ui/widgets/text/TextFormatEditor.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -24,35 +22,7 @@ namespace {
 constexpr int kDefaultPointSize = 14;
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
-/// Larger than any picture that a note shows inline.
-constexpr qint64 kMaxResourceBytes = qint64(64) << 20;
-
-class NoteTextEdit : public TextEdit
-{
-public:
-    using TextEdit::TextEdit;
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override { return LoadNoteResource(type, name); }
-};
-
 } // namespace
-
-QVariant LoadNoteResource(int type, const QUrl& name)
-{
-    // An answer of every kind, so that the document and its picture handler do not go on to read the file themselves.
-    if (type != QTextDocument::ImageResource)
-        return QByteArray();
-    const QFileInfo info(name.isLocalFile() ? name.toLocalFile() : name.scheme().isEmpty() ? name.path() : QString());
-    QImage image;
-    if (info.isAbsolute() && info.isFile() && info.size() <= kMaxResourceBytes)
-        image = QImageReader(info.absoluteFilePath()).read();
-    if (image.isNull()) {
-        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-    }
-    return image;
-}
 
 void ZeroDocumentMargins(QTextDocument& document)
 {
@@ -66,7 +36,7 @@ void ZeroDocumentMargins(QTextDocument& document)
 
 MarkdownBlock::MarkdownBlock(QWidget* parent)
     : AbstractBlock(parent, Qt::AlignTop)
-    , m_editor(new NoteTextEdit(this))
+    , m_editor(new TextEdit(this))
     , m_defaultFormat(GetDefaultCharFormat())
 {
     m_editor->setAcceptRichText(true);

@@ -8,8 +8,6 @@
 
 class QKeyEvent;
 class QTextDocument;
-class QUrl;
-class QVariant;
 
 namespace hx::ui::widgets {
 
@@ -77,10 +75,5 @@ private:
 
 /// Lets a document's text start at its editor's edge, as the blocks around it do.
 void ZeroDocumentMargins(QTextDocument& document);
-
-/// What an editor of a note's HTML loads for a picture or a style sheet that the HTML names: pictures only from plain
-/// local files of a sensible size, so that a device, a pipe or a huge file named in a note file is never read; an
-/// empty answer for everything else. Editors return it from `QTextEdit::loadResource`.
-QVariant LoadNoteResource(int type, const QUrl& name);
 
 } // namespace hx::ui::widgets

@@ -1,6 +1,7 @@
 #include "framework/paint/layers/TextLayer.h"
 
 #include "framework/paint/layers/LayerImage.h"
+#include "framework/ui/widgets/text/TextResources.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -27,7 +28,7 @@ QImage TextLayer::Rasterize(const TextContent& content, const QSize& size)
     if (content.text.trimmed().isEmpty())
         return image;
 
-    QTextDocument document;
+    ui::widgets::BoundedTextDocument document;
     document.setDocumentMargin(kTextMarginPx);
     document.setHtml(content.text);
     QTextBlockFormat format;

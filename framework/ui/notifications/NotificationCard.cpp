@@ -58,7 +58,10 @@ QLabel* CreateIconLabel(const QIcon& icon, QWidget* parent)
 
 QLabel* CreateWrappingLabel(const QString& text, const QFont& font, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // A card's words come from scripts and messages as they stand: markup would be read, and a picture it names too.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label->setWordWrap(true);
     label->setFont(font);

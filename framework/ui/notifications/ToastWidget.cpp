@@ -14,6 +14,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -161,7 +162,7 @@ void ToastWidget::ShowData()
     }
     if (m_messageLabel) {
         m_messageLabel->setText(m_data.message);
-        m_messageLabel->setToolTip(m_data.message);
+        m_messageLabel->setToolTip(m_data.message.isEmpty() ? QString() : Qt::convertFromPlainText(m_data.message));
         m_messageScrollArea->setHidden(m_data.message.isEmpty());
         m_messageScrollArea->verticalScrollBar()->setValue(0);
         m_messageScrollArea->updateGeometry();

@@ -1,8 +1,16 @@
 #include "framework/ui/components/inputs/TextEdit.h"
 
+#include "framework/ui/widgets/text/TextResources.h"
+
 #include <QKeyEvent>
 
 namespace hx::ui::widgets {
+
+TextEdit::TextEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setDocument(new BoundedTextDocument(this));
+}
 
 void TextEdit::keyPressEvent(QKeyEvent* event)
 {

@@ -4,13 +4,14 @@
 
 namespace hx::ui::widgets {
 
-/// A rich-text edit in which Return, with any modifiers, starts a paragraph that keeps the current formatting.
+/// A rich-text edit in which Return, with any modifiers, starts a paragraph that keeps the current formatting. What
+/// its HTML names is read as `BoundedTextDocument` allows.
 class TextEdit : public QTextEdit
 {
     Q_OBJECT
 
 public:
-    using QTextEdit::QTextEdit;
+    explicit TextEdit(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,9 +4,14 @@
 #include "app/identifiers/Settings.h"
 #include "app/shell/events/TextFormatChangeEvent.h"
 #include "tests/support/CanvasFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/MediaFixtures.h"
 
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,6 +225,38 @@ TEST_F(TextItemTest, NewTextKeepsItsSizeOnScreenAndNeverReachesZero)
         EXPECT_EQ(copy->GetCharFormatAtTheBeginningOfDocument().font().pointSize(), points) << viewScale;
         EXPECT_EQ(copy->GetCharFormatAtTheBeginningOfDocument().foreground().color(), QColor(Qt::white));
     }
+}
+
+TEST_F(TextItemTest, ShowsPicturesOfItsHtmlOnlyFromPlainFilesOfASensibleSize)
+{
+    const QString small = test::MakeImage("html/small.png", {40, 30}, Qt::red);
+    // Read to its end, a device, a pipe or a huge file would take all memory or never end.
+    const QString huge = test::ScratchPath("html/huge.png");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(300) << 20));
+    }
+    const QString pipe = test::ScratchPath("html/pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString html = QString("<p><img src=\"%1\">").arg(small);
+    for (const QString& hostile : {huge, pipe, QString("/dev/zero"), QString("file:///dev/zero"),
+                                   QString("http://127.0.0.1:9/remote.png"), QString("relative.png")})
+        html += QString("<img src=\"%1\">").arg(hostile);
+    html += "</p>";
+
+    const qint64 before = test::ResidentBytes();
+    // As a board file or a paste gives it.
+    TextItem::CreateJsonData(QUuid::createUuid(), html, {});
+    TextItem* text = AddText(html, {100, 100, 600, 120});
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_LT(test::ResidentBytes() - before, qint64(100) << 20);
+    // The plain file's picture is shown in its own size.
+    const QRect picture = text->sceneBoundingRect().toRect();
+    int red = 0;
+    for (int y = picture.top(); y <= picture.bottom(); ++y)
+        for (int x = picture.left(); x <= picture.right(); ++x)
+            red += shown.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_NEAR(red, 40 * 30, 40 * 2);
 }
 
 } // namespace

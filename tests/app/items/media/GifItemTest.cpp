@@ -144,4 +144,22 @@ TEST_F(GifItemTest, DamagedFileShowsThePlaceholderOrPlaysWhatCanBeRead)
     EXPECT_TRUE(Shows({2, 2}, Qt::red));
 }
 
+TEST_F(GifItemTest, PlaysALongLargeGifWithoutKeepingEveryFrame)
+{
+    // 120 frames of 1000 x 1000 would take 480 MB decoded.
+    auto* item = AddFile<GifItem>(test::MakeGif("long-large.gif", 120, 25, {1000, 1000}));
+    ASSERT_EQ(item->GetNumFrames(), 120);
+    item->Pause();
+    const qint64 before = test::ResidentBytes();
+    for (int frame = 0; frame < item->GetNumFrames(); ++frame)
+        item->JumpToNextFrame();
+    EXPECT_LT(test::ResidentBytes() - before, qint64(150) << 20);
+    // Every frame is still reached, back and forth, and shown.
+    for (const int frame : {90, 7, 119, 0, 3}) {
+        item->JumpToFrame(frame);
+        EXPECT_EQ(item->GetCurrentFrame(), frame);
+        EXPECT_EQ(ShownGifFrame(item), frame);
+    }
+}
+
 } // namespace

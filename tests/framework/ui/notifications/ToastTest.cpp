@@ -3,10 +3,12 @@
 #include "framework/ui/notifications/ToastManager.h"
 #include "framework/ui/notifications/ToastWidget.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/Testing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
 #include <QPushButton>
@@ -169,6 +171,22 @@ TEST_F(Toasts, DismissalWaitsForTheFullMessage)
     EXPECT_EQ(boxes.Last().title, "Details");
     EXPECT_EQ(boxes.Last().text, "The whole story");
     EXPECT_FALSE(Find("a"));
+}
+
+TEST_F(Toasts, ReadNoFileThatTheirWordsName)
+{
+    // Read to its end, a huge file would be held for as long as the toast is shown.
+    const QString huge = test::ScratchPath("huge.png");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(300) << 20));
+    }
+    const QString markup = QString("<b>bold</b><img src=\"%1\">").arg(huge);
+    const qint64 before = test::ResidentBytes();
+    ToastWidget* toast = Show({.id = "a", .title = markup, .message = markup});
+    ASSERT_TRUE(toast);
+    toast->grab();
+    EXPECT_LT(test::ResidentBytes() - before, qint64(100) << 20);
 }
 
 /// The window manager's stacking order, bottom first.

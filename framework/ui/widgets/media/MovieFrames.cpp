@@ -1,0 +1,48 @@
+#include "framework/ui/widgets/media/MovieFrames.h"
+
+#include <QImageReader>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace hx::ui::widgets {
+namespace {
+
+constexpr qint64 kFrameCacheBudgetBytes = qint64(256) << 20;
+constexpr qint64 kBytesPerPixel = 4;
+
+} // namespace
+
+QMovie::CacheMode MovieCacheModeFor(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const qint64 frames = std::max(1, reader.imageCount());
+    if (!size.isValid() || qint64(size.width()) * size.height() * kBytesPerPixel * frames > kFrameCacheBudgetBytes)
+        return QMovie::CacheNone;
+    return QMovie::CacheAll;
+}
+
+bool JumpMovieToFrame(QMovie& movie, int frame)
+{
+    if (movie.jumpToFrame(frame))
+        return true;
+    if (movie.cacheMode() == QMovie::CacheAll || frame < 0)
+        return false;
+    if (frame < movie.currentFrameNumber()) {
+        if (frame == 0)
+            return movie.jumpToFrame(0);
+        const QSignalBlocker quiet(movie);
+        if (!movie.jumpToFrame(0))
+            return false;
+    }
+    {
+        // Only the frame asked for is told, as when the frames are kept.
+        const QSignalBlocker quiet(movie);
+        while (movie.currentFrameNumber() < frame - 1 && movie.jumpToFrame(movie.currentFrameNumber() + 1)) {
+        }
+    }
+    return movie.currentFrameNumber() == frame - 1 && movie.jumpToFrame(frame);
+}
+
+} // namespace hx::ui::widgets
