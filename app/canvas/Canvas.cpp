@@ -266,6 +266,11 @@ QDir Canvas::GetContentFolder() const
     return m_self->contentFolder;
 }
 
+void Canvas::RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix)
+{
+    m_self->unfinishedCopies.RemoveFor(path, suffix);
+}
+
 hx::fileutils::FileChangeDetector* Canvas::GetFileChangeDetector() const
 {
     return m_self->fileChangeDetector;

@@ -116,6 +116,7 @@ public:
 
     void SetContentFolder(const QDir& folder);
     QDir GetContentFolder() const override;
+    void RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix) override;
     hx::fileutils::FileChangeDetector* GetFileChangeDetector() const;
 
     // The item registry (CanvasRegistry.cpp)

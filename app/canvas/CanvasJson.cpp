@@ -1,5 +1,6 @@
 #include "app/canvas/Canvas.h"
 
+#include "app/canvas/CanvasSelf.h"
 #include "app/canvas/LiveItems.h"
 #include "app/canvas/ViewportTransform.h"
 #include "app/items/BaseRectItem.h"
@@ -121,6 +122,7 @@ QJsonObject Canvas::Serialize(bool selectedOnly, bool newUids)
 void Canvas::Deserialize(const QJsonObject& board)
 {
     ClearBoard(false);
+    m_self->unfinishedCopies.Forget();
     ViewportTransform position;
     position.fromJson(board[u"viewport"].toObject());
     SetViewTransform(position);

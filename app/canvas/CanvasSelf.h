@@ -7,6 +7,7 @@
 #include "app/canvas/gizmo/SnapManager.h"
 #include "app/canvas/input/TouchState.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
+#include "framework/fileutils/AtomicFile.h"
 
 #include <QDir>
 #include <QHash>
@@ -47,6 +48,8 @@ struct Canvas::Self {
     QSet<QUuid> cutUids;
     QUndoStack* undoStack = nullptr;
     QDir contentFolder{QString()};
+    /// What the items have had looked through for cut-off saves since the board was loaded.
+    hx::fileutils::UnfinishedCopiesOfFiles unfinishedCopies;
     hx::fileutils::FileChangeDetector* fileChangeDetector = nullptr;
     DragAndDropManager* dropManager = nullptr;
 

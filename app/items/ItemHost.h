@@ -73,6 +73,9 @@ public:
     /// Turns the board's own keys off while an item's text is being edited.
     virtual void SetUIActionsDisabled(bool disabled) = 0;
     virtual QDir GetContentFolder() const = 0;
+    /// Removes what cut-off saves left beside `path`, before an item reads it. Of files whose names end in `suffix`, of
+    /// which the items read many, each folder is looked through once from one load of the board to the next.
+    virtual void RemoveUnfinishedCopiesOfFile(const QString& path, const QString& suffix) = 0;
     /// One of `stateids`; empty until the first state is entered.
     virtual QString GetCurrentStateId() const = 0;
     virtual bool TransitionToState(const QString& id) = 0;

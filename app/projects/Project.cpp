@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,18 @@ QDir ProjectsRootBelow(const QString& base)
 bool IsContentRelative(const QString& path)
 {
     return !path.isEmpty() && !QDir::isAbsolutePath(path) && Project::GetCurrent()->IsValid();
+}
+
+thread_local FolderTestMemory* t_folderTests = nullptr;
+
+bool ListsAsProjectFolder(const QDir& folder)
+{
+    // Through a fresh QDir: one that has been listed before may answer from its cache.
+    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QString boardSuffix = '.' + projectlayout::BoardFileExtension();
+    return names.contains(projectlayout::kContentFolderName) &&
+           std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.endsWith(boardSuffix); }) &&
+           !IsFileSystemRoot(folder);
 }
 
 QString CurrentContentPath()
@@ -193,12 +206,24 @@ QList<QString> Project::ProtectedContentFolders()
 
 bool Project::IsValidProjectFolder(const QDir& folder)
 {
-    // Through a fresh QDir: one that has been listed before may answer from its cache.
-    const QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
-    const QString boardSuffix = '.' + projectlayout::BoardFileExtension();
-    return names.contains(projectlayout::kContentFolderName) &&
-           std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.endsWith(boardSuffix); }) &&
-           !IsFileSystemRoot(folder);
+    if (!t_folderTests)
+        return ListsAsProjectFolder(folder);
+    const QString key = folder.absolutePath();
+    if (const auto known = t_folderTests->m_valid.constFind(key); known != t_folderTests->m_valid.cend())
+        return *known;
+    const bool valid = ListsAsProjectFolder(folder);
+    t_folderTests->m_valid.insert(key, valid);
+    return valid;
+}
+
+FolderTestMemory::Use::Use(FolderTestMemory& memory)
+    : m_previous(std::exchange(t_folderTests, &memory))
+{
+}
+
+FolderTestMemory::Use::~Use()
+{
+    t_folderTests = m_previous;
 }
 
 bool Project::IsValidFolderForNewProject(const QDir& folder, QString* errorMessage)

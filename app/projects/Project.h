@@ -56,6 +56,7 @@ public:
 
     // Project folders
 
+    /// Lists the folder, unless a FolderTestMemory in use on this thread has the answer already.
     static bool IsValidProjectFolder(const QDir& folder);
     static bool IsValidFolderForNewProject(const QDir& folder, QString* errorMessage = nullptr);
     /// Creates the folder and its content folder; the board file is the caller's to write.
@@ -94,6 +95,29 @@ private:
     QHash<ProjectItem, QString> m_paths;
 
     static inline SubsystemRegistry* s_registry = nullptr;
+};
+
+/// What Project::IsValidProjectFolder() found of each folder, for work that asks it of the same folders again and again
+/// while they stay as they are, such as the load of a board whose items resolve their paths through the current
+/// project. It answers only while a Use of it lives, and only on the thread of that Use.
+class FolderTestMemory
+{
+public:
+    class Use
+    {
+    public:
+        explicit Use(FolderTestMemory& memory);
+        ~Use();
+        Q_DISABLE_COPY_MOVE(Use)
+
+    private:
+        FolderTestMemory* m_previous;
+    };
+
+private:
+    friend class Project;
+    /// By absolute path.
+    QHash<QString, bool> m_valid;
 };
 
 /// home/organisation/application/Projects. Creates nothing.

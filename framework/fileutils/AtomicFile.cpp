@@ -98,12 +98,27 @@ void RemoveUnfinishedCopies(const QString& path)
         RemoveCopiesBeside(file);
 }
 
-void RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix)
+bool RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix)
 {
-    if (const FolderLock lock(folder, FolderLock::EMode::Exclusive); lock.IsHeld())
-        RemoveCopiesIn(QDir(folder), {'*' + EscapedForNameFilter(suffix)}, [&](QStringView original) {
-            return original.size() > suffix.size() && original.endsWith(suffix);
-        });
+    const FolderLock lock(folder, FolderLock::EMode::Exclusive);
+    if (!lock.IsHeld())
+        return false;
+    RemoveCopiesIn(QDir(folder), {'*' + EscapedForNameFilter(suffix)},
+                   [&](QStringView original) { return original.size() > suffix.size() && original.endsWith(suffix); });
+    return true;
+}
+
+void UnfinishedCopiesOfFiles::RemoveFor(const QString& path, const QString& suffix)
+{
+    const QFileInfo file(path);
+    if (suffix.isEmpty() || file.fileName().size() <= suffix.size() || !file.fileName().endsWith(suffix)) {
+        RemoveUnfinishedCopies(path);
+        return;
+    }
+    // Looked through again next time when a save kept it from looking now.
+    std::pair key(file.absolutePath(), suffix);
+    if (!m_done.contains(key) && RemoveUnfinishedCopiesOfFiles(key.first, suffix))
+        m_done.insert(std::move(key));
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QIODevice;
 
@@ -39,8 +41,24 @@ namespace hx::fileutils {
 void RemoveUnfinishedCopies(const QString& path);
 
 /// The same for every file in `folder` whose name ends in `suffix`, with one listing of the folder: for a folder of
-/// many such files, such as a board's notes, that a caller opens one by one.
-void RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix);
+/// many such files, such as a board's notes, that a caller opens one by one. False when a save in the folder kept it
+/// from looking.
+bool RemoveUnfinishedCopiesOfFiles(const QString& folder, const QString& suffix);
+
+/// RemoveUnfinishedCopies() for files that are opened one by one, many of a kind in one folder, such as the annotations
+/// of a board's pictures: the first file of a kind has the copies of every file of its kind in its folder removed, and
+/// the next ones cost nothing until Forget(), as when the board is loaded again. Use it from one thread.
+class UnfinishedCopiesOfFiles
+{
+public:
+    /// `suffix` names the kind, as in ".json"; a file whose name does not end in it has only its own copies removed.
+    void RemoveFor(const QString& path, const QString& suffix);
+    void Forget() { m_done.clear(); }
+
+private:
+    /// The folders and suffixes that have been looked through.
+    QSet<std::pair<QString, QString>> m_done;
+};
 
 /// Held while `path` is written through a temporary copy beside it by a writer of its own, such as an archive library:
 /// it removes what cut-off saves of `path` left, and keeps every process's clean-up away from the new copy until it

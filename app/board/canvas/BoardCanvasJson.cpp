@@ -119,11 +119,13 @@ void BoardCanvas::BeginDeserialize(const QJsonObject& board)
 {
     Canvas::Deserialize(board);
     m_self->load = Self::Load{.records = board.value(kItemsKey).toArray()};
+    m_self->loadFolderTests = {};
 }
 
 bool BoardCanvas::DeserializeNextChunk(int budgetMs)
 {
     const auto isDone = [this] { return GetDeserializeProcessedCount() >= GetDeserializeTotalCount(); };
+    const FolderTestMemory::Use folderTests(m_self->loadFolderTests);
     QElapsedTimer timer;
     timer.start();
     while (!isDone()) {
@@ -157,11 +159,13 @@ void BoardCanvas::FinishDeserialize()
         }
     }
     m_self->load.reset();
+    m_self->loadFolderTests = {};
 }
 
 void BoardCanvas::CancelDeserialize()
 {
     m_self->load.reset();
+    m_self->loadFolderTests = {};
 }
 
 bool BoardCanvas::IsDeserializing() const

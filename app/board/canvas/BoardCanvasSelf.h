@@ -23,6 +23,8 @@ struct BoardCanvas::Self {
     };
     /// Set while a board is being loaded.
     std::optional<Load> load;
+    /// For the load under way: its items resolve their paths through the project, and each would list its folder.
+    FolderTestMemory loadFolderTests;
 
     /// In global coordinates. Set when the last press was of the right button.
     std::optional<QPoint> rightPressPos;

@@ -13,9 +13,14 @@ constexpr char kAnnotationSuffix[] = "tsann";
 
 } // namespace
 
+QString AnnotationFileSuffix()
+{
+    return u'.' + QLatin1String(kAnnotationSuffix);
+}
+
 QString AnnotationFileNameForItem(const QUuid& itemUuid)
 {
-    return itemUuid.toString(QUuid::WithoutBraces) + u'.' + QLatin1String(kAnnotationSuffix);
+    return itemUuid.toString(QUuid::WithoutBraces) + AnnotationFileSuffix();
 }
 
 QString AnnotationAbsolutePathForItem(const QUuid& itemUuid)

@@ -4,6 +4,9 @@
 
 class QUuid;
 
+/// How the names of the files that the annotation editor writes end: ".tsann".
+QString AnnotationFileSuffix();
+
 /// The name of the item's annotation file within the content folder.
 QString AnnotationFileNameForItem(const QUuid& itemUuid);
 

@@ -33,13 +33,13 @@ QJsonObject ReadAnnotationManifest(QFile& file)
 
 } // namespace
 
-std::shared_ptr<AnnotationFileReader> AnnotationFileReader::Open(const QString& path)
+std::shared_ptr<AnnotationFileReader> AnnotationFileReader::Open(const QString& path, ELeftovers leftovers)
 {
     auto reader = std::make_shared<AnnotationFileReader>();
-    return reader->Load(path) ? reader : nullptr;
+    return reader->Load(path, leftovers) ? reader : nullptr;
 }
 
-bool AnnotationFileReader::Load(const QString& path)
+bool AnnotationFileReader::Load(const QString& path, ELeftovers leftovers)
 {
     m_valid = false;
     m_path.clear();
@@ -51,7 +51,8 @@ bool AnnotationFileReader::Load(const QString& path)
 
     if (path.isEmpty())
         return false;
-    hx::fileutils::RemoveUnfinishedCopies(path);
+    if (leftovers == ELeftovers::Remove)
+        hx::fileutils::RemoveUnfinishedCopies(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

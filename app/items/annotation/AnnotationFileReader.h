@@ -22,9 +22,12 @@ public:
         qint64 size = 0;
     };
 
+    /// Whether to remove what cut-off saves left beside the file before reading it, or the caller has done so.
+    enum class ELeftovers { Remove, Removed };
+
     /// Null when the file is missing or damaged.
-    static std::shared_ptr<AnnotationFileReader> Open(const QString& path);
-    bool Load(const QString& path);
+    static std::shared_ptr<AnnotationFileReader> Open(const QString& path, ELeftovers leftovers = ELeftovers::Remove);
+    bool Load(const QString& path, ELeftovers leftovers = ELeftovers::Remove);
 
     bool IsValid() const { return m_valid; }
     QString FilePath() const { return m_path; }

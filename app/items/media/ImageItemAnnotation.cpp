@@ -1,3 +1,4 @@
+#include "app/items/ItemHost.h"
 #include "app/items/annotation/AnnotationFileNames.h"
 #include "app/items/annotation/AnnotationFileReader.h"
 #include "app/items/media/ImageItem.h"
@@ -59,7 +60,12 @@ AnnotationFileReader* ImageItem::GetAnnotationReader() const
         m_annotationReader.reset();
         return nullptr;
     }
-    m_annotationReader = AnnotationFileReader::Open(path);
+    // A board opens the annotations of all its pictures, and cleaning up beside each would list the folder each time.
+    ItemHost* board = GetOwningCanvas();
+    if (board)
+        board->RemoveUnfinishedCopiesOfFile(path, AnnotationFileSuffix());
+    m_annotationReader = AnnotationFileReader::Open(path, board ? AnnotationFileReader::ELeftovers::Removed
+                                                                : AnnotationFileReader::ELeftovers::Remove);
     m_rejectedAnnotationPath = m_annotationReader ? QString() : path;
     m_rejectedAnnotationStamp = m_annotationReader ? FileStamp() : stamp;
     return m_annotationReader.get();

@@ -10,6 +10,7 @@
 #include "tests/support/Testing.h"
 
 #include <QPixmap>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -41,6 +42,26 @@ TEST(Project, RecognisesProjectFolders)
             test::WriteFile(QString(folder) + '/' + file, "x");
         EXPECT_EQ(Project::IsValidProjectFolder(test::ScratchPath(folder)), valid) << folder;
     }
+}
+
+// A board's load asks it of one folder for each of its pictures. What a memory keeps must reach no other work: neither
+// after its use, nor on another thread, nor through a memory of another load.
+TEST(Project, RemembersWhatAFolderWasOnlyWhileAskedTo)
+{
+    const Project project = MakeProject("remembered");
+    const QDir folder = project.GetFolder();
+    FolderTestMemory memory;
+    {
+        const FolderTestMemory::Use use(memory);
+        ASSERT_TRUE(Project::IsValidProjectFolder(folder));
+        ASSERT_TRUE(QFile::remove(project.GetMainBoardFilePath()));
+        EXPECT_TRUE(Project::IsValidProjectFolder(folder));
+        EXPECT_FALSE(QtConcurrent::run([&] { return Project::IsValidProjectFolder(folder); }).result());
+        FolderTestMemory another;
+        const FolderTestMemory::Use nested(another);
+        EXPECT_FALSE(Project::IsValidProjectFolder(folder));
+    }
+    EXPECT_FALSE(Project::IsValidProjectFolder(folder));
 }
 
 TEST(Project, StandsInTheDefaultProjectForUnusableFolders)

@@ -399,6 +399,37 @@ TEST_F(ImageItemTest, DrawsItsAnnotationAndBorder)
     EXPECT_EQ(item->RenderToImage().pixelColor(150, 1), QColor(Qt::red));
 }
 
+// A board opens the annotations of all its pictures, and each one cleaned up beside itself with a listing of the whole
+// folder. What cut-off saves of any annotation left now goes with the first one opened, and what comes later with the
+// next load of the board.
+TEST_F(ImageItemTest, OpeningAnAnnotationRemovesWhatCutOffSavesOfEveryAnnotationLeft)
+{
+    const QString first = test::ScratchPath("annotations/first.tsann");
+    const QString second = test::ScratchPath("annotations/second.tsann");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(first).path()));
+    for (const QString& path : {first, second})
+        ASSERT_TRUE(AnnotationFileWriter::Save(path, StripeAnnotation()));
+    const QStringList left = {first + ".Ab12Cd", second + ".x9Y8z7.part"};
+    const QStringList kept = {first + ".backup", QFileInfo(first).path() + "/picture.png.Ab12Cd"};
+    for (const QString& path : left + kept)
+        test::WriteFile(path, "copy");
+
+    auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
+    item->SetAnnotationPath(first);
+    ASSERT_TRUE(Shows({100, 150}, Qt::green));
+    for (const QString& path : left)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+
+    const QString later = test::WriteFile(second + ".Qw3Er5", "copy");
+    Load({});
+    item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
+    item->SetAnnotationPath(second);
+    ASSERT_TRUE(Shows({100, 150}, Qt::green));
+    EXPECT_FALSE(QFileInfo::exists(later));
+}
+
 TEST_F(ImageItemTest, DamagedAnnotationFileDrawsNothing)
 {
     auto* item = AddFile<ImageItem>(MakeTwoColorImage(), {50, 50});
