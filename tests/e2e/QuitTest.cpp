@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPressAttempts = 3;
-constexpr int kPanelShowsMs = 10'000;
+constexpr int kPanelShowsMs = 30'000;
 
 /// A project of a board with a few items, whose queue panels open with Ctrl+Alt+T and Ctrl+Alt+C.
 QString MakeBoardWithPanelShortcuts()
@@ -25,13 +27,18 @@ QString MakeBoardWithPanelShortcuts()
 }
 
 /// A busy machine may lose a key while the window manager hands out the focus: the panel's toggle is pressed again
-/// only after a while without it.
+/// only after long enough without it that a slow panel is not closed by the next press. The panel is a window that
+/// was not there before, whatever other windows come and go meanwhile.
 bool OpenPanel(test::RunningProgram& program, const QString& shortcut)
 {
-    const qsizetype before = program.Windows().size();
+    const QStringList before = program.Windows();
+    const auto panelShows = [&] {
+        const QStringList now = program.Windows();
+        return std::any_of(now.cbegin(), now.cend(), [&](const QString& window) { return !before.contains(window); });
+    };
     for (int attempt = 0; attempt < kPressAttempts; ++attempt) {
         program.PressKeys(shortcut);
-        if (test::WaitUntil([&] { return program.Windows().size() > before; }, kPanelShowsMs))
+        if (test::WaitUntil(panelShows, kPanelShowsMs))
             return true;
     }
     return false;
