@@ -66,7 +66,7 @@ TEST(McpBoardTools, ListItemsPagesAWholeBoard)
 
     // An empty list is a list still: the engine alone would make an object of the empty table.
     page = rig.Call("list_items", {{"offset", 600}}).toObject();
-    EXPECT_EQ(page["items"], QJsonArray());
+    EXPECT_EQ(QJsonValue(page["items"]), QJsonValue(QJsonArray()));
     EXPECT_EQ(page["hasMore"], false);
     EXPECT_EQ(page["offset"], 600);
 }
@@ -180,9 +180,9 @@ TEST(McpBoardTools, GetBoardSummarisesABoard)
     EXPECT_EQ(rig.Call("get_board", {{"boardId", "{B}"}})["id"], "b");
     summary = rig.Call("get_board", {{"boardId", "e"}}).toObject();
     EXPECT_EQ(summary["total"], 0);
-    EXPECT_EQ(summary["counts"], QJsonObject());
+    EXPECT_EQ(QJsonValue(summary["counts"]), QJsonValue(QJsonObject()));
     for (const char* list : {"groups", "tags"})
-        EXPECT_EQ(summary[list], QJsonArray()) << list;
+        EXPECT_EQ(QJsonValue(summary[list]), QJsonValue(QJsonArray())) << list;
 
     BoardRig none({test::RecordedBoard("x", 1, false)});
     EXPECT_EQ(none.Call("get_board"), Json(R"({"boards": [{"id": "x", "title": "Board x", "active": false}],

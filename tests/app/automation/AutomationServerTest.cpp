@@ -569,7 +569,7 @@ TEST_F(AutomationServerTest, RefusesTheUsersRunWhileAClientsRunWaits)
         RunFor(clients, "a", 1, Run("tessary.input.form({fields = {{key = 'a'}}})\nreturn 'done'"))["result"]
             .toObject();
     EXPECT_EQ(result["value"], "done");
-    EXPECT_EQ(result["logs"], QJsonArray());
+    EXPECT_EQ(QJsonValue(result["logs"]), QJsonValue(QJsonArray()));
     EXPECT_FALSE(meanwhile.ok);
     EXPECT_EQ(meanwhile.error,
               "A script that an outside program asked for is still running: run this once it has ended");

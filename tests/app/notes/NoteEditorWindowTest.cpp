@@ -152,7 +152,7 @@ TEST_F(NoteEditorWindowTest, KeepsWhatANewerVersionWroteThroughOpeningEditingAnd
 
     const QJsonObject note = stored();
     EXPECT_EQ(note["version"], 9);
-    EXPECT_EQ(note["tags"], QJsonArray{"keep"});
+    EXPECT_EQ(QJsonValue(note["tags"]), QJsonValue(QJsonArray{"keep"}));
     const QJsonArray blocks = note["blocks"].toArray();
     ASSERT_EQ(blocks.size(), 3);
     EXPECT_EQ(blocks[0]["data"]["direction"], "rtl");

@@ -112,7 +112,7 @@ TEST_F(BoardFiles, WritesTheCurrentVersionAndKeepsOnlyTheThumbnailAndItsPictureO
         const QJsonObject saved = ReadBoardFile(BoardPath(project));
         EXPECT_EQ(saved["file_version"], 2) << version.toInt();
         EXPECT_EQ(saved["thumbnail"], "iVBORw0KGgo=");
-        EXPECT_EQ(saved["thumbnail_source"], (QJsonObject{{"picture", "/9j/"}}));
+        EXPECT_EQ(QJsonValue(saved["thumbnail_source"]), QJsonValue(QJsonObject{{"picture", "/9j/"}}));
         EXPECT_FALSE(saved.contains("unknown"));
         EXPECT_FALSE(window.IsActiveTabDirty());
     }
