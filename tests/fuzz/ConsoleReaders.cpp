@@ -60,11 +60,8 @@ QHash<QString, QByteArray> NamedFiles(const QByteArray& session)
 
 void PrepareSessionFolder(const QByteArray& session)
 {
-    static bool prepared = false;
-    if (!prepared) {
-        prepared = true;
-        qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", Scratch().filePath(kSessionFolder).toUtf8());
-    }
+    // Set for each input: the scratch folder goes with each Shutdown().
+    qputenv("TESSARY_SCRIPT_EDITOR_SESSION_DIR", Scratch().filePath(kSessionFolder).toUtf8());
     QDir folder(Scratch().filePath(kSessionFolder));
     if (!folder.removeRecursively() || !folder.mkpath("."))
         qFatal("Cannot prepare the console's session folder");

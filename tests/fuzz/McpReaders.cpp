@@ -28,6 +28,8 @@ const QString kToken = QStringLiteral("fuzz-token-0123456789");
 constexpr int kMaxScriptTimeoutMs = 250;
 // Tool calls may wait for the vision server, which is this machine's and refuses at once.
 constexpr int kMaxAnswerWaitMs = 5000;
+// A request that waits for more of its body than it sent is answered "Request timed out" after this.
+constexpr int kHttpRequestTimeoutMs = 500;
 
 /// Whether Luau compiles `source`: the bytecode of a failed compilation starts with a zero byte.
 bool Compiles(const QString& source)
@@ -90,15 +92,18 @@ tessary::mcp::McpHttpServer*& HeldServer()
     return server;
 }
 
-tessary::mcp::McpHttpServer& Server()
+/// The server, started afresh for each input: a stop drops whatever the server thread read of the input before
+/// and had yet to pass on, so that nothing of one input runs while the next is read.
+tessary::mcp::McpHttpServer& RestartedServer()
 {
     tessary::mcp::McpHttpServer*& server = HeldServer();
     if (!server) {
         server = new tessary::mcp::McpHttpServer(&Backend(), nullptr);
-        QString error;
-        if (!server->Start(0, kToken, &error))
-            qFatal("The MCP server does not start: %s", qPrintable(error));
+        server->SetRequestTimeoutMs(kHttpRequestTimeoutMs);
     }
+    QString error;
+    if (!server->Start(0, kToken, &error))
+        qFatal("The MCP server does not start: %s", qPrintable(error));
     return *server;
 }
 
@@ -181,28 +186,35 @@ const char* const kMessages[] = {
 
 void ReadMcpHttpRequest(const QByteArray& input)
 {
-    tessary::mcp::McpHttpServer& server = Server();
     WatchingBackend& backend = Backend();
     backend.runs = 0;
     backend.clientSources.clear();
     NoteClientSources({QJsonDocument::fromJson(RequestBody(input)).object()});
+    tessary::mcp::McpHttpServer& server = RestartedServer();
 
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, server.Port());
     Require(client.waitForConnected(5000), "the server takes connections");
     client.write(input);
     client.flush();
-    RunUntilIdle();
-    // A request that waits for more of its body ends when its client goes.
+    // The server reads on a thread of its own and closes the connection once it has answered, at the latest when
+    // the request times out; the wait is bounded only so that a server that breaks that promise cannot hang the run.
+    const QDeadlineTimer answering(kHttpRequestTimeoutMs + kMaxAnswerWaitMs);
+    while (client.state() == QAbstractSocket::ConnectedState && !answering.hasExpired()) {
+        Settle();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
     const QByteArray answer = client.readAll();
     client.abort();
+    RunUntilIdle();
+    Require(server.IsRunning(), "the server goes on listening");
+    server.Stop();
     RunUntilIdle();
 
     Require(answer.isEmpty() || answer.startsWith("HTTP/1.1 "), "the server answers in HTTP");
     // A bearer header or a path may hold the token in percent-encoded form, but never without its characters.
     const bool mayHoldToken = input.contains(kToken.toUtf8()) || input.contains('%');
     Require(mayHoldToken || backend.runs == 0, "a request without the token runs nothing");
-    Require(server.IsRunning(), "the server goes on listening");
 }
 
 void WriteMcpHttpRequestSeeds(const QDir& folder)

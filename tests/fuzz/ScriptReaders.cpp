@@ -23,12 +23,11 @@ namespace {
 
 const QString kPluginFolder = QStringLiteral("plugins/fuzzed");
 
+/// Makes the plug-in's files unless they are there: the scratch folder goes with each Shutdown().
 void PreparePluginFolder()
 {
-    static bool prepared = false;
-    if (prepared)
+    if (Scratch().exists(kPluginFolder + "/main.luau"))
         return;
-    prepared = true;
     if (!Scratch().mkpath(kPluginFolder + "/lib"))
         qFatal("Cannot create the plug-in folder");
     WriteScratchFile(kPluginFolder + "/main.luau", "return {}\n");
