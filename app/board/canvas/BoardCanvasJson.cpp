@@ -19,12 +19,6 @@ namespace {
 constexpr QLatin1String kItemsKey("items");
 constexpr int kUnlimitedBudgetMs = -1;
 
-bool IsPathProperty(const QString& name)
-{
-    static const QStringList kNames{"filePath", "svgPath", "previewImagePath", "faviconPath", "annotationPath"};
-    return kNames.contains(name);
-}
-
 /// Whether records of the type of `record` have a property that holds a path. All records of one type hold the same
 /// properties, so each type is looked through once: most kinds hold no path, and a large board has thousands of them.
 bool MayHoldPaths(const QJsonObject& record)
@@ -34,8 +28,9 @@ bool MayHoldPaths(const QJsonObject& record)
     if (const auto known = byType.constFind(type); known != byType.cend())
         return *known;
     const QJsonArray properties = record.value(itemrecord::kProperties).toArray();
-    const bool holdsPaths = std::ranges::any_of(
-        properties, [](const QJsonValue& property) { return IsPathProperty(property[itemrecord::kName].toString()); });
+    const bool holdsPaths = std::ranges::any_of(properties, [](const QJsonValue& property) {
+        return itemrecord::IsContentPathProperty(property[itemrecord::kName].toString());
+    });
     byType.insert(type, holdsPaths);
     return holdsPaths;
 }
@@ -50,7 +45,7 @@ bool ConvertFilePathsToProjectRelative(QJsonObject& record, const hx::fileutils:
     bool converted = false;
     for (qsizetype index = 0; index < properties.size(); ++index) {
         const QJsonObject property = properties.at(index).toObject();
-        if (!IsPathProperty(property.value(itemrecord::kName).toString()))
+        if (!itemrecord::IsContentPathProperty(property.value(itemrecord::kName).toString()))
             continue;
         const QString path = property.value(itemrecord::kValue).toString();
         const QString relative = QDir::isAbsolutePath(path) ? contentFolder.RelativePathOf(path) : QString();

@@ -64,3 +64,11 @@ void AddItemToCanvasCommand::redo()
     if (!added)
         setObsolete(true);
 }
+
+QList<QString> AddItemToCanvasCommand::RestorablePaths() const
+{
+    QList<QString> paths;
+    for (const Addition& addition : m_additions)
+        CollectRecordPaths(addition.record, paths);
+    return paths;
+}

@@ -104,3 +104,11 @@ void MergeSvgDrawingsCommand::undo()
     m_removals.clear();
     GetCanvas()->ReplaceSelectionWith(m_sourceUids);
 }
+
+QList<QString> MergeSvgDrawingsCommand::RestorablePaths() const
+{
+    QList<QString> paths;
+    for (const RemoveItemFromCanvasCommand& removal : m_removals)
+        paths += removal.RestorablePaths();
+    return paths;
+}

@@ -132,3 +132,11 @@ void AddItemsToGroupCommand::undo()
 {
     ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Leave);
 }
+
+QList<QString> UngroupGroupsCommand::RestorablePaths() const
+{
+    QList<QString> paths;
+    for (const QJsonObject& record : m_records)
+        CollectRecordPaths(record, paths);
+    return paths;
+}

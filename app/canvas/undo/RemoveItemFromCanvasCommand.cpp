@@ -37,3 +37,11 @@ void RemoveItemFromCanvasCommand::redo()
         group->RemoveItemUid(m_uid);
     GetCanvas()->RemoveItem(m_uid);
 }
+
+QList<QString> RemoveItemFromCanvasCommand::RestorablePaths() const
+{
+    QList<QString> paths;
+    if (m_record)
+        CollectRecordPaths(*m_record, paths);
+    return paths;
+}

@@ -16,6 +16,7 @@ public:
     int id() const override { return commandids::kRemoveItem; }
     void undo() override;
     void redo() override;
+    QList<QString> RestorablePaths() const override;
 
 private:
     QUuid m_uid;

@@ -61,3 +61,12 @@ void BatchSetPropertiesCommand::Apply(const Values& values, const TransformState
         }
     }
 }
+
+QList<QString> BatchSetPropertiesCommand::RestorablePaths() const
+{
+    QList<QString> paths;
+    for (const Values* values : {&m_oldValues, &m_newValues})
+        for (const auto& [name, value] : *values)
+            CollectPropertyPath(name, value, paths);
+    return paths;
+}

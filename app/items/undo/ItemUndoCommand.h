@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QUndoCommand>
 #include <QUuid>
 
 #include <typeinfo>
 
 class BaseRectItem;
+class QJsonValue;
 class ItemHost;
 
 /// The base of every edit of a board. A command keeps uids, values and item records, never items: other commands
@@ -18,11 +20,22 @@ public:
     /// Null when the item is not on the board.
     BaseRectItem* FindItem(const QUuid& uid) const;
 
+    /// The paths into the content folder, as stored, that an undo or redo of this command may bring back onto the
+    /// board, such as the files of a removed item; a file that one of them names is still in use.
+    virtual QList<QString> RestorablePaths() const { return {}; }
+    /// Those of `command` and of every command within it, on every board edit among them.
+    static QList<QString> RestorablePathsWithin(const QUndoCommand& command);
+
 protected:
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);
 
     /// For mergeWith(): `other` if it has exactly this command's class, else null.
+    /// The content paths of a record and of every record nested in it.
+    static void CollectRecordPaths(const QJsonValue& record, QList<QString>& paths);
+    /// `value` when `property` is one that holds a content path, else nothing.
+    static void CollectPropertyPath(QStringView property, const QVariant& value, QList<QString>& paths);
+
     template <typename Command>
     const Command* AsSameClass(const QUndoCommand* other) const
     {

@@ -2,8 +2,11 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/maintenance/ContentReferences.h"
 #include "app/board/window/maintenance/UnusedFilesDialog.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/Project.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
+
+#include <QUndoStack>
 
 QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
 {
@@ -14,7 +17,13 @@ QSet<QString> BoardWindow::FindUnusedProjectContentFiles() const
     // By name alone, which errs on the side of keeping a file.
     const QDir contentFolder = Project::GetCurrent()->GetContentFolder();
     QSet<QString> usedNames;
-    for (const QString& path : FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage())) {
+    QList<QString> used = FilesUsedByBoard(*GetActiveCanvas(), *CurrentNoteStorage());
+    // A file that an undo or redo would bring back is in use too: the item that it returns would miss it.
+    const QUndoStack& history = *GetActiveCanvas()->GetUndoStack();
+    for (int index = 0; index < history.count(); ++index)
+        used += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
+    used.removeAll(QString());
+    for (const QString& path : std::as_const(used)) {
         usedNames.insert(QFileInfo(path).fileName());
         if (const QString target = LinkTargetOf(ResolveContentPath(path, contentFolder)); !target.isEmpty())
             usedNames.insert(QFileInfo(target).fileName());

@@ -1,6 +1,7 @@
 #include "app/board/window/maintenance/ContentReferences.h"
 
 #include "app/canvas/Canvas.h"
+#include "app/items/ItemRecordKeys.h"
 #include "app/items/link/WebLinkItem.h"
 #include "app/items/media/ImageItem.h"
 #include "app/notes/NoteStorage.h"
@@ -13,8 +14,12 @@
 
 const QList<const char*>& ContentPathPropertyNames()
 {
-    static const QList<const char*> kNames = {"filePath", "svgPath", "previewImagePath", "faviconPath",
-                                              "annotationPath"};
+    static const QList<const char*> kNames = [] {
+        QList<const char*> names;
+        for (QLatin1String name : itemrecord::kContentPathProperties)
+            names.append(name.data());
+        return names;
+    }();
     return kNames;
 }
 

@@ -1,5 +1,6 @@
 #include "app/identifiers/Settings.h"
 #include "app/items/media/ImageItem.h"
+#include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/notes/NoteStorage.h"
 #include "app/projects/Project.h"
 #include "framework/settings/UserPreferences.h"
@@ -117,6 +118,33 @@ TEST_F(ContentMaintenance, CleanupOffersOnlyUnusedFilesAtTheTopAndTrashesOnlyTho
     // Nothing left to offer: nothing is shown.
     window.OnRemoveUnusedProjectFiles();
     EXPECT_EQ(boxes.Shown().size(), 2);
+}
+
+// The clean-up once trashed the file of a deleted item, and an undo of the deletion brought the item back without it.
+TEST_F(ContentMaintenance, CleanupKeepsTheFilesThatAnUndoOrRedoBringsBack)
+{
+    const QString deleted = test::MakeImage(Content("deleted.png"));
+    Select({AddImage(deleted)});
+    ActiveCanvas().DeleteSelectedItems();
+    // A relinked item's old file comes back with an undo; that of an undone addition with a redo.
+    const QUuid relinked = AddImage(test::MakeImage(Content("before.png")));
+    const QString after = test::MakeImage(Content("after.png"));
+    ActiveCanvas().PushCommand(
+        new SetItemPropertyCommand(&ActiveCanvas(), relinked, "filePath", FileOf(relinked), after));
+    AddImage(test::MakeImage(Content("undone.png")));
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.undo();
+    const QString unused = test::MakeImage(Content("unused.png"));
+    ASSERT_FALSE(ActiveCanvas().GetItemByUuid(relinked).isNull());
+    ASSERT_EQ(FileOf(relinked), after);
+
+    EXPECT_EQ(window.FindUnusedProjectContentFiles(), (QSet<QString>{unused}));
+    boxes.Answer("Commit");
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_FALSE(QFileInfo::exists(unused));
+
+    for (const char* name : {"deleted.png", "before.png", "after.png", "undone.png"})
+        EXPECT_TRUE(QFileInfo::exists(Content(name))) << name;
 }
 
 TEST_F(ContentMaintenance, RemovingDuplicatesPointsItemsAndNotesAtTheKeptFile)
