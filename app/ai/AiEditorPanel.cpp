@@ -47,6 +47,8 @@ void ApplyLabelColor(QLabel* label, hx::ui::ERole role)
 QLabel* MakeMutedLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Models, their prices and their fields are described by the service.
+    label->setTextFormat(Qt::PlainText);
     ApplyLabelColor(label, hx::ui::TEXT_MUTED);
     return label;
 }
@@ -64,6 +66,7 @@ QLabel* MakeFieldTitleLabel(const QString& text, QWidget* parent)
 QLabel* MakeDescriptionLabel(const QString& text)
 {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() - 1.0);

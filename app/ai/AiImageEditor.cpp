@@ -260,7 +260,7 @@ void AiImageEditor::ApplyModelActionsToSearch(const QList<AiModelInfo>& models)
     for (const AiModelInfo& model : usable) {
         auto* action = new QAction(hx::ui::IconFromFile(QStringLiteral(":/resources/icons/pen.svg")), model.name, this);
         action->setObjectName(QStringLiteral("action_ai_model_%1").arg(model.id));
-        action->setToolTip(model.description);
+        action->setToolTip(hx::ui::PlainToolTip(model.description));
         action->setProperty("modelId", model.id);
         action->setProperty("modality", model.modality);
         action->setVisible(false);

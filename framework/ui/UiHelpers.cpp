@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -278,6 +279,13 @@ void BringWindowToFront(QWidget* window)
 bool IsSnappedToScreen(QWidget*)
 {
     return false;
+}
+
+QString PlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
 }
 
 QString UpperCamelCaseToDisplayName(const QString& name)

@@ -73,6 +73,10 @@ QString UpperCaseToDisplayName(const QString& name, const QString& separator = Q
 /// Not translated.
 QString RoleToString(ERole role);
 
+/// `text` as a tool tip shows it word for word. A tool tip guesses whether its text is markup, and would load the
+/// pictures that markup names; a name or path read from a file or a peer is never taken for markup.
+QString PlainToolTip(const QString& text);
+
 // Curves
 
 QJsonObject ToJson(const CurveProfile& curve);

@@ -1,5 +1,6 @@
 #include "app/board/tabs/BoardTabButton.h"
 
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/IconButton.h"
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/theme/UIComponent.h"
@@ -50,7 +51,7 @@ void BoardTabButton::SetInfo(const BoardTabInfo& info, bool active)
     m_info = info;
     m_active = active;
     setAccessibleName(info.MarkedTitle());
-    setToolTip(info.toolTip);
+    setToolTip(hx::ui::PlainToolTip(info.toolTip));
     UpdateElidedTitle();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "app/board/tabs/BoardIcon.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/containers/OverlayWidget.h"
 #include "framework/ui/theme/ThemeManager.h"
 
@@ -136,7 +137,7 @@ void TabSwitcherPopup::ShowPopup(const QList<BoardTabInfo>& tabs, int currentInd
         icon.addPixmap(pixmap, QIcon::Selected);
         auto* row = new QListWidgetItem(icon, tab.MarkedTitle(), m_list);
         row->setData(kTabIndexRole, int(i));
-        row->setToolTip(tab.toolTip);
+        row->setToolTip(hx::ui::PlainToolTip(tab.toolTip));
     }
     const int count = m_list->count();
     SelectRow(Wrapped(currentIndex + step, count));

@@ -7,6 +7,7 @@
 #include "framework/codeeditor/CodeEditor.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/platform/UserPrompts.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QAction>
@@ -169,7 +170,7 @@ void ScriptConsoleWindow::RebuildRecentScriptsMenu()
         if (nameCounts.value(label.toLower()) > 1)
             label = info.dir().dirName() + u'/' + label;
         entry->setText(EscapeMenuText(label));
-        entry->setToolTip(path);
+        entry->setToolTip(hx::ui::PlainToolTip(path));
         entry->setData(path);
         entry->setVisible(true);
     }

@@ -11,6 +11,7 @@
 #include "framework/settings/SettingsCategory.h"
 #include "framework/settings/SettingsKeys.h"
 #include "framework/settings/UserPreferences.h"
+#include "framework/ui/UiHelpers.h"
 
 #include <QAction>
 #include <QHash>
@@ -71,7 +72,7 @@ void ScriptPluginManager::CreateActions(ScriptPlugin& plugin, QMenu* menu)
     for (const ScriptActionManifest& entry : std::as_const(plugin.actions)) {
         auto* action = new QAction(entry.title, this);
         action->setObjectName(ActionObjectName(plugin.id, entry.id));
-        action->setToolTip(entry.tooltip.isEmpty() ? entry.title : entry.tooltip);
+        action->setToolTip(hx::ui::PlainToolTip(entry.tooltip.isEmpty() ? entry.title : entry.tooltip));
         action->setShortcut(QKeySequence::fromString(entry.shortcut, QKeySequence::PortableText));
         action->setProperty(hx::input::kActionDefaultShortcutProperty, entry.shortcut);
         action->setProperty(kPluginIdProperty, plugin.id);

@@ -5,6 +5,7 @@
 #include "framework/paint/layers/GroupLayer.h"
 #include "framework/paint/layers/MaskLayer.h"
 #include "framework/paint/layers/PaintLayer.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/components/buttons/Button.h"
 #include "framework/ui/widgets/color/OpacitySlider.h"
 
@@ -277,7 +278,7 @@ void LayerPanel::RebuildLayerList()
                         flags |= Qt::ItemIsDropEnabled;
                     item->setFlags(flags);
                     item->setCheckState(0, layer->IsVisible() ? Qt::Checked : Qt::Unchecked);
-                    item->setToolTip(0, layer->Name());
+                    item->setToolTip(0, hx::ui::PlainToolTip(layer->Name()));
                     if (mask) {
                         QFont font = item->font(0);
                         font.setItalic(true);

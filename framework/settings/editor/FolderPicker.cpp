@@ -40,7 +40,7 @@ void FolderPicker::SetFolder(const QDir& folder)
     const QString path = folder.path();
     const QString text = path.isEmpty() || path == QStringLiteral(".") ? QString() : folder.absolutePath();
     m_pathField->setText(text);
-    m_pathField->setToolTip(text);
+    m_pathField->setToolTip(hx::ui::PlainToolTip(text));
     // Wide enough that the whole path stays in view.
     m_pathField->setMinimumWidth(m_pathField->fontMetrics().horizontalAdvance(text) +
                                  2 * style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));

@@ -1,4 +1,5 @@
 #include "app/board/window/maintenance/DuplicateFilesDialog.h"
+#include "framework/ui/UiHelpers.h"
 #include "framework/ui/icons/Icons.h"
 
 #include "app/board/window/BoardWindow.h"
@@ -43,7 +44,7 @@ QString SummaryOfDuplicates(const QList<DuplicateFileGroup>& groups)
 void ShowFileInRow(QTreeWidgetItem* row, const QString& path, const QString& text)
 {
     row->setText(0, text);
-    row->setToolTip(0, path);
+    row->setToolTip(0, hx::ui::PlainToolTip(path));
     if (GetSupportedImageExtensions().contains(QFileInfo(path).suffix().toLower()))
         row->setIcon(0, hx::ui::IconFromFile(path));
 }

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -114,6 +116,35 @@ TEST(UiHelpers, MakesDisplayNames)
     EXPECT_EQ(UpperCaseToDisplayName("MAX_ROLE", "_"), "Max role");
     EXPECT_EQ(RoleToString(INFO), "Info");
     EXPECT_EQ(RoleToString(MAX_ROLE), "Unknown");
+}
+
+/// A document as a tool tip's label lays it out, noting the pictures that it asks for.
+class RecordingDocument : public QTextDocument
+{
+public:
+    QStringList asked;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        asked << name.toString();
+        return QTextDocument::loadResource(type, QUrl());
+    }
+};
+
+// A layer, a plug-in action or a model named in markup once had its tool tip load the files that the markup named.
+TEST(UiHelpers, APlainToolTipShowsItsTextWordForWord)
+{
+    for (const QString text : {"<img src='/dev/zero'>", "<b>Bold</b> layer", "/boards/<i>x</i>/a.tessary",
+                               "Line one\n<i>two</i>", "a < b > c", "Plain", ""}) {
+        SCOPED_TRACE(text.toStdString());
+        const QString tip = PlainToolTip(text);
+        RecordingDocument shown;
+        Qt::mightBeRichText(tip) ? shown.setHtml(tip) : shown.setPlainText(tip);
+        shown.size();
+        EXPECT_EQ(shown.toPlainText(), text);
+        EXPECT_EQ(shown.asked, QStringList());
+    }
 }
 
 } // namespace hx::ui
