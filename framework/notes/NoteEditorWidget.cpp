@@ -209,17 +209,24 @@ void NoteEditorWidget::LoadFromDocument(const NoteDocument& document)
     ClearBlocks();
     m_undoStack->clear();
     m_titleEdit->setText(document.GetTitle());
+    // Each block shown into a shown container would lay out all the blocks before it.
+    const bool hidden = m_blocksContainer->isHidden();
+    m_blocksContainer->hide();
     for (const NoteDocument::SerializedBlock& serialized : document.GetBlocks()) {
         AbstractBlock* block = BlockRegistry::Get().CreateBlock(serialized.type, m_blocksContainer);
         if (!block)
             continue;
         block->Deserialize(serialized.data);
         block->KeepUnknownData(serialized.unknownTypeName, serialized.data);
-        AddBlock(block);
+        // Made active only once all are in: activating each in turn took minutes for a note of a few thousand.
+        PlaceBlock(GetBlockCount(), block);
     }
     m_unknownKeys = document.GetUnknownKeys();
+    m_blocksContainer->setHidden(hidden);
     if (m_blocks.isEmpty())
         AddBlock(BlockRegistry::Get().CreateBlock(BlockType::Markdown, m_blocksContainer));
+    else
+        SetActiveBlock(m_blocks.last());
 }
 
 NoteDocument NoteEditorWidget::SaveToDocument() const
@@ -256,6 +263,13 @@ void NoteEditorWidget::InsertBlock(int index, AbstractBlock* block)
 {
     if (!block)
         return;
+    PlaceBlock(index, block);
+    m_scrollArea->ensureWidgetVisible(block, 0, 0);
+    SetActiveBlock(block);
+}
+
+void NoteEditorWidget::PlaceBlock(int index, AbstractBlock* block)
+{
     block->setParent(m_blocksContainer);
 
     int position = std::min(index, m_blocksLayout->count());
@@ -270,8 +284,6 @@ void NoteEditorWidget::InsertBlock(int index, AbstractBlock* block)
 
     ConnectBlock(block);
     block->show();
-    m_scrollArea->ensureWidgetVisible(block, 0, 0);
-    SetActiveBlock(block);
 }
 
 void NoteEditorWidget::ConnectBlock(AbstractBlock* block)

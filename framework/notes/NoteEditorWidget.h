@@ -109,6 +109,8 @@ protected:
 private:
     void ShowTexts();
     void SetupUI();
+    /// InsertBlock() without making the block active or scrolling to it, each of which lays out every block.
+    void PlaceBlock(int index, AbstractBlock* block);
     void ConnectBlock(AbstractBlock* block);
     void RebuildLayout();
     int DropIndexFromLocalPos(const QPoint& pos) const;
