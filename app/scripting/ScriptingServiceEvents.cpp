@@ -138,6 +138,13 @@ void ScriptingService::InvokeOnThisThread(int reference, const QVariantList& arg
     lua_State* state = engine ? engine->state() : nullptr;
     if (!state)
         return;
+    if (InsideWaitingRemoteRun()) {
+        if (m_self->heldCallbacks.isEmpty())
+            connect(this, &ScriptingService::runsEnded, this, &ScriptingService::CallHeldCallbacks,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        m_self->heldCallbacks.append({reference, arguments, owner});
+        return;
+    }
 
     // The callback and its arguments go into an environment of their own, and the reference is released at once:
     // the environment holds the function for the call.
@@ -180,6 +187,22 @@ void ScriptingService::InvokeOnThisThread(int reference, const QVariantList& arg
         const QString text = result.error.traceback.isEmpty() ? result.error.message : result.error.traceback;
         engine->AppendLog(hx::scripting::ScriptLogLevel::Error, QStringLiteral("Script callback error: %1").arg(text));
     }
+}
+
+void ScriptingService::CallHeldCallbacks()
+{
+    const QList<Self::HeldCallback> held = std::exchange(m_self->heldCallbacks, {});
+    for (const Self::HeldCallback& callback : held)
+        InvokeLuaFunction(callback.reference, callback.arguments, callback.owner);
+}
+
+void ScriptingService::ReleaseHeldCallbacks()
+{
+    const QList<Self::HeldCallback> held = std::exchange(m_self->heldCallbacks, {});
+    if (!m_self->engine)
+        return;
+    for (const Self::HeldCallback& callback : held)
+        lua_unref(m_self->engine->state(), callback.reference);
 }
 
 } // namespace tessary::scripting
