@@ -242,6 +242,9 @@ public:
     /// event name, or no window). The subscription belongs to the plug-in of the current run or callback.
     int AddEventSubscription(const QString& eventName, int callbackRef, bool once);
     bool RemoveEventSubscription(int id);
+    /// As `RemoveEventSubscription`, but only a subscription that the plug-in made: false for another's, or for an
+    /// empty id.
+    bool RemoveOwnEventSubscription(int id, const QString& pluginId);
     /// An empty id removes every subscription.
     void ClearEventSubscriptions(const QString& pluginId);
     /// The owner to keep with a callback that is registered now.

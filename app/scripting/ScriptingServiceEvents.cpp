@@ -95,6 +95,12 @@ bool ScriptingService::RemoveEventSubscription(int id)
     return true;
 }
 
+bool ScriptingService::RemoveOwnEventSubscription(int id, const QString& pluginId)
+{
+    const EventSubscription* subscription = m_self->subscriptions.value(id);
+    return subscription && !pluginId.isEmpty() && subscription->pluginId == pluginId && RemoveEventSubscription(id);
+}
+
 void ScriptingService::ClearEventSubscriptions(const QString& pluginId)
 {
     const QList<int> ids = m_self->subscriptions.keys();
