@@ -131,6 +131,13 @@ bool ScriptPluginManager::LoadPlugin(const QString& folder, const QString& manif
     }
     if (manifest.id.isEmpty() || manifest.api > 1)
         return Refuse("[Scripting] Unsupported plugin manifest", manifestPath);
+    // The id is what the trust record, the storage, the actions and a callback's permission are looked up by: a second
+    // plug-in under it would act with the first one's permissions, not the ones the user was shown.
+    if (const ScriptPlugin* loaded = FindPlugin(manifest.id)) {
+        qWarning() << "[Scripting] Duplicate plugin id" << manifest.id << "in" << manifestPath
+                   << "; already loaded from" << loaded->rootDir;
+        return false;
+    }
     if (manifest.droppedActions > 0)
         qWarning() << "[Scripting] Plugin" << manifest.id << "declares more than" << kMaxPluginActions
                    << "actions; the rest are left out";
