@@ -6,6 +6,7 @@
 #include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
@@ -192,6 +193,10 @@ void ScriptingService::InvokeOnThisThread(int reference, const QVariantList& arg
     if (!result.ok) {
         const QString text = result.error.traceback.isEmpty() ? result.error.message : result.error.traceback;
         engine->AppendLog(hx::scripting::ScriptLogLevel::Error, QStringLiteral("Script callback error: %1").arg(text));
+        // The log reaches only the run around the callback, if any, and the client that asked for that run: from the
+        // event loop a plug-in's failing callback would be heard by nobody.
+        if (!around)
+            qWarning().noquote() << "[Scripting] Script callback error:" << owner.pluginId << text;
     }
 }
 

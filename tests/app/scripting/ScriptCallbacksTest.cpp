@@ -77,6 +77,7 @@ TEST_F(ScriptCallbacks, UnloadingAPluginRemovesOnlyItsSubscriptions)
 
 TEST_F(ScriptCallbacks, ACallbackErrorIsLoggedAndTheEventSourceGoesOn)
 {
+    const test::WarningRecorder warnings("[Scripting]");
     Edit();
     Subscribe("watcher", "selection.changed", "error('broken callback')");
     Subscribe("watcher", "selection.changed", "print('still called')");
@@ -86,6 +87,12 @@ TEST_F(ScriptCallbacks, ACallbackErrorIsLoggedAndTheEventSourceGoesOn)
     EXPECT_TRUE(CallbackErrors()[0].contains('\n')) << "with the traceback";
     EXPECT_TRUE(LogMessages().contains("still called"));
     EXPECT_EQ(ActiveCanvas().GetCanvasItems(true).size(), 1);
+
+    // From the event loop the log reaches no run and no console: the program's standard error is told, as of a plug-in
+    // that fails to load.
+    ASSERT_EQ(warnings.Warnings().size(), 1);
+    EXPECT_TRUE(warnings.Warnings()[0].startsWith("[Scripting] Script callback error: watcher"));
+    EXPECT_TRUE(warnings.Warnings()[0].contains("broken callback"));
 }
 
 // A callback that ran inside another plug-in's run took that run's identity, and with it that plug-in's storage and
