@@ -183,6 +183,16 @@ TEST_F(PluginLoading, ASecondPluginWithALoadedIdDoesNotLoad)
     EXPECT_TRUE(warnings[0].startsWith("[Scripting] Duplicate plugin id \"same\"")) << qUtf8Printable(warnings[0]);
     EXPECT_EQ(ActiveCanvas().GetCanvasItems(false).size(), items);
     EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    // Nor one whose id differs only where the data folder's name has "_": the two would write one storage file.
+    WritePlugin("p3", Manifest("my plugin"), {{"main.luau", "tessary.storage.set('owner', 'p3')"}});
+    WritePlugin("p4", Manifest("my_plugin"), {{"main.luau", "tessary.storage.set('owner', 'p4')"}});
+    Trust("p3");
+    Trust("p4");
+    Reload();
+    EXPECT_EQ(LoadedIds(), (QStringList{"same", "my plugin"}));
+    EXPECT_EQ(Storage("my plugin")["owner"].toString(), "p3");
+    EXPECT_EQ(TakeWarnings().filter("[Scripting] Duplicate plugin id \"my_plugin\"").size(), 1);
 }
 
 TEST_F(PluginLoading, AMainModuleThatFailsLeavesNothingBehind)
