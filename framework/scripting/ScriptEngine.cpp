@@ -5,6 +5,7 @@
 #include "framework/scripting/LuaValueTypes.h"
 #include "framework/scripting/ScriptText.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -62,6 +63,7 @@ enum EAllocatingCall : int {
     kTableCreate,
     kTableMove,
     kTableConcat,
+    kStringSplit,
 };
 struct AllocatingFunction {
     const char* library;
@@ -70,7 +72,7 @@ struct AllocatingFunction {
 };
 constexpr AllocatingFunction kAllocatingFunctions[] = {
     {"string", "rep", kStringRep}, {"buffer", "create", kBufferCreate}, {"table", "create", kTableCreate},
-    {"table", "move", kTableMove}, {"table", "concat", kTableConcat},
+    {"table", "move", kTableMove}, {"table", "concat", kTableConcat},   {"string", "split", kStringSplit},
 };
 // What one array slot of a table takes.
 constexpr double kTableSlotBytes = 16;
@@ -106,6 +108,27 @@ double ConcatenatedBytes(lua_State* state, double enough)
     return total;
 }
 
+/// The table slots that string.split(text, separator) makes of the arguments on the stack, in bytes, once they pass
+/// `enough`; 0 for arguments it refuses itself. A text of separators alone makes one slot of each.
+double SplitBytes(lua_State* state, double enough)
+{
+    if (!lua_isstring(state, 1) || !(lua_isnoneornil(state, 2) || lua_isstring(state, 2)))
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(state, 1, &length);
+    size_t separatorLength = 1;
+    const char* separator = lua_isnoneornil(state, 2) ? "," : lua_tolstring(state, 2, &separatorLength);
+    const QByteArrayView haystack(text, qsizetype(length));
+    const QByteArrayView needle(separator, qsizetype(separatorLength));
+    if (needle.isEmpty())
+        return double(length) * kTableSlotBytes;
+    double pieces = 1;
+    for (qsizetype at = haystack.indexOf(needle); at >= 0 && pieces * kTableSlotBytes <= enough;
+         at = haystack.indexOf(needle, at + needle.size()))
+        ++pieces;
+    return pieces * kTableSlotBytes;
+}
+
 /// The bytes that a call of `call` with the arguments on the stack would allocate, or more than `enough` of them; 0 for
 /// arguments it refuses itself.
 double RequestedBytes(lua_State* state, int call, double enough)
@@ -134,6 +157,8 @@ double RequestedBytes(lua_State* state, int call, double enough)
     }
     case kTableConcat:
         return ConcatenatedBytes(state, enough);
+    case kStringSplit:
+        return SplitBytes(state, enough);
     default:
         return 0;
     }
