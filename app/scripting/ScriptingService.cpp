@@ -100,6 +100,7 @@ void ScriptingService::Deinitialize()
     StopServer();
     StopMcpServer();
     ClearEventSubscriptions({});
+    ReleaseHeldCallbacks();
     for (const QPointer<QAction>& action : std::as_const(m_self->utilityActions)) {
         if (action && hx::input::InputManager::Get())
             hx::input::InputManager::Get()->UnregisterAction(action);

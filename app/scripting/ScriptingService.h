@@ -242,6 +242,9 @@ public:
     /// event name, or no window). The subscription belongs to the plug-in of the current run or callback.
     int AddEventSubscription(const QString& eventName, int callbackRef, bool once);
     bool RemoveEventSubscription(int id);
+    /// As `RemoveEventSubscription`, but only a subscription that the plug-in made: false for another's, or for an
+    /// empty id.
+    bool RemoveOwnEventSubscription(int id, const QString& pluginId);
     /// An empty id removes every subscription.
     void ClearEventSubscriptions(const QString& pluginId);
     /// The owner to keep with a callback that is registered now.
@@ -364,6 +367,9 @@ private:
     /// Why a run of Tessary's own may not start now (an outside program's run waits, and the user's run would land
     /// inside it); empty when it may.
     QString LocalRunRefusal(const ScriptRunOptions& options) const;
+    /// Whether what runs now comes from the event loop of a dialog or a wait of an outside program's run, rather than
+    /// from that run itself.
+    bool InsideWaitingRemoteRun() const;
 
     // ScriptingServiceUndo.cpp
     /// Closes what the run or callback left open: its undo group, then its steps.
@@ -382,6 +388,10 @@ private:
 
     // ScriptingServiceEvents.cpp
     void InvokeOnThisThread(int reference, const QVariantList& arguments, const ScriptCallbackOwner& owner);
+    /// Calls the callbacks held back while an outside program's run waited, now that no run is in progress.
+    void CallHeldCallbacks();
+    /// Lets the held callbacks go uncalled.
+    void ReleaseHeldCallbacks();
 
     // ScriptingServiceMenu.cpp
     void AddUtilityActions(QMenu* menu);

@@ -6,6 +6,7 @@
 #include "framework/scripting/LuaValueConversion.h"
 #include "framework/scripting/ScriptEngine.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QTimer>
 
@@ -95,6 +96,12 @@ bool ScriptingService::RemoveEventSubscription(int id)
     return true;
 }
 
+bool ScriptingService::RemoveOwnEventSubscription(int id, const QString& pluginId)
+{
+    const EventSubscription* subscription = m_self->subscriptions.value(id);
+    return subscription && !pluginId.isEmpty() && subscription->pluginId == pluginId && RemoveEventSubscription(id);
+}
+
 void ScriptingService::ClearEventSubscriptions(const QString& pluginId)
 {
     const QList<int> ids = m_self->subscriptions.keys();
@@ -138,6 +145,13 @@ void ScriptingService::InvokeOnThisThread(int reference, const QVariantList& arg
     lua_State* state = engine ? engine->state() : nullptr;
     if (!state)
         return;
+    if (InsideWaitingRemoteRun()) {
+        if (m_self->heldCallbacks.isEmpty())
+            connect(this, &ScriptingService::runsEnded, this, &ScriptingService::CallHeldCallbacks,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        m_self->heldCallbacks.append({reference, arguments, owner});
+        return;
+    }
 
     // The callback and its arguments go into an environment of their own, and the reference is released at once:
     // the environment holds the function for the call.
@@ -179,7 +193,27 @@ void ScriptingService::InvokeOnThisThread(int reference, const QVariantList& arg
     if (!result.ok) {
         const QString text = result.error.traceback.isEmpty() ? result.error.message : result.error.traceback;
         engine->AppendLog(hx::scripting::ScriptLogLevel::Error, QStringLiteral("Script callback error: %1").arg(text));
+        // The log reaches only the run around the callback, if any, and the client that asked for that run: from the
+        // event loop a plug-in's failing callback would be heard by nobody.
+        if (!around)
+            qWarning().noquote() << "[Scripting] Script callback error:" << owner.pluginId << text;
     }
+}
+
+void ScriptingService::CallHeldCallbacks()
+{
+    const QList<Self::HeldCallback> held = std::exchange(m_self->heldCallbacks, {});
+    for (const Self::HeldCallback& callback : held)
+        InvokeLuaFunction(callback.reference, callback.arguments, callback.owner);
+}
+
+void ScriptingService::ReleaseHeldCallbacks()
+{
+    const QList<Self::HeldCallback> held = std::exchange(m_self->heldCallbacks, {});
+    if (!m_self->engine)
+        return;
+    for (const Self::HeldCallback& callback : held)
+        lua_unref(m_self->engine->state(), callback.reference);
 }
 
 } // namespace tessary::scripting

@@ -136,13 +136,17 @@ bool ScriptingService::RemoteRunInProgress() const
                        [](const ScriptRunContext* run) { return run->caller != ScriptCaller::Tessary; });
 }
 
-QString ScriptingService::LocalRunRefusal(const ScriptRunOptions& options) const
+bool ScriptingService::InsideWaitingRemoteRun() const
 {
-    if (options.caller != ScriptCaller::Tessary || m_self->runStack.isEmpty() || !RemoteRunInProgress())
-        return {};
     // The outside program's script may trigger a plug-in action itself; what the user starts comes from the event
     // loop of a dialog or a wait, deeper than the run in progress.
-    if (QThread::currentThread()->loopLevel() <= m_self->runStack.last()->loopLevel)
+    return !m_self->runStack.isEmpty() && RemoteRunInProgress() &&
+           QThread::currentThread()->loopLevel() > m_self->runStack.last()->loopLevel;
+}
+
+QString ScriptingService::LocalRunRefusal(const ScriptRunOptions& options) const
+{
+    if (options.caller != ScriptCaller::Tessary || !InsideWaitingRemoteRun())
         return {};
     return QStringLiteral("A script that an outside program asked for is still running: run this once it has ended");
 }

@@ -96,6 +96,14 @@ struct ScriptingService::Self {
     bool promptTrust = true;
 
     QHash<int, EventSubscription*> subscriptions;
+    /// Callbacks that came while an outside program's run waited, oldest first: inside that run they would log to its
+    /// client, take its limits and its permission, and be stopped by its cancel. They are called once no run is left.
+    struct HeldCallback {
+        int reference = -1;
+        QVariantList arguments;
+        ScriptCallbackOwner owner;
+    };
+    QList<HeldCallback> heldCallbacks;
     int nextSubscriptionId = 1;
 
     /// The undo stacks that are watched for being cleared while a script's step is open on them.

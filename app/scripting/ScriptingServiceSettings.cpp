@@ -5,6 +5,7 @@
 #include "app/identifiers/Settings.h"
 #include "app/scripting/ScriptingServiceSelf.h"
 #include "app/scripting/plugins/ScriptPluginStorage.h"
+#include "framework/settings/SettingItem.h"
 #include "framework/settings/UserPreferences.h"
 
 #include <QDir>
@@ -50,6 +51,36 @@ bool IsSensitiveSettingsKey(const QString& category, const QString& key)
     return false;
 }
 
+/// Whether `value` is one that the setting can hold: a number for a number, a text for a text, and so on. The
+/// preferences store whatever they are given, and a table in a number's place would stay there, shown as 0.
+bool FitsSetting(const hx::ui::SettingItem& setting, const QVariant& value)
+{
+    if (!value.isValid())
+        return false;
+    const QByteArray dataType = setting.DataType().toLatin1();
+    if (dataType == "QColor") {
+        const int type = value.typeId();
+        return type == QMetaType::QString || type == QMetaType::QStringList || type == QMetaType::QVariantList;
+    }
+    const QMetaType type = QMetaType::fromName(dataType);
+    QVariant converted = value;
+    return !type.isValid() || converted.convert(type);
+}
+
+/// The kind of value a setting holds, in a script's words.
+QString KindOfSetting(const hx::ui::SettingItem& setting)
+{
+    static const QHash<QString, QString> kinds{
+        {QStringLiteral("int"), QStringLiteral("number")},
+        {QStringLiteral("double"), QStringLiteral("number")},
+        {QStringLiteral("bool"), QStringLiteral("boolean")},
+        {QStringLiteral("QString"), QStringLiteral("string")},
+        {QStringLiteral("QStringList"), QStringLiteral("list of strings")},
+        {QStringLiteral("QColor"), QStringLiteral("colour")},
+    };
+    return kinds.value(setting.DataType(), setting.DataType());
+}
+
 } // namespace
 
 QVariant ScriptingService::GetSettingValue(const QString& category, const QString& key) const
@@ -75,9 +106,15 @@ bool ScriptingService::SetSettingValue(const QString& category, const QString& k
         return false;
     }
     // The preferences drop a value for a setting they do not have, and the script would be told it was stored.
-    if (!preferences->GetSetting(category, key)) {
+    const hx::ui::SettingItem* setting = preferences->GetSetting(category, key);
+    if (!setting) {
         if (error)
             *error = QStringLiteral("Unknown setting: %1/%2").arg(category, key);
+        return false;
+    }
+    if (!FitsSetting(*setting, value)) {
+        if (error)
+            *error = QStringLiteral("Setting %1/%2 takes a %3").arg(category, key, KindOfSetting(*setting));
         return false;
     }
     preferences->SetSettingValue(category, key, value);

@@ -5,6 +5,7 @@
 #include "framework/scripting/LuaValueTypes.h"
 #include "framework/scripting/ScriptText.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -60,6 +62,8 @@ enum EAllocatingCall : int {
     kBufferCreate,
     kTableCreate,
     kTableMove,
+    kTableConcat,
+    kStringSplit,
 };
 struct AllocatingFunction {
     const char* library;
@@ -67,16 +71,67 @@ struct AllocatingFunction {
     EAllocatingCall call;
 };
 constexpr AllocatingFunction kAllocatingFunctions[] = {
-    {"string", "rep", kStringRep},
-    {"buffer", "create", kBufferCreate},
-    {"table", "create", kTableCreate},
-    {"table", "move", kTableMove},
+    {"string", "rep", kStringRep}, {"buffer", "create", kBufferCreate}, {"table", "create", kTableCreate},
+    {"table", "move", kTableMove}, {"table", "concat", kTableConcat},   {"string", "split", kStringSplit},
 };
 // What one array slot of a table takes.
 constexpr double kTableSlotBytes = 16;
 
-/// The bytes that a call of `call` with the arguments on the stack would allocate; 0 for arguments it refuses itself.
-double RequestedBytes(lua_State* state, int call)
+/// The length of the text that table.concat(list, separator, first, last) makes of the arguments on the stack, once it
+/// passes `enough`; 0 for arguments it refuses itself.
+double ConcatenatedBytes(lua_State* state, double enough)
+{
+    if (!lua_istable(state, 1))
+        return 0;
+    size_t separator = 0;
+    if (lua_isstring(state, 2))
+        lua_tolstring(state, 2, &separator);
+    const double first = lua_isnumber(state, 3) ? std::trunc(lua_tonumber(state, 3)) : 1;
+    const double last = lua_isnumber(state, 4) ? std::trunc(lua_tonumber(state, 4)) : double(lua_objlen(state, 1));
+    if (first < std::numeric_limits<int>::min() || last > std::numeric_limits<int>::max())
+        return 0;
+    double total = 0;
+    // Each entry is looked at once, and no further than the point where the text would be too long.
+    for (double index = first; index <= last && total <= enough; ++index) {
+        lua_rawgeti(state, 1, int(index));
+        size_t length = 0;
+        const bool text = lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER;
+        if (lua_type(state, -1) == LUA_TSTRING)
+            lua_tolstring(state, -1, &length);
+        else if (text)
+            length = 32;
+        lua_pop(state, 1);
+        if (!text)
+            return 0;
+        total += double(length) + (index < last ? double(separator) : 0);
+    }
+    return total;
+}
+
+/// The table slots that string.split(text, separator) makes of the arguments on the stack, in bytes, once they pass
+/// `enough`; 0 for arguments it refuses itself. A text of separators alone makes one slot of each.
+double SplitBytes(lua_State* state, double enough)
+{
+    if (!lua_isstring(state, 1) || !(lua_isnoneornil(state, 2) || lua_isstring(state, 2)))
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(state, 1, &length);
+    size_t separatorLength = 1;
+    const char* separator = lua_isnoneornil(state, 2) ? "," : lua_tolstring(state, 2, &separatorLength);
+    const QByteArrayView haystack(text, qsizetype(length));
+    const QByteArrayView needle(separator, qsizetype(separatorLength));
+    if (needle.isEmpty())
+        return double(length) * kTableSlotBytes;
+    double pieces = 1;
+    for (qsizetype at = haystack.indexOf(needle); at >= 0 && pieces * kTableSlotBytes <= enough;
+         at = haystack.indexOf(needle, at + needle.size()))
+        ++pieces;
+    return pieces * kTableSlotBytes;
+}
+
+/// The bytes that a call of `call` with the arguments on the stack would allocate, or more than `enough` of them; 0 for
+/// arguments it refuses itself.
+double RequestedBytes(lua_State* state, int call, double enough)
 {
     switch (call) {
     case kStringRep: {
@@ -100,6 +155,10 @@ double RequestedBytes(lua_State* state, int call)
         const double end = std::trunc(lua_tonumber(state, 4)) - 1 + count;
         return count > 0 ? std::max(0.0, end - double(lua_objlen(state, destination))) * kTableSlotBytes : 0;
     }
+    case kTableConcat:
+        return ConcatenatedBytes(state, enough);
+    case kStringSplit:
+        return SplitBytes(state, enough);
     default:
         return 0;
     }
@@ -560,7 +619,7 @@ int ScriptEngine::BoundedAllocation(lua_State* state)
     ScriptEngine* engine = FromLua(state);
     const quint64 limit = engine && engine->m_executionDepth.load() > 0 ? engine->m_memoryLimit.load() : 0;
     if (limit != 0) {
-        const double requested = RequestedBytes(state, lua_tointeger(state, lua_upvalueindex(2)));
+        const double requested = RequestedBytes(state, lua_tointeger(state, lua_upvalueindex(2)), double(limit));
         const auto exceeds = [&] { return double(lua_totalbytes(state, -1)) + requested > double(limit); };
         if (exceeds()) {
             lua_gc(state, LUA_GCCOLLECT, 0);

@@ -53,7 +53,9 @@ int EventsOff(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     const auto id = int(luaL_checkinteger(L, 1));
-    lua_pushboolean(L, service && service->RemoveEventSubscription(id));
+    // Ids are small numbers, counted from 1: any script could end every plug-in's subscriptions by trying them.
+    const ScriptRunContext* run = service ? service->CurrentRun() : nullptr;
+    lua_pushboolean(L, run && service->RemoveOwnEventSubscription(id, run->pluginId));
     return 1;
 }
 

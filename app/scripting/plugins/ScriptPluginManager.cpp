@@ -131,6 +131,18 @@ bool ScriptPluginManager::LoadPlugin(const QString& folder, const QString& manif
     }
     if (manifest.id.isEmpty() || manifest.api > 1)
         return Refuse("[Scripting] Unsupported plugin manifest", manifestPath);
+    // The id is what the trust record, the storage, the actions and a callback's permission are looked up by: a second
+    // plug-in under it would act with the first one's permissions, not the ones the user was shown. An id that differs
+    // only in what the data folder's name cannot hold would share the first one's storage, each overwriting the
+    // other's.
+    const QString dataFolder = paths::PluginDataFolder(manifest.id);
+    const auto same = std::ranges::find_if(
+        m_plugins, [&](const auto& loaded) { return paths::PluginDataFolder(loaded->id) == dataFolder; });
+    if (same != m_plugins.end()) {
+        qWarning() << "[Scripting] Duplicate plugin id" << manifest.id << "in" << manifestPath
+                   << "; its data folder is that of" << (*same)->id << "from" << (*same)->rootDir;
+        return false;
+    }
     if (manifest.droppedActions > 0)
         qWarning() << "[Scripting] Plugin" << manifest.id << "declares more than" << kMaxPluginActions
                    << "actions; the rest are left out";

@@ -1,5 +1,6 @@
 #include "app/identifiers/Settings.h"
 #include "framework/scripting/ScriptEngine.h"
+#include "framework/ui/dialogs/MessageBoxDialog.h"
 #include "tests/app/scripting/ScriptingFixture.h"
 
 #include <QThread>
@@ -76,6 +77,7 @@ TEST_F(ScriptCallbacks, UnloadingAPluginRemovesOnlyItsSubscriptions)
 
 TEST_F(ScriptCallbacks, ACallbackErrorIsLoggedAndTheEventSourceGoesOn)
 {
+    const test::WarningRecorder warnings("[Scripting]");
     Edit();
     Subscribe("watcher", "selection.changed", "error('broken callback')");
     Subscribe("watcher", "selection.changed", "print('still called')");
@@ -85,6 +87,12 @@ TEST_F(ScriptCallbacks, ACallbackErrorIsLoggedAndTheEventSourceGoesOn)
     EXPECT_TRUE(CallbackErrors()[0].contains('\n')) << "with the traceback";
     EXPECT_TRUE(LogMessages().contains("still called"));
     EXPECT_EQ(ActiveCanvas().GetCanvasItems(true).size(), 1);
+
+    // From the event loop the log reaches no run and no console: the program's standard error is told, as of a plug-in
+    // that fails to load.
+    ASSERT_EQ(warnings.Warnings().size(), 1);
+    EXPECT_TRUE(warnings.Warnings()[0].startsWith("[Scripting] Script callback error: watcher"));
+    EXPECT_TRUE(warnings.Warnings()[0].contains("broken callback"));
 }
 
 // A callback that ran inside another plug-in's run took that run's identity, and with it that plug-in's storage and
@@ -149,6 +157,34 @@ TEST_F(ScriptCallbacks, AnUndoGroupOfACallbackClosesWhenTheCallbackReturns)
     EXPECT_EQ(Stack().count(), 3);
     EXPECT_EQ(Stack().redoText(), "undone");
     EXPECT_EQ(ActiveCanvas().GetCanvasItems(false).size(), 3) << "the group's item is gone again";
+}
+
+// A plug-in's callback that came while an outside program's script waited in a form ran inside that script: its lines
+// went to the program's result, it had only the program's permission, and the program's limit or cancel stopped it.
+TEST_F(ScriptCallbacks, ACallbackWaitsUntilAnOutsideProgramsWaitingRunHasEnded)
+{
+    Edit();
+    Subscribe("", "selection.changed", "print('seen ' .. tostring(may_write())) add_item()");
+    const qsizetype itemsBefore = ActiveCanvas().GetCanvasItems(false).size();
+    QStringList loggedMeanwhile{"unanswered"};
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog&) {
+        ActiveCanvas().SelectAllItems();
+        loggedMeanwhile = LogMessages();
+    });
+    ScriptRunOptions remote;
+    remote.caller = tessary::scripting::ScriptCaller::McpClient;
+    remote.allowSceneWrite = false;
+    remote.showConsoleOnError = false;
+    const ScriptRunOutcome outcome = Run("return ask()", remote);
+    ASSERT_TRUE(outcome.ok) << qPrintable(outcome.error);
+    EXPECT_EQ(outcome.value.toString(), "x");
+    EXPECT_TRUE(outcome.logs.isEmpty()) << "nothing of the plug-in reaches the program";
+    EXPECT_EQ(loggedMeanwhile, QStringList());
+
+    ASSERT_TRUE(test::WaitUntil([&] { return LogMessages().contains("seen true"); }))
+        << qPrintable(LogMessages().join('|'));
+    EXPECT_EQ(CallbackErrors(), QStringList());
+    EXPECT_EQ(ActiveCanvas().GetCanvasItems(false).size(), itemsBefore + 1) << "with its own permission";
 }
 
 TEST_F(ScriptCallbacks, AFunctionCalledFromAnotherThreadRunsOnTheGuiThread)

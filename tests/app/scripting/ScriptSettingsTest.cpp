@@ -77,6 +77,38 @@ TEST_F(ScriptSettings, ScriptsReachNeitherSecretsNorTheSwitchesOfScriptingNorThe
     EXPECT_EQ(Stored(Categories::SCRIPTING, Scripting::TIMEOUT_MS).toInt(), 2000);
 }
 
+// A table in a number's place was stored, and the script told it was: the preferences then held the table, written to
+// their file and shown as 0.
+TEST_F(ScriptSettings, AValueThatTheSettingCannotHoldIsRefused)
+{
+    const struct {
+        QString key;
+        QVariant value;
+        const char* refusal;
+    } cases[] = {
+        {Scripting::TIMEOUT_MS, QVariantMap{{"a", 1}}, "Setting scripting/timeout_ms takes a number"},
+        {Scripting::TIMEOUT_MS, QVariantList{1, 2}, "Setting scripting/timeout_ms takes a number"},
+        {Scripting::TIMEOUT_MS, "soon", "Setting scripting/timeout_ms takes a number"},
+        {Scripting::TIMEOUT_MS, QVariant(), "Setting scripting/timeout_ms takes a number"},
+        {Scripting::SHOW_CONSOLE_ON_ERROR, QVariantMap{}, "Setting scripting/show_console_on_error takes a boolean"},
+        {Scripting::TIMEOUT_MS, 2500, nullptr},
+        {Scripting::TIMEOUT_MS, "3000", nullptr},
+        {Scripting::SHOW_CONSOLE_ON_ERROR, false, nullptr},
+    };
+    for (const auto& [key, value, refusal] : cases) {
+        const QVariant before = Stored(Categories::SCRIPTING, key);
+        QString error;
+        EXPECT_EQ(service.SetSettingValue(Categories::SCRIPTING, key, value, &error), !refusal)
+            << qPrintable(key + ": " + value.toString());
+        EXPECT_EQ(error, refusal ? QString(refusal) : QString()) << key;
+        if (refusal) {
+            EXPECT_EQ(Stored(Categories::SCRIPTING, key), before) << qPrintable(key + ": " + value.toString());
+        } else {
+            EXPECT_EQ(Stored(Categories::SCRIPTING, key).toString(), value.toString()) << key;
+        }
+    }
+}
+
 TEST_F(ScriptSettings, APluginsStorageIsReadOnceAndWrittenWholeAtEachSave)
 {
     const QString folder = tessary::scripting::paths::ScriptDataFolder() + "/my_plugin_beta";

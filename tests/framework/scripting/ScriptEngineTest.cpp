@@ -297,8 +297,16 @@ TEST(ScriptEngine, RefusesACallThatWouldAllocatePastTheMemoryLimit)
     engine.SealEnvironment();
     const PeakBytes peak(engine.state());
     const char* const calls[] = {
-        "string.rep('x', 2^30 - 1)", "('ab'):rep(2^28)",         "string.rep(string.rep('x', 1024), 2^20)",
-        "buffer.create(2^30)",       "table.create(2^26, true)", "table.move({}, 1, 2^26, 1, {})",
+        "string.rep('x', 2^30 - 1)",
+        "('ab'):rep(2^28)",
+        "string.rep(string.rep('x', 1024), 2^20)",
+        "buffer.create(2^30)",
+        "table.create(2^26, true)",
+        "table.move({}, 1, 2^26, 1, {})",
+        "table.concat(table.create(64, string.rep('x', 2^20)))",
+        "table.concat(table.create(2^17, 'x'), string.rep(',', 1024))",
+        "string.split(string.rep(',', 2^21))",
+        "string.split(string.rep('ab', 2^20), '')",
     };
     for (const char* call : calls) {
         PeakBytes::peak = 0;
@@ -311,10 +319,12 @@ TEST(ScriptEngine, RefusesACallThatWouldAllocatePastTheMemoryLimit)
         EXPECT_LT(PeakBytes::peak, kLimitBytes) << call;
     }
 
-    const ScriptResult within = engine.Execute("return #string.rep('ab', 3) + buffer.len(buffer.create(4)) + "
-                                               "#table.create(2, 0) + #table.move({1, 2}, 1, 2, 2)",
-                                               Limited(0, kLimitBytes));
-    EXPECT_EQ(within.value.toInt(), 6 + 4 + 2 + 3) << within.error.message.toStdString();
+    const ScriptResult within =
+        engine.Execute("return #string.rep('ab', 3) + buffer.len(buffer.create(4)) + "
+                       "#table.create(2, 0) + #table.move({1, 2}, 1, 2, 2) + #table.concat({'a', 2, 'c'}, ', ', 2) + "
+                       "#string.split('a,b,,c') + #string.split('a--b', '--') + #string.split('abc', '')",
+                       Limited(0, kLimitBytes));
+    EXPECT_EQ(within.value.toInt(), 6 + 4 + 2 + 3 + 4 + 4 + 2 + 3) << within.error.message.toStdString();
     EXPECT_EQ(engine.Execute("return #string.rep('x', 2^25)", Limited(0, 0)).value.toInt(), 1 << 25);
 }
 

@@ -326,6 +326,21 @@ TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
                     .toBool());
 }
 
+// Any script, an outside program's without any permission among them, ended every plug-in's subscriptions by trying
+// the ids from 1.
+TEST_F(ScriptApi, EndsOnlyTheCallersOwnSubscriptions)
+{
+    const int id = Eval("return tessary.events.on('selection.changed', function() end)", PluginRun(true)).toInt();
+    ASSERT_GT(id, 0);
+    tessary::scripting::ScriptRunOptions other = PluginRun(true);
+    other.pluginId = "other.plugin";
+    const QString off = QString("return tessary.events.off(%1)").arg(id);
+    EXPECT_FALSE(Eval(off).toBool());
+    EXPECT_FALSE(Eval(off, other).toBool());
+    EXPECT_TRUE(Eval(off, PluginRun(false)).toBool());
+    EXPECT_FALSE(Eval(off, PluginRun(false)).toBool());
+}
+
 TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
 {
     // Saving the store used to answer true whether or not the file was written.

@@ -134,27 +134,21 @@ TEST_F(PluginLoading, AnEntryPointMustBeAFileInsideTheFolderThatTheTrustCovers)
     }
 }
 
-TEST_F(PluginLoading, EachPluginHasItsOwnEnvironmentWithItsDescriptionAndTheFirstOfAnIdAnswers)
+TEST_F(PluginLoading, EachPluginHasItsOwnEnvironmentWithItsDescription)
 {
     WritePlugin("one", Manifest("same", {{"name", "First"}, {"version", "1.2"}}),
                 {{"main.luau", "shared = 'one' print(plugin.name, plugin.version, plugin.dataDir)"}});
-    WritePlugin("two", Manifest("same"), {{"main.luau", "print(plugin.name, plugin.version == '', tostring(shared))"}});
+    WritePlugin("two", Manifest("other"),
+                {{"main.luau", "print(plugin.name, plugin.version == '', tostring(shared))"}});
     boxes.Answer("OK");
     boxes.Answer("OK");
     Reload();
     const QString data = tessary::scripting::paths::ScriptDataFolder();
-    EXPECT_EQ(LoadedIds(), (QStringList{"same", "same"}));
-    EXPECT_EQ(TakePrinted(), (QStringList{"First\t1.2\t" + data + "/same", "same\ttrue\tnil"}));
+    EXPECT_EQ(LoadedIds(), (QStringList{"same", "other"}));
+    EXPECT_EQ(TakePrinted(), (QStringList{"First\t1.2\t" + data + "/same", "other\ttrue\tnil"}));
     EXPECT_EQ(Manager().PluginName("same"), "First");
     EXPECT_EQ(Manager().PluginMainPath("same"), tessary::scripting::paths::ScriptsFolder() + "/one/main.luau");
     EXPECT_NE(Manager().EnvironmentRef("same"), -1);
-
-    // Each overwrote the other's trust, so each is asked about again.
-    boxes.Answer("OK");
-    boxes.Answer("OK");
-    Reload();
-    EXPECT_EQ(boxes.Shown().size(), 4);
-    EXPECT_EQ(LoadedIds().size(), 2);
 
     EXPECT_EQ(Manager().PluginName("gone"), "gone");
     EXPECT_EQ(Manager().PluginMainPath("gone"), "");
@@ -166,6 +160,39 @@ TEST_F(PluginLoading, EachPluginHasItsOwnEnvironmentWithItsDescriptionAndTheFirs
     } folders[] = {{"my plugin/beta", "my_plugin_beta"}, {"..", "__"}, {".", "_"}, {"été-1.x", "été-1.x"}};
     for (const auto& [id, folder] : folders)
         EXPECT_EQ(Manager().PluginDataDirectory(id), data + '/' + QString::fromUtf8(folder)) << id;
+}
+
+// A second folder with the id of a loaded plug-in loaded too, and its callbacks acted with the first one's write
+// permission, which the user was never shown for it; each load also asked about both again.
+TEST_F(PluginLoading, ASecondPluginWithALoadedIdDoesNotLoad)
+{
+    OpenNewProject("board");
+    const qsizetype items = ActiveCanvas().GetCanvasItems(false).size();
+    WritePlugin("one", Manifest("same", {{"permissions", QJsonArray{"scene.write"}}}), {{"main.luau", "print('one')"}});
+    WritePlugin("two", Manifest("same", {{"permissions", QJsonArray{"scene.read"}}}),
+                {{"main.luau", "tessary.async.defer(function() print(pcall(tessary.items.createNote)) end)"}});
+    Trust("one");
+    // The user would have agreed to what the question showed for the second: reading the board.
+    boxes.Answer("OK");
+    Reload();
+    test::FlushEvents();
+    EXPECT_EQ(LoadedIds(), QStringList{"same"});
+    EXPECT_EQ(TakePrinted(), QStringList{"one"});
+    const QStringList warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("[Scripting] Duplicate plugin id \"same\"")) << qUtf8Printable(warnings[0]);
+    EXPECT_EQ(ActiveCanvas().GetCanvasItems(false).size(), items);
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    // Nor one whose id differs only where the data folder's name has "_": the two would write one storage file.
+    WritePlugin("p3", Manifest("my plugin"), {{"main.luau", "tessary.storage.set('owner', 'p3')"}});
+    WritePlugin("p4", Manifest("my_plugin"), {{"main.luau", "tessary.storage.set('owner', 'p4')"}});
+    Trust("p3");
+    Trust("p4");
+    Reload();
+    EXPECT_EQ(LoadedIds(), (QStringList{"same", "my plugin"}));
+    EXPECT_EQ(Storage("my plugin")["owner"].toString(), "p3");
+    EXPECT_EQ(TakeWarnings().filter("[Scripting] Duplicate plugin id \"my_plugin\"").size(), 1);
 }
 
 TEST_F(PluginLoading, AMainModuleThatFailsLeavesNothingBehind)
