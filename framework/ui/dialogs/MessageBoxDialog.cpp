@@ -206,7 +206,10 @@ void MessageBoxDialog::Self::ClearBody()
 void MessageBoxDialog::Self::FitNewContent() const
 {
     // From the first size again, as a new box would start: the layout's minimum and FitWrappedText() grow it as far as
-    // this content needs, and nothing else would shrink it back from the last content's size.
+    // this content needs, and nothing else would shrink it back from the last content's size. The panel's own layout
+    // first: until it has taken in the new content, the dialog's layout goes on seeing the panel at the last one's
+    // size.
+    panelLayout->activate();
     if (QLayout* layout = dialog->layout())
         layout->activate();
     dialog->resize(initialSize);

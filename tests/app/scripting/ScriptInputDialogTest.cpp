@@ -213,3 +213,23 @@ TEST(ScriptInputDialog, ShowsTheScriptsWordsAsTheyStand)
 }
 
 } // namespace
+
+TEST(ScriptInputDialog, AShortFormAfterALongOneIsOnlyAsTallAsItNeeds)
+{
+    // The dialog is reused: a form must not keep the height that the one before it needed.
+    test::ScriptedMessageBoxes boxes;
+    ScriptInputDialog dialog;
+    const auto heightShown = [&](const QString& text) {
+        ScriptInputForm form;
+        form.text = text;
+        form.fields = {Field("a", "string")};
+        dialog.SetForm(form);
+        int height = 0;
+        boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) { height = box.height(); });
+        dialog.exec();
+        return height;
+    };
+    const int shortHeight = heightShown("short");
+    EXPECT_GT(heightShown(QString("line\n").repeated(300)), 2 * shortHeight);
+    EXPECT_EQ(heightShown("short"), shortHeight);
+}
