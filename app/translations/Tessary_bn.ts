@@ -4895,6 +4895,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>আইটেমটি সরানো বা স্কেল করা হলে তা বোর্ডের ধারণক্ষমতার সীমার বাইরে চলে যাবে।</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>রঙের চ্যানেল r, g, b ও a অবশ্যই 0 থেকে 255-এর মধ্যে সংখ্যা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; কোনো রং নয়।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

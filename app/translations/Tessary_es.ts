@@ -4895,6 +4895,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>El elemento se movería o escalaría fuera del intervalo que admite un tablero.</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Los canales de color r, g, b y a deben ser números de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; no es un color.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

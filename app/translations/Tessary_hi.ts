@@ -4895,6 +4895,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>आइटम खिसकाने या स्केल करने पर बोर्ड द्वारा संभाली जा सकने वाली सीमा से बाहर चला जाएगा।</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>रंग चैनल r, g, b और a 0 से 255 तक की संख्याएँ होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; कोई रंग नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

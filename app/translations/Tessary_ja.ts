@@ -4888,6 +4888,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>アイテムを移動または拡大縮小すると、ボードで扱える範囲外になります。</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>色のチャンネル r、g、b、a は 0 から 255 までの数値で指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; は色ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4895,6 +4895,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>O item seria movido ou dimensionado para fora do intervalo que um quadro comporta.</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Os canais de cor r, g, b e a devem ser números de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; não é uma cor.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

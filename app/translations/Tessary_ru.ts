@@ -4902,6 +4902,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>Элемент был бы перемещён или масштабирован за пределы диапазона, допустимого для доски.</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Каналы цвета r, g, b и a должны быть числами от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; — это не цвет.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4895,6 +4895,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>Objektet skulle flyttas eller skalas utanför det intervall som en tavla kan hålla.</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Färgkanalerna r, g, b och a måste vara tal från 0 till 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; är ingen färg.</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

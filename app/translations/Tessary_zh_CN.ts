@@ -4888,6 +4888,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>移动或缩放后，该元素将超出画板可容纳的范围。</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>颜色通道 r、g、b 和 a 必须是 0 到 255 之间的数字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; 不是颜色。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

@@ -4888,6 +4888,14 @@ Projects in this category will become uncategorized.</source>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>移動或縮放後，該項目將超出畫板可容納的範圍。</translation>
     </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>顏色通道 r、g、b 和 a 必須是 0 至 255 之間的數字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; 不是顏色。</translation>
+    </message>
 </context>
 <context>
     <name>SearchBar</name>

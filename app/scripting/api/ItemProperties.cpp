@@ -209,8 +209,15 @@ double NumberField(lua_State* L, int index, const char* key, double fallback)
 QVariant ColorFrom(lua_State* L, int index)
 {
     if (!lua_istable(L, index))
-        return QColor(LuaString(L, index));
-    const auto channel = [&](const char* key, double fallback) { return int(NumberField(L, index, key, fallback)); };
+        return LuaColor(L, index);
+    const auto channel = [&](const char* key, double fallback) {
+        // A channel out of range would make the colour invalid, which the item would keep and draw as black.
+        const double value = NumberField(L, index, key, fallback);
+        if (!(value >= 0 && value <= 255))
+            Raise(L, QCoreApplication::translate("ScriptingApi",
+                                                 "Colour channels r, g, b and a must be numbers from 0 to 255."));
+        return int(value);
+    };
     return QColor(channel("r", 0), channel("g", 0), channel("b", 0), channel("a", 255));
 }
 
@@ -437,6 +444,9 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))
         RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
+    // The whole placement at once, which the transform methods would refuse to reach step by step.
+    if (mapped == "itemTransform" && value.typeId() == QMetaType::QTransform)
+        RequireHoldableSceneTransform(L, item, value.value<QTransform>());
     if (mapped == "opacity")
         mapped = "itemOpacity";
     else if (mapped == "label" && dynamic_cast<const ItemGroup*>(&item))

@@ -270,7 +270,7 @@ int ItemsCreateColorSwatch(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    const QColor color(LuaString(L, 1));
+    const QColor color = LuaColor(L, 1);
     const QPointF position = LuaFinitePoint(L, 2, {});
     const QUuid uid = QUuid::createUuid();
     AddJsonItem(L, service, canvas, uid, ColorSwatchItem::CreateJsonFromColor(uid, color, position));

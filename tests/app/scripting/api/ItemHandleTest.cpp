@@ -326,6 +326,30 @@ TEST_F(ItemHandles, ScaleATextBoxFromItsPresentSize)
 
 // Each move or scale was finite, but together they took the item past what a number holds: the board file then kept
 // nothing for its place, and the item came back from the file scaled to nothing.
+// A colour that names none, or a channel out of range, was kept as an invalid colour that the item drew as black;
+// the channel's conversion to an integer was undefined for one that an int does not hold.
+TEST_F(ItemHandles, RefuseAColourThatIsNone)
+{
+    BaseRectItem* box = AddBox();
+    box->SetBorderColor(QColor(0, 128, 255));
+    const char* kChannels = "Colour channels r, g, b and a must be numbers from 0 to 255.";
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.borderColor = {r = 1e300}", kChannels},
+                                      {"item.borderColor = {g = -1}", kChannels},
+                                      {"item:set('borderColor', {a = 0/0})", kChannels},
+                                      {"item.borderColor = 'notacolour'", "'notacolour' is not a colour."},
+                                      {"item.borderColor = '#12345'", "'#12345' is not a colour."},
+                                  });
+    EXPECT_EQ(box->GetBorderColor(), QColor(0, 128, 255));
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    EXPECT_EQ(ErrorOf("tessary.items.createColorSwatch('reed')"), "'reed' is not a colour.");
+    EXPECT_EQ(Eval("return #tessary.items.find({type = 'color_swatch'})").toInt(), 0);
+
+    Eval(QString("local item = %1; item.borderColor = {r = 255, g = 0.5}").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderColor(), QColor(255, 0, 0));
+}
+
 TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
 {
     BaseRectItem* box = AddBox();
@@ -344,6 +368,9 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
         item + ":scaleAround({x = 1e300, y = 0}, 1e10)",
         // A text box takes its scale into its size, which it keeps in a 32-bit float.
         textBox + ":scaleBy(1e37)",
+        // Nor may the whole placement be set to one that the steps could not reach.
+        item + ".itemTransform = {m11 = 1e300, m22 = 1e300}",
+        textBox + ":set('itemTransform', {m11 = 1e37, m22 = 1e37})",
     };
     for (const QString& code : cases)
         EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();
