@@ -4887,10 +4887,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Точка должна быть таблицей с числовыми x и y или элементом.</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>Интервал должен быть конечным числом.</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>Неизвестный режим упорядочения &apos;%1&apos;; используйте %2.</translation>
     </message>
@@ -4909,6 +4905,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>&apos;%1&apos; is not a colour.</source>
         <translation>&apos;%1&apos; — это не цвет.</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>Интервал должен быть числом от %1 до %2.</translation>
     </message>
 </context>
 <context>

@@ -4873,10 +4873,6 @@ Projects in this category will become uncategorized.</source>
         <translation>点必须是包含数值 x 和 y 的表，或者是一个元素。</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>间距必须是有限的数值。</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>未知的排列模式 &apos;%1&apos;；请使用 %2。</translation>
     </message>
@@ -4895,6 +4891,10 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>&apos;%1&apos; is not a colour.</source>
         <translation>&apos;%1&apos; 不是颜色。</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>间距必须是 %1 到 %2 之间的数字。</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,18 @@ QStringList Strings(const QJsonValue& array)
     return strings;
 }
 
+TEST_F(ScriptApi, RefusesAnImportSpreadThatPlacesAFileAtInfinity)
+{
+    // The third file of three used to land at infinity, where the board file keeps nothing.
+    const QString call = QString("tessary.items.import({'%1', '%2', '%3'}, {spread = 1e308})")
+                             .arg(MakeImage("first.png"), MakeImage("second.png"), MakeImage("third.png"));
+    EXPECT_EQ(ErrorOf(call), "Target position must be finite.");
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+    EXPECT_EQ(
+        Eval(QString("return #tessary.items.import({'%1'}, {spread = 1e308})").arg(ScratchPath("first.png"))).toInt(),
+        1);
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
