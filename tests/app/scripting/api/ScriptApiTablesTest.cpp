@@ -283,6 +283,14 @@ TEST_F(ScriptApi, RefusesPreferencesToRunsThatMayNotWrite)
     EXPECT_EQ(hx::ui::UserPreferences::Get()->GetSettingValue("shortcuts", action->objectName()).toString(),
               "Ctrl+Shift+F9");
     EXPECT_EQ(ErrorOf("tessary.actions.run('no such action')"), "Unknown action: no such action");
+
+    // A misspelt key used to clear the shortcut without a word; an empty text still does so on purpose.
+    const QString id = action->objectName();
+    EXPECT_EQ(ErrorOf(QString("tessary.actions.setShortcut('%1', 'Ctrl+Shft+K')").arg(id)),
+              "Unknown shortcut: Ctrl+Shft+K");
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+Shift+F9"));
+    Eval(QString("tessary.actions.setShortcut('%1', '')").arg(id));
+    EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
 TEST_F(ScriptApi, ListsAndRunsActions)
