@@ -167,8 +167,10 @@ QHBoxLayout* MessageBoxDialog::Self::BuildTitleRow()
     titleLabel->setObjectName(QStringLiteral("messageBoxTitle"));
     titleLabel->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
     titleLabel->setAlignment(Qt::AlignCenter);
-    // Titles and texts carry names from outside, such as file names, which are never markup.
+    // Titles and texts carry names from outside, such as file names, which are never markup, and may be long: a
+    // title wraps rather than widen the box past its screen.
     titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setWordWrap(true);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kRowSpacingPx);
