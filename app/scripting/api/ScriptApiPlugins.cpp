@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "lua.h"
 #include "lualib.h"
@@ -52,8 +53,11 @@ int EventsOnce(lua_State* L)
 int EventsOff(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
-    const auto id = int(luaL_checkinteger(L, 1));
-    lua_pushboolean(L, service && service->RemoveEventSubscription(id));
+    // Whole, and within an int: Luau's own integer check cuts a fraction off, so that the id plus a half would end
+    // the subscription of that id, and its conversion of a number beyond an int is undefined.
+    const qint64 id = LuaCheckInteger(L, 1);
+    const bool known = id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
+    lua_pushboolean(L, service && known && service->RemoveEventSubscription(int(id)));
     return 1;
 }
 

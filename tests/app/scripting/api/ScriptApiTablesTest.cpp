@@ -346,6 +346,17 @@ TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
                     .toBool());
 }
 
+TEST_F(ScriptApi, EndsOnlyTheSubscriptionThatAWholeIdNames)
+{
+    // An id with a fraction used to be cut to the whole number before it, and end that subscription.
+    const int id = Eval("return tessary.events.on('selection.changed', print)", PluginRun(true)).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ErrorOf(QString("tessary.events.off(%1.5)").arg(id)),
+              "invalid argument #1 to 'off' (number has no integer representation)");
+    EXPECT_FALSE(Eval("return tessary.events.off(2^40)").toBool());
+    EXPECT_TRUE(Eval(QString("return tessary.events.off(%1)").arg(id)).toBool());
+}
+
 TEST_F(ScriptApi, TellsWhenPlugInStorageCouldNotBeWritten)
 {
     // Saving the store used to answer true whether or not the file was written.
