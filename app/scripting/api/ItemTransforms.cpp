@@ -167,9 +167,12 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
 void RotateItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
                      const QPointF& scenePivot, double degrees)
 {
-    if (!qFuzzyIsNull(degrees))
+    // Within one turn before it becomes the single-precision angle of the rotation: a large angle is as good a turn
+    // as any, and beyond a float's range its conversion would be undefined.
+    const double turn = NormalizeRotationDegrees(degrees);
+    if (!qFuzzyIsNull(turn))
         ApplyItemTransformDelta(L, service, canvas, item,
-                                RotateDeltaAround(LocalPivotForScenePoint(item, scenePivot), degrees));
+                                RotateDeltaAround(LocalPivotForScenePoint(item, scenePivot), turn));
 }
 
 void ScaleItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,

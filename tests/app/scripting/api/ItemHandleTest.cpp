@@ -285,6 +285,15 @@ TEST_F(ItemHandles, TurnAndScaleAboutTheirPivots)
     Eval(QString("%1.rotation = -190").arg(item));
     EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), 170, 1e-4);
     Eval(QString("%1.rotation = 0").arg(item));
+    // A turn of many rounds is as good as what is left of it; one beyond a float's range used to be refused as out
+    // of the board's range, after a conversion that was undefined.
+    Eval(QString("%1:rotateBy(1e300)").arg(item));
+    const double left = std::fmod(1e300, 360.0);
+    EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), left > 180 ? left - 360 : left, 1e-3);
+    const int turns = UndoStack().count();
+    Eval(QString("%1:rotateBy(-720)").arg(item));
+    EXPECT_EQ(UndoStack().count(), turns);
+    Eval(QString("%1.rotation = 0").arg(item));
 
     // Only x given: the pivot's y is that of the item's own centre, (50, 25).
     Eval(QString("%1:rotateAround({x = 0}, 90)").arg(item));
