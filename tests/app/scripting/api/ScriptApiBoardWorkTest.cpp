@@ -122,6 +122,21 @@ TEST_F(BoardWork, WorksOnListsThroughTheSelection)
               QJsonArray({untouched->GetUID().toString(QUuid::WithoutBraces)}));
 }
 
+TEST_F(BoardWork, DuplicatesAGroupAsAGroup)
+{
+    // A group's duplicate used to hand back the copy of one of its members.
+    const QJsonObject copied = Eval(QString(R"(
+        local group = tessary.items.group({%1, %2})
+        local copy = group:duplicate()
+        return {type = copy.type, members = #copy.children, original = copy.uid ~= group.uid}
+    )")
+                                        .arg(HandleOf(AddBox({0, 0})), HandleOf(AddBox({300, 0}))))
+                                   .toObject();
+    EXPECT_EQ(copied["type"].toString(), "group");
+    EXPECT_EQ(copied["members"].toInt(), 2);
+    EXPECT_TRUE(copied["original"].toBool());
+}
+
 TEST_F(BoardWork, RefusesASpacingOutOfRangeAndAnUnknownMode)
 {
     // Arranging or distributing with a spacing that was not finite, or so large that the places it gave were not,
