@@ -29,11 +29,13 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMetaEnum>
 #include <QMetaProperty>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -257,6 +259,38 @@ QVariant TransformFrom(lua_State* L, int index)
         return {};
     return QTransform(NumberField(L, index, "m11", 1), NumberField(L, index, "m12", 0), NumberField(L, index, "m21", 0),
                       NumberField(L, index, "m22", 1), NumberField(L, index, "dx", 0), NumberField(L, index, "dy", 0));
+}
+
+/// One of the enumeration's names, or a whole number that is one of its values (for a set of flags, any combination
+/// of them); an invalid value for anything else. A number the enumeration does not know would be kept, drawn as
+/// something or nothing and written to the board file without a name.
+QVariant EnumFrom(lua_State* L, int index, const QMetaProperty& property)
+{
+    const QMetaEnum enumeration = property.enumerator();
+    bool known = false;
+    int value = 0;
+    if (lua_type(L, index) == LUA_TSTRING) {
+        const QByteArray key = LuaString(L, index).toUtf8();
+        value = enumeration.isFlag() ? enumeration.keysToValue(key.constData(), &known)
+                                     : enumeration.keyToValue(key.constData(), &known);
+    } else {
+        const qint64 number = LuaCheckInteger(L, index);
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            value = int(number);
+            if (enumeration.isFlag()) {
+                int all = 0;
+                for (int i = 0; i < enumeration.keyCount(); ++i)
+                    all |= enumeration.value(i);
+                known = (value & ~all) == 0;
+            } else {
+                known = enumeration.valueToKey(value) != nullptr;
+            }
+        }
+    }
+    QVariant variant(value);
+    if (!known || !variant.convert(property.metaType()))
+        return {};
+    return variant;
 }
 
 bool AllFinite(std::initializer_list<double> numbers)
@@ -568,7 +602,9 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
         const int index = PropertyIndex(meta, mapped);
         if (index < 0 || !meta->property(index).isWritable())
             return false;
-        value = LuaToVariantForType(L, valueIndex, meta->property(index).metaType());
+        const QMetaProperty property = meta->property(index);
+        value = property.isEnumType() ? EnumFrom(L, valueIndex, property)
+                                      : LuaToVariantForType(L, valueIndex, property.metaType());
         RequireFinite(L, TextOf(name), value);
     }
     if (!value.isValid() || !canvas)

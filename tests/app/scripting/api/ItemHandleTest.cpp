@@ -359,6 +359,30 @@ TEST_F(ItemHandles, RefuseAColourThatIsNone)
     EXPECT_EQ(box->GetBorderColor(), QColor(255, 0, 0));
 }
 
+// A number that names no value of an enumeration used to be kept, and one beyond an int wrapped round to another
+// value: a border style of 2^40 became NoPen.
+TEST_F(ItemHandles, TakeOnlyTheValuesAnEnumerationHas)
+{
+    BaseRectItem* box = AddBox();
+    box->SetBorderStyle(Qt::DotLine);
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.borderStyle = 999", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = -1", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 2^40", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 'Wavy'", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 1.5",
+                                       "invalid argument #3 to '__newindex' (number has no integer representation)"},
+                                  });
+    EXPECT_EQ(box->GetBorderStyle(), Qt::DotLine);
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    Eval(QString("local item = %1; item.borderStyle = 'DashLine'").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderStyle(), Qt::DashLine);
+    Eval(QString("local item = %1; item.borderStyle = 1").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderStyle(), Qt::SolidLine);
+    EXPECT_EQ(Eval(QString("return %1.borderStyle").arg(HandleOf(box))).toString(), "SolidLine");
+}
+
 TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
 {
     BaseRectItem* box = AddBox();
