@@ -50,6 +50,8 @@ namespace tessary::scripting::api_detail {
 
 namespace {
 
+constexpr int kMaxRating = 5;
+
 template <typename Class>
 bool Is(const BaseRectItem* item)
 {
@@ -592,7 +594,11 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     } else if (mapped == "tags") {
         value = LuaStringList(L, valueIndex);
     } else if (mapped == "rating") {
-        value = qlonglong(LuaCheckInteger(L, valueIndex));
+        // As many stars as the rating editor shows, and as the MCP server's tool takes.
+        const qint64 rating = LuaCheckInteger(L, valueIndex);
+        if (rating < 0 || rating > kMaxRating)
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(TextOf(name)));
+        value = qlonglong(rating);
     } else if (mapped == "locked" || mapped == "visible") {
         value = bool(lua_toboolean(L, valueIndex));
     } else if (kWriters.contains(mapped) || mapped == "opacity") {

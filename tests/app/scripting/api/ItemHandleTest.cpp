@@ -196,6 +196,22 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
     EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
 }
 
+// A script could give an item a rating of 1000 stars, or of -3, which the MCP server's tool and the rating editor
+// refuse.
+TEST_F(ItemHandles, KeepARatingToTheStarsThereAre)
+{
+    BaseRectItem* box = AddBox();
+    box->SetRating(2);
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.rating = 6", "Property 'rating' is out of range."},
+                                      {"item:set('rating', -1)", "Property 'rating' is out of range."},
+                                      {"item:setProperties({rating = 1000})", "Property 'rating' is out of range."},
+                                  });
+    EXPECT_EQ(box->GetRating(), 2);
+    Eval(QString("local item = %1; item.rating = 0").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetRating(), 0);
+}
+
 // A whole number too large for the item's integer wrapped round: a rating of 4294967299 became 3.
 TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
 {
