@@ -4880,10 +4880,6 @@ Projects in this category will become uncategorized.</source>
         <translation>বিন্দুটি সংখ্যাসূচক x ও y সহ একটি টেবিল বা একটি আইটেম হতে হবে।</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>ব্যবধান একটি সসীম সংখ্যা হতে হবে।</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>অজানা বিন্যাস মোড &apos;%1&apos;; ব্যবহার করুন %2।</translation>
     </message>
@@ -4894,6 +4890,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>আইটেমটি সরানো বা স্কেল করা হলে তা বোর্ডের ধারণক্ষমতার সীমার বাইরে চলে যাবে।</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>রঙের চ্যানেল r, g, b ও a অবশ্যই 0 থেকে 255-এর মধ্যে সংখ্যা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; কোনো রং নয়।</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>ব্যবধান অবশ্যই %1 থেকে %2-এর মধ্যে একটি সংখ্যা হতে হবে।</translation>
     </message>
 </context>
 <context>

@@ -4880,10 +4880,6 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <translation>El punto debe ser una tabla con x e y numéricos, o un elemento.</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>El espaciado debe ser un número finito.</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>Modo de organización desconocido &apos;%1&apos;; use %2.</translation>
     </message>
@@ -4894,6 +4890,18 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>El elemento se movería o escalaría fuera del intervalo que admite un tablero.</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Los canales de color r, g, b y a deben ser números de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; no es un color.</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>El espaciado debe ser un número de %1 a %2.</translation>
     </message>
 </context>
 <context>

@@ -4880,10 +4880,6 @@ Projects in this category will become uncategorized.</source>
         <translation>बिंदु संख्यात्मक x और y वाली टेबल या कोई आइटम होना चाहिए।</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>अंतराल एक परिमित संख्या होना चाहिए।</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>अज्ञात व्यवस्था मोड &apos;%1&apos;; %2 में से एक का उपयोग करें।</translation>
     </message>
@@ -4894,6 +4890,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>आइटम खिसकाने या स्केल करने पर बोर्ड द्वारा संभाली जा सकने वाली सीमा से बाहर चला जाएगा।</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>रंग चैनल r, g, b और a 0 से 255 तक की संख्याएँ होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; कोई रंग नहीं है।</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>अंतराल %1 से %2 तक की कोई संख्या होना चाहिए।</translation>
     </message>
 </context>
 <context>

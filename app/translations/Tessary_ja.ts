@@ -4873,10 +4873,6 @@ Projects in this category will become uncategorized.</source>
         <translation>点は数値の x と y を持つテーブル、またはアイテムである必要があります。</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>間隔は有限の数値である必要があります。</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>不明な整列モード &apos;%1&apos; です。%2 のいずれかを使用してください。</translation>
     </message>
@@ -4887,6 +4883,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>アイテムを移動または拡大縮小すると、ボードで扱える範囲外になります。</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>色のチャンネル r、g、b、a は 0 から 255 までの数値で指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; は色ではありません。</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>間隔は %1 から %2 までの数値で指定してください。</translation>
     </message>
 </context>
 <context>

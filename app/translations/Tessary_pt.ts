@@ -4880,10 +4880,6 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <translation>O ponto deve ser uma tabela com x e y numéricos, ou um item.</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>O espaçamento deve ser um número finito.</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>Modo de organização desconhecido &apos;%1&apos;; use %2.</translation>
     </message>
@@ -4894,6 +4890,18 @@ Os projetos desta categoria ficarão sem categoria.</translation>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>O item seria movido ou dimensionado para fora do intervalo que um quadro comporta.</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Os canais de cor r, g, b e a devem ser números de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; não é uma cor.</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>O espaçamento deve ser um número de %1 a %2.</translation>
     </message>
 </context>
 <context>

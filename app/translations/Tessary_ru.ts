@@ -4887,10 +4887,6 @@ Projects in this category will become uncategorized.</source>
         <translation>Точка должна быть таблицей с числовыми x и y или элементом.</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>Интервал должен быть конечным числом.</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>Неизвестный режим упорядочения &apos;%1&apos;; используйте %2.</translation>
     </message>
@@ -4901,6 +4897,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>Элемент был бы перемещён или масштабирован за пределы диапазона, допустимого для доски.</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Каналы цвета r, g, b и a должны быть числами от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; — это не цвет.</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>Интервал должен быть числом от %1 до %2.</translation>
     </message>
 </context>
 <context>

@@ -4880,10 +4880,6 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <translation>Punkten måste vara en tabell med numeriska x och y, eller ett objekt.</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>Avståndet måste vara ett ändligt tal.</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>Okänt ordningsläge &apos;%1&apos;; använd %2.</translation>
     </message>
@@ -4894,6 +4890,18 @@ Projekten i den här kategorin blir okategoriserade.</translation>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>Objektet skulle flyttas eller skalas utanför det intervall som en tavla kan hålla.</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>Färgkanalerna r, g, b och a måste vara tal från 0 till 255.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; är ingen färg.</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>Avståndet måste vara ett tal från %1 till %2.</translation>
     </message>
 </context>
 <context>

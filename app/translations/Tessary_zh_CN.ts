@@ -4873,10 +4873,6 @@ Projects in this category will become uncategorized.</source>
         <translation>点必须是包含数值 x 和 y 的表，或者是一个元素。</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>间距必须是有限的数值。</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>未知的排列模式 &apos;%1&apos;；请使用 %2。</translation>
     </message>
@@ -4887,6 +4883,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>移动或缩放后，该元素将超出画板可容纳的范围。</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>颜色通道 r、g、b 和 a 必须是 0 到 255 之间的数字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; 不是颜色。</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>间距必须是 %1 到 %2 之间的数字。</translation>
     </message>
 </context>
 <context>

@@ -4873,10 +4873,6 @@ Projects in this category will become uncategorized.</source>
         <translation>點必須是包含數值 x 和 y 的表，或是一個項目。</translation>
     </message>
     <message>
-        <source>Spacing must be a finite number.</source>
-        <translation>間距必須是有限的數字。</translation>
-    </message>
-    <message>
         <source>Unknown arrangement mode &apos;%1&apos;; use %2.</source>
         <translation>未知的排列模式 &apos;%1&apos;；請使用 %2。</translation>
     </message>
@@ -4887,6 +4883,18 @@ Projects in this category will become uncategorized.</source>
     <message>
         <source>The item would be moved or scaled out of the range a board can hold.</source>
         <translation>移動或縮放後，該項目將超出畫板可容納的範圍。</translation>
+    </message>
+    <message>
+        <source>Colour channels r, g, b and a must be numbers from 0 to 255.</source>
+        <translation>色彩通道 r、g、b 和 a 必須是 0 到 255 之間的數字。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour.</source>
+        <translation>&apos;%1&apos; 不是色彩。</translation>
+    </message>
+    <message>
+        <source>Spacing must be a number from %1 to %2.</source>
+        <translation>間距必須是 %1 到 %2 之間的數字。</translation>
     </message>
 </context>
 <context>

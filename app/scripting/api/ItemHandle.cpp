@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -148,7 +149,20 @@ int ItemDuplicate(lua_State* L)
         copies = canvas->DuplicateSelection(QPointF(0, 0));
         canvas->ReplaceSelectionWith(selection);
     }
-    const QSharedPointer<BaseRectItem> copy = copies.value(0).toStrongRef();
+    // A group comes back with the copies of its members, which may come first: the item's own copy is the one that
+    // lies in none of the others.
+    QSharedPointer<BaseRectItem> copy;
+    for (const QWeakPointer<BaseRectItem>& weak : std::as_const(copies)) {
+        const QSharedPointer<BaseRectItem> candidate = weak.toStrongRef();
+        const auto inAnother = [&](const QWeakPointer<BaseRectItem>& other) {
+            const QSharedPointer<BaseRectItem> outer = other.toStrongRef();
+            return outer && outer != candidate && outer->isAncestorOf(candidate.data());
+        };
+        if (candidate && std::none_of(copies.cbegin(), copies.cend(), inAnother)) {
+            copy = candidate;
+            break;
+        }
+    }
     if (copy)
         PushItem(L, handle->service, handle->boardId, copy->GetUID());
     else

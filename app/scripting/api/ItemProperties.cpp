@@ -29,11 +29,13 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QMetaEnum>
 #include <QMetaProperty>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +49,8 @@
 namespace tessary::scripting::api_detail {
 
 namespace {
+
+constexpr int kMaxRating = 5;
 
 template <typename Class>
 bool Is(const BaseRectItem* item)
@@ -209,8 +213,15 @@ double NumberField(lua_State* L, int index, const char* key, double fallback)
 QVariant ColorFrom(lua_State* L, int index)
 {
     if (!lua_istable(L, index))
-        return QColor(LuaString(L, index));
-    const auto channel = [&](const char* key, double fallback) { return int(NumberField(L, index, key, fallback)); };
+        return LuaColor(L, index);
+    const auto channel = [&](const char* key, double fallback) {
+        // A channel out of range would make the colour invalid, which the item would keep and draw as black.
+        const double value = NumberField(L, index, key, fallback);
+        if (!(value >= 0 && value <= 255))
+            Raise(L, QCoreApplication::translate("ScriptingApi",
+                                                 "Colour channels r, g, b and a must be numbers from 0 to 255."));
+        return int(value);
+    };
     return QColor(channel("r", 0), channel("g", 0), channel("b", 0), channel("a", 255));
 }
 
@@ -250,6 +261,38 @@ QVariant TransformFrom(lua_State* L, int index)
         return {};
     return QTransform(NumberField(L, index, "m11", 1), NumberField(L, index, "m12", 0), NumberField(L, index, "m21", 0),
                       NumberField(L, index, "m22", 1), NumberField(L, index, "dx", 0), NumberField(L, index, "dy", 0));
+}
+
+/// One of the enumeration's names, or a whole number that is one of its values (for a set of flags, any combination
+/// of them); an invalid value for anything else. A number the enumeration does not know would be kept, drawn as
+/// something or nothing and written to the board file without a name.
+QVariant EnumFrom(lua_State* L, int index, const QMetaProperty& property)
+{
+    const QMetaEnum enumeration = property.enumerator();
+    bool known = false;
+    int value = 0;
+    if (lua_type(L, index) == LUA_TSTRING) {
+        const QByteArray key = LuaString(L, index).toUtf8();
+        value = enumeration.isFlag() ? enumeration.keysToValue(key.constData(), &known)
+                                     : enumeration.keyToValue(key.constData(), &known);
+    } else {
+        const qint64 number = LuaCheckInteger(L, index);
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            value = int(number);
+            if (enumeration.isFlag()) {
+                int all = 0;
+                for (int i = 0; i < enumeration.keyCount(); ++i)
+                    all |= enumeration.value(i);
+                known = (value & ~all) == 0;
+            } else {
+                known = enumeration.valueToKey(value) != nullptr;
+            }
+        }
+    }
+    QVariant variant(value);
+    if (!known || !variant.convert(property.metaType()))
+        return {};
+    return variant;
 }
 
 bool AllFinite(std::initializer_list<double> numbers)
@@ -437,6 +480,9 @@ bool WriteItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* can
         RequireFinite(L, TextOf(name), value.toDouble());
     if (KeptAsFloat(mapped))
         RequireKeptValue(L, TextOf(name), value, QVariant(float(value.toDouble())));
+    // The whole placement at once, which the transform methods would refuse to reach step by step.
+    if (mapped == "itemTransform" && value.typeId() == QMetaType::QTransform)
+        RequireHoldableSceneTransform(L, item, value.value<QTransform>());
     if (mapped == "opacity")
         mapped = "itemOpacity";
     else if (mapped == "label" && dynamic_cast<const ItemGroup*>(&item))
@@ -548,7 +594,11 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
     } else if (mapped == "tags") {
         value = LuaStringList(L, valueIndex);
     } else if (mapped == "rating") {
-        value = qlonglong(LuaCheckInteger(L, valueIndex));
+        // As many stars as the rating editor shows, and as the MCP server's tool takes.
+        const qint64 rating = LuaCheckInteger(L, valueIndex);
+        if (rating < 0 || rating > kMaxRating)
+            Raise(L, QCoreApplication::translate("ScriptingApi", "Property '%1' is out of range.").arg(TextOf(name)));
+        value = qlonglong(rating);
     } else if (mapped == "locked" || mapped == "visible") {
         value = bool(lua_toboolean(L, valueIndex));
     } else if (kWriters.contains(mapped) || mapped == "opacity") {
@@ -558,7 +608,9 @@ bool SetItemProperty(lua_State* L, ScriptingService* service, BoardCanvas* canva
         const int index = PropertyIndex(meta, mapped);
         if (index < 0 || !meta->property(index).isWritable())
             return false;
-        value = LuaToVariantForType(L, valueIndex, meta->property(index).metaType());
+        const QMetaProperty property = meta->property(index);
+        value = property.isEnumType() ? EnumFrom(L, valueIndex, property)
+                                      : LuaToVariantForType(L, valueIndex, property.metaType());
         RequireFinite(L, TextOf(name), value);
     }
     if (!value.isValid() || !canvas)

@@ -43,7 +43,19 @@ bool CanHold(const BaseRectItem& item, const QTransform& transform)
     return std::isfinite(float(extent.width())) && std::isfinite(float(extent.height()));
 }
 
+[[noreturn]] void RaiseOutOfRange(lua_State* L)
+{
+    Raise(L, QCoreApplication::translate("ScriptingApi",
+                                         "The item would be moved or scaled out of the range a board can hold."));
+}
+
 } // namespace
+
+void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform)
+{
+    if (!CanHold(item, sceneTransform * ParentSceneTransform(item).inverted()))
+        RaiseOutOfRange(L);
+}
 
 double RequireFiniteRotation(lua_State* L, double degrees)
 {
@@ -138,8 +150,7 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
     if (updated == current)
         return true;
     if (!CanHold(item, updated))
-        Raise(L, QCoreApplication::translate("ScriptingApi",
-                                             "The item would be moved or scaled out of the range a board can hold."));
+        RaiseOutOfRange(L);
 
     BeginSceneChange(service, canvas);
     const QTransform oldScene = item.sceneTransform();
@@ -156,9 +167,12 @@ bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanva
 void RotateItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
                      const QPointF& scenePivot, double degrees)
 {
-    if (!qFuzzyIsNull(degrees))
+    // Within one turn before it becomes the single-precision angle of the rotation: a large angle is as good a turn
+    // as any, and beyond a float's range its conversion would be undefined.
+    const double turn = NormalizeRotationDegrees(degrees);
+    if (!qFuzzyIsNull(turn))
         ApplyItemTransformDelta(L, service, canvas, item,
-                                RotateDeltaAround(LocalPivotForScenePoint(item, scenePivot), degrees));
+                                RotateDeltaAround(LocalPivotForScenePoint(item, scenePivot), turn));
 }
 
 void ScaleItemAbout(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,

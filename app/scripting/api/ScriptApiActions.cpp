@@ -81,6 +81,13 @@ int ActionsSetShortcut(lua_State* L)
     const QString text = LuaString(L, 2);
     QAction* action = RequireAction(L, id);
     const QKeySequence shortcut = QKeySequence::fromString(text, QKeySequence::PortableText);
+    // A key name that is misspelt reads as no shortcut at all, which would take the action's shortcut away unasked;
+    // only an empty text clears it.
+    bool known = text.trimmed().isEmpty() || !shortcut.isEmpty();
+    for (int i = 0; i < shortcut.count(); ++i)
+        known = known && shortcut[i].key() != Qt::Key_unknown;
+    if (!known)
+        luaL_error(L, "Unknown shortcut: %s", text.toUtf8().constData());
     action->setShortcut(shortcut);
     if (const QPointer<hx::ui::UserPreferences> preferences = hx::ui::UserPreferences::Get())
         preferences->SetSettingValue(Settings::Categories::SHORTCUTS, id,

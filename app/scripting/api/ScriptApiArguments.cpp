@@ -3,6 +3,7 @@
 #include "app/board/canvas/BoardCanvas.h"
 #include "app/items/BaseRectItem.h"
 
+#include <QColor>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -85,6 +86,15 @@ QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback)
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         Raise(L, QCoreApplication::translate("ScriptingApi", "Target position must be finite."));
     return point;
+}
+
+QColor LuaColor(lua_State* L, int index)
+{
+    const QString name = LuaString(L, index);
+    const QColor color(name);
+    if (!color.isValid())
+        Raise(L, QCoreApplication::translate("ScriptingApi", "'%1' is not a colour.").arg(name));
+    return color;
 }
 
 QUuid LuaUidAt(lua_State* L, int index)

@@ -18,6 +18,7 @@
 struct lua_State;
 class BaseRectItem;
 class BoardCanvas;
+class QColor;
 class QMetaType;
 class QUndoStack;
 struct SearchResult;
@@ -116,6 +117,8 @@ qint64 LuaCheckInteger(lua_State* L, int index);
 QPointF LuaPoint(lua_State* L, int index, const QPointF& fallback);
 /// As LuaPoint(), raising "Target position must be finite." for a coordinate that is not.
 QPointF LuaFinitePoint(lua_State* L, int index, const QPointF& fallback);
+/// A colour's name or hexadecimal code, raising for one that names no colour.
+QColor LuaColor(lua_State* L, int index);
 /// The uid of a string, a number or an item handle; null for other values. Another userdata raises Luau's argument
 /// type error.
 QUuid LuaUidAt(lua_State* L, int index);
@@ -159,6 +162,8 @@ QPointF SceneDeltaToLocal(const BaseRectItem& item, const QPointF& sceneDelta);
 QPointF ResolveScenePivot(lua_State* L, int index, const BaseRectItem& item);
 QTransform RotateDeltaAround(const QPointF& pivot, double degrees);
 QTransform ScaleDeltaAround(const QPointF& pivot, double factor);
+/// Raises unless the item can take `sceneTransform` as it takes the result of a move or scale.
+void RequireHoldableSceneTransform(lua_State* L, const BaseRectItem& item, const QTransform& sceneTransform);
 /// Runs the write check, transforms the item and records one undo step; nothing when the delta changes nothing.
 bool ApplyItemTransformDelta(lua_State* L, ScriptingService* service, BoardCanvas* canvas, BaseRectItem& item,
                              const QTransform& delta);

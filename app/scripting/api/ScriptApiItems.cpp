@@ -31,6 +31,9 @@ namespace tessary::scripting::api_detail {
 namespace {
 
 constexpr double kDefaultImportSpread = 20;
+/// The largest spacing of an arrangement, in scene units: one much larger places the items of a large board where a
+/// number can no longer tell them apart, and beyond that at infinity, where the board file cannot keep them.
+constexpr double kMaxSpacing = 1'000'000;
 
 struct ItemFilter {
     QString type;
@@ -110,13 +113,14 @@ void WithListSelected(lua_State* L, ScriptingService* service, BoardCanvas* canv
     canvas->ReplaceSelectionWith(selection);
 }
 
-/// The optional spacing at `index`, 0 by default. One that is not finite would place the items where the board file
-/// cannot keep them.
+/// The optional spacing at `index`, 0 by default, within kMaxSpacing either way.
 double LuaSpacing(lua_State* L, int index)
 {
     const double spacing = LuaOptionalNumber(L, index, 0);
-    if (!std::isfinite(spacing))
-        Raise(L, QCoreApplication::translate("ScriptingApi", "Spacing must be a finite number."));
+    if (!(std::abs(spacing) <= kMaxSpacing))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Spacing must be a number from %1 to %2.")
+                     .arg(-kMaxSpacing, 0, 'f', 0)
+                     .arg(kMaxSpacing, 0, 'f', 0));
     return spacing;
 }
 
@@ -212,6 +216,10 @@ int ItemsImport(lua_State* L)
     }
     if (!std::isfinite(spread))
         spread = kDefaultImportSpread;
+    // Each file goes further along than the one before; the last place must still be one that the board can keep.
+    const QPointF last = start + QPointF(spread, spread) * double(std::max<qsizetype>(paths.size() - 1, 0));
+    if (!std::isfinite(last.x()) || !std::isfinite(last.y()))
+        Raise(L, QCoreApplication::translate("ScriptingApi", "Target position must be finite."));
 
     const QUuid boardId = service->BoardId(canvas);
     hx::scripting::NewList(L, int(paths.size()));
@@ -270,7 +278,7 @@ int ItemsCreateColorSwatch(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
     BoardCanvas* canvas = RequireActiveCanvas(L, service);
-    const QColor color(LuaString(L, 1));
+    const QColor color = LuaColor(L, 1);
     const QPointF position = LuaFinitePoint(L, 2, {});
     const QUuid uid = QUuid::createUuid();
     AddJsonItem(L, service, canvas, uid, ColorSwatchItem::CreateJsonFromColor(uid, color, position));

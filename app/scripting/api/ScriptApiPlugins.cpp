@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "lua.h"
 #include "lualib.h"
@@ -52,10 +53,13 @@ int EventsOnce(lua_State* L)
 int EventsOff(lua_State* L)
 {
     ScriptingService* service = ServiceUp(L);
-    const auto id = int(luaL_checkinteger(L, 1));
+    // Whole, and within an int: Luau's own integer check cuts a fraction off, so that the id plus a half would end
+    // the subscription of that id, and its conversion of a number beyond an int is undefined.
+    const qint64 id = LuaCheckInteger(L, 1);
+    const bool known = id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max();
     // Ids are small numbers, counted from 1: any script could end every plug-in's subscriptions by trying them.
     const ScriptRunContext* run = service ? service->CurrentRun() : nullptr;
-    lua_pushboolean(L, run && service->RemoveOwnEventSubscription(id, run->pluginId));
+    lua_pushboolean(L, run && known && service->RemoveOwnEventSubscription(int(id), run->pluginId));
     return 1;
 }
 

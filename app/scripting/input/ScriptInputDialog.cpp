@@ -31,6 +31,9 @@ constexpr int kLabelMinWidthPx = 110;
 constexpr int kLineEditMinWidthPx = 220;
 // The most of the screen's height that a form's text takes; the fields and the buttons need the rest.
 constexpr double kTextScreenShare = 0.5;
+// The most of a script's title that is shown, in characters: a title wraps, and a longer one would be taller than
+// the screen. The text below it is where a script says more.
+constexpr qsizetype kMaxTitleChars = 200;
 
 /// A form's text at its own height up to a share of the screen, scrolled beyond it: a script may make it as long as
 /// it likes, and the fields and buttons below must stay on the screen.
@@ -101,6 +104,9 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
     }
     if (field.type == QLatin1String("choice")) {
         auto* dropdown = new hx::ui::components::Dropdown(parent);
+        // As wide as the row, not as the longest choice: a script's choice may be longer than the screen is wide.
+        dropdown->setSizePolicy(QSizePolicy::Ignored, dropdown->sizePolicy().verticalPolicy());
+        dropdown->setMinimumWidth(kLineEditMinWidthPx);
         dropdown->addItems(field.values);
         dropdown->setCurrentIndex(std::max(0, int(field.values.indexOf(field.defaultValue.toString()))));
         return dropdown;
@@ -114,6 +120,11 @@ QWidget* MakeEditor(const ScriptInputField& field, QWidget* parent)
         return edit;
     }
     return nullptr;
+}
+
+QString ShownTitle(const QString& title)
+{
+    return title.size() > kMaxTitleChars ? title.left(kMaxTitleChars - 1) + QChar(0x2026) : title;
 }
 
 } // namespace
@@ -148,7 +159,7 @@ void ScriptInputDialog::SetForm(const ScriptInputForm& form, ScriptCaller askedB
     m_askedBy = askedBy;
     m_editors.clear();
     m_accepted = false;
-    SetTitle(m_form.title.isEmpty() ? tr("Input") : m_form.title);
+    SetTitle(m_form.title.isEmpty() ? tr("Input") : ShownTitle(m_form.title));
     RebuildWithExternalDelegate([this](QWidget* content, QVBoxLayout* layout) { BuildContent(content, layout); });
     if (!m_form.fields.isEmpty())
         SetFocusWidget(m_editors.value(m_form.fields.constFirst().key));

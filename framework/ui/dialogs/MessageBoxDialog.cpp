@@ -167,8 +167,10 @@ QHBoxLayout* MessageBoxDialog::Self::BuildTitleRow()
     titleLabel->setObjectName(QStringLiteral("messageBoxTitle"));
     titleLabel->setFont(ThemeManager::Get()->fontTitle(TYPOGRAPHY_LARGE));
     titleLabel->setAlignment(Qt::AlignCenter);
-    // Titles and texts carry names from outside, such as file names, which are never markup.
+    // Titles and texts carry names from outside, such as file names, which are never markup, and may be long: a
+    // title wraps rather than widen the box past its screen.
     titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setWordWrap(true);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kRowSpacingPx);
@@ -206,7 +208,10 @@ void MessageBoxDialog::Self::ClearBody()
 void MessageBoxDialog::Self::FitNewContent() const
 {
     // From the first size again, as a new box would start: the layout's minimum and FitWrappedText() grow it as far as
-    // this content needs, and nothing else would shrink it back from the last content's size.
+    // this content needs, and nothing else would shrink it back from the last content's size. The panel's own layout
+    // first: until it has taken in the new content, the dialog's layout goes on seeing the panel at the last one's
+    // size.
+    panelLayout->activate();
     if (QLayout* layout = dialog->layout())
         layout->activate();
     dialog->resize(initialSize);

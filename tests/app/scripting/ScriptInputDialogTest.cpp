@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTranslator>
 
@@ -213,3 +214,55 @@ TEST(ScriptInputDialog, ShowsTheScriptsWordsAsTheyStand)
 }
 
 } // namespace
+
+TEST(ScriptInputDialog, AShortFormAfterALongOneIsOnlyAsTallAsItNeeds)
+{
+    // The dialog is reused: a form must not keep the height that the one before it needed.
+    test::ScriptedMessageBoxes boxes;
+    ScriptInputDialog dialog;
+    const auto heightShown = [&](const QString& text) {
+        ScriptInputForm form;
+        form.text = text;
+        form.fields = {Field("a", "string")};
+        dialog.SetForm(form);
+        int height = 0;
+        boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) { height = box.height(); });
+        dialog.exec();
+        return height;
+    };
+    const int shortHeight = heightShown("short");
+    EXPECT_GT(heightShown(QString("line\n").repeated(300)), 2 * shortHeight);
+    EXPECT_EQ(heightShown("short"), shortHeight);
+}
+
+TEST(ScriptInputDialog, StaysWithinTheScreenHoweverLongTheScriptsWords)
+{
+    // A long title, a long choice or a bound with hundreds of digits used to make the form wider than the screen, with
+    // its OK and Cancel beyond the edge.
+    const QString words = QString("Word ").repeated(400);
+    ScriptInputForm longTitle;
+    longTitle.title = words;
+    longTitle.fields = {Field("a", "string")};
+    ScriptInputForm longChoice;
+    longChoice.fields = {Choice("a", {words, "b"}, words)};
+    ScriptInputForm hugeBound;
+    hugeBound.fields = {Bounded("a", "float", -1e300, 1e300)};
+
+    test::ScriptedMessageBoxes boxes;
+    ScriptInputDialog dialog;
+    for (const ScriptInputForm& form : {longTitle, longChoice, hugeBound}) {
+        dialog.SetForm(form);
+        int width = 0;
+        int screenWidth = 0;
+        boxes.Answer("Cancel", [&](hx::ui::widgets::MessageBoxDialog& box) {
+            width = box.width();
+            screenWidth = box.screen()->availableGeometry().width();
+        });
+        dialog.exec();
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, screenWidth / 2) << qPrintable(form.fields.constFirst().type);
+    }
+    // The title wraps, and is cut short where it would no longer fit on the screen.
+    EXPECT_EQ(boxes.Shown().constFirst().title.size(), 200);
+    EXPECT_TRUE(boxes.Shown().constFirst().title.endsWith(QChar(0x2026)));
+}

@@ -196,6 +196,22 @@ TEST_F(ItemHandles, RefuseANumberTooLargeForWhatTheItemKeeps)
     EXPECT_FLOAT_EQ(box->GetWidth(), 3e38f);
 }
 
+// A script could give an item a rating of 1000 stars, or of -3, which the MCP server's tool and the rating editor
+// refuse.
+TEST_F(ItemHandles, KeepARatingToTheStarsThereAre)
+{
+    BaseRectItem* box = AddBox();
+    box->SetRating(2);
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.rating = 6", "Property 'rating' is out of range."},
+                                      {"item:set('rating', -1)", "Property 'rating' is out of range."},
+                                      {"item:setProperties({rating = 1000})", "Property 'rating' is out of range."},
+                                  });
+    EXPECT_EQ(box->GetRating(), 2);
+    Eval(QString("local item = %1; item.rating = 0").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetRating(), 0);
+}
+
 // A whole number too large for the item's integer wrapped round: a rating of 4294967299 became 3.
 TEST_F(ItemHandles, RefuseAWholeNumberTooLargeForWhatTheItemKeeps)
 {
@@ -285,6 +301,15 @@ TEST_F(ItemHandles, TurnAndScaleAboutTheirPivots)
     Eval(QString("%1.rotation = -190").arg(item));
     EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), 170, 1e-4);
     Eval(QString("%1.rotation = 0").arg(item));
+    // A turn of many rounds is as good as what is left of it; one beyond a float's range used to be refused as out
+    // of the board's range, after a conversion that was undefined.
+    Eval(QString("%1:rotateBy(1e300)").arg(item));
+    const double left = std::fmod(1e300, 360.0);
+    EXPECT_NEAR(Eval(QString("return %1.rotation").arg(item)).toDouble(), left > 180 ? left - 360 : left, 1e-3);
+    const int turns = UndoStack().count();
+    Eval(QString("%1:rotateBy(-720)").arg(item));
+    EXPECT_EQ(UndoStack().count(), turns);
+    Eval(QString("%1.rotation = 0").arg(item));
 
     // Only x given: the pivot's y is that of the item's own centre, (50, 25).
     Eval(QString("%1:rotateAround({x = 0}, 90)").arg(item));
@@ -326,6 +351,54 @@ TEST_F(ItemHandles, ScaleATextBoxFromItsPresentSize)
 
 // Each move or scale was finite, but together they took the item past what a number holds: the board file then kept
 // nothing for its place, and the item came back from the file scaled to nothing.
+// A colour that names none, or a channel out of range, was kept as an invalid colour that the item drew as black;
+// the channel's conversion to an integer was undefined for one that an int does not hold.
+TEST_F(ItemHandles, RefuseAColourThatIsNone)
+{
+    BaseRectItem* box = AddBox();
+    box->SetBorderColor(QColor(0, 128, 255));
+    const char* kChannels = "Colour channels r, g, b and a must be numbers from 0 to 255.";
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.borderColor = {r = 1e300}", kChannels},
+                                      {"item.borderColor = {g = -1}", kChannels},
+                                      {"item:set('borderColor', {a = 0/0})", kChannels},
+                                      {"item.borderColor = 'notacolour'", "'notacolour' is not a colour."},
+                                      {"item.borderColor = '#12345'", "'#12345' is not a colour."},
+                                  });
+    EXPECT_EQ(box->GetBorderColor(), QColor(0, 128, 255));
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    EXPECT_EQ(ErrorOf("tessary.items.createColorSwatch('reed')"), "'reed' is not a colour.");
+    EXPECT_EQ(Eval("return #tessary.items.find({type = 'color_swatch'})").toInt(), 0);
+
+    Eval(QString("local item = %1; item.borderColor = {r = 255, g = 0.5}").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderColor(), QColor(255, 0, 0));
+}
+
+// A number that names no value of an enumeration used to be kept, and one beyond an int wrapped round to another
+// value: a border style of 2^40 became NoPen.
+TEST_F(ItemHandles, TakeOnlyTheValuesAnEnumerationHas)
+{
+    BaseRectItem* box = AddBox();
+    box->SetBorderStyle(Qt::DotLine);
+    ExpectRefusals(HandleOf(box), {
+                                      {"item.borderStyle = 999", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = -1", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 2^40", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 'Wavy'", "Unknown or read-only property: borderStyle"},
+                                      {"item.borderStyle = 1.5",
+                                       "invalid argument #3 to '__newindex' (number has no integer representation)"},
+                                  });
+    EXPECT_EQ(box->GetBorderStyle(), Qt::DotLine);
+    EXPECT_EQ(UndoStack().count(), 0);
+
+    Eval(QString("local item = %1; item.borderStyle = 'DashLine'").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderStyle(), Qt::DashLine);
+    Eval(QString("local item = %1; item.borderStyle = 1").arg(HandleOf(box)));
+    EXPECT_EQ(box->GetBorderStyle(), Qt::SolidLine);
+    EXPECT_EQ(Eval(QString("return %1.borderStyle").arg(HandleOf(box))).toString(), "SolidLine");
+}
+
 TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
 {
     BaseRectItem* box = AddBox();
@@ -344,6 +417,9 @@ TEST_F(ItemHandles, RefuseAMoveOrScaleThatTakesTheItemOutOfRange)
         item + ":scaleAround({x = 1e300, y = 0}, 1e10)",
         // A text box takes its scale into its size, which it keeps in a 32-bit float.
         textBox + ":scaleBy(1e37)",
+        // Nor may the whole placement be set to one that the steps could not reach.
+        item + ".itemTransform = {m11 = 1e300, m22 = 1e300}",
+        textBox + ":set('itemTransform', {m11 = 1e37, m22 = 1e37})",
     };
     for (const QString& code : cases)
         EXPECT_EQ(ErrorOf(code), kOutOfRange) << code.toStdString();

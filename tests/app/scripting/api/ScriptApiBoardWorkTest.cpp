@@ -122,15 +122,35 @@ TEST_F(BoardWork, WorksOnListsThroughTheSelection)
               QJsonArray({untouched->GetUID().toString(QUuid::WithoutBraces)}));
 }
 
-TEST_F(BoardWork, RefusesASpacingThatIsNotFiniteAndAnUnknownMode)
+TEST_F(BoardWork, DuplicatesAGroupAsAGroup)
 {
-    // Arranging or distributing with a spacing that was not finite used to move the items to places that the board
-    // file cannot keep; an unknown mode arranged them some other way without a word.
+    // A group's duplicate used to hand back the copy of one of its members.
+    const QJsonObject copied = Eval(QString(R"(
+        local group = tessary.items.group({%1, %2})
+        local copy = group:duplicate()
+        return {type = copy.type, members = #copy.children, original = copy.uid ~= group.uid}
+    )")
+                                        .arg(HandleOf(AddBox({0, 0})), HandleOf(AddBox({300, 0}))))
+                                   .toObject();
+    EXPECT_EQ(copied["type"].toString(), "group");
+    EXPECT_EQ(copied["members"].toInt(), 2);
+    EXPECT_TRUE(copied["original"].toBool());
+}
+
+TEST_F(BoardWork, RefusesASpacingOutOfRangeAndAnUnknownMode)
+{
+    // Arranging or distributing with a spacing that was not finite, or so large that the places it gave were not,
+    // used to move the items to places that the board file cannot keep; an unknown mode arranged them some other way
+    // without a word.
     BaseRectItem* left = AddBox({0, 0});
     BaseRectItem* right = AddBox({300, 200});
     const QString list = QString("{%1, %2}").arg(HandleOf(left), HandleOf(right));
-    for (const char* call : {"arrange(%1, 'mer', 1/0)", "distribute(%1, 'vertical', 0/0)"})
-        EXPECT_EQ(ErrorOf("tessary.items." + QString(call).arg(list)), "Spacing must be a finite number.") << call;
+    for (const char* call : {"arrange(%1, 'mer', 1/0)", "distribute(%1, 'vertical', 0/0)", "arrange(%1, 'mer', 1e308)",
+                             "distribute(%1, 'horizontal', -1e308)", "arrange(%1, 'bfdw', 1000001)"}) {
+        EXPECT_EQ(ErrorOf("tessary.items." + QString(call).arg(list)),
+                  "Spacing must be a number from -1000000 to 1000000.")
+            << call;
+    }
     for (const char* mode : {"BFDW", "grid"}) {
         EXPECT_EQ(ErrorOf(QString("tessary.items.arrange(%1, '%2')").arg(list, mode)),
                   QString("Unknown arrangement mode '%1'; use bfdw, bfdh, mer, added_date, file_creation_date, "

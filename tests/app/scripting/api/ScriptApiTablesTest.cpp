@@ -25,6 +25,18 @@ QStringList Strings(const QJsonValue& array)
     return strings;
 }
 
+TEST_F(ScriptApi, RefusesAnImportSpreadThatPlacesAFileAtInfinity)
+{
+    // The third file of three used to land at infinity, where the board file keeps nothing.
+    const QString call = QString("tessary.items.import({'%1', '%2', '%3'}, {spread = 1e308})")
+                             .arg(MakeImage("first.png"), MakeImage("second.png"), MakeImage("third.png"));
+    EXPECT_EQ(ErrorOf(call), "Target position must be finite.");
+    EXPECT_TRUE(ActiveCanvas().GetCanvasItems(false).isEmpty());
+    EXPECT_EQ(
+        Eval(QString("return #tessary.items.import({'%1'}, {spread = 1e308})").arg(ScratchPath("first.png"))).toInt(),
+        1);
+}
+
 TEST_F(ScriptApi, ImportsAndTagsAsOneStepThatOutlivesAnError)
 {
     const QString script =
@@ -271,6 +283,14 @@ TEST_F(ScriptApi, RefusesPreferencesToRunsThatMayNotWrite)
     EXPECT_EQ(hx::ui::UserPreferences::Get()->GetSettingValue("shortcuts", action->objectName()).toString(),
               "Ctrl+Shift+F9");
     EXPECT_EQ(ErrorOf("tessary.actions.run('no such action')"), "Unknown action: no such action");
+
+    // A misspelt key used to clear the shortcut without a word; an empty text still does so on purpose.
+    const QString id = action->objectName();
+    EXPECT_EQ(ErrorOf(QString("tessary.actions.setShortcut('%1', 'Ctrl+Shft+K')").arg(id)),
+              "Unknown shortcut: Ctrl+Shft+K");
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+Shift+F9"));
+    Eval(QString("tessary.actions.setShortcut('%1', '')").arg(id));
+    EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
 TEST_F(ScriptApi, ListsAndRunsActions)
@@ -324,6 +344,17 @@ TEST_F(ScriptApi, KeepsPlugInFeaturesToPlugIns)
                      "tessary.storage.get('missing') == nil and tessary.storage.save()",
                      PluginRun(true))
                     .toBool());
+}
+
+TEST_F(ScriptApi, EndsOnlyTheSubscriptionThatAWholeIdNames)
+{
+    // An id with a fraction used to be cut to the whole number before it, and end that subscription.
+    const int id = Eval("return tessary.events.on('selection.changed', print)", PluginRun(true)).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ErrorOf(QString("tessary.events.off(%1.5)").arg(id), PluginRun(true)),
+              "invalid argument #1 to 'off' (number has no integer representation)");
+    EXPECT_FALSE(Eval("return tessary.events.off(2^40)", PluginRun(true)).toBool());
+    EXPECT_TRUE(Eval(QString("return tessary.events.off(%1)").arg(id), PluginRun(true)).toBool());
 }
 
 // Any script, an outside program's without any permission among them, ended every plug-in's subscriptions by trying
