@@ -25,6 +25,10 @@ constexpr int kModelListTimeoutMs = 5'000;
 // Shorter than the model list's limit, so that a list that broke off is not reported as unanswered.
 constexpr int kStallAfterHeadersMs = 3'000;
 constexpr qint64 kMsPerSecond = 1'000;
+/// The most of one reply that is kept: an answer of kMaxTokens tokens, or the list of every model a server holds, is a
+/// small part of it. A server that sends more without end would otherwise fill the memory before any time limit.
+constexpr qint64 kMaxReplyBytes = qint64{8} << 20;
+constexpr qint64 kBytesPerMiB = qint64{1} << 20;
 constexpr int kMaxTags = 10;
 constexpr qsizetype kMaxTagChars = 40;
 constexpr double kTemperature = 0.2;
@@ -427,16 +431,33 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
     };
     connect(reply, &QNetworkReply::metaDataChanged, stall, moved);
     connect(reply, &QNetworkReply::downloadProgress, stall, moved);
+    // What arrives is counted as it is kept, after any decompression; a length announced past the bound ends the reply
+    // before its body comes.
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto bound = [reply, tooLarge] {
+        if (*tooLarge || (reply->bytesAvailable() <= kMaxReplyBytes &&
+                          reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() <= kMaxReplyBytes))
+            return;
+        *tooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+    connect(reply, &QNetworkReply::readyRead, reply, bound);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limit, stall, timedOut, brokeOff, answered, baseUrl, timeoutMs, done = std::move(done)] {
+            [this, reply, limit, stall, timedOut, brokeOff, answered, tooLarge, baseUrl, timeoutMs,
+             done = std::move(done)] {
                 limit->stop();
                 stall->stop();
-                const QByteArray body = reply->readAll();
+                const QByteArray body = *tooLarge ? QByteArray() : reply->readAll();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 m_inFlight.removeAll(reply);
                 reply->deleteLater();
                 QString error;
-                if (*timedOut) {
+                if (*tooLarge) {
+                    error = QStringLiteral("The vision server at %1 sent a reply larger than %2 MiB.")
+                                .arg(baseUrl)
+                                .arg(kMaxReplyBytes / kBytesPerMiB);
+                } else if (*timedOut) {
                     const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
                     error = *answered ? QStringLiteral("The vision server at %1 did not finish its reply within %2 s.")
                                             .arg(baseUrl)

@@ -322,6 +322,36 @@ TEST(VisionClient, EndsAReplyThatBreaksOffAfterItsHeaders)
     }
 }
 
+// A vision server that sent without end grew the program by gigabytes before any time limit ended the reply.
+TEST(VisionClient, KeepsNoMoreOfAReplyThanAnAnswerCanTake)
+{
+    using EDelivery = test::HttpResponse::EDelivery;
+    const QByteArray answer = R"({"choices": [{"message": {"content": "A red square"}}]})";
+    const struct {
+        QByteArray body;
+        EDelivery delivery;
+    } cases[] = {
+        // A well-formed answer, but longer than any answer to one image, with its length announced.
+        {QByteArray(9 << 20, ' ') + answer, EDelivery::Whole},
+        // No length, and no end.
+        {QByteArray(1 << 20, ' '), EDelivery::Endless},
+    };
+    for (const auto& [body, delivery] : cases) {
+        test::HttpServer server;
+        const test::HttpResponse response{.body = body, .contentType = "application/json", .delivery = delivery};
+        server.Route("/v1/chat/completions", response);
+        server.Route("/v1/models", response);
+        const QString baseUrl = server.Url("/v1").toString();
+        const QString tooLarge = QString("The vision server at %1 sent a reply larger than 8 MiB.").arg(baseUrl);
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {baseUrl, "tiny", ""}, "caption", 160, QDeadlineTimer(60'000)).error, tooLarge);
+        VisionProbeResult probe;
+        client.Probe({baseUrl, "", ""}, [&](const VisionProbeResult& result) { probe = result; });
+        ASSERT_TRUE(test::WaitUntil([&] { return !probe.baseUrl.isEmpty(); }));
+        EXPECT_EQ(probe.error, tooLarge);
+    }
+}
+
 // Cancelling a caption and tags analysis once sent the image again for the tags.
 TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
 {
