@@ -106,6 +106,20 @@ QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int statu
     return QStringLiteral("Vision server at %1: %2").arg(baseUrl, message);
 }
 
+/// Why `body` cannot be read as the JSON that a server of the API answers with, or empty after parsing it into
+/// `document`. The network layer takes some broken replies, a chunk size that is no number among them, for a whole
+/// body that is empty or cut short.
+QString UnreadableReply(const QByteArray& body, const QString& baseUrl, QJsonDocument* document)
+{
+    if (body.trimmed().isEmpty())
+        return QStringLiteral("The vision server at %1 sent an empty or broken reply.").arg(baseUrl);
+    QJsonParseError error;
+    *document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("The vision server at %1 sent a reply that is not JSON.").arg(baseUrl);
+    return {};
+}
+
 QStringList ParseModels(const QJsonDocument& document)
 {
     QJsonArray entries;
@@ -641,13 +655,18 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     // Forever has no time left to count: it is bounded by the longest a call may last.
     Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
-         [mode, maxChars, callback = std::move(callback)](const QByteArray& answer, const QString& error) {
+         [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,
+                                                                                    const QString& error) {
              if (!error.isEmpty()) {
                  callback(QString(), QStringList(), error);
                  return;
              }
-             const QJsonArray choices =
-                 QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+             QJsonDocument document;
+             if (const QString unreadable = UnreadableReply(answer, baseUrl, &document); !unreadable.isEmpty()) {
+                 callback(QString(), QStringList(), unreadable);
+                 return;
+             }
+             const QJsonArray choices = document.object().value(QStringLiteral("choices")).toArray();
              if (choices.isEmpty()) {
                  callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
                  return;

@@ -322,6 +322,38 @@ TEST(VisionClient, EndsAReplyThatBreaksOffAfterItsHeaders)
     }
 }
 
+// A reply that could not be read, a page of HTML or one whose chunk size was no number, was said to have "returned no
+// choices", as though the server had answered in JSON.
+TEST(VisionClient, SaysWhenAReplyIsNotJson)
+{
+    const struct {
+        const char* body;
+        const char* contentType;
+        QMap<QByteArray, QByteArray> headers;
+        const char* error;
+    } cases[] = {
+        {"zz\r\n{\"choices\": []}\r\n0\r\n\r\n",
+         "application/json",
+         {{"Transfer-Encoding", "chunked"}},
+         "The vision server at %1 sent an empty or broken reply."},
+        {"<html><body>It works!</body></html>",
+         "text/html",
+         {},
+         "The vision server at %1 sent a reply that is not JSON."},
+        {"A red square", "text/plain", {}, "The vision server at %1 sent a reply that is not JSON."},
+        {"", "application/json", {}, "The vision server at %1 sent an empty or broken reply."},
+        {"{\"choices\": []}", "application/json", {}, "The vision server returned no choices."},
+    };
+    for (const auto& [body, contentType, headers, error] : cases) {
+        test::HttpServer server;
+        server.Route("/v1/chat/completions",
+                     test::HttpResponse{.body = body, .contentType = contentType, .headers = headers});
+        const QString baseUrl = server.Url("/v1").toString();
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {baseUrl, "tiny", ""}, "caption").error, QString(error).arg(baseUrl)) << body;
+    }
+}
+
 // A vision server that sent without end grew the program by gigabytes before any time limit ended the reply.
 TEST(VisionClient, KeepsNoMoreOfAReplyThanAnAnswerCanTake)
 {
