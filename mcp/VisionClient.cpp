@@ -513,8 +513,12 @@ void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, Probe
              VisionProbeResult result;
              result.baseUrl = baseUrl;
              result.error = error;
-             if (error.isEmpty())
-                 result.models = ParseModels(QJsonDocument::fromJson(body));
+             // Another kind of server on the port, a web page's among them, lists no models: the next port may.
+             QJsonDocument document;
+             if (result.error.isEmpty())
+                 result.error = UnreadableReply(body, baseUrl, &document);
+             if (result.error.isEmpty())
+                 result.models = ParseModels(document);
              callback(result);
          });
 }

@@ -352,6 +352,17 @@ TEST(VisionClient, SaysWhenAReplyIsNotJson)
         VisionClient client;
         EXPECT_EQ(Analyze(client, {baseUrl, "tiny", ""}, "caption").error, QString(error).arg(baseUrl)) << body;
     }
+
+    // Nor is a page a list of models, which was taken for a server that holds none.
+    test::HttpServer page;
+    page.Route("/v1/models",
+               test::HttpResponse{.body = "<html><body>It works!</body></html>", .contentType = "text/html"});
+    const QString baseUrl = page.Url("/v1").toString();
+    VisionClient client;
+    QString error = "unset";
+    client.Resolve({baseUrl, "", ""}, [&](const VisionConfig&, const QString& why) { error = why; });
+    ASSERT_TRUE(test::WaitUntil([&] { return error != "unset"; }));
+    EXPECT_EQ(error, QString("The vision server at %1 sent a reply that is not JSON.").arg(baseUrl));
 }
 
 // A vision server that sent without end grew the program by gigabytes before any time limit ended the reply.
