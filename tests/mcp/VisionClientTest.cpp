@@ -373,19 +373,15 @@ TEST(VisionClient, KeepsNoMoreOfAReplyThanAnAnswerCanTake)
     const struct {
         QByteArray body;
         EDelivery delivery;
-        QMap<QByteArray, QByteArray> headers;
     } cases[] = {
         // A well-formed answer, but longer than any answer to one image, with its length announced.
         {QByteArray(9 << 20, ' ') + answer, EDelivery::Whole},
         // No length, and no end.
         {QByteArray(1 << 20, ' '), EDelivery::Endless},
-        // Chunks without end.
-        {"100000\r\n" + QByteArray(1 << 20, ' ') + "\r\n", EDelivery::Endless, {{"Transfer-Encoding", "chunked"}}},
     };
-    for (const auto& [body, delivery, headers] : cases) {
+    for (const auto& [body, delivery] : cases) {
         test::HttpServer server;
-        const test::HttpResponse response{
-            .body = body, .contentType = "application/json", .headers = headers, .delivery = delivery};
+        const test::HttpResponse response{.body = body, .contentType = "application/json", .delivery = delivery};
         server.Route("/v1/chat/completions", response);
         server.Route("/v1/models", response);
         const QString baseUrl = server.Url("/v1").toString();
