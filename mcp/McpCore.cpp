@@ -263,8 +263,13 @@ void McpCore::HandleToolCall(const QJsonObject& request, const ReplyFunction& re
     call.number = ++m_lastNumber;
     call.deadline = deadline;
     m_queue.enqueue(call);
-    if (number)
+    if (number) {
         number->store(call.number);
+        // From a transport on another thread: a cancel that its client sent while this thread was busy waits behind
+        // this request in the event queue, and must find the call not yet started.
+        QMetaObject::invokeMethod(this, &McpCore::StartNextTool, Qt::QueuedConnection);
+        return;
+    }
     if (!m_running)
         StartNextTool();
 }

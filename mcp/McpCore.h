@@ -61,8 +61,9 @@ public:
 
     /// Answers `request` through `reply`: before returning, or for a tool call once its tool is done. A tool call gets
     /// the number that CancelCall() takes to cancel this very call, stored in `call` (when not null) before its tool
-    /// starts, since the tool may let the event loop run before this returns; `call` is left alone otherwise.
-    /// `deadline` is when the transport gives up on the answer; the tool learns it.
+    /// starts; `call` is left alone otherwise. A numbered call starts on a later turn of the event loop, so that the
+    /// cancels that reached this thread's queue before the request did are heard first. `deadline` is when the
+    /// transport gives up on the answer; the tool learns it.
     void HandleRequest(const QJsonObject& request, ReplyFunction reply, std::atomic<quint64>* call = nullptr,
                        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
     /// Any thread: answers `request` as HandleRequest() would when it needs nothing of the tools' thread (every

@@ -93,15 +93,18 @@ end
 return { groupUid = group.uid, label = group.label, count = #opts.uids }
 )lua";
 
+// A group that two spellings of its uid name is ungrouped, and counted, once.
 const char* const kUngroup = R"lua(local opts = %1
 local groups = {}
+local seen = {}
 local notGroups = {}
 for _, uid in ipairs(opts.uids) do
     local item = tessary.items.get(uid)
-    if item ~= nil and item.type == "group" then
-        table.insert(groups, uid)
-    else
+    if item == nil or item.type ~= "group" then
         table.insert(notGroups, uid)
+    elseif not seen[item.uid] then
+        seen[item.uid] = true
+        table.insert(groups, item.uid)
     end
 end
 if #groups > 0 then

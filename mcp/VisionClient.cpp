@@ -25,6 +25,10 @@ constexpr int kModelListTimeoutMs = 5'000;
 // Shorter than the model list's limit, so that a list that broke off is not reported as unanswered.
 constexpr int kStallAfterHeadersMs = 3'000;
 constexpr qint64 kMsPerSecond = 1'000;
+/// The most of one reply that is kept: an answer of kMaxTokens tokens, or the list of every model a server holds, is a
+/// small part of it. A server that sends more without end would otherwise fill the memory before any time limit.
+constexpr qint64 kMaxReplyBytes = qint64{8} << 20;
+constexpr qint64 kBytesPerMiB = qint64{1} << 20;
 constexpr int kMaxTags = 10;
 constexpr qsizetype kMaxTagChars = 40;
 constexpr double kTemperature = 0.2;
@@ -100,6 +104,20 @@ QString ReplyError(const QNetworkReply* reply, const QByteArray& body, int statu
     if (status > 0)
         return QStringLiteral("HTTP %1: %2").arg(status).arg(message);
     return QStringLiteral("Vision server at %1: %2").arg(baseUrl, message);
+}
+
+/// Why `body` cannot be read as the JSON that a server of the API answers with, or empty after parsing it into
+/// `document`. The network layer takes some broken replies, a chunk size that is no number among them, for a whole
+/// body that is empty or cut short.
+QString UnreadableReply(const QByteArray& body, const QString& baseUrl, QJsonDocument* document)
+{
+    if (body.trimmed().isEmpty())
+        return QStringLiteral("The vision server at %1 sent an empty or broken reply.").arg(baseUrl);
+    QJsonParseError error;
+    *document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("The vision server at %1 sent a reply that is not JSON.").arg(baseUrl);
+    return {};
 }
 
 QStringList ParseModels(const QJsonDocument& document)
@@ -427,16 +445,33 @@ void VisionClient::Send(QNetworkReply* reply, const QString& baseUrl, qint64 tim
     };
     connect(reply, &QNetworkReply::metaDataChanged, stall, moved);
     connect(reply, &QNetworkReply::downloadProgress, stall, moved);
+    // What arrives is counted as it is kept, after any decompression; a length announced past the bound ends the reply
+    // before its body comes.
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto bound = [reply, tooLarge] {
+        if (*tooLarge || (reply->bytesAvailable() <= kMaxReplyBytes &&
+                          reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() <= kMaxReplyBytes))
+            return;
+        *tooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, bound);
+    connect(reply, &QNetworkReply::readyRead, reply, bound);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, limit, stall, timedOut, brokeOff, answered, baseUrl, timeoutMs, done = std::move(done)] {
+            [this, reply, limit, stall, timedOut, brokeOff, answered, tooLarge, baseUrl, timeoutMs,
+             done = std::move(done)] {
                 limit->stop();
                 stall->stop();
-                const QByteArray body = reply->readAll();
+                const QByteArray body = *tooLarge ? QByteArray() : reply->readAll();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 m_inFlight.removeAll(reply);
                 reply->deleteLater();
                 QString error;
-                if (*timedOut) {
+                if (*tooLarge) {
+                    error = QStringLiteral("The vision server at %1 sent a reply larger than %2 MiB.")
+                                .arg(baseUrl)
+                                .arg(kMaxReplyBytes / kBytesPerMiB);
+                } else if (*timedOut) {
                     const qint64 seconds = std::max<qint64>(1, (timeoutMs + kMsPerSecond / 2) / kMsPerSecond);
                     error = *answered ? QStringLiteral("The vision server at %1 did not finish its reply within %2 s.")
                                             .arg(baseUrl)
@@ -478,8 +513,12 @@ void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, Probe
              VisionProbeResult result;
              result.baseUrl = baseUrl;
              result.error = error;
-             if (error.isEmpty())
-                 result.models = ParseModels(QJsonDocument::fromJson(body));
+             // Another kind of server on the port, a web page's among them, lists no models: the next port may.
+             QJsonDocument document;
+             if (result.error.isEmpty())
+                 result.error = UnreadableReply(body, baseUrl, &document);
+             if (result.error.isEmpty())
+                 result.models = ParseModels(document);
              callback(result);
          });
 }
@@ -620,13 +659,18 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     // Forever has no time left to count: it is bounded by the longest a call may last.
     Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
-         [mode, maxChars, callback = std::move(callback)](const QByteArray& answer, const QString& error) {
+         [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,
+                                                                                    const QString& error) {
              if (!error.isEmpty()) {
                  callback(QString(), QStringList(), error);
                  return;
              }
-             const QJsonArray choices =
-                 QJsonDocument::fromJson(answer).object().value(QStringLiteral("choices")).toArray();
+             QJsonDocument document;
+             if (const QString unreadable = UnreadableReply(answer, baseUrl, &document); !unreadable.isEmpty()) {
+                 callback(QString(), QStringList(), unreadable);
+                 return;
+             }
+             const QJsonArray choices = document.object().value(QStringLiteral("choices")).toArray();
              if (choices.isEmpty()) {
                  callback(QString(), QStringList(), QStringLiteral("The vision server returned no choices."));
                  return;

@@ -81,6 +81,20 @@ public:
         m_socket.write(bytes);
         m_socket.flush();
     }
+    /// Returns once the bytes are sent, without the event loop: for a test that holds it, as a busy script does.
+    void SendBlocking(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        EXPECT_TRUE(m_socket.waitForBytesWritten(test::kDefaultTimeoutMs));
+    }
+    /// The whole response, read without the event loop.
+    Response FinishBlocking()
+    {
+        while (m_socket.waitForReadyRead(test::kDefaultTimeoutMs))
+            m_received += m_socket.readAll();
+        m_received += m_socket.readAll();
+        return Parse(m_received);
+    }
     /// One write, and one turn for the server, for every byte.
     void SendByteByByte(const QByteArray& bytes)
     {
@@ -126,6 +140,18 @@ struct ServerRig {
     {
         for (int round = 0; round < 2; ++round)
             EXPECT_EQ(Exchange(Post(Ping())).status, 200);
+    }
+    Response ExchangeBlocking(const QByteArray& request)
+    {
+        Client client(server->Port());
+        client.SendBlocking(request);
+        return client.FinishBlocking();
+    }
+    /// LetServerCatchUp() without the event loop, which the server's own thread does not need for a ping.
+    void LetServerCatchUpBlocking()
+    {
+        for (int round = 0; round < 2; ++round)
+            EXPECT_EQ(ExchangeBlocking(Post(Ping())).status, 200);
     }
 };
 
@@ -318,6 +344,44 @@ TEST(McpHttpServer, DroppingAConnectionCancelsItsOwnCallOnly)
     EXPECT_EQ(response.json()["result"]["content"][0]["text"], R"({"durationMs":0,"logs":[],"value":"first"})");
     rig.LetServerCatchUp();
     ASSERT_EQ(rig.backend.runs.size(), 1);
+}
+
+// A cancel that came while a script held the program, before the call it named had reached the tools, was heard only
+// once that call had run: a client that had left, or had asked to stop, still had its call carried out.
+TEST(McpHttpServer, ACancelSentWhileAScriptHoldsTheProgramStopsTheCallBeforeItRuns)
+{
+    const QByteArray cancel = QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                                        {"method", "notifications/cancelled"},
+                                                        {"params", QJsonObject{{"requestId", 2}}}})
+                                  .toJson();
+    for (const bool drop : {true, false}) {
+        ServerRig rig;
+        std::unique_ptr<Client> second;
+        rig.backend.answer = [&](const test::RecordingBackend::Run& run) {
+            if (run.source == "busy") {
+                // The event loop does not run meanwhile, as in a script that computes.
+                second = std::make_unique<Client>(rig.server->Port());
+                second->SendBlocking(Post(RunScript(2, "cancelled")));
+                rig.LetServerCatchUpBlocking();
+                if (drop) {
+                    second->Drop();
+                    rig.LetServerCatchUpBlocking();
+                } else {
+                    EXPECT_EQ(rig.ExchangeBlocking(Post(cancel)).status, 202);
+                }
+            }
+            return test::Returned(run.source);
+        };
+        EXPECT_EQ(rig.Exchange(Post(RunScript(1, "busy"))).status, 200);
+        if (!drop) {
+            EXPECT_EQ(second->Finish().json()["error"]["code"], -32800);
+        }
+        EXPECT_EQ(rig.Exchange(Post(RunScript(3, "after"))).status, 200);
+        QStringList sources;
+        for (const test::RecordingBackend::Run& run : std::as_const(rig.backend.runs))
+            sources << run.source;
+        EXPECT_EQ(sources, QStringList({"busy", "after"})) << (drop ? "dropped" : "cancelled");
+    }
 }
 
 // A client that went away while its tool's script let the event loop run used to delete its connection, and the

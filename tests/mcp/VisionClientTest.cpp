@@ -322,6 +322,79 @@ TEST(VisionClient, EndsAReplyThatBreaksOffAfterItsHeaders)
     }
 }
 
+// A reply that could not be read, a page of HTML or one whose chunk size was no number, was said to have "returned no
+// choices", as though the server had answered in JSON.
+TEST(VisionClient, SaysWhenAReplyIsNotJson)
+{
+    const struct {
+        const char* body;
+        const char* contentType;
+        QMap<QByteArray, QByteArray> headers;
+        const char* error;
+    } cases[] = {
+        {"zz\r\n{\"choices\": []}\r\n0\r\n\r\n",
+         "application/json",
+         {{"Transfer-Encoding", "chunked"}},
+         "The vision server at %1 sent an empty or broken reply."},
+        {"<html><body>It works!</body></html>",
+         "text/html",
+         {},
+         "The vision server at %1 sent a reply that is not JSON."},
+        {"A red square", "text/plain", {}, "The vision server at %1 sent a reply that is not JSON."},
+        {"", "application/json", {}, "The vision server at %1 sent an empty or broken reply."},
+        {"{\"choices\": []}", "application/json", {}, "The vision server returned no choices."},
+    };
+    for (const auto& [body, contentType, headers, error] : cases) {
+        test::HttpServer server;
+        server.Route("/v1/chat/completions",
+                     test::HttpResponse{.body = body, .contentType = contentType, .headers = headers});
+        const QString baseUrl = server.Url("/v1").toString();
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {baseUrl, "tiny", ""}, "caption").error, QString(error).arg(baseUrl)) << body;
+    }
+
+    // Nor is a page a list of models, which was taken for a server that holds none.
+    test::HttpServer page;
+    page.Route("/v1/models",
+               test::HttpResponse{.body = "<html><body>It works!</body></html>", .contentType = "text/html"});
+    const QString baseUrl = page.Url("/v1").toString();
+    VisionClient client;
+    QString error = "unset";
+    client.Resolve({baseUrl, "", ""}, [&](const VisionConfig&, const QString& why) { error = why; });
+    ASSERT_TRUE(test::WaitUntil([&] { return error != "unset"; }));
+    EXPECT_EQ(error, QString("The vision server at %1 sent a reply that is not JSON.").arg(baseUrl));
+}
+
+// A vision server that sent without end grew the program by gigabytes before any time limit ended the reply.
+TEST(VisionClient, KeepsNoMoreOfAReplyThanAnAnswerCanTake)
+{
+    using EDelivery = test::HttpResponse::EDelivery;
+    const QByteArray answer = R"({"choices": [{"message": {"content": "A red square"}}]})";
+    const struct {
+        QByteArray body;
+        EDelivery delivery;
+    } cases[] = {
+        // A well-formed answer, but longer than any answer to one image, with its length announced.
+        {QByteArray(9 << 20, ' ') + answer, EDelivery::Whole},
+        // No length, and no end.
+        {QByteArray(1 << 20, ' '), EDelivery::Endless},
+    };
+    for (const auto& [body, delivery] : cases) {
+        test::HttpServer server;
+        const test::HttpResponse response{.body = body, .contentType = "application/json", .delivery = delivery};
+        server.Route("/v1/chat/completions", response);
+        server.Route("/v1/models", response);
+        const QString baseUrl = server.Url("/v1").toString();
+        const QString tooLarge = QString("The vision server at %1 sent a reply larger than 8 MiB.").arg(baseUrl);
+        VisionClient client;
+        EXPECT_EQ(Analyze(client, {baseUrl, "tiny", ""}, "caption", 160, QDeadlineTimer(60'000)).error, tooLarge);
+        VisionProbeResult probe;
+        client.Probe({baseUrl, "", ""}, [&](const VisionProbeResult& result) { probe = result; });
+        ASSERT_TRUE(test::WaitUntil([&] { return !probe.baseUrl.isEmpty(); }));
+        EXPECT_EQ(probe.error, tooLarge);
+    }
+}
+
 // Cancelling a caption and tags analysis once sent the image again for the tags.
 TEST(VisionClient, AbortingEndsTheCaptionAndTagsSequence)
 {

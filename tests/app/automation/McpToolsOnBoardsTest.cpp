@@ -331,7 +331,8 @@ TEST_F(McpToolsOnBoards, GroupsUngroupsAndNamesGroups)
     EXPECT_EQ(Call("group_items", {{"uids", QJsonArray{"nothing"}}}).Text(),
               R"({"error":"Could not group these items."})");
 
-    answer = Call("ungroup_items", {{"uids", QJsonArray{"nothing", group, Uid(loose)}}});
+    // One group named twice, in two spellings, is one group ungrouped.
+    answer = Call("ungroup_items", {{"uids", QJsonArray{"nothing", group, Uid(loose), "{" + group.toUpper() + "}"}}});
     EXPECT_EQ(answer.Text(), QString(R"({"notGroups":["nothing","%1"],"ungrouped":1})").arg(Uid(loose)));
     EXPECT_FALSE(ActiveCanvas().FindItemByUuid(QUuid(group)));
     EXPECT_TRUE(ActiveCanvas().FindItemByUuid(a->GetUID()));
