@@ -81,10 +81,13 @@ void ScriptConsoleWindow::ShowOutcome(const ScriptRunOutcome& outcome)
 {
     if (!m_outputView)
         return;
-    AppendOutput(ScriptOutputCategory::Separator, QStringLiteral("---"), {}, -1);
-    for (const hx::scripting::ScriptLogEntry& entry : outcome.logs)
-        AppendLog(int(entry.level), entry.message, entry.chunk, entry.line);
-    AppendResult(outcome);
+    {
+        const ScriptOutputView::Batch batch(*m_outputView);
+        AppendOutput(ScriptOutputCategory::Separator, QStringLiteral("---"), {}, -1);
+        for (const hx::scripting::ScriptLogEntry& entry : outcome.logs)
+            AppendLog(int(entry.level), entry.message, entry.chunk, entry.line);
+        AppendResult(outcome);
+    }
     // An error written into a pane that was hidden or dragged shut would go unseen.
     if (!outcome.ok && !IsOutputVisible())
         SetOutputVisible(true);

@@ -70,9 +70,32 @@ void ScriptOutputView::AppendEntry(ScriptOutputCategory category, const QString&
     for (qsizetype index = 0; index < lines.size(); ++index)
         AppendLineBlock(category, lines[index], index == 0);
 
+    ScrollToEnd();
+}
+
+void ScriptOutputView::ScrollToEnd()
+{
+    if (m_batches > 0)
+        return;
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
+}
+
+ScriptOutputView::Batch::Batch(ScriptOutputView& view)
+    : m_view(view)
+{
+    // The document tells its layout and its highlighter of the whole batch as one change.
+    if (m_view.m_batches++ == 0)
+        QTextCursor(m_view.document()).beginEditBlock();
+}
+
+ScriptOutputView::Batch::~Batch()
+{
+    if (--m_view.m_batches > 0)
+        return;
+    QTextCursor(m_view.document()).endEditBlock();
+    m_view.ScrollToEnd();
 }
 
 void ScriptOutputView::AppendLineBlock(ScriptOutputCategory category, const QString& line, bool firstLine)

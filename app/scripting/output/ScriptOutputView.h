@@ -43,6 +43,20 @@ class ScriptOutputView : public hx::ui::widgets::TextEdit
 public:
     explicit ScriptOutputView(QWidget* parent = nullptr);
 
+    /// While one lives, appended entries are laid out, coloured and scrolled to once, when the last one ends: a run
+    /// that printed a hundred thousand lines would otherwise hold the window for many seconds, a line at a time.
+    class Batch
+    {
+    public:
+        explicit Batch(ScriptOutputView& view);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ScriptOutputView& m_view;
+    };
+
     /// A non-empty `source` is added as " (source:line)", or " (source)" for a line of 0 or less.
     void AppendEntry(ScriptOutputCategory category, const QString& message, const QString& source = {}, int line = 0);
     void ClearOutput();
@@ -65,7 +79,12 @@ private:
     void ApplyWordWrap();
     void AppendLineBlock(ScriptOutputCategory category, const QString& line, bool firstLine);
 
+    /// Scrolls to the end, unless a batch is open.
+    void ScrollToEnd();
+
     ScriptOutputHighlighter* m_highlighter = nullptr;
+    /// The batches open on the view.
+    int m_batches = 0;
     QStringList m_entries;
     bool m_wordWrap = true;
 };

@@ -70,6 +70,26 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     EXPECT_EQ(Categories().last(), ScriptOutputCategory::Timing);
 }
 
+// A run that printed a hundred thousand lines held the whole program for most of a minute after it had finished: the
+// pane laid out, coloured and scrolled to every line on its own.
+TEST_F(ConsoleRuns, ARunThatPrintsALotReachesThePaneInOneChange)
+{
+    SetScript("for i = 1, 2000 do print(i) end");
+    const QSignalSpy changes(console->OutputView()->document(), &QTextDocument::contentsChange);
+    Press(Qt::Key_F5);
+
+    const QStringList output = Output();
+    ASSERT_EQ(output.size(), 2002) << output.mid(0, 5).join('\n').toStdString();
+    EXPECT_EQ(output[2000], "2000 ([string \"<Untitled 1>\"]:1)");
+    EXPECT_LE(changes.count(), 3) << "a change or two to clear the pane and one for the outcome, not one per line";
+    EXPECT_EQ(Categories().last(), ScriptOutputCategory::Timing);
+    const tessary::scripting::ScriptOutputView* view = console->OutputView();
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(test::WaitUntil([&] { return view->viewport()->rect().contains(view->cursorRect(end).center()); }))
+        << "the pane shows the end of the outcome";
+}
+
 // A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
 TEST_F(ConsoleRuns, ASelectionReportsTheDocumentsLines)
 {
