@@ -129,7 +129,7 @@ bool ScriptConsoleWindow::WriteSession()
             continue;
 
         QJsonObject entry;
-        if (hx::fileutils::WriteFileAtomically(folder.filePath(temp), document.Document()->toPlainText().toUtf8())) {
+        if (hx::fileutils::WriteFileAtomically(folder.filePath(temp), document.Text().toUtf8())) {
             entry = {
                 {key::kind, KindOf(document)},
                 {key::path, document.HasFilePath() ? document.FilePath() : QString()},

@@ -2,6 +2,7 @@
 
 #include "app/scripting/highlighting/HighlightSymbols.h"
 #include "app/scripting/highlighting/LuauHighlighter.h"
+#include "framework/codeeditor/DocumentText.h"
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,11 @@ QString ScriptDocument::ToolTip() const
     return m_untitledName;
 }
 
+QString ScriptDocument::Text() const
+{
+    return hx::ui::widgets::SourceText(*m_document);
+}
+
 bool ScriptDocument::IsPristine() const
 {
     return m_filePath.isEmpty() && !m_dirty && m_document->isEmpty();
@@ -110,7 +116,7 @@ bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
 bool ScriptDocument::SaveToFile(const QString& path, QString* error)
 {
     QString reason;
-    if (!hx::fileutils::WriteFileAtomically(path, m_document->toPlainText().toUtf8(), &reason)) {
+    if (!hx::fileutils::WriteFileAtomically(path, Text().toUtf8(), &reason)) {
         if (error) {
             *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not write %1"), path);
             if (!reason.isEmpty())

@@ -24,6 +24,8 @@ public:
     ~ScriptDocument() override;
 
     QTextDocument* Document() const { return m_document; }
+    /// The text as its file holds it, every character as it was typed or read.
+    QString Text() const;
 
     // Names
     /// The override, else the untitled name while there is no file, else the file's name.

@@ -90,6 +90,16 @@ TEST_F(ConsoleRuns, ARunThatPrintsALotReachesThePaneInOneChange)
         << "the pane shows the end of the outcome";
 }
 
+// The console ran the text with its non-breaking spaces made plain spaces and its line separators made line feeds, so a
+// script ran as other code than it showed; a selection ran as shown.
+TEST_F(ConsoleRuns, AScriptRunsWithEveryCharacterAsTyped)
+{
+    SetScript(QString::fromUtf8("return #\"a\u00a0b\u2028c\""));
+    Press(Qt::Key_F5);
+    ASSERT_GE(Output().size(), 2) << console->OutputText();
+    EXPECT_EQ(Output()[1], "8") << "the bytes of the string in UTF-8";
+}
+
 // A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
 TEST_F(ConsoleRuns, ASelectionReportsTheDocumentsLines)
 {

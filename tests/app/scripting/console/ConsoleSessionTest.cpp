@@ -157,6 +157,21 @@ TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
     EXPECT_EQ(test::ReadFile(gone), "print('kept')\n");
 }
 
+// The session kept a tab's text with its non-breaking spaces made plain spaces and its line separators line feeds: an
+// unsaved script came back changed.
+TEST_F(ConsoleSession, EveryCharacterOfATabComesBackAsItWas)
+{
+    const QString text = QString::fromUtf8("local gap = \"a\u00a0b\"\nlocal split = \"c\u2028d\"\n");
+    OpenConsole();
+    Document(0).SetContent(text, true);
+    CloseConsole();
+
+    OpenConsole();
+    ASSERT_EQ(console->DocumentCount(), 1);
+    EXPECT_EQ(Document(0).Text(), text);
+    EXPECT_TRUE(Document(0).IsDirty());
+}
+
 TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)
 {
     test::WriteFile("outside.luau", "print('not for the console')\n");

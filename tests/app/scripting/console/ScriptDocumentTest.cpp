@@ -128,3 +128,21 @@ TEST(ScriptDocument, AFailedSaveKeepsTheFileAsItWasAndTheDocumentModified)
     EXPECT_TRUE(document.IsDirty());
     EXPECT_EQ(document.FilePath(), path);
 }
+
+// Saving wrote the text as the text document shows it for display, with its non-breaking spaces as plain spaces and
+// its line separators as line feeds: a script that was only opened and saved again had its strings changed.
+TEST(ScriptDocument, SavesEveryCharacterAsItWasRead)
+{
+    const QByteArray bytes = "local gap = \"a\xc2\xa0"
+                             "b\"\nlocal split = \"c\xe2\x80\xa8"
+                             "d\"\n\treturn gap\n";
+    const QString original = test::ScratchPath("original.luau");
+    test::WriteFile(original, bytes);
+
+    ScriptDocument document("Untitled 1");
+    ASSERT_TRUE(document.LoadFromFile(original));
+    EXPECT_EQ(document.Text(), QString::fromUtf8(bytes));
+    const QString copy = test::ScratchPath("copy.luau");
+    ASSERT_TRUE(document.SaveToFile(copy));
+    EXPECT_EQ(test::ReadFile(copy), bytes);
+}
