@@ -9368,6 +9368,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot;-এ অসংরক্ষিত পরিবর্তন আছে। বন্ধ করার আগে সংরক্ষণ করবেন?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>কনসোলের একটি স্ক্রিপ্ট এখনও চলছে এবং হয়তো একটি ডায়ালগে আপনার জন্য অপেক্ষা করছে: সেটি শেষ হলে এটি চালান।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9368,6 +9368,10 @@ Haga doble clic para borrar</translation>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; tiene cambios sin guardar. ¿Desea guardarlos antes de cerrar?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Un script de la consola todavía se está ejecutando y puede que esté esperándote en un diálogo: ejecuta este cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9368,6 +9368,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; में बिना सहेजे बदलाव हैं। बंद करने से पहले सहेजें?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>कंसोल की एक स्क्रिप्ट अभी भी चल रही है और शायद किसी डायलॉग में आपकी प्रतीक्षा कर रही है: उसके समाप्त होने के बाद इसे चलाएँ।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

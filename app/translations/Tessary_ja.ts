@@ -9361,6 +9361,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>「%1」には未保存の変更があります。閉じる前に保存しますか?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>コンソールのスクリプトがまだ実行中で、ダイアログで入力を待っている可能性があります。終了してから実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

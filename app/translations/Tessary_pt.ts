@@ -9368,6 +9368,10 @@ Clique duas vezes para limpar</translation>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; tem alterações não salvas. Deseja salvá-las antes de fechar?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Um script do console ainda está em execução e pode estar esperando por você em uma caixa de diálogo: execute este quando ele terminar.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

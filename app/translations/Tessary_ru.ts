@@ -9375,6 +9375,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>В «%1» есть несохранённые изменения. Сохранить перед закрытием?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Скрипт консоли всё ещё выполняется и, возможно, ждёт вас в диалоговом окне: запустите этот, когда он завершится.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

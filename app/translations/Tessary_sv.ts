@@ -9368,6 +9368,10 @@ Dubbelklicka för att rensa</translation>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>”%1” har osparade ändringar. Vill du spara innan du stänger?</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Ett skript i konsolen körs fortfarande och kanske väntar på dig i en dialogruta: kör det här när det har avslutats.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9361,6 +9361,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>“%1”有未保存的更改。关闭前是否保存？</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>控制台中的一个脚本仍在运行，可能正在对话框中等待您：请在它结束后再运行此脚本。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9361,6 +9361,10 @@ Double-click to clear</source>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>「%1」有未儲存的變更。要在關閉前儲存嗎？</translation>
     </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>主控台中的一個指令碼仍在執行，可能正在對話方塊中等待您：請在它結束後再執行此指令碼。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

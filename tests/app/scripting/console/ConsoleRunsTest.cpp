@@ -100,6 +100,28 @@ TEST_F(ConsoleRuns, AScriptRunsWithEveryCharacterAsTyped)
     EXPECT_EQ(Output()[1], "8") << "the bytes of the string in UTF-8";
 }
 
+// F5 while the console's script waited in its form started a second run inside the first: its lines went into the
+// first run's outcome, its own showed nothing, and the console it raised hid the form that still waited.
+TEST_F(ConsoleRuns, ARunStartedWhileTheConsolesScriptWaitsInAFormIsRefused)
+{
+    SetScript("local answers = tessary.input.form({ title = 'Ask', fields = { { key = 'a', label = 'A' } } }):await()\n"
+              "print('after the form')");
+    QString shownMeanwhile;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog&) {
+        console->NewDocument();
+        Type("print('second')");
+        Press(Qt::Key_F5);
+        shownMeanwhile = console->OutputText();
+    });
+    Press(Qt::Key_F5);
+
+    EXPECT_TRUE(shownMeanwhile.contains("still running")) << shownMeanwhile.toStdString();
+    EXPECT_TRUE(console->OutputText().contains("after the form")) << console->OutputText().toStdString();
+    EXPECT_FALSE(console->OutputText().contains("second")) << console->OutputText().toStdString();
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Output().value(1), "second ([string \"<Untitled 2>\"]:1)") << "once the first has ended";
+}
+
 // A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
 TEST_F(ConsoleRuns, ASelectionReportsTheDocumentsLines)
 {
