@@ -4788,6 +4788,10 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 লেখা যায়নি</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>এটি UTF-8 টেক্সট নয়, অথচ কনসোল কেবল এই ধরনের টেক্সটই পড়ে ও লেখে।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

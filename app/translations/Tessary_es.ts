@@ -4788,6 +4788,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Could not write %1</source>
         <translation>No se pudo escribir %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>No es texto UTF-8, el único tipo que la consola lee y escribe.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

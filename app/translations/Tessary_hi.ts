@@ -4788,6 +4788,10 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 नहीं लिखा जा सका</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>यह UTF-8 टेक्स्ट नहीं है, जबकि कंसोल केवल इसी तरह का टेक्स्ट पढ़ता और लिखता है।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

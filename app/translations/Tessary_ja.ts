@@ -4781,6 +4781,10 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 に書き込めませんでした</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>UTF-8 のテキストではありません。コンソールが読み書きできるのは UTF-8 のテキストだけです。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

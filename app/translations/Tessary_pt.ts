@@ -4788,6 +4788,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Could not write %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Não é texto UTF-8, o único tipo que o console lê e grava.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -4795,6 +4795,10 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Это не текст в UTF-8, а консоль читает и записывает только такой текст.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

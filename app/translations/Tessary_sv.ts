@@ -4788,6 +4788,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Could not write %1</source>
         <translation>Det gick inte att skriva %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Det är inte UTF-8-text, den enda sorten som konsolen läser och skriver.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

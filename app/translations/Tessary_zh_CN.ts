@@ -4781,6 +4781,10 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>它不是 UTF-8 文本，而控制台只能读写这种文本。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -55,14 +55,18 @@ bool IsTabFileName(const QString& name)
 }
 
 /// The whole of a regular file as UTF-8; nothing when it cannot be read. A script file is read as the console opens
-/// one, with its line ends made line feeds, so that it compares with the text of its tab.
+/// one, with its line ends made line feeds, so that it compares with the text of its tab, and only when it is UTF-8
+/// text, which the console can show and save again unchanged.
 std::optional<QString> ReadText(const QString& path, bool scriptFile)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() ||
         !file.open(scriptFile ? QIODevice::ReadOnly | QIODevice::Text : QIODevice::ReadOnly))
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (scriptFile && !ScriptDocument::IsScriptText(bytes))
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 QString KindOf(const ScriptDocument& document)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <QUtf8StringView>
 
 namespace tessary::scripting {
 namespace {
@@ -19,6 +20,11 @@ QString Message(const char* text, const QString& path)
 }
 
 } // namespace
+
+bool ScriptDocument::IsScriptText(const QByteArray& bytes)
+{
+    return QUtf8StringView(bytes).isValidUtf8();
+}
 
 ScriptDocument::ScriptDocument(const QString& untitledName, QObject* parent)
     : QObject(parent)
@@ -100,7 +106,16 @@ bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
             *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path);
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // Another encoding would show stand-ins for its other characters, and saving would write those in their place.
+    if (!IsScriptText(bytes)) {
+        if (error)
+            *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path) + u'\n' +
+                     QCoreApplication::translate("ScriptDocument",
+                                                 "It is not UTF-8 text, the only kind the console reads and writes.");
+        return false;
+    }
+    const QString text = QString::fromUtf8(bytes);
     m_loading = true;
     m_document->setPlainText(text);
     m_loading = false;

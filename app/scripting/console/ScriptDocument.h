@@ -58,11 +58,13 @@ public:
     /// Replaces the whole text without marking it dirty, then sets the dirty flag to `dirty`.
     void SetContent(const QString& text, bool dirty);
     /// Reads the file as UTF-8. On success the script is clean, has the absolute path and its caret and scroll at the
-    /// start; on failure nothing changes and `error` says so.
+    /// start; on failure, also for a file that is not UTF-8 text, nothing changes and `error` says so.
     bool LoadFromFile(const QString& path, QString* error = nullptr);
     /// Writes the text as UTF-8 in place of the file, which is either the whole new text or untouched. On success the
     /// script is clean and has the absolute path; on failure nothing changes and `error` says so.
     bool SaveToFile(const QString& path, QString* error = nullptr);
+    /// Whether a file's bytes can be a script of the console: UTF-8 text, which it can show and save unchanged.
+    static bool IsScriptText(const QByteArray& bytes);
 
     // Where the view stood while the script was not shown
     int CursorPosition() const { return m_cursorPosition; }

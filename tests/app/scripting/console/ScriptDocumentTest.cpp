@@ -90,20 +90,33 @@ TEST(ScriptDocument, TakesItsNameAndAbsolutePathFromTheFileItWasSavedToOrLoadedF
     EXPECT_FALSE(document.IsPristine()) << "a document with a file is never pristine";
 }
 
+// A script in another encoding than UTF-8 opened with stand-ins for its other characters, and saving it wrote those
+// in their place.
 TEST(ScriptDocument, AFailedLoadChangesNothing)
 {
-    ScriptDocument document("Untitled 1");
-    document.SetContent("keep me", true);
-    document.SetCursorPosition(3);
-
-    QString error;
     const QString missing = test::ScratchPath("missing.luau");
-    EXPECT_FALSE(document.LoadFromFile(missing, &error));
-    EXPECT_EQ(error, "Could not open " + missing);
-    EXPECT_EQ(document.Document()->toPlainText(), "keep me");
-    EXPECT_TRUE(document.IsDirty());
-    EXPECT_FALSE(document.HasFilePath());
-    EXPECT_EQ(document.CursorPosition(), 3);
+    const QString latin1 = test::WriteFile("latin1.luau", "print('caf\xe9')\n");
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {missing, "Could not open " + missing},
+        {latin1, "Could not open " + latin1 + "\nIt is not UTF-8 text, the only kind the console reads and writes."},
+    };
+    for (const auto& [path, expected] : cases) {
+        ScriptDocument document("Untitled 1");
+        document.SetContent("keep me", true);
+        document.SetCursorPosition(3);
+
+        QString error;
+        EXPECT_FALSE(document.LoadFromFile(path, &error));
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(document.Document()->toPlainText(), "keep me");
+        EXPECT_TRUE(document.IsDirty());
+        EXPECT_FALSE(document.HasFilePath());
+        EXPECT_EQ(document.CursorPosition(), 3);
+    }
+    EXPECT_EQ(test::ReadFile(latin1), "print('caf\xe9')\n");
 }
 
 // Saving over a script on a full disk cut the file short, and a write that failed at the end went unnoticed.
