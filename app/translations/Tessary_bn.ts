@@ -4792,6 +4792,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>এটি UTF-8 টেক্সট নয়, অথচ কনসোল কেবল এই ধরনের টেক্সটই পড়ে ও লেখে।</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>এটি %1 MB-এর চেয়ে বড়, অথচ কনসোল এর চেয়ে বড় ফাইল খোলে না।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -4792,6 +4792,10 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>No es texto UTF-8, el único tipo que la consola lee y escribe.</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Es más grande que los %1 MB que abre la consola.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

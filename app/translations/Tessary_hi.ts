@@ -4792,6 +4792,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>यह UTF-8 टेक्स्ट नहीं है, जबकि कंसोल केवल इसी तरह का टेक्स्ट पढ़ता और लिखता है।</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>यह %1 MB से बड़ी है, जबकि कंसोल इससे बड़ी फ़ाइल नहीं खोलता।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -4785,6 +4785,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>UTF-8 のテキストではありません。コンソールが読み書きできるのは UTF-8 のテキストだけです。</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>コンソールが開けるサイズ (%1 MB) を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -4792,6 +4792,10 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>Não é texto UTF-8, o único tipo que o console lê e grava.</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>É maior do que os %1 MB que o console abre.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

@@ -4799,6 +4799,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>Это не текст в UTF-8, а консоль читает и записывает только такой текст.</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Он больше %1 МБ — это предел для файлов, открываемых консолью.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

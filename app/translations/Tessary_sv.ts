@@ -4792,6 +4792,10 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>Det är inte UTF-8-text, den enda sorten som konsolen läser och skriver.</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Den är större än de %1 MB som konsolen öppnar.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

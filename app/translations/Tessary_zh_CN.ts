@@ -4785,6 +4785,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>它不是 UTF-8 文本，而控制台只能读写这种文本。</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>它超过了控制台能打开的 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

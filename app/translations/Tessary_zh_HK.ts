@@ -4785,6 +4785,10 @@ Projects in this category will become uncategorized.</source>
         <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
         <translation>它不是 UTF-8 文字，而控制台只能讀寫這種文字。</translation>
     </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>它超過了控制台能開啟的 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>

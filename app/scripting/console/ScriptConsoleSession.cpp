@@ -55,18 +55,17 @@ bool IsTabFileName(const QString& name)
 }
 
 /// The whole of a regular file as UTF-8; nothing when it cannot be read. A script file is read as the console opens
-/// one, with its line ends made line feeds, so that it compares with the text of its tab, and only when it is UTF-8
-/// text, which the console can show and save again unchanged.
+/// one, so that it compares with the text of its tab.
 std::optional<QString> ReadText(const QString& path, bool scriptFile)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    if (scriptFile)
+        return ScriptDocument::ReadScriptFile(path);
     QFile file(path);
-    if (!QFileInfo(path).isFile() ||
-        !file.open(scriptFile ? QIODevice::ReadOnly | QIODevice::Text : QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (scriptFile && !ScriptDocument::IsScriptText(bytes))
-        return std::nullopt;
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(file.readAll());
 }
 
 QString KindOf(const ScriptDocument& document)

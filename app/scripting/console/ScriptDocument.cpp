@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextDocument>
 #include <QUtf8StringView>
 
@@ -21,9 +22,27 @@ QString Message(const char* text, const QString& path)
 
 } // namespace
 
-bool ScriptDocument::IsScriptText(const QByteArray& bytes)
+std::optional<QString> ScriptDocument::ReadScriptFile(const QString& path, QString* reason)
 {
-    return QUtf8StringView(bytes).isValidUtf8();
+    const auto fail = [reason](const QString& why) -> std::optional<QString> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail({});
+    // The editor takes tens of times a file's size in memory and seconds for each megabyte: a large file would hold
+    // the program for minutes and take gigabytes.
+    const QByteArray bytes = file.read(kMaxScriptBytes + 1);
+    if (bytes.size() > kMaxScriptBytes)
+        return fail(QCoreApplication::translate("ScriptDocument", "It is larger than the %1 MB that the console opens.")
+                        .arg(QLocale().toString(kMaxScriptBytes / kBytesPerMegabyte)));
+    // Another encoding would show stand-ins for its other characters, and saving would write those in their place.
+    if (!QUtf8StringView(bytes).isValidUtf8())
+        return fail(QCoreApplication::translate("ScriptDocument",
+                                                "It is not UTF-8 text, the only kind the console reads and writes."));
+    return QString::fromUtf8(bytes);
 }
 
 ScriptDocument::ScriptDocument(const QString& untitledName, QObject* parent)
@@ -100,24 +119,18 @@ void ScriptDocument::SetContent(const QString& text, bool dirty)
 
 bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (error)
+    QString reason;
+    const std::optional<QString> text = ReadScriptFile(path, &reason);
+    if (!text) {
+        if (error) {
             *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path);
+            if (!reason.isEmpty())
+                *error += u'\n' + reason;
+        }
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    // Another encoding would show stand-ins for its other characters, and saving would write those in their place.
-    if (!IsScriptText(bytes)) {
-        if (error)
-            *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path) + u'\n' +
-                     QCoreApplication::translate("ScriptDocument",
-                                                 "It is not UTF-8 text, the only kind the console reads and writes.");
-        return false;
-    }
-    const QString text = QString::fromUtf8(bytes);
     m_loading = true;
-    m_document->setPlainText(text);
+    m_document->setPlainText(*text);
     m_loading = false;
 
     MarkClean();

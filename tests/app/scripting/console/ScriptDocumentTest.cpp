@@ -91,17 +91,19 @@ TEST(ScriptDocument, TakesItsNameAndAbsolutePathFromTheFileItWasSavedToOrLoadedF
 }
 
 // A script in another encoding than UTF-8 opened with stand-ins for its other characters, and saving it wrote those
-// in their place.
+// in their place; a file of 60 MB held the program for minutes while it grew past 3 GB.
 TEST(ScriptDocument, AFailedLoadChangesNothing)
 {
     const QString missing = test::ScratchPath("missing.luau");
     const QString latin1 = test::WriteFile("latin1.luau", "print('caf\xe9')\n");
+    const QString large = test::WriteFile("large.luau", QByteArray(ScriptDocument::kMaxScriptBytes + 1, '-'));
     const struct {
         QString path;
         QString error;
     } cases[] = {
         {missing, "Could not open " + missing},
         {latin1, "Could not open " + latin1 + "\nIt is not UTF-8 text, the only kind the console reads and writes."},
+        {large, "Could not open " + large + "\nIt is larger than the 4 MB that the console opens."},
     };
     for (const auto& [path, expected] : cases) {
         ScriptDocument document("Untitled 1");
@@ -109,7 +111,7 @@ TEST(ScriptDocument, AFailedLoadChangesNothing)
         document.SetCursorPosition(3);
 
         QString error;
-        EXPECT_FALSE(document.LoadFromFile(path, &error));
+        ASSERT_FALSE(document.LoadFromFile(path, &error)) << path.toStdString();
         EXPECT_EQ(error, expected);
         EXPECT_EQ(document.Document()->toPlainText(), "keep me");
         EXPECT_TRUE(document.IsDirty());
