@@ -35,7 +35,8 @@ public:
 };
 
 /// The console's read-only output: each entry is one line block per line, the first marked and tagged by category.
-/// It keeps the plain text of every entry beside what it shows. The user can select and copy, nothing else.
+/// It keeps the plain text of every entry beside what it shows, which is the start of a line of thousands of
+/// characters, followed by an ellipsis. The user can select and copy, nothing else.
 class ScriptOutputView : public hx::ui::widgets::TextEdit
 {
     Q_OBJECT
