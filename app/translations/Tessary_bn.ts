@@ -9380,6 +9380,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>কনসোলের একটি স্ক্রিপ্ট এখনও চলছে এবং হয়তো একটি ডায়ালগে আপনার জন্য অপেক্ষা করছে: সেটি শেষ হলে এটি চালান।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; অন্য একটি ট্যাবে খোলা আছে। আগে সেই ট্যাবটি বন্ধ করুন, অথবা অন্য নামে সংরক্ষণ করুন।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

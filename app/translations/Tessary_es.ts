@@ -9380,6 +9380,10 @@ Haga doble clic para borrar</translation>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>Un script de la consola todavía se está ejecutando y puede que esté esperándote en un diálogo: ejecuta este cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; está abierto en otra pestaña. Cierre antes esa pestaña o guarde con otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

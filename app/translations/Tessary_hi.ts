@@ -9380,6 +9380,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>कंसोल की एक स्क्रिप्ट अभी भी चल रही है और शायद किसी डायलॉग में आपकी प्रतीक्षा कर रही है: उसके समाप्त होने के बाद इसे चलाएँ।</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; किसी दूसरे टैब में खुली है। पहले वह टैब बंद करें, या किसी दूसरे नाम से सहेजें।</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

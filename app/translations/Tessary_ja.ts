@@ -9373,6 +9373,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>コンソールのスクリプトがまだ実行中で、ダイアログで入力を待っている可能性があります。終了してから実行してください。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>「%1」は別のタブで開かれています。先にそのタブを閉じるか、別の名前で保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9380,6 +9380,10 @@ Clique duas vezes para limpar</translation>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>Um script do console ainda está em execução e pode estar esperando por você em uma caixa de diálogo: execute este quando ele terminar.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; está aberto em outra aba. Feche essa aba primeiro ou salve com outro nome.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

@@ -9387,6 +9387,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>Скрипт консоли всё ещё выполняется и, возможно, ждёт вас в диалоговом окне: запустите этот, когда он завершится.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>«%1» открыт в другой вкладке. Сначала закройте ту вкладку или сохраните под другим именем.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

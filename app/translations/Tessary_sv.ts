@@ -9380,6 +9380,10 @@ Dubbelklicka för att rensa</translation>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>Ett skript i konsolen körs fortfarande och kanske väntar på dig i en dialogruta: kör det här när det har avslutats.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>”%1” är öppen i en annan flik. Stäng den fliken först, eller spara under ett annat namn.</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

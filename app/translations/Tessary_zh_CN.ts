@@ -9373,6 +9373,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>控制台中的一个脚本仍在运行，可能正在对话框中等待您：请在它结束后再运行此脚本。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>“%1”已在另一个标签页中打开。请先关闭那个标签页，或以其他名称保存。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>

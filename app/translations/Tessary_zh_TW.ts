@@ -9373,6 +9373,10 @@ Double-click to clear</source>
         <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
         <translation>主控台中的一個指令碼仍在執行，可能正在對話方塊中等待您：請在它結束後再執行此指令碼。</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>「%1」已在另一個分頁中開啟。請先關閉那個分頁，或以其他名稱儲存。</translation>
+    </message>
 </context>
 <context>
     <name>tessary::scripting::ScriptInputDialog</name>
