@@ -4788,6 +4788,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 লেখা যায়নি</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>এটি UTF-8 টেক্সট নয়, অথচ কনসোল কেবল এই ধরনের টেক্সটই পড়ে ও লেখে।</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>এটি %1 MB-এর চেয়ে বড়, অথচ কনসোল এর চেয়ে বড় ফাইল খোলে না।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9375,6 +9383,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot;-এ অসংরক্ষিত পরিবর্তন আছে। বন্ধ করার আগে সংরক্ষণ করবেন?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>কনসোলের একটি স্ক্রিপ্ট এখনও চলছে এবং হয়তো একটি ডায়ালগে আপনার জন্য অপেক্ষা করছে: সেটি শেষ হলে এটি চালান।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; অন্য একটি ট্যাবে খোলা আছে। আগে সেই ট্যাবটি বন্ধ করুন, অথবা অন্য নামে সংরক্ষণ করুন।</translation>
     </message>
 </context>
 <context>

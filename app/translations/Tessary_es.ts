@@ -4788,6 +4788,14 @@ Los proyectos de esta categoría quedarán sin categoría.</translation>
         <source>Could not write %1</source>
         <translation>No se pudo escribir %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>No es texto UTF-8, el único tipo que la consola lee y escribe.</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Es más grande que los %1 MB que abre la consola.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9375,6 +9383,14 @@ Haga doble clic para borrar</translation>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; tiene cambios sin guardar. ¿Desea guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Un script de la consola todavía se está ejecutando y puede que esté esperándote en un diálogo: ejecuta este cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; está abierto en otra pestaña. Cierre antes esa pestaña o guarde con otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -4788,6 +4788,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 नहीं लिखा जा सका</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>यह UTF-8 टेक्स्ट नहीं है, जबकि कंसोल केवल इसी तरह का टेक्स्ट पढ़ता और लिखता है।</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>यह %1 MB से बड़ी है, जबकि कंसोल इससे बड़ी फ़ाइल नहीं खोलता।</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9375,6 +9383,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; में बिना सहेजे बदलाव हैं। बंद करने से पहले सहेजें?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>कंसोल की एक स्क्रिप्ट अभी भी चल रही है और शायद किसी डायलॉग में आपकी प्रतीक्षा कर रही है: उसके समाप्त होने के बाद इसे चलाएँ।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; किसी दूसरे टैब में खुली है। पहले वह टैब बंद करें, या किसी दूसरे नाम से सहेजें।</translation>
     </message>
 </context>
 <context>

@@ -4781,6 +4781,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>%1 に書き込めませんでした</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>UTF-8 のテキストではありません。コンソールが読み書きできるのは UTF-8 のテキストだけです。</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>コンソールが開けるサイズ (%1 MB) を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9368,6 +9376,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>「%1」には未保存の変更があります。閉じる前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>コンソールのスクリプトがまだ実行中で、ダイアログで入力を待っている可能性があります。終了してから実行してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>「%1」は別のタブで開かれています。先にそのタブを閉じるか、別の名前で保存してください。</translation>
     </message>
 </context>
 <context>

@@ -4788,6 +4788,14 @@ Os projetos desta categoria ficarão sem categoria.</translation>
         <source>Could not write %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Não é texto UTF-8, o único tipo que o console lê e grava.</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>É maior do que os %1 MB que o console abre.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9375,6 +9383,14 @@ Clique duas vezes para limpar</translation>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>&quot;%1&quot; tem alterações não salvas. Deseja salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Um script do console ainda está em execução e pode estar esperando por você em uma caixa de diálogo: execute este quando ele terminar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>&quot;%1&quot; está aberto em outra aba. Feche essa aba primeiro ou salve com outro nome.</translation>
     </message>
 </context>
 <context>

@@ -4795,6 +4795,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Это не текст в UTF-8, а консоль читает и записывает только такой текст.</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Он больше %1 МБ — это предел для файлов, открываемых консолью.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9382,6 +9390,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>В «%1» есть несохранённые изменения. Сохранить перед закрытием?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Скрипт консоли всё ещё выполняется и, возможно, ждёт вас в диалоговом окне: запустите этот, когда он завершится.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>«%1» открыт в другой вкладке. Сначала закройте ту вкладку или сохраните под другим именем.</translation>
     </message>
 </context>
 <context>

@@ -4788,6 +4788,14 @@ Projekten i den här kategorin blir okategoriserade.</translation>
         <source>Could not write %1</source>
         <translation>Det gick inte att skriva %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>Det är inte UTF-8-text, den enda sorten som konsolen läser och skriver.</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>Den är större än de %1 MB som konsolen öppnar.</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9375,6 +9383,14 @@ Dubbelklicka för att rensa</translation>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>”%1” har osparade ändringar. Vill du spara innan du stänger?</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>Ett skript i konsolen körs fortfarande och kanske väntar på dig i en dialogruta: kör det här när det har avslutats.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>”%1” är öppen i en annan flik. Stäng den fliken först, eller spara under ett annat namn.</translation>
     </message>
 </context>
 <context>

@@ -4781,6 +4781,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>它不是 UTF-8 文本，而控制台只能读写这种文本。</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>它超过了控制台能打开的 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9368,6 +9376,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>“%1”有未保存的更改。关闭前是否保存？</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>控制台中的一个脚本仍在运行，可能正在对话框中等待您：请在它结束后再运行此脚本。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>“%1”已在另一个标签页中打开。请先关闭那个标签页，或以其他名称保存。</translation>
     </message>
 </context>
 <context>

@@ -4781,6 +4781,14 @@ Projects in this category will become uncategorized.</source>
         <source>Could not write %1</source>
         <translation>無法寫入 %1</translation>
     </message>
+    <message>
+        <source>It is not UTF-8 text, the only kind the console reads and writes.</source>
+        <translation>它不是 UTF-8 文字，而控制台只能讀寫這種文字。</translation>
+    </message>
+    <message>
+        <source>It is larger than the %1 MB that the console opens.</source>
+        <translation>它超過了控制台能開啟的 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>ScriptingApi</name>
@@ -9368,6 +9376,14 @@ Double-click to clear</source>
     <message>
         <source>&quot;%1&quot; has unsaved changes. Save before closing?</source>
         <translation>「%1」有未儲存的變更。要在關閉前儲存嗎？</translation>
+    </message>
+    <message>
+        <source>A script of the console is still running and may be waiting for you in a dialog: run this once it has ended.</source>
+        <translation>控制台中的一個腳本仍在執行，可能正在對話框中等待你：請在它結束後再執行此腳本。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close that tab first, or save under another name.</source>
+        <translation>「%1」已在另一個分頁中開啟。請先關閉那個分頁，或以其他名稱儲存。</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,7 @@ QString CodeEditor::SelectedTextOrAll() const
 {
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
-        return toPlainText();
+        return SourceText(*document());
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
 }
 

@@ -37,6 +37,12 @@ quint64 NextVersion()
 
 } // namespace
 
+QString SourceText(const QTextDocument& document)
+{
+    // A plain text document holds no frames: only its blocks are separated by a character of the document's own.
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
 DocumentText::DocumentText(QObject* parent)
     : QObject(parent)
 {

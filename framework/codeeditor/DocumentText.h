@@ -8,6 +8,11 @@ class QTextDocument;
 
 namespace hx::ui::widgets {
 
+/// The document's text as a file holds it: its lines joined by line feeds, every other character as it was typed or
+/// read. QTextDocument::toPlainText() also makes non-breaking spaces plain spaces and line separators line feeds,
+/// which would change a script's strings when it is saved or run.
+QString SourceText(const QTextDocument& document);
+
 /// A copy of a document's plain text, as QTextDocument::toPlainText() gives it, that follows each change of the
 /// document. The code editor hands the text before the caret to its providers on every keystroke; reading it from
 /// the document would walk a long script each time, keeping this copy costs the length of each change.

@@ -128,6 +128,18 @@ bool ScriptConsoleWindow::SaveDocument(ScriptDocument* document, bool saveAs)
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
                 return false;
         }
+        // Two tabs of one file would each write over what the other saved, and opening it would show only the first.
+        const QString key = PathKey(path);
+        for (const auto& other : m_documents) {
+            if (other.get() != document && other->HasFilePath() &&
+                hx::fileutils::IsSamePath(PathKey(other->FilePath()), key)) {
+                MessageBoxDialog::Error(
+                    this, title,
+                    tr("\"%1\" is open in another tab. Close that tab first, or save under another name.")
+                        .arg(QFileInfo(path).fileName()));
+                return false;
+            }
+        }
     }
 
     QString error;

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,6 +46,16 @@ bool ScriptConsoleWindow::RunActiveScript()
     QString source = m_editor->SelectedTextOrAll();
     if (source.trimmed().isEmpty())
         return false;
+    // A run that waits in a form or for a future lets the event loop go on: a run started meanwhile would run inside
+    // it, with its lines in the other's outcome, its changes in the other's undo step and the form behind the console.
+    if (m_running) {
+        AppendOutput(ScriptOutputCategory::Error,
+                     tr("A script of the console is still running and may be waiting for you in a dialog: run this "
+                        "once it has ended."),
+                     {}, -1);
+        return false;
+    }
+    const QScopedValueRollback running(m_running, true);
     // A selection runs where it stands: as many line breaks and blanks before it as the document has before its
     // start, so that errors, tracebacks and log lines name the document's own lines.
     if (const QTextCursor cursor = m_editor->textCursor(); cursor.hasSelection()) {
@@ -81,10 +92,13 @@ void ScriptConsoleWindow::ShowOutcome(const ScriptRunOutcome& outcome)
 {
     if (!m_outputView)
         return;
-    AppendOutput(ScriptOutputCategory::Separator, QStringLiteral("---"), {}, -1);
-    for (const hx::scripting::ScriptLogEntry& entry : outcome.logs)
-        AppendLog(int(entry.level), entry.message, entry.chunk, entry.line);
-    AppendResult(outcome);
+    {
+        const ScriptOutputView::Batch batch(*m_outputView);
+        AppendOutput(ScriptOutputCategory::Separator, QStringLiteral("---"), {}, -1);
+        for (const hx::scripting::ScriptLogEntry& entry : outcome.logs)
+            AppendLog(int(entry.level), entry.message, entry.chunk, entry.line);
+        AppendResult(outcome);
+    }
     // An error written into a pane that was hidden or dragged shut would go unseen.
     if (!outcome.ok && !IsOutputVisible())
         SetOutputVisible(true);

@@ -55,12 +55,15 @@ bool IsTabFileName(const QString& name)
 }
 
 /// The whole of a regular file as UTF-8; nothing when it cannot be read. A script file is read as the console opens
-/// one, with its line ends made line feeds, so that it compares with the text of its tab.
+/// one, so that it compares with the text of its tab.
 std::optional<QString> ReadText(const QString& path, bool scriptFile)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    if (scriptFile)
+        return ScriptDocument::ReadScriptFile(path);
     QFile file(path);
-    if (!QFileInfo(path).isFile() ||
-        !file.open(scriptFile ? QIODevice::ReadOnly | QIODevice::Text : QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(file.readAll());
 }
@@ -129,7 +132,7 @@ bool ScriptConsoleWindow::WriteSession()
             continue;
 
         QJsonObject entry;
-        if (hx::fileutils::WriteFileAtomically(folder.filePath(temp), document.Document()->toPlainText().toUtf8())) {
+        if (hx::fileutils::WriteFileAtomically(folder.filePath(temp), document.Text().toUtf8())) {
             entry = {
                 {key::kind, KindOf(document)},
                 {key::path, document.HasFilePath() ? document.FilePath() : QString()},

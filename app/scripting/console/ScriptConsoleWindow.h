@@ -90,7 +90,8 @@ public:
 
     // Runs and output (ScriptConsoleRuns.cpp)
 
-    /// Runs the selection, or the whole tab without one; false when nothing ran or the run failed.
+    /// Runs the selection, or the whole tab without one; false when nothing ran or the run failed. While a run of the
+    /// console waits in a form, another is refused with a line in the output.
     bool RunActiveScript();
     void OnRunClicked();
     /// Appends a separator, the run's log lines and its result or error, and brings the console to the front; an error
@@ -245,6 +246,10 @@ private:
     /// Shared by completion, signature help and quick help; built once.
     QList<hx::ui::widgets::CodeCompletion> m_completions;
     bool m_splitterSizesInitialized = false;
+
+    // Runs
+    /// A run of the console is under way, perhaps waiting in a form: the console starts no other inside it.
+    bool m_running = false;
 
     // View state
     /// 0: the editor's own size.

@@ -2,12 +2,15 @@
 
 #include "app/scripting/highlighting/HighlightSymbols.h"
 #include "app/scripting/highlighting/LuauHighlighter.h"
+#include "framework/codeeditor/DocumentText.h"
 #include "framework/fileutils/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextDocument>
+#include <QUtf8StringView>
 
 namespace tessary::scripting {
 namespace {
@@ -18,6 +21,29 @@ QString Message(const char* text, const QString& path)
 }
 
 } // namespace
+
+std::optional<QString> ScriptDocument::ReadScriptFile(const QString& path, QString* reason)
+{
+    const auto fail = [reason](const QString& why) -> std::optional<QString> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail({});
+    // The editor takes tens of times a file's size in memory and seconds for each megabyte: a large file would hold
+    // the program for minutes and take gigabytes.
+    const QByteArray bytes = file.read(kMaxScriptBytes + 1);
+    if (bytes.size() > kMaxScriptBytes)
+        return fail(QCoreApplication::translate("ScriptDocument", "It is larger than the %1 MB that the console opens.")
+                        .arg(QLocale().toString(kMaxScriptBytes / kBytesPerMegabyte)));
+    // Another encoding would show stand-ins for its other characters, and saving would write those in their place.
+    if (!QUtf8StringView(bytes).isValidUtf8())
+        return fail(QCoreApplication::translate("ScriptDocument",
+                                                "It is not UTF-8 text, the only kind the console reads and writes."));
+    return QString::fromUtf8(bytes);
+}
 
 ScriptDocument::ScriptDocument(const QString& untitledName, QObject* parent)
     : QObject(parent)
@@ -73,6 +99,11 @@ QString ScriptDocument::ToolTip() const
     return m_untitledName;
 }
 
+QString ScriptDocument::Text() const
+{
+    return hx::ui::widgets::SourceText(*m_document);
+}
+
 bool ScriptDocument::IsPristine() const
 {
     return m_filePath.isEmpty() && !m_dirty && m_document->isEmpty();
@@ -88,15 +119,18 @@ void ScriptDocument::SetContent(const QString& text, bool dirty)
 
 bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (error)
+    QString reason;
+    const std::optional<QString> text = ReadScriptFile(path, &reason);
+    if (!text) {
+        if (error) {
             *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not open %1"), path);
+            if (!reason.isEmpty())
+                *error += u'\n' + reason;
+        }
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
     m_loading = true;
-    m_document->setPlainText(text);
+    m_document->setPlainText(*text);
     m_loading = false;
 
     MarkClean();
@@ -110,7 +144,7 @@ bool ScriptDocument::LoadFromFile(const QString& path, QString* error)
 bool ScriptDocument::SaveToFile(const QString& path, QString* error)
 {
     QString reason;
-    if (!hx::fileutils::WriteFileAtomically(path, m_document->toPlainText().toUtf8(), &reason)) {
+    if (!hx::fileutils::WriteFileAtomically(path, Text().toUtf8(), &reason)) {
         if (error) {
             *error = Message(QT_TRANSLATE_NOOP("ScriptDocument", "Could not write %1"), path);
             if (!reason.isEmpty())

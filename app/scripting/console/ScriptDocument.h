@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace tessary::scripting {
@@ -24,6 +26,8 @@ public:
     ~ScriptDocument() override;
 
     QTextDocument* Document() const { return m_document; }
+    /// The text as its file holds it, every character as it was typed or read.
+    QString Text() const;
 
     // Names
     /// The override, else the untitled name while there is no file, else the file's name.
@@ -56,11 +60,17 @@ public:
     /// Replaces the whole text without marking it dirty, then sets the dirty flag to `dirty`.
     void SetContent(const QString& text, bool dirty);
     /// Reads the file as UTF-8. On success the script is clean, has the absolute path and its caret and scroll at the
-    /// start; on failure nothing changes and `error` says so.
+    /// start; on failure, also for a file that ReadScriptFile() refuses, nothing changes and `error` says so.
     bool LoadFromFile(const QString& path, QString* error = nullptr);
     /// Writes the text as UTF-8 in place of the file, which is either the whole new text or untouched. On success the
     /// script is clean and has the absolute path; on failure nothing changes and `error` says so.
     bool SaveToFile(const QString& path, QString* error = nullptr);
+    /// The most a script file may hold to be opened.
+    static constexpr qint64 kMaxScriptBytes = 4 * 1024 * 1024;
+    /// A script file's text, its line ends made line feeds; nothing, with the reason when there is one, for a file
+    /// that cannot be read, is larger than kMaxScriptBytes, or is not UTF-8 text, which the console could not save
+    /// again unchanged.
+    static std::optional<QString> ReadScriptFile(const QString& path, QString* reason = nullptr);
 
     // Where the view stood while the script was not shown
     int CursorPosition() const { return m_cursorPosition; }
@@ -73,6 +83,8 @@ public:
     void SetSessionTempName(const QString& name) { m_sessionTempName = name; }
 
 private:
+    static constexpr qint64 kBytesPerMegabyte = 1024 * 1024;
+
     void OnContentsChanged();
     void MarkClean();
 

@@ -18,6 +18,9 @@ constexpr int kFirstLineTopMargin = 4;
 constexpr int kFirstLineBottomMargin = 2;
 constexpr int kContinuationIndent = 16;
 const QString kMarker = QStringLiteral("\u2502 ");
+/// The most of one line that the pane shows, and what stands for the rest.
+constexpr qsizetype kMaxShownLineChars = 5000;
+constexpr QChar kLeftOut(0x2026);
 /// What the document writes where a frame begins and ends.
 constexpr QChar kFrameStart(0xfdd0);
 constexpr QChar kFrameEnd(0xfdd1);
@@ -70,9 +73,32 @@ void ScriptOutputView::AppendEntry(ScriptOutputCategory category, const QString&
     for (qsizetype index = 0; index < lines.size(); ++index)
         AppendLineBlock(category, lines[index], index == 0);
 
+    ScrollToEnd();
+}
+
+void ScriptOutputView::ScrollToEnd()
+{
+    if (m_batches > 0)
+        return;
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
+}
+
+ScriptOutputView::Batch::Batch(ScriptOutputView& view)
+    : m_view(view)
+{
+    // The document tells its layout and its highlighter of the whole batch as one change.
+    if (m_view.m_batches++ == 0)
+        QTextCursor(m_view.document()).beginEditBlock();
+}
+
+ScriptOutputView::Batch::~Batch()
+{
+    if (--m_view.m_batches > 0)
+        return;
+    QTextCursor(m_view.document()).endEditBlock();
+    m_view.ScrollToEnd();
 }
 
 void ScriptOutputView::AppendLineBlock(ScriptOutputCategory category, const QString& line, bool firstLine)
@@ -97,8 +123,17 @@ void ScriptOutputView::AppendLineBlock(ScriptOutputCategory category, const QStr
         if (const QString tag = TagOf(category); !tag.isEmpty())
             cursor.insertText(tag + u' ');
     }
-    // The document would take these for the edges of a frame.
+    // Qt lays out a line with no place to break it in a time that grows with the square of its length: a printed
+    // capture in base64 held the program for minutes. The pane shows the start of such a line, the entry keeps it.
     QString shown = line;
+    if (shown.size() > kMaxShownLineChars) {
+        qsizetype cut = kMaxShownLineChars;
+        if (shown[cut - 1].isHighSurrogate())
+            --cut;
+        shown.truncate(cut);
+        shown += kLeftOut;
+    }
+    // The document would take these for the edges of a frame.
     shown.replace(kFrameStart, QChar::ReplacementCharacter).replace(kFrameEnd, QChar::ReplacementCharacter);
     cursor.insertText(shown);
 }

@@ -35,13 +35,28 @@ public:
 };
 
 /// The console's read-only output: each entry is one line block per line, the first marked and tagged by category.
-/// It keeps the plain text of every entry beside what it shows. The user can select and copy, nothing else.
+/// It keeps the plain text of every entry beside what it shows, which is the start of a line of thousands of
+/// characters, followed by an ellipsis. The user can select and copy, nothing else.
 class ScriptOutputView : public hx::ui::widgets::TextEdit
 {
     Q_OBJECT
 
 public:
     explicit ScriptOutputView(QWidget* parent = nullptr);
+
+    /// While one lives, appended entries are laid out, coloured and scrolled to once, when the last one ends: a run
+    /// that printed a hundred thousand lines would otherwise hold the window for many seconds, a line at a time.
+    class Batch
+    {
+    public:
+        explicit Batch(ScriptOutputView& view);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ScriptOutputView& m_view;
+    };
 
     /// A non-empty `source` is added as " (source:line)", or " (source)" for a line of 0 or less.
     void AppendEntry(ScriptOutputCategory category, const QString& message, const QString& source = {}, int line = 0);
@@ -65,7 +80,12 @@ private:
     void ApplyWordWrap();
     void AppendLineBlock(ScriptOutputCategory category, const QString& line, bool firstLine);
 
+    /// Scrolls to the end, unless a batch is open.
+    void ScrollToEnd();
+
     ScriptOutputHighlighter* m_highlighter = nullptr;
+    /// The batches open on the view.
+    int m_batches = 0;
     QStringList m_entries;
     bool m_wordWrap = true;
 };

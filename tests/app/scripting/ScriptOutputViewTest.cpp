@@ -2,6 +2,7 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "tests/support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -123,6 +124,29 @@ TEST(ScriptOutputView, ColoursJsonResultsByPart)
     EXPECT_EQ(ColourAt(view, 0, line.indexOf("true")), keyword);
     EXPECT_TRUE(BoldAt(view, 0, line.indexOf("true")));
     EXPECT_FALSE(ColourAt(view, 0, line.indexOf("\"name\"")).isValid()) << "the quote itself";
+}
+
+// A line with no place to break it took a time that grew with the square of its length to lay out: a script that
+// printed a capture in base64 held the program for minutes.
+TEST(ScriptOutputView, ShowsTheStartOfAVeryLongLineAndKeepsItWhole)
+{
+    const QString line = QString(u'x').repeated(600'000);
+    QElapsedTimer clock;
+    clock.start();
+    ScriptOutputView view;
+    view.resize(400, 300);
+    view.show();
+    view.AppendEntry(ScriptOutputCategory::Info, line + "\nnext");
+    QCoreApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 10'000) << "a fraction of a second for what the pane shows";
+
+    const QStringList blocks = BlockTexts(view);
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_TRUE(blocks[0].startsWith(kMarker + "[info] xxx"));
+    EXPECT_TRUE(blocks[0].endsWith(u'\u2026')) << "the rest is left out, and said to be";
+    EXPECT_LT(blocks[0].size(), 10'000);
+    EXPECT_EQ(blocks[1], "next");
+    EXPECT_EQ(view.OutputText(), line + "\nnext") << "the entry itself is whole";
 }
 
 TEST(ScriptOutputView, ColoursTheErrorWordLocationsAndTagsByTheirText)

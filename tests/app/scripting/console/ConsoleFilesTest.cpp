@@ -127,6 +127,32 @@ TEST_F(ConsoleFiles, SavingUnderANameThatTheExtensionTurnsIntoAnExistingFileAsks
     EXPECT_EQ(test::ReadFile(existing), "print('new')");
 }
 
+// Saving a tab under the name of a file that another tab had open made two tabs of one file: each wrote over what the
+// other had saved, and opening the file showed the one with the old text.
+TEST_F(ConsoleFiles, ATabIsNotSavedOverTheFileOfAnotherTab)
+{
+    const QString tidy = test::WriteFile("tidy.luau", "print('tidy')\n");
+    ASSERT_TRUE(console->OpenScriptPath(tidy));
+    console->NewDocument();
+    Type("print('new')");
+
+    desktop.AnswerFileDialog(tidy);
+    EXPECT_FALSE(console->SaveDocument(console->ActiveDocument(), true));
+    EXPECT_EQ(boxes.Last().title, "Save Script");
+    EXPECT_TRUE(boxes.Last().text.contains("tidy.luau")) << boxes.Last().text;
+    EXPECT_EQ(test::ReadFile(tidy), "print('tidy')\n");
+    EXPECT_TRUE(console->IsActiveDocumentDirty());
+    EXPECT_FALSE(console->ActiveDocument()->HasFilePath());
+
+    // The tab of the file itself saves as ever, also under its own name.
+    console->ActivateDocument(0);
+    Editor().moveCursor(QTextCursor::End);
+    Type("-- more");
+    desktop.AnswerFileDialog(tidy);
+    EXPECT_TRUE(console->SaveDocument(console->ActiveDocument(), true));
+    EXPECT_EQ(test::ReadFile(tidy), "print('tidy')\n-- more");
+}
+
 TEST_F(ConsoleFiles, TheRecentMenuNamesScriptsByFileAndTellsEqualNamesApartByFolder)
 {
     EXPECT_EQ(RecentLabels(), QStringList{"No recent scripts"});

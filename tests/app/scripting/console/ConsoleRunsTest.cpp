@@ -70,6 +70,58 @@ TEST_F(ConsoleRuns, F5RunsTheTabAndShowsItsLinesItsErrorAndWhereItFailed)
     EXPECT_EQ(Categories().last(), ScriptOutputCategory::Timing);
 }
 
+// A run that printed a hundred thousand lines held the whole program for most of a minute after it had finished: the
+// pane laid out, coloured and scrolled to every line on its own.
+TEST_F(ConsoleRuns, ARunThatPrintsALotReachesThePaneInOneChange)
+{
+    SetScript("for i = 1, 2000 do print(i) end");
+    const QSignalSpy changes(console->OutputView()->document(), &QTextDocument::contentsChange);
+    Press(Qt::Key_F5);
+
+    const QStringList output = Output();
+    ASSERT_EQ(output.size(), 2002) << output.mid(0, 5).join('\n').toStdString();
+    EXPECT_EQ(output[2000], "2000 ([string \"<Untitled 1>\"]:1)");
+    EXPECT_LE(changes.count(), 3) << "a change or two to clear the pane and one for the outcome, not one per line";
+    EXPECT_EQ(Categories().last(), ScriptOutputCategory::Timing);
+    const tessary::scripting::ScriptOutputView* view = console->OutputView();
+    QTextCursor end(view->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(test::WaitUntil([&] { return view->viewport()->rect().contains(view->cursorRect(end).center()); }))
+        << "the pane shows the end of the outcome";
+}
+
+// The console ran the text with its non-breaking spaces made plain spaces and its line separators made line feeds, so a
+// script ran as other code than it showed; a selection ran as shown.
+TEST_F(ConsoleRuns, AScriptRunsWithEveryCharacterAsTyped)
+{
+    SetScript(QString::fromUtf8("return #\"a\u00a0b\u2028c\""));
+    Press(Qt::Key_F5);
+    ASSERT_GE(Output().size(), 2) << console->OutputText();
+    EXPECT_EQ(Output()[1], "8") << "the bytes of the string in UTF-8";
+}
+
+// F5 while the console's script waited in its form started a second run inside the first: its lines went into the
+// first run's outcome, its own showed nothing, and the console it raised hid the form that still waited.
+TEST_F(ConsoleRuns, ARunStartedWhileTheConsolesScriptWaitsInAFormIsRefused)
+{
+    SetScript("local answers = tessary.input.form({ title = 'Ask', fields = { { key = 'a', label = 'A' } } }):await()\n"
+              "print('after the form')");
+    QString shownMeanwhile;
+    boxes.Answer("OK", [&](hx::ui::widgets::MessageBoxDialog&) {
+        console->NewDocument();
+        Type("print('second')");
+        Press(Qt::Key_F5);
+        shownMeanwhile = console->OutputText();
+    });
+    Press(Qt::Key_F5);
+
+    EXPECT_TRUE(shownMeanwhile.contains("still running")) << shownMeanwhile.toStdString();
+    EXPECT_TRUE(console->OutputText().contains("after the form")) << console->OutputText().toStdString();
+    EXPECT_FALSE(console->OutputText().contains("second")) << console->OutputText().toStdString();
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Output().value(1), "second ([string \"<Untitled 2>\"]:1)") << "once the first has ended";
+}
+
 // A selection ran as if it began the document, so its errors and log lines named lines counted from the selection.
 TEST_F(ConsoleRuns, ASelectionReportsTheDocumentsLines)
 {

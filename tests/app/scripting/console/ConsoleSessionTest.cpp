@@ -127,17 +127,20 @@ TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
     const QString gone = test::ScratchPath("gone.luau");
     const QString noCopy = test::WriteFile("no-copy.luau", "print('from disk')\n");
     const QString cleanChanged = test::WriteFile("clean-changed.luau", "print('new text')\r\n");
+    const QString latin1 = test::WriteFile("latin1.luau", "print('caf\xe9')\n");
     WriteSession(Session({
                      Entry("file", "tab-1.luau", changed, true),
                      Entry("file", "tab-2.luau", same, true),
                      Entry("file", "tab-3.luau", gone, false),
                      Entry("file", "tab-4.luau", noCopy, false),
                      Entry("file", "tab-5.luau", cleanChanged, false),
+                     Entry("file", "tab-6.luau", latin1, false),
                  }),
                  {{"tab-1.luau", "print('edited')\n"},
                   {"tab-2.luau", "print('same')\n"},
                   {"tab-3.luau", "print('kept')\n"},
-                  {"tab-5.luau", "print('old text')\n"}});
+                  {"tab-5.luau", "print('old text')\n"},
+                  {"tab-6.luau", "print('caf\u00e9')\n"}});
 
     OpenConsole();
     EXPECT_EQ(Tabs(), (QList<Tab>{
@@ -148,6 +151,9 @@ TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
                           // A tab that was clean when the file changed elsewhere came back with the old text, marked
                           // modified.
                           {"clean-changed.luau", "print('new text')\n", false, cleanChanged},
+                          // A file that another program rewrote in another encoding: the tab's own text, not stand-ins
+                          // for the file's characters.
+                          {"latin1.luau", QString::fromUtf8("print('caf\u00e9')\n"), true, latin1},
                       }));
     console->ActivateDocument(3);
     EXPECT_EQ(Editor().textCursor().position(), 2);
@@ -155,6 +161,21 @@ TEST_F(ConsoleSession, AFileTabComesBackWithTheTextItShouldShow)
     console->ActivateDocument(2);
     ASSERT_TRUE(console->SaveDocument(console->ActiveDocument(), false));
     EXPECT_EQ(test::ReadFile(gone), "print('kept')\n");
+}
+
+// The session kept a tab's text with its non-breaking spaces made plain spaces and its line separators line feeds: an
+// unsaved script came back changed.
+TEST_F(ConsoleSession, EveryCharacterOfATabComesBackAsItWas)
+{
+    const QString text = QString::fromUtf8("local gap = \"a\u00a0b\"\nlocal split = \"c\u2028d\"\n");
+    OpenConsole();
+    Document(0).SetContent(text, true);
+    CloseConsole();
+
+    OpenConsole();
+    ASSERT_EQ(console->DocumentCount(), 1);
+    EXPECT_EQ(Document(0).Text(), text);
+    EXPECT_TRUE(Document(0).IsDirty());
 }
 
 TEST_F(ConsoleSession, WhatTheSessionFileSaysIsTakenWithCare)

@@ -90,20 +90,35 @@ TEST(ScriptDocument, TakesItsNameAndAbsolutePathFromTheFileItWasSavedToOrLoadedF
     EXPECT_FALSE(document.IsPristine()) << "a document with a file is never pristine";
 }
 
+// A script in another encoding than UTF-8 opened with stand-ins for its other characters, and saving it wrote those
+// in their place; a file of 60 MB held the program for minutes while it grew past 3 GB.
 TEST(ScriptDocument, AFailedLoadChangesNothing)
 {
-    ScriptDocument document("Untitled 1");
-    document.SetContent("keep me", true);
-    document.SetCursorPosition(3);
-
-    QString error;
     const QString missing = test::ScratchPath("missing.luau");
-    EXPECT_FALSE(document.LoadFromFile(missing, &error));
-    EXPECT_EQ(error, "Could not open " + missing);
-    EXPECT_EQ(document.Document()->toPlainText(), "keep me");
-    EXPECT_TRUE(document.IsDirty());
-    EXPECT_FALSE(document.HasFilePath());
-    EXPECT_EQ(document.CursorPosition(), 3);
+    const QString latin1 = test::WriteFile("latin1.luau", "print('caf\xe9')\n");
+    const QString large = test::WriteFile("large.luau", QByteArray(ScriptDocument::kMaxScriptBytes + 1, '-'));
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {missing, "Could not open " + missing},
+        {latin1, "Could not open " + latin1 + "\nIt is not UTF-8 text, the only kind the console reads and writes."},
+        {large, "Could not open " + large + "\nIt is larger than the 4 MB that the console opens."},
+    };
+    for (const auto& [path, expected] : cases) {
+        ScriptDocument document("Untitled 1");
+        document.SetContent("keep me", true);
+        document.SetCursorPosition(3);
+
+        QString error;
+        ASSERT_FALSE(document.LoadFromFile(path, &error)) << path.toStdString();
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(document.Document()->toPlainText(), "keep me");
+        EXPECT_TRUE(document.IsDirty());
+        EXPECT_FALSE(document.HasFilePath());
+        EXPECT_EQ(document.CursorPosition(), 3);
+    }
+    EXPECT_EQ(test::ReadFile(latin1), "print('caf\xe9')\n");
 }
 
 // Saving over a script on a full disk cut the file short, and a write that failed at the end went unnoticed.
@@ -127,4 +142,22 @@ TEST(ScriptDocument, AFailedSaveKeepsTheFileAsItWasAndTheDocumentModified)
     EXPECT_EQ(test::ReadFile(path), "print('the old script')\n");
     EXPECT_TRUE(document.IsDirty());
     EXPECT_EQ(document.FilePath(), path);
+}
+
+// Saving wrote the text as the text document shows it for display, with its non-breaking spaces as plain spaces and
+// its line separators as line feeds: a script that was only opened and saved again had its strings changed.
+TEST(ScriptDocument, SavesEveryCharacterAsItWasRead)
+{
+    const QByteArray bytes = "local gap = \"a\xc2\xa0"
+                             "b\"\nlocal split = \"c\xe2\x80\xa8"
+                             "d\"\n\treturn gap\n";
+    const QString original = test::ScratchPath("original.luau");
+    test::WriteFile(original, bytes);
+
+    ScriptDocument document("Untitled 1");
+    ASSERT_TRUE(document.LoadFromFile(original));
+    EXPECT_EQ(document.Text(), QString::fromUtf8(bytes));
+    const QString copy = test::ScratchPath("copy.luau");
+    ASSERT_TRUE(document.SaveToFile(copy));
+    EXPECT_EQ(test::ReadFile(copy), bytes);
 }
