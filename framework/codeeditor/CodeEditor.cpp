@@ -54,6 +54,9 @@ bool IsMovementKey(int key)
     }
 }
 
+/// Modifiers that a key typing text may carry.
+constexpr Qt::KeyboardModifiers kTypingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+
 bool IsReturn(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -448,7 +451,9 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         UpdateCompletionPopup(false);
         return;
     }
-    if (severalCursors && !event->text().isEmpty() && !(modifiers & ~Qt::ShiftModifier)) {
+    // Digits of the number pad and characters of the third level (AltGr) carry modifiers of their own, and are typed
+    // text all the same.
+    if (severalCursors && !event->text().isEmpty() && !(modifiers & ~kTypingModifiers)) {
         // Typed on without anything else in between, it is undone as a whole, as typing at one cursor is.
         const QString text = event->text();
         EditAllCursors([&text](QTextCursor& cursor) { cursor.insertText(text); },

@@ -162,3 +162,13 @@ TEST_F(EditorTest, TabIndentsEachLineOnceWhateverTheOrderOfTheCursors)
     Press(Qt::Key_Backtab);
     EXPECT_EQ(editor.toPlainText(), "ab\nab ab");
 }
+
+// Digits of the number pad and characters typed with AltGr went to the first cursor only.
+TEST_F(EditorTest, KeysOfTheNumberPadAndAltGrTypeAtEveryCursor)
+{
+    Start("x = |n| + n");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(&editor, '4', Qt::KeypadModifier);
+    QTest::keyClick(&editor, '@', Qt::GroupSwitchModifier);
+    EXPECT_EQ(Shown(), "x = 4@| + 4@|");
+}
