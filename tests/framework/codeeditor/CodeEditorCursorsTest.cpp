@@ -172,3 +172,20 @@ TEST_F(EditorTest, KeysOfTheNumberPadAndAltGrTypeAtEveryCursor)
     QTest::keyClick(&editor, '@', Qt::GroupSwitchModifier);
     EXPECT_EQ(Shown(), "x = 4@| + 4@|");
 }
+
+// Typing over the first of two occurrences that touch ("foofoo") moved its cursor onto the second's, and from then on
+// the two typed as one.
+TEST_F(EditorTest, OccurrencesThatTouchKeepACursorEach)
+{
+    Start("|foo|foo");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("f(a");
+    EXPECT_EQ(Shown(), "f(a|)f(a|)");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "f(a\n|)f(a\n|)");
+
+    Start("a|b|b");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("(");
+    EXPECT_EQ(Selections(editor), (QStringList{"2:b", "5:b"})) << "each selection inside a pair of its own";
+}
