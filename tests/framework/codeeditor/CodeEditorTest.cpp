@@ -350,3 +350,19 @@ TEST_F(EditorTest, TextThePopupUncoversLooksAsDrawnAfresh)
     editor.viewport()->repaint();
     EXPECT_EQ(ShownText(editor), shown);
 }
+
+// Lines drawn again from what was drawn before showed their tab and space markers in another place and size.
+TEST_F(EditorTest, VisibleTabsAndSpacesLookTheSameEachTimeTheyAreDrawn)
+{
+    editor.setCursorWidth(0);
+    editor.SetWhitespaceVisible(true);
+    Start("|local value = 1\n\tlocal other = 2");
+    QCoreApplication::processEvents();
+    const QImage first = ShownText(editor);
+    ASSERT_FALSE(first.isNull());
+    for (int time = 0; time < 2; ++time) {
+        editor.viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownText(editor), first) << time;
+    }
+}
