@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 namespace hx::ui::widgets {
 namespace {
@@ -186,7 +187,8 @@ QString CodeEditor::SelectedTextOrAll() const
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         return toPlainText();
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    // As the whole text is given: a selection run should run as it would whole.
+    return cursor.selection().toPlainText();
 }
 
 QString CodeEditor::SymbolPathUnderCursor() const

@@ -70,7 +70,7 @@ public:
     QString TextBeforeCaret() const;
     /// The number of the text TextBeforeCaret() gives now; the same number always means the same text, in any editor.
     quint64 TextBeforeCaretVersion() const;
-    /// The selection with its paragraphs joined by "\n", or the whole text without one.
+    /// The selection, or the whole text without one, as plain text: line breaks as "\n", no-break spaces as spaces.
     QString SelectedTextOrAll() const;
     /// The dotted or colon path whose last name holds the caret or ends at it, such as "tessary.items.find" for the
     /// caret after "fi" or after "find"; empty when there is none.

@@ -99,6 +99,11 @@ TEST_F(EditorTest, GivesTheSelectionOrTheWholeText)
     EXPECT_EQ(editor.SelectedTextOrAll(), "b = 2\nc = 3");
     Start("a = 1|\nb = 2");
     EXPECT_EQ(editor.SelectedTextOrAll(), "a = 1\nb = 2");
+
+    // A script pasted with no-break spaces ran whole, but failed to run selected.
+    Start(QString::fromUtf8("|print(\u00a0'x')\u2028print(2)|"));
+    EXPECT_EQ(editor.SelectedTextOrAll(), editor.toPlainText());
+    EXPECT_EQ(editor.SelectedTextOrAll(), "print( 'x')\nprint(2)");
 }
 
 // With the caret inside a name, Quick Help read only its start ("fi", "tess") and showed its hint.
