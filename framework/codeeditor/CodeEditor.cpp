@@ -288,6 +288,9 @@ int CodeEditor::GetLineNumberAreaWidth() const
 
 void CodeEditor::WireGutter()
 {
+    // Each switch of documents wires the gutter again: connections to the documents before would pile up.
+    disconnect(m_gutterContentsConnection);
+    disconnect(m_gutterLayoutConnection);
     m_gutterDocument = document();
     if (!document())
         return;
@@ -296,25 +299,26 @@ void CodeEditor::WireGutter()
     // The connections end with the gutter; the editor may end first, and the document live on.
     const QPointer<CodeEditor> editor(this);
     // Only a new number of lines can change the gutter's width or every number below a change.
-    connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [editor] {
+    m_gutterContentsConnection = connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [editor] {
         if (editor && editor->document() && editor->document()->blockCount() != editor->m_gutterBlockCount) {
             editor->m_gutterBlockCount = editor->document()->blockCount();
             editor->RefreshGutter();
         }
     });
     // Other numbers move where the text does: the gutter repaints the band of the document that the editor does.
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
-            [editor](const QRectF& changed) {
-                if (!editor)
-                    return;
-                LineNumberGutter* gutter = editor->m_lineNumberGutter;
-                const int offset = gutter->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(0, 0))).y() -
-                                   editor->verticalScrollBar()->value();
-                const qreal top = qMax<qreal>(changed.top() + offset, 0);
-                const qreal bottom = qMin<qreal>(changed.bottom() + offset, gutter->height());
-                if (bottom > top)
-                    gutter->update(0, int(top), gutter->width(), int(bottom - top) + 1);
-            });
+    m_gutterLayoutConnection =
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
+                [editor](const QRectF& changed) {
+                    if (!editor)
+                        return;
+                    LineNumberGutter* gutter = editor->m_lineNumberGutter;
+                    const int offset = gutter->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(0, 0))).y() -
+                                       editor->verticalScrollBar()->value();
+                    const qreal top = qMax<qreal>(changed.top() + offset, 0);
+                    const qreal bottom = qMin<qreal>(changed.bottom() + offset, gutter->height());
+                    if (bottom > top)
+                        gutter->update(0, int(top), gutter->width(), int(bottom - top) + 1);
+                });
 }
 
 void CodeEditor::RefreshGutter()

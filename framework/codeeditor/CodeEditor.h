@@ -199,6 +199,9 @@ private:
     QPointer<QTextDocument> m_optionsDocument;
     bool m_lineNumbersVisible = true;
     int m_gutterBlockCount = 0;
+    /// The gutter's connections to the document it was wired to last, undone when another is wired.
+    QMetaObject::Connection m_gutterContentsConnection;
+    QMetaObject::Connection m_gutterLayoutConnection;
     /// The shown document's text, kept for the text before the caret.
     DocumentText* m_documentText = nullptr;
 };
