@@ -77,6 +77,16 @@ CodeEditor::CodeEditor(QWidget* parent)
     connect(m_completionPopup, &CompletionPopup::currentCompletionChanged, this, &CodeEditor::completionPreviewed);
     // A newly set document reports a cursor of its own.
     connect(this, &QTextEdit::cursorPositionChanged, this, &CodeEditor::AdoptDocument);
+    // The placeholder is drawn over the whole text area but belongs to no line, and a keystroke repaints only the
+    // lines it changes: the rest of it would stay when typing starts, and be missing when the text is cleared.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        const bool empty = document() && document()->isEmpty();
+        if (empty != m_placeholderShown) {
+            m_placeholderShown = empty;
+            if (!placeholderText().isEmpty())
+                viewport()->update();
+        }
+    });
 }
 
 CodeEditor::~CodeEditor() = default;

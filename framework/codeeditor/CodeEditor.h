@@ -202,6 +202,8 @@ private:
     /// The gutter's connections to the document it was wired to last, undone when another is wired.
     QMetaObject::Connection m_gutterContentsConnection;
     QMetaObject::Connection m_gutterLayoutConnection;
+    /// The document was empty at its last change, so that the placeholder showed.
+    bool m_placeholderShown = true;
     /// The shown document's text, kept for the text before the caret.
     DocumentText* m_documentText = nullptr;
 };

@@ -371,3 +371,34 @@ TEST_F(EditorTest, VisibleTabsAndSpacesLookTheSameEachTimeTheyAreDrawn)
         EXPECT_EQ(ShownText(editor), first) << time;
     }
 }
+
+// The placeholder over an empty text belongs to no line: typing left the rest of it on screen, and clearing the text
+// drew only its first line again.
+TEST_F(EditorTest, ThePlaceholderGoesAndComesBackWhole)
+{
+    const auto prepare = [](CodeEditor& shown) {
+        shown.setCursorWidth(0);
+        shown.setPlaceholderText(QString("Type a script here. ").repeated(12));
+    };
+    prepare(editor);
+    Start("|");
+    QCoreApplication::processEvents();
+    CodeEditor fresh;
+    prepare(fresh);
+    fresh.resize(editor.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+
+    const auto looksFresh = [&](const char* step) {
+        fresh.setPlainText(editor.toPlainText());
+        fresh.viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownText(editor), ShownText(fresh)) << step;
+    };
+    Type("x");
+    QCoreApplication::processEvents();
+    looksFresh("typed");
+    Press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    looksFresh("cleared");
+}
