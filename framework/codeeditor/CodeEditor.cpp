@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -352,6 +353,30 @@ void CodeEditor::focusOutEvent(QFocusEvent* event)
 {
     HideCompletionPopup();
     TextEdit::focusOutEvent(event);
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method composes (a dead key, a compose sequence, Chinese or Japanese) is typed text as much as a
+    // key's: with several cursors it goes in at each of them.
+    if (m_secondaryCursors.isEmpty() || event->commitString().isEmpty() || event->replacementLength() != 0) {
+        TextEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition shown at the widget's cursor ends first; what follows it, if anything, is composed at that
+    // cursor alone.
+    QInputMethodEvent end;
+    TextEdit::inputMethodEvent(&end);
+    const QString text = event->commitString();
+    EditAllCursors([&text](QTextCursor& cursor) { cursor.insertText(text); },
+                   document()->revision() == m_typingRevision);
+    m_typingRevision = document()->revision();
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent next(event->preeditString(), event->attributes());
+        TextEdit::inputMethodEvent(&next);
+    }
+    event->accept();
+    UpdateCompletionPopup(false);
 }
 
 void CodeEditor::paintEvent(QPaintEvent* event)

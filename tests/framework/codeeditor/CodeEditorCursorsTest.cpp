@@ -189,3 +189,17 @@ TEST_F(EditorTest, OccurrencesThatTouchKeepACursorEach)
     Type("(");
     EXPECT_EQ(Selections(editor), (QStringList{"2:b", "5:b"})) << "each selection inside a pair of its own";
 }
+
+// What an input method composes (a dead key's "é", a word of Japanese) went in at the first cursor only.
+TEST_F(EditorTest, WhatAnInputMethodComposesGoesInAtEveryCursor)
+{
+    Start("x = |n| + n");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    QCoreApplication::sendEvent(&editor, &composing);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(&editor, &composed);
+    Type("t");
+    EXPECT_EQ(Shown(), "x = ét| + ét|");
+}
