@@ -102,7 +102,7 @@ public:
     bool IsCompletionPopupVisible() const;
     /// Inserts the popup's current entry while it is shown.
     void AcceptCompletion();
-    /// Replaces the typed prefix with the entry's text; "()" at its end opens signature help.
+    /// Replaces the typed prefix with the entry's text, at every cursor; "()" at its end opens signature help.
     void InsertCompletion(const hx::ui::widgets::CodeCompletion& completion);
     void ShowCallSignaturePopup();
     /// False when there is no signature help to show; it has then ended.

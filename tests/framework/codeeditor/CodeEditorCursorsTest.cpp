@@ -203,3 +203,17 @@ TEST_F(EditorTest, WhatAnInputMethodComposesGoesInAtEveryCursor)
     Type("t");
     EXPECT_EQ(Shown(), "x = ét| + ét|");
 }
+
+// A name typed at several cursors and then completed was completed at the first cursor only.
+TEST_F(EditorTest, ACompletionGoesInAtEveryCursor)
+{
+    editor.SetCompletions({Entry("print", {}, "print()"), Entry("pairs", {}, "pairs()")});
+    Start("x = |v|\ny = v");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("pr");
+    ASSERT_EQ(Listed(), QStringList{"print"});
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "x = print(|)\ny = print(|)");
+    Type("1");
+    EXPECT_EQ(Shown(), "x = print(1|)\ny = print(1|)") << "the cursors stay where each completion left them";
+}
