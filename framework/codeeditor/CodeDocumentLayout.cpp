@@ -265,7 +265,10 @@ bool CodeDocumentLayout::DrawPicture(QPainter* painter, const QTextBlock& block,
     const QTransform transform = painter->deviceTransform();
     const QPaintEngine* engine = painter->paintEngine();
     const QPaintDevice* device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-    if (!m_background.isValid() || transform.type() > QTransform::TxTranslate || !device ||
+    // The markers of visible tabs and spaces come out other than on the window when drawn on a picture, and the
+    // lines would change as they are drawn from one or afresh.
+    const bool markers = document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
+    if (!m_background.isValid() || markers || transform.type() > QTransform::TxTranslate || !device ||
         device->devType() != QInternal::Image || device->devicePixelRatio() != 1 ||
         transform.dx() != qRound(transform.dx()) || transform.dy() != qRound(transform.dy()))
         return false;

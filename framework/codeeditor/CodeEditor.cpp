@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -54,6 +55,9 @@ bool IsMovementKey(int key)
     }
 }
 
+/// Modifiers that a key typing text may carry.
+constexpr Qt::KeyboardModifiers kTypingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+
 bool IsReturn(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -73,6 +77,16 @@ CodeEditor::CodeEditor(QWidget* parent)
     connect(m_completionPopup, &CompletionPopup::currentCompletionChanged, this, &CodeEditor::completionPreviewed);
     // A newly set document reports a cursor of its own.
     connect(this, &QTextEdit::cursorPositionChanged, this, &CodeEditor::AdoptDocument);
+    // The placeholder is drawn over the whole text area but belongs to no line, and a keystroke repaints only the
+    // lines it changes: the rest of it would stay when typing starts, and be missing when the text is cleared.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        const bool empty = document() && document()->isEmpty();
+        if (empty != m_placeholderShown) {
+            m_placeholderShown = empty;
+            if (!placeholderText().isEmpty())
+                viewport()->update();
+        }
+    });
 }
 
 CodeEditor::~CodeEditor() = default;
@@ -283,6 +297,9 @@ int CodeEditor::GetLineNumberAreaWidth() const
 
 void CodeEditor::WireGutter()
 {
+    // Each switch of documents wires the gutter again: connections to the documents before would pile up.
+    disconnect(m_gutterContentsConnection);
+    disconnect(m_gutterLayoutConnection);
     m_gutterDocument = document();
     if (!document())
         return;
@@ -291,25 +308,26 @@ void CodeEditor::WireGutter()
     // The connections end with the gutter; the editor may end first, and the document live on.
     const QPointer<CodeEditor> editor(this);
     // Only a new number of lines can change the gutter's width or every number below a change.
-    connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [editor] {
+    m_gutterContentsConnection = connect(document(), &QTextDocument::contentsChanged, m_lineNumberGutter, [editor] {
         if (editor && editor->document() && editor->document()->blockCount() != editor->m_gutterBlockCount) {
             editor->m_gutterBlockCount = editor->document()->blockCount();
             editor->RefreshGutter();
         }
     });
     // Other numbers move where the text does: the gutter repaints the band of the document that the editor does.
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
-            [editor](const QRectF& changed) {
-                if (!editor)
-                    return;
-                LineNumberGutter* gutter = editor->m_lineNumberGutter;
-                const int offset = gutter->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(0, 0))).y() -
-                                   editor->verticalScrollBar()->value();
-                const qreal top = qMax<qreal>(changed.top() + offset, 0);
-                const qreal bottom = qMin<qreal>(changed.bottom() + offset, gutter->height());
-                if (bottom > top)
-                    gutter->update(0, int(top), gutter->width(), int(bottom - top) + 1);
-            });
+    m_gutterLayoutConnection =
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, m_lineNumberGutter,
+                [editor](const QRectF& changed) {
+                    if (!editor)
+                        return;
+                    LineNumberGutter* gutter = editor->m_lineNumberGutter;
+                    const int offset = gutter->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(0, 0))).y() -
+                                       editor->verticalScrollBar()->value();
+                    const qreal top = qMax<qreal>(changed.top() + offset, 0);
+                    const qreal bottom = qMin<qreal>(changed.bottom() + offset, gutter->height());
+                    if (bottom > top)
+                        gutter->update(0, int(top), gutter->width(), int(bottom - top) + 1);
+                });
 }
 
 void CodeEditor::RefreshGutter()
@@ -333,6 +351,30 @@ void CodeEditor::focusOutEvent(QFocusEvent* event)
 {
     HideCompletionPopup();
     TextEdit::focusOutEvent(event);
+}
+
+void CodeEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method composes (a dead key, a compose sequence, Chinese or Japanese) is typed text as much as a
+    // key's: with several cursors it goes in at each of them.
+    if (m_secondaryCursors.isEmpty() || event->commitString().isEmpty() || event->replacementLength() != 0) {
+        TextEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition shown at the widget's cursor ends first; what follows it, if anything, is composed at that
+    // cursor alone.
+    QInputMethodEvent end;
+    TextEdit::inputMethodEvent(&end);
+    const QString text = event->commitString();
+    EditAllCursors([&text](QTextCursor& cursor) { cursor.insertText(text); },
+                   document()->revision() == m_typingRevision);
+    m_typingRevision = document()->revision();
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent next(event->preeditString(), event->attributes());
+        TextEdit::inputMethodEvent(&next);
+    }
+    event->accept();
+    UpdateCompletionPopup(false);
 }
 
 void CodeEditor::paintEvent(QPaintEvent* event)
@@ -448,7 +490,9 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
         UpdateCompletionPopup(false);
         return;
     }
-    if (severalCursors && !event->text().isEmpty() && !(modifiers & ~Qt::ShiftModifier)) {
+    // Digits of the number pad and characters of the third level (AltGr) carry modifiers of their own, and are typed
+    // text all the same.
+    if (severalCursors && !event->text().isEmpty() && !(modifiers & ~kTypingModifiers)) {
         // Typed on without anything else in between, it is undone as a whole, as typing at one cursor is.
         const QString text = event->text();
         EditAllCursors([&text](QTextCursor& cursor) { cursor.insertText(text); },

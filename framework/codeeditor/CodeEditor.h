@@ -70,7 +70,7 @@ public:
     QString TextBeforeCaret() const;
     /// The number of the text TextBeforeCaret() gives now; the same number always means the same text, in any editor.
     quint64 TextBeforeCaretVersion() const;
-    /// The selection with its paragraphs joined by "\n", or the whole text without one.
+    /// The selection, or the whole text without one, as it was typed, with line breaks as "\n".
     QString SelectedTextOrAll() const;
     /// The dotted or colon path whose last name holds the caret or ends at it, such as "tessary.items.find" for the
     /// caret after "fi" or after "find"; empty when there is none.
@@ -102,7 +102,7 @@ public:
     bool IsCompletionPopupVisible() const;
     /// Inserts the popup's current entry while it is shown.
     void AcceptCompletion();
-    /// Replaces the typed prefix with the entry's text; "()" at its end opens signature help.
+    /// Replaces the typed prefix with the entry's text, at every cursor; "()" at its end opens signature help.
     void InsertCompletion(const hx::ui::widgets::CodeCompletion& completion);
     void ShowCallSignaturePopup();
     /// False when there is no signature help to show; it has then ended.
@@ -146,6 +146,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
@@ -199,6 +200,11 @@ private:
     QPointer<QTextDocument> m_optionsDocument;
     bool m_lineNumbersVisible = true;
     int m_gutterBlockCount = 0;
+    /// The gutter's connections to the document it was wired to last, undone when another is wired.
+    QMetaObject::Connection m_gutterContentsConnection;
+    QMetaObject::Connection m_gutterLayoutConnection;
+    /// The document was empty at its last change, so that the placeholder showed.
+    bool m_placeholderShown = true;
     /// The shown document's text, kept for the text before the caret.
     DocumentText* m_documentText = nullptr;
 };

@@ -220,14 +220,32 @@ void CodeEditor::InsertCompletion(const CodeCompletion& completion)
     }
     const CompletionContext context = CurrentCompletionContext(false);
     const QString text = completion.insertText.isEmpty() ? completion.label : completion.insertText;
-    QTextCursor cursor = textCursor();
-    const int caret = cursor.position();
-    cursor.setPosition(context.active ? context.replaceStart : caret);
-    cursor.setPosition(caret, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
-    if (text.endsWith(u"()") || text.endsWith(u"{}") || text.endsWith(u"[]"))
-        cursor.movePosition(QTextCursor::Left);
-    setTextCursor(cursor);
+    const bool between = text.endsWith(u"()") || text.endsWith(u"{}") || text.endsWith(u"[]");
+    const auto insert = [&text, between](QTextCursor& cursor, int replaceStart) {
+        const int caret = cursor.position();
+        cursor.setPosition(replaceStart);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+        if (between)
+            cursor.movePosition(QTextCursor::Left);
+    };
+    if (m_secondaryCursors.isEmpty()) {
+        QTextCursor cursor = textCursor();
+        insert(cursor, context.active ? context.replaceStart : cursor.position());
+        setTextCursor(cursor);
+    } else {
+        // Typed at every cursor, the word is completed at every cursor: each replaces the word that stands before it.
+        EditAllCursors(
+            [&](QTextCursor& cursor) {
+                const QStringView line = QStringView(cursor.block().text()).left(cursor.positionInBlock());
+                qsizetype typed = 0;
+                if (context.active)
+                    typed = context.typeContext ? code::TrailingWord(line).size()
+                                                : code::TrailingQualifiedWord(line).prefix.size();
+                insert(cursor, cursor.position() - int(typed));
+            },
+            false);
+    }
     HideCompletionPopup();
     if (text.endsWith(u"()") && m_callSignatureProvider)
         ShowCallSignaturePopup();

@@ -59,8 +59,27 @@ void CodeEditor::EditAllCursors(const std::function<void(QTextCursor&)>& edit, b
         cursors.front().joinPreviousEditBlock();
     else
         cursors.front().beginEditBlock();
-    for (QTextCursor& cursor : cursors)
+    for (QTextCursor& cursor : cursors) {
+        const int start = cursor.selectionStart();
+        QList<std::pair<int, int>> before;
+        for (const QTextCursor& other : cursors)
+            before.append({other.anchor(), other.position()});
         edit(cursor);
+        // A cursor that ends where this one starts (the first of "foofoo" once typed over) stays before what goes in
+        // there: moved along, it would meet this one, and from then on the two would type as one.
+        for (qsizetype index = 0; index < cursors.size(); ++index) {
+            QTextCursor& other = cursors[index];
+            const auto [anchor, position] = before[index];
+            if (&other == &cursor || qMax(anchor, position) > start)
+                continue;
+            const bool anchorMoved = anchor == start && other.anchor() > start;
+            const bool positionMoved = position == start && other.position() > start;
+            if (!anchorMoved && !positionMoved)
+                continue;
+            other.setPosition(anchorMoved ? start : other.anchor());
+            other.setPosition(positionMoved ? start : other.position(), QTextCursor::KeepAnchor);
+        }
+    }
     cursors.front().endEditBlock();
     setTextCursor(cursors.front());
     // The edited copies, not the cursors they were copied from: an edit that only moves a cursor, or leaves it

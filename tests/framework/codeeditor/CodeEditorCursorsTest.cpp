@@ -162,3 +162,58 @@ TEST_F(EditorTest, TabIndentsEachLineOnceWhateverTheOrderOfTheCursors)
     Press(Qt::Key_Backtab);
     EXPECT_EQ(editor.toPlainText(), "ab\nab ab");
 }
+
+// Digits of the number pad and characters typed with AltGr went to the first cursor only.
+TEST_F(EditorTest, KeysOfTheNumberPadAndAltGrTypeAtEveryCursor)
+{
+    Start("x = |n| + n");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(&editor, '4', Qt::KeypadModifier);
+    QTest::keyClick(&editor, '@', Qt::GroupSwitchModifier);
+    EXPECT_EQ(Shown(), "x = 4@| + 4@|");
+}
+
+// Typing over the first of two occurrences that touch ("foofoo") moved its cursor onto the second's, and from then on
+// the two typed as one.
+TEST_F(EditorTest, OccurrencesThatTouchKeepACursorEach)
+{
+    Start("|foo|foo");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("f(a");
+    EXPECT_EQ(Shown(), "f(a|)f(a|)");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "f(a\n|)f(a\n|)");
+
+    Start("a|b|b");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("(");
+    EXPECT_EQ(Selections(editor), (QStringList{"2:b", "5:b"})) << "each selection inside a pair of its own";
+}
+
+// What an input method composes (a dead key's "é", a word of Japanese) went in at the first cursor only.
+TEST_F(EditorTest, WhatAnInputMethodComposesGoesInAtEveryCursor)
+{
+    Start("x = |n| + n");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    QCoreApplication::sendEvent(&editor, &composing);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(&editor, &composed);
+    Type("t");
+    EXPECT_EQ(Shown(), "x = ét| + ét|");
+}
+
+// A name typed at several cursors and then completed was completed at the first cursor only.
+TEST_F(EditorTest, ACompletionGoesInAtEveryCursor)
+{
+    editor.SetCompletions({Entry("print", {}, "print()"), Entry("pairs", {}, "pairs()")});
+    Start("x = |v|\ny = v");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Type("pr");
+    ASSERT_EQ(Listed(), QStringList{"print"});
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Shown(), "x = print(|)\ny = print(|)");
+    Type("1");
+    EXPECT_EQ(Shown(), "x = print(1|)\ny = print(1|)") << "the cursors stay where each completion left them";
+}

@@ -99,6 +99,13 @@ TEST_F(EditorTest, GivesTheSelectionOrTheWholeText)
     EXPECT_EQ(editor.SelectedTextOrAll(), "b = 2\nc = 3");
     Start("a = 1|\nb = 2");
     EXPECT_EQ(editor.SelectedTextOrAll(), "a = 1\nb = 2");
+
+    // A script with no-break spaces ran otherwise whole than selected: both give what was typed.
+    const QString typed = QString::fromUtf8("print('\u00a0x')\u2028print(2)");
+    Start(typed + "|");
+    EXPECT_EQ(editor.SelectedTextOrAll(), typed);
+    Start("|" + typed + "|");
+    EXPECT_EQ(editor.SelectedTextOrAll(), typed);
 }
 
 // With the caret inside a name, Quick Help read only its start ("fi", "tess") and showed its hint.
@@ -349,4 +356,51 @@ TEST_F(EditorTest, TextThePopupUncoversLooksAsDrawnAfresh)
     editor.viewport()->repaint();
     editor.viewport()->repaint();
     EXPECT_EQ(ShownText(editor), shown);
+}
+
+// Lines drawn again from what was drawn before showed their tab and space markers in another place and size.
+TEST_F(EditorTest, VisibleTabsAndSpacesLookTheSameEachTimeTheyAreDrawn)
+{
+    editor.setCursorWidth(0);
+    editor.SetWhitespaceVisible(true);
+    Start("|local value = 1\n\tlocal other = 2");
+    QCoreApplication::processEvents();
+    const QImage first = ShownText(editor);
+    ASSERT_FALSE(first.isNull());
+    for (int time = 0; time < 2; ++time) {
+        editor.viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownText(editor), first) << time;
+    }
+}
+
+// The placeholder over an empty text belongs to no line: typing left the rest of it on screen, and clearing the text
+// drew only its first line again.
+TEST_F(EditorTest, ThePlaceholderGoesAndComesBackWhole)
+{
+    const auto prepare = [](CodeEditor& shown) {
+        shown.setCursorWidth(0);
+        shown.setPlaceholderText(QString("Type a script here. ").repeated(12));
+    };
+    prepare(editor);
+    Start("|");
+    QCoreApplication::processEvents();
+    CodeEditor fresh;
+    prepare(fresh);
+    fresh.resize(editor.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+
+    const auto looksFresh = [&](const char* step) {
+        fresh.setPlainText(editor.toPlainText());
+        fresh.viewport()->repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ShownText(editor), ShownText(fresh)) << step;
+    };
+    Type("x");
+    QCoreApplication::processEvents();
+    looksFresh("typed");
+    Press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    looksFresh("cleared");
 }

@@ -136,3 +136,35 @@ TEST(LineNumberGutter, OutlivesItsEditorAndTheDocumentBoth)
     gutter->resize(20, 40);
     gutter->repaint();
 }
+
+namespace {
+
+/// A script document that tells how many listen to its changes.
+class CountedDocument : public QTextDocument
+{
+public:
+    int ChangeListeners() const { return receivers(SIGNAL(contentsChanged())); }
+};
+
+} // namespace
+
+// Each switch of documents, as between the console's tabs, connected the gutter to the document once more.
+TEST_F(GutterTest, FollowsOnlyTheDocumentShown)
+{
+    CountedDocument first;
+    CountedDocument second;
+    editor->setDocument(&first);
+    editor->viewport()->repaint();
+    const int listeners = first.ChangeListeners();
+    for (int round = 0; round < 5; ++round) {
+        editor->setDocument(&second);
+        editor->viewport()->repaint();
+        editor->setDocument(&first);
+        editor->viewport()->repaint();
+    }
+    EXPECT_EQ(first.ChangeListeners(), listeners);
+    QTextCursor(&first).insertText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    Settle();
+    EXPECT_EQ(gutter->width(), 2 * DigitWidth() + 8) << "and follows it still";
+    editor->setDocument(nullptr);
+}

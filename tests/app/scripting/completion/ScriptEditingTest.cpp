@@ -105,6 +105,23 @@ TEST_F(ScriptEditingTest, OffersHandleMethodsAndTheScriptsOwnNames)
     EXPECT_EQ(Listed(), QStringList{"board"});
 }
 
+// The words of a comment or a string opened the list ("in a table"), and Return completed them instead of ending the
+// line.
+TEST_F(ScriptEditingTest, OffersNothingInCommentsAndStrings)
+{
+    Type("-- put the names in a table");
+    EXPECT_TRUE(Listed().isEmpty());
+    QTest::keyClick(&editor, Qt::Key_Return);
+    Type("print('and then");
+    EXPECT_TRUE(Listed().isEmpty());
+    QTest::keyClick(&editor, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(Listed().isEmpty()) << "not even when asked";
+    editor.moveCursor(QTextCursor::End);
+    Type("\ntab");
+    EXPECT_EQ(Listed(), QStringList{"table"}) << "code again after the string";
+    EXPECT_EQ(editor.toPlainText(), "-- put the names in a table\nprint('and then')\ntab");
+}
+
 // The console builds its catalogue from the running service, so the signatures are those its stubs declare today.
 TEST(ScriptEditingWithTheService, HelpsWithTheArgumentsTheServiceDeclares)
 {
