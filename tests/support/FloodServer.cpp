@@ -8,7 +8,7 @@ namespace {
 // Reads one whole request, so that the client is not cut off while it still sends, then floods.
 constexpr const char* kScript = R"(
 import socket, sys
-chunk_bytes, max_bytes = int(sys.argv[1]), int(sys.argv[2])
+chunk_bytes, content_type, max_bytes = int(sys.argv[1]), sys.argv[2].encode(), int(sys.argv[3])
 listener = socket.socket()
 listener.bind(("127.0.0.1", 0))
 listener.listen(1)
@@ -31,7 +31,7 @@ while len(body) < length:
     if not data:
         break
     body += data
-connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n")
+connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: " + content_type + b"\r\nTransfer-Encoding: chunked\r\n\r\n")
 chunk = b"%x\r\n" % chunk_bytes + b" " * chunk_bytes + b"\r\n"
 sent = 0
 try:
@@ -45,9 +45,9 @@ print(sent, flush=True)
 
 } // namespace
 
-FloodServer::FloodServer(qint64 chunkBytes, qint64 maxBytes)
+FloodServer::FloodServer(qint64 chunkBytes, const QString& contentType, qint64 maxBytes)
 {
-    m_process.start("python3", {"-c", kScript, QString::number(chunkBytes), QString::number(maxBytes)});
+    m_process.start("python3", {"-c", kScript, QString::number(chunkBytes), contentType, QString::number(maxBytes)});
     // Whole lines only: a line may arrive in more than one read.
     if (WaitUntil([&] { return m_process.canReadLine() || m_process.state() == QProcess::NotRunning; }))
         m_port = m_process.readLine().trimmed();

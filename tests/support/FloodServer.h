@@ -12,7 +12,8 @@ class FloodServer
 {
 public:
     /// `chunkBytes` is the size of each chunk; the server gives up by itself after `maxBytes`.
-    explicit FloodServer(qint64 chunkBytes, qint64 maxBytes = qint64{1} << 30);
+    explicit FloodServer(qint64 chunkBytes, const QString& contentType = "application/json",
+                         qint64 maxBytes = qint64{1} << 30);
     ~FloodServer();
 
     /// Empty when the server did not start.
