@@ -1,6 +1,7 @@
 #include "mcp/VisionClient.h"
 
 #include "mcp/McpCore.h"
+#include "mcp/PlainHttpReply.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -503,11 +504,22 @@ QNetworkRequest Request(const QString& url, const QString& apiKey)
     return request;
 }
 
+/// A server of plain http is read on a connection of the client's own, which reads no more than the bound and closes
+/// at once when it stops: the network layer's client may go on reading a chunked reply in its own thread without end.
+/// What that one cannot leave to a connection of ours, https among it, goes to it.
+QNetworkReply* Start(QNetworkAccessManager* network, const QNetworkRequest& request, const QByteArray& verb,
+                     const QByteArray& body = {})
+{
+    if (request.url().scheme() == QLatin1StringView("http"))
+        return new PlainHttpReply(request, verb, body, kMaxReplyBytes, network);
+    return verb == "GET" ? network->get(request) : network->post(request, body);
+}
+
 } // namespace
 
 void VisionClient::ProbeOne(const QString& baseUrl, const QString& apiKey, ProbeCallback callback)
 {
-    QNetworkReply* reply = m_network->get(Request(baseUrl + QStringLiteral("/models"), apiKey));
+    QNetworkReply* reply = Start(m_network, Request(baseUrl + QStringLiteral("/models"), apiKey), "GET");
     Send(reply, baseUrl, kModelListTimeoutMs,
          [baseUrl, callback = std::move(callback)](const QByteArray& body, const QString& error) {
              VisionProbeResult result;
@@ -656,7 +668,7 @@ void VisionClient::AnalyzeOne(const VisionConfig& config, const QString& imageBa
         {QStringLiteral("max_tokens"), kMaxTokens},
         {QStringLiteral("stream"), false},
     };
-    QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QNetworkReply* reply = Start(m_network, request, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact));
     // Forever has no time left to count: it is bounded by the longest a call may last.
     Send(reply, config.baseUrl, timeoutMs < 0 ? kCallTimeoutMs : timeoutMs,
          [mode, maxChars, baseUrl = config.baseUrl, callback = std::move(callback)](const QByteArray& answer,

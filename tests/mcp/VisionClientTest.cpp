@@ -1,5 +1,6 @@
 #include "mcp/VisionClient.h"
 
+#include "tests/support/FloodServer.h"
 #include "tests/support/Testing.h"
 #include "tests/support/VisionServer.h"
 #include "tests/support/Waiting.h"
@@ -392,6 +393,26 @@ TEST(VisionClient, KeepsNoMoreOfAReplyThanAnAnswerCanTake)
         client.Probe({baseUrl, "", ""}, [&](const VisionProbeResult& result) { probe = result; });
         ASSERT_TRUE(test::WaitUntil([&] { return !probe.baseUrl.isEmpty(); }));
         EXPECT_EQ(probe.error, tooLarge);
+    }
+}
+
+// A server of another process that sent an endless chunked reply in large chunks was read on and on by the network
+// layer, which handed nothing on to be counted: the program grew by gigabytes, even after the analysis had ended.
+TEST(VisionClient, ClosesAnEndlessChunkedReplyOnceItPassesTheBound)
+{
+    constexpr qint64 kMaxSentBytes = qint64{64} << 20;
+    for (const qint64 chunkBytes : {qint64{1} << 20, qint64{16} << 10}) {
+        test::FloodServer server(chunkBytes);
+        const QUrl url = server.Url("/v1");
+        ASSERT_FALSE(url.isEmpty());
+        VisionClient client;
+        const Analysis flooded = Analyze(client, {url.toString(), "tiny", ""}, "caption", 160, QDeadlineTimer(60'000));
+        EXPECT_EQ(flooded.error, QString("The vision server at %1 sent a reply larger than 8 MiB.").arg(url.toString()))
+            << chunkBytes;
+        // The server hears that nobody reads any more.
+        const qint64 sent = server.WaitUntilClosed();
+        EXPECT_GT(sent, 0) << chunkBytes;
+        EXPECT_LE(sent, kMaxSentBytes) << chunkBytes;
     }
 }
 

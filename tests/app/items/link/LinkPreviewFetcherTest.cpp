@@ -3,6 +3,7 @@
 #include "app/items/link/OEmbed.h"
 #include "app/shell/services/FastHash.h"
 #include "app/shell/services/NetworkAccess.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/MediaFixtures.h"
 #include "tests/support/Testing.h"
@@ -117,6 +118,19 @@ print(sent, flush=True)
     const qint64 sent = server.readAll().trimmed().toLongLong();
     EXPECT_GT(sent, 0);
     EXPECT_LT(sent, kMaxSentBytes);
+}
+
+// A server of another process that sends an endless chunked page in large chunks, as fast as it can.
+TEST_F(LinkPreviewFetcherTest, ClosesAnEndlessChunkedPageOnceItPassesTheBound)
+{
+    constexpr qint64 kMaxSentBytes = qint64{64} << 20;
+    test::FloodServer flood(1 << 20, "text/html");
+    ASSERT_FALSE(flood.Url("/").isEmpty());
+    ASSERT_TRUE(Succeeds(flood.Url("/page")));
+    EXPECT_EQ(result->metadata.title, "");
+    const qint64 sent = flood.WaitUntilClosed();
+    EXPECT_GT(sent, 0);
+    EXPECT_LE(sent, kMaxSentBytes);
 }
 
 TEST_F(LinkPreviewFetcherTest, ReadsWhatATricklingPageSentByItsDeadline)

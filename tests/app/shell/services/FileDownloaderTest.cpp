@@ -2,6 +2,7 @@
 
 #include "app/shell/services/NetworkAccess.h"
 #include "framework/network/NetworkAccessManager.h"
+#include "tests/support/FloodServer.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Testing.h"
 
@@ -179,4 +180,27 @@ TEST_F(FileDownloaderTest, ShuttingDownSurvivesAHandlerThatEndsTheOtherRequests)
     ShutdownNetworkAccessManager();
     EXPECT_TRUE(second.isNull());
     test::FlushEvents();
+}
+
+// A server of another process that sends an endless chunked answer in large chunks, as fast as it can.
+TEST_F(FileDownloaderTest, ClosesAnEndlessChunkedAnswerOnceItPassesTheBound)
+{
+    using namespace std::chrono_literals;
+    constexpr qint64 kMaxBytes = 8 << 20;
+    constexpr qint64 kMaxSentBytes = qint64{64} << 20;
+    test::FloodServer flood(1 << 20);
+    ASSERT_FALSE(flood.Url("/").isEmpty());
+    errors.clear();
+    const QPointer downloader = new FileDownloader(
+        flood.Url("/file"), folder, [this](const FileDownloadResult& result) { results << result; },
+        [this](const ErrorResult& error) { errors << error; }, "preview", GetCommonHeaders());
+    downloader->SetLimits({.maxBytes = kMaxBytes, .deadline = 60s});
+    downloader->Start();
+    ASSERT_TRUE(WaitUntilGone(downloader));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].code, hx::net::NetworkReply::UnknownContentError);
+    const qint64 sent = flood.WaitUntilClosed();
+    EXPECT_GT(sent, 0);
+    EXPECT_LE(sent, kMaxSentBytes);
+    EXPECT_TRUE(results.isEmpty());
 }
