@@ -802,14 +802,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>ছবিতে স্বয়ংক্রিয় ট্যাগ দিন</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>%1টি ছবিতে ট্যাগ দেওয়া যায়নি। বিস্তারিত জানতে AI ট্যাগিং প্যানেল খুলুন।</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>%1টি ছবিতে ট্যাগ দেওয়া যায়নি: %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>ক্যাপশনের জন্য এক বা একাধিক ছবি, ভিডিও, PDF বা লিঙ্ক কার্ড নির্বাচন করুন।</translation>
     </message>
@@ -824,14 +816,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>আইটেমের স্বয়ংক্রিয় ক্যাপশন তৈরি করুন</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>%1টি আইটেমের ক্যাপশন তৈরি করা যায়নি। বিস্তারিত জানতে AI ক্যাপশনিং প্যানেল খুলুন।</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>%1টি আইটেমের ক্যাপশন তৈরি করা যায়নি: %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2429,6 +2413,34 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>%1 সম্পর্কে</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%nটি ছবিতে ট্যাগ দেওয়া যায়নি। বিস্তারিত জানতে AI ট্যাগিং প্যানেল খুলুন।</numerusform>
+            <numerusform>%nটি ছবিতে ট্যাগ দেওয়া যায়নি। বিস্তারিত জানতে AI ট্যাগিং প্যানেল খুলুন।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%nটি ছবিতে ট্যাগ দেওয়া যায়নি: %1</numerusform>
+            <numerusform>%nটি ছবিতে ট্যাগ দেওয়া যায়নি: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি। বিস্তারিত জানতে AI ক্যাপশনিং প্যানেল খুলুন।</numerusform>
+            <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি। বিস্তারিত জানতে AI ক্যাপশনিং প্যানেল খুলুন।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
+            <numerusform>%nটি আইটেমের ক্যাপশন তৈরি করা যায়নি: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,34 @@
             <numerusform>%n files were skipped because they changed while the dialog was open.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%n image could not be tagged. Open the AI Tagging panel for details.</numerusform>
+            <numerusform>%n images could not be tagged. Open the AI Tagging panel for details.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%n image could not be tagged: %1</numerusform>
+            <numerusform>%n images could not be tagged: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>%n item could not be captioned. Open the AI Captioning panel for details.</numerusform>
+            <numerusform>%n items could not be captioned. Open the AI Captioning panel for details.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>%n item could not be captioned: %1</numerusform>
+            <numerusform>%n items could not be captioned: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImageCaptioningSubsystem</name>

@@ -802,14 +802,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <translation>Etiquetar imagen automáticamente</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>No se pudo etiquetar %1 imagen(es). Abra el panel Etiquetado con IA para ver los detalles.</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>No se pudo etiquetar %1 imagen(es): %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>Seleccione una o más imágenes, vídeos, PDF o tarjetas de enlace para añadirles leyenda.</translation>
     </message>
@@ -824,14 +816,6 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
     <message>
         <source>Auto-caption item</source>
         <translation>Añadir leyenda automáticamente</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>No se pudo añadir leyenda a %1 elemento(s). Abra el panel Leyendas con IA para ver los detalles.</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>No se pudo añadir leyenda a %1 elemento(s): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2429,6 +2413,34 @@ Error: %1</translation>
     <message>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>No se pudo etiquetar %n imagen. Abra el panel Etiquetado con IA para ver los detalles.</numerusform>
+            <numerusform>No se pudieron etiquetar %n imágenes. Abra el panel Etiquetado con IA para ver los detalles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>No se pudo etiquetar %n imagen: %1</numerusform>
+            <numerusform>No se pudieron etiquetar %n imágenes: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>No se pudo añadir leyenda a %n elemento. Abra el panel Leyendas con IA para ver los detalles.</numerusform>
+            <numerusform>No se pudo añadir leyenda a %n elementos. Abra el panel Leyendas con IA para ver los detalles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>No se pudo añadir leyenda a %n elemento: %1</numerusform>
+            <numerusform>No se pudo añadir leyenda a %n elementos: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

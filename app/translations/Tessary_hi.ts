@@ -802,14 +802,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>छवि को स्वतः टैग करें</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>जिन छवियों को टैग नहीं किया जा सका, उनकी संख्या: %1। विवरण के लिए AI टैगिंग पैनल खोलें।</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>जिन छवियों को टैग नहीं किया जा सका, उनकी संख्या: %1। कारण: %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>कैप्शन के लिए एक या अधिक छवियाँ, वीडियो, PDF या लिंक कार्ड चुनें।</translation>
     </message>
@@ -824,14 +816,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>आइटम का स्वतः कैप्शन बनाएँ</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>जिन आइटम का कैप्शन नहीं बन सका, उनकी संख्या: %1। विवरण के लिए AI कैप्शनिंग पैनल खोलें।</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>जिन आइटम का कैप्शन नहीं बन सका, उनकी संख्या: %1। कारण: %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2429,6 +2413,34 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>%1 के बारे में</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%n छवि को टैग नहीं किया जा सका। विवरण के लिए AI टैगिंग पैनल खोलें।</numerusform>
+            <numerusform>%n छवियों को टैग नहीं किया जा सका। विवरण के लिए AI टैगिंग पैनल खोलें।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%n छवि को टैग नहीं किया जा सका: %1</numerusform>
+            <numerusform>%n छवियों को टैग नहीं किया जा सका: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>%n आइटम का कैप्शन नहीं बन सका। विवरण के लिए AI कैप्शनिंग पैनल खोलें।</numerusform>
+            <numerusform>%n आइटम के कैप्शन नहीं बन सके। विवरण के लिए AI कैप्शनिंग पैनल खोलें।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>%n आइटम का कैप्शन नहीं बन सका: %1</numerusform>
+            <numerusform>%n आइटम के कैप्शन नहीं बन सके: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -801,14 +801,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>画像に自動でタグ付け</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>%1 枚の画像にタグを付けられませんでした。詳細は[AI タグ付け] パネルを開いて確認してください。</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>%1 枚の画像にタグを付けられませんでした: %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>キャプションを付ける画像、動画、PDF、またはリンクカードを 1 つ以上選択してください。</translation>
     </message>
@@ -823,14 +815,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>アイテムに自動でキャプションを付ける</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>%1 個のアイテムにキャプションを付けられませんでした。詳細は[AI キャプション] パネルを開いて確認してください。</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>%1 個のアイテムにキャプションを付けられませんでした: %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2427,6 +2411,30 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>%1 のバージョン情報</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%n 枚の画像にタグを付けられませんでした。詳細は[AI タグ付け] パネルを開いて確認してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%n 枚の画像にタグを付けられませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>%n 個のアイテムにキャプションを付けられませんでした。詳細は[AI キャプション] パネルを開いて確認してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>%n 個のアイテムにキャプションを付けられませんでした: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

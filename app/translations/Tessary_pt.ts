@@ -802,14 +802,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <translation>Etiquetar imagem automaticamente</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>Não foi possível etiquetar %1 imagem(ns). Abra o painel Etiquetagem com IA para ver os detalhes.</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>Não foi possível etiquetar %1 imagem(ns): %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>Selecione uma ou mais imagens, vídeos, PDFs ou cartões de link para legendar.</translation>
     </message>
@@ -824,14 +816,6 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
     <message>
         <source>Auto-caption item</source>
         <translation>Legendar item automaticamente</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>Não foi possível legendar %1 item(ns). Abra o painel Legendas com IA para ver os detalhes.</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>Não foi possível legendar %1 item(ns): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2429,6 +2413,34 @@ Erro: %1</translation>
     <message>
         <source>About %1</source>
         <translation>Sobre o %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>Não foi possível etiquetar %n imagem. Abra o painel Etiquetagem com IA para ver os detalhes.</numerusform>
+            <numerusform>Não foi possível etiquetar %n imagens. Abra o painel Etiquetagem com IA para ver os detalhes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>Não foi possível etiquetar %n imagem: %1</numerusform>
+            <numerusform>Não foi possível etiquetar %n imagens: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>Não foi possível legendar %n item. Abra o painel Legendas com IA para ver os detalhes.</numerusform>
+            <numerusform>Não foi possível legendar %n itens. Abra o painel Legendas com IA para ver os detalhes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>Não foi possível legendar %n item: %1</numerusform>
+            <numerusform>Não foi possível legendar %n itens: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -803,14 +803,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>Автотегирование изображения</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>Не удалось присвоить теги изображениям (%1). Подробности — на панели «ИИ-тегирование».</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>Не удалось присвоить теги изображениям (%1): %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>Выделите одно или несколько изображений, видео, PDF или карточек ссылок, чтобы создать подписи.</translation>
     </message>
@@ -825,14 +817,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>Автоподпись элемента</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>Не удалось создать подписи для элементов (%1). Подробности — на панели «ИИ-подписи».</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>Не удалось создать подписи для элементов (%1): %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2431,6 +2415,38 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>О программе %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>Не удалось присвоить теги %n изображению. Подробности — на панели «ИИ-тегирование».</numerusform>
+            <numerusform>Не удалось присвоить теги %n изображениям. Подробности — на панели «ИИ-тегирование».</numerusform>
+            <numerusform>Не удалось присвоить теги %n изображениям. Подробности — на панели «ИИ-тегирование».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>Не удалось присвоить теги %n изображению: %1</numerusform>
+            <numerusform>Не удалось присвоить теги %n изображениям: %1</numerusform>
+            <numerusform>Не удалось присвоить теги %n изображениям: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>Не удалось создать подпись для %n элемента. Подробности — на панели «ИИ-подписи».</numerusform>
+            <numerusform>Не удалось создать подписи для %n элементов. Подробности — на панели «ИИ-подписи».</numerusform>
+            <numerusform>Не удалось создать подписи для %n элементов. Подробности — на панели «ИИ-подписи».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>Не удалось создать подпись для %n элемента: %1</numerusform>
+            <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
+            <numerusform>Не удалось создать подписи для %n элементов: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -802,14 +802,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <translation>Autotagga bild</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>%1 bild(er) kunde inte taggas. Öppna panelen AI-taggning för mer information.</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>%1 bild(er) kunde inte taggas: %2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>Markera en eller flera bilder, videor, PDF-filer eller länkkort att skapa bildtexter för.</translation>
     </message>
@@ -824,14 +816,6 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
     <message>
         <source>Auto-caption item</source>
         <translation>Automatisk bildtext</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>Det gick inte att skapa bildtext för %1 objekt. Öppna panelen AI-bildtexter för mer information.</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>Det gick inte att skapa bildtext för %1 objekt: %2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2429,6 +2413,34 @@ Fel: %1</translation>
     <message>
         <source>About %1</source>
         <translation>Om %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%n bild kunde inte taggas. Öppna panelen AI-taggning för mer information.</numerusform>
+            <numerusform>%n bilder kunde inte taggas. Öppna panelen AI-taggning för mer information.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%n bild kunde inte taggas: %1</numerusform>
+            <numerusform>%n bilder kunde inte taggas: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>Det gick inte att skapa bildtext för %n objekt. Öppna panelen AI-bildtexter för mer information.</numerusform>
+            <numerusform>Det gick inte att skapa bildtext för %n objekt. Öppna panelen AI-bildtexter för mer information.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
+            <numerusform>Det gick inte att skapa bildtext för %n objekt: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

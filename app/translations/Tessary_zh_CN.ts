@@ -801,14 +801,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>自动为图像添加标签</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>%1 张图像无法添加标签。请打开“AI 标签”面板查看详情。</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>%1 张图像无法添加标签：%2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>请选择一个或多个要生成说明的图像、视频、PDF 或链接卡片。</translation>
     </message>
@@ -823,14 +815,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>自动为元素生成说明</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>%1 个元素无法生成说明。请打开“AI 说明”面板查看详情。</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>%1 个元素无法生成说明：%2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2427,6 +2411,30 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>关于 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>%n 张图像无法添加标签。请打开“AI 标签”面板查看详情。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>%n 张图像无法添加标签：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>%n 个元素无法生成说明。请打开“AI 说明”面板查看详情。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>%n 个元素无法生成说明：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

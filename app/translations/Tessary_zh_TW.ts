@@ -801,14 +801,6 @@ You do not have enough credits. Top up your balance to continue?</source>
         <translation>自動為圖片加上標籤</translation>
     </message>
     <message>
-        <source>%1 image(s) could not be tagged. Open the AI Tagging panel for details.</source>
-        <translation>有 %1 張圖片無法加上標籤。請開啟「AI 標籤」面板查看詳細資訊。</translation>
-    </message>
-    <message>
-        <source>%1 image(s) could not be tagged: %2</source>
-        <translation>有 %1 張圖片無法加上標籤：%2</translation>
-    </message>
-    <message>
         <source>Select one or more images, videos, PDFs or link cards to caption.</source>
         <translation>請選取一或多個要產生說明文字的圖片、影片、PDF 或連結卡片。</translation>
     </message>
@@ -823,14 +815,6 @@ You do not have enough credits. Top up your balance to continue?</source>
     <message>
         <source>Auto-caption item</source>
         <translation>自動產生項目說明文字</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned. Open the AI Captioning panel for details.</source>
-        <translation>有 %1 個項目無法產生說明文字。請開啟「AI 說明文字」面板查看詳細資訊。</translation>
-    </message>
-    <message>
-        <source>%1 item(s) could not be captioned: %2</source>
-        <translation>有 %1 個項目無法產生說明文字：%2</translation>
     </message>
     <message>
         <source>The selected items have no image to caption.</source>
@@ -2427,6 +2411,30 @@ Error: %1</source>
     <message>
         <source>About %1</source>
         <translation>關於 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged. Open the AI Tagging panel for details.</source>
+        <translation>
+            <numerusform>有 %n 張圖片無法加上標籤。請開啟「AI 標籤」面板查看詳細資訊。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) could not be tagged: %1</source>
+        <translation>
+            <numerusform>有 %n 張圖片無法加上標籤：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned. Open the AI Captioning panel for details.</source>
+        <translation>
+            <numerusform>有 %n 個項目無法產生說明文字。請開啟「AI 說明文字」面板查看詳細資訊。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be captioned: %1</source>
+        <translation>
+            <numerusform>有 %n 個項目無法產生說明文字：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -419,8 +419,8 @@ void BoardWindow::OnTagSelectedImages()
             MessageBoxDialog::Info(
                 this, tr("AI"),
                 reasons.isEmpty()
-                    ? tr("%1 image(s) could not be tagged. Open the AI Tagging panel for details.").arg(failures)
-                    : tr("%1 image(s) could not be tagged: %2").arg(failures).arg(reasons.join(u'\n')));
+                    ? tr("%n image(s) could not be tagged. Open the AI Tagging panel for details.", nullptr, failures)
+                    : tr("%n image(s) could not be tagged: %1", nullptr, failures).arg(reasons.join(u'\n')));
         },
         [] {});
 }
@@ -463,8 +463,9 @@ void BoardWindow::OnCaptionSelectedItems()
             MessageBoxDialog::Info(
                 this, tr("AI"),
                 reasons.isEmpty()
-                    ? tr("%1 item(s) could not be captioned. Open the AI Captioning panel for details.").arg(failures)
-                    : tr("%1 item(s) could not be captioned: %2").arg(failures).arg(reasons.join(u'\n')));
+                    ? tr("%n item(s) could not be captioned. Open the AI Captioning panel for details.", nullptr,
+                         failures)
+                    : tr("%n item(s) could not be captioned: %1", nullptr, failures).arg(reasons.join(u'\n')));
         },
         [this] { MessageBoxDialog::Info(this, tr("AI"), tr("The selected items have no image to caption.")); });
 }

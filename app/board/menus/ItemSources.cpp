@@ -12,6 +12,7 @@
 #include "app/items/undo/SetItemPropertyCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/AtomicFile.h"
 #include "framework/fileutils/FileUtils.h"
 #include "framework/overlay/CompositionOverlayPickerDialog.h"
 #include "framework/platform/Platform.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUndoStack>
+
+#include <optional>
 
 namespace {
 
@@ -61,6 +64,47 @@ void DeleteAnnotationFile(const QString& path)
     else
         QFile::remove(path);
 }
+
+/// Clears an item's annotation and deletes its file, which undo writes back with the reference, so that the drawing
+/// returns with it rather than an item naming a file in the trash.
+class RemoveAnnotationCommand : public QUndoCommand
+{
+public:
+    RemoveAnnotationCommand(Canvas* canvas, const ImageItem& image)
+        : m_file(image.ResolvedAnnotationPath())
+    {
+        new SetItemPropertyCommand(canvas, image.GetUID(), QStringLiteral("annotationPath"), image.GetAnnotationPath(),
+                                   QString(), this);
+        setText(child(0)->text());
+        if (!m_file.isEmpty() && !MayDeleteAnnotationFile(m_file))
+            m_file.clear();
+    }
+
+    void redo() override
+    {
+        QUndoCommand::redo();
+        if (m_file.isEmpty())
+            return;
+        // Read again at every redo: the editor may have saved the drawing since.
+        QFile file(m_file);
+        m_bytes.reset();
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+        file.close();
+        DeleteAnnotationFile(m_file);
+    }
+
+    void undo() override
+    {
+        if (m_bytes && !QFileInfo::exists(m_file))
+            (void)hx::fileutils::WriteFileAtomically(m_file, *m_bytes);
+        QUndoCommand::undo();
+    }
+
+private:
+    QString m_file;
+    std::optional<QByteArray> m_bytes;
+};
 
 } // namespace
 
@@ -126,11 +170,8 @@ void BoardWindow::OnRemoveAnnotation()
         const auto image = weak.lock().objectCast<ImageItem>();
         if (!image || !image->HasAnnotation())
             continue;
-        if (const QString file = image->ResolvedAnnotationPath(); !file.isEmpty() && MayDeleteAnnotationFile(file))
-            DeleteAnnotationFile(file);
-        // Each its own step: undo brings the reference back, though not a deleted file.
-        canvas->GetUndoStack()->push(new SetItemPropertyCommand(
-            canvas, image->GetUID(), QStringLiteral("annotationPath"), image->GetAnnotationPath(), QString()));
+        // Each its own step.
+        canvas->GetUndoStack()->push(new RemoveAnnotationCommand(canvas, *image));
         ++removed;
     }
     if (removed == 0)

@@ -7,6 +7,7 @@
 #include "app/items/media/ImageItem.h"
 #include "app/projects/Project.h"
 #include "app/properties/PropertiesWidget.h"
+#include "app/shell/Localization.h"
 #include "app/shell/subsystems/SubsystemRegistry.h"
 #include "framework/input/InputManager.h"
 #include "framework/platform/CredentialStore.h"
@@ -28,10 +29,28 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
 using namespace actions;
+
+/// The English catalogue, the one that gives a count its singular or plural in English.
+class EnglishCatalogue
+{
+public:
+    EnglishCatalogue()
+        : loaded(translator.load(localization::CatalogueFolder().absoluteFilePath("Tessary_en.qm")))
+    {
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~EnglishCatalogue() { QCoreApplication::removeTranslator(&translator); }
+    EnglishCatalogue(const EnglishCatalogue&) = delete;
+    EnglishCatalogue& operator=(const EnglishCatalogue&) = delete;
+
+    QTranslator translator;
+    const bool loaded;
+};
 using hx::ui::widgets::MessageBoxDialog;
 
 /// Selects `item` alone and fills the properties panel with it.
@@ -222,11 +241,13 @@ TEST_F(AiMenu, FailuresAreCountedOnceAfterTheLastResultAndChangeNothing)
     answers[62] = test::CloudServer::ChatReply(R"({"tags": []})");
     Select(pictures);
     const qsizetype undoBefore = UndoTexts().size();
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
     boxes.Answer("OK");
     Entry(ACTION_AI_TAG_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    // The queue panel keeps no reasons, so the box gives the queue's own.
-    EXPECT_EQ(boxes.Last().text, "1 image(s) could not be tagged: Not enough credits for AI tagging.");
+    // The queue panel keeps no reasons, so the box gives the queue's own, and the count its singular.
+    EXPECT_EQ(boxes.Last().text, "1 image could not be tagged: Not enough credits for AI tagging.");
     EXPECT_TRUE(pictures[0]->GetTags().isEmpty());
     EXPECT_TRUE(pictures[1]->GetTags().isEmpty());
     EXPECT_FALSE(pictures[2]->GetTags().isEmpty()) << "the box follows the last result";
@@ -389,10 +410,12 @@ TEST_F(AiMenu, EachQueueEndsItsBatchWithOneNotification)
     answers[101] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
     answers[102] = {.status = 500, .body = R"({"error":"model down"})", .contentType = "application/json"};
     answers[103] = {.status = 503, .body = R"({"error":"try later"})", .contentType = "application/json"};
+    const EnglishCatalogue english;
+    ASSERT_TRUE(english.loaded);
     boxes.Answer("OK");
     Entry(ACTION_AI_CAPTION_SELECTED)->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Shown().isEmpty(); }));
-    EXPECT_EQ(boxes.Last().text, "3 item(s) could not be captioned: try later\nmodel down");
+    EXPECT_EQ(boxes.Last().text, "3 items could not be captioned: try later\nmodel down");
     EXPECT_EQ(test::ShownToasts(), QStringList());
 }
 

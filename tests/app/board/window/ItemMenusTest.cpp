@@ -245,10 +245,19 @@ TEST_F(ItemMenus, RemovingAnnotationsDeletesOnlyAnnotationFilesAndUndoesPerItem)
     Trigger(ACTION_REMOVE_ANNOTATION);
     EXPECT_EQ(boxes.Titles(), QStringList{"Annotation"});
 
+    // Undo brings the drawing back with its reference, and redo removes it again.
     ActiveCanvas().GetUndoStack()->undo();
     ActiveCanvas().GetUndoStack()->undo();
     EXPECT_EQ(first->GetAnnotationPath(), own);
     EXPECT_EQ(second->GetAnnotationPath(), foreign);
+    EXPECT_EQ(test::ReadFile(own), "annotation");
+    EXPECT_TRUE(first->HasAnnotation());
+    EXPECT_EQ(first->ResolvedAnnotationPath(), own);
+    ActiveCanvas().GetUndoStack()->redo();
+    ActiveCanvas().GetUndoStack()->redo();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_FALSE(first->HasAnnotation());
+    EXPECT_TRUE(QFileInfo::exists(foreign));
 }
 
 TEST_F(ItemMenus, AnnotateAndCompareSayWhatTheyNeed)

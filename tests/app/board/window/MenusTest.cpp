@@ -21,11 +21,13 @@
 #include "tests/support/Waiting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
+#include <QUndoStack>
 
 #include <functional>
 #include <list>
@@ -184,6 +186,35 @@ TEST_F(BoardMenus, DeleteRunsOnlyWhileTheBoardIsIdle)
     ActiveCanvas().GoToInitialState();
     ActiveCanvas().SelectAllItems();
     remove->trigger();
+    EXPECT_EQ(ItemCount(), 0);
+}
+
+// Qt lets a tool window pass its keys on to the shortcuts of the window it belongs to; the preferences are typed in,
+// so Delete, a letter or an arrow there must not edit the board behind them.
+TEST_F(BoardMenus, KeysPressedInThePreferencesLeaveTheBoardAlone)
+{
+    OpenNewProject("board", 2);
+    ActiveCanvas().SelectAllItems();
+    const int undoIndex = ActiveCanvas().GetUndoStack()->index();
+    Action(actions::ACTION_PREFERENCES)->trigger();
+    QWidget* editor = window.EnsureSettingsEditor();
+    ASSERT_TRUE(test::WaitUntil([&] { return editor->isVisible() && editor->isActiveWindow(); }));
+
+    const QKeyCombination keys[] = {Qt::Key_Delete, Qt::Key_Backspace, QKeyCombination(Qt::ShiftModifier, Qt::Key_H),
+                                    Qt::Key_C, QKeyCombination(Qt::ControlModifier, Qt::Key_Z)};
+    for (const QKeyCombination key : keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(ItemCount(), 2) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(ActiveCanvas().GetUndoStack()->index(), undoIndex) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(ActiveCanvas().GetCurrentStateId(), stateids::IDLE) << QKeySequence(key).toString().toStdString();
+    }
+
+    // Back on the board the same key deletes.
+    editor->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+    ActiveCanvas().SelectAllItems();
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
     EXPECT_EQ(ItemCount(), 0);
 }
 
