@@ -276,6 +276,30 @@ TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
     EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
+// A pasted copy shares its original's file. With the original deleted first and the copy deleted with its file, an
+// undo of the first deletion brought the original back without it.
+TEST_F(ContentMaintenance, DeleteWithFileKeepsAFileThatAnUndoBringsBackForAnotherItem)
+{
+    const QString shared = test::MakeImage(Content("shared.png"));
+    const QUuid original = AddImage(shared);
+    const QUuid copy = AddImage(shared);
+    const QUuid own = AddImage(test::MakeImage(Content("own.png")));
+    Select({original});
+    ActiveCanvas().DeleteSelectedItems();
+
+    Select({copy, own});
+    window.OnDeleteWithFile();
+    ASSERT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(shared));
+    EXPECT_FALSE(QFileInfo::exists(Content("own.png")));
+
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.undo();
+    history.undo();
+    ASSERT_EQ(FileOf(original), shared);
+    EXPECT_TRUE(QFileInfo::exists(FileOf(original)));
+}
+
 // A file chosen to relink a missing one was copied into the content folder of whichever project was open when the
 // dialog closed, and the item of the first board was pointed at that other project's copy.
 TEST_F(ContentMaintenance, ARelinkedFileStaysOutOfABoardShownWhileTheDialogWasOpen)
