@@ -132,8 +132,14 @@ void BoardWindow::OnAutoSave()
         return;
 
     qDebug("AutoSave!");
+    // By id: a save that reports a failure lets the event loop run, and a script may close a board meanwhile.
+    QList<QUuid> ids;
     for (const BoardTab* tab : due)
-        SaveBoardToFile(tab->canvas, QFileInfo(tab->filePath), {});
+        ids.append(tab->id);
+    for (const QUuid& id : std::as_const(ids)) {
+        if (const BoardTab* tab = TabForId(id))
+            SaveBoardToFile(tab->canvas, QFileInfo(tab->filePath), {});
+    }
 }
 
 QMessageBox::StandardButton BoardWindow::AskIfUserWantsToSaveFile()
