@@ -232,6 +232,22 @@ TEST_F(ContentMaintenance, AFileReachedThroughALinkIsCountedAsUsed)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
 
+// A link to a file elsewhere was offered, and left in place after Commit without a word.
+TEST_F(ContentMaintenance, CleanupNeverOffersALinkThatLeadsOutOfTheProject)
+{
+    const QString outside = test::MakeImage("elsewhere/outside.png");
+    ASSERT_TRUE(QFile::link(outside, Content("outside.png")));
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    const QString unused = test::MakeImage(Content("unused.png"));
+    boxes.Answer("Commit");
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_FALSE(QFileInfo::exists(unused));
+    EXPECT_TRUE(QFileInfo(Content("outside.png")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
 TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
 {
     SetPreference(Settings::Categories::FILES, Settings::Files::WARN_DELETE_EXTERNAL_FILES, true);
