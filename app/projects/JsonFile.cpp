@@ -1,6 +1,7 @@
 #include "app/projects/JsonFile.h"
 
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/stringutils/JsonText.h"
 
 #include <QFile>
@@ -8,10 +9,10 @@
 
 std::optional<QJsonObject> ReadJsonObjectFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> text = hx::fileutils::ReadWholeFile(path, kMaxJsonFileBytes);
+    if (!text)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*text);
     if (!document.isObject())
         return std::nullopt;
     return document.object();

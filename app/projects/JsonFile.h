@@ -5,7 +5,11 @@
 
 #include <optional>
 
-/// None when the file cannot be read or holds anything but a JSON object.
+/// Far more than the largest board needs, and still a size that memory holds beside what it is parsed into.
+inline constexpr qint64 kMaxJsonFileBytes = qint64{2} << 30;
+
+/// None when the file cannot be read, is not a regular file of at most kMaxJsonFileBytes, or holds anything but a
+/// JSON object.
 std::optional<QJsonObject> ReadJsonObjectFile(const QString& path);
 
 /// Writes indented JSON; the file is replaced whole or not at all.

@@ -642,6 +642,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>বোর্ড ফাইলে কোনো বোর্ড নেই।</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>বোর্ড ফাইলটি খোলার পক্ষে খুব বড়।</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -642,6 +642,10 @@ No tiene suficientes créditos. ¿Desea recargar su saldo para continuar?</trans
         <source>The board file does not contain a board.</source>
         <translation>El archivo del tablero no contiene un tablero.</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>El archivo del tablero es demasiado grande para abrirlo.</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -642,6 +642,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>बोर्ड फ़ाइल में कोई बोर्ड नहीं है।</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>बोर्ड फ़ाइल खोलने के लिए बहुत बड़ी है।</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -641,6 +641,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>ボードファイルにボードが含まれていません。</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>ボードファイルが大きすぎて開けません。</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -642,6 +642,10 @@ Você não tem créditos suficientes. Deseja recarregar seu saldo para continuar
         <source>The board file does not contain a board.</source>
         <translation>O arquivo do quadro não contém um quadro.</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>O arquivo do quadro é grande demais para ser aberto.</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

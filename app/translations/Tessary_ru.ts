@@ -643,6 +643,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>Файл доски не содержит доски.</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>Файл доски слишком велик, чтобы его открыть.</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -642,6 +642,10 @@ Du har inte tillräckligt med krediter. Vill du fylla på ditt saldo för att fo
         <source>The board file does not contain a board.</source>
         <translation>Tavelfilen innehåller ingen tavla.</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>Tavelfilen är för stor för att öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

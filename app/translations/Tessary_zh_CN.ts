@@ -641,6 +641,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>画板文件不包含画板。</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>画板文件太大，无法打开。</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

@@ -641,6 +641,10 @@ You do not have enough credits. Top up your balance to continue?</source>
         <source>The board file does not contain a board.</source>
         <translation>畫板檔案未包含畫板。</translation>
     </message>
+    <message>
+        <source>The board file is too large to open.</source>
+        <translation>畫板檔案太大，無法開啟。</translation>
+    </message>
 </context>
 <context>
     <name>BoardPackManifest</name>

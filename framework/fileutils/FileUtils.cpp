@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace hx::fileutils {
 namespace {
 
@@ -90,6 +92,41 @@ void OpenDirectoryInFileExplorer(const QDir& dir, const QString& fileName)
 QDir GetPlatformBinPath()
 {
     return platform::BundledToolsFolder();
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, bool* tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
+    // Asked before opening: opening a pipe waits for a writer.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    if (info.size() > maxBytes) {
+        if (tooLarge)
+            *tooLarge = true;
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+
+    // In pieces, since the file may have grown since it was looked at.
+    constexpr qint64 kPieceBytes = qint64{1} << 20;
+    QByteArray content;
+    content.reserve(qsizetype(std::min(info.size(), maxBytes)));
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(std::min(kPieceBytes, maxBytes - content.size() + 1));
+        if (piece.isEmpty())
+            return file.error() == QFileDevice::NoError ? std::optional(content) : std::nullopt;
+        content += piece;
+        if (content.size() > maxBytes) {
+            if (tooLarge)
+                *tooLarge = true;
+            return std::nullopt;
+        }
+    }
+    return content;
 }
 
 QString RealPath(const QString& path)

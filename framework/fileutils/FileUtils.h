@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QString>
+
+#include <optional>
 
 namespace hx::fileutils {
 
@@ -17,6 +20,11 @@ void OpenDirectoryInFileExplorer(const QDir& dir, const QString& fileName = {});
 
 /// The folder of the command-line programs shipped with the application. It need not exist.
 QDir GetPlatformBinPath();
+
+/// The whole content of the file at `path`, read only when it is a regular file of at most `maxBytes`: a device such as
+/// /dev/zero or a pipe never ends, or never begins, and would take all memory or wait for good. Nothing when it cannot
+/// be read or is not such a file; `tooLarge`, when given, tells whether it was too large.
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes, bool* tooLarge = nullptr);
 
 // Paths
 

@@ -188,13 +188,16 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_self->autosaveTimer.stop();
+    // A quit that stops short leaves boards open, and their edits are as much at risk as before.
     if (!CloseEditors()) {
         event->ignore();
+        ScheduleAutoSave();
         return;
     }
     hx::compare::MediaComparisonWindow::CloseAll();
     if (!CloseAllTabs(true)) {
         event->ignore();
+        ScheduleAutoSave();
         return;
     }
 

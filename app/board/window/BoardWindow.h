@@ -357,6 +357,8 @@ private:
     void OnCanvasModifiedWithoutUndo(BoardCanvas* canvas);
     void OnCanvasSelectionChanged(BoardCanvas* canvas);
     void CaptureActiveTabState();
+    /// The boards that an autosave would write: edited, with a file, and neither read-only nor still loading.
+    QList<BoardTab*> BoardsAwaitingAutosave() const;
     void ScheduleAutoSave();
     void OnAutoSave();
     /// Saves the active board if the user wants that. False when they cancel or the save fails.

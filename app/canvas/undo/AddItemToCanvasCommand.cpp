@@ -65,10 +65,10 @@ void AddItemToCanvasCommand::redo()
         setObsolete(true);
 }
 
-QList<QString> AddItemToCanvasCommand::RestorablePaths() const
+QList<QString> AddItemToCanvasCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
     for (const Addition& addition : m_additions)
-        CollectRecordPaths(addition.record, paths);
+        CollectRecordPaths(addition.record, paths, except);
     return paths;
 }

@@ -26,7 +26,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
     void undo() override;
     void redo() override;
-    QList<QString> RestorablePaths() const override;
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
 
     /// The item that the last redo created, of the last addition when several joined; null when it could not be made.
     QWeakPointer<BaseRectItem> GetCreatedItem() const { return m_createdItem; }

@@ -105,10 +105,10 @@ void MergeSvgDrawingsCommand::undo()
     GetCanvas()->ReplaceSelectionWith(m_sourceUids);
 }
 
-QList<QString> MergeSvgDrawingsCommand::RestorablePaths() const
+QList<QString> MergeSvgDrawingsCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
     for (const RemoveItemFromCanvasCommand& removal : m_removals)
-        paths += removal.RestorablePaths();
+        paths += removal.RestorablePaths(except);
     return paths;
 }

@@ -133,10 +133,10 @@ void AddItemsToGroupCommand::undo()
     ChangeMembership(*GetCanvas(), FindItem(m_groupUid), m_itemUids, EMembership::Leave);
 }
 
-QList<QString> UngroupGroupsCommand::RestorablePaths() const
+QList<QString> UngroupGroupsCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
     for (const QJsonObject& record : m_records)
-        CollectRecordPaths(record, paths);
+        CollectRecordPaths(record, paths, except);
     return paths;
 }

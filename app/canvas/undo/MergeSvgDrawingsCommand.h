@@ -19,7 +19,7 @@ public:
     int id() const override { return commandids::kMergeSvgDrawings; }
     void undo() override;
     void redo() override;
-    QList<QString> RestorablePaths() const override;
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
 
 private:
     QList<QUuid> m_sourceUids;

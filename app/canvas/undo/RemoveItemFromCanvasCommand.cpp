@@ -38,10 +38,10 @@ void RemoveItemFromCanvasCommand::redo()
     GetCanvas()->RemoveItem(m_uid);
 }
 
-QList<QString> RemoveItemFromCanvasCommand::RestorablePaths() const
+QList<QString> RemoveItemFromCanvasCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
     if (m_record)
-        CollectRecordPaths(*m_record, paths);
+        CollectRecordPaths(*m_record, paths, except);
     return paths;
 }

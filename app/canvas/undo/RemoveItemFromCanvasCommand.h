@@ -16,7 +16,7 @@ public:
     int id() const override { return commandids::kRemoveItem; }
     void undo() override;
     void redo() override;
-    QList<QString> RestorablePaths() const override;
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
 
 private:
     QUuid m_uid;

@@ -17,7 +17,7 @@ public:
     int id() const override { return commandids::kUngroupGroups; }
     void redo() override;
     void undo() override;
-    QList<QString> RestorablePaths() const override;
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
 
 private:
     QSet<QUuid> m_groupUids;

@@ -62,11 +62,14 @@ void BatchSetPropertiesCommand::Apply(const Values& values, const TransformState
     }
 }
 
-QList<QString> BatchSetPropertiesCommand::RestorablePaths() const
+QList<QString> BatchSetPropertiesCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
-    for (const Values* values : {&m_oldValues, &m_newValues})
-        for (const auto& [name, value] : *values)
-            CollectPropertyPath(name, value, paths);
+    for (const Values* values : {&m_oldValues, &m_newValues}) {
+        for (auto entry = values->begin(); entry != values->end(); ++entry) {
+            if (!except.contains(entry.key()))
+                CollectPropertyPath(entry->first, entry->second, paths);
+        }
+    }
     return paths;
 }

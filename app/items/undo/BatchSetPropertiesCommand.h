@@ -22,7 +22,7 @@ public:
     void undo() override { Apply(m_oldValues, m_oldStates); }
     void redo() override { Apply(m_newValues, m_newStates); }
     bool mergeWith(const QUndoCommand* other) override;
-    QList<QString> RestorablePaths() const override;
+    QList<QString> RestorablePaths(const QSet<QUuid>& except) const override;
 
 private:
     /// What goes with each item's transform: see BaseRectItem::CaptureTransformState().

@@ -26,21 +26,21 @@ BaseRectItem* ItemUndoCommand::RequireItem(const QUuid& uid)
     return item;
 }
 
-QList<QString> ItemUndoCommand::RestorablePathsWithin(const QUndoCommand& command)
+QList<QString> ItemUndoCommand::RestorablePathsWithin(const QUndoCommand& command, const QSet<QUuid>& except)
 {
     QList<QString> paths;
     if (const auto* edit = dynamic_cast<const ItemUndoCommand*>(&command))
-        paths = edit->RestorablePaths();
+        paths = edit->RestorablePaths(except);
     for (int index = 0; index < command.childCount(); ++index)
-        paths += RestorablePathsWithin(*command.child(index));
+        paths += RestorablePathsWithin(*command.child(index), except);
     return paths;
 }
 
-void ItemUndoCommand::CollectRecordPaths(const QJsonValue& record, QList<QString>& paths)
+void ItemUndoCommand::CollectRecordPaths(const QJsonValue& record, QList<QString>& paths, const QSet<QUuid>& except)
 {
     if (record.isArray()) {
         for (const QJsonValue& entry : record.toArray())
-            CollectRecordPaths(entry, paths);
+            CollectRecordPaths(entry, paths, except);
         return;
     }
     if (!record.isObject())
@@ -49,10 +49,23 @@ void ItemUndoCommand::CollectRecordPaths(const QJsonValue& record, QList<QString
     const QJsonValue value = object.value(itemrecord::kValue);
     if (value.isString() && itemrecord::IsContentPathProperty(object.value(itemrecord::kName).toString()))
         paths.append(value.toString());
-    // A group's record holds those of its members.
-    for (const QJsonValue& member : object)
-        if (member.isArray() || member.isObject())
-            CollectRecordPaths(member, paths);
+    // The entries of an item's own properties are left out with the item; a group's members are records of their own.
+    const bool excepted = !except.isEmpty() && except.contains(RecordUid(object));
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (excepted && member.key() == itemrecord::kProperties)
+            continue;
+        if (member->isArray() || member->isObject())
+            CollectRecordPaths(*member, paths, except);
+    }
+}
+
+QUuid ItemUndoCommand::RecordUid(const QJsonObject& record)
+{
+    for (const QJsonValue& property : record.value(itemrecord::kProperties).toArray()) {
+        if (property[itemrecord::kName].toString() == QLatin1String("uid"))
+            return QUuid(property[itemrecord::kValue].toString());
+    }
+    return {};
 }
 
 void ItemUndoCommand::CollectPropertyPath(QStringView property, const QVariant& value, QList<QString>& paths)

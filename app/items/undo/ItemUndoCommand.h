@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QUndoCommand>
 #include <QUuid>
 
 #include <typeinfo>
 
 class BaseRectItem;
+class QJsonObject;
 class QJsonValue;
 class ItemHost;
 
@@ -21,21 +23,28 @@ public:
     BaseRectItem* FindItem(const QUuid& uid) const;
 
     /// The paths into the content folder, as stored, that an undo or redo of this command may bring back onto the
-    /// board, such as the files of a removed item; a file that one of them names is still in use.
-    virtual QList<QString> RestorablePaths() const { return {}; }
+    /// board, such as the files of a removed item; a file that one of them names is still in use. Those of the items
+    /// in `except` are left out.
+    virtual QList<QString> RestorablePaths(const QSet<QUuid>& except) const
+    {
+        Q_UNUSED(except)
+        return {};
+    }
     /// Those of `command` and of every command within it, on every board edit among them.
-    static QList<QString> RestorablePathsWithin(const QUndoCommand& command);
+    static QList<QString> RestorablePathsWithin(const QUndoCommand& command, const QSet<QUuid>& except = {});
 
 protected:
     /// As FindItem(), but a missing item makes the command obsolete, so that the stack drops it.
     BaseRectItem* RequireItem(const QUuid& uid);
 
-    /// For mergeWith(): `other` if it has exactly this command's class, else null.
     /// The content paths of a record and of every record nested in it.
-    static void CollectRecordPaths(const QJsonValue& record, QList<QString>& paths);
+    static void CollectRecordPaths(const QJsonValue& record, QList<QString>& paths, const QSet<QUuid>& except);
+    /// The uid that an item's record stores; null for anything else.
+    static QUuid RecordUid(const QJsonObject& record);
     /// `value` when `property` is one that holds a content path, else nothing.
     static void CollectPropertyPath(QStringView property, const QVariant& value, QList<QString>& paths);
 
+    /// For mergeWith(): `other` if it has exactly this command's class, else null.
     template <typename Command>
     const Command* AsSameClass(const QUndoCommand* other) const
     {

@@ -20,9 +20,11 @@ void SetItemPropertyCommand::Apply(BaseRectItem& item, const QVariant& value)
     item.setProperty(m_name.constData(), value);
 }
 
-QList<QString> SetItemPropertyCommand::RestorablePaths() const
+QList<QString> SetItemPropertyCommand::RestorablePaths(const QSet<QUuid>& except) const
 {
     QList<QString> paths;
+    if (except.contains(m_uid))
+        return paths;
     CollectPropertyPath(QString::fromUtf8(m_name), m_oldValue, paths);
     CollectPropertyPath(QString::fromUtf8(m_name), m_newValue, paths);
     return paths;

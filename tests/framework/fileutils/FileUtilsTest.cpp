@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +74,23 @@ TEST(SamePaths, AreOneFileWhereTheDiskSaysSo)
     };
     for (const auto& [path, other, same] : cases)
         EXPECT_EQ(IsSamePath(path, other), same) << path.toStdString() << " " << other.toStdString();
+}
+
+TEST(ReadWholeFile, ReadsOnlyRegularFilesUpToTheBound)
+{
+    bool tooLarge = true;
+    EXPECT_EQ(hx::fileutils::ReadWholeFile(test::WriteFile("small.json", "{}"), 2, &tooLarge), QByteArray("{}"));
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(hx::fileutils::ReadWholeFile(test::WriteFile("large.json", "{ }"), 2, &tooLarge), std::nullopt);
+    EXPECT_TRUE(tooLarge);
+
+    // One never ends and the other waits for a writer; neither is opened.
+    const QString pipe = test::ScratchPath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe, test::ScratchPath("missing")}) {
+        EXPECT_EQ(hx::fileutils::ReadWholeFile(path, 1 << 20, &tooLarge), std::nullopt) << path.toStdString();
+        EXPECT_FALSE(tooLarge) << path.toStdString();
+    }
 }
 
 TEST(RenameFile, KeepsTheSuffixAndReplacesTheTarget)

@@ -1,9 +1,11 @@
 #include "app/board/window/files/BoardLoader.h"
 
 #include "app/board/window/files/BoardFile.h"
+#include "app/projects/JsonFile.h"
 #include "app/shell/services/BoardMigration.h"
 #include "framework/async/Background.h"
 #include "framework/fileutils/AtomicFile.h"
+#include "framework/fileutils/FileUtils.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -13,13 +15,14 @@ BoardLoader::Result BoardLoader::Read(const QString& path, int currentVersion)
     const auto failure = [](const QString& error) { return Result{false, error, {}}; };
 
     hx::fileutils::RemoveUnfinishedCopies(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    bool tooLarge = false;
+    const std::optional<QByteArray> text = hx::fileutils::ReadWholeFile(path, kMaxJsonFileBytes, &tooLarge);
+    if (!text) {
         qDebug("Failed to open file");
-        return failure(tr("Could not open the board file."));
+        return failure(tooLarge ? tr("The board file is too large to open.") : tr("Could not open the board file."));
     }
     QJsonParseError parseError;
-    const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument parsed = QJsonDocument::fromJson(*text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         qDebug("Failed to parse file");
         return failure(tr("Could not parse the board file: %1").arg(parseError.errorString()));

@@ -136,7 +136,7 @@ void BoardWindow::SaveBoardToFile(BoardCanvas* canvas, const QFileInfo& file, st
             saved = nullptr;
         boardfile::SetDialogFolder(QFileInfo(path).absolutePath());
         RecordSave(saved, path, revision, document, inStep);
-        if (!IsActiveTabDirty())
+        if (BoardsAwaitingAutosave().isEmpty())
             m_self->autosaveTimer.stop();
         if (saved)
             emit scriptBoardSaved(id);
@@ -231,7 +231,7 @@ void BoardWindow::SettleSaveInStep(BoardTab* tab)
         settled->MarkSaved();
         RebuildTabBar();
         UpdateWindowTitle();
-        if (!IsActiveTabDirty())
+        if (BoardsAwaitingAutosave().isEmpty())
             m_self->autosaveTimer.stop();
     });
 }

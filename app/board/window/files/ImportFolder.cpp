@@ -7,7 +7,10 @@ namespace importfolder {
 
 QString SanitizedProjectFolderName(const QString& boardName)
 {
-    static const QRegularExpression kForbidden(QStringLiteral(R"([<>:"/\\|?*\x00-\x1F])"));
+    // Besides what file systems refuse: controls, and the marks that set the direction of text, which would make a
+    // folder's name read as another one in the projects page and the tabs.
+    static const QRegularExpression kForbidden(
+        QStringLiteral(R"([<>:"/\\|?*\p{Cc}\x{061C}\x{200E}\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}])"));
     QString name = boardName.trimmed().remove(kForbidden);
     // A leading dot would hide the folder.
     static const QRegularExpression kDotsAtTheEnds(QStringLiteral(R"(^[.\s]+|[.\s]+$)"));

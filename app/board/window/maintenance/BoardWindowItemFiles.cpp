@@ -2,12 +2,14 @@
 #include "app/board/window/BoardWindow.h"
 #include "app/board/window/BoardWindowSelf.h"
 #include "app/board/window/maintenance/ContentReferences.h"
+#include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/editing/PropertyChanges.h"
 #include "app/canvas/statemachine/CanvasState.h"
 #include "app/identifiers/Settings.h"
 #include "app/items/BaseRectItem.h"
 #include "app/items/interfaces/IFileItem.h"
 #include "app/items/media/download/BulkRedownloader.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "app/projects/Project.h"
 #include "app/projects/page/ProjectsPage.h"
@@ -22,6 +24,7 @@
 
 #include <QFile>
 #include <QStackedWidget>
+#include <QUndoStack>
 
 #include <utility>
 
@@ -122,12 +125,23 @@ void BoardWindow::OnDeleteWithFile()
         return;
 
     // The items go first: one that the canvas refuses to delete must keep its file.
-    const QList<QString> boardFiles = FilesUsedByBoard(*canvas, *CurrentNoteStorage());
+    QList<QString> boardFiles = FilesUsedByBoard(*canvas, *CurrentNoteStorage());
+    // An undo or redo may bring back another item that names one of the files, which would come back without it.
+    BoardTab* tab = TabForCanvas(canvas);
+    QSet<QUuid> deleted(filesByItem.keyBegin(), filesByItem.keyEnd());
+    if (tab)
+        deleted += tab->deletedWithFiles;
+    const QUndoStack& history = *canvas->GetUndoStack();
+    for (int index = 0; index < history.count(); ++index)
+        boardFiles += ItemUndoCommand::RestorablePathsWithin(*history.command(index), deleted);
     canvas->DeleteSelectedItems();
     QList<QString> releasedFiles;
     for (const auto& [uid, files] : filesByItem.asKeyValueRange()) {
-        if (!canvas->GetItemByUuid(uid))
-            releasedFiles << files;
+        if (canvas->GetItemByUuid(uid))
+            continue;
+        releasedFiles << files;
+        if (tab)
+            tab->deletedWithFiles.insert(uid);
     }
     for (const QString& path :
          contentfileutils::PathsToRemoveWithSelectedItems(boardFiles, releasedFiles, contentFolder))

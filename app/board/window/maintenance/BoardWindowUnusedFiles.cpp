@@ -4,6 +4,7 @@
 #include "app/board/window/maintenance/UnusedFilesDialog.h"
 #include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/Project.h"
+#include "framework/fileutils/FileUtils.h"
 #include "framework/ui/dialogs/MessageBoxDialog.h"
 
 #include <QUndoStack>
@@ -49,6 +50,9 @@ void BoardWindow::OnRemoveUnusedProjectFiles()
         return;
     }
     QList<QString> offered = FindUnusedProjectContentFiles().values();
+    // A link that leads out of the folder is not the board's to remove, and offering it would promise what is not done.
+    const QString contentFolder = Project::GetCurrent()->GetContentFolder().absolutePath();
+    offered.removeIf([&](const QString& path) { return !hx::fileutils::IsPathInsideFolder(contentFolder, path); });
     if (offered.isEmpty())
         return;
     offered.sort();

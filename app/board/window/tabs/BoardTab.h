@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QSet>
 #include <QUuid>
 
 #include <memory>
@@ -54,4 +55,7 @@ public:
     std::optional<QJsonObject> writtenInStep;
     QPixmap thumbnail;
     bool thumbnailLoaded = false;
+    /// The items that Delete with File took away: an undo brings them back without their files in any case, so their
+    /// places in the undo history keep no file.
+    QSet<QUuid> deletedWithFiles;
 };

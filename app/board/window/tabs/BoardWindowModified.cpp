@@ -56,8 +56,6 @@ void BoardWindow::OnCanvasUndoIndexChanged(BoardCanvas* canvas)
 void BoardWindow::OnCanvasModifiedWithoutUndo(BoardCanvas* canvas)
 {
     MarkBoardModified(canvas);
-    if (canvas == GetActiveBoardCanvas())
-        ScheduleAutoSave();
 }
 
 void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
@@ -71,6 +69,7 @@ void BoardWindow::MarkBoardModified(BoardCanvas* canvas)
         RebuildTabBar();
         UpdateWindowTitle();
     }
+    ScheduleAutoSave();
 }
 
 void BoardWindow::OnCanvasSceneModified(BoardCanvas* canvas)
@@ -102,16 +101,28 @@ bool BoardWindow::IsActiveTabDirty() const
     return tab && tab->modified;
 }
 
+QList<BoardTab*> BoardWindow::BoardsAwaitingAutosave() const
+{
+    // Every one of them, not only the one shown: a board left for another tab would otherwise wait for good.
+    QList<BoardTab*> due;
+    for (BoardTab* tab : std::as_const(m_self->tabs)) {
+        if (tab->modified && !tab->readOnly && !tab->loading && !tab->filePath.isEmpty())
+            due.append(tab);
+    }
+    return due;
+}
+
 void BoardWindow::ScheduleAutoSave()
 {
     // A running timer is left alone, or steady work would never be saved.
-    if (IsAutosaveEnabled() && !m_self->autosaveTimer.isActive() && !IsReadOnlyMode())
+    if (IsAutosaveEnabled() && !m_self->autosaveTimer.isActive() && !BoardsAwaitingAutosave().isEmpty())
         m_self->autosaveTimer.start(std::chrono::seconds(GetAutosaveDelaySeconds()));
 }
 
 void BoardWindow::OnAutoSave()
 {
-    if (IsReadOnlyMode() || !IsActiveTabDirty() || CurrentBoardPath().isEmpty()) {
+    const QList<BoardTab*> due = BoardsAwaitingAutosave();
+    if (due.isEmpty()) {
         qDebug("No changes to save! Or current file is empty!");
         m_self->autosaveTimer.stop();
         return;
@@ -121,7 +132,14 @@ void BoardWindow::OnAutoSave()
         return;
 
     qDebug("AutoSave!");
-    SaveToFile(QFileInfo(CurrentBoardPath()));
+    // By id: a save that reports a failure lets the event loop run, and a script may close a board meanwhile.
+    QList<QUuid> ids;
+    for (const BoardTab* tab : due)
+        ids.append(tab->id);
+    for (const QUuid& id : std::as_const(ids)) {
+        if (const BoardTab* tab = TabForId(id))
+            SaveBoardToFile(tab->canvas, QFileInfo(tab->filePath), {});
+    }
 }
 
 QMessageBox::StandardButton BoardWindow::AskIfUserWantsToSaveFile()

@@ -55,6 +55,14 @@ TEST_F(BoardFiles, ABoardThatCannotBeReadIsReportedClosedAndKeepsItsBytes)
     EXPECT_FALSE(window.OpenProject(unreadable));
     EXPECT_TRUE(boxes.Last().text.contains("Could not open the board file."));
     EXPECT_EQ(window.TabIndexForProject(unreadable), -1);
+
+    // A device would be read without end, as /dev/zero is, and is refused unread.
+    const QDir device = MakeProject("device", 1);
+    ASSERT_TRUE(QFile::remove(BoardPath(device)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), BoardPath(device)));
+    EXPECT_FALSE(window.OpenProject(device));
+    EXPECT_TRUE(boxes.Last().text.contains("Could not open the board file.")) << boxes.Last().text.toStdString();
+    EXPECT_EQ(window.TabIndexForProject(device), -1);
 }
 
 TEST_F(BoardFiles, OpensOnlyBoardsOfProjectsAndKeepsTheTabsWhileShiftIsHeld)

@@ -161,6 +161,9 @@ TEST(ImportFolders, AreNamedAfterTheBoardAndNeverTakeAFolderInUse)
         // A name that began with a dot hid the folder.
         {"../../Sneaky/Name", "SneakyName"},
         {" . hidden. ", "hidden"},
+        // Turned around, this one read as "Trip.png".
+        {"Trip\u202Egnp.\x7F\u0085\u2066", "Tripgnp"},
+        {"\u0986\u09B0\u09CD\u200C\u09AF", "\u0986\u09B0\u09CD\u200C\u09AF"},
     };
     for (const auto& [board, folder] : names)
         EXPECT_EQ(importfolder::SanitizedProjectFolderName(board), folder) << board;

@@ -264,6 +264,24 @@ TEST_F(BoardTabs, AutosaveComesAfterTheFirstChangeHoweverManyFollow)
     EXPECT_EQ(window.windowTitle(), Title("Untitled*"));
 }
 
+TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
+{
+    SetPreference(Settings::Categories::SAVING_LOADING, Settings::SavingLoading::AUTOSAVE_DELAY_SECONDS, 1);
+    const QDir left = OpenNewProject("Left", 1);
+    Edit();
+    const QDir shown = OpenNewProject("Shown", 1);
+    ASSERT_EQ(window.TabForCanvas(&ActiveCanvas())->Title(), "Shown");
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(left)) == 2; }));
+    EXPECT_FALSE(window.TabForCanvas(window.GetCanvases().first())->modified);
+
+    Edit();
+    boxes.Answer("Cancel");
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(shown)) == 2; }));
+    EXPECT_EQ(window.windowTitle(), Title("Shown"));
+}
+
 TEST_F(BoardTabs, AnOpenSearchBarTakesTheBareArrowKeys)
 {
     ASSERT_TRUE(window.ActivateTab(0));

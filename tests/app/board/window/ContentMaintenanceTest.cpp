@@ -232,6 +232,22 @@ TEST_F(ContentMaintenance, AFileReachedThroughALinkIsCountedAsUsed)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
 
+// A link to a file elsewhere was offered, and left in place after Commit without a word.
+TEST_F(ContentMaintenance, CleanupNeverOffersALinkThatLeadsOutOfTheProject)
+{
+    const QString outside = test::MakeImage("elsewhere/outside.png");
+    ASSERT_TRUE(QFile::link(outside, Content("outside.png")));
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_TRUE(boxes.Shown().isEmpty());
+
+    const QString unused = test::MakeImage(Content("unused.png"));
+    boxes.Answer("Commit");
+    window.OnRemoveUnusedProjectFiles();
+    EXPECT_FALSE(QFileInfo::exists(unused));
+    EXPECT_TRUE(QFileInfo(Content("outside.png")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
 TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
 {
     SetPreference(Settings::Categories::FILES, Settings::Files::WARN_DELETE_EXTERNAL_FILES, true);
@@ -274,6 +290,30 @@ TEST_F(ContentMaintenance, DeleteWithFileSparesSharedAndOutsideFiles)
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(shared));
     EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+// A pasted copy shares its original's file. With the original deleted first and the copy deleted with its file, an
+// undo of the first deletion brought the original back without it.
+TEST_F(ContentMaintenance, DeleteWithFileKeepsAFileThatAnUndoBringsBackForAnotherItem)
+{
+    const QString shared = test::MakeImage(Content("shared.png"));
+    const QUuid original = AddImage(shared);
+    const QUuid copy = AddImage(shared);
+    const QUuid own = AddImage(test::MakeImage(Content("own.png")));
+    Select({original});
+    ActiveCanvas().DeleteSelectedItems();
+
+    Select({copy, own});
+    window.OnDeleteWithFile();
+    ASSERT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(QFileInfo::exists(shared));
+    EXPECT_FALSE(QFileInfo::exists(Content("own.png")));
+
+    QUndoStack& history = *ActiveCanvas().GetUndoStack();
+    history.undo();
+    history.undo();
+    ASSERT_EQ(FileOf(original), shared);
+    EXPECT_TRUE(QFileInfo::exists(FileOf(original)));
 }
 
 // A file chosen to relink a missing one was copied into the content folder of whichever project was open when the
