@@ -271,15 +271,16 @@ TEST_F(BoardTabs, AutosaveWritesEveryEditedBoardAlsoAfterAQuitThatStopsShort)
     Edit();
     const QDir shown = OpenNewProject("Shown", 1);
     ASSERT_EQ(window.TabForCanvas(&ActiveCanvas())->Title(), "Shown");
-    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(left)) == 2; }));
-    EXPECT_FALSE(window.TabForCanvas(window.GetCanvases().first())->modified);
+    // The file is written on a worker thread before the window hears of it: wait for both.
+    const BoardTab& leftTab = *window.TabForCanvas(window.GetCanvases().first());
+    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(left)) == 2 && !leftTab.modified; }));
 
     Edit();
     boxes.Answer("Cancel");
     EXPECT_FALSE(window.close());
     EXPECT_EQ(boxes.Titles(), QStringList{"Unsaved changes"});
-    ASSERT_TRUE(test::WaitUntil([&] { return SavedItemCount(BoardPath(shown)) == 2; }));
-    EXPECT_EQ(window.windowTitle(), Title("Shown"));
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return SavedItemCount(BoardPath(shown)) == 2 && window.windowTitle() == Title("Shown"); }));
 }
 
 TEST_F(BoardTabs, AnOpenSearchBarTakesTheBareArrowKeys)
