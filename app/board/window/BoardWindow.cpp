@@ -5,6 +5,7 @@
 #include "app/board/window/files/BoardLoader.h"
 #include "app/board/window/tabs/BoardTab.h"
 #include "app/canvas/panels/UndoView.h"
+#include "app/identifiers/Actions.h"
 #include "app/identifiers/Settings.h"
 #include "app/notes/NoteEditorWindow.h"
 #include "app/notes/NoteItem.h"
@@ -19,6 +20,7 @@
 #include "framework/ui/components/containers/Panel.h"
 #include "framework/ui/dialogs/LoadingPage.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPixmapCache>
@@ -154,6 +156,11 @@ UndoView* BoardWindow::EnsureUndoView()
         m_self->undoView->hide();
         m_self->undoView->SetCanvas(GetActiveCanvas());
         m_self->undoView->SetConstraintsExtraEdgeMargins(m_self->panelMargins);
+        // The history is of undo and redo; their keys work in it too, where the other keys of the board do not.
+        for (const QString& id : {actions::ACTION_UNDO, actions::ACTION_REDO}) {
+            if (QAction* action = GetInputManager()->GetAction(id))
+                m_self->undoView->addAction(action);
+        }
     }
     return m_self->undoView;
 }

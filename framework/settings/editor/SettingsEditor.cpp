@@ -406,17 +406,6 @@ void SettingsEditor::OnSaveSettings()
     TakeSnapshot();
 }
 
-bool SettingsEditor::event(QEvent* event)
-{
-    // Qt hands the keys of a tool window on to the shortcuts of the window it belongs to. What is typed here is meant
-    // for the settings: Delete, a letter or an arrow must not reach a board behind the window.
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    return PanelWithHeader::event(event);
-}
-
 void SettingsEditor::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -4,14 +4,18 @@
 #include "framework/ui/theme/ThemeManager.h"
 #include "framework/ui/windows/ResizeMoveEventFilter.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -32,6 +36,28 @@ Panel::EdgeAttachments NearEdge(int firstDistance, Panel::EdgeAttachment first, 
     if (std::abs(secondDistance) < kSnapDistancePx)
         return second;
     return {};
+}
+
+/// Whether `pressed` is the shortcut of an action or shortcut that lives in `window`.
+bool IsShortcutOf(const QWidget* window, const QKeySequence& pressed)
+{
+    const auto matches = [&pressed](const QList<QKeySequence>& keys) {
+        return std::any_of(keys.cbegin(), keys.cend(), [&pressed](const QKeySequence& key) {
+            return key.matches(pressed) == QKeySequence::ExactMatch;
+        });
+    };
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        widgets.append(child);
+    for (const QWidget* widget : widgets) {
+        const QList<QAction*> actions = widget->actions();
+        if (std::any_of(actions.cbegin(), actions.cend(),
+                        [&](const QAction* action) { return action->isEnabled() && matches(action->shortcuts()); }))
+            return true;
+    }
+    const QList<QShortcut*> shortcuts = window->findChildren<QShortcut*>();
+    return std::any_of(shortcuts.cbegin(), shortcuts.cend(),
+                       [&](const QShortcut* shortcut) { return shortcut->isEnabled() && matches(shortcut->keys()); });
 }
 
 } // namespace
@@ -145,6 +171,14 @@ void Panel::ApplyEdgeConstraints()
 
 bool Panel::event(QEvent* event)
 {
+    // Qt hands the keys of a tool window on to the shortcuts of the window it belongs to. What is typed in the panel
+    // is meant for it: Delete or a letter must not edit what lies behind. Its own shortcuts still run, and keys its
+    // widgets take never come up to here.
+    if (event->type() == QEvent::ShortcutOverride && isWindow() && windowType() == Qt::Tool &&
+        !IsShortcutOf(this, QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::StyleChange) {
         update();
     } else if (event->type() == QEvent::Show && parent() && !windowFlags().testFlag(Qt::Tool)) {

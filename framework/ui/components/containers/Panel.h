@@ -11,7 +11,8 @@ class ResizeMoveEventFilter;
 namespace hx::ui::components {
 
 /// The rounded, frameless body of tool windows and popups. As a tool window it can be moved and resized, and can
-/// cling to the edges of its parent; any other panel with a parent stays where it is put.
+/// cling to the edges of its parent; any other panel with a parent stays where it is put. The keys typed into a tool
+/// window stay with it: only its own shortcuts take them, never those of the window it belongs to.
 class Panel : public QWidget, public IUIComponent
 {
     Q_OBJECT

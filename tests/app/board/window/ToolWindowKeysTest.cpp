@@ -1,0 +1,144 @@
+#include "app/ai/AiEditorPanel.h"
+#include "app/ai/AiModelInfo.h"
+#include "app/ai/ImageQueueViews.h"
+#include "app/canvas/panels/UndoView.h"
+#include "app/identifiers/Actions.h"
+#include "app/identifiers/CanvasStateIds.h"
+#include "framework/Application.h"
+#include "framework/input/InputManager.h"
+#include "framework/input/hotbar/HotbarEditor.h"
+#include "tests/support/BoardWindowFixture.h"
+#include "tests/support/Waiting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+class ToolWindowKeys : public test::BoardWindowFixture
+{
+protected:
+    // The hotbar editor belongs to the application's main window, as the board window is in the program.
+    ToolWindowKeys() { hx::Application::Get()->SetMainWindow(&window); }
+    ~ToolWindowKeys() override { hx::Application::Get()->SetMainWindow(nullptr); }
+
+    template <typename Window>
+    static Window* Find()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Window*>(widget))
+                return found;
+        }
+        return nullptr;
+    }
+    static void Trigger(const QString& id) { hx::input::InputManager::Get()->GetAction(id)->trigger(); }
+};
+
+// Qt hands the keys of a tool window on to the shortcuts of the window it belongs to: with focus on no text field of
+// the tool window, Delete removed the selected items behind it, a letter switched the board's tool, Ctrl+Z undid.
+TEST_F(ToolWindowKeys, KeysPressedInAToolWindowLeaveTheBoardAlone)
+{
+    OpenNewProject("board", 2);
+    Edit(); // so that there is a step to undo
+    const qsizetype itemCount = ItemCount();
+    const QKeyCombination undoKey(Qt::ControlModifier, Qt::Key_Z);
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool undoes; // the history of undo steps keeps their keys
+    } windows[] = {
+        {"hotbar editor",
+         [&]() -> QWidget* {
+             ActiveCanvas().OpenHotbarEditor();
+             return Find<hx::ui::widgets::HotbarEditor>();
+         },
+         false},
+        {"undo history",
+         [&]() -> QWidget* {
+             Trigger(actions::ACTION_UNDO_VIEW);
+             return window.findChild<UndoView*>();
+         },
+         true},
+        {"captioning queue",
+         [&]() -> QWidget* {
+             Trigger(actions::ACTION_AI_CAPTIONING_VIEW);
+             return window.findChild<ImageCaptioningView*>();
+         },
+         false},
+        {"tagging queue",
+         [&]() -> QWidget* {
+             Trigger(actions::ACTION_AI_TAGGING_VIEW);
+             return window.findChild<ImageTaggingView*>();
+         },
+         false},
+        {"AI editor",
+         [&]() -> QWidget* {
+             auto* panel = new AiEditorPanel({}, {}, {}, {}, &window);
+             panel->show();
+             return panel;
+         },
+         false},
+    };
+    const QKeyCombination keys[] = {Qt::Key_Delete, Qt::Key_Backspace, QKeyCombination(Qt::ShiftModifier, Qt::Key_H),
+                                    Qt::Key_C, undoKey};
+
+    for (const auto& [name, open, undoes] : windows) {
+        SCOPED_TRACE(name);
+        window.activateWindow();
+        QUndoStack* undo = ActiveCanvas().GetUndoStack();
+        const int undoIndex = undo->index();
+        QWidget* tool = open();
+        ASSERT_TRUE(tool);
+        ASSERT_EQ(tool->windowType(), Qt::Tool);
+        ASSERT_EQ(tool->parentWidget() ? tool->parentWidget()->window() : nullptr, &window);
+        tool->activateWindow();
+        ASSERT_TRUE(test::WaitUntil([&] { return tool->isVisible() && tool->isActiveWindow(); }));
+        // As after a click on an empty part of the window.
+        if (QWidget* focused = tool->focusWidget())
+            focused->clearFocus();
+
+        for (const QKeyCombination key : keys) {
+            ActiveCanvas().SelectAllItems();
+            QTest::keyClick(tool, key.key(), key.keyboardModifiers());
+            const int expectedIndex = undoes && key == undoKey ? undoIndex - 1 : undoIndex;
+            const bool asExpected = ItemCount() == itemCount - (undoIndex - expectedIndex) &&
+                                    undo->index() == expectedIndex &&
+                                    ActiveCanvas().GetCurrentStateId() == stateids::IDLE;
+            EXPECT_TRUE(asExpected) << QKeySequence(key).toString().toStdString();
+            // The next key finds the board as it was.
+            undo->setIndex(undoIndex);
+            ActiveCanvas().GoToInitialState();
+        }
+        tool->close();
+    }
+
+    // A text field of a tool window still takes what is typed.
+    auto* panel = new AiEditorPanel({}, {}, {}, {}, &window);
+    panel->show();
+    panel->activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return panel->isActiveWindow(); }));
+    auto* prompt = panel->findChild<QTextEdit*>();
+    ASSERT_TRUE(prompt);
+    prompt->setFocus();
+    prompt->setPlainText("memo");
+    prompt->moveCursor(QTextCursor::End);
+    QTest::keyClick(prompt, Qt::Key_Backspace);
+    QTest::keyClick(prompt, Qt::Key_C);
+    EXPECT_EQ(prompt->toPlainText(), "memc");
+    EXPECT_EQ(ItemCount(), itemCount);
+
+    // Back on the board the same key deletes.
+    panel->close();
+    window.activateWindow();
+    ASSERT_TRUE(test::WaitUntil([&] { return QApplication::activeWindow() == &window; }));
+    ActiveCanvas().SelectAllItems();
+    QTest::keyClick(&ActiveCanvas(), Qt::Key_Delete);
+    EXPECT_EQ(ItemCount(), 0);
+}
+
+} // namespace
