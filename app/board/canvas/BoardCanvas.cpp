@@ -11,6 +11,9 @@
 #include "app/canvas/dragdrop/DragAndDropManager.h"
 #include "app/canvas/statemachine/CanvasStateMachine.h"
 #include "app/canvas/undo/AddItemToCanvasCommand.h"
+#include "app/items/BaseRectItem.h"
+#include "app/items/ItemRecordKeys.h"
+#include "app/items/undo/ItemUndoCommand.h"
 #include "app/projects/ContentFileUtils.h"
 #include "framework/input/HotbarConfig.h"
 
@@ -73,6 +76,25 @@ QDir BoardCanvas::WritableContentFolder() const
     const QDir folder = EffectiveContentFolder();
     return contentfileutils::HasContentFolder(folder) && folder.mkpath(QStringLiteral(".")) ? folder
                                                                                             : GetWritableCacheFolder();
+}
+
+QSet<QString> BoardCanvas::ContentFileNamesInUse() const
+{
+    QList<QString> paths;
+    for (const BaseRectItem* item : GetCanvasItems<BaseRectItem>(false)) {
+        for (const QLatin1String property : itemrecord::kContentPathProperties)
+            paths.append(item->property(property.data()).toString());
+    }
+    const QUndoStack& history = *GetUndoStack();
+    for (int index = 0; index < history.count(); ++index)
+        paths += ItemUndoCommand::RestorablePathsWithin(*history.command(index));
+
+    QSet<QString> names;
+    for (const QString& path : std::as_const(paths)) {
+        if (!path.isEmpty())
+            names.insert(QFileInfo(path).fileName().toLower());
+    }
+    return names;
 }
 
 void BoardCanvas::Translate()

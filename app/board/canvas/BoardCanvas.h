@@ -35,6 +35,10 @@ public:
     QDir EffectiveContentFolder() const;
     /// Where to write a new file: EffectiveContentFolder(), or without one GetWritableCacheFolder(). It exists.
     QDir WritableContentFolder() const;
+    /// The names of the files that the items name, and those that an undo or redo would bring back, whether or not
+    /// the files are there, in lower case. A new file must not take one of them. By name alone, which errs on the side
+    /// of keeping.
+    QSet<QString> ContentFileNamesInUse() const;
     void Translate();
 
     // Saving and loading (BoardCanvasJson.cpp)

@@ -102,7 +102,7 @@ QUuid BoardCanvas::AddFile(const QString& path, const QPointF& scenePos, const F
 
 QUuid BoardCanvas::AddImageFromImage(const QImage& image, const QPointF& scenePos)
 {
-    return AddItemFromlocalFile(StoreImageAsPng(image, WritableContentFolder()), scenePos);
+    return AddItemFromlocalFile(StoreImageAsPng(image, WritableContentFolder(), ContentFileNamesInUse()), scenePos);
 }
 
 QUuid BoardCanvas::AddImageFromMimeData(const QMimeData* data, const QPointF& scenePos)

@@ -43,15 +43,19 @@ bool WritePng(const QImage& image, const QString& path)
     return false;
 }
 
-QString StoreImageAsPng(const QImage& image, const QDir& folder)
+QString StoreImageAsPng(const QImage& image, const QDir& folder, const QSet<QString>& namesInUse)
 {
     if (image.isNull() || !folder.mkpath(QStringLiteral(".")))
         return {};
     const QString name = FastHash(image) + QStringLiteral(".png");
     for (int number = 0; number <= contentfileutils::kMaxFileNameNumber; ++number) {
-        QString path = folder.absoluteFilePath(contentfileutils::FileNameWithSuffix(name, number));
-        if (!QFileInfo::exists(path))
+        const QString numbered = contentfileutils::FileNameWithSuffix(name, number);
+        QString path = folder.absoluteFilePath(numbered);
+        if (!QFileInfo::exists(path)) {
+            if (namesInUse.contains(numbered.toLower()))
+                continue;
             return WritePng(image, path) ? path : QString();
+        }
         if (FileShowsImage(path, image))
             return path;
     }

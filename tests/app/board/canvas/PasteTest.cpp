@@ -151,6 +151,36 @@ TEST_F(BoardPaste, NearlyEqualPicturesStayApartAndEqualOnesShareAFile)
     EXPECT_EQ(ContentFiles().size(), 2);
 }
 
+// Pictures of one fingerprint are common (a plain background is enough). A new one used to be written under the name
+// of a file that had gone missing, so that the item naming it showed that picture as its own, and so did the item that
+// an undo brought back.
+TEST_F(BoardPaste, APictureNeverTakesTheNameOfAMissingFileThatAnItemNames)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const auto pasteVariant = [&](int pixel) {
+        QImage variant = picture;
+        variant.setPixelColor(pixel, 1, Qt::black);
+        EXPECT_EQ(FastHash(variant), FastHash(picture));
+        clipboard.setImage(variant);
+        return Paste<ImageItem>();
+    };
+
+    ImageItem* first = pasteVariant(1);
+    ASSERT_TRUE(first);
+    const QString missing = first->GetFilePath();
+    ASSERT_TRUE(QFile::remove(missing));
+    EXPECT_NE(pasteVariant(2)->GetFilePath(), missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // Deleted, the item lives on in the undo history.
+    Select({first});
+    board.DeleteSelectedItems();
+    ASSERT_EQ(ItemsOf<ImageItem>().size(), 1);
+    EXPECT_NE(pasteVariant(3)->GetFilePath(), missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
 TEST_F(BoardPaste, APictureThatCannotBeSavedAddsNothing)
 {
     QImage picture(30, 20, QImage::Format_RGB32);

@@ -36,7 +36,8 @@ void FrameExtractionJob::Extract(int index)
     m_dialog->setValue(index);
     RenderItem(m_items[index], [this, index](const QImage& frame) {
         const QString folder = m_canvas->WritableContentFolder().absolutePath();
-        RunTask([frame, folder] { return StoreImageAsPng(frame, folder); },
+        RunTask([frame, folder,
+                 inUse = m_canvas->ContentFileNamesInUse()] { return StoreImageAsPng(frame, folder, inUse); },
                 [this, index](const QString& path) {
                     if (m_items[index] && !path.isEmpty())
                         AddRecord(*m_items[index], path);

@@ -90,7 +90,8 @@ void SelectionPictureJob::SavePicture()
 {
     m_dialog->setLabelText(BoardCanvas::tr("Saving image to disk..."));
     const QString folder = m_canvas->WritableContentFolder().absolutePath();
-    RunTask([picture = m_picture, folder] { return StoreImageAsPng(picture, folder); },
+    RunTask([picture = m_picture, folder,
+             inUse = m_canvas->ContentFileNamesInUse()] { return StoreImageAsPng(picture, folder, inUse); },
             [this](const QString& path) {
                 Finish();
                 if (!path.isEmpty())
